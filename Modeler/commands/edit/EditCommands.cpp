@@ -5,6 +5,7 @@
 #include "MirrorCommands.h"
 #include "MoveCommands.h"
 #include "PickModeCreators.h"
+#include "PositionByPlanesCommand.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
 #include "ShellMirrorCommands.h"
@@ -30,4 +31,5 @@ void RegisterEditCommands(std::map<int, CommandCreator>& classes)
     classes[31032] = &CreateCommandOf<CMirrorShellsCommand>;
     classes[31033] = &CreateCommandOf<CCopyMirror2Command>;
     classes[32724] = &CreateCommandOf<CCopyAlongPathCommand>;
+    classes[31017] = &CreateCommandOf<CPositionByPlanesCommand>;
 }

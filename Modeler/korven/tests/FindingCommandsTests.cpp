@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr UINT kUnbuiltCommand = 31017;   // on the shape editing bar, not built yet
-constexpr UINT kEditingBar = 39202;
+constexpr UINT kUnbuiltCommand = 32727;   // on the rounds bar, not built yet
+constexpr UINT kRoundsBar = 39219;
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -118,7 +118,7 @@ TEST_F(FindingRoad, TheMenuBarListsTheCommandFamiliesAndTheBlockStartsFromTheMak
 
 TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
-    CBCGToolBar* bar = m_frame->GetToolbarManager3D()->GetToolBar(kEditingBar);
+    CBCGToolBar* bar = m_frame->GetToolbarManager3D()->GetToolBar(kRoundsBar);
     ASSERT_NE(bar, nullptr);
     ASSERT_GE(IndexOf(bar, kUnbuiltCommand), 0);
     EXPECT_EQ(UpdateOf(m_frame, kUnbuiltCommand).enabled, 0);
@@ -127,7 +127,7 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
     m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
     EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "面合わせ配置は、まだ使用できません。");
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "しゃくりは、まだ使用できません。");
     EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
     // A built command stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);

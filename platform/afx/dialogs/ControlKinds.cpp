@@ -161,6 +161,7 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     else if (!strcasecmp(name, "msctls_progress32")) made = AfxMakeProgress(style, parent);
     else if (!strcasecmp(name, "msctls_trackbar32")) made = AfxMakeSlider(style, parent);
     else if (!strcasecmp(name, "msctls_updown32")) made = AfxMakeSpin(style, parent);
+    else if (!strcasecmp(name, "SCROLLBAR")) made = AfxMakeScrollBar(style, parent);
     else if (!strcasecmp(name, "SysTabControl32")) made = AfxMakeTabControl(style, parent);
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));

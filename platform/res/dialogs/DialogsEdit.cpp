@@ -1,6 +1,7 @@
 // Dialog templates of the edit and transform panels: the rotation of the move, copy and rotate commands
 // (1025) and its form with the destination of moved shells (1372), the rectangular (1369) and rotational (1370)
-// arrays, the copy array (1021), the scale (1114) and the shell moves' ratio and angle (1023).
+// arrays, the copy array (1021), the scale (1114), the shell moves' ratio and angle (1023) and the position by
+// planes (1510, modeless).
 #include "DialogStyles.h"
 
 namespace {
@@ -139,5 +140,25 @@ const AfxDialogControl kCopyMoveParamsControls[] = {
 const AfxDialogTemplate kCopyMoveParams = {1023, "移動の設定", kPanel, 0, 0, 130, 66, kPanelFont, 9,
                                            kCopyMoveParamsControls};
 const AfxResourceRegistration s_copyMoveParams("KORVEN", kCopyMoveParams);
+
+}  // namespace
+
+namespace {
+
+const AfxDialogControl kPositionByPlanesControls[] = {
+    {4001, "BUTTON", "基準", kGroupBox, 6, 4, 138, 42},
+    {4401, "BUTTON", "面(&F)", kRadioFirst, 14, 16, 56, 10},
+    {4402, "BUTTON", "円弧稜線(&E)", kRadio, 76, 16, 64, 10},
+    {4301, "BUTTON", "法線を反転(&R)", kCheckGroup, 14, 30, 120, 10},
+    {5057, "STATIC", "回転角度:", kStatic, 8, 56, 42, 8},
+    {4101, "EDIT", "", kEdit, 52, 54, 56, 12},
+    {4201, "BUTTON", "確定(&A)", kButton, 112, 53, 32, 14},
+    {5058, "STATIC", "オフセット:", kStatic, 8, 74, 42, 8},
+    {4102, "EDIT", "", kEdit, 52, 72, 56, 12},
+    {4202, "BUTTON", "確定(&D)", kButton, 112, 71, 32, 14},
+};
+const AfxDialogTemplate kPositionByPlanes = {1510, "面合わせ配置", kTool, 0, 0, 150, 92, kPanelFont, 9,
+                                             kPositionByPlanesControls};
+const AfxResourceRegistration s_positionByPlanes("KORVEN", kPositionByPlanes);
 
 }  // namespace

@@ -57,6 +57,7 @@ constexpr unsigned IDS_COMMAND_NOT_AVAILABLE = 20130;   // "%s": the command's n
 // Dialog templates of the command input panels.
 constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
+constexpr unsigned IDD_HISTORY_TREE = 1006;
 constexpr unsigned IDD_NEW_LIGHT = 1101;
 constexpr unsigned IDD_SHADOW_SETTINGS = 1105;
 constexpr unsigned IDD_RENDER_OUTPUT = 1106;
@@ -134,6 +135,7 @@ constexpr unsigned IDD_ROT_ARRAY = 1370;
 constexpr unsigned IDD_SCALE = 1114;
 constexpr unsigned IDD_COPY_ARRAY = 1021;
 constexpr unsigned IDD_COPY_MOVE_PARAMS = 1023;
+constexpr unsigned IDD_POSITION_BY_PLANES = 1510;
 constexpr unsigned IDD_FRAME_ROTATE = 1003;
 constexpr unsigned IDD_COPY_ALONG_PATH = 1552;
 constexpr unsigned IDD_TYPE_CONVERT_CURVE = 1128;
