@@ -139,7 +139,11 @@ TEST_F(CommandManagerTest, HiddenFeedbackLeavesNoFigureWhenTheCommandChangedSinc
     const COLORREF pen = m_document->GetDisplayList()->Colour(DA_RUBBER_BAND).ToColorRef();
     // Whether a row of the middle of the view, counted from the top, holds the pen's colour.
     const auto bandAt = [&](double height) {
-        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        // The repaint is a posted request: delivered outright, so a loaded machine cannot outrun the pumps.
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
         int width = 0;
         int rows = 0;
         const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &rows);
@@ -187,7 +191,7 @@ TEST_F(CommandManagerTest, ACommandEndedInsideItsOwnHandlerIsDeletedWhenTheHandl
     };
     const Case cases[] = {
         {"main ends itself", {kMainA}, 0, kMainA, 0},
-        {"transparent ends itself", {kMainA, kTransparentA}, 0, kTransparentA, UINT(kMainA)},
+        {"transparent starts a main", {kMainA, kTransparentA}, kMainB, kTransparentA, UINT(kMainB)},
         {"main starts another main", {kMainA}, kMainB, kMainA, UINT(kMainB)},
     };
     for (const Case& c : cases) {
