@@ -220,18 +220,22 @@ void CDlgVariablePart::OnAngleChange()
     EnableItem(*this, 4203, turns);
 }
 
+bool CDlgPartPreview::TurnPart(double angle, std::vector<CString>& records)
+{
+    const CString turn = FormatString("#B{BID[%d]} #d{Line[[0,0,0],[0,0,100]]} #a{%f} #m{0} $rotbd", m_nBody, angle);
+    if (!Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + turn + ";")) return false;
+    records.push_back(turn);
+    const CString frame = FormatString("$getfrm2 #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", angle);
+    if (Send(frame + ";")) records.push_back(frame);
+    FitView();
+    return true;
+}
+
 void CDlgVariablePart::Rotate(double sign)
 {
     ResetPick();
     m_dAngle = ReadDoubleOf(GetDlgItem(4101));
-    const double angle = sign * m_dAngle;
-    const CString turn = FormatString("#B{BID[%d]} #d{Line[[0,0,0],[0,0,100]]} #a{%f} #m{0} $rotbd", m_nBody, angle);
-    if (!Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + turn + ";")) return;
-    m_list.m_arrRecords.push_back(turn);
-    const CString frame = FormatString("$getfrm2 #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", angle);
-    if (!Send(frame + ";")) return;
-    m_list.m_arrRecords.push_back(frame);
-    FitView();
+    TurnPart(sign * m_dAngle, m_list.m_arrRecords);
 }
 
 void CDlgVariablePart::OnCentre()

@@ -51,6 +51,9 @@ protected:
     int Send(const CString& text);
     // The same with the autosave switch off while it runs.
     int SendWithoutAutosave(const CString& text);
+    // Turns the body, and the work frame with it, about the vertical axis by the angle in degrees; the texts
+    // the document took are added to the records. False when the body's turn was refused.
+    bool TurnPart(double angle, std::vector<CString>& records);
     void FitView();
     // A view of the document made in the panel's view rectangle; it becomes the application's active 3D view.
     void EmbedView();
