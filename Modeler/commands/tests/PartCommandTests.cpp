@@ -542,4 +542,23 @@ TEST_F(PartPlaceCommandTest, StepBackOpensThePanelAgainAndItsSecondOkReplacesThe
     EXPECT_NE(rbMInStatus(second), 1) << "the command's end deletes its model";
 }
 
+TEST_F(PartPlaceCommandTest, VariablePartIsRunInItsOwnDocumentAndPlaced)
+{
+    const std::string part = PathOf("灯籠.wjp");
+    ASSERT_EQ(SaveVariablePart(part), 1);
+    const std::array<double, 4> stone = VolumeAndCentre(m_block);
+    AnswerPanel();
+    CPartPlaceCommand* command = Start(part);
+    ASSERT_NE(command, nullptr);
+    const std::vector<int> before = LiveBodies();
+    PickPoint(*command, 0, CCoord(1000, 0, 0));
+    const std::vector<int> made = BodiesMadeSince(before);
+    ASSERT_EQ(made.size(), 1u);
+    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
+    CCommandManager::DeleteAll();
+    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+}
+
 }  // namespace
