@@ -99,7 +99,6 @@ void CPartPlaceCommand::NextStep(unsigned code)
     }
     if (!m_bLoaded) {
         m_nStep = 0;
-        if (g_pcShelfbook) m_strPath = g_pcShelfbook->GetPutPartsPath();
         if (m_strPath.IsEmpty()) return;
         if (!LoadPart() || !RunPanel()) {
             Finish();
@@ -114,10 +113,17 @@ void CPartPlaceCommand::NextStep(unsigned code)
             Finish();
             return;
         }
-    } else if (FindArgumentFor(code) >= 1) {
+    } else if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) {
         Execute();
     }
     EnterPlacementStep();
+}
+
+int CPartPlaceCommand::OnFinishList()
+{
+    if (m_bLoaded) return CModelCommand::OnFinishList();
+    if (g_pcShelfbook) m_strPath = g_pcShelfbook->GetPutPartsPath();
+    return 1;
 }
 
 int CPartPlaceCommand::OnStepBack()

@@ -1,8 +1,9 @@
-// CPartPlaceCommand (32721): the part chosen in the parts catalogue (a double click on it) is loaded into a
-// hidden document of its own, finished in the placement panel (CDlgPartPut3: its variables, its turn, mirror
-// copies) and then placed at every point picked in the user's view, each placement one history step named after
-// the command, until the command is cancelled. A step back from the pick opens the panel again; its Cancel ends
-// the command. Context item 39301 toggles whether the part keeps a body of its own.
+// CPartPlaceCommand (32721): the part chosen in the parts catalogue (a double click on it, which finishes the
+// command's list of one part) is loaded into a hidden document of its own, finished in the placement panel
+// (CDlgPartPut3: its variables, its turn, mirror copies) and then placed at every point picked in the user's view,
+// each placement one history step named after the command, until the command is cancelled. A step back from the
+// pick opens the panel again; its Cancel ends the command. Context item 39301 toggles whether the part keeps a
+// body of its own.
 #pragma once
 
 #include "DlgPartPut3.h"
@@ -20,6 +21,8 @@ public:
     // Places the finished part at the picked point; the result of the step.
     int Execute() override;
     void OnCancel() override;
+    // Before a part is loaded: the part the catalogue chose becomes the command's.
+    int OnFinishList() override;
     // Without a pick to take back, the step back goes to the panel.
     int OnStepBack() override;
     int GetContextMenuRow() override;

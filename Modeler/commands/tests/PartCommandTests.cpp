@@ -408,9 +408,11 @@ TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
         EXPECT_EQ(d.Text(IDOK), "配  置");
         d.Click(IDOK);
     });
+    m_messages.Clear();
     CPartPlaceCommand* command = Start(m_part);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetStep(), 5) << "waiting for the placement point";
+    EXPECT_TRUE(m_messages.Texts().empty()) << "nothing is placed before a point is picked";
     EXPECT_EQ(Documents(), documents) << "the part's own document is not listed";
 
     for (const double x : {500.0, 2000.0}) {
