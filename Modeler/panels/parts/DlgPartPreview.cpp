@@ -175,7 +175,7 @@ void CDlgPartPreview::OnDestroy()
 // ---- CDlgVariablePart -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgVariablePart, CDlgPartPreview)
-    ON_EN_CHANGE(4101, OnAngleChange)
+    ON_EN_CHANGE(4101, EnableTurnButtons)
     ON_EN_SETFOCUS(4101, OnAngleFocus)
     ON_BN_CLICKED(4202, OnRotateMinus)
     ON_BN_CLICKED(4203, OnRotatePlus)
@@ -196,14 +196,8 @@ void CDlgVariablePart::DoDataExchange(CDataExchange* pDX)
 BOOL CDlgVariablePart::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    PlacePanel(this);
-    EmbedView();
-    SetPanelSwitches();
-    if (m_pDocument) m_pDocument->SelectModel(0);
-    Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
-    FitView();
-    SetDlgItemText(4101, FormatString("%g", m_dAngle).c_str());
-    OnAngleChange();
+    ShowPart();
+    ShowTurnStep(m_dAngle);
     SetUpList(m_list, "変数", 45);
     m_list.m_pOwner = this;
     m_list.Fill();
@@ -212,10 +206,25 @@ BOOL CDlgVariablePart::OnInitDialog()
     return TRUE;
 }
 
-void CDlgVariablePart::OnAngleChange()
+void CDlgPartPreview::ShowPart()
 {
-    const double angle = ReadDoubleOf(GetDlgItem(4101));
-    const bool turns = std::fabs(angle) > dbEps;
+    PlacePanel(this);
+    EmbedView();
+    SetPanelSwitches();
+    if (m_pDocument) m_pDocument->SelectModel(0);
+    Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
+    FitView();
+}
+
+void CDlgPartPreview::ShowTurnStep(double angle)
+{
+    SetDlgItemText(4101, FormatString("%g", angle).c_str());
+    EnableTurnButtons();
+}
+
+void CDlgPartPreview::EnableTurnButtons()
+{
+    const bool turns = std::fabs(ReadDoubleOf(GetDlgItem(4101))) > dbEps;
     EnableItem(*this, 4202, turns);
     EnableItem(*this, 4203, turns);
 }

@@ -2,16 +2,14 @@
 
 #include "DataExchange.h"
 #include "Helper.h"
-#include "KernelTolerance.h"
 #include "KitModel.h"
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 
-#include <cmath>
 
 BEGIN_MESSAGE_MAP(CDlgPartPut3, CDlgPartPreview)
-    ON_EN_CHANGE(4101, OnAngleChange)
+    ON_EN_CHANGE(4101, EnableTurnButtons)
     ON_BN_CLICKED(4202, OnRotateMinus)
     ON_BN_CLICKED(4203, OnRotatePlus)
 END_MESSAGE_MAP()
@@ -29,24 +27,11 @@ void CDlgPartPut3::DoDataExchange(CDataExchange* pDX)
 BOOL CDlgPartPut3::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    PlacePanel(this);
-    EmbedView();
-    SetPanelSwitches();
-    if (m_pDocument) m_pDocument->SelectModel(0);
-    Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
-    FitView();
-    SetDlgItemText(4101, FormatString("%g", m_dAngle).c_str());
-    OnAngleChange();
+    ShowPart();
+    ShowTurnStep(m_dAngle);
     SetUpList(m_list, "変数", 45);
     m_list.Fill();
     return TRUE;
-}
-
-void CDlgPartPut3::OnAngleChange()
-{
-    const bool turns = std::fabs(ReadDoubleOf(GetDlgItem(4101))) > dbEps;
-    for (int id : {4202, 4203})
-        if (CWnd* button = GetDlgItem(id)) button->EnableWindow(turns ? TRUE : FALSE);
 }
 
 void CDlgPartPut3::Rotate(double sign)

@@ -28,7 +28,6 @@ protected:
     void OnOK() override;
     CEditableListCtrl* EditList() override { return &m_list; }
     void BeforeDestroy() override { m_list.EndEdit(FALSE); }
-    void OnAngleChange();
     void OnRotateMinus() { Rotate(-1.0); }
     void OnRotatePlus() { Rotate(1.0); }
 
