@@ -22,6 +22,7 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartFiles.h"
+#include "PartPreviewDocument.h"
 #include "Registry.h"
 #include "SystemSettings.h"
 #include "View.h"
@@ -51,12 +52,6 @@ CString Companion(const CString& templatePath, const char* extension)
     const CString found = FindFileNoCase(path.parent_path().string().c_str(), name.c_str());
     std::error_code error;
     return std::filesystem::is_regular_file(found.c_str(), error) ? found : CString();
-}
-
-CModelerView* FirstModelerView(CDocument& document)
-{
-    POSITION at = document.GetFirstViewPosition();
-    return at ? dynamic_cast<CModelerView*>(document.GetNextView(at)) : nullptr;
 }
 
 std::string Trimmed(const std::string& line)
@@ -315,41 +310,17 @@ bool CFileNewCommand::RunDeformedPartFlow()
 
 bool CFileNewCommand::RunSiteFlow()
 {
-    CModelerApp* app = GetModelerApp();
     if (m_strPartPath.IsEmpty()) return false;
-    auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->OpenDocumentFile(nullptr, FALSE));
+    CModelerDoc* document = OpenPreviewDocument();
     if (!document) return false;
-    app->m_pTemplate3D->RemoveDocument(document);
-    const CString copy = MakeWorkingCopy(m_strPartPath);
-    const std::optional<std::string> file = copy.IsEmpty() ? std::nullopt : KernelQuote(copy.c_str());
-    bool read = false;
-    if (file) {
-        document->ExecuteCommand("#B{BID[1]} #m{0} $delbd;", 1, 0);
-        read = document->ExecuteCommand(FormatString("#F{FID[1]} #f{%s} #m{0} $call1;", file->c_str()), 1, 0) != 0;
-    }
-    if (!copy.IsEmpty()) RemovePath(copy.c_str());
-    const int model = rbMCurrent();
-    int body = 0;
-    int frame = 0;
-    if (read) {
-        int count = 0;
-        rbMBodyNumber(model, &count);
-        for (int b = count; b >= 1 && !body; --b)
-            if (rbBInStatus(b) == 1) body = b;
-        int frames = 0;
-        int* list = body ? rbBFrame(body, &frames) : nullptr;
-        for (int i = 0; i < frames && !frame; ++i) {
-            dbMatrix first, second;
-            rbFMatrix(list[i], first, second);
-            if (clSameMatrix(first, second) == 1) frame = list[i];
-        }
-        if (!frame && frames > 0) frame = list[0];
-        db_Free(list);
-    }
-    if (!frame) {
+    PreviewPart part;
+    if (!RunVariablePartIn(*document, m_strPartPath, part)) {
         ClosePanelDocument(document);
         return false;
     }
+    const int model = part.model;
+    const int body = part.body;
+    const int frame = part.frame;
     document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
     CDlgVariablePart panel;
     panel.m_pDocument = document;

@@ -275,7 +275,11 @@ int CCommandManager::CanStartAll()
     CommandStack& stack = Stack();
     // The template and drawing commands close the documents they open for a while themselves and go on.
     const UINT current = GetCurrentId();
-    if (current == kTemplateCommand || current == kFileNew || current == kPresentationDrawing ||
+    // The part placement closes its own part document and goes on; another document's close ends it.
+    if (current == kPartPlaceRotate) {
+        CModelCommand* main = GetCommand(0);
+        if (main && main->CanSuspend()) return 1;
+    } else if (current == kTemplateCommand || current == kFileNew || current == kPresentationDrawing ||
         current == kPartsDrawing) {
         CModelCommand* main = GetCommand(0);
         return main && main->CanSuspend() ? 1 : 0;

@@ -1,11 +1,13 @@
 #include "PartCommands.h"
 
 #include "FixedPartSaveCommand.h"
+#include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "VariablePartCommands.h"
 
 void RegisterPartCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[32721] = &CreateCommandOf<CPartPlaceCommand>;
     classes[32800] = &CreateCommandOf<CPartInsertCommand>;
     classes[32801] = &CreateCommandOf<CPartSaveVariableCommand>;
     classes[32810] = &CreateCommandOf<CPartPlaceFileCommand>;

@@ -1,14 +1,18 @@
 // The part file commands on the real kit: the fixed part's save (32811) and insertion (32810), the variable
 // part's save (32801) and insertion (32800): the part file and its thumbnail written, the part read back or run
-// and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was.
+// and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was; the
+// catalogue part's placement (32721) through its panel.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DocTemplate.h"
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
 #include "Menu.h"
 #include "MessageService.h"
+#include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
+#include "ResourceIds.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 #include "VariablePartCommands.h"
@@ -340,6 +344,223 @@ TEST_F(PartCommandTest, ASavedPartIsListedInItsCatalogueTabAtOnce)
         EXPECT_NE(std::find(names.begin(), names.end(), CString(std::filesystem::path(name).stem().string())),
                   names.end());
     }
+}
+
+// 32721 started by a double click on a catalogue part: the panel, then a copy at every picked point.
+class PartPlaceCommandTest : public PartCommandTest {
+protected:
+    void SetUp() override
+    {
+        PartCommandTest::SetUp();
+        RegisterCommandClass(32721, &CreateCommandOf<CPartPlaceCommand>);
+        m_part = PathOf("台石.wjf");
+        ASSERT_EQ(SavePart(m_part), 1);
+    }
+
+    // The catalogue's double click on the part; the panel answered by the responder's next step.
+    CPartPlaceCommand* Start(const std::string& path)
+    {
+        m_shelfbook.PutParts(path.c_str());
+        EXPECT_EQ(m_responder.Pending(), 0);
+        if (CCommandManager::GetCurrentId() != 32721) return nullptr;
+        return dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
+    }
+    // The panel answered with OK after the action.
+    void AnswerPanel(const std::function<void(CDialogDriver&)>& action = {})
+    {
+        m_responder.Then(IDD_PART_PUT3, [action](CDialogDriver& d) {
+            if (action) action(d);
+            d.Click(IDOK);
+        });
+    }
+    int Documents() const
+    {
+        int count = 0;
+        for (POSITION at = m_app->m_pTemplate3D->GetFirstDocPosition(); at;) {
+            m_app->m_pTemplate3D->GetNextDoc(at);
+            ++count;
+        }
+        return count;
+    }
+    std::array<double, 6> Box(int body) const
+    {
+        std::array<double, 6> box{};
+        m_document->QueryModelGeometry(CId(2, rbMCurrent(), body, 0, 0), box.data(), 1);
+        return box;
+    }
+    static int Shells(int body)
+    {
+        int count = 0;
+        db_Free(rbBShell(body, &count));
+        return count;
+    }
+
+    std::string m_part;
+};
+
+TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
+{
+    const int documents = Documents();
+    const std::array<double, 4> stone = VolumeAndCentre(m_block);
+    const int frame = rbFCurrent();
+    m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "部材配置");
+        EXPECT_EQ(d.Text(IDOK), "配  置");
+        d.Click(IDOK);
+    });
+    m_messages.Clear();
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetStep(), 5) << "waiting for the placement point";
+    EXPECT_TRUE(m_messages.Texts().empty()) << "nothing is placed before a point is picked";
+    EXPECT_EQ(Documents(), documents) << "the part's own document is not listed";
+
+    for (const double x : {500.0, 2000.0}) {
+        SCOPED_TRACE(x);
+        const std::vector<int> before = LiveBodies();
+        PickPoint(*command, 0, CCoord(x, 0, 0));
+        const std::vector<int> made = BodiesMadeSince(before);
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+        EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+        EXPECT_NEAR(placed[1], stone[1] + x, 1e-6);
+        EXPECT_NEAR(placed[2], stone[2], 1e-6);
+        EXPECT_NEAR(placed[3], stone[3], 1e-6);
+        EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 32721u);
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        EXPECT_EQ(LiveBodies(), before) << "one undo takes the placement back";
+        ASSERT_TRUE(m_document->ExecuteCommand("$redo;", 1, 0));
+    }
+    CCommandManager::DeleteAll();
+    EXPECT_EQ(Documents(), documents);
+    EXPECT_EQ(rbMCurrent(), m_document->GetKernelModel());
+}
+
+TEST_F(PartPlaceCommandTest, PanelTurnsMirrorsAndKeepsOrMergesThePart)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    const struct {
+        const char* what;
+        const char* angle;
+        int turn;   // 4202 or 4203, 0 for none
+        bool mirror1, mirror2;
+        int keepGroup;
+        int shells;   // of the placed body; 0 when merged into the current body
+        bool turned;
+    } cases[] = {
+        {"as saved", "90", 0, false, false, 1, 1, false},
+        {"turned +90", "90", 4203, false, false, 1, 1, true},
+        {"turned -90", "90", 4202, false, false, 1, 1, true},
+        {"turned twice by 45", "45", 4203, false, false, 1, 1, true},
+        {"mirror 1", "90", 0, true, false, 1, 2, false},
+        {"mirror 2", "90", 0, false, true, 1, 2, false},
+        {"both mirrors", "90", 0, true, true, 1, 4, false},
+        {"merged", "90", 0, false, false, 0, 0, false},
+    };
+    const std::string turnedTwice = "turned twice by 45";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerPanel([&](CDialogDriver& d) {
+            d.Type(4101, c.angle);
+            if (c.turn) d.Click(c.turn);
+            if (c.what == turnedTwice) d.Click(c.turn);
+            if (c.mirror1) d.Click(4301);
+            if (c.mirror2) d.Click(4302);
+        });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        command->m_bKeepGroup = c.keepGroup;
+        const double stoneVolume = Volume(m_block);
+        const std::vector<int> before = LiveBodies();
+        m_messages.Clear();
+        PickPoint(*command, 0, CCoord(3000, 2000, 0));
+        const std::vector<int> made = BodiesMadeSince(before);
+        CCommandManager::DeleteAll();
+        if (!c.shells) {
+            EXPECT_TRUE(made.empty());
+            EXPECT_NEAR(Volume(m_block) / (stoneVolume + kBlockVolume), 1.0, 1e-6);
+            continue;
+        }
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(Shells(made[0]), c.shells);
+        EXPECT_NEAR(Volume(made[0]) / (kBlockVolume * c.shells), 1.0, 1e-6);
+        const std::array<double, 6> box = Box(made[0]);
+        const double width = box[3] - box[0], depth = box[4] - box[1];
+        if (c.shells > 1) {
+            EXPECT_GT(width * depth, 1.9 * (stone[3] - stone[0]) * (stone[4] - stone[1])) << "copies beside the part";
+        } else if (c.turned) {
+            EXPECT_NEAR(width, stone[4] - stone[1], 1e-6);
+            EXPECT_NEAR(depth, stone[3] - stone[0], 1e-6);
+        } else {
+            EXPECT_NEAR(width, stone[3] - stone[0], 1e-6);
+            EXPECT_NEAR(depth, stone[4] - stone[1], 1e-6);
+        }
+    }
+}
+
+TEST_F(PartPlaceCommandTest, PanelCancelOrAFailedPlacementLeaveTheModelAsItWas)
+{
+    const int documents = Documents();
+    m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    EXPECT_EQ(Start(m_part), nullptr) << "Cancel ends the command";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    EXPECT_EQ(Documents(), documents);
+
+    AnswerPanel();
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    const std::vector<int> bodies = LiveBodies();
+    const int frames = rbMFrameNumber(rbMCurrent());
+    void* node = trGetCurrentNode();
+    // A turn the kit refuses, after the frame and the copy were made.
+    command->Panel().m_dTotalAngle = std::nan("");
+    PickPoint(*command, 0, CCoord(1000, 0, 0));
+    EXPECT_EQ(LiveBodies(), bodies);
+    int live = 0;
+    for (int f = 1; f <= rbMFrameNumber(rbMCurrent()); ++f) live += rbFInStatus(f) == 1;
+    int liveBefore = 0;
+    for (int f = 1; f <= frames; ++f) liveBefore += rbFInStatus(f) == 1;
+    EXPECT_EQ(live, liveBefore) << "no placement frame stays";
+    EXPECT_EQ(trGetCurrentNode(), node) << "the history is as it was";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 32721u) << "the next pick may place again";
+}
+
+TEST_F(PartPlaceCommandTest, StepBackOpensThePanelAgainAndItsSecondOkReplacesTheFirstModel)
+{
+    AnswerPanel();
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    const int first = command->Panel().m_nPlacedModel;
+    ASSERT_GT(first, 0);
+    AnswerPanel();
+    command->HandleEvent(m_view, kEventStepBack, 0, 0, 0);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_NE(rbMInStatus(first), 1) << "the first OK's model is gone";
+    const int second = command->Panel().m_nPlacedModel;
+    EXPECT_EQ(rbMInStatus(second), 1);
+    EXPECT_EQ(command->GetStep(), 5);
+    CCommandManager::DeleteAll();
+    EXPECT_NE(rbMInStatus(second), 1) << "the command's end deletes its model";
+}
+
+TEST_F(PartPlaceCommandTest, VariablePartIsRunInItsOwnDocumentAndPlaced)
+{
+    const std::string part = PathOf("灯籠.wjp");
+    ASSERT_EQ(SaveVariablePart(part), 1);
+    const std::array<double, 4> stone = VolumeAndCentre(m_block);
+    AnswerPanel();
+    CPartPlaceCommand* command = Start(part);
+    ASSERT_NE(command, nullptr);
+    const std::vector<int> before = LiveBodies();
+    PickPoint(*command, 0, CCoord(1000, 0, 0));
+    const std::vector<int> made = BodiesMadeSince(before);
+    ASSERT_EQ(made.size(), 1u);
+    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
+    CCommandManager::DeleteAll();
+    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ void CDlgPartPreview::OnDestroy()
 // ---- CDlgVariablePart -----------------------------------------------------------------------------------------
 
 BEGIN_MESSAGE_MAP(CDlgVariablePart, CDlgPartPreview)
-    ON_EN_CHANGE(4101, OnAngleChange)
+    ON_EN_CHANGE(4101, EnableTurnButtons)
     ON_EN_SETFOCUS(4101, OnAngleFocus)
     ON_BN_CLICKED(4202, OnRotateMinus)
     ON_BN_CLICKED(4203, OnRotatePlus)
@@ -196,14 +196,8 @@ void CDlgVariablePart::DoDataExchange(CDataExchange* pDX)
 BOOL CDlgVariablePart::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    PlacePanel(this);
-    EmbedView();
-    SetPanelSwitches();
-    if (m_pDocument) m_pDocument->SelectModel(0);
-    Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
-    FitView();
-    SetDlgItemText(4101, FormatString("%g", m_dAngle).c_str());
-    OnAngleChange();
+    ShowPart();
+    ShowTurnStep(m_dAngle);
     SetUpList(m_list, "変数", 45);
     m_list.m_pOwner = this;
     m_list.Fill();
@@ -212,26 +206,45 @@ BOOL CDlgVariablePart::OnInitDialog()
     return TRUE;
 }
 
-void CDlgVariablePart::OnAngleChange()
+void CDlgPartPreview::ShowPart()
 {
-    const double angle = ReadDoubleOf(GetDlgItem(4101));
-    const bool turns = std::fabs(angle) > dbEps;
+    PlacePanel(this);
+    EmbedView();
+    SetPanelSwitches();
+    if (m_pDocument) m_pDocument->SelectModel(0);
+    Send(FormatString("#F{FID[%d]} $selfrm;", m_nFrame));
+    FitView();
+}
+
+void CDlgPartPreview::ShowTurnStep(double angle)
+{
+    SetDlgItemText(4101, FormatString("%g", angle).c_str());
+    EnableTurnButtons();
+}
+
+void CDlgPartPreview::EnableTurnButtons()
+{
+    const bool turns = std::fabs(ReadDoubleOf(GetDlgItem(4101))) > dbEps;
     EnableItem(*this, 4202, turns);
     EnableItem(*this, 4203, turns);
+}
+
+bool CDlgPartPreview::TurnPart(double angle, std::vector<CString>& records)
+{
+    const CString turn = FormatString("#B{BID[%d]} #d{Line[[0,0,0],[0,0,100]]} #a{%f} #m{0} $rotbd", m_nBody, angle);
+    if (!Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + turn + ";")) return false;
+    records.push_back(turn);
+    const CString frame = FormatString("$getfrm2 #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", angle);
+    if (Send(frame + ";")) records.push_back(frame);
+    FitView();
+    return true;
 }
 
 void CDlgVariablePart::Rotate(double sign)
 {
     ResetPick();
     m_dAngle = ReadDoubleOf(GetDlgItem(4101));
-    const double angle = sign * m_dAngle;
-    const CString turn = FormatString("#B{BID[%d]} #d{Line[[0,0,0],[0,0,100]]} #a{%f} #m{0} $rotbd", m_nBody, angle);
-    if (!Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + turn + ";")) return;
-    m_list.m_arrRecords.push_back(turn);
-    const CString frame = FormatString("$getfrm2 #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", angle);
-    if (!Send(frame + ";")) return;
-    m_list.m_arrRecords.push_back(frame);
-    FitView();
+    TurnPart(sign * m_dAngle, m_list.m_arrRecords);
 }
 
 void CDlgVariablePart::OnCentre()

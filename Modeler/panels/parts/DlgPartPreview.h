@@ -51,6 +51,15 @@ protected:
     int Send(const CString& text);
     // The same with the autosave switch off while it runs.
     int SendWithoutAutosave(const CString& text);
+    // Opening on the part: the panel placed, the view made inside it with the panels' switches, the document's
+    // model and the part's frame selected, the view fitted.
+    void ShowPart();
+    // The turn step in 4101; 4202 and 4203 enabled while it turns by more than the tolerance.
+    void ShowTurnStep(double angle);
+    void EnableTurnButtons();
+    // Turns the body, and the work frame with it, about the vertical axis by the angle in degrees; the texts
+    // the document took are added to the records. False when the body's turn was refused.
+    bool TurnPart(double angle, std::vector<CString>& records);
     void FitView();
     // A view of the document made in the panel's view rectangle; it becomes the application's active 3D view.
     void EmbedView();
@@ -106,7 +115,6 @@ protected:
     CEditableListCtrl* EditList() override { return &m_list; }
     void OpenViewMenu(CPoint point) override;
     void BeforeDestroy() override { m_list.EndEdit(FALSE); }
-    void OnAngleChange();
     void OnAngleFocus() { ResetPick(); }
     void OnRotateMinus() { Rotate(-1.0); }
     void OnRotatePlus() { Rotate(1.0); }

@@ -158,6 +158,9 @@ public:
     // The variable part run by the kit's restricted part call in a new model, then copied in as a fixed part;
     // whatever fails leaves no model, frame or working file behind. 0 on failure.
     int PlaceVariablePart(const CString& path, const CCoord& position);
+    // The part chosen in the catalogue goes to the head of its recent list and, for a registered extension, the
+    // placement command (32721) starts on it. 0 when the part is not placed.
+    int StartPlacePart();
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified

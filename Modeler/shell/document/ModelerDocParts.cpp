@@ -3,7 +3,10 @@
 // them are deleted on every path.
 #include "ModelerDoc.h"
 
+#include "CommandManager.h"
 #include "FolderEntries.h"
+#include "ModelCommand.h"
+#include "ModelerView.h"
 #include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
@@ -18,6 +21,7 @@ namespace {
 
 constexpr const char* kFixedPartLabel = "固定部品の配置";
 constexpr const char* kVariablePartLabel = "部品配置";
+constexpr UINT kPartPlacement = 32721;
 
 // The placing text of a part read or run into a model of its own, at the position.
 CString PlacementText(const ReadPartModel& part, const CString& path, const char* olderExtension,
@@ -48,6 +52,23 @@ int CModelerDoc::PutParts(const CString& path, const CCoord& position)
     int kind = 0;
     if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
     return kind == 0 ? PlaceFixedPart(path, position) : PlaceVariablePart(path, position);
+}
+
+int CModelerDoc::StartPlacePart()
+{
+    if (!g_pcShelfbook) return 0;
+    const CString path = g_pcShelfbook->GetPutPartsPath();
+    g_pcShelfbook->AddRecentList(path);
+    CString extension;
+    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
+    int kind = 0;
+    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
+    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
+    POSITION at = GetFirstViewPosition();
+    auto* view = at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
+    // The command reads the path from the catalogue as its list of one part is finished.
+    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
+    return 1;
 }
 
 int CModelerDoc::PlaceFixedPart(const CString& path, const CCoord& position)

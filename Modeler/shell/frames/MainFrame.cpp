@@ -129,6 +129,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_REGISTERED_MESSAGE(BCGM_CUSTOMIZEHELP, OnCustomizeHelp)
     ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
     ON_REGISTERED_MESSAGE(SHELFBOOK_APPENDITEM, OnShelfbookAppendItem)
+    ON_REGISTERED_MESSAGE(SHELFBOOK_PUTPARTS, OnShelfbookPutParts)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -641,6 +642,13 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         break;
     }
+}
+
+LRESULT CMainFrame::OnShelfbookPutParts(WPARAM, LPARAM)
+{
+    CModelerApp* app = GetModelerApp();
+    CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
+    return document ? document->StartPlacePart() : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)

@@ -99,6 +99,8 @@ protected:
     LRESULT OnToolbarMenu(WPARAM wParam, LPARAM lParam);
     // The catalogue asks for a part file to add to its folder: the open dialog "部品の追加".
     LRESULT OnShelfbookAppendItem(WPARAM wParam, LPARAM lParam);
+    // A double click on a catalogue part: the active 3D document starts placing it.
+    LRESULT OnShelfbookPutParts(WPARAM wParam, LPARAM lParam);
     LRESULT OnCustomizeHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
     void OnCustomize();

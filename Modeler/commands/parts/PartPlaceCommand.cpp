@@ -1,0 +1,374 @@
+#include "PartPlaceCommand.h"
+
+#include "CommandManager.h"
+#include "DocTemplate.h"
+#include "Helper.h"
+#include "KitCore.h"
+#include "KitModel.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "PartPlacement.h"
+#include "PartPreviewDocument.h"
+#include "Registry.h"
+#include "SheetParam.h"
+#include "Shelfbook.h"
+#include "ShellStoneAttributes.h"
+#include "SystemSettings.h"
+
+namespace {
+
+constexpr int kPointKind = 10;
+constexpr int kPromptIdle = 20843;
+constexpr int kPromptPlacement = 20852;
+constexpr int kCoordinatePage = 257;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr int kPlacementMenuRow = 34;
+constexpr int kKeepGroupCaption = 23024;
+constexpr int kPlacementStep = 5;
+constexpr const char* kLoadLabel = "固定部品の配置の履歴";
+constexpr const char* kSiteName = "敷地";
+
+// The body's shells mirrored in place about the site frame's vertical plane (0: across its X axis, 1: across Y).
+CString MirrorText(int body, int site, int plane)
+{
+    return FormatString("#B{BID[%d]} $dup $B2S { #F{FID[%d]} #m{%d} $F2h #m{0} $mirshl2 #F{FID[%d]} #m{%d} $F2h "
+                        "$MirSMatrix $pop } $map $compact",
+                        body, site, plane, site, plane);
+}
+
+}  // namespace
+
+CPartPlaceCommand::CPartPlaceCommand(int id)
+    : CModelCommand(id), m_bKeepGroup(g_cSystemSettings.m_bShellOrgGroup)
+{
+    m_point.SetKind(kPointKind, 0, 0);
+    m_nArgs = 1;
+    m_pMainDoc = m_pDoc;
+    m_pMainView = m_pView;
+    LoadSettings();
+}
+
+CPartPlaceCommand::~CPartPlaceCommand()
+{
+    SaveSettings();
+    ClosePreview();
+}
+
+int CPartPlaceCommand::LoadSettings()
+{
+    m_dialog.m_dAngle = 90.0;
+    CRegistry().ReadDouble(m_strKey.c_str(), "Angle", &m_dialog.m_dAngle);
+    return 1;
+}
+
+int CPartPlaceCommand::SaveSettings()
+{
+    CRegistry().WriteDouble(m_strKey.c_str(), "Angle", m_dialog.m_dAngle);
+    return 1;
+}
+
+CPickArgument* CPartPlaceCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_point : nullptr;
+}
+
+int CPartPlaceCommand::GetContextMenuRow() { return kPlacementMenuRow; }
+int CPartPlaceCommand::GetExecuteCaption() { return kKeepGroupCaption; }
+
+int CPartPlaceCommand::OnExecute()
+{
+    m_bKeepGroup = !m_bKeepGroup;
+    return 0;
+}
+
+int CPartPlaceCommand::OnCommand()
+{
+    if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    ResetArguments();
+    m_nStep = 0;
+    ShowPrompt(kPromptIdle);
+    return 1;
+}
+
+void CPartPlaceCommand::NextStep(unsigned code)
+{
+    if (m_pDoc != m_pPreview) {
+        m_pMainDoc = m_pDoc;
+        m_pMainView = m_pView;
+    }
+    if (!m_bLoaded) {
+        m_nStep = 0;
+        if (m_strPath.IsEmpty()) return;
+        if (!LoadPart() || !RunPanel()) {
+            Finish();
+            return;
+        }
+        EnterPlacementStep();
+        return;
+    }
+    if (code == kEventStepBack) {
+        DrawFeedback(m_pMainView, 0);
+        if (!RunPanel()) {
+            Finish();
+            return;
+        }
+    } else if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) {
+        Execute();
+    }
+    EnterPlacementStep();
+}
+
+int CPartPlaceCommand::OnFinishList()
+{
+    if (m_bLoaded) return CModelCommand::OnFinishList();
+    if (g_pcShelfbook) m_strPath = g_pcShelfbook->GetPutPartsPath();
+    return 1;
+}
+
+int CPartPlaceCommand::OnStepBack()
+{
+    if (m_point.HasPicks()) return CModelCommand::OnStepBack();
+    return m_bLoaded ? 1 : 0;
+}
+
+void CPartPlaceCommand::EnterPlacementStep()
+{
+    ResetArguments();
+    m_nStep = kPlacementStep;
+    SetCurrentArgument(&m_point);
+    ShowPrompt(kPromptPlacement);
+}
+
+void CPartPlaceCommand::Finish()
+{
+    const bool showCatalogue = !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook;
+    ClosePreview();
+    CCommandManager::EndCommand();
+    if (showCatalogue) g_pcShelfbook->ShowShelfbook(1);
+}
+
+bool CPartPlaceCommand::LoadPart()
+{
+    CString extension;
+    SplitPath(m_strPath.c_str(), nullptr, nullptr, nullptr, &extension);
+    int kind = 0;
+    if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return false;
+    m_bFixedPart = kind == 0 ? 1 : 0;
+    m_pPreview = OpenPreviewDocument();
+    if (!m_pPreview) return false;
+    m_bLoaded = 1;
+    bool loaded = false;
+    if (m_bFixedPart) {
+        loaded = LoadFixedPart(*m_pPreview);
+    } else {
+        PreviewPart part;
+        loaded = RunVariablePartIn(*m_pPreview, m_strPath, part);
+        if (loaded) {
+            m_dialog.m_nModel = part.model;
+            m_dialog.m_nBody = part.body;
+            m_dialog.m_nFrame = part.frame;
+            m_pPreview->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", part.frame), 1, 0);
+            if (IsScaledOlderPart(m_strPath, "q3p"))
+                m_pPreview->ExecuteCommand(FormatString("#B{BID[%d,%d]} #c{Coord[0,0,0]} #k{%f} $sclbd1 ;%s", part.model,
+                                                        part.body, kOlderPartScale, kLoadLabel),
+                                           1, 0);
+            const CString fence = OuterFenceText(m_strPath);
+            if (!fence.IsEmpty())
+                m_pPreview->ExecuteCommand(FormatString("#B{BID[%d,%d]}", part.model, part.body) + fence + ";", 1, 0);
+        }
+    }
+    if (!loaded) {
+        ClosePreview();
+        return false;
+    }
+    m_dialog.m_pDocument = m_pPreview;
+    m_dialog.m_pView = FirstModelerView(*m_pPreview);
+    m_dialog.m_pOwner = this;
+    m_dialog.m_dTotalAngle = 0;
+    return true;
+}
+
+bool CPartPlaceCommand::LoadFixedPart(CModelerDoc& document)
+{
+    ReadPartModel read;
+    if (!ReadFixedPart(m_strPath, read)) return false;
+    document.SelectModel(0);
+    const int model = rbMCurrent();
+    const int frame = rbFCurrent();
+    bool loaded = document.ExecuteCommand(
+        FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[%d,1]} #F{FID[%d,%d]} $posbd2 "
+                     "$B2F {$selfrm} $map1;%s",
+                     read.model, read.body, model, model, frame, kLoadLabel),
+        1, 0);
+    int body = 0;
+    if (loaded) {
+        const int placed = rbFCurrent();
+        rbFBody(placed, &body);
+        loaded = body && document.ExecuteCommand(
+                             FormatString("#F{FID[1]} $selfrm; #B{BID[%d,%d]} #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} "
+                                          "$deffrm3 $selfrm #F{FID[%d]} $delfrm;%s",
+                                          model, body, placed, kLoadLabel),
+                             1, 0);
+    }
+    if (loaded) {
+        m_dialog.m_nModel = model;
+        m_dialog.m_nBody = body;
+        m_dialog.m_nFrame = rbFCurrent();
+        const CString bodyText = FormatString("#B{BID[%d,%d]}", model, body);
+        if (IsScaledOlderPart(m_strPath, "q3f"))
+            document.ExecuteCommand(bodyText + FormatString(" #c{Coord[0,0,0]} #k{%f} $sclbd1 ;%s", kOlderPartScale,
+                                                            kLoadLabel),
+                                    1, 0);
+        const CString fence = OuterFenceText(m_strPath);
+        if (!fence.IsEmpty()) document.ExecuteCommand(bodyText + fence + ";", 1, 0);
+        document.ExecuteCommand(bodyText + " $B2A #m{0} $delax1 " + bodyText + " $B2G #m{0} $delax2 " + bodyText +
+                                    " $B2P #m{0} $delax3 ;" + kLoadLabel,
+                                1, 0);
+    }
+    DeleteReadPart(read);
+    return loaded;
+}
+
+bool CPartPlaceCommand::RunPanel()
+{
+    CModelerApp* app = GetModelerApp();
+    if (!app || !m_pPreview || !m_dialog.m_pView) return false;
+    if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
+        g_pcShelfbook->ShowShelfbook(0);
+    app->m_pTemplate3D->AddDocument(m_pPreview);
+    CModelerView* previous = app->GetActiveModelerView();
+    app->SetActiveModelerView(m_dialog.m_pView);
+    msPgsFuncReset();
+    const INT_PTR result = m_dialog.DoModal();
+    app->SetActiveModelerView(previous ? previous : m_pMainView);
+    app->m_pTemplate3D->RemoveDocument(m_pPreview);
+    m_pDoc = m_pMainDoc;
+    m_pView = m_pMainView;
+    if (m_pMainDoc) m_pMainDoc->SelectModel(0);
+    return result == IDOK;
+}
+
+void CPartPlaceCommand::ClosePreview()
+{
+    if (!m_pPreview) return;
+    CModelerApp* app = GetModelerApp();
+    m_dialog.DeletePlacedModel();
+    CModelerDoc* preview = m_pPreview;
+    m_pPreview = nullptr;
+    m_dialog.m_pDocument = nullptr;
+    m_dialog.m_pView = nullptr;
+    m_bClosingPreview = 1;
+    ClosePreviewDocument(preview);
+    m_bClosingPreview = 0;
+    if (app && m_pMainView) app->SetActiveModelerView(m_pMainView);
+    if (m_pMainDoc) m_pMainDoc->SelectModel(0);
+}
+
+int CPartPlaceCommand::SiteFrame() const
+{
+    int count = 0;
+    rbBNumber(&count);
+    for (int b = 1; b <= count; ++b) {
+        if (rbBInStatus(b) != 1) continue;
+        CString name, material, user1, user2;
+        GetBodyStoneAttributes(b, name, material, user1, user2);
+        int shells = 0;
+        int* list = rbBShell(b, &shells);
+        db_Free(list);
+        if (name == kSiteName && shells > 0) return rbBFirstFrame(b);
+    }
+    return 1;
+}
+
+int CPartPlaceCommand::Execute()
+{
+    if (!m_pDoc || !m_dialog.m_nPlacedModel || rbMInStatus(m_dialog.m_nPlacedModel) != 1) return 0;
+    if (g_pcShelfbook) g_pcShelfbook->AddRecentList(m_strPath);
+    m_pDoc->SelectModel(0);
+    const int oldFrame = rbFCurrent();
+    const int site = m_dialog.m_bMirror1 || m_dialog.m_bMirror2 ? SiteFrame() : 1;
+    CString point;
+    m_point.GetCommandText(point);
+    MarkHistory();
+    const CAutosaveOff off;
+    const int label = m_bLabel;
+    m_bLabel = 0;
+    // Each step stops the placement at its first failure; what was made is taken back.
+    const auto fail = [&] {
+        m_bLabel = label;
+        RollBackToMark();
+        m_pDoc->SelectModel(0);
+        return 0;
+    };
+    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return fail();
+    const int frame = rbFCurrent();
+    // One copy of the finished part carried from the origin onto the placement frame; its body, 0 when refused.
+    const auto placeCopy = [&]() -> int {
+        if (!SendCommandText(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} "
+                                          "$posbd2 $B2F {$selfrm $pop} $map",
+                                          m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, frame),
+                             1))
+            return 0;
+        const int body = rbBCurrent();
+        if (!m_bFixedPart &&
+            !SendCommandText(FormatString("#B{BID[%d]} $dup $dup $B2A #m{0} $delax1 $B2G #m{0} $delax2 $B2P #m{0} "
+                                          "$delax3",
+                                          body),
+                             1))
+            return 0;
+        return body;
+    };
+    const int part = placeCopy();
+    if (!part) return fail();
+    if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
+                                      m_dialog.m_dTotalAngle),
+                         1) ||
+        !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
+                                      part),
+                         1))
+        return fail();
+    // The mirror copies: about the first plane, the second, and both; each merged into the part's body.
+    std::vector<std::vector<int>> mirrors;
+    if (m_dialog.m_bMirror1) mirrors.push_back({0});
+    if (m_dialog.m_bMirror2) mirrors.push_back({1});
+    if (m_dialog.m_bMirror1 && m_dialog.m_bMirror2) mirrors.push_back({0, 1});
+    const int partFrame = rbBFirstFrame(part);
+    for (const std::vector<int>& planes : mirrors) {
+        const int copy = placeCopy();
+        if (!copy) return fail();
+        // The site frame's planes are read in model coordinates: frame 1 current while mirroring.
+        if (!SendCommandText("#F{FID[1]} $selfrm $pop", 1)) return fail();
+        for (int plane : planes)
+            if (!SendCommandText(MirrorText(copy, site, plane), 1)) return fail();
+        if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $B2S { #v{Coord[0,0,0]} $cmbshl $pop } "
+                                          "$map",
+                                          partFrame, copy),
+                             1))
+            return fail();
+        if (rbBInStatus(copy) == 1 && !SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", copy), 1))
+            return fail();
+    }
+    if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} $compact", oldFrame,
+                                      frame, part),
+                         1))
+        return fail();
+    if (!m_bKeepGroup &&
+        !SendCommandText(FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part),
+                         1))
+        return fail();
+    m_bLabel = label;
+    CompactHistory();
+    return 1;
+}
+
+void CPartPlaceCommand::OnCancel()
+{
+    DrawFeedback(m_pMainView, 0);
+    ClosePreview();
+    if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook) {
+        const UINT current = CCommandManager::GetCurrentId();
+        if (current != 32721 && current != 32800 && current != 32810) g_pcShelfbook->ShowShelfbook(0);
+    }
+    CModelCommand::OnCancel();
+}

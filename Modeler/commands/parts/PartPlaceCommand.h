@@ -1,0 +1,65 @@
+// CPartPlaceCommand (32721): the part chosen in the parts catalogue (a double click on it, which finishes the
+// command's list of one part) is loaded into a hidden document of its own, finished in the placement panel
+// (CDlgPartPut3: its variables, its turn, mirror copies) and then placed at every point picked in the user's view,
+// each placement one history step named after the command, until the command is cancelled. A step back from the
+// pick opens the panel again; its Cancel ends the command. Context item 39301 toggles whether the part keeps a
+// body of its own.
+#pragma once
+
+#include "DlgPartPut3.h"
+#include "ModelCommand.h"
+#include "PickArgument.h"
+
+class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
+public:
+    explicit CPartPlaceCommand(int id = 32721);
+    ~CPartPlaceCommand() override;
+
+    CPickArgument* GetArgument(int index) override;
+    int OnCommand() override;
+    void NextStep(unsigned code) override;
+    // Places the finished part at the picked point; the result of the step.
+    int Execute() override;
+    void OnCancel() override;
+    // Before a part is loaded: the part the catalogue chose becomes the command's.
+    int OnFinishList() override;
+    // Without a pick to take back, the step back goes to the panel.
+    int OnStepBack() override;
+    int GetContextMenuRow() override;
+    int OnExecute() override;
+    int GetExecuteCheck() override { return m_bKeepGroup; }
+    int GetExecuteCaption() override;
+    // Only while the command closes its own part document.
+    int CanSuspend() override { return m_bClosingPreview; }
+    int LoadSettings() override;
+    int SaveSettings() override;
+    void RestartPicks() override {}
+
+    CDlgPartPut3& Panel() { return m_dialog; }
+    const CString& GetPartPath() const { return m_strPath; }
+    CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
+    int m_bKeepGroup;
+
+private:
+    // The catalogue's chosen part into a new hidden document; false (the document closed) when it gives no part.
+    bool LoadPart();
+    bool LoadFixedPart(CModelerDoc& document);
+    // The panel run modally over the hidden document; true on OK.
+    bool RunPanel();
+    void ClosePreview();
+    // Frame 1, or the first frame of the body named "敷地" that holds shells.
+    int SiteFrame() const;
+    void EnterPlacementStep();
+    // Ends the command after a failed load or a cancelled panel; nothing of the command may be used after it.
+    void Finish();
+
+    CPickArgument m_point;
+    CDlgPartPut3 m_dialog;
+    CString m_strPath;
+    int m_bFixedPart = 0;
+    int m_bLoaded = 0;
+    int m_bClosingPreview = 0;
+    CModelerDoc* m_pPreview = nullptr;
+    CModelerDoc* m_pMainDoc = nullptr;
+    CModelerView* m_pMainView = nullptr;
+};
