@@ -1,17 +1,20 @@
 // The light setup command on a light-set catalogue the tests build under a fresh data folder: the
 // browser keeps to the "石材" group, OK puts copies of the chosen set's lights in place of the user's
 // lights, Cancel leaves the lights as they were, and deleting a set deletes
-// only its files.
+// only its files. The render of the view takes the chosen lights, shadows too.
 #include "CommandFixture.h"
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "ImageBitmap.h"
+#include "ImageFiles.h"
+#include "LwRender.h"
 #include "LightSetupCommand.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "RenderCatalogKinds.h"
 #include "RenderDataSettings.h"
+#include "RenderOutput.h"
 #include "RenderLightProperty.h"
 
 #include <gtest/gtest.h>
@@ -121,7 +124,7 @@ TEST_F(LightSetupCommandTest, TheBrowserKeepsToTheStoneGroupAndOffersOnlyTheChoi
         panel.m_bHideButtons = 1;
         responder.Then(1406, [&](CDialogDriver& d) {
             EXPECT_EQ(d.Caption(), "光源設定");
-            for (int hidden : {6090, 6078, 8030, 8032, 8031, 8033}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
+            for (int hidden : {4001, 6090, 6078, 8030, 8032, 8031, 8033}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
             auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
             ASSERT_EQ(list.GetItemCount(), 1);
             EXPECT_EQ(list.GetItemText(0, 0), "晴天");
@@ -207,6 +210,78 @@ TEST_F(LightSetupCommandTest, AnItemWithoutLightsCannotBeTaken)
         EXPECT_EQ(CCommandManager::Execute(37000), 1);
         EXPECT_EQ(Lights(), before);
     }
+}
+
+TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
+{
+    // A 2000 × 2000 × 50 slab and a 300 × 200 × 800 stone standing on it.
+    for (const char* block : {"#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;",
+                              "#c{Coord[0,0,0]} #l{300} #l{200} #l{800} $Block;"}) {
+        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+        ASSERT_TRUE(m_document->ExecuteCommand(block, 1, 0));
+    }
+    // The sun from (1, -1, 2), with its shadows and without, the eye light off and a faint ambient.
+    for (int shadows : {1, 0}) {
+        const fs::path group = m_kind / "石材";
+        CRenderLightSet set;
+        set.name = shadows ? "影あり" : "影なし";
+        for (const auto& [type, intensity] : {std::pair{LIGHT_AMBIENT, 0.1f}, std::pair{LIGHT_EYE, 0.0f}}) {
+            auto* fixed = new CRenderLightProperty;
+            fixed->type = type;
+            fixed->Reset();
+            fixed->intensity = intensity;
+            set.Append(fixed);
+        }
+        auto* sun = new CRenderLightProperty;
+        sun->type = LIGHT_DISTANT;
+        sun->Reset();
+        sun->location = CCoord(1000.0, -1000.0, 2000.0);
+        sun->target = CCoord();
+        sun->shadows = shadows;
+        set.Append(sun);
+        ASSERT_TRUE(set.SaveItemFile((group / (std::string(set.name) + ".mat")).string().c_str()));
+        set.DeleteLights();
+    }
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(0.0, 0.0, 0.0));
+    camera.SetOrbit(-90, 60, camera.GetDistance());
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    ASSERT_TRUE(m_view->FitToModel());
+    m_view->GetLwRender()->SetDispMode(80);
+    const auto renderWith = [&](const char* item, CImageBitmap& image) {
+        responder.Then(1406, [&](CDialogDriver& d) {
+            auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
+            LVFINDINFO find{};
+            find.flags = LVFI_STRING;
+            find.psz = item;
+            const int row = list.FindItem(&find);
+            ASSERT_GE(row, 0);
+            list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(CCommandManager::Execute(37000), 1);
+        const std::string path = PathOf((std::string(item) + ".bmp").c_str());
+        ASSERT_EQ(m_document->RenderToFile(m_view, kRenderOutputBmp, path.c_str(), 160, 120), 1);
+        ASSERT_TRUE(image.LoadBmp(path.c_str()));
+    };
+    CImageBitmap shaded, plain;
+    renderWith("影あり", shaded);
+    renderWith("影なし", plain);
+    ASSERT_EQ(shaded.GetWidth(), plain.GetWidth());
+    const auto luminance = [](const CImageBitmap& image, int x, int y) {
+        const BYTE* p = &image.DibBits()[std::size_t(y) * DibStride(image.GetWidth()) + std::size_t(x) * 3];
+        return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
+    };
+    int darker = 0, lighter = 0;
+    for (int y = 0; y < shaded.GetHeight(); ++y)
+        for (int x = 0; x < shaded.GetWidth(); ++x) {
+            const double lit = luminance(plain, x, y), shadow = luminance(shaded, x, y);
+            if (lit > 40.0 && shadow < 0.5 * lit) ++darker;
+            if (shadow > lit + 8.0) ++lighter;
+        }
+    EXPECT_GT(darker, 100) << "the stone's shadow on the slab";
+    EXPECT_EQ(lighter, 0) << "a shadow only darkens";
 }
 
 }  // namespace

@@ -208,7 +208,8 @@ BOOL CRenderCatalogPanel_LightSet::OnInitDialog()
     }
     SetDlgItemText(8031, "光源編集");
     SetDlgItemText(8033, "光源作成");
-    for (CWnd* hidden : {static_cast<CWnd*>(&m_groups), GetDlgItem(6078)}) {
+    // The group list goes with its title and its delete button.
+    for (CWnd* hidden : {static_cast<CWnd*>(&m_groups), GetDlgItem(4001), GetDlgItem(6078)}) {
         hidden->EnableWindow(FALSE);
         hidden->ShowWindow(SW_HIDE);
     }
