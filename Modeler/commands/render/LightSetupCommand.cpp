@@ -81,7 +81,6 @@ int CLightSetupCommand::AddItemCopy(const CRenderLightProperty& light)
     copy->enabled = 1;
     copy->selected = 0;
     copy->SetOwner(list);
-    copy->DestroyShader();
     list->AddLight(copy);
     copy->UpdateGuide();
     SelectItem(copy->id);
