@@ -38,6 +38,9 @@ public:
     // lost, so call it before compiling any. Stays current when it was. False on failure or when
     // master is another kind of context.
     virtual bool ShareListsOf(const CGLContext& master) = 0;
+    // A window's surface lies over the window's own painting while shown; hidden, the window shows
+    // what it paints itself. A memory surface has nothing to hide.
+    virtual void ShowSurface(bool shown) {}
 
 protected:
     CGLContext();

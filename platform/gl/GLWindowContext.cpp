@@ -179,6 +179,11 @@ int CGLWindowContext::Height() const
     return m_surface->window ? int(m_surface->window->height() * m_surface->window->devicePixelRatio()) : 0;
 }
 
+void CGLWindowContext::ShowSurface(bool shown)
+{
+    if (m_surface->container) m_surface->container->setVisible(shown);
+}
+
 bool CGLWindowContext::ShareListsOf(const CGLContext& other)
 {
     const auto* master = dynamic_cast<const CGLWindowContext*>(&other);

@@ -36,6 +36,7 @@ public:
     int Height() const override;
     bool Resize(int width, int height) override { return true; }
     bool ShareListsOf(const CGLContext& master) override;
+    void ShowSurface(bool shown) override;
 
 private:
     struct Surface;

@@ -35,6 +35,7 @@ void CGLImageWindowContext::SwapBuffers()
 {
     if (!IsCurrent()) return;
     glFinish();
+    if (!m_shown) return;
     AfxShowWindowPixels(m_window, Pixels(), Width(), Height());
 }
 

@@ -16,11 +16,13 @@ public:
 
     // Made current at the window's present client size.
     bool MakeCurrent() override;
-    // Shows the picture in the window.
+    // Shows the picture in the window, unless the surface is hidden.
     void SwapBuffers() override;
+    void ShowSurface(bool shown) override { m_shown = shown; }
 
 private:
     HWND__* m_window;
+    bool m_shown = true;
 };
 
 // Whether the platform makes OpenGL window contexts of the compatibility profile; decided once.

@@ -290,6 +290,7 @@ int CGLRender::Create()
 int CGLRender::Bind(std::unique_ptr<CGLContext> context)
 {
     m_context = std::move(context);
+    m_context->ShowSurface(m_surfaceShown);
     if (!MakeCurrent()) {
         ShowSetupError("CGLRender::MakeCurrent Failed with error 0");
         m_context.reset();
@@ -299,6 +300,13 @@ int CGLRender::Bind(std::unique_ptr<CGLContext> context)
     if (!glIsEnabled(GL_VERTEX_ARRAY) || !glIsEnabled(GL_NORMAL_ARRAY) || !glIsEnabled(GL_COLOR_ARRAY))
         g_glSettings[kGLVertexArray] = 0;
     return 1;
+}
+
+void CGLRender::ShowSurface(bool shown)
+{
+    m_surfaceShown = shown;
+    for (CGLContext* context : {m_context.get(), m_parkedContext.get()})
+        if (context) context->ShowSurface(shown);
 }
 
 void CGLRender::SwapBuffers()

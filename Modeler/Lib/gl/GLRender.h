@@ -88,6 +88,8 @@ public:
     void SetDefaultState();
     // Shows the frame: swaps a window's buffers, flushes a memory surface.
     void SwapBuffers();
+    // Shows or hides a window's surface over the window's own painting; kept for a context made later.
+    void ShowSurface(bool shown);
     // TRUE once Create has made the context.
     BOOL HasContext() const { return m_context != nullptr; }
     // The surface size in pixels; 0 by 0 before Create.
@@ -135,6 +137,7 @@ private:
     PIXELFORMATDESCRIPTOR m_pfd;
     int m_formatIndex = 0;
     int m_maxTextureSize = 0;
+    bool m_surfaceShown = true;
 };
 
 // The settings by index, in the order of their profile names.

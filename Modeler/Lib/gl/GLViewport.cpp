@@ -372,6 +372,8 @@ int CGLViewport::SetDisplayMode(int mode)
 {
     m_nDisplayMode = mode;
     m_bImageMode = IsImageDisplayMode(mode);
+    // A rendered picture is painted by the window itself: the GL surface must not cover it.
+    m_pRender->ShowSurface(!m_bImageMode);
     m_pCamera->planView = mode == 2 ? 1 : 0;
     return 1;
 }

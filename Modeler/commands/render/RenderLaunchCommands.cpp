@@ -5,6 +5,7 @@
 #include "EnvironmentCommand.h"
 #include "PhotoMatchCommand.h"
 #include "Helper.h"
+#include "LightSetupCommand.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
 #include "RenderOutput.h"
@@ -29,6 +30,7 @@ int CGlyphForgeLaunchCommand::OnCommand()
 
 void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
 {
+    classes[37000] = &CreateCommandOf<CLightSetupCommand>;
     classes[37001] = &CreateCommandOf<CStoneMaterialCommand>;
     classes[37002] = &CreateCommandOf<CStoneSealCommand>;
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;

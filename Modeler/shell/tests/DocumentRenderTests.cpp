@@ -9,6 +9,8 @@
 #include "RenderOutput.h"
 #include "lw/LiRecorder.h"
 
+#include <GL/gl.h>
+
 namespace {
 
 using DocumentRender = DocumentFixture;
@@ -29,6 +31,7 @@ TEST_F(DocumentRender, AStoneRendersIntoTheViewAtPhotoQuality)
     ASSERT_GT(height, 10);
 
     // The render settings post "RENDER_DO_EXECUTE": the document renders into the view.
+    m_view->UpdateWindow();
     LiRecorderClearCalls();
     m_view->SendMessage(g_nRenderDoExecute, 0, 0);
     EXPECT_FALSE(IsRenderOutputOpen());
@@ -49,6 +52,22 @@ TEST_F(DocumentRender, AStoneRendersIntoTheViewAtPhotoQuality)
     const BYTE* rendered = GetRenderImageRow(height / 2) + (width / 2) * 3;
     EXPECT_EQ(pixel[0], rendered[2]);
     EXPECT_EQ(pixel[2], rendered[0]);
+    // The finished run has the window paint the kept picture: read back from what the view shows.
+    m_view->UpdateWindow();
+    int shownWidth = 0;
+    int shownHeight = 0;
+    const std::vector<COLORREF> painted = AfxGrabWindowPixels(m_view->GetSafeHwnd(), &shownWidth, &shownHeight);
+    ASSERT_GT(shownWidth, width / 2);
+    ASSERT_GT(shownHeight, height / 2);
+    const COLORREF centre = painted[std::size_t(height / 2) * std::size_t(shownWidth) + std::size_t(width / 2)];
+    EXPECT_EQ(centre, RGB(rendered[0], rendered[1], rendered[2])) << "the rendered stone, not the model drawing";
+    // A GL frame drawn meanwhile stays off the window: the surface does not cover the picture.
+    ASSERT_EQ(m_view->GetViewport()->BeginFrame(), 1);
+    glClearColor(0.0f, 1.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_view->GetViewport()->EndFrame();
+    const std::vector<COLORREF> after = AfxGrabWindowPixels(m_view->GetSafeHwnd(), &shownWidth, &shownHeight);
+    EXPECT_EQ(after[std::size_t(height / 2) * std::size_t(shownWidth) + std::size_t(width / 2)], centre);
 
     // The scene is released: no primitive list, no lights left in the kit.
     EXPECT_EQ(LiRecorderCallsStartingWith("LiPrimitiveListSet(0)").size(), 1u);

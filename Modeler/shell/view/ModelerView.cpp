@@ -259,6 +259,8 @@ LRESULT CModelerView::OnRenderingDone(WPARAM, LPARAM)
 {
     m_pKeptImage.reset();
     CaptureImage(TRUE);
+    // The kept picture is painted over what the run left in the window.
+    Invalidate(FALSE);
     return 0;
 }
 

@@ -3,8 +3,11 @@
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
+#include "StoneCommand.h"
 
 namespace {
+
+constexpr const char* kStoneGroup = "石材";
 
 // The reader's answer; a wrapped bump map takes the item's picture as its image.
 int LoadAspect(CRenderMaterialPropertyBump& bump, const CString& item, const CString& picture)
@@ -159,4 +162,56 @@ void CRenderCatalogPanel_Environment::OnEditItem()
         return;
     }
     CRenderCatalogPanel::OnEditItem();
+}
+
+CRenderCatalogPanel_LightSet::CRenderCatalogPanel_LightSet(CWnd* pParent)
+    : CRenderCatalogPanel(kCatalogLightSet, pParent)
+{
+    m_pPreview->renderer.externalLights = &m_lightSet.lights;
+}
+
+CRenderCatalogPanel_LightSet::~CRenderCatalogPanel_LightSet()
+{
+    m_lightSet.DeleteLights();
+}
+
+int CRenderCatalogPanel_LightSet::LoadItem(const CString& itemFile, const CString&, float scale)
+{
+    CRenderLightSet read;
+    // A file without a light is no set.
+    if (!read.LoadItemFile(itemFile) || read.lights.empty()) {
+        read.DeleteLights();
+        return 0;
+    }
+    const CString group = m_lightSet.secondText;
+    m_lightSet.DeleteLights();
+    m_lightSet.CopyFrom(read);
+    read.Reset();
+    m_lightSet.secondText = group;
+    if (scale > 0.0f) ScaleItem(scale);
+    return 1;
+}
+
+BOOL CRenderCatalogPanel_LightSet::OnInitDialog()
+{
+    // The stone group where there is one, whatever group the owner used last.
+    for (const CatalogGroup& group : ListCatalogGroups(m_strKindFolder))
+        if (group.name == kStoneGroup) {
+            m_strCurrentGroup = kStoneGroup;
+            if (m_pOwner) m_pOwner->m_strCatalogGroup = kStoneGroup;
+        }
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("光源設定");
+    for (int id : {8030, 8032}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(8031, "光源編集");
+    SetDlgItemText(8033, "光源作成");
+    // The group list goes with its title and its delete button.
+    for (CWnd* hidden : {static_cast<CWnd*>(&m_groups), GetDlgItem(4001), GetDlgItem(6078)}) {
+        hidden->EnableWindow(FALSE);
+        hidden->ShowWindow(SW_HIDE);
+    }
+    return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "RenderCatalogPanel.h"
 #include "RenderEnvironment.h"
+#include "RenderLightProperty.h"
 #include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyReflectance.h"
@@ -99,4 +100,25 @@ protected:
 
 private:
     std::unique_ptr<CRenderEnvironment> m_pEnvironment = std::make_unique<CRenderEnvironment>();
+};
+
+// The light-set kind ("光源設定"): items of one group, "石材" where that group exists, the group list
+// hidden. The chosen set is held (the preview lights the sample with it); deleting an item deletes
+// its files only, never the document's lights.
+class CRenderCatalogPanel_LightSet : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_LightSet(CWnd* pParent = nullptr);
+    ~CRenderCatalogPanel_LightSet() override;
+
+    // Replaces the held set only by an item that reads and holds a light.
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void ScaleItem(float factor) override { m_lightSet.ScaleSpotDistances(factor); }
+    CRenderLightSet& GetLightSet() { return m_lightSet; }
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return &m_lightSet; }
+    BOOL OnInitDialog() override;
+
+private:
+    CRenderLightSet m_lightSet;
 };
