@@ -119,7 +119,7 @@ CRenderScrollView::~CRenderScrollView()
 
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    if (CScrollView::OnCreate(lpCreateStruct) == -1) return -1;
     // A memory viewport: the view shows its picture itself, never an OpenGL surface.
     m_pViewport = std::make_unique<CGLViewport>(400, 300, FALSE);
     m_pViewport->SetDisplayMode(kRenderDispModeSaved);

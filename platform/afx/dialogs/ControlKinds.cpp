@@ -157,6 +157,7 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     else if (!strcasecmp(name, "msctls_trackbar32")) made = AfxMakeSlider(style, parent);
     else if (!strcasecmp(name, "msctls_updown32")) made = AfxMakeSpin(style, parent);
     else if (!strcasecmp(name, "SysTabControl32")) made = AfxMakeTabControl(style, parent);
+    else if (!strcasecmp(name, "SCROLLBAR")) made = AfxMakeScrollBar(style, parent);
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));
     made.widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : made.widget->focusPolicy());

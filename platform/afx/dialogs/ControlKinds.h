@@ -55,6 +55,7 @@ AfxMadeControl AfxMakeProgress(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeTreeView(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeSlider(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeSpin(DWORD style, QWidget* parent);
+AfxMadeControl AfxMakeScrollBar(DWORD style, QWidget* parent);
 AfxMadeControl AfxMakeTabControl(DWORD style, QWidget* parent);
 
 // The large-icon view that a list in icon view (LVS_ICON) shows over its rows, drawing the images of
