@@ -9,9 +9,11 @@
 #include "DlgFramesizeSetup.h"
 #include "DlgTextSetup.h"
 #include "FaceNameCheck.h"
-#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "FrameSetup.h"
 #include "Gdi.h"
+#include "Helper.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "RenderImageSheet.h"
@@ -420,15 +422,18 @@ void CRenderScrollView::PlaceCompanyBox()
 void CRenderScrollView::AddScenery()
 {
     m_listSelect.Clear();
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
     CString& lastExtension = g_cSystemSettings.m_strTenkeiExt;
-    CString lower = lastExtension;
-    lower.MakeLower();
-    dialog.m_ofn.nFilterIndex = lower == "jpg" ? 2 : 1;
-    if (dialog.DoModal() != IDOK) return;
-    lastExtension = dialog.GetFileExt();
-    BeginPlaceScenery(dialog.GetPathName().c_str(), CursorImagePoint());
+    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kSceneryFileKind);
+    SetCurrentFolderOfKind(kSceneryFileKind);
+    if (dialog.DoModal() == IDOK) {
+        lastExtension = dialog.GetFileExt();
+        if (BeginPlaceScenery(dialog.GetPathName().c_str(), CursorImagePoint()))
+            SetFolderOfKind(kSceneryFileKind, dialog.GetFolderPath());
+    }
+    SetCurrentFolderToModule();
 }
 
 BOOL CRenderScrollView::BeginPlaceScenery(const char* path, CPoint at)

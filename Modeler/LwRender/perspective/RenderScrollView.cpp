@@ -7,7 +7,8 @@
 #include "SceneryBitmap.h"
 #include "SystemSettings.h"
 #include "TextFrame.h"
-#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "GLViewport.h"
 #include "Gdi.h"
 #include "AfxException.h"
@@ -447,10 +448,18 @@ void CRenderScrollView::OnSavePictureAs(UINT id)
 void CRenderScrollView::OnLoadBackground()
 {
     if (IsRenderOutputOpen() || !m_pRenderSource) return;
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
-    if (dialog.DoModal() != IDOK) return;
-    LoadBackgroundFile(dialog.GetPathName().c_str());
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
+    CString& lastExtension = g_cSystemSettings.m_strHaikeiExt;
+    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kPhotoFileKind);
+    SetCurrentFolderOfKind(kPhotoFileKind);
+    const BOOL chosen = dialog.DoModal() == IDOK;
+    if (chosen) {
+        lastExtension = dialog.GetFileExt();
+        if (LoadBackgroundFile(dialog.GetPathName().c_str())) SetFolderOfKind(kPhotoFileKind, dialog.GetFolderPath());
+    }
+    SetCurrentFolderToModule();
 }
 
 void CRenderScrollView::OnRestoreBackground()

@@ -26,6 +26,11 @@ class CTextFrame;
 
 constexpr double kZoomFit = 256.0;
 
+// The file kinds whose folders the picture dialogs start in and keep: background photographs and
+// scenery pictures.
+constexpr int kPhotoFileKind = 13;
+constexpr int kSceneryFileKind = 31;
+
 class CRenderScrollView : public CScrollView {
     DECLARE_DYNCREATE(CRenderScrollView)
 public:

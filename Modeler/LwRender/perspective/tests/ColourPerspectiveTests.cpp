@@ -7,6 +7,9 @@
 #include "ChildFrameRenderScroll.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
@@ -17,6 +20,7 @@
 #include "RenderOutput.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
+#include "SystemSettings.h"
 
 #include <cstring>
 
@@ -178,6 +182,59 @@ TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
     // Back to the plain render.
     ASSERT_TRUE(view->RestoreBackground());
     EXPECT_EQ(PixelAt(view->GetPicture(), 0, 0)[1], view->GetRenderCopy().colour[1]);
+}
+
+TEST_F(ColourPerspective, ThePictureDialogsStartInTheirKindsFoldersAndKeepTheFolderChosen)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    struct Case {
+        UINT command;
+        int fileKind;
+        CString* lastExtension;
+        const char* folder;
+        const char* file;
+    };
+    const Case cases[] = {
+        {37020, kPhotoFileKind, &g_cSystemSettings.m_strHaikeiExt, "Site Photos", "Grave.JPG"},
+        {37035, kSceneryFileKind, &g_cSystemSettings.m_strTenkeiExt, "Trees", "pine.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::filesystem::path start = Files() / ("start " + std::to_string(c.command));
+        const std::filesystem::path chosen = Files() / c.folder;
+        std::filesystem::create_directories(start);
+        std::filesystem::create_directories(chosen);
+        const std::string picture = (chosen / c.file).string();
+        const bool jpegFile = std::string(c.file).ends_with(".JPG");
+        const CImageBitmap solid = SolidPicture(64, 48, 40, 160, 80);
+        ASSERT_TRUE(jpegFile ? solid.SaveJpeg(picture.c_str(), 95, TRUE) : solid.SaveBmp(picture.c_str()));
+        SetFolderOfKind(c.fileKind, CString(start.string()));
+        *c.lastExtension = "jpg";
+
+        // Twice: the second run starts where the first chose, with the first's type.
+        for (int run = 0; run < 2; ++run) {
+            CDialogResponder responder;
+            responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+                auto* dialog = dynamic_cast<CFilePreviewImageDialog*>(&d.Dialog());
+                ASSERT_NE(dialog, nullptr) << "the previewing picture dialog";
+                EXPECT_EQ(dialog->m_ofn.nFilterIndex, run == 0 || jpegFile ? 2u : 1u);
+                EXPECT_EQ(std::filesystem::current_path(), run == 0 ? start : chosen);
+                d.Type(IDC_FILE_NAME, picture.c_str());
+                d.Click(IDOK);
+            });
+            view->SendMessage(WM_COMMAND, c.command);
+            EXPECT_EQ(responder.Pending(), 0);
+            EXPECT_EQ(std::filesystem::path(GetFolderOfKind(c.fileKind).c_str()), chosen);
+            EXPECT_EQ(*c.lastExtension, CString(std::filesystem::path(c.file).extension().string().substr(1).c_str()));
+            EXPECT_NE(std::filesystem::current_path(), chosen) << "back in the program's folder";
+        }
+        // The scenery item placed is let go: back to the select tool.
+        view->SendMessage(WM_COMMAND, 37028);
+    }
 }
 
 TEST_F(ColourPerspective, UnreadablePhotosChangeNothing)
