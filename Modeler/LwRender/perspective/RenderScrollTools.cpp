@@ -9,11 +9,8 @@
 #include "DlgFramesizeSetup.h"
 #include "DlgTextSetup.h"
 #include "FaceNameCheck.h"
-#include "FileKinds.h"
-#include "FilePreviewImageDialog.h"
 #include "FrameSetup.h"
 #include "Gdi.h"
-#include "Helper.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "RenderImageSheet.h"
@@ -422,18 +419,8 @@ void CRenderScrollView::PlaceCompanyBox()
 void CRenderScrollView::AddScenery()
 {
     m_listSelect.Clear();
-    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
-    CString& lastExtension = g_cSystemSettings.m_strTenkeiExt;
-    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kSceneryFileKind);
-    SetCurrentFolderOfKind(kSceneryFileKind);
-    if (dialog.DoModal() == IDOK) {
-        lastExtension = dialog.GetFileExt();
-        if (BeginPlaceScenery(dialog.GetPathName().c_str(), CursorImagePoint()))
-            SetFolderOfKind(kSceneryFileKind, dialog.GetFolderPath());
-    }
-    SetCurrentFolderToModule();
+    OpenPicture(kSceneryFileKind, g_cSystemSettings.m_strTenkeiExt,
+                [this](const char* path) { return BeginPlaceScenery(path, CursorImagePoint()); });
 }
 
 BOOL CRenderScrollView::BeginPlaceScenery(const char* path, CPoint at)

@@ -445,21 +445,28 @@ void CRenderScrollView::OnSavePictureAs(UINT id)
     }
 }
 
+BOOL CRenderScrollView::OpenPicture(int fileKind, CString& lastExtension, const std::function<BOOL(const char*)>& take)
+{
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
+    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    SetCurrentFolderOfKind(fileKind);
+    BOOL taken = FALSE;
+    if (dialog.DoModal() == IDOK) {
+        lastExtension = dialog.GetFileExt();
+        taken = take(dialog.GetPathName().c_str());
+        if (taken) SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    }
+    SetCurrentFolderToModule();
+    return taken;
+}
+
 void CRenderScrollView::OnLoadBackground()
 {
     if (IsRenderOutputOpen() || !m_pRenderSource) return;
-    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
-    CString& lastExtension = g_cSystemSettings.m_strHaikeiExt;
-    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kPhotoFileKind);
-    SetCurrentFolderOfKind(kPhotoFileKind);
-    const BOOL chosen = dialog.DoModal() == IDOK;
-    if (chosen) {
-        lastExtension = dialog.GetFileExt();
-        if (LoadBackgroundFile(dialog.GetPathName().c_str())) SetFolderOfKind(kPhotoFileKind, dialog.GetFolderPath());
-    }
-    SetCurrentFolderToModule();
+    OpenPicture(kPhotoFileKind, g_cSystemSettings.m_strHaikeiExt,
+                [this](const char* path) { return LoadBackgroundFile(path); });
 }
 
 void CRenderScrollView::OnRestoreBackground()

@@ -1,6 +1,5 @@
 #include "FilePreviewImageDialog.h"
 
-#include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
 #include "ResourceIds.h"
 
@@ -15,17 +14,8 @@ constexpr int kAreaHeight = 121;
 BOOL CFilePreviewImageDialog::OnInitDialog()
 {
     CFileDialog::OnInitDialog();
-    RECT client{};
-    GetClientRect(&client);
-    RECT window{};
-    GetWindowRect(&window);
-    const int left = client.right - 10 - kPreviewSide;
-    if (!AfxCreateControl(m_preview, "STATIC", "Image Preview", WS_CHILD | WS_VISIBLE | SS_BITMAP,
-                          RECT{left, client.bottom, left + kPreviewSide, client.bottom + kPreviewSide}, this,
-                          IDC_PREVIEW_PICTURE))
+    if (!CreatePreviewUnderBrowser(*this, m_preview, "Image Preview", kPreviewSide, kPreviewSide, kAreaHeight))
         return FALSE;
-    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
-                 SWP_NOMOVE | SWP_NOZORDER);
     CBitmap none;
     none.LoadBitmap(IDB_NO_PREVIEW);
     ShowPicture(none);

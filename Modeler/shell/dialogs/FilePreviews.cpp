@@ -4,8 +4,10 @@
 #include "Archive.h"
 #include "CompoundFile.h"
 #include "Cp932.h"
+#include "Dialog.h"
 #include "DocumentStream.h"
 #include "FileKinds.h"
+#include "FilePreviewOpenDialog.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
@@ -140,6 +142,23 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
         return BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
     }
     return FALSE;
+}
+
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
+                               int areaHeight)
+{
+    constexpr int kMargin = 10;
+    RECT client{};
+    dialog.GetClientRect(&client);
+    RECT window{};
+    dialog.GetWindowRect(&window);
+    const int left = client.right - kMargin - width;
+    if (!AfxCreateControl(preview, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_BITMAP,
+                          RECT{left, client.bottom, left + width, client.bottom + height}, &dialog, IDC_PREVIEW_PICTURE))
+        return FALSE;
+    dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + areaHeight,
+                        SWP_NOMOVE | SWP_NOZORDER);
+    return TRUE;
 }
 
 BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap)

@@ -8,6 +8,8 @@
 #include <array>
 
 class CBitmap;
+class CDialog;
+class CStatic;
 
 // The preview record of a 3D document; empty when the file cannot be read, holds none, or the
 // record's headers do not describe a 24-bit picture that fits in its bytes.
@@ -24,6 +26,10 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap);
 // stretched to the preview's side; FALSE (bitmap left unmade) for a missing file, another extension
 // or a file its decoder refuses. Nothing is reported.
 BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap);
+// The preview picture (id 1000, with the window text) of width × height under the file browser at the
+// right, the dialog grown by the preview area's height; FALSE when the control cannot be made.
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
+                               int areaHeight);
 // bitmap from 24-bit rows, bottom row first, each padded to 4 bytes.
 BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows);
 

@@ -142,6 +142,16 @@ AfxMadeControl AfxMakeStatic(DWORD style, QWidget* parent)
     return {label, std::make_unique<CStatic>()};
 }
 
+void AfxTellScroll(QWidget* control, bool vertical, UINT code, int position)
+{
+    auto* site = dynamic_cast<AfxWindowSite*>(control);
+    CWnd* wnd = site ? site->wnd : nullptr;
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    if (!parent) return;
+    parent->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), position),
+                        reinterpret_cast<LPARAM>(wnd->m_hWnd));
+}
+
 AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent)
 {
     AfxMadeControl made;

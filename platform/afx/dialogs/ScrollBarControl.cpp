@@ -12,24 +12,11 @@ IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 namespace {
 
-CWnd* WindowOf(QWidget* widget)
-{
-    auto* site = dynamic_cast<AfxWindowSite*>(widget);
-    return site ? site->wnd : nullptr;
-}
-
 class ScrollBarProc : public AfxControlProc {
 public:
     ScrollBarProc(QScrollBar* bar, DWORD style) : m_bar(bar), m_style(style) {}
 
-    void Tell(UINT code, int position = 0)
-    {
-        CWnd* wnd = WindowOf(m_bar);
-        CWnd* parent = wnd ? wnd->GetParent() : nullptr;
-        if (!parent) return;
-        const UINT message = (m_style & SBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-        parent->SendMessage(message, MAKEWPARAM(int(code), position), reinterpret_cast<LPARAM>(wnd->m_hWnd));
-    }
+    void Tell(UINT code, int position = 0) { AfxTellScroll(m_bar, (m_style & SBS_VERT) != 0, code, position); }
 
     // Qt has moved the thumb for the action already: it goes back to the position, which only the
     // parent changes.

@@ -19,8 +19,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kHorizontalBarId = 0xE900;
-constexpr UINT kVerticalBarId = 0xE901;
+// Past the panes' ids (0xE900 on), which the frames and splitters look their views up by.
+constexpr UINT kVerticalBarId = 0xEA00;
+constexpr UINT kHorizontalBarId = 0xEA10;
 
 }  // namespace
 

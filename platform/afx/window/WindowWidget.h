@@ -80,7 +80,7 @@ public:
     HWND owner = nullptr;
     // What the window's own scroll bars take from its client area: the vertical bar's width at the
     // right, the horizontal bar's height at the bottom (0 while hidden).
-    QSize scrollBarsTaken;
+    QSize scrollBarsTaken{0, 0};
 };
 
 // Events of the layer: a posted message, and a repaint of the invalid part once the queue runs
