@@ -1,5 +1,5 @@
 // The enlarged preview: the size, time and length texts, the record in the chosen unit, the picture,
-// the open buttons by kind and the main program started on the document.
+// the open buttons by kind and the main program started on the document, a stand-in and the real one.
 #include "DialogResponder.h"
 #include "FileAttributes.h"
 #include "FileFacts.h"
@@ -10,7 +10,12 @@
 #include "VistabookFixture.h"
 #include "WinApp.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -124,6 +129,63 @@ TEST_F(PreviewTests, DocumentShowsItsPreviewAndStartsTheMainProgram)
     form->SendMessage(WM_COMMAND, IDC_PIC_MAGNIFY);
     EXPECT_EQ(opened.Opened(), std::vector<CString>{(folder / "A.WJL").string()});
     form->DestroyWindow();
+}
+
+TEST_F(PreviewTests, TheInstalledMainProgramStartsOnTheDocumentWithItsPathWhole)
+{
+    // A folder name with a blank and quotes, which a command line would break.
+    MakeProject("佐藤 \"本家\"", "佐藤.wjl,佐藤,,,1818,2424,,,,,,,,,,");
+    AppState().CurrentProjectFolder = "佐藤 \"本家\"";
+    const std::filesystem::path folder = Root() / "佐藤 \"本家\"";
+    WriteFile(folder / "B.WJL", "not a model");
+    AppState().InstallFolder = std::string(VISTABOOK_PROGRAM_DIR) + "/";
+    CMagnifyForm* form = Open(folder / "B.WJL", 0);
+
+    // The started program inherits these and the error output; all are back before this program's loop runs.
+    const std::filesystem::path started = m_base / "started";
+    std::filesystem::create_directories(started);
+    const std::pair<const char*, std::string> inherited[] = {
+        {"KIRAVEL_BATCH", "1"},
+        {"KIRAVEL_TEST_GRAB", (started / "window.png").string()},
+        {"XDG_CONFIG_HOME", (started / "config").string()},
+        {"XDG_DATA_HOME", (started / "data").string()},
+    };
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept;
+    for (const auto& [name, value] : inherited) {
+        const char* before = std::getenv(name);
+        kept.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        setenv(name, value.c_str(), 1);
+    }
+    const std::filesystem::path log = started / "errors.txt";
+    const int errors = dup(2);
+    const int logged = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(logged, 2);
+    close(logged);
+    CMessageRecorder recorder;
+    form->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_BTN_OPEN2, BN_CLICKED), 0);
+    dup2(errors, 2);
+    close(errors);
+    for (const auto& [name, value] : kept) {
+        if (value) setenv(name.c_str(), value->c_str(), 1);
+        else unsetenv(name.c_str());
+    }
+    form->DestroyWindow();
+    EXPECT_TRUE(recorder.Texts().empty()) << "started";
+
+    // The main program showed its window, whose picture it writes once it is idle (then it closes), and it
+    // was given the path whole, which it names in its message on the document it cannot read.
+    const std::filesystem::path window = started / "window.png";
+    for (int i = 0; i < 1200 && !std::filesystem::exists(window); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(window));
+    const std::string wanted = "ドキュメント「" + (folder / "B.WJL").string() + "」を開けません。";
+    std::string text;
+    for (int i = 0; i < 200 && text.find(wanted) == std::string::npos; ++i) {
+        text = ReadFile(log);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(std::filesystem::exists(started / "data" / "kiravel" / "Kiravel V5.1" / "korven.cfg"));
+    EXPECT_NE(text.find(wanted), std::string::npos) << text;
 }
 
 }  // namespace

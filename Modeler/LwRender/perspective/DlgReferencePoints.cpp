@@ -4,6 +4,7 @@
 #include "Helper.h"
 #include "MessageService.h"
 #include "PerspectivePicture.h"
+#include "ScrollBar.h"
 #include "WindowDC.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 constexpr UINT kPictureFrame = 6085;
 constexpr UINT kPrompt = 6099;
 constexpr UINT kRemoveLast = 8106;
+constexpr UINT kHorizontalBar = 6083;
+constexpr UINT kVerticalBar = 6084;
 constexpr UINT kZoomFirst = 4401;
 constexpr UINT kZoomLast = 4408;
 constexpr double kZoomScales[] = {0.0, 3.0, 2.0, 1.5, 1.0, 0.75, 0.5, 0.25};
@@ -66,6 +69,8 @@ void CReferencePictureWnd::OnLButtonUp(UINT, CPoint point)
 BEGIN_MESSAGE_MAP(CDlgReferencePoints, CDialog)
     ON_COMMAND_RANGE(4401, 4408, OnZoom)
     ON_BN_CLICKED(8106, OnRemoveLast)
+    ON_WM_HSCROLL()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 BOOL CDlgReferencePoints::LoadPhoto(CImageBitmap& photo) const
@@ -125,8 +130,62 @@ void CDlgReferencePoints::SetZoom(UINT id)
     } else {
         scale = kZoomScales[id - kZoomFirst];
     }
+    hMax = std::max(0, int(image.GetWidth() * scale));
+    vMax = std::max(0, int(image.GetHeight() * scale));
     hPos = vPos = 0;
+    UpdateScrollBars();
     if (m_picture.m_hWnd) m_picture.Invalidate(TRUE);
+}
+
+void CDlgReferencePoints::UpdateScrollBars()
+{
+    RECT client{};
+    if (m_picture.m_hWnd) m_picture.GetClientRect(&client);
+    const auto write = [this](UINT id, int maximum, int page, int position) {
+        auto* bar = dynamic_cast<CScrollBar*>(GetDlgItem(id));
+        if (!bar) return;
+        SCROLLINFO info;
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+        info.nMin = 0;
+        info.nMax = maximum;
+        info.nPage = UINT(std::max(page, 0));
+        info.nPos = position;
+        bar->SetScrollInfo(&info);
+    };
+    write(kHorizontalBar, hMax, client.right, hPos);
+    write(kVerticalBar, vMax, client.bottom, vPos);
+}
+
+int CDlgReferencePoints::ScrolledPosition(int position, int maximum, UINT code, UINT thumb)
+{
+    constexpr int kMinimum = 0;
+    switch (code) {
+    case SB_LINEUP: return position > kMinimum ? position - 1 : position;
+    case SB_LINEDOWN: return position < maximum - 1 ? position + 1 : position;
+    case SB_PAGEUP: return std::max(position - 2, kMinimum);
+    case SB_PAGEDOWN: return std::max(std::min(position + 2, maximum - 1), kMinimum);
+    case SB_TOP: return kMinimum;
+    case SB_BOTTOM: return std::max(maximum - 1, kMinimum);
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK: return int(thumb);
+    default: return position;
+    }
+}
+
+void CDlgReferencePoints::OnHScroll(UINT nSBCode, UINT nPos, CWnd*)
+{
+    if (nSBCode > SB_BOTTOM) return;
+    hPos = ScrolledPosition(hPos, hMax, nSBCode, nPos);
+    UpdateScrollBars();
+    if (m_picture.m_hWnd) m_picture.Invalidate(FALSE);
+}
+
+void CDlgReferencePoints::OnVScroll(UINT nSBCode, UINT nPos, CWnd*)
+{
+    if (nSBCode > SB_BOTTOM) return;
+    vPos = ScrolledPosition(vPos, vMax, nSBCode, nPos);
+    UpdateScrollBars();
+    if (m_picture.m_hWnd) m_picture.Invalidate(FALSE);
 }
 
 void CDlgReferencePoints::OnZoom(UINT id)

@@ -1,7 +1,8 @@
 // CDlgReferencePoints (template 1576): the five reference points marked on the site photo, in the
 // order the matching model points were picked. The photo is shown stretched to the rendered picture's
-// aspect (its larger side as the height) at a zoom of its radio buttons; a click marks the next point,
-// 8106 removes the last, OK only with five.
+// aspect (its larger side as the height) at a zoom of its radio buttons, scrolled by the bars 6083
+// and 6084 (a line a pixel, a page two); a click marks the next point, 8106 removes the last, OK only
+// with five.
 #pragma once
 
 #include "AfxString.h"
@@ -36,6 +37,8 @@ public:
     double scale = 1.0;
     int hPos = 0;
     int vPos = 0;
+    int hMax = 0;
+    int vMax = 0;
     CImageBitmap image;
     CReferencePointMarks marks;
 
@@ -47,16 +50,22 @@ public:
     void MarkAt(CPoint point);
     void RemoveLastPoint();
     void DrawPicture(CDC* dc, const RECT& client) const;
+    // A scroll code of a bar applied to its position (codes past SB_BOTTOM are ignored).
+    static int ScrolledPosition(int position, int maximum, UINT code, UINT thumb);
 
 protected:
     void OnZoom(UINT id);
     void OnRemoveLast();
+    void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
+    void OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL LoadPhoto(CImageBitmap& photo) const;
     void UpdateState();
+    // Both bars: range 0 to the zoomed picture's side, the picture area's size as page, the position.
+    void UpdateScrollBars();
 
     CReferencePictureWnd m_picture;
     BOOL m_bCapturing = FALSE;

@@ -9,7 +9,6 @@
 #include "DlgFramesizeSetup.h"
 #include "DlgTextSetup.h"
 #include "FaceNameCheck.h"
-#include "FileDialog.h"
 #include "FrameSetup.h"
 #include "Gdi.h"
 #include "Menu.h"
@@ -420,15 +419,8 @@ void CRenderScrollView::PlaceCompanyBox()
 void CRenderScrollView::AddScenery()
 {
     m_listSelect.Clear();
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
-    CString& lastExtension = g_cSystemSettings.m_strTenkeiExt;
-    CString lower = lastExtension;
-    lower.MakeLower();
-    dialog.m_ofn.nFilterIndex = lower == "jpg" ? 2 : 1;
-    if (dialog.DoModal() != IDOK) return;
-    lastExtension = dialog.GetFileExt();
-    BeginPlaceScenery(dialog.GetPathName().c_str(), CursorImagePoint());
+    OpenPicture(kSceneryFileKind, g_cSystemSettings.m_strTenkeiExt,
+                [this](const char* path) { return BeginPlaceScenery(path, CursorImagePoint()); });
 }
 
 BOOL CRenderScrollView::BeginPlaceScenery(const char* path, CPoint at)

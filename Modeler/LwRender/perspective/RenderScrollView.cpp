@@ -7,7 +7,8 @@
 #include "SceneryBitmap.h"
 #include "SystemSettings.h"
 #include "TextFrame.h"
-#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "GLViewport.h"
 #include "Gdi.h"
 #include "AfxException.h"
@@ -119,7 +120,7 @@ CRenderScrollView::~CRenderScrollView()
 
 int CRenderScrollView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CView::OnCreate(lpCreateStruct) == -1) return -1;
+    if (CScrollView::OnCreate(lpCreateStruct) == -1) return -1;
     // A memory viewport: the view shows its picture itself, never an OpenGL surface.
     m_pViewport = std::make_unique<CGLViewport>(400, 300, FALSE);
     m_pViewport->SetDisplayMode(kRenderDispModeSaved);
@@ -444,13 +445,28 @@ void CRenderScrollView::OnSavePictureAs(UINT id)
     }
 }
 
+BOOL CRenderScrollView::OpenPicture(int fileKind, CString& lastExtension, const std::function<BOOL(const char*)>& take)
+{
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                   "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
+    dialog.m_ofn.nFilterIndex = CString(lastExtension).MakeLower() == "jpg" ? 2 : 1;
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    SetCurrentFolderOfKind(fileKind);
+    BOOL taken = FALSE;
+    if (dialog.DoModal() == IDOK) {
+        lastExtension = dialog.GetFileExt();
+        taken = take(dialog.GetPathName().c_str());
+        if (taken) SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    }
+    SetCurrentFolderToModule();
+    return taken;
+}
+
 void CRenderScrollView::OnLoadBackground()
 {
     if (IsRenderOutputOpen() || !m_pRenderSource) return;
-    CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                       "BMPﾌｧｲﾙ(*.bmp)|*.bmp|JPEGﾌｧｲﾙ(*.jpg)|*.jpg||", this);
-    if (dialog.DoModal() != IDOK) return;
-    LoadBackgroundFile(dialog.GetPathName().c_str());
+    OpenPicture(kPhotoFileKind, g_cSystemSettings.m_strHaikeiExt,
+                [this](const char* path) { return LoadBackgroundFile(path); });
 }
 
 void CRenderScrollView::OnRestoreBackground()

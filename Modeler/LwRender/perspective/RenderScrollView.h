@@ -14,6 +14,7 @@
 #include "ScrollView.h"
 #include "SetupRecords.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,11 @@ class CSceneryBitmap;
 class CTextFrame;
 
 constexpr double kZoomFit = 256.0;
+
+// The file kinds whose folders the picture dialogs start in and keep: background photographs and
+// scenery pictures.
+constexpr int kPhotoFileKind = 13;
+constexpr int kSceneryFileKind = 31;
 
 class CRenderScrollView : public CScrollView {
     DECLARE_DYNCREATE(CRenderScrollView)
@@ -146,6 +152,9 @@ private:
     void DeleteAllFrames();
     void PlaceCompanyBox();
     void AddScenery();
+    // The picture dialog with its preview, started in the folder of the file kind with the type of the
+    // extension last chosen; the path chosen goes to take, and the folder is kept when take answers TRUE.
+    BOOL OpenPicture(int fileKind, CString& lastExtension, const std::function<BOOL(const char*)>& take);
     void EditScenery();
     void ReorderScenery(UINT id);
     void CopySceneryToBackground();

@@ -12,20 +12,24 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PackedImage.h"
+#include "RenderImageBuffer.h"
 #include "RenderMessages.h"
 #include "RenderOutput.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
-#include "ResourceIds.h"
-#include "Resources.h"
 
 namespace {
 
 constexpr const char* kPerspectiveTitle = "カラーパース";
 constexpr const char* kPerspectiveRunning = "カラーパース作成中です。";
 constexpr const char* kLastViewpoint = "最後にｶﾗｰﾊﾟｰｽを作成した視点";
-constexpr const char* kOverViewPicture = "表示中の画像に重ねる";
 constexpr UINT kSettingsPrompt = 20843;
+constexpr UINT kFirstCornerPrompt = 20839;
+constexpr UINT kSecondCornerPrompt = 20840;
+constexpr UINT kCancelCommand = 39305;
+constexpr int kNoCornerMenuRow = 2;
+constexpr int kCornerMenuRow = 40;
 constexpr int kLiveRenderMode = 144;
 constexpr int kPerspectiveMode = 96;
 
@@ -96,6 +100,12 @@ CRenderScrollDoc* OpenColourPerspective(CModelerDoc* document)
     return perspective;
 }
 
+CColorPerspectiveCommand::~CColorPerspectiveCommand()
+{
+    // Later renders size and clear the render image again.
+    if (m_bIntoViewImage) SetRenderKeepBuffer(FALSE);
+}
+
 int CColorPerspectiveCommand::OnCommand()
 {
     if (IsRenderOutputOpen()) {
@@ -107,9 +117,92 @@ int CColorPerspectiveCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
+    // Over the view's picture the command stays for the rectangles.
+    if (m_bIntoViewImage) return 1;
     Execute();
     CCommandManager::EndCommand();
     return 0;
+}
+
+BOOL CColorPerspectiveCommand::TakeViewPicture()
+{
+    CModelerView* view = GetView();
+    int width = 0;
+    int height = 0;
+    view->GetViewport()->GetSize(width, height);
+    const std::shared_ptr<const PackedImage> picture = view->CaptureImage(TRUE);
+    if (!picture || PackedImageWidth(*picture) != width || PackedImageHeight(*picture) != height) return FALSE;
+    if (!ResizeRenderBuffer(width, height)) return FALSE;
+    // Both bottom-up; the picture holds blue, green, red and the render image red, green, blue.
+    const BYTE* pixels = PackedImagePixels(*picture);
+    const std::size_t stride = PackedRowBytes(width);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* source = pixels + std::size_t(y) * stride;
+        BYTE* target = GetRenderImageRow(y);
+        for (int x = 0; x < width; ++x) {
+            target[x * 3] = source[x * 3 + 2];
+            target[x * 3 + 1] = source[x * 3 + 1];
+            target[x * 3 + 2] = source[x * 3];
+        }
+    }
+    return TRUE;
+}
+
+void CColorPerspectiveCommand::NextStep(unsigned)
+{
+    if (!m_bIntoViewImage) return;
+    if (m_nRubber == 0) {
+        ShowPrompt(kFirstCornerPrompt);
+        return;
+    }
+    if (m_nRubber == 1) {
+        ShowPrompt(kSecondCornerPrompt);
+        return;
+    }
+    if (CLwRender* bridge = GetView() ? GetView()->GetLwRender() : nullptr)
+        bridge->SetSubImage(RECT{m_rcDrag[0], m_rcDrag[1], m_rcDrag[2], m_rcDrag[3]});
+    Execute();
+    m_nRubber = 0;
+    ShowPrompt(kFirstCornerPrompt);
+}
+
+int CColorPerspectiveCommand::OnLButtonDown(int x, int y)
+{
+    if (!m_bIntoViewImage || !GetView()) return 0;
+    if (m_nRubber == 0) StartRubber(x, y);
+    else MoveRubberCorner(x, y);
+    ++m_nRubber;
+    return 1;
+}
+
+void CColorPerspectiveCommand::OnMouseMove(int, int x, int y)
+{
+    if (m_bIntoViewImage && m_nRubber == 1) MoveRubberCorner(x, y);
+}
+
+void CColorPerspectiveCommand::DrawFeedback(CModelerView* view, int show)
+{
+    if (!m_bIntoViewImage) return;
+    // Another view mode ends the wait for rectangles.
+    if (view && view->GetViewMode() != m_nRenderMode) {
+        CModelerApp* app = GetModelerApp();
+        if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, kCancelCommand, 0);
+        return;
+    }
+    CModelCommand::DrawFeedback(view, show);
+}
+
+void CColorPerspectiveCommand::OnCancel()
+{
+    if (m_bIntoViewImage) SetRenderKeepBuffer(FALSE);
+    m_bIntoViewImage = 0;
+    m_nRubber = 0;
+    CModelCommand::OnCancel();
+}
+
+int CColorPerspectiveCommand::GetContextMenuRow()
+{
+    return m_nRubber == 0 ? kNoCornerMenuRow : kCornerMenuRow;
 }
 
 BOOL CColorPerspectiveCommand::AskSettings()
@@ -132,24 +225,23 @@ BOOL CColorPerspectiveCommand::AskSettings()
     dialog.m_bOptionB = stored ? bridge->m_storedViewOn[1] : 0;
     ShowPrompt(kSettingsPrompt);
     if (dialog.DoModal() != IDOK) return FALSE;
-    if (dialog.m_bOptionA) {
-        // Rendering a rectangle over the view's picture is not there yet.
-        CString format;
-        AfxLoadString(IDS_COMMAND_NOT_AVAILABLE, format);
-        AfxMessageBox(FormatString(format.c_str(), kOverViewPicture).c_str(), MB_OK);
-        return FALSE;
-    }
     if (view->GetViewMode() == kLiveRenderMode) view->SetViewMode(1);
     const int quality = dialog.m_nOutputMode;
     bridge->SetDispMode(quality);
     bridge->m_bAntialias = dialog.m_bCountEnabled;
     bridge->m_nAntialiasSamples = dialog.m_nCount;
+    m_bIntoViewImage = dialog.m_bOptionA ? 1 : 0;
+    m_nRenderMode = quality;
     bridge->m_nQuality = dialog.m_nResolution;
     if (quality == kPerspectiveMode) {
+        m_bIntoViewImage = 0;
         bridge->m_nImageWidth = dialog.m_nWidth;
         bridge->m_nImageHeight = dialog.m_nHeight;
         bridge->m_nForm = dialog.m_nPaperFormat;
         bridge->m_nFormDirection = dialog.m_nOrientation;
+    } else if (m_bIntoViewImage) {
+        bridge->m_nImageWidth = dialog.m_nWidth;
+        bridge->m_nImageHeight = dialog.m_nHeight;
     } else {
         view->ResizeToImage(dialog.m_nWidth, dialog.m_nHeight);
         view->Redraw();
@@ -174,6 +266,17 @@ BOOL CColorPerspectiveCommand::AskSettings()
         RecordViewpoint(document, view->GetCamera(), kLastViewpoint);
     }
     bridge->SaveSettings();
+    SetRenderKeepBuffer(FALSE);
+    if (m_bIntoViewImage) {
+        if (!TakeViewPicture()) {
+            m_bIntoViewImage = 0;
+            return FALSE;
+        }
+        view->SetViewMode(quality);
+        view->Redraw();
+        SetRenderKeepBuffer(TRUE);
+        return TRUE;
+    }
     view->SetViewMode(quality);
     return TRUE;
 }

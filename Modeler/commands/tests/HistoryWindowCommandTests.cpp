@@ -228,8 +228,9 @@ TEST_F(HistoryWindowTest, AWideTreeStartsScrolledToItsMiddleAndScrollsByWholeCol
         SCROLLINFO info;
         bar->GetScrollInfo(&info);
         const int unit = int(tree.GetNodeSize().cx) + 10;
-        EXPECT_EQ(info.nMax % unit, 0);
-        EXPECT_EQ(info.nPos, (info.nMax - int(info.nPage)) / 2) << "in the middle";
+        const int last = info.nMax + 1 - int(info.nPage);
+        EXPECT_EQ((info.nMax + 1) % unit, 0);
+        EXPECT_EQ(info.nPos, last / 2) << "in the middle";
         EXPECT_EQ(tree.GetLeftOrigin(), 10 - info.nPos);
         const struct {
             UINT code;
@@ -237,9 +238,9 @@ TEST_F(HistoryWindowTest, AWideTreeStartsScrolledToItsMiddleAndScrollsByWholeCol
         } steps[] = {
             {SB_TOP, 0},
             {SB_LINEDOWN, unit},
-            {SB_PAGEDOWN, std::min(unit + int(info.nPage), info.nMax - int(info.nPage))},
-            {SB_BOTTOM, info.nMax - int(info.nPage)},
-            {SB_LINEDOWN, info.nMax - int(info.nPage)},
+            {SB_PAGEDOWN, std::min(unit + int(info.nPage), last)},
+            {SB_BOTTOM, last},
+            {SB_LINEDOWN, last},
         };
         for (const auto& step : steps) {
             dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(step.code, 0), reinterpret_cast<LPARAM>(bar->m_hWnd));

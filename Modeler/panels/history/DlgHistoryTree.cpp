@@ -124,8 +124,9 @@ void CDlgHistoryTree::Layout()
             vertical->MoveWindow(width, 0, v, height);
             const int span = extent.bottom - extent.top;
             SCROLLINFO info;
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
             info.nMin = 0;
-            info.nMax = m_nUnitV * ((span + m_nUnitV - 1) / m_nUnitV);
+            info.nMax = m_nUnitV * ((span + m_nUnitV - 1) / m_nUnitV) - 1;
             info.nPage = UINT(m_nUnitV * (height / m_nUnitV));
             info.nPos = 0;
             vertical->SetScrollInfo(&info);
@@ -139,10 +140,11 @@ void CDlgHistoryTree::Layout()
             horizontal->MoveWindow(0, height, width, h);
             const int span = extent.right - extent.left;
             SCROLLINFO info;
+            info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
             info.nMin = 0;
-            info.nMax = m_nUnitH * ((span + m_nUnitH - 1) / m_nUnitH);
+            info.nMax = m_nUnitH * ((span + m_nUnitH - 1) / m_nUnitH) - 1;
             info.nPage = UINT(m_nUnitH * (width / m_nUnitH));
-            info.nPos = (info.nMax - int(info.nPage)) / 2;
+            info.nPos = (info.nMax + 1 - int(info.nPage)) / 2;
             horizontal->SetScrollInfo(&info);
             m_pTree->SetLeftOffset(horizontal->GetScrollPos());
         }
@@ -168,6 +170,7 @@ int CDlgHistoryTree::ScrollTo(CScrollBar& bar, UINT code, UINT track, int unit)
     SCROLLINFO info;
     bar.GetScrollInfo(&info);
     const int page = int(info.nPage);
+    const int last = std::max(info.nMin, bar.GetScrollLimit());
     int position = info.nPos;
     switch (code) {
     case SB_LINEUP: position -= unit; break;
@@ -175,12 +178,12 @@ int CDlgHistoryTree::ScrollTo(CScrollBar& bar, UINT code, UINT track, int unit)
     case SB_PAGEUP: position -= page; break;
     case SB_PAGEDOWN: position += page; break;
     case SB_TOP: position = info.nMin; break;
-    case SB_BOTTOM: position = info.nMax - page; break;
+    case SB_BOTTOM: position = last; break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: position = unit * (int(track) / unit); break;
     default: return info.nPos;
     }
-    return std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - page));
+    return std::clamp(position, info.nMin, last);
 }
 
 void CDlgHistoryTree::OnVScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar)

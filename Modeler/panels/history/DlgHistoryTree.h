@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Dialog.h"
-#include "RangeControls.h"
+#include "ScrollBar.h"
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "Helper.h"
 #include "DrawingPreview.h"
 #include "FilePreviewOpenDialog.h"
+#include "FilePreviews.h"
 #include "ResourceIds.h"
 
 #include <filesystem>
@@ -46,17 +47,8 @@ std::unique_ptr<CBitmap> ReadDrawingFilePreview(const char* path, int width, int
 BOOL CFilePreview2DDialog::OnInitDialog()
 {
     CFileDialog::OnInitDialog();
-    RECT client{};
-    GetClientRect(&client);
-    RECT window{};
-    GetWindowRect(&window);
-    const int left = client.right - 10 - kPreviewWidth;
-    if (!AfxCreateControl(m_preview, "STATIC", "BitmapButton", WS_CHILD | WS_VISIBLE | SS_BITMAP,
-                          RECT{left, client.bottom, left + kPreviewWidth, client.bottom + kPreviewHeight}, this,
-                          IDC_PREVIEW_PICTURE))
+    if (!CreatePreviewUnderBrowser(*this, m_preview, "BitmapButton", kPreviewWidth, kPreviewHeight, kAreaHeight))
         return FALSE;
-    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
-                 SWP_NOMOVE | SWP_NOZORDER);
     PlaceWindowNearCursor(this, -1);
     return TRUE;
 }

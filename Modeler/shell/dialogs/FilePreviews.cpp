@@ -4,10 +4,14 @@
 #include "Archive.h"
 #include "CompoundFile.h"
 #include "Cp932.h"
+#include "Dialog.h"
 #include "DocumentStream.h"
 #include "FileKinds.h"
+#include "FilePreviewOpenDialog.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
+#include "ImageCodecs.h"
+#include "ImageFiles.h"
 #include "SystemSettings.h"
 
 #include <cstdio>
@@ -138,6 +142,55 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
         return BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
     }
     return FALSE;
+}
+
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
+                               int areaHeight)
+{
+    constexpr int kMargin = 10;
+    RECT client{};
+    dialog.GetClientRect(&client);
+    RECT window{};
+    dialog.GetWindowRect(&window);
+    const int left = client.right - kMargin - width;
+    if (!AfxCreateControl(preview, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_BITMAP,
+                          RECT{left, client.bottom, left + width, client.bottom + height}, &dialog, IDC_PREVIEW_PICTURE))
+        return FALSE;
+    dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + areaHeight,
+                        SWP_NOMOVE | SWP_NOZORDER);
+    return TRUE;
+}
+
+BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap)
+{
+    constexpr std::size_t kMaxImageFileBytes = std::size_t(256) << 20;
+    const std::filesystem::path file(path);
+    if (!Exists(file)) return FALSE;
+    std::vector<BYTE> bytes;
+    DecodedImage decoded;
+    const auto read = [&] { return ReadWholeFile(path, bytes, kMaxImageFileBytes); };
+    BOOL done = FALSE;
+    if (HasExtension(file, {"bmp"})) done = read() && DecodeBmpImage(bytes.data(), bytes.size(), decoded);
+    else if (HasExtension(file, {"png"})) done = read() && DecodePngImage(bytes.data(), bytes.size(), decoded);
+    else if (HasExtension(file, {"jpg"}))
+        done = read() && DecodeJpegImageAtLeast(bytes.data(), bytes.size(), kPreviewSide, kPreviewSide, decoded);
+    else if (HasExtension(file, {"tif"})) done = read() && DecodeTiffImage(bytes.data(), bytes.size(), decoded);
+    if (!done || decoded.width < 1 || decoded.height < 1) return FALSE;
+    // Decoded rows run from the top in red, green, blue; the picture's from the bottom in blue, green, red.
+    std::vector<BYTE> rows(DibStride(decoded.width) * std::size_t(decoded.height));
+    for (int y = 0; y < decoded.height; ++y) {
+        const BYTE* in = decoded.pixels.data() + decoded.RowBytes() * std::size_t(y);
+        BYTE* out = rows.data() + DibStride(decoded.width) * std::size_t(decoded.height - 1 - y);
+        for (int x = 0; x < decoded.width; ++x, in += decoded.channels, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    CImageBitmap picture;
+    if (!picture.SetDib(decoded.width, decoded.height, std::move(rows)) || !picture.ResampleTo(kPreviewSide, kPreviewSide))
+        return FALSE;
+    return BitmapFromDibRows(bitmap, picture.GetWidth(), picture.GetHeight(), picture.DibBits().data());
 }
 
 std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const char* name)

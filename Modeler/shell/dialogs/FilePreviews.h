@@ -1,5 +1,5 @@
 // What the previewing file dialogs show of a file: the picture stored in a 3D document, the bitmap
-// beside a part file, and the project record of a 3D document's folder.
+// beside a part file, an image file's picture, and the project record of a 3D document's folder.
 #pragma once
 
 #include "AfxString.h"
@@ -8,6 +8,8 @@
 #include <array>
 
 class CBitmap;
+class CDialog;
+class CStatic;
 
 // The preview record of a 3D document; empty when the file cannot be read, holds none, or the
 // record's headers do not describe a 24-bit picture that fits in its bytes.
@@ -20,6 +22,14 @@ constexpr int kPreviewSide = 96;
 // The picture to preview path by: a 3D document's preview record, a part file's ".BMP" companion;
 // FALSE (bitmap left unmade) for a missing file, another kind or a picture that cannot be read.
 BOOL LoadFilePreview(const char* path, CBitmap& bitmap);
+// The picture of an image file by its extension, without regard to case: BMP, PNG, JPG or TIF,
+// stretched to the preview's side; FALSE (bitmap left unmade) for a missing file, another extension
+// or a file its decoder refuses. Nothing is reported.
+BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap);
+// The preview picture (id 1000, with the window text) of width × height under the file browser at the
+// right, the dialog grown by the preview area's height; FALSE when the control cannot be made.
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
+                               int areaHeight);
 // bitmap from 24-bit rows, bottom row first, each padded to 4 bytes.
 BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows);
 

@@ -1,5 +1,5 @@
-// The previewing open dialog: the picture of the picked file (a document's stored preview, a part's
-// bitmap beside it, else the no-preview picture) read off the screen, the boxes the file type enables,
+// The previewing open dialogs: the picture of the picked file (a document's stored preview, a part's
+// bitmap beside it, an image file, else the no-preview picture) read off the screen, the boxes the file type enables,
 // the project record's table, and File Open taking the boxes' states.
 #include "DocumentFixture.h"
 
@@ -11,10 +11,12 @@
 #include "DrawingFile.h"
 #include "FilePreview2DDialog.h"
 #include "DocumentStream.h"
+#include "FilePreviewImageDialog.h"
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
 #include "FileTemplateOpenDialog.h"
 #include "ImageBitmap.h"
+#include "ImageFiles.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
@@ -204,6 +206,62 @@ TEST_F(FilePreviewDialog, ThePickedDrawingShowsItsThumbnail)
         d.Click(IDCANCEL);
     });
     CFilePreview2DDialog dialog(TRUE, "qdw", nullptr, OFN_HIDEREADONLY, "図面(*.qdw;*.qdp)|*.qdw;*.qdp||");
+    dialog.m_ofn.lpstrInitialDir = Files().string();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(responder.Pending(), 0);
+}
+
+TEST_F(FilePreviewDialog, ThePickedImageFileShowsItsPictureStretchedToThePreview)
+{
+    // A picture of two halves, red above blue, in each kind the dialog reads.
+    CImageBitmap halves;
+    std::vector<BYTE> rows(DibStride(200) * 100, 0);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            BYTE* pixel = rows.data() + DibStride(200) * std::size_t(y) + std::size_t(x) * 3;
+            pixel[y < 50 ? 0 : 2] = 255;   // rows from the bottom: blue below, red above
+        }
+    ASSERT_TRUE(halves.SetDib(200, 100, std::move(rows)));
+    ASSERT_TRUE(halves.SaveBmp(PathOf("a.BMP").c_str()));
+    ASSERT_TRUE(halves.SavePng(PathOf("b.png").c_str()));
+    ASSERT_TRUE(halves.SaveJpeg(PathOf("c.Jpg").c_str(), 95, TRUE));
+    ASSERT_TRUE(halves.SaveTiff(PathOf("d.tif").c_str()));
+    ASSERT_TRUE(halves.SavePng(PathOf("e.gif").c_str()));
+    WriteText(Files() / "f.jpg", "not a picture");
+
+    const Picture noPreview = NoPreview();
+    struct Case {
+        const char* file;
+        bool shown;
+    };
+    const Case kCases[] = {
+        {"a.BMP", true}, {"b.png", true}, {"c.Jpg", true}, {"d.tif", true},
+        {"e.gif", false}, {"f.jpg", false}, {"gone.bmp", false},
+    };
+    const auto near = [](COLORREF colour, COLORREF wanted) {
+        return std::abs(GetRValue(colour) - GetRValue(wanted)) < 12 && std::abs(GetGValue(colour) - GetGValue(wanted)) < 12 &&
+               std::abs(GetBValue(colour) - GetBValue(wanted)) < 12;
+    };
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        EXPECT_EQ(Shown(d), noPreview) << "nothing picked yet";
+        for (const Case& c : kCases) {
+            static_cast<CFileDialog&>(d.Dialog()).SelectFile(PathOf(c.file).c_str());
+            d.Pump();
+            const Picture shown = Shown(d);
+            ASSERT_EQ(shown.size(), 96u * 96u) << c.file;
+            if (c.shown) {
+                // The whole picture squeezed into the square: red in the upper half, blue in the lower.
+                EXPECT_TRUE(near(shown[20 * 96 + 5], RGB(255, 0, 0))) << c.file;
+                EXPECT_TRUE(near(shown[20 * 96 + 90], RGB(255, 0, 0))) << c.file;
+                EXPECT_TRUE(near(shown[76 * 96 + 48], RGB(0, 0, 255))) << c.file;
+            } else {
+                EXPECT_EQ(shown, noPreview) << c.file;
+            }
+        }
+        d.Click(IDCANCEL);
+    });
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY, "画像|*.*||");
     dialog.m_ofn.lpstrInitialDir = Files().string();
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(responder.Pending(), 0);

@@ -147,6 +147,16 @@ AfxMadeControl AfxMakeStatic(DWORD style, QWidget* parent)
     return {label, std::make_unique<CStatic>()};
 }
 
+void AfxTellScroll(QWidget* control, bool vertical, UINT code, int position)
+{
+    auto* site = dynamic_cast<AfxWindowSite*>(control);
+    CWnd* wnd = site ? site->wnd : nullptr;
+    CWnd* parent = wnd ? wnd->GetParent() : nullptr;
+    if (!parent) return;
+    parent->SendMessage(vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(int(code), position),
+                        reinterpret_cast<LPARAM>(wnd->m_hWnd));
+}
+
 AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD style, QWidget* parent)
 {
     AfxMadeControl made;
@@ -161,8 +171,8 @@ AfxMadeControl AfxMakeControl(const char* className, const char* text, DWORD sty
     else if (!strcasecmp(name, "msctls_progress32")) made = AfxMakeProgress(style, parent);
     else if (!strcasecmp(name, "msctls_trackbar32")) made = AfxMakeSlider(style, parent);
     else if (!strcasecmp(name, "msctls_updown32")) made = AfxMakeSpin(style, parent);
-    else if (!strcasecmp(name, "SCROLLBAR")) made = AfxMakeScrollBar(style, parent);
     else if (!strcasecmp(name, "SysTabControl32")) made = AfxMakeTabControl(style, parent);
+    else if (!strcasecmp(name, "SCROLLBAR")) made = AfxMakeScrollBar(style, parent);
     if (!made.widget) return made;
     made.widget->setEnabled(!(style & WS_DISABLED));
     made.widget->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : made.widget->focusPolicy());

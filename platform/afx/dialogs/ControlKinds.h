@@ -33,6 +33,9 @@ void AfxAttachControl(CWnd& object, QWidget* widget, UINT nID, DWORD style);
 std::unique_ptr<CEdit> AfxOpenLabelEdit(QWidget* parent, const CString& label, const RECT& place,
                                         std::function<void(QWidget* edit)> leave);
 
+// Tells the parent of the control on the widget of a user's move: WM_VSCROLL (WM_HSCROLL unless vertical)
+// with the code, the position in the high word, the control in lParam.
+void AfxTellScroll(QWidget* control, bool vertical, UINT code, int position);
 // Sends the control's parent WM_COMMAND with the notification code.
 void AfxNotifyParent(CWnd* control, UINT code);
 // Sends the control's parent WM_NOTIFY with the record, whose header the call fills.

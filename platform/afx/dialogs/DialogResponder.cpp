@@ -64,6 +64,25 @@ CDialogResponder::~CDialogResponder()
 
 CDialogResponder* CDialogResponder::Current()
 {
+    if (g_current) return g_current;
+    const char* answers = std::getenv("KIRAVEL_TEST_ANSWERS");
+    if (!answers || !*answers) return nullptr;
+    // Made once, it stays current for the rest of the process.
+    static CDialogResponder s_started;
+    static const bool s_filled = [answers] {
+        for (const char* at = answers; *at;) {
+            char* end = nullptr;
+            const unsigned long runId = std::strtoul(at, &end, 10);
+            if (end == at || *end != ':') break;
+            at = end + 1;
+            const long button = std::strtol(at, &end, 10);
+            if (end == at) break;
+            s_started.Then(UINT(runId), [button](CDialogDriver& d) { d.Click(int(button)); });
+            at = *end == ',' ? end + 1 : end;
+        }
+        return true;
+    }();
+    (void)s_filled;
     return g_current;
 }
 

@@ -13,6 +13,10 @@
 //
 // A run for which no answer is left, an answer for another dialog, or an answer that leaves its
 // dialog open ends the process with a message on the error output: a test fails instead of blocking.
+//
+// A program another test starts answers its runs from KIRAVEL_TEST_ANSWERS when no responder of
+// its own is installed: "runId:buttonId" entries separated by commas, each run answered by a click
+// on the button ("130:1" presses OK in the run of dialog 130).
 #pragma once
 
 #include "AfxString.h"
@@ -91,7 +95,8 @@ public:
     // Answers not yet used.
     int Pending() const { return int(m_answers.size()); }
 
-    // The responder that answers the next run, or null.
+    // The responder that answers the next run (the one KIRAVEL_TEST_ANSWERS gives when none is
+    // installed), or null.
     static CDialogResponder* Current();
 
     // The layer's call for each modal run.

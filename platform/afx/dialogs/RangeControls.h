@@ -1,11 +1,5 @@
-// Trackbars (window class "msctls_trackbar32"), up-down controls ("msctls_updown32") and scroll bars
-// ("SCROLLBAR", vertical with SBS_VERT) on dialog templates or made in a window by Create.
-//
-// A scroll bar tells its parent of the user's scrolling with WM_VSCROLL (vertical) or WM_HSCROLL: the
-// code in the low word of wParam (SB_LINEUP to SB_BOTTOM, SB_THUMBTRACK with the dragged position in
-// the high word), the bar in lParam, then SB_ENDSCROLL. The parent sets the position itself; the bar
-// does not move on its own. SetScrollInfo and SetScrollPos are silent; the positions run from the
-// minimum to the maximum less the page.
+// Trackbars (window class "msctls_trackbar32") and up-down controls ("msctls_updown32") on dialog
+// templates or made in a window by Create.
 //
 // A trackbar tells its parent of every move the user makes with WM_HSCROLL (WM_VSCROLL when
 // vertical): the code in the low word of wParam, the position in the high word for the thumb
@@ -83,37 +77,9 @@ constexpr UINT UDM_GETRANGE32 = WM_USER + 112; // wParam, lParam: int* lower, up
 constexpr UINT UDM_SETPOS32 = WM_USER + 113;
 constexpr UINT UDM_GETPOS32 = WM_USER + 114;   // lParam: BOOL* set when the buddy reads wrong
 
-// Scroll codes of up-down controls and scroll bars.
-constexpr UINT SB_LINEUP = 0;
-constexpr UINT SB_LINEDOWN = 1;
-constexpr UINT SB_PAGEUP = 2;
-constexpr UINT SB_PAGEDOWN = 3;
+// Scroll codes an up-down control sends.
 constexpr UINT SB_THUMBPOSITION = 4;
-constexpr UINT SB_THUMBTRACK = 5;
-constexpr UINT SB_TOP = 6;
-constexpr UINT SB_BOTTOM = 7;
 constexpr UINT SB_ENDSCROLL = 8;
-
-// Scroll bar styles, messages and the range record.
-constexpr DWORD SBS_HORZ = 0x0000;
-constexpr DWORD SBS_VERT = 0x0001;
-constexpr UINT SBM_SETPOS = 0x00E0;
-constexpr UINT SBM_GETPOS = 0x00E1;
-constexpr UINT SBM_SETSCROLLINFO = 0x00E9;   // lParam: const SCROLLINFO*
-constexpr UINT SBM_GETSCROLLINFO = 0x00EA;   // lParam: SCROLLINFO*
-constexpr UINT SIF_RANGE = 0x1;
-constexpr UINT SIF_PAGE = 0x2;
-constexpr UINT SIF_POS = 0x4;
-constexpr UINT SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS;
-struct SCROLLINFO {
-    UINT cbSize = sizeof(SCROLLINFO);
-    UINT fMask = SIF_ALL;
-    int nMin = 0;
-    int nMax = 0;
-    UINT nPage = 0;
-    int nPos = 0;
-    int nTrackPos = 0;
-};
 
 constexpr UINT UDN_DELTAPOS = UINT(-722);
 struct NMUPDOWN {
@@ -168,16 +134,4 @@ public:
     void GetRange32(int& nLower, int& nUpper) const;
     CWnd* SetBuddy(CWnd* pWndBuddy);
     CWnd* GetBuddy() const;
-};
-
-class CScrollBar : public CWnd {
-    DECLARE_DYNAMIC(CScrollBar)
-public:
-    BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-
-    // The parts the mask names.
-    BOOL SetScrollInfo(const SCROLLINFO* info, BOOL bRedraw = TRUE);
-    BOOL GetScrollInfo(SCROLLINFO* info, UINT mask = SIF_ALL) const;
-    int SetScrollPos(int nPos, BOOL bRedraw = TRUE);
-    int GetScrollPos() const;
 };

@@ -44,12 +44,6 @@ public:
     }
 };
 
-CWnd* WindowOf(QWidget* widget)
-{
-    auto* site = dynamic_cast<AfxWindowSite*>(widget);
-    return site ? site->wnd : nullptr;
-}
-
 class SliderProc : public AfxControlProc {
 public:
     SliderProc(TrackbarWidget* slider, DWORD style) : m_slider(slider), m_style(style) {}
@@ -57,13 +51,8 @@ public:
     // Tells the parent of a move with the code.
     void Tell(UINT code)
     {
-        CWnd* wnd = WindowOf(m_slider);
-        CWnd* parent = wnd ? wnd->GetParent() : nullptr;
-        if (!parent) return;
         const bool thumb = code == TB_THUMBTRACK || code == TB_THUMBPOSITION;
-        const UINT message = (m_style & TBS_VERT) ? WM_VSCROLL : WM_HSCROLL;
-        parent->SendMessage(message, MAKEWPARAM(int(code), thumb ? m_slider->value() : 0),
-                            reinterpret_cast<LPARAM>(wnd->m_hWnd));
+        AfxTellScroll(m_slider, (m_style & TBS_VERT) != 0, code, thumb ? m_slider->value() : 0);
     }
 
     void ActionTriggered(int action)

@@ -78,6 +78,9 @@ public:
     CFont* font = nullptr;     // set by WM_SETFONT; the caller keeps it
     // The owner of a top-level window that has no Qt parent (a dialog): its GetParent.
     HWND owner = nullptr;
+    // What the window's own scroll bars take from its client area: the vertical bar's width at the
+    // right, the horizontal bar's height at the bottom (0 while hidden).
+    QSize scrollBarsTaken{0, 0};
 };
 
 // Events of the layer: a posted message, and a repaint of the invalid part once the queue runs

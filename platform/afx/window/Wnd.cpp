@@ -469,7 +469,9 @@ void CWnd::GetClientRect(RECT* rect) const
     if (!m_hWnd) return;
     const QWidget* client = AfxClientWidget(AfxWidgetOf(m_hWnd));
     if (auto* area = qobject_cast<const QAbstractScrollArea*>(client)) client = area->viewport();
-    *rect = RECT{0, 0, client->width(), client->height()};
+    const AfxWindowSite* site = AfxSiteOf(m_hWnd);
+    const QSize taken = site ? site->scrollBarsTaken : QSize();
+    *rect = RECT{0, 0, std::max(client->width() - taken.width(), 0), std::max(client->height() - taken.height(), 0)};
 }
 
 BOOL CWnd::GetWindowRect(RECT* rect) const

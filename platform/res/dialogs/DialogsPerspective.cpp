@@ -1,9 +1,10 @@
 // Dialog templates of the colour perspective: the zoom bar (1528), whose zoom box the frame places, the
 // scenery item sheet (1513: tabs 8110) with its image page (1086: preview 8112, path 4101, size 8120 and
 // 8117, unit 8114) and position page (1586: place 8115, 8116, size 8120, 8117, unit 8114, keep aspect
-// 8118, transparent 8119), and the photo's reference points (1576: picture 6085, prompt 6099, remove the last point 8106, zoom 4401
+// 8118, transparent 8119), and the photo's reference points (1576: picture 6085 with its bars 6083 and 6084, prompt 6099, remove the last point 8106, zoom 4401
 // to 4408).
 #include "DialogStyles.h"
+#include "ScrollBar.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ const AfxResourceRegistration s_zoomBar("KORVEN", kZoomBar);
 
 const AfxDialogControl kReferencePointControls[] = {
     {6099, "STATIC", "下の画像上で、1 つ目の基準点を指示してください。", kStatic, 8, 6, 300, 10},
-    {6085, "STATIC", "", kControl | SS_SUNKEN, 8, 20, 320, 240},
+    {6085, "STATIC", "", kControl | SS_SUNKEN, 8, 20, 312, 232},
+    {6083, "SCROLLBAR", "", kControl | SBS_HORZ, 8, 252, 312, 8},
+    {6084, "SCROLLBAR", "", kControl | SBS_VERT, 320, 20, 8, 232},
     {4002, "BUTTON", "表示倍率", kGroupBox, 336, 16, 70, 128},
     {4401, "BUTTON", "フィット", kRadioFirst, 342, 28, 60, 10},
     {4402, "BUTTON", "3 倍", kRadio, 342, 42, 60, 10},

@@ -7,14 +7,22 @@
 #include "ChildFrameRenderScroll.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "FileDialog.h"
+#include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
+#include "ModelCommand.h"
+#include "PackedImage.h"
 #include "PerspectivePicture.h"
 #include "RenderImageBuffer.h"
 #include "RenderOutput.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
+#include "SystemSettings.h"
+
+#include <cstring>
 
 namespace {
 
@@ -176,6 +184,59 @@ TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
     EXPECT_EQ(PixelAt(view->GetPicture(), 0, 0)[1], view->GetRenderCopy().colour[1]);
 }
 
+TEST_F(ColourPerspective, ThePictureDialogsStartInTheirKindsFoldersAndKeepTheFolderChosen)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    struct Case {
+        UINT command;
+        int fileKind;
+        CString* lastExtension;
+        const char* folder;
+        const char* file;
+    };
+    const Case cases[] = {
+        {37020, kPhotoFileKind, &g_cSystemSettings.m_strHaikeiExt, "Site Photos", "Grave.JPG"},
+        {37035, kSceneryFileKind, &g_cSystemSettings.m_strTenkeiExt, "Trees", "pine.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const std::filesystem::path start = Files() / ("start " + std::to_string(c.command));
+        const std::filesystem::path chosen = Files() / c.folder;
+        std::filesystem::create_directories(start);
+        std::filesystem::create_directories(chosen);
+        const std::string picture = (chosen / c.file).string();
+        const bool jpegFile = std::string(c.file).ends_with(".JPG");
+        const CImageBitmap solid = SolidPicture(64, 48, 40, 160, 80);
+        ASSERT_TRUE(jpegFile ? solid.SaveJpeg(picture.c_str(), 95, TRUE) : solid.SaveBmp(picture.c_str()));
+        SetFolderOfKind(c.fileKind, CString(start.string()));
+        *c.lastExtension = "jpg";
+
+        // Twice: the second run starts where the first chose, with the first's type.
+        for (int run = 0; run < 2; ++run) {
+            CDialogResponder responder;
+            responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+                auto* dialog = dynamic_cast<CFilePreviewImageDialog*>(&d.Dialog());
+                ASSERT_NE(dialog, nullptr) << "the previewing picture dialog";
+                EXPECT_EQ(dialog->m_ofn.nFilterIndex, run == 0 || jpegFile ? 2u : 1u);
+                EXPECT_EQ(std::filesystem::current_path(), run == 0 ? start : chosen);
+                d.Type(IDC_FILE_NAME, picture.c_str());
+                d.Click(IDOK);
+            });
+            view->SendMessage(WM_COMMAND, c.command);
+            EXPECT_EQ(responder.Pending(), 0);
+            EXPECT_EQ(std::filesystem::path(GetFolderOfKind(c.fileKind).c_str()), chosen);
+            EXPECT_EQ(*c.lastExtension, CString(std::filesystem::path(c.file).extension().string().substr(1).c_str()));
+            EXPECT_NE(std::filesystem::current_path(), chosen) << "back in the program's folder";
+        }
+        // The scenery item placed is let go: back to the select tool.
+        view->SendMessage(WM_COMMAND, 37028);
+    }
+}
+
 TEST_F(ColourPerspective, UnreadablePhotosChangeNothing)
 {
     PrepareStone();
@@ -302,7 +363,7 @@ TEST_F(RenderSettings, WithTheMatchedCameraChosenNoViewpointIsRecorded)
     ASSERT_NE(PerspectiveView(), nullptr);
 }
 
-TEST_F(RenderSettings, RenderingOverTheViewPictureIsRefusedAsNotThereYet)
+TEST_F(RenderSettings, RectanglesAreRenderedOverTheViewsPictureWhichStaysAroundThem)
 {
     PrepareStone();
     responder.Then(1106, [](CDialogDriver& d) {
@@ -311,9 +372,56 @@ TEST_F(RenderSettings, RenderingOverTheViewPictureIsRefusedAsNotThereYet)
         d.Click(IDOK);
     });
     CCommandManager::Execute(37004);
-    ASSERT_FALSE(m_messages.Texts().empty());
-    EXPECT_EQ(m_messages.Texts().back(), CString("表示中の画像に重ねるは、まだ使用できません。"));
     EXPECT_EQ(Perspective(), nullptr);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), 37004u) << "the command waits for the rectangle";
+    EXPECT_TRUE(m_view->GetViewport()->IsImageMode());
+    EXPECT_TRUE(GetRenderKeepBuffer());
+
+    int width = 0;
+    int height = 0;
+    m_view->GetViewport()->GetSize(width, height);
+    const auto before = m_view->CaptureImage(FALSE);
+    ASSERT_TRUE(before);
+    ASSERT_EQ(PackedImageWidth(*before), width);
+    const std::size_t stride = PackedRowBytes(width);
+    const BYTE* was = PackedImagePixels(*before);
+    // The render image holds the picture with red and blue swapped.
+    for (const POINT p : {POINT{3, 4}, POINT{width / 2, height / 2}, POINT{width - 1, height - 1}}) {
+        const BYTE* pixel = was + std::size_t(p.y) * stride + std::size_t(p.x) * 3;
+        const BYTE* held = GetRenderImageRow(p.y) + p.x * 3;
+        EXPECT_EQ(held[0], pixel[2]);
+        EXPECT_EQ(held[1], pixel[1]);
+        EXPECT_EQ(held[2], pixel[0]);
+    }
+
+    // Two corners, the lower right first; the render then fills only the rectangle between them.
+    const RECT box{width / 4, height / 4, 3 * width / 4, 3 * height / 4};
+    CCommandManager::DispatchEvent(m_view, kEventLButtonDown, 0, box.right, box.bottom);
+    CCommandManager::DispatchEvent(m_view, kEventLButtonDown, 0, box.left, box.top);
+    for (int i = 0; i < 20; ++i) AfxPumpMessage();
+    const auto after = m_view->CaptureImage(FALSE);
+    ASSERT_TRUE(after);
+    ASSERT_NE(after, before);
+    ASSERT_EQ(PackedImageWidth(*after), width);
+    const BYTE* now = PackedImagePixels(*after);
+    int changedInside = 0;
+    int changedOutside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(height - 1 - y) * stride + std::size_t(x) * 3;
+            const bool changed = std::memcmp(was + at, now + at, 3) != 0;
+            // Both clicked pixels belong to the rectangle.
+            const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+            (inside ? changedInside : changedOutside) += changed ? 1 : 0;
+        }
+    EXPECT_GT(changedInside, 0);
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 37004u) << "waiting for the next rectangle";
+
+    // Esc ends the rectangles: later renders size and clear the render image again.
+    m_view->SendMessage(WM_COMMAND, 39305);
+    EXPECT_NE(CCommandManager::GetCurrentId(), 37004u);
+    EXPECT_FALSE(GetRenderKeepBuffer());
 }
 
 }  // namespace

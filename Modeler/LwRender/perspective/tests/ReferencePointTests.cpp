@@ -1,10 +1,11 @@
 // The reference points marked on a site photo: the image they are marked on, the prompt and OK, and
-// clicks in the dialog.
+// clicks and scrolling in the dialog.
 #include "DialogResponder.h"
 #include "DlgReferencePoints.h"
 #include "ImageFiles.h"
 #include "MessageService.h"
 #include "Resources.h"
+#include "ScrollBar.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,74 @@ TEST_F(ReferencePointDialog, ClicksOnThePictureMarkFivePointsAndEnableOk)
     EXPECT_EQ(dialog.marks.Point(0).y, 20);
     EXPECT_EQ(dialog.marks.Point(2).x, 100);
     EXPECT_EQ(dialog.marks.Point(4).y, 60);
+}
+
+TEST_F(ReferencePointDialog, TheBarsScrollTheZoomedPhotoByPixelsAndPagesOfTwo)
+{
+    CDlgReferencePoints dialog;
+    dialog.photoPath = WritePhoto("site.jpg", 300, 200).c_str();
+    dialog.aspect = 1.5;
+    CDialogResponder responder;
+    responder.Then(1576, [&](CDialogDriver& d) {
+        d.Click(4402);
+        ASSERT_EQ(dialog.hMax, 1350);
+        ASSERT_EQ(dialog.vMax, 900);
+        auto* horizontal = dynamic_cast<CScrollBar*>(dialog.GetDlgItem(6083));
+        auto* vertical = dynamic_cast<CScrollBar*>(dialog.GetDlgItem(6084));
+        ASSERT_NE(horizontal, nullptr);
+        ASSERT_NE(vertical, nullptr);
+        CWnd* picture = dialog.GetDlgItem(6086);
+        ASSERT_NE(picture, nullptr);
+        RECT client{};
+        picture->GetClientRect(&client);
+        SCROLLINFO info;
+        vertical->GetScrollInfo(&info, SIF_RANGE | SIF_PAGE);
+        EXPECT_EQ(info.nMax, 900);
+        EXPECT_EQ(info.nPage, UINT(client.bottom));
+        horizontal->GetScrollInfo(&info, SIF_RANGE | SIF_PAGE);
+        EXPECT_EQ(info.nMax, 1350);
+        EXPECT_EQ(info.nPage, UINT(client.right));
+
+        struct Step {
+            UINT code;
+            UINT thumb;
+            int expected;
+        };
+        const Step steps[] = {
+            {SB_PAGEDOWN, 0, 2}, {SB_LINEDOWN, 0, 3},     {SB_PAGEUP, 0, 1},     {SB_PAGEUP, 0, 0},
+            {SB_LINEUP, 0, 0},   {SB_THUMBTRACK, 500, 500}, {SB_BOTTOM, 0, 899}, {SB_LINEDOWN, 0, 899},
+            {SB_PAGEDOWN, 0, 899}, {SB_ENDSCROLL, 0, 899}, {SB_TOP, 0, 0},
+        };
+        for (const Step& step : steps) {
+            dialog.SendMessage(WM_VSCROLL, MAKEWPARAM(int(step.code), int(step.thumb)),
+                               reinterpret_cast<LPARAM>(vertical->m_hWnd));
+            EXPECT_EQ(dialog.vPos, step.expected) << step.code;
+        }
+        dialog.SendMessage(WM_HSCROLL, MAKEWPARAM(int(SB_THUMBPOSITION), 30),
+                           reinterpret_cast<LPARAM>(horizontal->m_hWnd));
+        dialog.SendMessage(WM_VSCROLL, MAKEWPARAM(int(SB_THUMBPOSITION), 60),
+                           reinterpret_cast<LPARAM>(vertical->m_hWnd));
+        EXPECT_EQ(horizontal->GetScrollPos(), 30);
+        EXPECT_EQ(vertical->GetScrollPos(), 60);
+
+        // A click marks the photo's pixel under it at the scrolled place.
+        RECT place{};
+        picture->GetWindowRect(&place);
+        dialog.ScreenToClient(&place);
+        const POINT at{place.left + 32, place.top + 62};
+        d.Mouse(WM_LBUTTONDOWN, at);
+        d.Mouse(WM_LBUTTONUP, at);
+        ASSERT_EQ(dialog.marks.Count(), 1);
+        EXPECT_EQ(dialog.marks.Point(0).x, (30 + 32 - 2) / 3);
+        EXPECT_EQ(dialog.marks.Point(0).y, (60 + 62 - 2) / 3);
+
+        // Another zoom starts again at the origin.
+        d.Click(4405);
+        EXPECT_EQ(dialog.hPos, 0);
+        EXPECT_EQ(vertical->GetScrollPos(), 0);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 TEST_F(ReferencePointDialog, APhotoThatCannotBeReadEndsTheDialogAsCancelled)
