@@ -128,7 +128,7 @@ public:
         band.AddPoint(CCoord(0.8, m_height + 0.01, 0));
         view->GetDocument()->GetDisplayList()->DrawOverlay(&band, view->GetViewport());
     }
-    static constexpr unsigned kDriftCode = 0x1501;   // an event that keeps the feedback shown
+    static constexpr unsigned kDriftCode = 0x1510;   // an event that keeps the feedback shown
     double m_height = -0.5;
 };
 
