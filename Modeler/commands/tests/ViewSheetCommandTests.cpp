@@ -181,7 +181,9 @@ TEST_F(ViewSheetTest, TheRoleBoxHoldsItsOriginBoxesWhoseValuesAreStillApplied)
     const INT_PTR result = Run(sheet, 1, [&](CDialogDriver& d) {
         CDialogDriver page = PageOf(sheet, 1);
         EXPECT_TRUE(page.IsEnabled(5248));
+        EXPECT_FALSE(d.IsEnabled(ID_APPLY_NOW));
         page.Click(5039);
+        EXPECT_TRUE(d.IsEnabled(ID_APPLY_NOW)) << "a change makes Apply usable";
         for (int id : {5248, 5246, 5247}) EXPECT_FALSE(page.IsEnabled(id)) << id;
         EXPECT_EQ(page.Check(5248), BST_CHECKED);
         page.Click(8123);

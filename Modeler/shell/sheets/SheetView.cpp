@@ -143,6 +143,11 @@ CModelerView* CViewSheetPage::View() const
 void CViewSheetPage::Changed()
 {
     SetModified(TRUE);
+    // Apply stays held while the precision cannot be confirmed.
+    if (CSheetView* sheet = Sheet()) {
+        const int precision = sheet->m_pageDispOption.m_nDisplayPrecision;
+        Enable(sheet, ID_APPLY_NOW, precision >= 0 && precision <= 6);
+    }
 }
 
 // ---- CPageViewMode
