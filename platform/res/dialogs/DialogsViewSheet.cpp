@@ -12,7 +12,7 @@ constexpr DWORD kSpin = kControl | 0x0002 | 0x0004 | 0x0010;   // UDS_SETBUDDYIN
 const AfxDialogControl kViewModeControls[] = {
     {5057, "STATIC", "表示モード:", kStatic, 8, 12, 56, 8},
     {8074, "COMBOBOX", "", kComboList, 66, 10, 110, 100},
-    {4301, "BUTTON", "立体表示", kCheck, 66, 28, 110, 10},
+    {4301, "BUTTON", "立体表示", kCheck & ~WS_VISIBLE, 66, 28, 110, 10},
     {4302, "BUTTON", "2Dワイヤの拡張表示", kCheck, 66, 42, 110, 10},
     {4303, "BUTTON", "半透明表示", kCheck, 66, 56, 110, 10},
     {5498, "BUTTON", "分割の詳細(&T)...", kButton, 66, 74, 80, 14},
