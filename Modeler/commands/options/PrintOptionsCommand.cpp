@@ -5,6 +5,7 @@
 #include "CompanyInfoCommand.h"
 #include "ElementLayerCommand.h"
 #include "SearchModeCommand.h"
+#include "ViewSheetCommand.h"
 #include "DlgPrintSettings.h"
 #include "SystemSettings.h"
 
@@ -35,6 +36,7 @@ void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
     classes[36000] = &CreateCommandOf<CCommand36000>;
     classes[36002] = &CreateCommandOf<CCommand36002>;
+    classes[36003] = &CreateCommandOf<CViewSheetCommand>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
     classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;

@@ -2,6 +2,7 @@
 
 #include "CommandManager.h"
 #include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "Formcore.h"
 #include "GLViewport.h"
 #include "Helper.h"
@@ -209,6 +210,24 @@ void CModelerDoc::RedrawViews()
 {
     for (POSITION position = GetFirstViewPosition(); position;)
         if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position))) view->Redraw();
+}
+
+void CModelerDoc::RebuildDisplay()
+{
+    CDisplayList* list = GetDisplayList();
+    if (!list || !list->GetModel()) return;
+    {
+        const KernelScope kernel(list->GetModel()->number, true);
+        list->RebuildPrimitives();
+    }
+    UpdateAllViews(nullptr);
+}
+
+void CModelerDoc::ApplyCompassSize(int size)
+{
+    g_displaySettings.axisIndicatorSize = size;
+    if (CDisplayList* list = GetDisplayList()) list->UpdateAxes();
+    UpdateAllViews(nullptr);
 }
 
 int CModelerDoc::SetDisplayFlags(int flags)

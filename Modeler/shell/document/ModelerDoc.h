@@ -182,6 +182,10 @@ public:
     CFrame* GetCurrentFrame() const;
     // Every 3D view of the document repaints at once.
     void RedrawViews();
+    // The display list draws every element again with its attributes (model coordinates on); every view updated.
+    void RebuildDisplay();
+    // The compass of the display list takes the size preset (0 to 2); every view updated.
+    void ApplyCompassSize(int size);
     // The display flag word of both display lists (0 suspends their drawing, 1 draws); the current list's old word.
     int SetDisplayFlags(int flags);
     // The default body of a new model in the current layer.

@@ -1,0 +1,17 @@
+#include "ViewSheetCommand.h"
+
+#include "CommandManager.h"
+#include "ModelerView.h"
+#include "SheetView.h"
+
+int CViewSheetCommand::OnCommand()
+{
+    ShowPrompt(20843);
+    if (m_pView) {
+        CSheetView sheet{UINT(m_nID)};
+        sheet.DoModalFor(m_pView, 1);
+        m_pView->Redraw();
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
