@@ -92,8 +92,8 @@ TEST_F(RevolveProfileTest, TheWholeTurnSendsTheProfileTheFrameAxisAndTheGluing)
     command.NextStep(kEventLButtonUp);
     command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
     ASSERT_EQ(command.sent.size(), 1u);
-    // The plane through the X axis and the rectangle's centre faces up: side flag 1.
-    const std::string expected = FormatString("$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{1} "
+    // The plane through the X axis and the rectangle's centre faces up: side flag 0.
+    const std::string expected = FormatString("$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{0} "
                                               "#j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
                                               rbBCurrent(), shell)
                                      .c_str();
@@ -130,7 +130,7 @@ namespace {
 TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
 {
     // A guide curve, not a straight guide line, along the X axis, the profile below it: the curve's ends give the
-    // axis plane, which faces down (side 0; with no axis points it would count as facing up).
+    // axis plane, which faces down (side 1; with no axis points it would count as facing up, side 0).
     ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[50,0]]} #t{XY[[100,0]]} ] $axcvX1 $pop;", 1, 0));
     const int seam = rbBSeamNumber(rbBCurrent());
     ASSERT_GT(seam, 0);
@@ -148,7 +148,78 @@ TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
     CPickArgument& axis = *command.GetArgument(1);
     EXPECT_EQ(axis.GetSubKind(), 6);
     PickElements(axis, kKindSeam, {seam});
-    EXPECT_EQ(command.SideFlag(), 0);
+    EXPECT_EQ(command.SideFlag(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int FirstLoop(int shell)
+{
+    int count = 0;
+    int* loops = rbShLoop(rbBCurrent(), shell, &count);
+    const int loop = count > 0 ? loops[0] : 0;
+    db_Free(loops);
+    return loop;
+}
+
+TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTurnsTheOtherWay)
+{
+    const struct {
+        const char* what;
+        const char* angle;
+        const char* divisions;
+        const char* backAngle;
+        const char* backDivisions;
+        const char* tail;   // the text's end after the picked shell's reference; %d the body, then the loop
+        double volume;      // 0: the text only
+    } cases[] = {
+        {"whole turn", "360", "4", "0", "0",
+         "$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{0} #j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
+         65449846.949787},
+        // The plane through the axis and the disc's centre faces up: the forward piece has side 0, the back 1.
+        {"forward and backward", "180", "2", "90", "1",
+         "$LaminaX1#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{180.000000} #m{0} #j{2} #m{0} $Rvlfa1"
+         "#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{90.000000} #m{1} #j{1} #m{0} $Rvlfa1 $L2S1 $glushl3",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBody();
+        // A half disc of radius 250 lying in the plan, its chord on the X axis: an arc and a chord welded.
+        const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
+        const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
+        const int shell = MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} "
+                                                 "$wldcvX3D $pop;",
+                                                 rbMCurrent(), rbBCurrent(), FirstLoop(arc), rbMCurrent(),
+                                                 rbBCurrent(), FirstLoop(chord))
+                                        .c_str());
+        const int loop = FirstLoop(shell);
+        Recording<CRevolveProfileCommand> command(32302);
+        responder.Then(1354, [&](CDialogDriver& d) {
+            d.Click(5069);
+            d.Type(5128, c.angle);
+            d.Type(5222, c.divisions);
+            d.Type(5806, c.backAngle);
+            d.Type(5805, c.backDivisions);
+            d.Click(5225);
+            d.Click(IDOK);
+        });
+        Pick(command, shell);
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u);
+        const std::string text = command.sent[0].c_str();
+        const std::string tail = FormatString(c.tail, rbBCurrent(), loop).c_str();
+        ASSERT_GE(text.size(), tail.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        if (c.volume > 0) {
+            EXPECT_EQ(command.HasFailed(), 0) << text;
+            EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
+        }
+    }
 }
 
 }  // namespace
