@@ -155,15 +155,6 @@ TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
 
 namespace {
 
-int FirstLoop(int shell)
-{
-    int count = 0;
-    int* loops = rbShLoop(rbBCurrent(), shell, &count);
-    const int loop = count > 0 ? loops[0] : 0;
-    db_Free(loops);
-    return loop;
-}
-
 TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTurnsTheOtherWay)
 {
     const struct {
@@ -187,14 +178,7 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearBody();
-        // A half disc of radius 250 lying in the plan, its chord on the X axis: an arc and a chord welded.
-        const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
-        const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
-        const int shell = MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} "
-                                                 "$wldcvX3D $pop;",
-                                                 rbMCurrent(), rbBCurrent(), FirstLoop(arc), rbMCurrent(),
-                                                 rbBCurrent(), FirstLoop(chord))
-                                        .c_str());
+        const int shell = MakeHalfDisc();
         const int loop = FirstLoop(shell);
         Recording<CRevolveProfileCommand> command(32302);
         responder.Then(1354, [&](CDialogDriver& d) {

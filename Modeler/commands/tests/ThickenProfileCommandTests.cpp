@@ -169,20 +169,8 @@ TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
 
 TEST_F(ThickenProfileTest, AnUprightHalfDiscInThePlansBodyIsExtrudedAsASpatialWire)
 {
-    // An arc of radius 250 and its chord welded into one wire in the plan, stood up about the X axis.
-    auto loopOf = [](int shell) {
-        int count = 0;
-        int* loops = rbShLoop(rbBCurrent(), shell, &count);
-        const int loop = count > 0 ? loops[0] : 0;
-        db_Free(loops);
-        return loop;
-    };
-    const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
-    const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
-    const int disc = MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} $wldcvX3D $pop;",
-                                            rbMCurrent(), rbBCurrent(), loopOf(arc), rbMCurrent(), rbBCurrent(),
-                                            loopOf(chord))
-                                   .c_str());
+    // The half disc drawn in the plan, stood up about the X axis.
+    const int disc = MakeHalfDisc();
     ASSERT_TRUE(m_document->ExecuteCommand(
         FormatString("#S{SH[%d,%d]} #d{Line[[0,0,0],[1,0,0]]} #a{90} #m{0} $rotshl $pop;", rbBCurrent(), disc), 1, 0));
     ASSERT_EQ(rbBCurrent(), 1);
@@ -208,19 +196,7 @@ TEST_F(ThickenProfileTest, AHalfDiscInItsBodysFramePlaneBecomesAHalfCylinder)
     // An arc of radius 250 and its chord welded into one wire, drawn in a body whose frame stands upright.
     ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
                                            1, 0));
-    const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
-    const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
-    auto loopOf = [](int shell) {
-        int count = 0;
-        int* loops = rbShLoop(rbBCurrent(), shell, &count);
-        const int loop = count > 0 ? loops[0] : 0;
-        db_Free(loops);
-        return loop;
-    };
-    const int profile =
-        MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} $wldcvX3D;", rbMCurrent(),
-                               rbBCurrent(), loopOf(arc), rbMCurrent(), rbBCurrent(), loopOf(chord))
-                      .c_str());
+    const int profile = MakeHalfDisc();
     Recording<CThickenProfileCommand> command(32301);
     responder.Then(1506, [&](CDialogDriver& d) {
         d.Type(4101, "250");
