@@ -34,6 +34,29 @@ protected:
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         PickElements(*command.GetArgument(0), kKindShell, {shell});
     }
+
+    struct Turn {
+        const char* angle;
+        const char* divisions;
+        const char* backAngle;
+        const char* backDivisions;
+    };
+
+    // Picks the profile and answers the panel: about the X axis, the turn typed, style 0.
+    void RevolveAboutX(CRevolveProfileCommand& command, int shell, const Turn& turn)
+    {
+        responder.Then(1354, [turn](CDialogDriver& d) {
+            d.Click(5069);
+            d.Type(5128, turn.angle);
+            d.Type(5222, turn.divisions);
+            d.Type(5806, turn.backAngle);
+            d.Type(5805, turn.backDivisions);
+            d.Click(5225);
+            d.Click(IDOK);
+        });
+        Pick(command, shell);
+        command.NextStep(kEventLButtonUp);
+    }
 };
 
 TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
@@ -57,16 +80,7 @@ TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
         ClearBody();
         const int shell = MakeShell(kRectangle);
         Recording<CRevolveProfileCommand> command(32302);
-        responder.Then(1354, [&](CDialogDriver& d) {
-            d.Click(5069);
-            d.Type(5128, c.angle);
-            d.Type(5222, c.divisions);
-            d.Type(5806, c.backAngle);
-            d.Type(5805, c.backDivisions);
-            d.Click(IDOK);
-        });
-        Pick(command, shell);
-        command.NextStep(kEventLButtonUp);
+        RevolveAboutX(command, shell, {c.angle, c.divisions, c.backAngle, c.backDivisions});
         ASSERT_EQ(command.GetStep(), 1);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
         ASSERT_EQ(command.sent.size(), 1u);
@@ -181,17 +195,7 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
         const int shell = MakeHalfDisc();
         const int loop = FirstLoop(shell);
         Recording<CRevolveProfileCommand> command(32302);
-        responder.Then(1354, [&](CDialogDriver& d) {
-            d.Click(5069);
-            d.Type(5128, c.angle);
-            d.Type(5222, c.divisions);
-            d.Type(5806, c.backAngle);
-            d.Type(5805, c.backDivisions);
-            d.Click(5225);
-            d.Click(IDOK);
-        });
-        Pick(command, shell);
-        command.NextStep(kEventLButtonUp);
+        RevolveAboutX(command, shell, {c.angle, c.divisions, c.backAngle, c.backDivisions});
         ASSERT_EQ(command.GetStep(), 1);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
         ASSERT_EQ(command.sent.size(), 1u);
