@@ -271,7 +271,7 @@ int CRevolveProfileCommand::SideFlag()
     }
     double n[3] = {};
     Normal3(a, b, q, n);
-    return n[2] < -dbEps ? 0 : 1;
+    return n[2] < -dbEps ? 1 : 0;
 }
 
 std::optional<CString> CRevolveProfileCommand::CommandText()

@@ -39,15 +39,6 @@ protected:
         command.NextStep(kEventLButtonDown);
     }
 
-    static int FirstLoop(int shell)
-    {
-        int loops = 0;
-        int* listed = rbShLoop(rbBCurrent(), shell, &loops);
-        const int loop = loops > 0 ? listed[0] : 0;
-        db_Free(listed);
-        return loop;
-    }
-
     int m_block = 0;
     int m_top = 0;
 };

@@ -3,6 +3,7 @@
 #include "DialogResponder.h"
 #include "DlgQueryPanels.h"
 #include "GLViewport.h"
+#include "KitScopes.h"
 #include "KitModel.h"
 #include "PickArgument.h"
 #include "ResourceIds.h"
@@ -288,6 +289,76 @@ TEST_F(PickingTest, TreeSelectionAndOptionItems)
     command.OnOptionCommand(39310);
     EXPECT_EQ(command.GetRemovalMode(), 0);
     command.SetPickOption(windowSelection);
+}
+
+}  // namespace
+
+namespace {
+
+// The newest shell of the current body.
+int NewestShell()
+{
+    int count = 0;
+    int* shells = rbBShell(rbBCurrent(), &count);
+    const int shell = count > 0 ? shells[count - 1] : 0;
+    db_Free(shells);
+    return shell;
+}
+
+TEST_F(PickingTest, ShellsTurnedOrDrawnInAnUprightFrameAreFoundWhereTheyAreDrawn)
+{
+    constexpr int kShellPickKind = 0x10000004;
+    struct Made {
+        const char* name;
+        int view;       // the standard view the pick is made in
+        CCoord point;   // a model point on the drawn shell
+        int body = 0;
+        int shell = 0;
+    };
+    std::vector<Made> made;
+    auto run = [&](const CString& text) { ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0)) << text.c_str(); };
+    auto keep = [&](const char* name, int view, const CCoord& point) {
+        made.push_back({name, view, point, rbBCurrent(), NewestShell()});
+    };
+
+    run("[ #c{Coord[0,0,0]} #c{Coord[100,0,0]} #c{Coord[100,50,0]} #c{Coord[0,50,0]} ] #m{1} $polyln $pop;");
+    keep("a wire in the plan", 1, CCoord(50, 0, 0));
+    run("[ #c{Coord[1000,0,0]} #c{Coord[1100,0,0]} #c{Coord[1100,50,0]} #c{Coord[1000,50,0]} ] #m{1} $polyln $pop;");
+    run(FormatString("#S{SH[%d,%d]} #d{Line[[1000,0,0],[1001,0,0]]} #a{90} #m{0} $rotshl $pop;", rbBCurrent(),
+                     NewestShell()));
+    keep("a wire stood up by turning", 3, CCoord(1050, 0, 50));
+    run("#c{Coord[3000,0,0]} #l{100} #l{50} #l{30} $Block;");
+    run(FormatString("#S{SH[%d,%d]} #d{Line[[3000,0,0],[3001,0,0]]} #a{90} #m{0} $rotshl $pop;", rbBCurrent(),
+                     NewestShell()));
+    {
+        double box[6] = {};
+        const ModelCoordinates model;
+        int count = 0;
+        int* loops = rbShLoop(rbBCurrent(), NewestShell(), &count);
+        ASSERT_GT(count, 0);
+        raLBoundBox(rbBCurrent(), loops[0], box);
+        db_Free(loops);
+        keep("a face of a turned solid", 3, CCoord((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2));
+    }
+    // A body whose frame stands upright: its Y axis is the model's Z.
+    run("#h{Plane[[2000,0,0],[0,-1,0],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+    run("#t{XY[[0,0]]} #t{XY[[0,100]]} #m{0} $lineX1 $E2S2 $pop;");
+    keep("a line in an upright body frame", 3, CCoord(2000, 0, 50));
+
+    for (const Made& m : made) {
+        SCOPED_TRACE(m.name);
+        m_view->SetStandardView(m.view);
+        m_view->FitToModel();
+        m_view->Redraw();
+        CPickArgument argument;
+        argument.SetView(m_view);
+        argument.SetKind(kShellPickKind, 0, 0);
+        argument.SetOptions(0, 0, 0);
+        ASSERT_EQ(argument.Pick(ScreenOf(m.point), 2, 0), 1);
+        ASSERT_EQ(argument.GetPickCount(), 1);
+        EXPECT_EQ(argument.GetPick(0).m_element.body, m.body);
+        EXPECT_EQ(argument.GetPick(0).m_element.entity, m.shell);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,29 @@ protected:
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         PickElements(*command.GetArgument(0), kKindShell, {shell});
     }
+
+    struct Turn {
+        const char* angle;
+        const char* divisions;
+        const char* backAngle;
+        const char* backDivisions;
+    };
+
+    // Picks the profile and answers the panel: about the X axis, the turn typed, style 0.
+    void RevolveAboutX(CRevolveProfileCommand& command, int shell, const Turn& turn)
+    {
+        responder.Then(1354, [turn](CDialogDriver& d) {
+            d.Click(5069);
+            d.Type(5128, turn.angle);
+            d.Type(5222, turn.divisions);
+            d.Type(5806, turn.backAngle);
+            d.Type(5805, turn.backDivisions);
+            d.Click(5225);
+            d.Click(IDOK);
+        });
+        Pick(command, shell);
+        command.NextStep(kEventLButtonUp);
+    }
 };
 
 TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
@@ -57,16 +80,7 @@ TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
         ClearBody();
         const int shell = MakeShell(kRectangle);
         Recording<CRevolveProfileCommand> command(32302);
-        responder.Then(1354, [&](CDialogDriver& d) {
-            d.Click(5069);
-            d.Type(5128, c.angle);
-            d.Type(5222, c.divisions);
-            d.Type(5806, c.backAngle);
-            d.Type(5805, c.backDivisions);
-            d.Click(IDOK);
-        });
-        Pick(command, shell);
-        command.NextStep(kEventLButtonUp);
+        RevolveAboutX(command, shell, {c.angle, c.divisions, c.backAngle, c.backDivisions});
         ASSERT_EQ(command.GetStep(), 1);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
         ASSERT_EQ(command.sent.size(), 1u);
@@ -92,8 +106,8 @@ TEST_F(RevolveProfileTest, TheWholeTurnSendsTheProfileTheFrameAxisAndTheGluing)
     command.NextStep(kEventLButtonUp);
     command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
     ASSERT_EQ(command.sent.size(), 1u);
-    // The plane through the X axis and the rectangle's centre faces up: side flag 1.
-    const std::string expected = FormatString("$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{1} "
+    // The plane through the X axis and the rectangle's centre faces up: side flag 0.
+    const std::string expected = FormatString("$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{0} "
                                               "#j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
                                               rbBCurrent(), shell)
                                      .c_str();
@@ -130,7 +144,7 @@ namespace {
 TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
 {
     // A guide curve, not a straight guide line, along the X axis, the profile below it: the curve's ends give the
-    // axis plane, which faces down (side 0; with no axis points it would count as facing up).
+    // axis plane, which faces down (side 1; with no axis points it would count as facing up, side 0).
     ASSERT_TRUE(m_document->ExecuteCommand("[ #t{XY[[0,0]]} #t{XY[[50,0]]} #t{XY[[100,0]]} ] $axcvX1 $pop;", 1, 0));
     const int seam = rbBSeamNumber(rbBCurrent());
     ASSERT_GT(seam, 0);
@@ -148,7 +162,52 @@ TEST_F(RevolveProfileTest, AGuideCurveGivesItsEndsForTheSideOfTheAxis)
     CPickArgument& axis = *command.GetArgument(1);
     EXPECT_EQ(axis.GetSubKind(), 6);
     PickElements(axis, kKindSeam, {seam});
-    EXPECT_EQ(command.SideFlag(), 0);
+    EXPECT_EQ(command.SideFlag(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTurnsTheOtherWay)
+{
+    const struct {
+        const char* what;
+        const char* angle;
+        const char* divisions;
+        const char* backAngle;
+        const char* backDivisions;
+        const char* tail;   // the text's end after the picked shell's reference; %d the body, then the loop
+        double volume;      // 0: the text only
+    } cases[] = {
+        {"whole turn", "360", "4", "0", "0",
+         "$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{0} #j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
+         65449846.949787},
+        // The plane through the axis and the disc's centre faces up: the forward piece has side 0, the back 1.
+        {"forward and backward", "180", "2", "90", "1",
+         "$LaminaX1#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{180.000000} #m{0} #j{2} #m{0} $Rvlfa1"
+         "#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{90.000000} #m{1} #j{1} #m{0} $Rvlfa1 $L2S1 $glushl3",
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBody();
+        const int shell = MakeHalfDisc();
+        const int loop = FirstLoop(shell);
+        Recording<CRevolveProfileCommand> command(32302);
+        RevolveAboutX(command, shell, {c.angle, c.divisions, c.backAngle, c.backDivisions});
+        ASSERT_EQ(command.GetStep(), 1);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u);
+        const std::string text = command.sent[0].c_str();
+        const std::string tail = FormatString(c.tail, rbBCurrent(), loop).c_str();
+        ASSERT_GE(text.size(), tail.size()) << text;
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        if (c.volume > 0) {
+            EXPECT_EQ(command.HasFailed(), 0) << text;
+            EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
+        }
+    }
 }
 
 }  // namespace

@@ -121,6 +121,28 @@ protected:
         return LastShellNumber();
     }
 
+    // The first loop of the shell of the current body, 0 without one.
+    static int FirstLoop(int shell)
+    {
+        int count = 0;
+        int* loops = rbShLoop(rbBCurrent(), shell, &count);
+        const int loop = count > 0 ? loops[0] : 0;
+        db_Free(loops);
+        return loop;
+    }
+
+    // A half disc of radius 250 in the current frame's XY plane, its chord on the X axis: an arc and its chord
+    // welded into one wire, the newest shell.
+    int MakeHalfDisc()
+    {
+        const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
+        const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
+        return MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} $wldcvX3D $pop;",
+                                      rbMCurrent(), rbBCurrent(), FirstLoop(arc), rbMCurrent(), rbBCurrent(),
+                                      FirstLoop(chord))
+                             .c_str());
+    }
+
     // Deletes every shell of the current body.
     void ClearBody()
     {

@@ -167,24 +167,36 @@ TEST_F(ThickenProfileTest, AnUprightWireIsExtrudedTowardsTheReferenceSide)
     EXPECT_NEAR(box[4], 30, 1e-6);
 }
 
+TEST_F(ThickenProfileTest, AnUprightHalfDiscInThePlansBodyIsExtrudedAsASpatialWire)
+{
+    // The half disc drawn in the plan, stood up about the X axis.
+    const int disc = MakeHalfDisc();
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#S{SH[%d,%d]} #d{Line[[0,0,0],[1,0,0]]} #a{90} #m{0} $rotshl $pop;", rbBCurrent(), disc), 1, 0));
+    ASSERT_EQ(rbBCurrent(), 1);
+    Recording<CThickenProfileCommand> command(32301);
+    responder.Then(1506, [](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(4401)) << "a spatial wire is not offered a sheet";
+        d.Type(4101, "250");
+        d.Click(IDOK);
+    });
+    PickProfile(command, disc);
+    command.NextStep(kEventLButtonUp);
+    if (command.GetStep() == 1) command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0].c_str();
+    EXPECT_NE(text.find("$intpol2"), std::string::npos) << text;
+    EXPECT_EQ(command.HasFailed(), 0) << text;
+    EXPECT_NEAR(LastShell()[0] / 24543692.606170 - 1.0, 0.0, 1e-6);
+    EXPECT_EQ(FaceCount(), 4);
+}
+
 TEST_F(ThickenProfileTest, AHalfDiscInItsBodysFramePlaneBecomesAHalfCylinder)
 {
     // An arc of radius 250 and its chord welded into one wire, drawn in a body whose frame stands upright.
     ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
                                            1, 0));
-    const int arc = MakeShell("#t{XY[[0,0]]} #t{XY[[250,0]]} #a{180} #m{0} #m{0} $arcX1 $pop $E2S2 $pop;");
-    const int chord = MakeShell("#t{XY[[-250,0]]} #t{XY[[250,0]]} #m{0} $lineX1 $E2S2 $pop;");
-    auto loopOf = [](int shell) {
-        int count = 0;
-        int* loops = rbShLoop(rbBCurrent(), shell, &count);
-        const int loop = count > 0 ? loops[0] : 0;
-        db_Free(loops);
-        return loop;
-    };
-    const int profile =
-        MakeShell(FormatString("[ #L{LID[%d,%d,%d]} $L2S1 #L{LID[%d,%d,%d]} $L2S1 ] #l{0.1} $wldcvX3D;", rbMCurrent(),
-                               rbBCurrent(), loopOf(arc), rbMCurrent(), rbBCurrent(), loopOf(chord))
-                      .c_str());
+    const int profile = MakeHalfDisc();
     Recording<CThickenProfileCommand> command(32301);
     responder.Then(1506, [&](CDialogDriver& d) {
         d.Type(4101, "250");
