@@ -71,16 +71,8 @@ class DisplayedProgram {
 public:
     DisplayedProgram(const std::map<std::string, std::string>& settings, const std::string& file)
     {
-        std::map<std::string, std::string> variables;
-        for (char** entry = environ; *entry; ++entry) {
-            const std::string text = *entry;
-            const std::size_t equals = text.find('=');
-            if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
-        }
-        variables.erase("KIRAVEL_BATCH");   // the user's program: its panels wait for the user's keys
-        for (const auto& [name, value] : settings) variables[name] = value;
-        std::vector<std::string> texts;
-        for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
+        // The user's program: its panels wait for the user's keys.
+        std::vector<std::string> texts = EnvironmentWith(settings, {"KIRAVEL_BATCH"});
         std::vector<char*> environment;
         for (std::string& text : texts) environment.push_back(text.data());
         environment.push_back(nullptr);
