@@ -182,7 +182,7 @@ protected:
     {
         for (const char* key : keys) {
             if (!Succeeds({"xdotool", "key", "--clearmodifiers", key})) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));   // a menu opens before the next key
         }
         return true;
     }
