@@ -23,8 +23,9 @@ struct ProgramResult {
     bool finished = false;
 };
 
-inline ProgramResult RunProgram(const std::map<std::string, std::string>& settings,
-                                const std::vector<std::string>& arguments = {})
+// The test's environment without the removed names and with the settings on top, as "NAME=value" texts.
+inline std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string>& settings,
+                                                const std::vector<std::string>& removed = {})
 {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -32,9 +33,17 @@ inline ProgramResult RunProgram(const std::map<std::string, std::string>& settin
         const std::size_t equals = text.find('=');
         if (equals != std::string::npos) variables[text.substr(0, equals)] = text.substr(equals + 1);
     }
+    for (const std::string& name : removed) variables.erase(name);
     for (const auto& [name, value] : settings) variables[name] = value;
     std::vector<std::string> texts;
     for (const auto& [name, value] : variables) texts.push_back(name + "=" + value);
+    return texts;
+}
+
+inline ProgramResult RunProgram(const std::map<std::string, std::string>& settings,
+                                const std::vector<std::string>& arguments = {})
+{
+    std::vector<std::string> texts = EnvironmentWith(settings);
     std::vector<char*> environment;
     for (std::string& text : texts) environment.push_back(text.data());
     environment.push_back(nullptr);

@@ -1,0 +1,345 @@
+// The program on a real display: started on a saved stone with Qt's X platform and a GLX window context,
+// driven by the X server's keyboard and pointer, its window's picture read from the X server as the screen
+// shows it. The stone is moved with the move command: its preview follows the pointer, the click puts it there.
+// Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
+#include "StoneRoad.h"
+
+#include <fcntl.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace {
+
+// A program run to its end, at most ten seconds, its standard output kept; nothing when it could not be
+// started, failed or ran out of time.
+std::optional<std::string> Output(const std::vector<std::string>& arguments)
+{
+    std::vector<char*> argv{const_cast<char*>("timeout"), const_cast<char*>("10")};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int out[2];
+    if (pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (started == 0 && (got = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, std::size_t(got));
+    close(out[0]);
+    if (started != 0) return std::nullopt;
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
+}
+
+bool Succeeds(const std::vector<std::string>& arguments)
+{
+    return Output(arguments).has_value();
+}
+
+bool ProgramOnPath(const std::string& name)
+{
+    return Succeeds({"sh", "-c", "command -v " + name});
+}
+
+// Polls the test every 100 ms until it holds or the seconds have passed.
+template <class Test>
+bool WaitFor(int seconds, Test test)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!test()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// The program started in the background on the X display, ended when the test ends.
+class DisplayedProgram {
+public:
+    DisplayedProgram(const std::map<std::string, std::string>& settings, const std::string& file)
+    {
+        // The user's program: its panels wait for the user's keys.
+        std::vector<std::string> texts = EnvironmentWith(settings, {"KIRAVEL_BATCH"});
+        std::vector<char*> environment;
+        for (std::string& text : texts) environment.push_back(text.data());
+        environment.push_back(nullptr);
+        std::string program = KORVEN_PROGRAM;
+        std::string argument = file;
+        char* argv[] = {program.data(), argument.data(), nullptr};
+        if (posix_spawn(&m_pid, program.c_str(), nullptr, nullptr, argv, environment.data()) != 0) m_pid = 0;
+    }
+    ~DisplayedProgram()
+    {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        int status = 0;
+        if (!WaitFor(5, [&] { return waitpid(m_pid, &status, WNOHANG) != 0; })) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, &status, 0);
+        }
+    }
+    DisplayedProgram(const DisplayedProgram&) = delete;
+    DisplayedProgram& operator=(const DisplayedProgram&) = delete;
+
+    pid_t Pid() const { return m_pid; }
+    bool Running() const
+    {
+        int status = 0;
+        return m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == 0;
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+struct XPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+    Colour At(int x, int y) const
+    {
+        const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+// The window's picture as the X server holds it.
+std::optional<XPicture> ReadWindow(const std::string& window, const std::string& keep)
+{
+    if (!Succeeds({"import", "-window", window, keep})) return std::nullopt;
+    const std::optional<std::string> size = Output({"identify", "-format", "%w %h", keep});
+    const std::optional<std::string> pixels = Output({"convert", keep, "-depth", "8", "rgb:-"});
+    if (!size || !pixels) return std::nullopt;
+    XPicture picture;
+    if (std::sscanf(size->c_str(), "%d %d", &picture.width, &picture.height) != 2) return std::nullopt;
+    if (pixels->size() != std::size_t(picture.width) * std::size_t(picture.height) * 3) return std::nullopt;
+    picture.rgb.assign(pixels->begin(), pixels->end());
+    return picture;
+}
+
+// Pixels of the stone's shaded faces: grey, and grey all round, so that the grid's thin lines are left out.
+bool IsFace(const XPicture& picture, int x, int y, const Colour& background)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const Colour c = picture.At(x + dx, y + dy);
+            if (c == background || c.r != c.g || c.g != c.b || c.r <= 60) return false;
+        }
+    return true;
+}
+
+// The count and the middle of the pixels inside the window's middle part that pass the test.
+struct Spot {
+    int count = 0;
+    double x = 0;
+    double y = 0;
+};
+
+template <class Test>
+Spot SpotOf(const XPicture& picture, Test test)
+{
+    Spot spot;
+    for (int y = picture.height / 5; y < picture.height * 9 / 10; ++y)
+        for (int x = picture.width / 5; x < picture.width * 9 / 10; ++x)
+            if (test(x, y)) {
+                ++spot.count;
+                spot.x += x;
+                spot.y += y;
+            }
+    if (spot.count) {
+        spot.x /= spot.count;
+        spot.y /= spot.count;
+    }
+    return spot;
+}
+
+class XServerRoad : public StoneRoad {
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no X display (DISPLAY is not set): scripts/test runs this under xvfb-run";
+        for (const char* program : {"xdotool", "import", "convert", "identify"})
+            if (!ProgramOnPath(program)) GTEST_SKIP() << program << " is not installed (scripts/setup installs it)";
+        StoneRoad::SetUp();
+    }
+
+    // The keys typed into the window that has the keyboard.
+    static bool Keys(std::initializer_list<const char*> keys)
+    {
+        for (const char* key : keys) {
+            if (!Succeeds({"xdotool", "key", "--clearmodifiers", key})) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));   // a menu opens before the next key
+        }
+        return true;
+    }
+    static bool MoveTo(int x, int y)
+    {
+        const bool moved = Succeeds({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return moved;
+    }
+    static bool Click(int x, int y)
+    {
+        return MoveTo(x, y) && Succeeds({"xdotool", "click", "1"});
+    }
+
+    struct Shown {
+        std::string id;
+        long x = 0, y = 0, width = 0, height = 0;
+    };
+    // The program's shown windows whose title matches.
+    static std::vector<Shown> ShownWindows(pid_t pid, const char* title)
+    {
+        std::vector<Shown> shown;
+        std::istringstream lines(
+            Output({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid), "--name", title}).value_or(""));
+        std::string window;
+        while (std::getline(lines, window)) {
+            const std::string shell = Output({"xdotool", "getwindowgeometry", "--shell", window}).value_or("");
+            Shown one{window};
+            for (auto [key, value] : {std::pair{"X=", &one.x}, {"Y=", &one.y}, {"WIDTH=", &one.width},
+                                      {"HEIGHT=", &one.height}}) {
+                const std::size_t at = shell.find(std::string("\n") + key);
+                if (at != std::string::npos) *value = std::atol(shell.c_str() + at + 1 + std::strlen(key));
+            }
+            shown.push_back(one);
+        }
+        return shown;
+    }
+};
+
+TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
+{
+    ASSERT_GT(AddStone(0), 0);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    const std::string path = PathOf("stone.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+
+    // "Simulation" 2 drags the stone's shaded faces, 1 the edges of its box.
+    for (const int simulation : {2, 1}) {
+        SCOPED_TRACE(testing::Message() << "Simulation " << simulation);
+        const std::filesystem::path run = m_root / ("run" + std::to_string(simulation));
+        const std::filesystem::path user = run / "data" / "kiravel" / "Kiravel V5.1";
+        std::filesystem::create_directories(user);
+        std::ofstream(user / "korven.cfg") << "[System]\nSimulation=" << simulation << "\n";
+        const auto keep = [&](const char* name) { return (run / name).string(); };
+
+        DisplayedProgram program({{"QT_QPA_PLATFORM", "xcb"},
+                                  {"QT_XCB_GL_INTEGRATION", "xcb_glx"},
+                                  {"XDG_CONFIG_HOME", (run / "config").string()},
+                                  {"XDG_DATA_HOME", (run / "data").string()}},
+                                 path);
+        ASSERT_GT(program.Pid(), 0);
+        constexpr const char* kTitle = "^Kiravel - \\[stone\\.wjl\\]$";
+        ASSERT_TRUE(WaitFor(40, [&] { return !ShownWindows(program.Pid(), kTitle).empty(); }))
+            << "the program's main window is shown";
+
+        // The screen as the X server holds it: the stone shaded on the view's background once the view has
+        // drawn. It opens filling the view; the wheel turned towards the user zooms out, leaving room to the
+        // right.
+        XPicture before;
+        Colour background{};
+        Spot stone;
+        const auto readStone = [&] {
+            const std::optional<XPicture> picture = ReadWindow("root", keep("before.png"));
+            if (!picture) return false;
+            before = *picture;
+            background = before.At(before.width * 4 / 5, before.height * 4 / 5);
+            stone = SpotOf(before, [&](int x, int y) { return IsFace(before, x, y, background); });
+            return stone.count > 2000;
+        };
+        ASSERT_TRUE(WaitFor(30, readStone)) << "the saved stone is seen shaded in " << keep("before.png");
+        const int opened = stone.count;
+        ASSERT_TRUE(MoveTo(int(stone.x), int(stone.y)));
+        ASSERT_TRUE(Succeeds({"xdotool", "click", "--repeat", "8", "--delay", "100", "5"}));
+        int last = 0;
+        ASSERT_TRUE(WaitFor(20, [&] {
+            const int previous = last;
+            const bool seen = readStone();
+            last = stone.count;
+            return seen && stone.count < opened / 2 && stone.count == previous;
+        })) << "the zoomed-out stone is seen in " << keep("before.png");
+        ASSERT_TRUE(program.Running());
+
+        // Body picking from the edit menu's selection modes, then the move command from the transform menu.
+        const int x = int(stone.x);
+        const int y = int(stone.y);
+        ASSERT_TRUE(MoveTo(x, y));
+        ASSERT_TRUE(Keys({"alt+e", "m", "Return"}));
+        ASSERT_TRUE(Keys({"alt+m", "t", "Return"}));
+        std::set<std::string> windows;
+        for (const Shown& shown : ShownWindows(program.Pid(), ".")) windows.insert(shown.id);
+        ASSERT_TRUE(Click(x, y)) << "the stone picked";
+        // Enter ends the list of picked stones; the rotation panel comes up and Enter confirms it without a turn.
+        ASSERT_TRUE(Keys({"Return"}));
+        Shown panel;
+        ASSERT_TRUE(WaitFor(20, [&] {
+            for (const Shown& shown : ShownWindows(program.Pid(), "."))
+                if (!windows.count(shown.id) && shown.width > 150 && shown.height > 100) panel = shown;
+            return !panel.id.empty();
+        })) << "the move's panel opens";
+        ASSERT_TRUE(MoveTo(int(panel.x + panel.width / 2), int(panel.y + 10)));
+        ASSERT_TRUE(Keys({"Return"}));
+        ASSERT_TRUE(WaitFor(20, [&] {
+            const std::vector<Shown> shown = ShownWindows(program.Pid(), ".");
+            return std::none_of(shown.begin(), shown.end(), [&](const Shown& w) { return w.id == panel.id; });
+        }))
+            << "the panel closes";
+        const int groundY = y + before.height / 8;
+        ASSERT_TRUE(Click(x, groundY)) << "the base point";
+
+        // The pointer 200 pixels to the right: the preview is drawn there, the stone stays.
+        ASSERT_TRUE(MoveTo(x + 100, groundY));
+        ASSERT_TRUE(MoveTo(x + 200, groundY));
+        XPicture dragged;
+        ASSERT_TRUE(WaitFor(20, [&] {
+            const std::optional<XPicture> picture = ReadWindow("root", keep("dragged.png"));
+            if (!picture || picture->width != before.width || picture->height != before.height) return false;
+            dragged = *picture;
+            const Spot added = SpotOf(dragged, [&](int px, int py) {
+                return dragged.At(px, py) != before.At(px, py) && px > x + 100;
+            });
+            return added.count > 200;
+        })) << "the preview is seen right of the stone in " << keep("dragged.png");
+        const Spot added = SpotOf(dragged, [&](int px, int py) { return dragged.At(px, py) != before.At(px, py); });
+        EXPECT_NEAR(added.x - stone.x, 200, 60) << "the preview lies under the pointer";
+        EXPECT_GT(SpotOf(dragged, [&](int px, int py) { return IsFace(dragged, px, py, background); }).count,
+                  stone.count * 8 / 10)
+            << "the stone itself stays until the click";
+
+        // The click puts the stone there: its faces 200 pixels right, nothing left where it stood.
+        ASSERT_TRUE(Click(x + 200, groundY));
+        XPicture moved;
+        Spot faces;
+        ASSERT_TRUE(WaitFor(20, [&] {
+            const std::optional<XPicture> picture = ReadWindow("root", keep("moved.png"));
+            if (!picture || picture->width != before.width || picture->height != before.height) return false;
+            moved = *picture;
+            faces = SpotOf(moved, [&](int px, int py) { return IsFace(moved, px, py, background); });
+            return faces.count > stone.count / 2 && faces.x - stone.x > 120;
+        })) << "the moved stone is seen in " << keep("moved.png");
+        EXPECT_NEAR(faces.x - stone.x, 200, 60);
+        EXPECT_NEAR(faces.y, stone.y, 60);
+        EXPECT_NEAR(double(faces.count) / stone.count, 1.0, 0.3) << "the same stone, no outline left";
+        const auto stood = [&](int px, int py) { return px < stone.x && IsFace(before, px, py, background); };
+        const Spot left = SpotOf(moved, [&](int px, int py) { return stood(px, py) && IsFace(moved, px, py, background); });
+        EXPECT_LT(left.count, SpotOf(before, stood).count / 20) << "where the stone stood its faces are gone";
+        EXPECT_TRUE(program.Running());
+    }
+}
+
+}  // namespace
