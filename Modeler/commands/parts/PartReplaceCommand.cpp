@@ -362,6 +362,7 @@ int CPartReplaceCommand::ReplaceAllByOne()
     if (m_bCopy && !PicksBodies()) TakeOverAttributes(part, ref.body, ref.entity);
     const CString fence = OuterFenceText(m_strPath);
     if (!fence.IsEmpty()) SendCommandText(FormatString("#B{BID[%d]}", part) + fence + "$pop", 0);
+    // The removal of the picked items refreshes the views.
     const bool oldFrameLives = rbFInStatus(oldFrame) == 1;
     const CString combine =
         FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part);
@@ -372,13 +373,13 @@ int CPartReplaceCommand::ReplaceAllByOne()
         if (shells > 1) text += FormatString("[#S{SH[%d,%d]}] #m{1} $delshl ", ref.body, first);
         if (shells > 0)
             text += FormatString("[#S{SH[%d,%d]}] #m{0} $delshl #B{BID[%d]} $compact; ", ref.body, first, ref.body);
-        SendCommandText(text + combine, 0);
+        SendCommandText(text + combine, 1);
         for (int i = 0; i < m_items.GetPickCount(); ++i)
-            if (i != reference) SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", m_items.GetPickedId(i).body), 0);
-        if (oldFrameLives) SendCommandText(FormatString("#F{FID[%d]} $selfrm $delfrm", oldFrame), 0);
+            if (i != reference) SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", m_items.GetPickedId(i).body), 1);
+        if (oldFrameLives) SendCommandText(FormatString("#F{FID[%d]} $selfrm $delfrm", oldFrame), 1);
     } else if (PicksBodies()) {
         for (int i = 0; i < m_items.GetPickCount(); ++i)
-            SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", m_items.GetPickedId(i).body), 0);
+            SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", m_items.GetPickedId(i).body), 1);
         SendCommandText(oldFrameLives ? FormatString("#F{FID[%d]} $selfrm $pop", oldFrame)
                                       : FormatString("#B{BID[%d]} $B2F {$selfrm $pop} $map", part),
                         0);
@@ -388,7 +389,7 @@ int CPartReplaceCommand::ReplaceAllByOne()
             const CId id = m_items.GetPickedId(i);
             text += FormatString(" [#S{SH[%d,%d]}] #m{0} $delshl", id.body, id.entity);
         }
-        SendCommandText(text + FormatString(" #F{FID[%d]} $selfrm $delfrm", oldFrame), 0);
+        SendCommandText(text + FormatString(" #F{FID[%d]} $selfrm $delfrm", oldFrame), 1);
     }
     m_bLabel = label;
     return CompactHistory();
