@@ -228,16 +228,20 @@ int CPartReplaceCommand::LoadPart()
     return body;
 }
 
+int CPartReplaceCommand::ItemCorners(int index, std::array<CCoord, 8>& corners)
+{
+    const CId id = m_items.GetPickedId(index);
+    return PicksBodies() ? GetBodyStoneBoxCorners(*m_pDoc, id.body, corners, 0)
+                         : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, corners, 0);
+}
+
 void CPartReplaceCommand::ItemBox(double minimum[3], double extents[3])
 {
     double low[3] = {1e15, 1e15, 1e15};
     double high[3] = {-1e15, -1e15, -1e15};
     for (int i = 0; i < m_items.GetPickCount(); ++i) {
-        const CId id = m_items.GetPickedId(i);
         std::array<CCoord, 8> c{};
-        const int found = PicksBodies() ? GetBodyStoneBoxCorners(*m_pDoc, id.body, c, 0)
-                                        : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, c, 0);
-        if (!found) continue;
+        if (!ItemCorners(i, c)) continue;
         const double xs[] = {c[0].x, c[2].x}, ys[] = {c[0].y, c[2].y}, zs[] = {c[0].z, c[4].z};
         for (int k = 0; k < 2; ++k) {
             low[0] = std::min(low[0], xs[k]), high[0] = std::max(high[0], xs[k]);
@@ -308,11 +312,8 @@ int CPartReplaceCommand::ReplaceAllByOne()
     int reference = 0;
     double lowest = 0, widest = 0;
     for (int i = 0; i < m_items.GetPickCount(); ++i) {
-        const CId id = m_items.GetPickedId(i);
         std::array<CCoord, 8> c{};
-        if (!(PicksBodies() ? GetBodyStoneBoxCorners(*m_pDoc, id.body, c, 0)
-                            : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, c, 0)))
-            continue;
+        if (!ItemCorners(i, c)) continue;
         const double width = std::fabs(c[1].x - c[0].x);
         if (i == 0 || c[0].z < lowest - dbEps || (std::fabs(c[0].z - lowest) <= dbEps && width > widest + dbEps)) {
             reference = i;

@@ -47,6 +47,8 @@ private:
     bool PicksBodies() const;
     // The part loaded into the user's model; its body, 0 (nothing left of it) when it cannot be.
     int LoadPart();
+    // The picked item's box corners in the current frame; 0 when it has none.
+    int ItemCorners(int index, std::array<CCoord, 8>& corners);
     // The box of the picked items in the current frame: minimum corner and extents.
     void ItemBox(double minimum[3], double extents[3]);
     CString PlaceIntoBoxText(int part, const double minimum[3], const double extents[3]);
