@@ -3,11 +3,13 @@
 #include "FixedPartSaveCommand.h"
 #include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
+#include "PartReplaceCommand.h"
 #include "VariablePartCommands.h"
 
 void RegisterPartCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32721] = &CreateCommandOf<CPartPlaceCommand>;
+    classes[32722] = &CreateCommandOf<CPartReplaceCommand>;
     classes[32800] = &CreateCommandOf<CPartInsertCommand>;
     classes[32801] = &CreateCommandOf<CPartSaveVariableCommand>;
     classes[32810] = &CreateCommandOf<CPartPlaceFileCommand>;

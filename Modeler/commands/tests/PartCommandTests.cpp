@@ -1,7 +1,7 @@
 // The part file commands on the real kit: the fixed part's save (32811) and insertion (32810), the variable
 // part's save (32801) and insertion (32800): the part file and its thumbnail written, the part read back or run
 // and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was; the
-// catalogue part's placement (32721) through its panel.
+// catalogue part's placement (32721) through its panel; the replacement of picked stones by a catalogue part (32722).
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "DocTemplate.h"
@@ -12,7 +12,10 @@
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
+#include "PartReplaceCommand.h"
 #include "ResourceIds.h"
+#include "ShellStoneAttributes.h"
+#include "StoneAttributeText.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 #include "VariablePartCommands.h"
@@ -561,6 +564,168 @@ TEST_F(PartPlaceCommandTest, VariablePartIsRunInItsOwnDocumentAndPlaced)
     EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
     CCommandManager::DeleteAll();
     EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+}
+
+class PartReplaceCommandTest : public PartPlaceCommandTest {
+protected:
+    void SetUp() override
+    {
+        PartPlaceCommandTest::SetUp();
+        RegisterCommandClass(32722, &CreateCommandOf<CPartReplaceCommand>);
+    }
+    // A block of the size with its lowest corner at the point, on a body of its own (the block stands centred on
+    // its frame's origin).
+    int AddBlock(CCoord at, double width, double depth, double height)
+    {
+        const CString frame = FormatString("#F{FID[1]} $selfrm $pop #h{Plane[[%f,%f,%f],[0,0,1],[1,0,0]]} $deffrm1 "
+                                           "$selfrm $pop $defbd $bndfrm;",
+                                           at.x + width / 2, at.y + depth / 2, at.z);
+        const CString block = FormatString("#c{Coord[0,0,0]} #l{%f} #l{%f} #l{%f} $Block;", width, depth, height);
+        if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
+        return rbBCurrent();
+    }
+    // 32722 started in body mode (or shell mode, the first shell of each body picked) with the options; the items
+    // picked and the part chosen in the catalogue.
+    CPartReplaceCommand* Replace(const std::vector<int>& bodies, int copy, int size, bool shells = false)
+    {
+        m_app->SetPickModeBits(shells ? 2 : 1);
+        EXPECT_TRUE(CCommandManager::Execute(32722));
+        auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+        if (!command) return nullptr;
+        command->m_bCopy = copy;
+        command->m_bSize = size;
+        CPickArgument& items = *command->GetArgument(0);
+        for (int body : bodies) {
+            CElementRef pick(shells ? CId(kKindShell, rbMCurrent(), body, FirstShell(body), 0)
+                                    : CId(kKindBody, rbMCurrent(), body, 0, 0),
+                             m_document);
+            pick.m_nPickType = items.GetPickType();
+            items.AddPick(pick);
+        }
+        items.SetInputState(kInputFinished);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_TRUE(command->IsAwaitingPart());
+        m_shelfbook.SelParts(m_part.c_str());
+        return command;
+    }
+    static int FirstShell(int body)
+    {
+        int count = 0;
+        int* list = rbBShell(body, &count);
+        const int first = count ? list[0] : 0;
+        db_Free(list);
+        return first;
+    }
+};
+
+TEST_F(PartReplaceCommandTest, PickedBodiesGiveWayToThePartFittedIntoTheirBox)
+{
+    const struct {
+        const char* what;
+        std::vector<std::array<double, 6>> stones;   // lowest corner and size of each picked block
+        int copy, size;
+        std::array<double, 6> expected;   // the part's box afterwards
+        bool keepsFirst;                  // the first picked body carries the part
+    } cases[] = {
+        {"fitted", {{1000, 0, 0, 400, 250, 800}}, 0, 0, {1000, 0, 0, 1400, 250, 800}, false},
+        {"own size on the floor, centred", {{1000, 0, 0, 400, 250, 800}}, 0, 1, {900, -25, 0, 1500, 275, 200}, false},
+        {"stone body kept", {{1000, 0, 0, 400, 250, 800}}, 1, 0, {1000, 0, 0, 1400, 250, 800}, true},
+        {"two stacked stones, one box",
+         {{1000, 0, 300, 400, 250, 500}, {1000, 0, 0, 400, 250, 300}},
+         0,
+         0,
+         {1000, 0, 0, 1400, 250, 800},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> stones;
+        for (const auto& s : c.stones) stones.push_back(AddBlock(CCoord(s[0], s[1], s[2]), s[3], s[4], s[5]));
+        const std::vector<int> before = LiveBodies();
+        CPartReplaceCommand* command = Replace(stones, c.copy, c.size);
+        ASSERT_NE(command, nullptr);
+        EXPECT_FALSE(command->IsAwaitingPart()) << "the stones of the next replacement are asked for";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 32722u);
+        const std::vector<int> made = BodiesMadeSince(before);
+        const std::vector<int> after = LiveBodies();
+        int carrier = 0;
+        if (c.keepsFirst) {
+            EXPECT_TRUE(made.empty()) << "the part's shells went into the stone's body";
+            carrier = stones[0];
+        } else {
+            ASSERT_EQ(made.size(), 1u);
+            carrier = made[0];
+        }
+        for (int stone : stones)
+            EXPECT_EQ(std::count(after.begin(), after.end(), stone), stone == carrier ? 1 : 0) << stone;
+        EXPECT_EQ(Shells(carrier), 1);
+        const std::array<double, 6> box = Box(carrier);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(box[k], c.expected[k], 1e-3) << k;
+        EXPECT_NEAR(Volume(carrier) / ((c.expected[3] - c.expected[0]) * (c.expected[4] - c.expected[1]) *
+                                       (c.expected[5] - c.expected[2])),
+                    1.0, 1e-6);
+        CCommandManager::DeleteAll();
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        EXPECT_EQ(LiveBodies(), before) << "one undo takes the replacement back";
+        for (int stone : stones) m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", stone), 1, 0);
+    }
+}
+
+TEST_F(PartReplaceCommandTest, WhileThePartIsAwaitedADoubleClickPlacesNothing)
+{
+    const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
+    m_app->SetPickModeBits(1);
+    ASSERT_TRUE(CCommandManager::Execute(32722));
+    auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetContextMenuRow(), 36);
+    CPickArgument& items = *command->GetArgument(0);
+    CElementRef pick(CId(2, rbMCurrent(), stone, 0, 0), m_document);
+    pick.m_nPickType = items.GetPickType();
+    items.AddPick(pick);
+    items.SetInputState(kInputFinished);
+    command->NextStep(kEventLButtonUp);
+    ASSERT_TRUE(command->IsAwaitingPart());
+    EXPECT_EQ(command->GetContextMenuRow(), 8);
+    const std::vector<int> before = LiveBodies();
+    m_shelfbook.PutParts(m_part.c_str());
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 32722u) << "the placement does not start";
+    EXPECT_TRUE(command->IsAwaitingPart());
+    EXPECT_EQ(LiveBodies(), before);
+    CCommandManager::DeleteAll();
+}
+
+TEST_F(PartReplaceCommandTest, APickedShellPassesItsStoneAttributesToThePart)
+{
+    const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
+    CStoneAttr values;
+    values.m_strName = "竿石";
+    values.m_nNumber = 3;
+    values.m_strMaterial = "黒御影";
+    values.m_strFinish = "本磨き";
+    const std::optional<CString> text = ShellAttributeText(stone, FirstShell(stone), values, 0, true);
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(m_document->ExecuteCommand(*text + ";", 1, 0));
+    const int oldShell = FirstShell(stone);
+    const std::vector<int> before = LiveBodies();
+    ASSERT_NE(Replace({stone}, 1, 0, true), nullptr);
+    EXPECT_EQ(LiveBodies(), before) << "the part's shells went into the stone's body";
+    ASSERT_EQ(Shells(stone), 1);
+    const int shell = FirstShell(stone);
+    EXPECT_NE(shell, oldShell) << "the picked shell is gone";
+    CStoneAttr taken;
+    EXPECT_EQ(GetShellStoneAttributes(stone, shell, taken), 1);
+    EXPECT_EQ(taken.m_strName, "竿石");
+    EXPECT_EQ(taken.m_nNumber, 3);
+    EXPECT_EQ(taken.m_strMaterial, "黒御影");
+    EXPECT_EQ(taken.m_strFinish, "本磨き");
+    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm $pop;", 1, 0)) << "measured in model coordinates";
+    const std::array<double, 4> fitted = VolumeAndCentre(stone);
+    EXPECT_NEAR(fitted[0] / (400.0 * 250 * 800), 1.0, 1e-6) << "fitted into the shell's box";
+    EXPECT_NEAR(fitted[1], 1200, 1e-3);
+    EXPECT_NEAR(fitted[2], 125, 1e-3);
+    EXPECT_NEAR(fitted[3], 400, 1e-3);
+    CCommandManager::DeleteAll();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "KitModel.h"
 #include "PartFiles.h"
 #include "PartPlacement.h"
+#include "PartReplaceCommand.h"
 #include "Shelfbook.h"
 #include "SystemSettings.h"
 
@@ -57,6 +58,10 @@ int CModelerDoc::PutParts(const CString& path, const CCoord& position)
 int CModelerDoc::StartPlacePart()
 {
     if (!g_pcShelfbook) return 0;
+    // The replacement waiting for its part takes it from the catalogue's selection instead.
+    if (CCommandManager::GetCurrentId() == 32722)
+        if (auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode())))
+            if (replace->IsAwaitingPart()) return 1;
     const CString path = g_pcShelfbook->GetPutPartsPath();
     g_pcShelfbook->AddRecentList(path);
     CString extension;

@@ -4,6 +4,8 @@
 #include "ChildFrame.h"
 #include "CommandRelay.h"
 #include "CommandManager.h"
+#include "ModelCommand.h"
+#include "ModelerView.h"
 #include "DlgQueryPanels.h"
 #include "DocTemplate.h"
 #include "Gdi.h"
@@ -130,6 +132,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_REGISTERED_MESSAGE(BCGM_RESETTOOLBAR, OnResetToolbar)
     ON_REGISTERED_MESSAGE(SHELFBOOK_APPENDITEM, OnShelfbookAppendItem)
     ON_REGISTERED_MESSAGE(SHELFBOOK_PUTPARTS, OnShelfbookPutParts)
+    ON_REGISTERED_MESSAGE(SHELFBOOK_SELPARTS, OnShelfbookSelParts)
 END_MESSAGE_MAP()
 
 CMainFrame::CMainFrame()
@@ -649,6 +652,15 @@ LRESULT CMainFrame::OnShelfbookPutParts(WPARAM, LPARAM)
     CModelerApp* app = GetModelerApp();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
     return document ? document->StartPlacePart() : 0;
+}
+
+LRESULT CMainFrame::OnShelfbookSelParts(WPARAM, LPARAM)
+{
+    CModelerApp* app = GetModelerApp();
+    CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
+    if (!view || CCommandManager::GetCurrentId() != 32722) return 0;
+    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
+    return 1;
 }
 
 LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)

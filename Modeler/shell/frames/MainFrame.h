@@ -101,6 +101,8 @@ protected:
     LRESULT OnShelfbookAppendItem(WPARAM wParam, LPARAM lParam);
     // A double click on a catalogue part: the active 3D document starts placing it.
     LRESULT OnShelfbookPutParts(WPARAM wParam, LPARAM lParam);
+    // The part chosen in the catalogue goes to the replacement command while it waits for one.
+    LRESULT OnShelfbookSelParts(WPARAM wParam, LPARAM lParam);
     LRESULT OnCustomizeHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnResetToolbar(WPARAM wParam, LPARAM lParam);
     void OnCustomize();
