@@ -1,5 +1,6 @@
 #include "PlugInMenus.h"
 
+#include "Helper.h"
 #include "Resources.h"
 
 namespace {
@@ -9,6 +10,15 @@ constexpr std::size_t kMaxCaption = 255;
 CString Cut(const CString& text)
 {
     return text.size() > kMaxCaption ? CString(text.substr(0, kMaxCaption)) : text;
+}
+
+// A plug-in's menu is built before the resource library is loaded, so an item it leaves to the command's
+// name has no text yet: the copy takes the name, known by the time menus are merged.
+CString CommandText(const CString& text, UINT id)
+{
+    CString name = text;
+    if (name.IsEmpty() && id) LoadStringFirstLine(id, name);
+    return Cut(name);
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ HMENU CopyMenu(HMENU menu)
             copy.AppendMenu(MF_SEPARATOR);
         else
             copy.AppendMenu(MF_STRING | (state & (MF_GRAYED | MF_DISABLED | MF_CHECKED)),
-                            source->GetMenuItemID(position), text.c_str());
+                            source->GetMenuItemID(position), CommandText(text, source->GetMenuItemID(position)).c_str());
     }
     return copy.Detach();
 }

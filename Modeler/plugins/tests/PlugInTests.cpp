@@ -4,6 +4,7 @@
 #include "PlugInManager.h"
 #include "PlugInMenus.h"
 #include "ResourceIds.h"
+#include "Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -98,10 +99,25 @@ TEST(PlugInMenus, EstimateMenuMergedTwiceAddsNoDuplicate)
     const int stone = FindPopup(merged.Handle(), kCaptionStone);
     EXPECT_EQ(FindPopup(merged.Handle(), kCaptionEstimate), stone + 1);
     const HMENU estimate = FindPopupMenu(merged.Handle(), kCaptionEstimate);
-    EXPECT_EQ(CMenu::FromHandle(estimate)->GetMenuItemCount(), 2);
+    EXPECT_EQ(CMenu::FromHandle(estimate)->GetMenuItemCount(), 3);
     EXPECT_EQ(CountCommand(merged.Handle(), 37305), 2);   // the stone menu's own and the estimate popup's
     // The target holds a copy: the library's own menu is unchanged.
     EXPECT_EQ(CountCommand(estimate, 37304), 1);
+}
+
+TEST(PlugInMenus, AnItemLeftToTheCommandsNameShowsTheNameKnownWhenMerged)
+{
+    CPlugInManager manager;
+    manager.LoadAll(Folder("est").c_str());
+    // The program loads its resource library after the plug-ins.
+    const AfxStringTableRegistration names("KORVEN", {{37399, "見積書\n見積書を作成します。"}});
+    CMenu menu;
+    menu.LoadMenu(IDR_MODELTYPE);
+    manager.MergeMenus(menu.GetSafeHmenu());
+    const HMENU estimate = FindPopupMenu(menu.GetSafeHmenu(), kCaptionEstimate);
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_EQ(MenuItemText(estimate, FindItem(estimate, 37399)), CString("見積書"));
+    EXPECT_EQ(MenuItemText(estimate, FindItem(estimate, 37304)), CString("部材表"));
 }
 
 TEST(PlugInMenus, RenderLibraryThatFailsToStartRemovesTheRenderItems)

@@ -12,10 +12,13 @@ using Kind = AfxMenuEntryKind;
 
 #ifdef TEST_EST
 namespace {
+// A command whose name no string table holds when the library is loaded (the tests register it later).
+constexpr UINT kLateNamedCommand = 37399;
 constexpr AfxMenuEntry kMenu[] = {
     {Kind::popup, 0, KV_CAPTION_ESTIMATE},
     {Kind::item, 37304, "部材表"},
     {Kind::item, 37305, "部材表の編集"},
+    {Kind::item, kLateNamedCommand, nullptr},
     {Kind::end, 0, nullptr},
 };
 const AfxMenuResource kResource = {146, kMenu};
