@@ -591,26 +591,34 @@ protected:
     CPartReplaceCommand* Replace(const std::vector<int>& bodies, int copy, int size, bool shells = false,
                                  UINT id = 32722, int single = 0)
     {
-        m_app->SetPickModeBits(shells ? 2 : 1);
-        EXPECT_TRUE(CCommandManager::Execute(id));
-        auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+        CPartReplaceCommand* command = StartReplace(id, shells ? 2 : 1);
         if (!command) return nullptr;
         command->m_bCopy = copy;
         command->m_bSize = size;
         command->m_bSingle = single;
+        for (int body : bodies)
+            AddItem(*command, shells ? CId(kKindShell, rbMCurrent(), body, FirstShell(body), 0)
+                                     : CId(kKindBody, rbMCurrent(), body, 0, 0));
         CPickArgument& items = *command->GetArgument(0);
-        for (int body : bodies) {
-            CElementRef pick(shells ? CId(kKindShell, rbMCurrent(), body, FirstShell(body), 0)
-                                    : CId(kKindBody, rbMCurrent(), body, 0, 0),
-                             m_document);
-            pick.m_nPickType = items.GetPickType();
-            items.AddPick(pick);
-        }
         items.SetInputState(kInputFinished);
         command->NextStep(kEventLButtonUp);
         EXPECT_TRUE(command->IsAwaitingPart());
         m_shelfbook.SelParts(m_part.c_str());
         return command;
+    }
+    // The command started with the pick mode (1 bodies, 2 shells) set before.
+    CPartReplaceCommand* StartReplace(UINT id, int mode)
+    {
+        m_app->SetPickModeBits(mode);
+        EXPECT_TRUE(CCommandManager::Execute(id));
+        return dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    }
+    void AddItem(CPartReplaceCommand& command, const CId& id)
+    {
+        CPickArgument& items = *command.GetArgument(0);
+        CElementRef pick(id, m_document);
+        pick.m_nPickType = items.GetPickType();
+        items.AddPick(pick);
     }
     static int FirstShell(int body)
     {
@@ -678,15 +686,11 @@ TEST_F(PartReplaceCommandTest, PickedBodiesGiveWayToThePartFittedIntoTheirBox)
 TEST_F(PartReplaceCommandTest, WhileThePartIsAwaitedADoubleClickPlacesNothing)
 {
     const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
-    m_app->SetPickModeBits(1);
-    ASSERT_TRUE(CCommandManager::Execute(32722));
-    auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    CPartReplaceCommand* command = StartReplace(32722, 1);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetContextMenuRow(), 36);
+    AddItem(*command, CId(2, rbMCurrent(), stone, 0, 0));
     CPickArgument& items = *command->GetArgument(0);
-    CElementRef pick(CId(2, rbMCurrent(), stone, 0, 0), m_document);
-    pick.m_nPickType = items.GetPickType();
-    items.AddPick(pick);
     items.SetInputState(kInputFinished);
     command->NextStep(kEventLButtonUp);
     ASSERT_TRUE(command->IsAwaitingPart());
@@ -774,16 +778,11 @@ TEST_F(PartReplaceCommandTest, ShellByShellEachShellTakesItsOwnFittedPart)
 TEST_F(PartReplaceCommandTest, ShellByShellPicksShellsOnlyWithItsOwnMenuRowsAndSwitches)
 {
     const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
-    m_app->SetPickModeBits(1);
-    ASSERT_TRUE(CCommandManager::Execute(32911));
-    auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    CPartReplaceCommand* command = StartReplace(32911, 1);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(m_app->GetPickMode(), 2) << "body picking is not allowed";
     EXPECT_EQ(command->GetContextMenuRow(), 38);
-    CPickArgument& items = *command->GetArgument(0);
-    CElementRef pick(CId(kKindShell, rbMCurrent(), stone, FirstShell(stone), 0), m_document);
-    pick.m_nPickType = items.GetPickType();
-    items.AddPick(pick);
+    AddItem(*command, CId(kKindShell, rbMCurrent(), stone, FirstShell(stone), 0));
     EXPECT_EQ(command->GetContextMenuRow(), 39);
     const struct {
         unsigned event;
