@@ -10,6 +10,7 @@ void RegisterPartCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32721] = &CreateCommandOf<CPartPlaceCommand>;
     classes[32722] = &CreateCommandOf<CPartReplaceCommand>;
+    classes[32911] = &CreateCommandOf<CPartReplaceCommand>;
     classes[32800] = &CreateCommandOf<CPartInsertCommand>;
     classes[32801] = &CreateCommandOf<CPartSaveVariableCommand>;
     classes[32810] = &CreateCommandOf<CPartPlaceFileCommand>;

@@ -31,7 +31,7 @@ constexpr int kPromptBodies = 20785;
 constexpr int kPromptShells = 20786;
 constexpr int kPromptPart = 21075;
 constexpr double kExtentMargin = 0.000002;
-constexpr UINT kVariantCaptions[] = {51105, 51106};
+constexpr UINT kVariantCaptions[] = {51105, 51106, 51103, 51104};
 
 int FirstShell(int body)
 {
@@ -47,6 +47,12 @@ int ShellCount(int body)
     int count = 0;
     db_Free(rbBShell(body, &count));
     return count;
+}
+
+// The part body's shells combined into the current body, the part body deleted.
+CString CombineIntoCurrentText(int part)
+{
+    return FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part);
 }
 
 }  // namespace
@@ -70,9 +76,10 @@ int CPartReplaceCommand::LoadSettings()
 {
     CRegistry registry;
     m_bCopy = 1;
-    m_bSize = m_bMulti = 0;
+    m_bSize = m_bMulti = m_bSingle = 0;
     registry.ReadInt(m_strKey.c_str(), "bCopy", &m_bCopy);
     registry.ReadInt(m_strKey.c_str(), "bSize", &m_bSize);
+    registry.ReadInt(m_strKey.c_str(), "bSingle", &m_bSingle);
     registry.ReadInt(m_strKey.c_str(), "bMulti", &m_bMulti);
     return 1;
 }
@@ -82,6 +89,7 @@ int CPartReplaceCommand::SaveSettings()
     CRegistry registry;
     registry.WriteInt(m_strKey.c_str(), "bCopy", m_bCopy);
     registry.WriteInt(m_strKey.c_str(), "bSize", m_bSize);
+    registry.WriteInt(m_strKey.c_str(), "bSingle", m_bSingle);
     registry.WriteInt(m_strKey.c_str(), "bMulti", m_bMulti);
     return 1;
 }
@@ -98,9 +106,9 @@ bool CPartReplaceCommand::PicksBodies() const { return m_items.GetKind() == kBod
 int CPartReplaceCommand::OnCommand()
 {
     CModelerApp* app = GetModelerApp();
-    if (app) app->SetPickMode(kBodyMode | kShellMode, kShellMode);
+    if (app) app->SetPickMode(ShellsOnly() ? kShellMode : kBodyMode | kShellMode, kShellMode);
     SetCurrentArgument(&m_items);
-    SetPickOption(m_bMulti);
+    SetPickOption(ShellsOnly() ? 1 : m_bMulti);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     NextStep(0);
     return 1;
@@ -169,25 +177,29 @@ int CPartReplaceCommand::OnVariant(unsigned code)
 {
     const unsigned item = code - kEventVariant1;
     if (item <= 1) m_bSize = int(item);
+    else if (item <= 3) m_bSingle = int(item - 2);
     return 0;
 }
 
 int CPartReplaceCommand::GetVariantCaption(int itemId)
 {
-    return itemId == 39316 || itemId == 39317 ? int(kVariantCaptions[itemId - 39316]) : 0;
+    const int last = ShellsOnly() ? 39319 : 39317;
+    return itemId >= 39316 && itemId <= last ? int(kVariantCaptions[itemId - 39316]) : 0;
 }
 
 int CPartReplaceCommand::GetVariantCheck(int itemId)
 {
     if (itemId == 39316) return m_bSize == 0;
     if (itemId == 39317) return m_bSize == 1;
+    if (itemId == 39318) return ShellsOnly() && m_bSingle == 0;
+    if (itemId == 39319) return ShellsOnly() && m_bSingle == 1;
     return 0;
 }
 
 int CPartReplaceCommand::GetContextMenuRow()
 {
     if (IsAwaitingPart()) return 8;
-    return m_items.HasPicks() ? 37 : 36;
+    return (ShellsOnly() ? 38 : 36) + (m_items.HasPicks() ? 1 : 0);
 }
 
 int CPartReplaceCommand::Execute()
@@ -195,7 +207,7 @@ int CPartReplaceCommand::Execute()
     if (m_strPath.IsEmpty()) return 0;
     if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
         g_pcShelfbook->ShowShelfbook(0);
-    return ReplaceAllByOne();
+    return ShellsOnly() && !m_bSingle ? ReplaceEach() : ReplaceAllByOne();
 }
 
 int CPartReplaceCommand::LoadPart()
@@ -235,11 +247,11 @@ int CPartReplaceCommand::ItemCorners(int index, std::array<CCoord, 8>& corners)
                          : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, corners, 0);
 }
 
-void CPartReplaceCommand::ItemBox(double minimum[3], double extents[3])
+void CPartReplaceCommand::ItemBox(int from, int to, double minimum[3], double extents[3])
 {
     double low[3] = {1e15, 1e15, 1e15};
     double high[3] = {-1e15, -1e15, -1e15};
-    for (int i = 0; i < m_items.GetPickCount(); ++i) {
+    for (int i = from; i < to; ++i) {
         std::array<CCoord, 8> c{};
         if (!ItemCorners(i, c)) continue;
         const double xs[] = {c[0].x, c[2].x}, ys[] = {c[0].y, c[2].y}, zs[] = {c[0].z, c[4].z};
@@ -304,6 +316,44 @@ void CPartReplaceCommand::TakeOverAttributes(int part, int body, int shell)
             SendCommandText(*text, 0);
 }
 
+int CPartReplaceCommand::EnterStoneFrame(const CId& item)
+{
+    CStoneFrame frame;
+    int mirrored = 0;
+    if (PicksBodies()) {
+        GetBodyStoneFrame(item.body, frame, 0);
+        mirrored = IsBodyPlacementMirrored(item.body);
+    } else {
+        GetShellStoneFrame(item.body, item.entity, frame, 0);
+        mirrored = IsShellPlacementMirrored(item.body, item.entity);
+    }
+    SendCommandText(FormatString("#F{FID[1]} $selfrm $pop #B{BID[%d]} #h{Plane[[%f,%f,%f],[%f,%f,%f],[%f,%f,%f]]} "
+                                 "$deffrm3 $selfrm $pop",
+                                 item.body, frame.origin[0], frame.origin[1], frame.origin[2], frame.normal[0],
+                                 frame.normal[1], frame.normal[2], frame.xDirection[0], frame.xDirection[1],
+                                 frame.xDirection[2]),
+                    0);
+    return mirrored;
+}
+
+void CPartReplaceCommand::FitPart(int part, int frame, const CId& source, int mirrored, const double minimum[3],
+                                  const double extents[3])
+{
+    SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[1]} $selfrm $dup #m{2} $F2h #v{Coord[1,1,1]} "
+                                 "#B{BID[%d]} $SetBMatrix $pop $selfrm $pop",
+                                 frame, part),
+                    0);
+    if (mirrored)
+        SendCommandText(FormatString("#B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[0,1,0],[1,0,0]]} #m{0} $mirshl2 "
+                                     "#h{Plane[[0,0,0],[0,1,0],[1,0,0]]} $MirSMatrix $pop } $map $compact",
+                                     part),
+                        0);
+    SendCommandText(PlaceIntoBoxText(part, minimum, extents), 0);
+    if (m_bCopy && !PicksBodies()) TakeOverAttributes(part, source.body, source.entity);
+    const CString fence = OuterFenceText(m_strPath);
+    if (!fence.IsEmpty()) SendCommandText(FormatString("#B{BID[%d]}", part) + fence + "$pop", 0);
+}
+
 int CPartReplaceCommand::ReplaceAllByOne()
 {
     if (!m_pDoc || !m_items.HasPicks()) return 0;
@@ -322,51 +372,24 @@ int CPartReplaceCommand::ReplaceAllByOne()
         }
     }
     const CId ref = m_items.GetPickedId(reference);
-    CStoneFrame frame;
-    int mirrored = 0;
-    if (PicksBodies()) {
-        GetBodyStoneFrame(ref.body, frame, 0);
-        mirrored = IsBodyPlacementMirrored(ref.body);
-    } else {
-        GetShellStoneFrame(ref.body, ref.entity, frame, 0);
-        mirrored = IsShellPlacementMirrored(ref.body, ref.entity);
-    }
     const CAutosaveOff off;
     MarkHistory();
     const int label = m_bLabel;
     m_bLabel = 0;
-    SendCommandText(FormatString("#F{FID[1]} $selfrm $pop #B{BID[%d]} #h{Plane[[%f,%f,%f],[%f,%f,%f],[%f,%f,%f]]} "
-                                 "$deffrm3 $selfrm $pop",
-                                 ref.body, frame.origin[0], frame.origin[1], frame.origin[2], frame.normal[0],
-                                 frame.normal[1], frame.normal[2], frame.xDirection[0], frame.xDirection[1],
-                                 frame.xDirection[2]),
-                    0);
+    const int mirrored = EnterStoneFrame(ref);
     const int referenceFrame = rbFCurrent();
     double minimum[3], extents[3];
-    ItemBox(minimum, extents);
+    ItemBox(0, m_items.GetPickCount(), minimum, extents);
     const int part = LoadPart();
     if (!part) {
         m_bLabel = label;
         RollBackToMark();
         return 0;
     }
-    SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[1]} $selfrm $dup #m{2} $F2h #v{Coord[1,1,1]} "
-                                 "#B{BID[%d]} $SetBMatrix $pop $selfrm $pop",
-                                 referenceFrame, part),
-                    0);
-    if (mirrored)
-        SendCommandText(FormatString("#B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[0,1,0],[1,0,0]]} #m{0} $mirshl2 "
-                                     "#h{Plane[[0,0,0],[0,1,0],[1,0,0]]} $MirSMatrix $pop } $map $compact",
-                                     part),
-                        0);
-    SendCommandText(PlaceIntoBoxText(part, minimum, extents), 0);
-    if (m_bCopy && !PicksBodies()) TakeOverAttributes(part, ref.body, ref.entity);
-    const CString fence = OuterFenceText(m_strPath);
-    if (!fence.IsEmpty()) SendCommandText(FormatString("#B{BID[%d]}", part) + fence + "$pop", 0);
+    FitPart(part, referenceFrame, ref, mirrored, minimum, extents);
     // The removal of the picked items refreshes the views.
     const bool oldFrameLives = rbFInStatus(oldFrame) == 1;
-    const CString combine =
-        FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part);
+    const CString combine = CombineIntoCurrentText(part);
     if (PicksBodies() && m_bCopy) {
         // The reference body stays with its name and attributes: its shells give way to the part's.
         const int shells = ShellCount(ref.body), first = FirstShell(ref.body);
@@ -392,6 +415,49 @@ int CPartReplaceCommand::ReplaceAllByOne()
         }
         SendCommandText(text + FormatString(" #F{FID[%d]} $selfrm $delfrm", oldFrame), 1);
     }
+    m_bLabel = label;
+    return CompactHistory();
+}
+
+int CPartReplaceCommand::ReplaceEach()
+{
+    if (!m_pDoc || !m_items.HasPicks()) return 0;
+    const int oldFrame = rbFCurrent();
+    const CAutosaveOff off;
+    MarkHistory();
+    const int label = m_bLabel;
+    m_bLabel = 0;
+    int part = 0;
+    for (int i = 0; i < m_items.GetPickCount(); ++i) {
+        const CId shell = m_items.GetPickedId(i);
+        const int mirrored = EnterStoneFrame(shell);
+        const int shellFrame = rbFCurrent();
+        double minimum[3], extents[3];
+        ItemBox(i, i + 1, minimum, extents);
+        if (!part && !(part = LoadPart())) {
+            m_bLabel = label;
+            RollBackToMark();
+            return 0;
+        }
+        // A new body on a frame of the shell's axes takes a copy of the loaded part.
+        SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm "
+                                     "$pop $defbd $bndfrm",
+                                     shellFrame),
+                        1);
+        const int copy = rbBCurrent();
+        SendCommandText(FormatString("#B{BID[%d]} $B2F {$getfrm2 $posbd $pop} $map #B{BID[%d]} #v{Coord[0,0,0]} $cpybd",
+                                     part, part),
+                        1);
+        // Fitted in the shell's frame: the copy's own frame moves with the copy.
+        FitPart(copy, shellFrame, shell, mirrored, minimum, extents);
+        SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop", shellFrame), 0);
+        SendCommandText(
+            CombineIntoCurrentText(copy) +
+                FormatString(" [#S{SH[%d,%d]}] #m{0} $delshl", shell.body, shell.entity) +
+                FormatString(" #F{FID[%d]} $selfrm $delfrm", oldFrame),
+            1);
+    }
+    SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", part), 1);
     m_bLabel = label;
     return CompactHistory();
 }

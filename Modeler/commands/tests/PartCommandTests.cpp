@@ -1,7 +1,8 @@
 // The part file commands on the real kit: the fixed part's save (32811) and insertion (32810), the variable
 // part's save (32801) and insertion (32800): the part file and its thumbnail written, the part read back or run
 // and placed at a picked point, the folder and extension rules, failed parts leaving the model as it was; the
-// catalogue part's placement (32721) through its panel; the replacement of picked stones by a catalogue part (32722).
+// catalogue part's placement (32721) through its panel; the replacement of picked stones by a catalogue part, all
+// by one (32722) or shell by shell (32911).
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "DocTemplate.h"
@@ -572,6 +573,7 @@ protected:
     {
         PartPlaceCommandTest::SetUp();
         RegisterCommandClass(32722, &CreateCommandOf<CPartReplaceCommand>);
+        RegisterCommandClass(32911, &CreateCommandOf<CPartReplaceCommand>);
     }
     // A block of the size with its lowest corner at the point, on a body of its own (the block stands centred on
     // its frame's origin).
@@ -584,29 +586,39 @@ protected:
         if (!m_document->ExecuteCommand(frame, 1, 0) || !m_document->ExecuteCommand(block, 1, 0)) return 0;
         return rbBCurrent();
     }
-    // 32722 started in body mode (or shell mode, the first shell of each body picked) with the options; the items
-    // picked and the part chosen in the catalogue.
-    CPartReplaceCommand* Replace(const std::vector<int>& bodies, int copy, int size, bool shells = false)
+    // The command (32722 or 32911) started in body mode (or shell mode, the first shell of each body picked) with
+    // the options; the items picked and the part chosen in the catalogue.
+    CPartReplaceCommand* Replace(const std::vector<int>& bodies, int copy, int size, bool shells = false,
+                                 UINT id = 32722, int single = 0)
     {
-        m_app->SetPickModeBits(shells ? 2 : 1);
-        EXPECT_TRUE(CCommandManager::Execute(32722));
-        auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+        CPartReplaceCommand* command = StartReplace(id, shells ? 2 : 1);
         if (!command) return nullptr;
         command->m_bCopy = copy;
         command->m_bSize = size;
+        command->m_bSingle = single;
+        for (int body : bodies)
+            AddItem(*command, shells ? CId(kKindShell, rbMCurrent(), body, FirstShell(body), 0)
+                                     : CId(kKindBody, rbMCurrent(), body, 0, 0));
         CPickArgument& items = *command->GetArgument(0);
-        for (int body : bodies) {
-            CElementRef pick(shells ? CId(kKindShell, rbMCurrent(), body, FirstShell(body), 0)
-                                    : CId(kKindBody, rbMCurrent(), body, 0, 0),
-                             m_document);
-            pick.m_nPickType = items.GetPickType();
-            items.AddPick(pick);
-        }
         items.SetInputState(kInputFinished);
         command->NextStep(kEventLButtonUp);
         EXPECT_TRUE(command->IsAwaitingPart());
         m_shelfbook.SelParts(m_part.c_str());
         return command;
+    }
+    // The command started with the pick mode (1 bodies, 2 shells) set before.
+    CPartReplaceCommand* StartReplace(UINT id, int mode)
+    {
+        m_app->SetPickModeBits(mode);
+        EXPECT_TRUE(CCommandManager::Execute(id));
+        return dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    }
+    void AddItem(CPartReplaceCommand& command, const CId& id)
+    {
+        CPickArgument& items = *command.GetArgument(0);
+        CElementRef pick(id, m_document);
+        pick.m_nPickType = items.GetPickType();
+        items.AddPick(pick);
     }
     static int FirstShell(int body)
     {
@@ -674,15 +686,11 @@ TEST_F(PartReplaceCommandTest, PickedBodiesGiveWayToThePartFittedIntoTheirBox)
 TEST_F(PartReplaceCommandTest, WhileThePartIsAwaitedADoubleClickPlacesNothing)
 {
     const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
-    m_app->SetPickModeBits(1);
-    ASSERT_TRUE(CCommandManager::Execute(32722));
-    auto* command = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(0));
+    CPartReplaceCommand* command = StartReplace(32722, 1);
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->GetContextMenuRow(), 36);
+    AddItem(*command, CId(2, rbMCurrent(), stone, 0, 0));
     CPickArgument& items = *command->GetArgument(0);
-    CElementRef pick(CId(2, rbMCurrent(), stone, 0, 0), m_document);
-    pick.m_nPickType = items.GetPickType();
-    items.AddPick(pick);
     items.SetInputState(kInputFinished);
     command->NextStep(kEventLButtonUp);
     ASSERT_TRUE(command->IsAwaitingPart());
@@ -725,6 +733,69 @@ TEST_F(PartReplaceCommandTest, APickedShellPassesItsStoneAttributesToThePart)
     EXPECT_NEAR(fitted[1], 1200, 1e-3);
     EXPECT_NEAR(fitted[2], 125, 1e-3);
     EXPECT_NEAR(fitted[3], 400, 1e-3);
+    CCommandManager::DeleteAll();
+}
+
+TEST_F(PartReplaceCommandTest, ShellByShellEachShellTakesItsOwnFittedPart)
+{
+    const std::array<double, 6> stones[] = {
+        {1000, 0, 0, 400, 250, 800}, {2000, 0, 0, 300, 300, 500}, {3000, 500, 100, 200, 150, 600}};
+    const std::array<double, 6> common = {1000, 0, 0, 3200, 650, 800};
+    for (int single : {0, 1}) {
+        SCOPED_TRACE(single ? "one part for all" : "one part for each shell");
+        std::vector<int> bodies;
+        for (const auto& s : stones) bodies.push_back(AddBlock(CCoord(s[0], s[1], s[2]), s[3], s[4], s[5]));
+        const std::vector<int> before = LiveBodies();
+        CPartReplaceCommand* command = Replace(bodies, 0, 0, true, 32911, single);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 32911u);
+        EXPECT_FALSE(command->IsAwaitingPart()) << "the shells of the next replacement are asked for";
+        EXPECT_EQ(LiveBodies(), before) << "the parts went into the stones' bodies, the loaded part is gone";
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool carries = !single || i == 0;   // of two equally low stones the wider one carries the part
+            ASSERT_EQ(Shells(bodies[i]), carries ? 1 : 0);
+            if (!carries) continue;
+            const auto& s = stones[i];
+            const std::array<double, 6> expected =
+                single ? common : std::array<double, 6>{s[0], s[1], s[2], s[0] + s[3], s[1] + s[4], s[2] + s[5]};
+            const std::array<double, 6> box = Box(bodies[i]);
+            for (int k = 0; k < 6; ++k) EXPECT_NEAR(box[k], expected[k], 1e-3) << k;
+            EXPECT_NEAR(Volume(bodies[i]) / ((expected[3] - expected[0]) * (expected[4] - expected[1]) *
+                                            (expected[5] - expected[2])),
+                        1.0, 1e-6);
+        }
+        CCommandManager::DeleteAll();
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            ASSERT_EQ(Shells(bodies[i]), 1) << "one undo takes the replacement back";
+            EXPECT_NEAR(Volume(bodies[i]), stones[i][3] * stones[i][4] * stones[i][5], 1e-3);
+        }
+        for (int body : bodies) m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
+    }
+}
+
+TEST_F(PartReplaceCommandTest, ShellByShellPicksShellsOnlyWithItsOwnMenuRowsAndSwitches)
+{
+    const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
+    CPartReplaceCommand* command = StartReplace(32911, 1);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(m_app->GetPickMode(), 2) << "body picking is not allowed";
+    EXPECT_EQ(command->GetContextMenuRow(), 38);
+    AddItem(*command, CId(kKindShell, rbMCurrent(), stone, FirstShell(stone), 0));
+    EXPECT_EQ(command->GetContextMenuRow(), 39);
+    const struct {
+        unsigned event;
+        int single;
+    } switches[] = {{kEventVariant4, 1}, {kEventVariant1 + 2, 0}};
+    for (const auto& s : switches) {
+        command->OnVariant(s.event);
+        EXPECT_EQ(command->m_bSingle, s.single);
+        EXPECT_EQ(command->GetVariantCheck(39318), !s.single);
+        EXPECT_EQ(command->GetVariantCheck(39319), s.single);
+        EXPECT_EQ(command->m_bSize, 0) << "the size switch stays";
+    }
+    EXPECT_EQ(command->GetVariantCaption(39319), 51104);
     CCommandManager::DeleteAll();
 }
 

@@ -59,7 +59,7 @@ int CModelerDoc::StartPlacePart()
 {
     if (!g_pcShelfbook) return 0;
     // The replacement waiting for its part takes it from the catalogue's selection instead.
-    if (CCommandManager::GetCurrentId() == 32722)
+    if (CCommandManager::GetCurrentId() == 32722 || CCommandManager::GetCurrentId() == 32911)
         if (auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode())))
             if (replace->IsAwaitingPart()) return 1;
     const CString path = g_pcShelfbook->GetPutPartsPath();

@@ -658,7 +658,8 @@ LRESULT CMainFrame::OnShelfbookSelParts(WPARAM, LPARAM)
 {
     CModelerApp* app = GetModelerApp();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-    if (!view || CCommandManager::GetCurrentId() != 32722) return 0;
+    const UINT current = CCommandManager::GetCurrentId();
+    if (!view || (current != 32722 && current != 32911)) return 0;
     CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
     return 1;
 }
