@@ -9,6 +9,7 @@
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
+#include "Helper.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
@@ -796,6 +797,11 @@ TEST_F(PartReplaceCommandTest, ShellByShellPicksShellsOnlyWithItsOwnMenuRowsAndS
         EXPECT_EQ(command->m_bSize, 0) << "the size switch stays";
     }
     EXPECT_EQ(command->GetVariantCaption(39319), 51104);
+    for (UINT item : {39316u, 39317u, 39318u, 39319u}) {
+        CString caption;
+        LoadStringFirstLine(UINT(command->GetVariantCaption(int(item))), caption);
+        EXPECT_FALSE(caption.IsEmpty()) << "the context menu's item " << item << " has a text";
+    }
     CCommandManager::DeleteAll();
 }
 
