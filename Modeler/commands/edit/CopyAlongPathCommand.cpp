@@ -1,6 +1,7 @@
 #include "CopyAlongPathCommand.h"
 
 #include "DlgCopyAlongPath.h"
+#include "FramePoint.h"
 #include "HistoryBranch.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -400,15 +401,7 @@ bool CCopyAlongPathCommand::CopyAcross()
     // The carried body keeps its place in its frame, which becomes the path model's current frame: a picked base
     // point goes with it.
     CCoord base = m_args[3].GetValue(0);
-    if (m_bBasePoint && bodyFrame != sourceFrame) {
-        dbMatrix forward{};
-        dbMatrix toBodyFrame{};
-        rbF2FMatrix(m_nElementModel, sourceFrame, m_nElementModel, bodyFrame, forward, toBodyFrame);
-        const double point[3] = {base.x, base.y, base.z};
-        double mapped[3] = {};
-        clTransPoint(toBodyFrame, point, mapped);
-        base = CCoord(mapped[0], mapped[1], mapped[2]);
-    }
+    if (m_bBasePoint) base = PointInFrame(m_nElementModel, sourceFrame, bodyFrame, base);
     target->SelectModel(m_nPathModel);
     void* targetBefore = trGetCurrentNode();
     const std::vector<int> bodies = LiveBodyNumbers();
