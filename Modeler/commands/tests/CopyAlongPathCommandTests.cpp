@@ -20,20 +20,6 @@ int LiveFrames()
     return frames;
 }
 
-// A copy whose transfer into another model can be refused, as the kernel refuses an import.
-class RefusingCopy : public Recording<CCopyAlongPathCommand> {
-public:
-    RefusingCopy() : Recording<CCopyAlongPathCommand>(32724) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        CString sent = text;
-        const std::size_t at = sent.find("$import1");
-        if (refuseImport && at != std::string::npos) sent.replace(at, 8, "$importRefused");
-        return Recording<CCopyAlongPathCommand>::SendCommandText(sent, update);
-    }
-    bool refuseImport = false;
-};
-
 class CopyAlongPathTest : public SolidFixture {
 protected:
     CopyAlongPathTest() : SolidFixture(2) {}
@@ -220,7 +206,7 @@ TEST_F(CopyAlongPathTest, APathInAnotherDocumentTakesTheCopiesThereAndLeavesNoCa
         activate(m_document, m_view);
         const auto sourceBefore = stateOf(source);
         const auto targetBefore = stateOf(target);
-        RefusingCopy command;
+        RefusingImport<CCopyAlongPathCommand> command(32724);
         command.refuseImport = refused;
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         responder.Then(1552, [](CDialogDriver& d) {
