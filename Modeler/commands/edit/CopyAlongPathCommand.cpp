@@ -1,6 +1,7 @@
 #include "CopyAlongPathCommand.h"
 
 #include "DlgCopyAlongPath.h"
+#include "FramePoint.h"
 #include "HistoryBranch.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -14,6 +15,7 @@
 #include "StoneFrames.h"
 #include "SystemSettings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -51,6 +53,16 @@ CCoord Unit(const CCoord& v)
 {
     const double length = Length(v);
     return length > dbEps ? Scaled(v, 1.0 / length) : v;
+}
+
+std::vector<int> LiveBodyNumbers()
+{
+    int count = 0;
+    rbBNumber(&count);
+    std::vector<int> bodies;
+    for (int body = 1; body <= count; ++body)
+        if (rbBInStatus(body) == 1) bodies.push_back(body);
+    return bodies;
 }
 
 }  // namespace
@@ -159,6 +171,8 @@ void CCopyAlongPathCommand::ResetArguments()
     for (CPickArgument& argument : m_args) argument.Reset();
     m_pElementDoc = nullptr;
     m_nElementModel = 0;
+    m_pPathDoc = nullptr;
+    m_nPathModel = 0;
     m_nStep = 0;
 }
 
@@ -233,6 +247,8 @@ void CCopyAlongPathCommand::NextStep(unsigned code)
         m_nElementModel = rbMCurrent();
     }
     if (m_nStep == 3 && previous == 2) {
+        m_pPathDoc = m_pDoc;
+        m_nPathModel = rbMCurrent();
         if (Length(Minus(m_args[2].GetValue(0), m_args[1].GetValue(0))) <= dbEps) {
             // Both ends on one point give no path: the end point is asked again.
             MessageBeep(MB_ICONEXCLAMATION);
@@ -240,8 +256,8 @@ void CCopyAlongPathCommand::NextStep(unsigned code)
             m_args[2].RemoveLast();
             m_args[2].SetInputState(0);
             m_nStep = 2;
-        } else if (m_pDoc != m_pElementDoc || rbMCurrent() != m_nElementModel) {
-            // The points lie in another model than the element: the path is asked again.
+        } else if (PathInOtherModel() && !PicksBodies()) {
+            // Only bodies are carried into another model: the path is asked again in the shell's own.
             MessageBeep(MB_ICONEXCLAMATION);
             m_args[1].Reset();
             m_args[2].Reset();
@@ -301,22 +317,18 @@ CString CCopyAlongPathCommand::PathFrameText(const CCoord& base, const CCoord& d
                         base.x, base.y, base.z, x.x, x.y, x.z, k.x, k.y, k.z);
 }
 
-bool CCopyAlongPathCommand::BasePoint(CCoord& base)
+bool CCopyAlongPathCommand::BoxBasePoint(CModelerDoc& document, const CId& element, CCoord& base)
 {
-    if (m_bBasePoint) {
-        base = m_args[3].GetValue(0);
-        return true;
-    }
-    const CId id = m_args[0].GetPickedId(0);
     std::array<CCoord, 8> corners;
-    const int found = PicksBodies() ? GetBodyStoneBoxCorners(*m_pDoc, id.body, corners, 1)
-                                    : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, corners, 1);
+    const int found = PicksBodies() ? GetBodyStoneBoxCorners(document, element.body, corners, 1)
+                                    : GetShellStoneBoxCorners(document, element.body, element.entity, corners, 1);
     if (!found) return false;
     base = CCoord((corners[0].x + corners[1].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z);
     return true;
 }
 
-bool CCopyAlongPathCommand::MeasureAlongPath(const CCoord& base, const CCoord& direction, double& min, double& max)
+bool CCopyAlongPathCommand::MeasureAlongPath(CModelerDoc& document, const CId& element, const CCoord& base,
+                                             const CCoord& direction, double& min, double& max)
 {
     // The plane is written in model coordinates.
     dbMatrix toModel{};
@@ -333,15 +345,15 @@ bool CCopyAlongPathCommand::MeasureAlongPath(const CCoord& base, const CCoord& d
                                         CCoord(modelDirection[0], modelDirection[1], modelDirection[2]));
     if (!SendCommandText(frame, 1)) {
         // A frame that was not made added no step: nothing is taken back.
-        RollBackAfter(m_pDoc, before);
+        RollBackAfter(&document, before);
         return false;
     }
-    const CId pick = m_args[0].GetPickedId(0);
-    const CId query(PicksBodies() ? kKindBody : kKindShell, pick.model, pick.body, PicksBodies() ? 0 : pick.entity, 0);
+    const CId query(PicksBodies() ? kKindBody : kKindShell, element.model, element.body,
+                    PicksBodies() ? 0 : element.entity, 0);
     double box[6] = {};
     // In the path frame's coordinates.
-    const bool measured = m_pDoc->QueryModelGeometry(query, box, 0) != 0;
-    RollBackAfter(m_pDoc, before);
+    const bool measured = document.QueryModelGeometry(query, box, 0) != 0;
+    RollBackAfter(&document, before);
     min = box[0];
     max = box[3];
     return measured;
@@ -356,33 +368,90 @@ CString CCopyAlongPathCommand::CopyText(const CString& element, const CCoord& t)
     return element + move + " $cpyshl " + move + " #m{1} $MovSMatrix1";
 }
 
-int CCopyAlongPathCommand::Execute()
+bool CCopyAlongPathCommand::SendCopies(CModelerDoc& document, const CId& element, const CString& elementText,
+                                       const CCoord& base)
 {
-    if (!m_pDoc || !m_args[0].HasPicks()) return 0;
-    const int autosave = g_cSystemSettings.m_nAutosaveValid;
-    g_cSystemSettings.m_nAutosaveValid = 0;
-    void* before = trGetCurrentNode();
     const CCoord p0 = m_args[1].GetValue(0);
     const CCoord p1 = m_args[2].GetValue(0);
-    bool ok = true;
-    CCoord base;
     double min = 0.0;
     double max = 0.0;
-    ok = BasePoint(base) && (!NeedsExtent() || MeasureAlongPath(base, Minus(p1, p0), min, max));
-    const std::vector<CCoord> moves = ok ? CopyMoves(p0, p1, base, min, max) : std::vector<CCoord>();
-    ok = ok && !moves.empty();
+    if (NeedsExtent() && !MeasureAlongPath(document, element, base, Minus(p1, p0), min, max)) return false;
+    const std::vector<CCoord> moves = CopyMoves(p0, p1, base, min, max);
+    if (moves.empty()) return false;
     const int frame = rbFCurrent();
-    const CId pick = m_args[0].GetPickedId(0);
     const bool separate = !PicksBodies() && m_bSeparate;
-    CString element;
-    m_args[0].GetItemText(0, element);
-    if (ok && separate)
-        ok = SendCommandText(FormatString("#B{BID[%d]} $getfrm2 #m{2} $F2h $deffrm3 $selfrm ", pick.body), 1) != 0;
-    for (std::size_t i = 0; ok && i < moves.size(); ++i) ok = SendCommandText(CopyText(element, moves[i]), 1) != 0;
+    bool ok = true;
+    if (separate)
+        ok = SendCommandText(FormatString("#B{BID[%d]} $getfrm2 #m{2} $F2h $deffrm3 $selfrm ", element.body), 1) != 0;
+    for (std::size_t i = 0; ok && i < moves.size(); ++i) ok = SendCommandText(CopyText(elementText, moves[i]), 1) != 0;
     if (ok && separate) ok = SendCommandText(FormatString("#F{FID[%d]} $selfrm $delfrm", frame), 1) != 0;
-    if (ok) CompactAfter(m_pDoc, before, m_strName);
-    else RollBackAfter(m_pDoc, before);
+    return ok;
+}
+
+bool CCopyAlongPathCommand::CopyAcross()
+{
+    CModelerDoc* source = m_pElementDoc;
+    CModelerDoc* target = m_pPathDoc;
+    const CId pick = m_args[0].GetPickedId(0);
+    source->SelectModel(m_nElementModel);
+    void* sourceBefore = trGetCurrentNode();
+    const int sourceFrame = rbFCurrent();
+    int bodyFrame = sourceFrame;
+    if (pick.body != rbBCurrent()) rbBFirstFrame(pick.body, &bodyFrame);
+    // The carried body keeps its place in its frame, which becomes the path model's current frame: a picked base
+    // point goes with it.
+    CCoord base = m_args[3].GetValue(0);
+    if (m_bBasePoint) base = PointInFrame(m_nElementModel, sourceFrame, bodyFrame, base);
+    target->SelectModel(m_nPathModel);
+    void* targetBefore = trGetCurrentNode();
+    const std::vector<int> bodies = LiveBodyNumbers();
+    const int frame = rbFCurrent();
+    bool ok = SendCommandText(FormatString("$strdrg #F{FID[%d,%d]} $import1 $enddrg $adapt1 #F{FID[%d,%d]} $posbd1 "
+                                           "#F{FID[%d,%d]} #F{FID[%d,%d]} $MovBPlane $pop",
+                                           m_nElementModel, bodyFrame, m_nPathModel, frame, m_nElementModel,
+                                           bodyFrame, m_nPathModel, frame),
+                              1) != 0;
+    int carried = 0;
+    for (int body : ok ? LiveBodyNumbers() : std::vector<int>())
+        if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) carried = body;
+    ok = ok && carried > 0;
+    const CId element(kKindBody, m_nPathModel, carried, 0, 0);
+    ok = ok && (m_bBasePoint || BoxBasePoint(*target, element, base));
+    ok = ok && SendCopies(*target, element, FormatString("#B{BID[%d]} ", carried), base);
+    ok = ok && SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", carried), 1) != 0;
+    source->SelectModel(m_nElementModel);
+    if (ok) CompactAfter(source, sourceBefore, m_strName);
+    else RollBackAfter(source, sourceBefore);
+    target->SelectModel(m_nPathModel);
+    if (ok) CompactAfter(target, targetBefore, m_strName);
+    else RollBackAfter(target, targetBefore);
+    source->UpdateMirror(0);
+    target->UpdateMirror(0);
+    return ok;
+}
+
+int CCopyAlongPathCommand::Execute()
+{
+    CModelerDoc* document = m_pPathDoc ? m_pPathDoc : m_pDoc;
+    if (!document || !m_args[0].HasPicks()) return 0;
+    // The copies are made in the path's document, whichever view gave the base point.
+    m_pDoc = document;
+    const int autosave = g_cSystemSettings.m_nAutosaveValid;
+    g_cSystemSettings.m_nAutosaveValid = 0;
+    bool ok = false;
+    if (m_pElementDoc && m_pPathDoc && PathInOtherModel()) {
+        ok = CopyAcross();
+    } else {
+        void* before = trGetCurrentNode();
+        const CId pick = m_args[0].GetPickedId(0);
+        CString element;
+        m_args[0].GetItemText(0, element);
+        CCoord base = m_args[3].GetValue(0);
+        ok = (m_bBasePoint || BoxBasePoint(*document, pick, base)) && SendCopies(*document, pick, element, base);
+        if (ok) CompactAfter(document, before, m_strName);
+        else RollBackAfter(document, before);
+    }
     g_cSystemSettings.m_nAutosaveValid = autosave;
-    m_pDoc->AutoSaveAfterCommand();
+    document->AutoSaveAfterCommand();
     return ok ? 1 : 0;
 }

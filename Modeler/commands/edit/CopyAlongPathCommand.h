@@ -2,7 +2,8 @@
 // copies translated only: spaced evenly with both ends taken or fitted between them with equal gaps, the ends
 // moved in by offsets and, at both ends, the end copies inside or outside the end points. The base point is the
 // middle of the bottom of the element's stone box or a picked point. All copies are one history step; a failing
-// text takes back the copies before it.
+// text takes back the copies before it. A body whose path lies in another model is carried into that model for
+// the copies and its carried body deleted after them; a failure there leaves both models at their marks.
 #pragma once
 
 #include "Coord.h"
@@ -51,13 +52,20 @@ private:
     bool PicksBodies() const { return m_args[0].GetKind() == kBodyKind; }
     bool NeedsExtent() const { return !m_bBothEnds || m_bFitInSide || m_bFitOutSide; }
     void ShowStepPrompt();
-    // The panel; false when it was not confirmed or the points lie in another model than the element.
+    // The panel; false when it was not confirmed.
     bool RunPanel();
-    // The base point, the middle of the stone box's bottom unless one was picked.
-    bool BasePoint(CCoord& base);
+    bool PathInOtherModel() const { return m_pPathDoc != m_pElementDoc || m_nPathModel != m_nElementModel; }
+    // The middle of the bottom of the element's stone box in the document's current model.
+    bool BoxBasePoint(CModelerDoc& document, const CId& element, CCoord& base);
     // The element's extent along the path from the base point, measured in a frame defined for a moment.
-    bool MeasureAlongPath(const CCoord& base, const CCoord& direction, double& min, double& max);
+    bool MeasureAlongPath(CModelerDoc& document, const CId& element, const CCoord& base, const CCoord& direction,
+                          double& min, double& max);
     CString CopyText(const CString& element, const CCoord& move) const;
+    // The copies of the element of the document's current model about the base point; false at the first
+    // failing text.
+    bool SendCopies(CModelerDoc& document, const CId& element, const CString& elementText, const CCoord& base);
+    // The body carried into the path's model, copied there and its carried body deleted.
+    bool CopyAcross();
 
     static constexpr int kBodyKind = 0x10000003;
     static constexpr int kShellKind = 0x10000004;
@@ -65,5 +73,7 @@ private:
     CPickArgument m_args[4];
     CModelerDoc* m_pElementDoc = nullptr;
     int m_nElementModel = 0;
+    CModelerDoc* m_pPathDoc = nullptr;
+    int m_nPathModel = 0;
     int m_nPageWord = 0;
 };

@@ -1,5 +1,6 @@
 #include "MoveCommands.h"
 
+#include "FramePoint.h"
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
@@ -115,15 +116,7 @@ bool CRepeatCopyCommand::ApplyBodiesAcross()
         prPushModel(m_nSourceModel);
         const int sourceFrame = rbFCurrent();
         prPopModel();
-        if (!HasTypedVector() && sourceFrame != bodyFrame) {
-            dbMatrix toCurrent{};
-            dbMatrix back{};
-            rbF2FMatrix(m_nSourceModel, bodyFrame, m_nSourceModel, sourceFrame, toCurrent, back);
-            const double p[3] = {base.x, base.y, base.z};
-            double mapped[3] = {};
-            clTransPoint(toCurrent, p, mapped);
-            base = CCoord(mapped[0], mapped[1], mapped[2]);
-        }
+        if (!HasTypedVector()) base = PointInFrame(m_nSourceModel, sourceFrame, bodyFrame, base);
         CString displacement = Displacement();
         if (!HasTypedVector()) {
             const CCoord v = to.Minus(base);

@@ -1,10 +1,14 @@
 // The copy along a path: where the copies go for each arrangement of the panel, and the stone copied up a
-// vertical path and along the ground as one history step; coincident ends are asked for again.
+// vertical path and along the ground as one history step; coincident ends are asked for again; a path in another
+// document's model takes the copies there, whole or not at all.
 #include "CopyAlongPathCommand.h"
 #include "KitCore.h"
+#include "ModelerView.h"
+#include "SheetParam.h"
 #include "SolidFixture.h"
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -168,6 +172,93 @@ TEST_F(CopyAlongPathTest, EndsOnOnePointAreAskedForAgain)
     EXPECT_GE(Beeps(), 1u);
     EXPECT_TRUE(command.sent.empty());
     EXPECT_FALSE(command.GetArgument(2)->HasPicks());
+}
+
+TEST_F(CopyAlongPathTest, APathInAnotherDocumentTakesTheCopiesThereAndLeavesNoCarriedBody)
+{
+    const int body = AddStone(0, 100, 50, 30);
+    ASSERT_TRUE(m_document->DoSave(PathOf("first.wjl").c_str(), TRUE));
+    std::filesystem::copy_file(PathOf("first.wjl"), PathOf("second.wjl"));
+    auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("second.wjl").c_str()));
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, m_document);
+    POSITION position = second->GetFirstViewPosition();
+    auto* secondView = dynamic_cast<CModelerView*>(second->GetNextView(position));
+    ASSERT_NE(secondView, nullptr);
+    const int source = m_document->GetKernelModel();
+    const int target = second->GetKernelModel();
+    ASSERT_NE(source, target);
+    // The live bodies and the current history node of a model.
+    const auto stateOf = [](int model) {
+        prPushModel(model);
+        const std::pair<std::vector<int>, void*> state{LiveBodies(), trGetCurrentNode()};
+        prPopModel();
+        return state;
+    };
+    const auto activate = [&](CModelerDoc* document, CModelerView* view) {
+        m_app->SetActiveModelerView(view);
+        m_app->SetActiveModelerDoc(document);
+        document->SelectModel(0);
+    };
+
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "import refused" : "import taken");
+        activate(m_document, m_view);
+        const auto sourceBefore = stateOf(source);
+        const auto targetBefore = stateOf(target);
+        RefusingImport<CCopyAlongPathCommand> command(32724);
+        command.refuseImport = refused;
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        responder.Then(1552, [](CDialogDriver& d) {
+            d.Type(4101, "3");
+            if (d.Check(4301)) d.Click(4301);
+            d.Click(IDOK);
+        });
+        CPickArgument& element = *command.GetArgument(0);
+        CElementRef pick(CId(kKindBody, source, body, 0, 0), m_document);
+        pick.m_nPickType = element.GetPickType();
+        element.AddPick(pick);
+        element.SetInputState(kInputClicked);
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        // Both ends typed while the other document's view is active.
+        activate(second, secondView);
+        for (double x : {0.0, 600.0}) {
+            command.GetSheet()->SetCoordinate(257, x, 200, 0);
+            command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        }
+        ASSERT_EQ(command.GetStep(), 3) << "the panel was answered";
+        command.HandleEvent(secondView, kEventFinishList, 0, 0, 0);
+        const auto sourceAfter = stateOf(source);
+        const auto targetAfter = stateOf(target);
+        EXPECT_EQ(sourceAfter, sourceBefore) << "the stone stays in its own document, its history untouched";
+        if (refused) {
+            EXPECT_EQ(command.HasFailed(), 1);
+            EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the path's document";
+            for (const CString& text : command.sent)
+                EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+        EXPECT_EQ(command.GetStep(), 0);
+        prPushModel(target);
+        std::vector<double> starts;
+        for (int made : BodiesMadeSince(targetBefore.first)) {
+            EXPECT_NEAR(VolumeAndCentre(made)[0], 150000, 1e-6);
+            double box[6] = {};
+            ASSERT_TRUE(second->QueryModelGeometry(CId(kKindBody, target, made, 0, 0), box, 1));
+            EXPECT_NEAR(box[1], 175, 1e-6);
+            EXPECT_NEAR(box[2], 0, 1e-6);
+            starts.push_back(box[0]);
+        }
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in the path's document";
+        prPopModel();
+        std::sort(starts.begin(), starts.end());
+        ASSERT_EQ(starts.size(), 3u) << "three copies and no carried body";
+        const double expected[] = {75, 250, 425};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(starts[std::size_t(i)], expected[i], 1e-6);
+    }
+    activate(m_document, m_view);
 }
 
 }  // namespace

@@ -51,20 +51,6 @@ std::string PickTextOf(Recording<Member>& command)
     return std::string(text);
 }
 
-// A move whose transfer into another model can be refused, as the kernel refuses an import.
-class RefusingMove : public Recording<CMoveCommand> {
-public:
-    RefusingMove() : Recording<CMoveCommand>(31010) {}
-    int SendCommandText(const CString& text, int update) override
-    {
-        CString sent = text;
-        const std::size_t at = sent.find("$import1");
-        if (refuseImport && at != std::string::npos) sent.replace(at, 8, "$importRefused");
-        return Recording<CMoveCommand>::SendCommandText(sent, update);
-    }
-    bool refuseImport = false;
-};
-
 class EditCommandTest : public SolidFixture {
 protected:
     EditCommandTest() : SolidFixture(2) {}
@@ -603,7 +589,7 @@ TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
         m_document->SelectModel(0);
         const auto sourceBefore = stateOf(source);
         const auto targetBefore = stateOf(target);
-        RefusingMove command;
+        RefusingImport<CMoveCommand> command(31010);
         command.refuseImport = refused;
         StartOnBox(command, 1, false);
         TypePoint(command, 0, 0, 0);

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 // A member that records the texts it sends before sending them.
@@ -38,6 +39,21 @@ public:
         this->sent.insert(this->sent.end(), texts.begin(), texts.end());
         return Member::SendCommandList(texts, update);
     }
+};
+
+// A recording member whose transfer into another model can be refused, as the kernel refuses an import.
+template <class Member>
+class RefusingImport : public Recording<Member> {
+public:
+    explicit RefusingImport(int id) : Recording<Member>(id) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        CString sent = text;
+        const std::size_t at = sent.find("$import1");
+        if (refuseImport && at != std::string::npos) sent.replace(at, 8, "$importRefused");
+        return Recording<Member>::SendCommandText(sent, update);
+    }
+    bool refuseImport = false;
 };
 
 class SolidFixture : public CommandFixture {
