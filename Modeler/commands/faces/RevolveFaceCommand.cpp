@@ -5,6 +5,7 @@
 #include "ModelerApp.h"
 #include "Registry.h"
 #include "SheetParam.h"
+#include "SweepSettings.h"
 
 namespace {
 
@@ -139,24 +140,13 @@ CSweepFaceCommand::~CSweepFaceCommand()
 
 int CSweepFaceCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    m_nMode = 2;
-    m_dStartScale = 1.0;
-    m_dEndScale = 1.0;
-    registry.ReadInt(key, "Mode", &m_nMode);
-    registry.ReadDouble(key, "Start Scale", &m_dStartScale);
-    registry.ReadDouble(key, "End Scale", &m_dEndScale);
+    LoadSweepSettings(m_strKey.c_str(), m_nMode, m_dStartScale, m_dEndScale);
     return 1;
 }
 
 int CSweepFaceCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Mode", m_nMode);
-    registry.WriteDouble(key, "Start Scale", m_dStartScale);
-    registry.WriteDouble(key, "End Scale", m_dEndScale);
+    SaveSweepSettings(m_strKey.c_str(), m_nMode, m_dStartScale, m_dEndScale);
     return 1;
 }
 

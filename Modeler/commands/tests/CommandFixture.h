@@ -100,6 +100,15 @@ protected:
         return lines;
     }
 
+    // The message boxes recorded so far, the beeps left out.
+    std::vector<RecordedMessage> Boxes() const
+    {
+        std::vector<RecordedMessage> boxes;
+        for (const RecordedMessage& m : m_messages.Messages())
+            if (!m.beep) boxes.push_back(m);
+        return boxes;
+    }
+
     // The beeps among the messages recorded so far.
     std::size_t Beeps() const
     {

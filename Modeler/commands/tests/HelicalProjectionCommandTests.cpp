@@ -158,14 +158,6 @@ protected:
         command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
     }
 
-    std::vector<RecordedMessage> Boxes() const
-    {
-        std::vector<RecordedMessage> boxes;
-        for (const RecordedMessage& m : m_messages.Messages())
-            if (!m.beep) boxes.push_back(m);
-        return boxes;
-    }
-
     int m_cylinder = 0, m_side = 0, m_planar = 0;
     int m_pattern = 0, m_edge = 0, m_vertex = 0;
 };

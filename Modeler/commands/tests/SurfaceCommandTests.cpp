@@ -46,14 +46,6 @@ protected:
         return result;
     }
 
-    std::vector<RecordedMessage> Boxes() const
-    {
-        std::vector<RecordedMessage> boxes;
-        for (const RecordedMessage& m : m_messages.Messages())
-            if (!m.beep) boxes.push_back(m);
-        return boxes;
-    }
-
     void PickProfile(CModelCommand& command, int shell, bool edges)
     {
         if (edges) PickElements(*command.GetArgument(0), kKindEdge, EdgesOf(shell));

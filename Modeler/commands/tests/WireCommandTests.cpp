@@ -347,9 +347,7 @@ TEST_F(WireCommandTest, KernelErrorsShowTheFamilysMessageAndClearTheInterpreter)
         Click(*command, 10, 5);
         if (command->GetArgument(0)->GetMultiple()) Enter(*command);
         ASSERT_EQ(Record(*command).sent.size(), 1u);
-        std::vector<RecordedMessage> boxes;
-        for (const RecordedMessage& m : m_messages.Messages())
-            if (!m.beep) boxes.push_back(m);
+        const std::vector<RecordedMessage> boxes = Boxes();
         ASSERT_EQ(boxes.size(), 1u);
         CString expected;
         ASSERT_TRUE(AfxLoadString(c.message, expected));

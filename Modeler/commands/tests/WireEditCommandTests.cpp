@@ -356,9 +356,7 @@ TEST_F(WireEditTest, EdgePairFailuresShowTheCommandsOwnMessages)
         PickEdge(command, a, CCoord(8, 0, 0));
         PickEdge(command, b, CCoord(5, 2, 0));
         ASSERT_EQ(Record(command).sent.size(), 1u);
-        std::vector<RecordedMessage> boxes;
-        for (const RecordedMessage& m : m_messages.Messages())
-            if (!m.beep) boxes.push_back(m);
+        const std::vector<RecordedMessage> boxes = Boxes();
         ASSERT_EQ(boxes.size(), 1u);
         CString expected;
         ASSERT_TRUE(AfxLoadString(c.message, expected));
