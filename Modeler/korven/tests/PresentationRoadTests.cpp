@@ -14,6 +14,7 @@
 #include "TemplateSheet.h"
 #include "VistabookResource.h"
 #include "WindowPicture.h"
+#include "testing/IndependentReaders.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -35,19 +36,13 @@ protected:
         Pump();
     }
 
-    // The output of a shell command, empty when it fails.
-    static std::string Output(const std::string& command)
+    // What the program writes to its standard output, empty when it fails.
+    static std::string Output(const std::vector<std::string>& arguments)
     {
-        std::string text;
-        if (FILE* pipe = popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-            if (pclose(pipe) != 0) text.clear();
-        }
-        return text;
+        ReaderRun run;
+        RunReaderProgram(arguments, run);
+        return run.ran ? run.output : std::string();
     }
-
-    static std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
     static std::vector<CString> TreeTexts(CTreeCtrl& tree)
     {
@@ -198,15 +193,17 @@ TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf
     // LibreOffice prints it on one page with both pictures and the texts.
     const fs::path printed = Files() / "pdf";
     fs::create_directories(printed);
-    const std::string convert = "HOME=" + Quoted(Files()) + " soffice -env:UserInstallation=file://" +
-                                (Files() / "office").string() + " --headless --convert-to pdf --outdir " +
-                                Quoted(printed) + " " + Quoted(book) + " > /dev/null 2>&1";
-    ASSERT_EQ(std::system(convert.c_str()), 0) << convert;
+    ReaderRun converted;
+    RunReaderProgram({"timeout", "--kill-after=10", "120", "soffice",
+                      "-env:UserInstallation=file://" + (Files() / "office").string(), "--headless", "--convert-to",
+                      "pdf", "--outdir", printed.string(), book.string()},
+                     converted);
+    ASSERT_TRUE(converted.ran);
     const fs::path pdf = printed / "山田家.pdf";
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string info = Output("pdfinfo " + Quoted(pdf));
+    const std::string info = Output({"pdfinfo", pdf.string()});
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
-    std::istringstream images(Output("pdfimages -list " + Quoted(pdf)));
+    std::istringstream images(Output({"pdfimages", "-list", pdf.string()}));
     std::vector<std::pair<int, int>> sizes;
     for (std::string line; std::getline(images, line);) {
         std::istringstream fields(line);
@@ -217,7 +214,7 @@ TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf
     }
     ASSERT_EQ(sizes.size(), 2u) << "both pictures";
     EXPECT_EQ(sizes[1], std::make_pair(440, 340)) << "the photo with its margin";
-    const std::string text = Output("pdftotext -layout " + Quoted(pdf) + " -");
+    const std::string text = Output({"pdftotext", "-layout", pdf.string(), "-"});
     for (const char* seen : {"山田家", "120万円", "石材店", "TEL:03-1234", "間口6.0尺×奥行8.0尺"})
         EXPECT_NE(text.find(seen), std::string::npos) << seen << " in\n" << text;
 }
