@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kProjectInfoCommand = 30040;
 constexpr UINT kSaveCommand = 57603;
 constexpr UINT kProjectPanel = 1523;
 
@@ -66,24 +65,10 @@ TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf
     Pump();
     ClickToolbarButton(kDisplayBar, kFitCommand);
     ClickToolbarButton(kDisplayBar, kShadedCommand);
-    CDialogResponder responder;
-    const std::string first = (data / "road.wjl").string();
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, first.c_str());
-        d.Click(IDOK);
-    });
-    Command(kSaveCommand);
-    ASSERT_TRUE(fs::exists(first));
-    responder.Then(kProjectPanel, [](CDialogDriver& d) {
-        d.Type(4101, "山田家");
-        d.Type(4103, "山田 太郎");
-        d.Type(4104, "青山霊園");
-        d.Type(4113, "1818");
-        d.Type(4114, "2424");
-        d.Click(IDOK);
-    });
-    Command(kProjectInfoCommand);
+    SaveIntoProject((data / "road.wjl").string(),
+                    {{4101, "山田家"}, {4103, "山田 太郎"}, {4104, "青山霊園"}, {4113, "1818"}, {4114, "2424"}});
     // Saved in its project, the document gets its preview bitmap beside it.
+    CDialogResponder responder;
     responder.Then(kProjectPanel, [](CDialogDriver& d) { d.Click(IDOK); });
     Command(kSaveCommand);
     EXPECT_EQ(responder.Pending(), 0);
