@@ -40,12 +40,6 @@ protected:
         StoneRoad::TearDown();
     }
 
-    void Command(UINT id)
-    {
-        m_frame->PostMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-
     // The newest live body of the current model.
     static int NewestBody()
     {

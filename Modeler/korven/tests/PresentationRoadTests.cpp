@@ -29,12 +29,6 @@ constexpr UINT kProjectPanel = 1523;
 
 class PresentationRoad : public StoneRoad {
 protected:
-    void Command(UINT id)
-    {
-        m_frame->PostMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-
     // What the program writes to its standard output, empty when it fails.
     static std::string Output(const std::vector<std::string>& arguments)
     {

@@ -50,12 +50,6 @@ protected:
         StoneRoad::TearDown();
     }
 
-    void Command(UINT id)
-    {
-        m_frame->PostMessage(WM_COMMAND, id, 0);
-        Pump();
-    }
-
     // The stub's arguments once it has run.
     std::vector<std::string> StubArguments() const
     {

@@ -165,6 +165,13 @@ protected:
         Pump();
     }
 
+    // The command's message to the main frame, as its menu item sends it, and the messages it leaves run.
+    void Command(UINT id)
+    {
+        m_frame->PostMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+
     // The document saved under the path through the save dialog, then given its project on the project
     // command's panel, the fields typed into it (control id, text).
     void SaveIntoProject(const std::string& path, const std::vector<std::pair<int, const char*>>& fields)
@@ -177,15 +184,13 @@ protected:
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
-        m_frame->PostMessage(WM_COMMAND, kSave, 0);
-        Pump();
+        Command(kSave);
         ASSERT_TRUE(std::filesystem::exists(path));
         responder.Then(kProjectPanelId, [&fields](CDialogDriver& d) {
             for (const auto& [id, text] : fields) d.Type(id, text);
             d.Click(IDOK);
         });
-        m_frame->PostMessage(WM_COMMAND, kProjectCommand, 0);
-        Pump();
+        Command(kProjectCommand);
         EXPECT_EQ(responder.Pending(), 0);
     }
 
