@@ -11,6 +11,7 @@ constexpr UINT IDD_ABOUTBOX = 100;
 constexpr UINT IDD_IMAGE_SIZE = 130;
 // The text-frame toolbar, the font bar and the picture window's zoom bar (templates 101 and 103).
 constexpr UINT IDR_FRAME_TOOLBAR = 141;
+constexpr UINT IDB_CHECKER = 134;   // 8 x 8: squares of 4, white and light grey, painted outside the picture
 constexpr UINT IDD_FONT_BAR = 101;
 constexpr UINT IDD_ZOOM_BAR = 103;
 constexpr UINT ID_FONT_BAR = 143;

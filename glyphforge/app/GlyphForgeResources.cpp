@@ -8,6 +8,8 @@
 #include "StatusBar.h"
 #include "ToolBar.h"
 
+#include <array>
+
 namespace {
 
 using K = AfxMenuEntryKind;
@@ -127,6 +129,33 @@ const AfxResourceRegistration s_imageMenu(kGlyphForgeResourceSet, kImageMenuReso
 const AfxResourceRegistration s_keys(kGlyphForgeResourceSet, kKeysResource);
 const AfxResourceRegistration s_toolBar(kGlyphForgeResourceSet, kToolBar);
 const AfxResourceRegistration s_frameToolBar(kGlyphForgeResourceSet, kFrameToolBar);
+
+// The checker as a 24-bit BMP file of 8 x 8 pixels: the squares at top left and bottom right white, the
+// others light grey (192, 192, 192).
+constexpr std::array<unsigned char, 54 + 8 * 24> CheckerBmp()
+{
+    std::array<unsigned char, 54 + 8 * 24> file{};
+    const auto put = [&file](int at, unsigned value, int bytes) {
+        for (int i = 0; i < bytes; ++i) file[size_t(at + i)] = (unsigned char)(value >> (8 * i));
+    };
+    file[0] = 'B', file[1] = 'M';
+    put(2, unsigned(file.size()), 4);
+    put(10, 54, 4);                         // the pixels' offset
+    put(14, 40, 4);                         // the information header's size
+    put(18, 8, 4), put(22, 8, 4);           // width, height (rows from the bottom)
+    put(26, 1, 2), put(28, 24, 2);          // one plane, 24 bits
+    for (int row = 0; row < 8; ++row)
+        for (int x = 0; x < 8; ++x) {
+            const int y = 7 - row;
+            const unsigned char level = (x / 4 + y / 4) % 2 ? 192 : 255;
+            for (int channel = 0; channel < 3; ++channel) file[size_t(54 + row * 24 + x * 3 + channel)] = level;
+        }
+    return file;
+}
+
+constexpr std::array<unsigned char, 54 + 8 * 24> kCheckerBmp = CheckerBmp();
+const AfxBitmapResource kChecker{IDB_CHECKER, kCheckerBmp};
+const AfxResourceRegistration s_checker(kGlyphForgeResourceSet, kChecker);
 
 // Prompts: the status bar's text, a line break, the tool tip.
 const AfxStringTableRegistration s_strings(kGlyphForgeResourceSet, {

@@ -1,8 +1,10 @@
 // The editor's road: a new picture from the image-size dialog, a text frame placed by a click, the
 // picture saved and read back, frames burnt in, and closing a modified picture.
 #include "AboutDlg.h"
+#include "AfxRes.h"
 #include "EditorFixture.h"
 #include "PictureFiles.h"
+#include "ShellOpen.h"
 #include "TextFrame.h"
 #include "testing/FileSizeLimit.h"
 
@@ -258,6 +260,19 @@ TEST_F(EditorTest, TheAboutBoxNamesTheProgram)
         d.Click(IDOK);
     });
     GlyphForgeApp().OnAppAbout();
+}
+
+TEST_F(EditorTest, HelpOpensTheHelpFileBesideTheProgram)
+{
+    // The help file is no part of the program; one is put beside it for the while.
+    const std::filesystem::path help =
+        std::filesystem::path(AfxGetModuleFileName().c_str()).parent_path() / "GlyphForge.chm";
+    const bool made = !std::filesystem::exists(help);
+    if (made) std::ofstream(help) << "help";
+    CShellOpenRecorder opened;
+    GlyphForgeApp().m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP);
+    if (made) std::filesystem::remove(help);
+    EXPECT_EQ(opened.Opened(), std::vector<CString>{help.string()});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "DlgFontSetup.h"
 #include "FaceNameCheck.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/IndependentReaders.h"
 #include "FrameComposer.h"
 #include "GlyphForgeFixture.h"
 #include "GlyphForgeResource.h"
@@ -101,6 +102,12 @@ TEST_F(PictureTest, SavingWritesTheKindTheExtensionNames)
         ASSERT_TRUE(back.LoadImageFile(path.c_str(), 0, 0)) << c.name;
         EXPECT_EQ(back.GetWidth(), 480);
         EXPECT_TRUE(InkInside(back, rect)) << c.name;
+        // ImageMagick reads what the kind promises: 24 bits, or JPEG quality 95.
+        ReaderRun seen;
+        const bool bitmap = c.magic[0] == 'B';
+        RunReaderProgram({"identify", "-format", bitmap ? "%m %z" : "%m %z %Q", path}, seen);
+        EXPECT_TRUE(seen.ran) << c.name;
+        EXPECT_EQ(seen.output, bitmap ? "BMP3 8" : "JPEG 8 95") << c.name;
     }
     CImageBitmap bitmap;
     ASSERT_TRUE(LoadPicture(Path("x.bmp").c_str(), bitmap));

@@ -58,10 +58,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr COLORREF kCheckerLight = RGB(255, 255, 255);
-constexpr COLORREF kCheckerDark = RGB(192, 192, 192);
-constexpr int kCheckerSquare = 4;
-constexpr int kCheckerTile = 64;   // a whole number of the checker's 8-pixel periods
+constexpr int kCheckerSide = 8;    // the checker bitmap's period
+constexpr int kCheckerTile = 64;   // a whole number of periods
 
 // The picture stretched onto the rectangle under the stretch mode.
 void DrawPicture(CDC* dc, const CImageBitmap& picture, int x, int y, int width, int height, int stretchMode)
@@ -176,12 +174,17 @@ int CGlyphForgeView::StretchMode() const
 
 void CGlyphForgeView::DrawChecker(CDC* pDC) const
 {
+    CBitmap checker;
+    if (!checker.LoadBitmap(IDB_CHECKER)) return;
+    CDC pattern;
+    pattern.CreateCompatibleDC(pDC);
+    CBitmap* previous = pattern.SelectObject(&checker);
     CDC tile;
     tile.CreateMemoryDC(kCheckerTile, kCheckerTile);
-    for (int y = 0; y < kCheckerTile; y += kCheckerSquare)
-        for (int x = 0; x < kCheckerTile; x += kCheckerSquare)
-            tile.FillSolidRect(x, y, kCheckerSquare, kCheckerSquare,
-                               ((x + y) / kCheckerSquare) % 2 ? kCheckerDark : kCheckerLight);
+    for (int y = 0; y < kCheckerTile; y += kCheckerSide)
+        for (int x = 0; x < kCheckerTile; x += kCheckerSide)
+            tile.BitBlt(x, y, kCheckerSide, kCheckerSide, &pattern, 0, 0, SRCCOPY);
+    pattern.SelectObject(previous);
     const CPoint scroll = GetScrollPosition();
     const int originX = 7 - scroll.x % 8 - 8;
     const int originY = 7 - scroll.y % 8 - 8;

@@ -17,6 +17,7 @@
 #include "VistabookResource.h"
 #include "WinApp.h"
 #include "ZipEntries.h"
+#include "testing/FileSizeLimit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -179,26 +180,39 @@ TEST_F(WizardTests, OtherReadersSeeTheSheetItsFieldsAndPictures)
 
 TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
 {
-    // The sheet the settings name is missing from the template: nothing can be built.
-    WriteIniValue("PresenItem0", "Sheet", "NoSuchSheet");
-    int stepAfter = -1;
-    CString projectAfter;
-    CDialogResponder responder;
-    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
-        FillSteps(d);
-        d.Click(IDC_WIZ_END);
-        stepAfter = static_cast<CPresentationWizard&>(d.Dialog()).GetStep();
-        projectAfter = d.Text(IDC_TXT2);
-        d.Click(IDC_WIZ_CLOSE);
-    });
-    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
-    CMessageRecorder recorder;
-    CPresentationWizard wizard(nullptr);
-    wizard.DoModal();
-    EXPECT_EQ(recorder.Texts(), std::vector<CString>{"プレゼン用ファイル保存に失敗しました。"});
-    EXPECT_EQ(stepAfter, 3);
-    EXPECT_EQ(projectAfter, "山田家");
-    EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
+    const struct {
+        const char* why;
+        bool sheetMissing;   // the sheet the settings name is missing from the template
+        bool writeFails;     // the folder takes no file (a full disk)
+    } cases[] = {
+        {"the sheet is missing", true, false},
+        {"the workbook cannot be written", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        WriteIniValue("PresenItem0", "Sheet", c.sheetMissing ? "NoSuchSheet" : "Sheet1");
+        int stepAfter = -1;
+        CString projectAfter;
+        CDialogResponder responder;
+        responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+            FillSteps(d);
+            const auto finish = [&d] { d.Click(IDC_WIZ_END); };
+            if (c.writeFails) WithFileSizeLimit(64, finish);
+            else finish();
+            stepAfter = static_cast<CPresentationWizard&>(d.Dialog()).GetStep();
+            projectAfter = d.Text(IDC_TXT2);
+            d.Click(IDC_WIZ_CLOSE);
+        });
+        responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+        CMessageRecorder recorder;
+        CPresentationWizard wizard(nullptr);
+        wizard.DoModal();
+        EXPECT_EQ(recorder.Texts(), std::vector<CString>{"プレゼン用ファイル保存に失敗しました。"});
+        EXPECT_EQ(stepAfter, 3);
+        EXPECT_EQ(projectAfter, "山田家");
+        EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
+        EXPECT_FALSE(std::filesystem::exists(m_folder / "山田家.xlsx"));
+    }
 }
 
 TEST(WizardNameTests, FileNamesAndLengths)

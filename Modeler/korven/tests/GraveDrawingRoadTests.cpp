@@ -22,11 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kProjectInfoCommand = 30040;
 constexpr UINT kPresentationCommand = 37304;
 constexpr UINT kPartsDrawingCommand = 37306;
-constexpr UINT kSaveCommand = 57603;
-constexpr UINT kProjectPanel = 1523;
 
 class GraveDrawingRoad : public StoneRoad {
 protected:
@@ -41,12 +38,6 @@ protected:
         g_cPartsList.ClearRows();
         static_cast<CStoneSettings&>(g_cPartsList) = std::move(*m_settings);
         StoneRoad::TearDown();
-    }
-
-    void Command(UINT id)
-    {
-        m_frame->PostMessage(WM_COMMAND, id, 0);
-        Pump();
     }
 
     // The newest live body of the current model.
@@ -137,21 +128,8 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
     const std::vector<int> bodies = LiveBodies();
 
     // Saved, then the project: its folder with the document moved into it.
+    SaveIntoProject(PathOf("grave.wjl"), {{4101, "山田家"}, {4113, "1800"}, {4114, "2400"}});
     CDialogResponder responder;
-    const std::string path = PathOf("grave.wjl");
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, path.c_str());
-        d.Click(IDOK);
-    });
-    Command(kSaveCommand);
-    responder.Then(kProjectPanel, [](CDialogDriver& d) {
-        d.Type(4101, "山田家");
-        d.Type(4113, "1800");
-        d.Type(4114, "2400");
-        d.Click(IDOK);
-    });
-    Command(kProjectInfoCommand);
-    ASSERT_EQ(responder.Pending(), 0);
     const fs::path project = Files() / "山田家";
     ASSERT_TRUE(fs::exists(project));
 

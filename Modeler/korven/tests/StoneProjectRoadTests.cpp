@@ -20,10 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr UINT kStoneAttributeCommand = 37300;
-constexpr UINT kProjectInfoCommand = 30040;
 constexpr UINT kSoilCommand = 32713;
 constexpr UINT kEstimateCommand = 37302;
-constexpr UINT kSaveCommand = 57603;
 constexpr UINT kViewFromAbove = 35043;   // the standard view looking down the z axis
 constexpr UINT kPartPanel = 1518;
 constexpr UINT kProjectPanel = 1523;
@@ -50,12 +48,6 @@ protected:
     {
         if (!m_handOver.empty()) fs::remove(m_handOver);
         StoneRoad::TearDown();
-    }
-
-    void Command(UINT id)
-    {
-        m_frame->PostMessage(WM_COMMAND, id, 0);
-        Pump();
     }
 
     // The stub's arguments once it has run.
@@ -125,21 +117,7 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
     Pump();
 
     // Saved, then the project: its folder with the record, the document moved into it.
-    const std::string path = PathOf("road.wjl");
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, path.c_str());
-        d.Click(IDOK);
-    });
-    Command(kSaveCommand);
-    ASSERT_TRUE(fs::exists(path));
-    responder.Then(kProjectPanel, [](CDialogDriver& d) {
-        d.Type(4101, "山田家");
-        d.Type(4113, "1800");
-        d.Type(4114, "2400");
-        d.Click(IDOK);
-    });
-    Command(kProjectInfoCommand);
-    EXPECT_EQ(responder.Pending(), 0);
+    SaveIntoProject(PathOf("road.wjl"), {{4101, "山田家"}, {4113, "1800"}, {4114, "2400"}});
     const fs::path project = Files() / "山田家";
     const std::vector<std::vector<std::string>> record =
         ReadCsvWithPython((project / "山田家.csv").string(), "cp932", false);

@@ -165,6 +165,35 @@ protected:
         Pump();
     }
 
+    // The command's message to the main frame, as its menu item sends it, and the messages it leaves run.
+    void Command(UINT id)
+    {
+        m_frame->PostMessage(WM_COMMAND, id, 0);
+        Pump();
+    }
+
+    // The document saved under the path through the save dialog, then given its project on the project
+    // command's panel, the fields typed into it (control id, text).
+    void SaveIntoProject(const std::string& path, const std::vector<std::pair<int, const char*>>& fields)
+    {
+        constexpr UINT kSave = 57603;
+        constexpr UINT kProjectCommand = 30040;
+        constexpr UINT kProjectPanelId = 1523;
+        CDialogResponder responder;
+        responder.Then(IDD_FILE_SAVE, [&path](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        Command(kSave);
+        ASSERT_TRUE(std::filesystem::exists(path));
+        responder.Then(kProjectPanelId, [&fields](CDialogDriver& d) {
+            for (const auto& [id, text] : fields) d.Type(id, text);
+            d.Click(IDOK);
+        });
+        Command(kProjectCommand);
+        EXPECT_EQ(responder.Pending(), 0);
+    }
+
     void PressEnter()
     {
         m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
