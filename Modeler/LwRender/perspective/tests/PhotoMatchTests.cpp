@@ -1,13 +1,15 @@
 // The camera matched to a site photo: five model points, the same five clicked on the photo in the
 // reference-point window, the fitted camera in the render bridge and the view, kept or not as the
 // user answers; a photo missing or a fit that fails changes nothing.
-#include "DocumentFixture.h"
+#include "PerspectiveFixture.h"
 
 #include "Camera.h"
 #include "DialogResponder.h"
 #include "DlgReferencePoints.h"
+#include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
+#include "PackedImage.h"
 #include "PhotoMatchCommand.h"
 #include "RenderEnvironmentBackground.h"
 
@@ -58,13 +60,10 @@ protected:
         background->image.SetFullPath(path.c_str());
     }
 
-    std::string WritePhoto()
+    std::string WritePhoto(BYTE blue = 120, BYTE green = 120, BYTE red = 120)
     {
-        std::vector<BYTE> bits(DibStride(400) * 400, 120);
-        CImageBitmap photo;
-        photo.SetDib(400, 400, std::move(bits));
         const std::string path = PathOf("site.jpg");
-        EXPECT_TRUE(photo.SaveJpeg(path.c_str(), 90, TRUE));
+        EXPECT_TRUE(SolidPicture(400, 400, blue, green, red).SaveJpeg(path.c_str(), 90, TRUE));
         return path;
     }
 
@@ -146,6 +145,54 @@ TEST_F(PhotoMatch, AFitThatFailsChangesNothingAndKeepsThePicks)
     EXPECT_EQ(m_messages.Texts().back(), CString("ハメコミ計算に失敗しました。"));
     EXPECT_EQ(std::vector<float>(bridge->m_storedView, bridge->m_storedView + 12), before);
     EXPECT_EQ(command.m_points.GetPickCount(), 5);
+}
+
+TEST_F(PhotoMatch, WhileTheQuestionIsAskedTheStoneStandsOverThePhoto)
+{
+    ASSERT_GT(AddStone(0), 0);
+    double box[6] = {};
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, m_document->GetKernelModel(), 0, 0, 0), box, 1));
+    const CCoord model[5] = {{box[0], box[1], box[2]}, {box[3], box[1], box[2]}, {box[3], box[4], box[2]},
+                             {box[0], box[1], box[5]}, {box[3], box[1], box[5]}};
+    const CCoord middle((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2);
+    const SiteCamera truth{{middle.x + 1500, middle.y - 4200, middle.z + 1200}, middle, 45, 400, 400};
+    POINT photo[5];
+    for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+    UsePhoto(WritePhoto(60, 190, 40));
+
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->m_bGradient = 1;
+    const int viewMode = m_view->GetViewMode();
+    std::shared_ptr<const PackedImage> shown;
+    m_messages.WhileShown([&](const RecordedMessage& box) {
+        if (box.text == CString("ハメコミ計算を完了しました。\n\tこのカメラ位置を保存しますか？"))
+            shown = m_view->CaptureImage(FALSE);
+    });
+    m_messages.QueueAnswer(IDNO);
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    ASSERT_EQ(Run(command, model, photo), 1);
+    m_messages.WhileShown(nullptr);
+
+    ASSERT_NE(shown, nullptr);
+    const int width = PackedImageWidth(*shown);
+    const int height = PackedImageHeight(*shown);
+    auto pixel = [&](int x, int y) { return PackedImagePixels(*shown) + y * PackedRowBytes(width) + x * 3; };
+    // The photo behind (its grey-green, not the gradient) in the corners; the stone over it in the middle.
+    for (const BYTE* corner : {pixel(2, 2), pixel(width - 3, height - 3)}) {
+        EXPECT_NEAR(corner[0], 60, 6);
+        EXPECT_NEAR(corner[1], 190, 6);
+        EXPECT_NEAR(corner[2], 40, 6);
+    }
+    const BYTE* stone = pixel(width / 2, height / 2);
+    EXPECT_GT(std::abs(stone[1] - 190) + std::abs(stone[2] - 40), 60)
+        << int(stone[0]) << " " << int(stone[1]) << " " << int(stone[2]);
+
+    // Afterwards the view is as it was, the camera kept but not stored.
+    EXPECT_EQ(viewport->m_bMatchingDisplay, 0);
+    EXPECT_EQ(viewport->m_bHideGrid, 0);
+    EXPECT_EQ(m_view->GetViewMode(), viewMode);
+    EXPECT_EQ(m_view->GetLwRender()->m_storedViewOn[0], 0);
 }
 
 }  // namespace
