@@ -1,7 +1,12 @@
 #include "PerspectivePicture.h"
 
+#include "BitmapPictures.h"
 #include "ImageFiles.h"
 #include "RenderImageBuffer.h"
+#include "SceneryBitmap.h"
+#include "TextFrame.h"
+
+#include <algorithm>
 
 #include <cstring>
 
@@ -53,15 +58,48 @@ BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, C
         const BYTE* alpha = render.alpha.data() + std::size_t(row) * render.width;
         const BYTE* back = under.data() + std::size_t(row) * stride;
         BYTE* target = bits.data() + std::size_t(row) * stride;
+        // ((255 − a) × photo + a × render) / 255 in integers: the exact quotient, truncated.
         for (int x = 0; x < render.width; ++x) {
-            const double a = alpha[x] / 255.0;
-            for (int channel = 0; channel < 3; ++channel) {
-                const double value = (1.0 - a) * back[x * 3 + channel] + a * colour[x * 3 + 2 - channel];
-                target[x * 3 + channel] = BYTE(value);
-            }
+            const unsigned a = alpha[x];
+            const unsigned rest = 255u - a;
+            target[x * 3] = BYTE((rest * back[x * 3] + a * colour[x * 3 + 2]) / 255u);
+            target[x * 3 + 1] = BYTE((rest * back[x * 3 + 1] + a * colour[x * 3 + 1]) / 255u);
+            target[x * 3 + 2] = BYTE((rest * back[x * 3 + 2] + a * colour[x * 3]) / 255u);
         }
     }
     return picture.SetDib(render.width, render.height, std::move(bits));
+}
+
+CImageBitmap ComposeOverPicture(const CImageBitmap& picture, const std::vector<std::unique_ptr<CSceneryBitmap>>& scenery,
+                                const std::vector<std::unique_ptr<CTextFrame>>& frames)
+{
+    if (picture.IsEmpty()) return {};
+    const bool anyShown =
+        std::any_of(scenery.begin(), scenery.end(), [](const auto& item) { return item->m_bValid; }) ||
+        std::any_of(frames.begin(), frames.end(), [](const auto& frame) { return frame->IsValidate(); });
+    if (!anyShown) return picture;
+    CBitmap work;
+    if (!BitmapOfPicture(picture, work)) return picture;
+    {
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap* previous = dc.SelectObject(&work);
+        for (const auto& item : scenery) {
+            if (!item->m_bValid) continue;
+            if (item->m_bTransparent)
+                item->DrawTransparent(&dc);
+            else
+                item->Draw(&dc);
+        }
+        for (const auto& frame : frames) {
+            if (!frame->IsValidate()) continue;
+            if (frame->IsVisible()) frame->DrawFrame(&dc, 0);
+            frame->UpdateChipsRect(&dc);
+            frame->DrawTextA(&dc, 0);
+        }
+        dc.SelectObject(previous);
+    }
+    return PictureOfBitmap(work);
 }
 
 BITMAPINFO PictureInfo(const CImageBitmap& picture)
