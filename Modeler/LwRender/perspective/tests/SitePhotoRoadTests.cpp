@@ -1,0 +1,214 @@
+// The road from a stone and a site photograph to the picture the customer sees: the camera matched to
+// the photo, the stone rendered with it at the page's size, the photo laid under the render, a text
+// frame added, and the picture exported and read back.
+#include "PerspectiveFixture.h"
+
+#include "DialogResponder.h"
+#include "DlgReferencePoints.h"
+#include "FileDialog.h"
+#include "LetterpaneResource.h"
+#include "PhotoMatchCommand.h"
+#include "RenderEnvironmentBackground.h"
+#include "TextFrame.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kDeg = M_PI / 180.0;
+// A5 at 180 pixels an inch, the size the settings dialog gives below.
+constexpr int kWidth = 1488;
+constexpr int kHeight = 1049;
+
+// A pinhole looking from eye at target, z up, with the vertical field of view fovy; photo y downwards.
+struct KnownCamera {
+    CCoord eye, target;
+    double fovy;
+
+    CCoord Photo(const CCoord& p) const
+    {
+        const CCoord f = Unit(CCoord(target.x - eye.x, target.y - eye.y, target.z - eye.z));
+        const CCoord r = Unit(CCoord(f.y, -f.x, 0.0));
+        const CCoord u(r.y * f.z - r.z * f.y, r.z * f.x - r.x * f.z, r.x * f.y - r.y * f.x);
+        const CCoord d(p.x - eye.x, p.y - eye.y, p.z - eye.z);
+        const double depth = Dot(d, f);
+        const double focal = 0.5 * kHeight / std::tan(0.5 * fovy * kDeg);
+        return CCoord(0.5 * kWidth + focal * Dot(d, r) / depth, 0.5 * kHeight - focal * Dot(d, u) / depth, 0.0);
+    }
+
+    static double Dot(const CCoord& a, const CCoord& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static CCoord Unit(const CCoord& v)
+    {
+        const double length = std::sqrt(Dot(v, v));
+        return CCoord(v.x / length, v.y / length, v.z / length);
+    }
+};
+
+class SitePhotoRoad : public ColourPerspective {
+protected:
+    // Pixel (x, y from the top) of a picture read back from a file.
+    static const BYTE* Pixel(const CImageBitmap& picture, int x, int y)
+    {
+        return PixelAt(picture, x, picture.GetHeight() - 1 - y);
+    }
+
+    CDialogResponder responder;
+};
+
+TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndExported)
+{
+    ASSERT_GT(AddStone(0), 0);
+    m_view->FitToModel();
+    double box[6] = {};
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, m_document->GetKernelModel(), 0, 0, 0), box, 1));
+    const CCoord corners[5] = {{box[0], box[1], box[2]}, {box[3], box[1], box[2]}, {box[3], box[4], box[2]},
+                               {box[0], box[1], box[5]}, {box[3], box[1], box[5]}};
+    const CCoord middle((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2);
+    const KnownCamera site{{middle.x + 1400, middle.y - 3800, middle.z + 1100}, middle, 40};
+    CCoord marks[5];
+    for (int i = 0; i < 5; ++i) marks[i] = site.Photo(corners[i]);
+
+    // The site photo: sky-blue, at the page's size, as the camera saw it; the document's image background.
+    const std::string photoPath = PathOf("site.jpg");
+    ASSERT_TRUE(SolidPicture(kWidth, kHeight, 200, 170, 120).SaveJpeg(photoPath.c_str(), 95, TRUE));
+    CRenderEnvironment_Background* background = m_document->GetSceneLists().environments.GetCurrentBackground();
+    ASSERT_NE(background, nullptr);
+    background->type = CRenderEnvironment_Background::kImage;
+    background->image.SetFullPath(photoPath.c_str());
+
+    // The match: the five corners picked, the same five marked on the photo, the camera kept.
+    CLwRender* bridge = m_view->GetLwRender();
+    bridge->m_nImageWidth = kWidth;
+    bridge->m_nImageHeight = kHeight;
+    CPhotoMatchCommand match;
+    ASSERT_EQ(match.OnCommand(), 1);
+    match.m_points.SetView(m_view);
+    for (const CCoord& corner : corners) match.m_points.AddPoint(corner);
+    responder.Then(1576, [&](CDialogDriver& d) {
+        d.Click(4405);
+        auto& dialog = static_cast<CDlgReferencePoints&>(d.Dialog());
+        // The photo is marked on the picture stretched to the page's shape, its larger side as the height.
+        const double sx = double(dialog.imageWidth) / kWidth;
+        const double sy = double(dialog.imageHeight) / kHeight;
+        for (const CCoord& mark : marks)
+            dialog.MarkAt(CPoint(2 + int(std::lround(mark.x * sx)), 2 + int(std::lround(mark.y * sy))));
+        d.Click(IDOK);
+    });
+    m_messages.QueueAnswer(IDYES);
+    ASSERT_EQ(match.Execute(), 1);
+    ASSERT_EQ(bridge->m_storedViewOn[0], 1);
+
+    // The colour perspective at A5 and 180 pixels an inch, seen by the matched camera.
+    responder.Then(1106, [](CDialogDriver& d) {
+        d.Click(4402);
+        d.Click(4405);
+        d.Click(4302);
+        d.Click(IDOK);
+    });
+    MakePerspective(37004);
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    ASSERT_EQ(view->GetPicture().GetWidth(), kWidth);
+    ASSERT_EQ(view->GetPicture().GetHeight(), kHeight);
+
+    // The stone stands where the photo shows it: within 2 pixels of the marks of the corners on its
+    // outline there is stone and there is bare ground; the front top right corner, seen from the right
+    // and above, lies inside what the stone covers. (The back corner is hidden.)
+    const RenderCopy& render = view->GetRenderCopy();
+    auto alphaAt = [&](double x, double y) {
+        const int column = int(std::lround(x));
+        const int row = kHeight - 1 - int(std::lround(y));
+        return render.alpha[std::size_t(row) * kWidth + std::size_t(column)];
+    };
+    const CCoord centre = site.Photo(middle);
+    const struct {
+        int corner;
+        bool outline;
+    } seen[] = {{0, true}, {1, true}, {3, true}, {4, false}};
+    for (const auto& c : seen) {
+        SCOPED_TRACE(c.corner);
+        int covered = 0, bare = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) (alphaAt(marks[c.corner].x + dx, marks[c.corner].y + dy) ? covered : bare)++;
+        EXPECT_GT(covered, 0);
+        if (c.outline) EXPECT_GT(bare, 0);
+        else EXPECT_EQ(bare, 0);
+    }
+
+    // The photo under the render: the sky where the render covers nothing.
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, photoPath.c_str());
+        d.Click(IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 37020);
+    ASSERT_EQ(responder.Pending(), 0);
+
+    // A yellow frame over the sky at the top left.
+    view->SetZoom(1.0);
+    view->m_fontNew.Color = RGB(255, 255, 0);
+    responder.Then(IDD_TEXT_SETUP, [](CDialogDriver& d) {
+        d.Type(IDC_TEXT_TEXT, "山田家之墓");
+        d.Click(IDOK);
+    });
+    const CPoint at(40, 30);
+    view->SendMessage(WM_COMMAND, 37021, 0);
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_EQ(view->GetTextFrames().size(), 1u);
+    const CRect frame = view->GetTextFrames()[0]->GetFrameRect();
+
+    auto exportAs = [&](UINT command, const char* name) {
+        const std::string path = PathOf(name);
+        responder.Then(IDD_FILE_SAVE, [path](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        view->SendMessage(WM_COMMAND, command);
+        CImageBitmap back;
+        EXPECT_TRUE(back.LoadPng(path.c_str()) || back.LoadImageFile(path.c_str(), 0, 0)) << name;
+        return back;
+    };
+    auto yellowInFrame = [&](const CImageBitmap& picture) {
+        int count = 0;
+        for (int y = frame.top; y < frame.bottom; ++y)
+            for (int x = frame.left; x < frame.right; ++x) {
+                const BYTE* p = Pixel(picture, x, y);
+                count += p[2] > 200 && p[1] > 200 && p[0] < 80;
+            }
+        return count;
+    };
+
+    const struct {
+        UINT command;
+        const char* name;
+        int tolerance;
+    } exports[] = {{30066, "composed.png", 2}, {30060, "composed.jpg", 6}};
+    for (const auto& e : exports) {
+        SCOPED_TRACE(e.name);
+        const CImageBitmap picture = exportAs(e.command, e.name);
+        ASSERT_EQ(picture.GetWidth(), kWidth);
+        ASSERT_EQ(picture.GetHeight(), kHeight);
+        EXPECT_GT(yellowInFrame(picture), 20) << "the frame's text";
+        // The sky where nothing is rendered, the render where the stone stands.
+        const BYTE* sky = Pixel(picture, kWidth - 20, kHeight - 20);
+        ASSERT_EQ(alphaAt(kWidth - 20, kHeight - 20), 0);
+        EXPECT_NEAR(sky[0], 200, e.tolerance);
+        EXPECT_NEAR(sky[1], 170, e.tolerance);
+        EXPECT_NEAR(sky[2], 120, e.tolerance);
+        ASSERT_EQ(alphaAt(centre.x, centre.y), 255);
+        const BYTE* stone = Pixel(picture, int(std::lround(centre.x)), int(std::lround(centre.y)));
+        const BYTE* rendered =
+            render.colour.data() +
+            (std::size_t(kHeight - 1 - int(std::lround(centre.y))) * kWidth + std::size_t(std::lround(centre.x))) * 3;
+        EXPECT_NEAR(stone[0], rendered[2], e.tolerance);
+        EXPECT_NEAR(stone[2], rendered[0], e.tolerance);
+    }
+
+    // Undone, the frame is in no later export.
+    view->SendMessage(WM_COMMAND, 57643, 0);
+    EXPECT_EQ(yellowInFrame(exportAs(30066, "undone.png")), 0);
+}
+
+}  // namespace
