@@ -7,6 +7,7 @@
 #include "TextFrame.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <cstring>
 
@@ -53,18 +54,28 @@ BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, C
     const std::vector<BYTE>& under = photo.DibBits();
     if (under.size() < stride * render.height) return FALSE;
     std::vector<BYTE> bits(stride * render.height, 0);
+    // A row of the render in the picture's channel order, and its alpha for every channel, so that
+    // the blend runs over plain byte rows.
+    const std::size_t rowBytes = std::size_t(render.width) * 3;
+    std::vector<BYTE> over(rowBytes);
+    std::vector<BYTE> weight(rowBytes);
     for (int row = 0; row < render.height; ++row) {
-        const BYTE* colour = render.colour.data() + std::size_t(row) * render.width * 3;
+        const BYTE* colour = render.colour.data() + std::size_t(row) * rowBytes;
         const BYTE* alpha = render.alpha.data() + std::size_t(row) * render.width;
+        for (int x = 0; x < render.width; ++x) {
+            over[x * 3] = colour[x * 3 + 2];
+            over[x * 3 + 1] = colour[x * 3 + 1];
+            over[x * 3 + 2] = colour[x * 3];
+            weight[x * 3] = weight[x * 3 + 1] = weight[x * 3 + 2] = alpha[x];
+        }
         const BYTE* back = under.data() + std::size_t(row) * stride;
         BYTE* target = bits.data() + std::size_t(row) * stride;
-        // ((255 − a) × photo + a × render) / 255 in integers: the exact quotient, truncated.
-        for (int x = 0; x < render.width; ++x) {
-            const unsigned a = alpha[x];
-            const unsigned rest = 255u - a;
-            target[x * 3] = BYTE((rest * back[x * 3] + a * colour[x * 3 + 2]) / 255u);
-            target[x * 3 + 1] = BYTE((rest * back[x * 3 + 1] + a * colour[x * 3 + 1]) / 255u);
-            target[x * 3 + 2] = BYTE((rest * back[x * 3 + 2] + a * colour[x * 3]) / 255u);
+        // ((255 − a) × photo + a × render) / 255, the exact quotient truncated: for t up to 255 × 255,
+        // t / 255 = (t + 1 + t / 256) / 256.
+        for (std::size_t i = 0; i < rowBytes; ++i) {
+            const std::uint16_t a = weight[i];
+            const std::uint16_t t = std::uint16_t((255 - a) * back[i] + a * over[i]);
+            target[i] = BYTE((t + 1 + (t >> 8)) >> 8);
         }
     }
     return picture.SetDib(render.width, render.height, std::move(bits));
