@@ -129,6 +129,26 @@ TEST_F(PhotoMatch, TheFittedCameraBecomesTheMatchedCameraAndIsKeptOnYes)
     EXPECT_NEAR(camera.GetTarget().x, bridge->m_storedView[0], 1e-2);
 }
 
+TEST_F(PhotoMatch, ACameraInsideTheModelsBoxLeavesTheClipDistances)
+{
+    // A slab of 12 × 12 × 6 m around the site: the fitted eye stands inside its box.
+    ASSERT_GT(AddStone(0, 12000, 12000, 6000), 0);
+    UsePhoto(WritePhoto());
+    const CCoord model[5] = {{-900, -400, 0}, {900, -400, 0}, {900, 500, 0}, {-600, 200, 900}, {600, 200, 900}};
+    const SiteCamera truth{{1500, -4200, 1800}, {0, 0, 300}, 45, 400, 400};
+    POINT photo[5];
+    for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+    CLwRender* bridge = m_view->GetLwRender();
+    bridge->m_storedView[10] = 123.0f;
+    bridge->m_storedView[11] = 456.0f;
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    ASSERT_EQ(Run(command, model, photo), 1);
+    EXPECT_NEAR(bridge->m_storedView[4], truth.eye.y, 0.03 * 4500) << "fitted";
+    EXPECT_EQ(bridge->m_storedView[10], 123.0f);
+    EXPECT_EQ(bridge->m_storedView[11], 456.0f);
+}
+
 TEST_F(PhotoMatch, AFitThatFailsChangesNothingAndKeepsThePicks)
 {
     UsePhoto(WritePhoto());
