@@ -17,32 +17,6 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
-
-struct SiteCamera {
-    CCoord eye, target;
-    double fovy;
-    int width, height;
-
-    // Pixel of the photo (y downwards) of a model point.
-    POINT Photo(const CCoord& p) const
-    {
-        const double f[3] = {target.x - eye.x, target.y - eye.y, target.z - eye.z};
-        const double fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-        const double fw[3] = {f[0] / fl, f[1] / fl, f[2] / fl};
-        double r[3] = {fw[1], -fw[0], 0.0};   // forward × z
-        const double rl = std::sqrt(r[0] * r[0] + r[1] * r[1]);
-        r[0] /= rl;
-        r[1] /= rl;
-        const double u[3] = {r[1] * fw[2] - r[2] * fw[1], r[2] * fw[0] - r[0] * fw[2], r[0] * fw[1] - r[1] * fw[0]};
-        const double d[3] = {p.x - eye.x, p.y - eye.y, p.z - eye.z};
-        const double depth = d[0] * fw[0] + d[1] * fw[1] + d[2] * fw[2];
-        const double focal = 0.5 * height / std::tan(0.5 * fovy * kDeg);
-        return POINT{LONG(std::lround(0.5 * width + focal * (d[0] * r[0] + d[1] * r[1]) / depth)),
-                     LONG(std::lround(0.5 * height - focal * (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / depth))};
-    }
-};
-
 class PhotoMatch : public DocumentFixture {
 protected:
     void SetUp() override

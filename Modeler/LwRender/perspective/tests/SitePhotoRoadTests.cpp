@@ -15,34 +15,9 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
 // A5 at 180 pixels an inch, the size the settings dialog gives below.
 constexpr int kWidth = 1488;
 constexpr int kHeight = 1049;
-
-// A pinhole looking from eye at target, z up, with the vertical field of view fovy; photo y downwards.
-struct KnownCamera {
-    CCoord eye, target;
-    double fovy;
-
-    CCoord Photo(const CCoord& p) const
-    {
-        const CCoord f = Unit(CCoord(target.x - eye.x, target.y - eye.y, target.z - eye.z));
-        const CCoord r = Unit(CCoord(f.y, -f.x, 0.0));
-        const CCoord u(r.y * f.z - r.z * f.y, r.z * f.x - r.x * f.z, r.x * f.y - r.y * f.x);
-        const CCoord d(p.x - eye.x, p.y - eye.y, p.z - eye.z);
-        const double depth = Dot(d, f);
-        const double focal = 0.5 * kHeight / std::tan(0.5 * fovy * kDeg);
-        return CCoord(0.5 * kWidth + focal * Dot(d, r) / depth, 0.5 * kHeight - focal * Dot(d, u) / depth, 0.0);
-    }
-
-    static double Dot(const CCoord& a, const CCoord& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static CCoord Unit(const CCoord& v)
-    {
-        const double length = std::sqrt(Dot(v, v));
-        return CCoord(v.x / length, v.y / length, v.z / length);
-    }
-};
 
 class SitePhotoRoad : public ColourPerspective {
 protected:
@@ -64,9 +39,9 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
     const CCoord corners[5] = {{box[0], box[1], box[2]}, {box[3], box[1], box[2]}, {box[3], box[4], box[2]},
                                {box[0], box[1], box[5]}, {box[3], box[1], box[5]}};
     const CCoord middle((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2);
-    const KnownCamera site{{middle.x + 1400, middle.y - 3800, middle.z + 1100}, middle, 40};
+    const SiteCamera site{{middle.x + 1400, middle.y - 3800, middle.z + 1100}, middle, 40, kWidth, kHeight};
     CCoord marks[5];
-    for (int i = 0; i < 5; ++i) marks[i] = site.Photo(corners[i]);
+    for (int i = 0; i < 5; ++i) marks[i] = site.Project(corners[i]);
 
     // The site photo: sky-blue, at the page's size, as the camera saw it; the document's image background.
     const std::string photoPath = PathOf("site.jpg");
@@ -121,7 +96,7 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         const int row = kHeight - 1 - int(std::lround(y));
         return render.alpha[std::size_t(row) * kWidth + std::size_t(column)];
     };
-    const CCoord centre = site.Photo(middle);
+    const CCoord centre = site.Project(middle);
     const struct {
         int corner;
         bool outline;
