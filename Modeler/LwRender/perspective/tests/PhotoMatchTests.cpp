@@ -10,12 +10,42 @@
 #include "ImageFiles.h"
 #include "LwRender.h"
 #include "PackedImage.h"
+#include "PhotoCameraFit.h"
 #include "PhotoMatchCommand.h"
 #include "RenderEnvironmentBackground.h"
 
 #include <cmath>
 
 namespace {
+
+TEST(PhotoCameraFit, LandscapeAndPortraitPhotosGiveTheirAnglesAndTheEye)
+{
+    // F: the angle across the height of a landscape photo, across the width of a portrait one; G: the
+    // view's vertical angle, the portrait's height angle scaled by width / height.
+    const CCoord model[5] = {{-900, -400, 0}, {900, -400, 0}, {900, 500, 0}, {-600, 200, 900}, {600, 200, 900}};
+    const struct {
+        int width, height;
+    } photos[] = {{1200, 900}, {900, 1200}};
+    for (const auto& p : photos) {
+        SCOPED_TRACE(testing::Message() << p.width << " x " << p.height);
+        const SiteCamera truth{{1500, -4200, 1800}, {0, 0, 300}, 40, p.width, p.height};
+        POINT photo[5];
+        for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+        const double seedAngles[3] = {30, 0, -60};
+        PhotoCameraFit fit;
+        ASSERT_EQ(FitPhotoCamera(model, photo, p.width, p.height, double(p.width) / p.height, CCoord(0, 0, 0),
+                                 seedAngles, 1e-6, fit),
+                  0);
+        const double focal = 0.5 * p.height / std::tan(20.0 * M_PI / 180.0);
+        const double widthAngle = 2.0 * std::atan(0.5 * p.width / focal) * 180.0 / M_PI;
+        const bool portrait = p.width < p.height;
+        EXPECT_NEAR(fit.angleF, portrait ? widthAngle : 40.0, 0.5);
+        EXPECT_NEAR(fit.angleG, portrait ? 40.0 * p.width / p.height : 40.0, 0.5);
+        const double distance = std::hypot(1500.0, 4200.0, 1500.0);   // eye to target
+        EXPECT_LT(std::hypot(fit.position[0] - 1500, fit.position[1] + 4200, fit.position[2] - 1800), 0.03 * distance)
+            << "photo points are whole pixels";
+    }
+}
 
 class PhotoMatch : public DocumentFixture {
 protected:
