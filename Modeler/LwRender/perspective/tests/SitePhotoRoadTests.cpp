@@ -6,6 +6,7 @@
 #include "DialogResponder.h"
 #include "DlgReferencePoints.h"
 #include "FileDialog.h"
+#include "IdentifiedPicture.h"
 #include "LetterpaneResource.h"
 #include "PhotoMatchCommand.h"
 #include "RenderEnvironmentBackground.h"
@@ -141,8 +142,15 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
             d.Click(IDOK);
         });
         view->SendMessage(WM_COMMAND, command);
+        const Identified read = Identify(path);
+        EXPECT_EQ(read.width, kWidth) << name;
+        EXPECT_EQ(read.height, kHeight) << name;
+        if (read.format == "JPEG") EXPECT_EQ(read.quality, 95);
+        return path;
+    };
+    auto readBack = [](const std::string& path) {
         CImageBitmap back;
-        EXPECT_TRUE(back.LoadPng(path.c_str()) || back.LoadImageFile(path.c_str(), 0, 0)) << name;
+        EXPECT_TRUE(back.LoadPng(path.c_str()) || back.LoadImageFile(path.c_str(), 0, 0)) << path;
         return back;
     };
     auto yellowInFrame = [&](const CImageBitmap& picture) {
@@ -160,9 +168,13 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         const char* name;
         int tolerance;
     } exports[] = {{30066, "composed.png", 2}, {30060, "composed.jpg", 6}};
+    // The TIFF as ImageMagick reads it, no temporary picture left behind.
+    const auto temporaries = std::distance(std::filesystem::directory_iterator(m_root / "temp"), {});
+    exportAs(30059, "composed.tif");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_root / "temp"), {}), temporaries);
     for (const auto& e : exports) {
         SCOPED_TRACE(e.name);
-        const CImageBitmap picture = exportAs(e.command, e.name);
+        const CImageBitmap picture = readBack(exportAs(e.command, e.name));
         ASSERT_EQ(picture.GetWidth(), kWidth);
         ASSERT_EQ(picture.GetHeight(), kHeight);
         EXPECT_GT(yellowInFrame(picture), 20) << "the frame's text";
@@ -183,7 +195,7 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
 
     // Undone, the frame is in no later export.
     view->SendMessage(WM_COMMAND, 57643, 0);
-    EXPECT_EQ(yellowInFrame(exportAs(30066, "undone.png")), 0);
+    EXPECT_EQ(yellowInFrame(readBack(exportAs(30066, "undone.png"))), 0);
 }
 
 }  // namespace
