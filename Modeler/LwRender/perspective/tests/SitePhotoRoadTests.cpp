@@ -10,6 +10,7 @@
 #include "LetterpaneResource.h"
 #include "PhotoMatchCommand.h"
 #include "RenderEnvironmentBackground.h"
+#include "SceneryBitmap.h"
 #include "TextFrame.h"
 
 #include <cmath>
@@ -120,7 +121,7 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
     view->SendMessage(WM_COMMAND, 37020);
     ASSERT_EQ(responder.Pending(), 0);
 
-    // A yellow frame over the sky at the top left.
+    // A yellow frame "山田家之墓" over the sky at the top left.
     view->SetZoom(1.0);
     view->m_fontNew.Color = RGB(255, 255, 0);
     responder.Then(IDD_TEXT_SETUP, [](CDialogDriver& d) {
@@ -134,6 +135,37 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
     view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     ASSERT_EQ(view->GetTextFrames().size(), 1u);
     const CRect frame = view->GetTextFrames()[0]->GetFrameRect();
+
+    // The company's box in cyan at the bottom right.
+    view->m_boxLayout = {2, 2, 0};
+    view->m_boxTexts[0] = "石材店";
+    view->m_boxTexts[1] = "03-1234";
+    for (tagFontSetup& font : view->m_boxFonts) font.Color = RGB(0, 255, 255);
+    responder.Then(IDD_COMPANY_BOX, [](CDialogDriver& d) { d.Click(IDOK); });
+    view->SendMessage(WM_COMMAND, 37031, 0);
+    ASSERT_GT(view->GetTextFrames().size(), 1u);
+    CRect company = view->GetTextFrames()[1]->GetFrameRect();
+    for (std::size_t i = 2; i < view->GetTextFrames().size(); ++i) {
+        const CRect line = view->GetTextFrames()[i]->GetFrameRect();
+        company = CRect(std::min(company.left, line.left), std::min(company.top, line.top),
+                        std::max(company.right, line.right), std::max(company.bottom, line.bottom));
+    }
+    EXPECT_EQ(company.right, kWidth);
+
+    // A magenta scenery picture at the lower left, chosen in the picture dialog and dropped by a click.
+    const std::string tree = PathOf("tree.bmp");
+    ASSERT_TRUE(SolidPicture(200, 100, 255, 0, 255).SaveBmp(tree.c_str()));
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, tree.c_str());
+        d.Click(IDOK);
+    });
+    view->SendMessage(WM_COMMAND, 37035);
+    const CPoint drop(40, 600);
+    view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(drop.x, drop.y));
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(drop.x, drop.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(drop.x, drop.y));
+    ASSERT_EQ(view->GetScenery().size(), 1u);
+    const CRect scenery(view->GetScenery()[0]->m_rect);
 
     auto exportAs = [&](UINT command, const char* name) {
         const std::string path = PathOf(name);
@@ -153,15 +185,24 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         EXPECT_TRUE(back.LoadPng(path.c_str()) || back.LoadImageFile(path.c_str(), 0, 0)) << path;
         return back;
     };
-    auto yellowInFrame = [&](const CImageBitmap& picture) {
+    // The pixels of a colour (red, green, blue, each within 55) inside a rectangle of the picture.
+    auto countIn = [&](const CImageBitmap& picture, const CRect& rect, COLORREF colour) {
         int count = 0;
-        for (int y = frame.top; y < frame.bottom; ++y)
-            for (int x = frame.left; x < frame.right; ++x) {
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x) {
                 const BYTE* p = Pixel(picture, x, y);
-                count += p[2] > 200 && p[1] > 200 && p[0] < 80;
+                count += std::abs(p[2] - GetRValue(colour)) < 55 && std::abs(p[1] - GetGValue(colour)) < 55 &&
+                         std::abs(p[0] - GetBValue(colour)) < 55;
             }
         return count;
     };
+    const struct {
+        const CRect& rect;
+        COLORREF colour;
+        int least;
+    } shown[] = {{frame, RGB(255, 255, 0), 20},
+                 {company, RGB(0, 255, 255), 20},
+                 {scenery, RGB(255, 0, 255), scenery.Width() * scenery.Height() / 2}};
 
     const struct {
         UINT command;
@@ -177,10 +218,10 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         const CImageBitmap picture = readBack(exportAs(e.command, e.name));
         ASSERT_EQ(picture.GetWidth(), kWidth);
         ASSERT_EQ(picture.GetHeight(), kHeight);
-        EXPECT_GT(yellowInFrame(picture), 20) << "the frame's text";
+        for (const auto& object : shown) EXPECT_GT(countIn(picture, object.rect, object.colour), object.least);
         // The sky where nothing is rendered, the render where the stone stands.
-        const BYTE* sky = Pixel(picture, kWidth - 20, kHeight - 20);
-        ASSERT_EQ(alphaAt(kWidth - 20, kHeight - 20), 0);
+        const BYTE* sky = Pixel(picture, kWidth - 20, 20);
+        ASSERT_EQ(alphaAt(kWidth - 20, 20), 0);
         EXPECT_NEAR(sky[0], 200, e.tolerance);
         EXPECT_NEAR(sky[1], 170, e.tolerance);
         EXPECT_NEAR(sky[2], 120, e.tolerance);
@@ -193,9 +234,10 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         EXPECT_NEAR(stone[2], rendered[0], e.tolerance);
     }
 
-    // Undone, the frame is in no later export.
-    view->SendMessage(WM_COMMAND, 57643, 0);
-    EXPECT_EQ(yellowInFrame(readBack(exportAs(30066, "undone.png"))), 0);
+    // Three undos, and none of the three is in the next export.
+    for (int i = 0; i < 3; ++i) view->SendMessage(WM_COMMAND, 57643, 0);
+    const CImageBitmap undone = readBack(exportAs(30066, "undone.png"));
+    for (const auto& object : shown) EXPECT_EQ(countIn(undone, object.rect, object.colour), 0);
 }
 
 }  // namespace
