@@ -199,6 +199,9 @@ int CGLViewport::BeginFrame()
     if (m_bPrinting && m_bPrintWithBackground) {
         const CColor& c = m_printBackgroundColor;
         glClearColor(c.r, c.g, c.b, c.a);
+    } else if (m_bMatchingDisplay && !m_picture.empty()) {
+        DrawBackgroundImage();
+        backgroundDrawn = true;
     } else if (m_bWhiteBackground) {
         glClearColor(1.0f, 1.0f, 1.0f, m_backgroundColor.a);
     } else if (m_bGradient) {

@@ -182,6 +182,7 @@ public:
     const std::vector<BYTE>& GetGradientTable() const { return m_gradient; }
     // A BMP or JPEG file as the picture background; a file that cannot be loaded changes nothing.
     void SetBackgroundImage(const char* path);
+    BOOL HasBackgroundImage() const { return !m_picture.empty(); }
     CColor CopyBackgroundColor() const { return m_backgroundColor; }
     // Black (and colour set to black) while printing on a background other than black.
     CColor GetDrawColor(CColor& colour) const;
@@ -221,6 +222,9 @@ public:
     CColor m_printBackgroundColor {0.0f, 0.0f, 0.0f, 1.0f};
     int m_bGradient = 0;
     int m_bPicture = 0;
+    // The photo-matching display: the picture background shown whatever the other background
+    // switches say (printing aside), the model drawn over it.
+    int m_bMatchingDisplay = 0;
     int m_bBlend = 1;
     int m_bWhiteBackground = 0;   // also hides the grid
     int m_bHideGrid = 0;

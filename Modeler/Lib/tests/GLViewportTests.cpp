@@ -508,6 +508,53 @@ TEST_F(GLViewportTest, PictureBackgroundShowsTheFileUpright)
     }
 }
 
+TEST_F(GLViewportTest, TheMatchingDisplayShowsThePhotoBehindTheModelWhateverTheBackground)
+{
+    // A green photo; the model is a red stripe over the middle columns.
+    CImageBitmap photo;
+    std::vector<BYTE> bits(DibStride(8) * 8, 0);
+    for (int i = 0; i < 64; ++i) bits[std::size_t(i / 8) * DibStride(8) + std::size_t(i % 8) * 3 + 1] = 200;
+    ASSERT_TRUE(photo.SetDib(8, 8, bits));
+    const fs::path file = m_folder / "site.bmp";
+    ASSERT_TRUE(photo.SaveBmp(file.c_str()));
+
+    const Rgb green{0, 200, 0}, white{255, 255, 255}, grey{51, 51, 51};
+    const struct {
+        const char* name;
+        bool loaded;
+        int white, gradient, printing;
+        Rgb behind;
+    } cases[] = {
+        {"over a white background", true, 1, 0, 0, green},
+        {"over the gradient", true, 0, 1, 0, green},
+        {"printing on its own background", true, 0, 0, 1, grey},
+        {"no photo loaded", false, 1, 0, 0, white},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGLViewport view(32, 32, FALSE);
+        view.SetCamera(TopCamera(0));
+        if (c.loaded) view.SetBackgroundImage(file.c_str());
+        EXPECT_EQ(view.HasBackgroundImage(), c.loaded);
+        view.m_bMatchingDisplay = 1;
+        view.m_bWhiteBackground = c.white;
+        view.m_bGradient = c.gradient;
+        view.m_bPrinting = c.printing;
+        view.m_bPrintWithBackground = c.printing;
+        view.m_printBackgroundColor = CColor(51, 51, 51, 255);
+        ASSERT_EQ(view.BeginFrame(), 1);
+        IdentityMatrices();
+        glDisable(GL_LIGHTING);
+        glColor3d(1.0, 0.0, 0.0);
+        DepthStripe(32, 12, 20, 0.0);
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        EXPECT_EQ(DibPixel(dib, 32, 3, 16), c.behind);
+        EXPECT_EQ(DibPixel(dib, 32, 28, 5), c.behind);
+        EXPECT_EQ(DibPixel(dib, 32, 16, 16), (Rgb{255, 0, 0})) << "the model in front";
+    }
+}
+
 TEST_F(GLViewportTest, DrawColourTurnsBlackOnAPrintBackground)
 {
     const struct {

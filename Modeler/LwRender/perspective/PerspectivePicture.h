@@ -1,14 +1,19 @@
 // The pictures of a colour perspective without their window: the finished render copied out of the
 // program-wide render image buffer (colour and alpha, so that later renders cannot change what the
 // picture is blended from), the picture made of it, a photograph blended under it by the render's
-// alpha, and the fit of a picture into a window.
+// alpha, the picture with its scenery items and text frames over it, and the fit of a picture into a
+// window.
 #pragma once
 
 #include "AfxTypes.h"
 #include "DibInfo.h"
 #include "ImageBitmap.h"
 
+#include <memory>
 #include <vector>
+
+class CSceneryBitmap;
+class CTextFrame;
 
 struct RenderCopy {
     int width = 0;
@@ -26,6 +31,11 @@ BOOL PictureOfRender(const RenderCopy& render, CImageBitmap& picture);
 // Each channel (1 − a) × photo + a × render with a = alpha / 255, truncated; the photo must have the
 // render's size. FALSE, leaving picture alone, for an empty render or a photo of another size.
 BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, CImageBitmap& picture);
+
+// The picture with the shown scenery items and then the shown text frames drawn over it, at the
+// picture's size; the picture itself when nothing is shown.
+CImageBitmap ComposeOverPicture(const CImageBitmap& picture, const std::vector<std::unique_ptr<CSceneryBitmap>>& scenery,
+                                const std::vector<std::unique_ptr<CTextFrame>>& frames);
 
 // The header that draws the picture's rows (24 bits, bottom-up, 2925 pixels a metre).
 BITMAPINFO PictureInfo(const CImageBitmap& picture);

@@ -44,33 +44,7 @@ BOOL CRenderScrollView::IsRendering() const
 
 CImageBitmap CRenderScrollView::ComposePicture() const
 {
-    if (m_picture.IsEmpty()) return {};
-    const bool anyShown =
-        std::any_of(m_aScenery.begin(), m_aScenery.end(), [](const auto& item) { return item->m_bValid; }) ||
-        std::any_of(m_aTextFrames.begin(), m_aTextFrames.end(), [](const auto& frame) { return frame->IsValidate(); });
-    if (!anyShown) return m_picture;
-    CBitmap work;
-    if (!BitmapOfPicture(m_picture, work)) return m_picture;
-    {
-        CDC dc;
-        dc.CreateCompatibleDC(nullptr);
-        CBitmap* previous = dc.SelectObject(&work);
-        for (const auto& item : m_aScenery) {
-            if (!item->m_bValid) continue;
-            if (item->m_bTransparent)
-                item->DrawTransparent(&dc);
-            else
-                item->Draw(&dc);
-        }
-        for (const auto& frame : m_aTextFrames) {
-            if (!frame->IsValidate()) continue;
-            if (frame->IsVisible()) frame->DrawFrame(&dc, 0);
-            frame->UpdateChipsRect(&dc);
-            frame->DrawTextA(&dc, 0);
-        }
-        dc.SelectObject(previous);
-    }
-    return PictureOfBitmap(work);
+    return ComposeOverPicture(m_picture, m_aScenery, m_aTextFrames);
 }
 
 void CRenderScrollView::DrawOverlay(CDC* dc)

@@ -189,10 +189,10 @@ int CPhotoMatchCommand::Execute()
     camera.SetUp(CCoord(fit.up[0], fit.up[1], fit.up[2]));
     view->SetCamera(camera);
 
-    // Clip distances from the model's box, when the eye is outside it.
+    // Clip distances from the model's box, measured from the eye along the view, when the eye is
+    // outside the box.
     double box[6] = {0, 0, 0, 0, 0, 0};
-    const CCoord target = view->GetViewport()->GetCameraTarget();
-    const double from[3] = {target.x, target.y, target.z};
+    const double from[3] = {eye.x, eye.y, eye.z};
     if (document->QueryModelGeometry(CId(0, document->GetKernelModel(), 0, 0, 0), box, 1) && clDistBoxPoint(box, from) > 0.0) {
         double nearest = 0.0, farthest = 0.0, nearDistance = 1e300, farDistance = -1.0;
         for (int corner = 0; corner < 8; ++corner) {
@@ -213,12 +213,20 @@ int CPhotoMatchCommand::Execute()
         }
     }
 
+    // The model shaded over the photo, without the grid, while the user judges the match.
+    CGLViewport* viewport = view->GetViewport();
     const int viewMode = view->GetViewMode();
-    view->GetViewport()->SetBackgroundImage(m_strPhotoPath.c_str());
+    const int hideGrid = viewport->m_bHideGrid;
+    viewport->SetBackgroundImage(m_strPhotoPath.c_str());
+    viewport->m_bMatchingDisplay = 1;
+    viewport->m_bHideGrid = 1;
     view->SetViewMode(4);
     view->Redraw();
     bridge->m_storedViewOn[0] = AfxMessageBox(kKeepCamera, MB_YESNO | MB_ICONQUESTION) == IDYES ? 1 : 0;
+    viewport->m_bMatchingDisplay = 0;
+    view->RefreshCamera();
     view->SetViewMode(viewMode);
+    viewport->m_bHideGrid = hideGrid;
     view->Redraw();
     return 1;
 }

@@ -9,6 +9,7 @@
 #include "FileDialog.h"
 #include "GLRender.h"
 #include "GLViewport.h"
+#include "IdentifiedPicture.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
 #include "PlugInManager.h"
@@ -28,28 +29,6 @@ namespace {
 constexpr int kViewWidth = 640;
 constexpr int kViewHeight = 480;
 constexpr const char* kSaveImageKey = "Tools\\Command-7574";
-
-// What ImageMagick reads in the file: width, height, format ("BMP3" for the usual BMP) and (for JPEG) the
-// quality.
-struct Identified {
-    int width = 0;
-    int height = 0;
-    std::string format;
-    int quality = 0;
-};
-
-Identified Identify(const std::string& path)
-{
-    Identified found;
-    const std::string command = "identify -format '%w %h %m %Q' '" + path + "' 2>/dev/null";
-    if (std::FILE* pipe = popen(command.c_str(), "r")) {
-        char format[32] = {};
-        if (std::fscanf(pipe, "%d %d %31s %d", &found.width, &found.height, format, &found.quality) >= 3)
-            found.format = format;
-        pclose(pipe);
-    }
-    return found;
-}
 
 // The file's picture through the decoder of its format.
 DecodedImage Decode(const std::string& path, const std::string& format)

@@ -169,6 +169,7 @@ int CMessageRecorder::RecordBox(const char* text, const char* caption, UINT type
 {
     m_messages.push_back({false, CString(text), CString(caption), type, MessageBoxButtonTexts(type)});
     if (m_echo) std::fprintf(stderr, "message box (0x%X): %s\n", type, text);
+    if (m_whileShown) m_whileShown(RecordedMessage(m_messages.back()));
     if (m_answers.empty()) return DefaultMessageBoxAnswer(type);
     const int answer = m_answers.front();
     m_answers.pop_front();

@@ -7,6 +7,7 @@
 #include "AfxTypes.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Button sets.
@@ -69,6 +70,8 @@ public:
 
     // Answers for the next boxes, in order.
     void QueueAnswer(int answer) { m_answers.push_back(answer); }
+    // Called with each box as it is shown, before it is answered: what the program shows behind it.
+    void WhileShown(std::function<void(const RecordedMessage&)> look) { m_whileShown = std::move(look); }
     const std::vector<RecordedMessage>& Messages() const { return m_messages; }
     // The texts of the recorded boxes, in order (beeps left out).
     std::vector<CString> Texts() const;
@@ -83,6 +86,7 @@ private:
 
     std::vector<RecordedMessage> m_messages;
     std::deque<int> m_answers;
+    std::function<void(const RecordedMessage&)> m_whileShown;
     CMessageRecorder* m_previous = nullptr;
     bool m_echo = false;   // the batch recorder also writes the texts to stderr, the run's log
 };

@@ -28,24 +28,25 @@ namespace {
 
 TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
 {
-    // Three pixels of render (red 200, green 100, blue 50) at alpha 0, 128 and 255 over a photo of
-    // blue 10, green 20, red 250.
+    // Four pixels of render (red 200, green 100, blue 50) at alpha 0, 128, 255 and 51 over a photo of
+    // blue 10, green 20, red 250: ((255 − a) × photo + a × render) / 255, truncated; at 51 the quotients
+    // are whole and must not drop below them.
     RenderCopy render;
-    render.width = 3;
+    render.width = 4;
     render.height = 1;
-    render.colour = {200, 100, 50, 200, 100, 50, 200, 100, 50};
-    render.alpha = {0, 128, 255};
-    const CImageBitmap photo = SolidPicture(3, 1, 10, 20, 250);
+    render.colour = {200, 100, 50, 200, 100, 50, 200, 100, 50, 200, 100, 50};
+    render.alpha = {0, 128, 255, 51};
+    const CImageBitmap photo = SolidPicture(4, 1, 10, 20, 250);
     CImageBitmap blended;
     ASSERT_TRUE(BlendRenderOverPhoto(render, photo, blended));
-    const double a = 128 / 255.0;
     const struct {
         int x;
         int blue, green, red;
     } expected[] = {
         {0, 10, 20, 250},
-        {1, int((1 - a) * 10 + a * 50), int((1 - a) * 20 + a * 100), int((1 - a) * 250 + a * 200)},
+        {1, 30, 60, 224},   // 7670 / 255, 15340 / 255, 57350 / 255
         {2, 50, 100, 200},
+        {3, 18, 36, 240},
     };
     for (const auto& e : expected) {
         SCOPED_TRACE(e.x);
@@ -56,7 +57,7 @@ TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
     }
 
     // A photo of another size, or no render, blends nothing and leaves the picture alone.
-    const CImageBitmap wide = SolidPicture(4, 1, 0, 0, 0);
+    const CImageBitmap wide = SolidPicture(5, 1, 0, 0, 0);
     EXPECT_FALSE(BlendRenderOverPhoto(render, wide, blended));
     EXPECT_FALSE(BlendRenderOverPhoto(RenderCopy{}, photo, blended));
     EXPECT_EQ(PixelAt(blended, 0, 0)[2], 250);

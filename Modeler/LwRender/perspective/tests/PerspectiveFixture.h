@@ -11,6 +11,41 @@
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
 
+#include <cmath>
+
+// A pinhole looking from eye at target, z up, with the vertical field of view fovy (degrees), on a
+// width × height photo.
+struct SiteCamera {
+    CCoord eye, target;
+    double fovy;
+    int width, height;
+
+    // The photo point of a model point, y downwards, in fractional pixels.
+    CCoord Project(const CCoord& p) const
+    {
+        const CCoord f = Unit(CCoord(target.x - eye.x, target.y - eye.y, target.z - eye.z));
+        const CCoord r = Unit(CCoord(f.y, -f.x, 0.0));   // forward × z
+        const CCoord u(r.y * f.z - r.z * f.y, r.z * f.x - r.x * f.z, r.x * f.y - r.y * f.x);
+        const CCoord d(p.x - eye.x, p.y - eye.y, p.z - eye.z);
+        const double depth = Dot(d, f);
+        const double focal = 0.5 * height / std::tan(0.5 * fovy * M_PI / 180.0);
+        return CCoord(0.5 * width + focal * Dot(d, r) / depth, 0.5 * height - focal * Dot(d, u) / depth, 0.0);
+    }
+    // The same in whole pixels, as a click marks it.
+    POINT Photo(const CCoord& p) const
+    {
+        const CCoord at = Project(p);
+        return POINT{LONG(std::lround(at.x)), LONG(std::lround(at.y))};
+    }
+
+    static double Dot(const CCoord& a, const CCoord& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static CCoord Unit(const CCoord& v)
+    {
+        const double length = std::sqrt(Dot(v, v));
+        return CCoord(v.x / length, v.y / length, v.z / length);
+    }
+};
+
 inline CImageBitmap SolidPicture(int width, int height, BYTE blue, BYTE green, BYTE red)
 {
     std::vector<BYTE> bits(DibStride(width) * height, 0);

@@ -1,13 +1,16 @@
 // The camera matched to a site photo: five model points, the same five clicked on the photo in the
 // reference-point window, the fitted camera in the render bridge and the view, kept or not as the
 // user answers; a photo missing or a fit that fails changes nothing.
-#include "DocumentFixture.h"
+#include "PerspectiveFixture.h"
 
 #include "Camera.h"
 #include "DialogResponder.h"
 #include "DlgReferencePoints.h"
+#include "GLViewport.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
+#include "PackedImage.h"
+#include "PhotoCameraFit.h"
 #include "PhotoMatchCommand.h"
 #include "RenderEnvironmentBackground.h"
 
@@ -15,31 +18,34 @@
 
 namespace {
 
-constexpr double kDeg = M_PI / 180.0;
-
-struct SiteCamera {
-    CCoord eye, target;
-    double fovy;
-    int width, height;
-
-    // Pixel of the photo (y downwards) of a model point.
-    POINT Photo(const CCoord& p) const
-    {
-        const double f[3] = {target.x - eye.x, target.y - eye.y, target.z - eye.z};
-        const double fl = std::sqrt(f[0] * f[0] + f[1] * f[1] + f[2] * f[2]);
-        const double fw[3] = {f[0] / fl, f[1] / fl, f[2] / fl};
-        double r[3] = {fw[1], -fw[0], 0.0};   // forward × z
-        const double rl = std::sqrt(r[0] * r[0] + r[1] * r[1]);
-        r[0] /= rl;
-        r[1] /= rl;
-        const double u[3] = {r[1] * fw[2] - r[2] * fw[1], r[2] * fw[0] - r[0] * fw[2], r[0] * fw[1] - r[1] * fw[0]};
-        const double d[3] = {p.x - eye.x, p.y - eye.y, p.z - eye.z};
-        const double depth = d[0] * fw[0] + d[1] * fw[1] + d[2] * fw[2];
-        const double focal = 0.5 * height / std::tan(0.5 * fovy * kDeg);
-        return POINT{LONG(std::lround(0.5 * width + focal * (d[0] * r[0] + d[1] * r[1]) / depth)),
-                     LONG(std::lround(0.5 * height - focal * (d[0] * u[0] + d[1] * u[1] + d[2] * u[2]) / depth))};
+TEST(PhotoCameraFit, LandscapeAndPortraitPhotosGiveTheirAnglesAndTheEye)
+{
+    // F: the angle across the height of a landscape photo, across the width of a portrait one; G: the
+    // view's vertical angle, the portrait's height angle scaled by width / height.
+    const CCoord model[5] = {{-900, -400, 0}, {900, -400, 0}, {900, 500, 0}, {-600, 200, 900}, {600, 200, 900}};
+    const struct {
+        int width, height;
+    } photos[] = {{1200, 900}, {900, 1200}};
+    for (const auto& p : photos) {
+        SCOPED_TRACE(testing::Message() << p.width << " x " << p.height);
+        const SiteCamera truth{{1500, -4200, 1800}, {0, 0, 300}, 40, p.width, p.height};
+        POINT photo[5];
+        for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+        const double seedAngles[3] = {30, 0, -60};
+        PhotoCameraFit fit;
+        ASSERT_EQ(FitPhotoCamera(model, photo, p.width, p.height, double(p.width) / p.height, CCoord(0, 0, 0),
+                                 seedAngles, 1e-6, fit),
+                  0);
+        const double focal = 0.5 * p.height / std::tan(20.0 * M_PI / 180.0);
+        const double widthAngle = 2.0 * std::atan(0.5 * p.width / focal) * 180.0 / M_PI;
+        const bool portrait = p.width < p.height;
+        EXPECT_NEAR(fit.angleF, portrait ? widthAngle : 40.0, 0.5);
+        EXPECT_NEAR(fit.angleG, portrait ? 40.0 * p.width / p.height : 40.0, 0.5);
+        const double distance = std::hypot(1500.0, 4200.0, 1500.0);   // eye to target
+        EXPECT_LT(std::hypot(fit.position[0] - 1500, fit.position[1] + 4200, fit.position[2] - 1800), 0.03 * distance)
+            << "photo points are whole pixels";
     }
-};
+}
 
 class PhotoMatch : public DocumentFixture {
 protected:
@@ -58,13 +64,10 @@ protected:
         background->image.SetFullPath(path.c_str());
     }
 
-    std::string WritePhoto()
+    std::string WritePhoto(BYTE blue = 120, BYTE green = 120, BYTE red = 120)
     {
-        std::vector<BYTE> bits(DibStride(400) * 400, 120);
-        CImageBitmap photo;
-        photo.SetDib(400, 400, std::move(bits));
         const std::string path = PathOf("site.jpg");
-        EXPECT_TRUE(photo.SaveJpeg(path.c_str(), 90, TRUE));
+        EXPECT_TRUE(SolidPicture(400, 400, blue, green, red).SaveJpeg(path.c_str(), 90, TRUE));
         return path;
     }
 
@@ -130,6 +133,26 @@ TEST_F(PhotoMatch, TheFittedCameraBecomesTheMatchedCameraAndIsKeptOnYes)
     EXPECT_NEAR(camera.GetTarget().x, bridge->m_storedView[0], 1e-2);
 }
 
+TEST_F(PhotoMatch, ACameraInsideTheModelsBoxLeavesTheClipDistances)
+{
+    // A slab of 12 × 12 × 6 m around the site: the fitted eye stands inside its box.
+    ASSERT_GT(AddStone(0, 12000, 12000, 6000), 0);
+    UsePhoto(WritePhoto());
+    const CCoord model[5] = {{-900, -400, 0}, {900, -400, 0}, {900, 500, 0}, {-600, 200, 900}, {600, 200, 900}};
+    const SiteCamera truth{{1500, -4200, 1800}, {0, 0, 300}, 45, 400, 400};
+    POINT photo[5];
+    for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+    CLwRender* bridge = m_view->GetLwRender();
+    bridge->m_storedView[10] = 123.0f;
+    bridge->m_storedView[11] = 456.0f;
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    ASSERT_EQ(Run(command, model, photo), 1);
+    EXPECT_NEAR(bridge->m_storedView[4], truth.eye.y, 0.03 * 4500) << "fitted";
+    EXPECT_EQ(bridge->m_storedView[10], 123.0f);
+    EXPECT_EQ(bridge->m_storedView[11], 456.0f);
+}
+
 TEST_F(PhotoMatch, AFitThatFailsChangesNothingAndKeepsThePicks)
 {
     UsePhoto(WritePhoto());
@@ -146,6 +169,54 @@ TEST_F(PhotoMatch, AFitThatFailsChangesNothingAndKeepsThePicks)
     EXPECT_EQ(m_messages.Texts().back(), CString("ハメコミ計算に失敗しました。"));
     EXPECT_EQ(std::vector<float>(bridge->m_storedView, bridge->m_storedView + 12), before);
     EXPECT_EQ(command.m_points.GetPickCount(), 5);
+}
+
+TEST_F(PhotoMatch, WhileTheQuestionIsAskedTheStoneStandsOverThePhoto)
+{
+    ASSERT_GT(AddStone(0), 0);
+    double box[6] = {};
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, m_document->GetKernelModel(), 0, 0, 0), box, 1));
+    const CCoord model[5] = {{box[0], box[1], box[2]}, {box[3], box[1], box[2]}, {box[3], box[4], box[2]},
+                             {box[0], box[1], box[5]}, {box[3], box[1], box[5]}};
+    const CCoord middle((box[0] + box[3]) / 2, (box[1] + box[4]) / 2, (box[2] + box[5]) / 2);
+    const SiteCamera truth{{middle.x + 1500, middle.y - 4200, middle.z + 1200}, middle, 45, 400, 400};
+    POINT photo[5];
+    for (int i = 0; i < 5; ++i) photo[i] = truth.Photo(model[i]);
+    UsePhoto(WritePhoto(60, 190, 40));
+
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->m_bGradient = 1;
+    const int viewMode = m_view->GetViewMode();
+    std::shared_ptr<const PackedImage> shown;
+    m_messages.WhileShown([&](const RecordedMessage& box) {
+        if (box.text == CString("ハメコミ計算を完了しました。\n\tこのカメラ位置を保存しますか？"))
+            shown = m_view->CaptureImage(FALSE);
+    });
+    m_messages.QueueAnswer(IDNO);
+    CPhotoMatchCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    ASSERT_EQ(Run(command, model, photo), 1);
+    m_messages.WhileShown(nullptr);
+
+    ASSERT_NE(shown, nullptr);
+    const int width = PackedImageWidth(*shown);
+    const int height = PackedImageHeight(*shown);
+    auto pixel = [&](int x, int y) { return PackedImagePixels(*shown) + y * PackedRowBytes(width) + x * 3; };
+    // The photo behind (its grey-green, not the gradient) in the corners; the stone over it in the middle.
+    for (const BYTE* corner : {pixel(2, 2), pixel(width - 3, height - 3)}) {
+        EXPECT_NEAR(corner[0], 60, 6);
+        EXPECT_NEAR(corner[1], 190, 6);
+        EXPECT_NEAR(corner[2], 40, 6);
+    }
+    const BYTE* stone = pixel(width / 2, height / 2);
+    EXPECT_GT(std::abs(stone[1] - 190) + std::abs(stone[2] - 40), 60)
+        << int(stone[0]) << " " << int(stone[1]) << " " << int(stone[2]);
+
+    // Afterwards the view is as it was, the camera kept but not stored.
+    EXPECT_EQ(viewport->m_bMatchingDisplay, 0);
+    EXPECT_EQ(viewport->m_bHideGrid, 0);
+    EXPECT_EQ(m_view->GetViewMode(), viewMode);
+    EXPECT_EQ(m_view->GetLwRender()->m_storedViewOn[0], 0);
 }
 
 }  // namespace
