@@ -291,6 +291,7 @@ TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
         TypePoint(*command, 0, 0, 0);
         ASSERT_EQ(command->GetStep(), 3);
         void* node = trGetCurrentNode();
+        const std::string label = trGetLabel(node) ? trGetLabel(node) : "";
         const std::vector<int> bodies = LiveBodies();
 
         const int corners = command->BuildDragPreview(m_view);
@@ -299,6 +300,7 @@ TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
         EXPECT_EQ(list->m_nDragLists > 0, c.lists) << what;
         EXPECT_EQ(corners != 0, !c.lists) << what;
         EXPECT_EQ(trGetCurrentNode(), node) << what << ": the user's last step stays";
+        EXPECT_EQ(trGetLabel(node) ? std::string(trGetLabel(node)) : std::string(), label) << what;
         EXPECT_EQ(LiveBodies(), bodies) << what;
         ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, what.c_str());
         ASSERT_FALSE(sent->empty()) << what;
