@@ -256,13 +256,6 @@ void CCopyAlongPathCommand::NextStep(unsigned code)
             m_args[2].RemoveLast();
             m_args[2].SetInputState(0);
             m_nStep = 2;
-        } else if (PathInOtherModel() && !PicksBodies()) {
-            // Only bodies are carried into another model: the path is asked again in the shell's own.
-            MessageBeep(MB_ICONEXCLAMATION);
-            m_args[1].Reset();
-            m_args[2].Reset();
-            m_pDoc = m_pElementDoc;
-            m_nStep = 1;
         } else if (!RunPanel()) {
             m_args[2].ClearTempDisplay();
             m_args[2].RemoveLast();
@@ -406,6 +399,11 @@ bool CCopyAlongPathCommand::CopyAcross()
     void* targetBefore = trGetCurrentNode();
     const std::vector<int> bodies = LiveBodyNumbers();
     const int frame = rbFCurrent();
+    // Shell copies join the path model's current body or, separate or without one, stay in the carried body
+    // without its own shells.
+    const bool shells = !PicksBodies();
+    const int separate = m_bSeparate;
+    if (shells && rbBCurrent() == 0) m_bSeparate = 1;
     bool ok = SendCommandText(FormatString("$strdrg #F{FID[%d,%d]} $import1 $enddrg $adapt1 #F{FID[%d,%d]} $posbd1 "
                                            "#F{FID[%d,%d]} #F{FID[%d,%d]} $MovBPlane $pop",
                                            m_nElementModel, bodyFrame, m_nPathModel, frame, m_nElementModel,
@@ -415,10 +413,28 @@ bool CCopyAlongPathCommand::CopyAcross()
     for (int body : ok ? LiveBodyNumbers() : std::vector<int>())
         if (std::find(bodies.begin(), bodies.end(), body) == bodies.end()) carried = body;
     ok = ok && carried > 0;
-    const CId element(kKindBody, m_nPathModel, carried, 0, 0);
+    std::vector<int> carriedShells;
+    if (ok) {
+        int count = 0;
+        int* numbers = rbBShell(carried, &count);
+        carriedShells.assign(numbers, numbers + count);
+        db_Free(numbers);
+    }
+    // The carried body keeps the numbers of its shells.
+    const CId element(shells ? kKindShell : kKindBody, m_nPathModel, carried, shells ? pick.entity : 0, 0);
+    const CString elementText = shells ? FormatString("#S{SH[%d,%d]} ", carried, pick.entity)
+                                       : FormatString("#B{BID[%d]} ", carried);
+    if (ok && shells) ok = SendCommandText(FormatString("#F{FID[%d]} $selfrm", frame), 1) != 0;
     ok = ok && (m_bBasePoint || BoxBasePoint(*target, element, base));
-    ok = ok && SendCopies(*target, element, FormatString("#B{BID[%d]} ", carried), base);
-    ok = ok && SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", carried), 1) != 0;
+    ok = ok && SendCopies(*target, element, elementText, base);
+    CString remove = FormatString("#B{BID[%d]} #m{0} $delbd", carried);
+    if (shells && m_bSeparate) {
+        remove = "[";
+        for (int shell : carriedShells) remove += FormatString(" #S{SH[%d,%d]}", carried, shell);
+        remove += " ] #m{0} $delshl";
+    }
+    ok = ok && SendCommandText(remove, 1) != 0;
+    m_bSeparate = separate;
     source->SelectModel(m_nElementModel);
     if (ok) CompactAfter(source, sourceBefore, m_strName);
     else RollBackAfter(source, sourceBefore);

@@ -64,7 +64,7 @@ private:
     // The copies of the element of the document's current model about the base point; false at the first
     // failing text.
     bool SendCopies(CModelerDoc& document, const CId& element, const CString& elementText, const CCoord& base);
-    // The body carried into the path's model, copied there and its carried body deleted.
+    // The element's body carried into the path's model, the element copied there and the carried body deleted.
     bool CopyAcross();
 
     static constexpr int kBodyKind = 0x10000003;

@@ -1,12 +1,13 @@
 // The copy along a path: where the copies go for each arrangement of the panel, and the stone copied up a
 // vertical path and along the ground as one history step; coincident ends are asked for again; a path in another
-// document's model takes the copies there, whole or not at all.
+// document's model takes the copies of a body or a shell there, whole or not at all.
 #include "CopyAlongPathCommand.h"
 #include "KitCore.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
 #include "SolidFixture.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -174,79 +175,108 @@ TEST_F(CopyAlongPathTest, EndsOnOnePointAreAskedForAgain)
     EXPECT_FALSE(command.GetArgument(2)->HasPicks());
 }
 
-TEST_F(CopyAlongPathTest, APathInAnotherDocumentTakesTheCopiesThereAndLeavesNoCarriedBody)
-{
-    const int body = AddStone(0, 100, 50, 30);
-    ASSERT_TRUE(m_document->DoSave(PathOf("first.wjl").c_str(), TRUE));
-    std::filesystem::copy_file(PathOf("first.wjl"), PathOf("second.wjl"));
-    auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("second.wjl").c_str()));
-    ASSERT_NE(second, nullptr);
-    ASSERT_NE(second, m_document);
-    POSITION position = second->GetFirstViewPosition();
-    auto* secondView = dynamic_cast<CModelerView*>(second->GetNextView(position));
-    ASSERT_NE(secondView, nullptr);
-    const int source = m_document->GetKernelModel();
-    const int target = second->GetKernelModel();
-    ASSERT_NE(source, target);
-    // The live bodies and the current history node of a model.
-    const auto stateOf = [](int model) {
-        prPushModel(model);
-        const std::pair<std::vector<int>, void*> state{LiveBodies(), trGetCurrentNode()};
-        prPopModel();
-        return state;
-    };
-    const auto activate = [&](CModelerDoc* document, CModelerView* view) {
+// Two documents of one stone each: the element in the first, the path typed in the second's view.
+class CopyAcrossTest : public CopyAlongPathTest {
+protected:
+    using State = std::pair<std::vector<int>, void*>;
+
+    void SetUp() override
+    {
+        CopyAlongPathTest::SetUp();
+        m_body = AddStone(0, 100, 50, 30);
+        ASSERT_TRUE(m_document->DoSave(PathOf("first.wjl").c_str(), TRUE));
+        std::filesystem::copy_file(PathOf("first.wjl"), PathOf("second.wjl"));
+        m_second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("second.wjl").c_str()));
+        ASSERT_NE(m_second, nullptr);
+        ASSERT_NE(m_second, m_document);
+        POSITION position = m_second->GetFirstViewPosition();
+        m_secondView = dynamic_cast<CModelerView*>(m_second->GetNextView(position));
+        ASSERT_NE(m_secondView, nullptr);
+        m_source = m_document->GetKernelModel();
+        m_target = m_second->GetKernelModel();
+        ASSERT_NE(m_source, m_target);
+    }
+    void TearDown() override
+    {
+        Activate(m_document, m_view);
+        CopyAlongPathTest::TearDown();
+    }
+
+    void Activate(CModelerDoc* document, CModelerView* view)
+    {
         m_app->SetActiveModelerView(view);
         m_app->SetActiveModelerDoc(document);
         document->SelectModel(0);
-    };
+    }
 
-    for (const bool refused : {true, false}) {
-        SCOPED_TRACE(refused ? "import refused" : "import taken");
-        activate(m_document, m_view);
-        const auto sourceBefore = stateOf(source);
-        const auto targetBefore = stateOf(target);
-        RefusingImport<CCopyAlongPathCommand> command(32724);
-        command.refuseImport = refused;
+    // The live bodies and the current history node of a model.
+    static State StateOf(int model)
+    {
+        prPushModel(model);
+        const State state{LiveBodies(), trGetCurrentNode()};
+        prPopModel();
+        return state;
+    }
+
+    // The element picked in the first document, then three copies fitted between two ends typed in the second's
+    // view; the command at its panel's step, answered.
+    void CopyAcross(CCopyAlongPathCommand& command, const CId& element)
+    {
+        Activate(m_document, m_view);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         responder.Then(1552, [](CDialogDriver& d) {
             d.Type(4101, "3");
             if (d.Check(4301)) d.Click(4301);
             d.Click(IDOK);
         });
-        CPickArgument& element = *command.GetArgument(0);
-        CElementRef pick(CId(kKindBody, source, body, 0, 0), m_document);
-        pick.m_nPickType = element.GetPickType();
-        element.AddPick(pick);
-        element.SetInputState(kInputClicked);
+        CPickArgument& argument = *command.GetArgument(0);
+        CElementRef pick(element, m_document);
+        pick.m_nPickType = argument.GetPickType();
+        argument.AddPick(pick);
+        argument.SetInputState(kInputClicked);
         command.NextStep(kEventLButtonUp);
         ASSERT_EQ(command.GetStep(), 1);
-        // Both ends typed while the other document's view is active.
-        activate(second, secondView);
+        Activate(m_second, m_secondView);
         for (double x : {0.0, 600.0}) {
             command.GetSheet()->SetCoordinate(257, x, 200, 0);
-            command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+            command.HandleEvent(m_secondView, kEventParamInput, 257, 0, 0);
         }
         ASSERT_EQ(command.GetStep(), 3) << "the panel was answered";
-        command.HandleEvent(secondView, kEventFinishList, 0, 0, 0);
-        const auto sourceAfter = stateOf(source);
-        const auto targetAfter = stateOf(target);
-        EXPECT_EQ(sourceAfter, sourceBefore) << "the stone stays in its own document, its history untouched";
+        command.HandleEvent(m_secondView, kEventFinishList, 0, 0, 0);
+    }
+
+    int m_body = 0;
+    CModelerDoc* m_second = nullptr;
+    CModelerView* m_secondView = nullptr;
+    int m_source = 0;
+    int m_target = 0;
+};
+
+TEST_F(CopyAcrossTest, ABodyIsCopiedThereAndLeavesNoCarriedBody)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "import refused" : "import taken");
+        const State sourceBefore = StateOf(m_source);
+        const State targetBefore = StateOf(m_target);
+        RefusingImport<CCopyAlongPathCommand> command(32724);
+        command.refuseImport = refused;
+        CopyAcross(command, CId(kKindBody, m_source, m_body, 0, 0));
+        EXPECT_EQ(StateOf(m_source), sourceBefore) << "the stone stays in its own document, its history untouched";
         if (refused) {
             EXPECT_EQ(command.HasFailed(), 1);
-            EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the path's document";
+            EXPECT_EQ(StateOf(m_target), targetBefore) << "nothing left in the path's document";
             for (const CString& text : command.sent)
                 EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
             continue;
         }
         EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
         EXPECT_EQ(command.GetStep(), 0);
-        prPushModel(target);
+        prPushModel(m_target);
         std::vector<double> starts;
         for (int made : BodiesMadeSince(targetBefore.first)) {
             EXPECT_NEAR(VolumeAndCentre(made)[0], 150000, 1e-6);
             double box[6] = {};
-            ASSERT_TRUE(second->QueryModelGeometry(CId(kKindBody, target, made, 0, 0), box, 1));
+            ASSERT_TRUE(m_second->QueryModelGeometry(CId(kKindBody, m_target, made, 0, 0), box, 1));
             EXPECT_NEAR(box[1], 175, 1e-6);
             EXPECT_NEAR(box[2], 0, 1e-6);
             starts.push_back(box[0]);
@@ -258,7 +288,61 @@ TEST_F(CopyAlongPathTest, APathInAnotherDocumentTakesTheCopiesThereAndLeavesNoCa
         const double expected[] = {75, 250, 425};
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(starts[std::size_t(i)], expected[i], 1e-6);
     }
-    activate(m_document, m_view);
+}
+
+// The shell's copies join the path document's current body, or stay in the carried body alone when separate.
+TEST_F(CopyAcrossTest, AShellIsCopiedThereAndLeavesNoCarriedBody)
+{
+    const int shell = LastShellNumber();
+    m_app->SetPickModeBits(2);
+    for (const auto& [refused, separate] : {std::pair{true, 0}, std::pair{false, 0}, std::pair{false, 1}}) {
+        SCOPED_TRACE(refused ? "import refused" : separate ? "separate" : "joined");
+        const State sourceBefore = StateOf(m_source);
+        const State targetBefore = StateOf(m_target);
+        prPushModel(m_target);
+        const int current = rbBCurrent();
+        const int currentFrame = rbFCurrent();
+        int shellsBefore = 0;
+        db_Free(rbBShell(current, &shellsBefore));
+        prPopModel();
+        RefusingImport<CCopyAlongPathCommand> command(32724);
+        command.refuseImport = refused;
+        command.m_bSeparate = separate;
+        CopyAcross(command, CId(kKindShell, m_source, m_body, shell, 0));
+        EXPECT_EQ(StateOf(m_source), sourceBefore) << "the shell stays in its own document, its history untouched";
+        if (refused) {
+            EXPECT_EQ(command.HasFailed(), 1);
+            EXPECT_EQ(StateOf(m_target), targetBefore) << "nothing left in the path's document";
+            continue;
+        }
+        EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+        EXPECT_EQ(command.GetStep(), 0);
+        prPushModel(m_target);
+        const std::vector<int> made = BodiesMadeSince(targetBefore.first);
+        ASSERT_EQ(made.size(), separate ? 1u : 0u) << "no carried body";
+        const int holder = separate ? made.front() : current;
+        int count = 0;
+        int* shells = rbBShell(holder, &count);
+        std::vector<double> starts;
+        for (int i = separate ? 0 : shellsBefore; i < count; ++i) {
+            std::array<double, 4> volume{};
+            raShVolume(holder, shells[i], 5, nullptr, volume.data());
+            EXPECT_NEAR(volume[0], 150000, 1e-6);
+            double box[6] = {};
+            ASSERT_TRUE(m_second->QueryModelGeometry(CId(kKindShell, m_target, holder, shells[i], 0), box, 1));
+            EXPECT_NEAR(box[1], 175, 1e-6);
+            EXPECT_NEAR(box[2], 0, 1e-6);
+            starts.push_back(box[0]);
+        }
+        db_Free(shells);
+        EXPECT_EQ(rbFCurrent(), currentFrame) << "the path document's frame stays current";
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in the path's document";
+        prPopModel();
+        std::sort(starts.begin(), starts.end());
+        ASSERT_EQ(starts.size(), 3u) << "three copies";
+        const double expected[] = {75, 250, 425};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(starts[std::size_t(i)], expected[i], 1e-6);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The division of faces by projected curves: the text of one face and a wire, the top of a block divided by a
-// wire above it, and the refusals: a cancelled direction panel, two equal points.
+// wire above it, and the refusals: a cancelled direction panel, two equal points, curves that branch.
 #include "DivideFaceByProjectionCommand.h"
 #include "ElementRef.h"
 #include "SolidFixture.h"
@@ -107,6 +107,25 @@ TEST_F(DivideFaceByProjectionTest, ACancelledPanelAndEqualPointsSendNothing)
         EXPECT_EQ(direction.GetPickCount(), 1) << "the second point is asked again";
         EXPECT_TRUE(command.sent.empty());
     }
+}
+
+TEST_F(DivideFaceByProjectionTest, CurvesThatBranchAreRefusedAndAskedAgain)
+{
+    // A shell whose corners end three edges each, picked as the curves.
+    const int branching = MakeShell("#c{Coord[0,0,60]} #l{20} #l{20} #l{20} $Block $pop;");
+    ASSERT_NE(branching, 0);
+    Recording<CDivideFaceByProjectionCommand> command(33209);
+    const std::size_t beeps = Beeps();
+    PickTopAndWire(command, branching);
+    EXPECT_EQ(Beeps(), beeps + 1);
+    CString expected;
+    ASSERT_TRUE(AfxLoadString(22150, expected));
+    ASSERT_FALSE(m_messages.Messages().empty());
+    EXPECT_EQ(m_messages.Messages().back().text, expected);
+    EXPECT_EQ(command.GetStep(), 1) << "the curves are asked again";
+    EXPECT_FALSE(command.GetArgument(1)->HasPicks());
+    EXPECT_TRUE(command.GetArgument(0)->HasPicks());
+    EXPECT_TRUE(command.sent.empty());
 }
 
 }  // namespace

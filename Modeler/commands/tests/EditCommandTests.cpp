@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 namespace {
@@ -290,6 +291,7 @@ TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
         TypePoint(*command, 0, 0, 0);
         ASSERT_EQ(command->GetStep(), 3);
         void* node = trGetCurrentNode();
+        const std::string label = trGetLabel(node) ? trGetLabel(node) : "";
         const std::vector<int> bodies = LiveBodies();
 
         const int corners = command->BuildDragPreview(m_view);
@@ -298,6 +300,7 @@ TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
         EXPECT_EQ(list->m_nDragLists > 0, c.lists) << what;
         EXPECT_EQ(corners != 0, !c.lists) << what;
         EXPECT_EQ(trGetCurrentNode(), node) << what << ": the user's last step stays";
+        EXPECT_EQ(trGetLabel(node) ? std::string(trGetLabel(node)) : std::string(), label) << what;
         EXPECT_EQ(LiveBodies(), bodies) << what;
         ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, what.c_str());
         ASSERT_FALSE(sent->empty()) << what;
@@ -354,6 +357,7 @@ TEST_F(EditCommandTest, RotationsTurnTheElementsOrCopiesAboutAFrameAxis)
          {-40, -5, 0, 60, 45, 30}},
         {31011, 0, "#m{0} #a{0.000000} $rotbd", 0, {-40, -5, 0, 60, 45, 30}},   // an angle of 0 still sends
     };
+    std::map<int, double> lastAngle{{31011, 0.0}, {31014, 0.0}};
     for (const auto& c : cases) {
         CRegistry().WriteInt(FormatString("Tools\\Command-%04x", c.id).c_str(), "Position", 4);
         const std::vector<int> before = LiveBodies();
@@ -373,6 +377,8 @@ TEST_F(EditCommandTest, RotationsTurnTheElementsOrCopiesAboutAFrameAxis)
         m_app->SetPickModeBits(1);
         command->HandleEvent(m_view, kEventStart, 0, 0, 0);
         EXPECT_EQ(command->m_nPosition, 0) << "a new command starts at position 0";
+        EXPECT_EQ(command->m_dAngle, lastAngle[c.id]) << "with the angle last confirmed";
+        lastAngle[c.id] = c.angle;
         CPickArgument& elements = *command->GetArgument(0);
         CElementRef pick(CId(kKindBody, rbMCurrent(), m_body, 0, 0), m_document);
         pick.m_nPickType = elements.GetPickType();
@@ -561,7 +567,7 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
     }
 }
 
-TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
+TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
 {
     const std::string path = PathOf("second.wjl");
     ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
@@ -583,14 +589,23 @@ TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
         return state;
     };
 
-    for (const bool refused : {true, false}) {
+    // The copy first, while A still has the box to copy.
+    const struct {
+        int id;
+        bool refused;
+    } cases[] = {{31010, true}, {31013, false}, {31010, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << (c.refused ? " refused" : ""));
         m_app->SetActiveModelerView(m_view);
         m_app->SetActiveModelerDoc(m_document);
         m_document->SelectModel(0);
         const auto sourceBefore = stateOf(source);
         const auto targetBefore = stateOf(target);
-        RefusingImport<CMoveCommand> command(31010);
-        command.refuseImport = refused;
+        RefusingImport<CMoveCommand> move(31010);
+        RefusingImport<CRepeatCopyCommand> copy(31013);
+        CDragCommand& command = c.id == 31010 ? static_cast<CDragCommand&>(move) : copy;
+        const std::vector<CString>& sent = c.id == 31010 ? move.sent : copy.sent;
+        move.refuseImport = copy.refuseImport = c.refused;
         StartOnBox(command, 1, false);
         TypePoint(command, 0, 0, 0);
         ASSERT_EQ(command.GetStep(), 3);
@@ -600,25 +615,30 @@ TEST_F(EditCommandTest, AMoveIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
         command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
         const auto sourceAfter = stateOf(source);
         const auto targetAfter = stateOf(target);
-        if (refused) {
+        if (c.refused) {
             EXPECT_EQ(command.HasFailed(), 1);
             EXPECT_EQ(command.GetStep(), 3) << "the target is asked again";
             EXPECT_EQ(sourceAfter, sourceBefore) << "nothing deleted in the source";
             EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the target";
-            for (const CString& text : command.sent) EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
+            for (const CString& text : sent) EXPECT_EQ(std::string(text).find("$delbd"), std::string::npos) << text;
             continue;
         }
-        EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
-        EXPECT_EQ(command.GetStep(), 0);
-        EXPECT_EQ(std::count(sourceAfter.first.begin(), sourceAfter.first.end(), m_body), 0) << "the box left A";
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(command.HasFailed(), 0) << sent[0];
+        if (c.id == 31010) {
+            EXPECT_EQ(command.GetStep(), 0);
+            EXPECT_EQ(std::count(sourceAfter.first.begin(), sourceAfter.first.end(), m_body), 0) << "the box left A";
+            prPushModel(source);
+            EXPECT_EQ(trGetParentNode(trGetCurrentNode()), sourceBefore.second) << "one step in A";
+            prPopModel();
+        } else {
+            EXPECT_EQ(sourceAfter, sourceBefore) << "the copy leaves A's box and history";
+        }
         prPushModel(target);
         const std::vector<int> made = BodiesMadeSince(targetBefore.first);
         ASSERT_EQ(made.size(), 1u);
         EXPECT_NEAR(VolumeAndCentre(made[0])[0], 150000, 1e-6);
         EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in B";
-        prPopModel();
-        prPushModel(source);
-        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), sourceBefore.second) << "one step in A";
         prPopModel();
     }
     m_app->SetActiveModelerView(m_view);

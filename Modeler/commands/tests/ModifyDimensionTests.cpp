@@ -73,6 +73,7 @@ TEST_F(ModifyDimensionTest, ATypedLengthAltersTheDimensionAndTheRebuildKeepsIt)
         Alter(modify, role, c.typed);
         ASSERT_EQ(modify.sent.size(), 1u);
         EXPECT_NE(std::string(modify.sent[0]).find(c.text), std::string::npos) << modify.sent[0];
+        if (c.rebuilt) EXPECT_STREQ(trGetLabel(trGetCurrentNode()), "長さ寸法修正");
         EXPECT_EQ(modify.GetStep(), 0);
         EXPECT_EQ(modify.OnExecute() != 0, c.rebuilt) << c.typed;
         modify.sent.clear();

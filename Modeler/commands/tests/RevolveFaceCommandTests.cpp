@@ -1,5 +1,6 @@
 // The face revolution and sweep: the top face of a 100 × 50 × 30 block turned about its front edge, a sheet's face
-// swept up a path, the texts sent and the solids the kit makes; the panel's cancel keeping the face.
+// swept up a path, the block's top swept out of it and into it, the texts sent and the solids the kit makes; the
+// panel's cancel keeping the face.
 #include "ElementRef.h"
 #include "ModelerApp.h"
 #include "RevolveFaceCommand.h"
@@ -117,6 +118,39 @@ TEST_F(RevolveFaceTest, ASheetFaceSweptUpAPathWithTheStoredScales)
     }
     db_Free(shells);
     EXPECT_NEAR(volume / 400000.0 - 1.0, 0.0, 1e-6) << text;
+}
+
+TEST_F(RevolveFaceTest, TheBlocksTopSweptAlongAPathGrowsOrCutsTheBlock)
+{
+    const struct {
+        const char* what;
+        double to;   // the path's end above the top's centre
+        double volume;
+    } cases[] = {
+        {"up, out of the block", 110, 150000 + 100 * 50 * 80},
+        {"down, into the block", 10, 150000 - 100 * 50 * 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearBody();
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
+        const int block = LastShellNumber();
+        const int top = FaceAt(0, 0, 30, 2, 1);
+        ASSERT_NE(top, 0);
+        const int path = MakeShell(FormatString("[ #c{Coord[0,0,30]} #c{Coord[0,0,%g]} ] #m{0} $polyln $pop;", c.to).c_str());
+        Recording<CSweepFaceCommand> command(33202);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*command.GetArgument(0), kKindLoop, {top});
+        command.NextStep(kEventLButtonUp);
+        PickElements(*command.GetArgument(1), kKindShell, {path});
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.sent.size(), 1u);
+        EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+        double result[4] = {};
+        raShVolume(rbBCurrent(), block, 5, nullptr, result);
+        EXPECT_NEAR(result[0] / c.volume - 1.0, 0.0, 1e-6) << command.sent[0];
+        EXPECT_EQ(rbLStatus(rbBCurrent(), top), 1) << "the face keeps its number where its sweep ends";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The profile revolution: the text it sends for a rectangle touching the X axis, forward, backward and both, the
 // solids the kit makes of them; coincident axis points taken back.
 #include "ElementRef.h"
+#include "KitErrorMessages.h"
 #include "Registry.h"
 #include "RevolveProfileCommand.h"
 #include "SolidFixture.h"
@@ -89,7 +90,7 @@ TEST_F(RevolveProfileTest, TheRectangleTurnsAboutTheXAxisForwardAndBackward)
         for (size_t at = text.find("$Rvlfa1"); at != std::string::npos; at = text.find("$Rvlfa1", at + 1)) ++pieces;
         EXPECT_EQ(int(pieces), c.pieces) << text;
         EXPECT_EQ(text.rfind(" $L2S1 $glushl3"), text.size() - 15) << text;
-        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode()) << " " << text;
         EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
     }
 }
@@ -178,7 +179,7 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
         const char* backAngle;
         const char* backDivisions;
         const char* tail;   // the text's end after the picked shell's reference; %d the body, then the loop
-        double volume;      // 0: the text only
+        double volume;
     } cases[] = {
         {"whole turn", "360", "4", "0", "0",
          "$LaminaX1#L{LID[%d,%d]}  $getfrm2 #m{0} $F2d #a{360.000000} #m{0} #j{4} #m{0} $Rvlfa1 $L2S1 $glushl3",
@@ -187,7 +188,7 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
         {"forward and backward", "180", "2", "90", "1",
          "$LaminaX1#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{180.000000} #m{0} #j{2} #m{0} $Rvlfa1"
          "#L{LID[%1$d,%2$d]}  $getfrm2 #m{0} $F2d #a{90.000000} #m{1} #j{1} #m{0} $Rvlfa1 $L2S1 $glushl3",
-         0},
+         49087385.212341},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -203,10 +204,8 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
         const std::string tail = FormatString(c.tail, rbBCurrent(), loop).c_str();
         ASSERT_GE(text.size(), tail.size()) << text;
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
-        if (c.volume > 0) {
-            EXPECT_EQ(command.HasFailed(), 0) << text;
-            EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
-        }
+        EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode()) << " " << text;
+        EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "SolidFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -101,6 +102,41 @@ TEST_F(SkinningTest, TwoCirclesGiveATubesSurface)
     }
     db_Free(faces);
     EXPECT_NEAR(skinArea / (2 * std::numbers::pi * 50 * 100) - 1.0, 0.0, 1e-6) << "the skin face between the circles";
+}
+
+TEST_F(SkinningTest, ThreeCirclesAreSkinnedAsOneListOfSections)
+{
+    const int body = rbBCurrent();
+    // Each circle on a frame 100 above the one before.
+    std::vector<int> circles{MakeShell("#t{XY[[0,0]]} #r{50} #m{0} $circX1 $pop;")};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#B{BID[%d]} #h{Plane[[0,0,100],[0,0,1],[1,0,0]]} $deffrm3 $selfrm $pop;", body), 1, 0));
+        circles.push_back(MakeShell("#t{XY[[0,0]]} #r{50} #m{0} $circX1 $pop;"));
+    }
+    Recording<CSkinningCommand> command(32405);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    responder.Then(1005, [](CDialogDriver& d) { d.Click(IDOK); });
+    PickElements(*command.GetArgument(0), kKindShell, circles);
+    command.NextStep(kEventEnter);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0].c_str();
+    EXPECT_NE(text.find(" $Bmvl3 "), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 8), "$skning2") << text;
+    EXPECT_EQ(command.HasFailed(), 0) << text;
+    const int skin = LastShellNumber();
+    int loops = 0;
+    int* faces = rbShLoop(rbBCurrent(), skin, &loops);
+    // The skin's faces, leaving out the circles' discs the sections' loops measure.
+    const double disc = std::numbers::pi * 50 * 50;
+    double area = 0;
+    for (int i = 0; i < loops; ++i) {
+        double a = 0;
+        if (rbLGCType(rbBCurrent(), faces[i]) == 4) raLSfarea(rbBCurrent(), faces[i], 5, &a);
+        if (std::fabs(a - disc) > 1e-6 * disc) area += a;
+    }
+    db_Free(faces);
+    EXPECT_NEAR(area / (2 * std::numbers::pi * 50 * 200) - 1.0, 0.0, 1e-6) << "the tube through the three circles";
 }
 
 TEST_F(SkinningTest, TwoCircleEdgesOrChainsGiveTheSameSurface)

@@ -198,6 +198,7 @@ TEST_F(PanelTest, BodyWizardNamesItsMethodsAndPagesByTheCommand)
         wizard.m_nMethod = 0;
         wizard.m_nPlane = 3;
         responder.Then(c.command, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Caption(), name + "　－　分割設定");
             EXPECT_EQ(d.Text(4401), c.plane);
             EXPECT_EQ(d.Text(4402), c.surface);
             EXPECT_EQ(d.Check(4401), 1);
@@ -206,6 +207,7 @@ TEST_F(PanelTest, BodyWizardNamesItsMethodsAndPagesByTheCommand)
             EXPECT_EQ(Shown(d).finish, true);
             d.Click(4401);
             d.Click(ID_WIZNEXT);
+            EXPECT_EQ(d.Caption(), name + "　－　平面設定");
             EXPECT_EQ(d.Check(5210), 1);
             EXPECT_FALSE(d.IsEnabled(4302)) << "a face gives its own plane";
             d.Click(5207);

@@ -218,6 +218,10 @@ void CPropertySheet::ShowPage(int index)
     }
     CPropertyPage* page = GetActivePage();
     if (!page || !MakePage(page)) return;
+    // A wizard's title bar names its present page.
+    CString title;
+    if (IsWizard()) page->GetWindowText(title);
+    if (!title.empty()) SetWindowText(title.c_str());
     page->ShowWindow(SW_SHOW);
     page->OnSetActive();
 }

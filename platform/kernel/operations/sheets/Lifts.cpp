@@ -149,6 +149,26 @@ LiftedFaces liftSheetFaces(Model& model, int bodyNumber, const Body& body, int p
     return {after.loops.isLive(first) ? first : 0, after.loops.isLive(first) ? faceBeside(after, first) : 0};
 }
 
+// The faces of one surface merged, the kept edges staying, with the merge's history. Where the merge fails on the
+// shape (faces of one sphere met from two turns, say) the edges stay too, and where that fails the shape stays
+// as it is, its history null.
+TopoDS_Shape mergeSameSurfaces(const TopoDS_Shape& shape, const TopTools_MapOfShape& kept,
+                               Handle(BRepTools_History)& history)
+{
+    for (const Standard_Boolean edges : {Standard_True, Standard_False}) {
+        try {
+            ShapeUpgrade_UnifySameDomain unify(shape, edges, Standard_True, Standard_False);
+            unify.KeepShapes(kept);
+            unify.Build();
+            history = unify.History();
+            return unify.Shape();
+        } catch (const Standard_Failure&) {
+        }
+    }
+    history.Nullify();
+    return shape;
+}
+
 }  // namespace
 
 std::vector<int> joinToSolid(Model& model, int bodyNumber, int position, const std::vector<TopoDS_Shape>& faces,
@@ -177,16 +197,16 @@ std::vector<int> joinToSolid(Model& model, int bodyNumber, int position, const s
         if (!joined.history->IsRemoved(e.Current()))
             kept.Add(e.Current());
     }
-    ShapeUpgrade_UnifySameDomain unify(joined.shape, Standard_True, Standard_True, Standard_False);
-    unify.KeepShapes(kept);
-    unify.Build();
+    Handle(BRepTools_History) merged;
+    const TopoDS_Shape unified = mergeSameSurfaces(joined.shape, kept, merged);
     Handle(BRepTools_History) history = joined.history;
-    history->Merge(unify.History());
+    if (!merged.IsNull())
+        history->Merge(merged);
 
     // Each face takes its number to the face where its sweep ends.
     std::vector<TopoDS_Shape> ends;
     for (const TopoDS_Shape& top : tops) {
-        const TopoDS_Shape end = top.IsNull() ? top : imageAfter(unify.History(), imageAfter(joined.history, top));
+        const TopoDS_Shape end = top.IsNull() ? top : imageAfter(merged, imageAfter(joined.history, top));
         if (!top.IsNull() && end.IsNull()) {
             raiseError(kErrLiftCollides);
             return {};
@@ -196,7 +216,7 @@ std::vector<int> joinToSolid(Model& model, int bodyNumber, int position, const s
     for (size_t i = 0; i < faces.size() && i < ends.size(); ++i)
         if (!ends[i].IsNull())
             history->ReplaceModified(faces[i], ends[i]);
-    const std::vector<TopoDS_Shape> results = shellsOf(unify.Shape());
+    const std::vector<TopoDS_Shape> results = shellsOf(unified);
     if (results.size() != 1 || results.front().ShapeType() != TopAbs_SOLID) {
         raiseError(kErrLiftCollides);
         return {};

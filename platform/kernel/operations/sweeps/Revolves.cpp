@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
 #include <BRepGProp.hxx>
 #include <GProp_GProps.hxx>
 #include <BRepLib.hxx>
@@ -85,9 +86,10 @@ struct Revolved {
     std::vector<TopoDS_Shape> ends;  // where each face asked for ends, null after a full turn
 };
 
-// The shape revolved, its closed faces split into the divisions; the history from the shape.
+// The shape revolved, its closed faces split into the divisions; the history from the shape. The ends of the faces
+// are where their revolution ends, or where it starts when fromStart is set.
 bool revolve(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& out,
-             const std::vector<TopoDS_Shape>& faces = {})
+             const std::vector<TopoDS_Shape>& faces = {}, bool fromStart = false)
 {
     gp_Ax1 axis = revolution.axis;
     if (revolution.angle < 0.0)
@@ -101,7 +103,7 @@ bool revolve(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& 
     out.history = historyOf({shape}, revol);
     out.shape = revol.Shape();
     for (const TopoDS_Shape& face : faces)
-        out.ends.push_back(full ? TopoDS_Shape() : revol.LastShape(face));
+        out.ends.push_back(full ? TopoDS_Shape() : fromStart ? revol.FirstShape(face) : revol.LastShape(face));
     if (revolution.divisions > 1) {
         ShapeUpgrade_ShapeDivideClosed divide(out.shape);
         divide.SetNbSplitPoints(revolution.divisions - 1);
@@ -113,6 +115,27 @@ bool revolve(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& 
                 end = divide.GetContext()->Apply(end);
     }
     return true;
+}
+
+// The faces revolved; a backward turn is the forward turn of the faces first turned back all the way, so that the
+// surfaces it makes run the way those of a forward turn from the same faces do and join them. The ends are where
+// the backward turn ends. The history starts at the turned faces.
+bool revolveTurnedBack(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& out,
+                       const std::vector<TopoDS_Shape>& faces)
+{
+    if (revolution.angle >= 0.0)
+        return revolve(shape, revolution, out, faces);
+    gp_Trsf back;
+    back.SetRotation(revolution.axis, revolution.angle);
+    BRepBuilderAPI_Transform turner(shape, back, Standard_True);
+    if (!turner.IsDone())
+        return false;
+    Revolution forward = revolution;
+    forward.angle = -revolution.angle;
+    std::vector<TopoDS_Shape> turned;
+    for (const TopoDS_Shape& face : faces)
+        turned.push_back(turner.ModifiedShape(face));
+    return revolve(turner.Shape(), forward, out, turned, true);
 }
 
 int firstFaceOf(const Body& body, int shell)
@@ -210,7 +233,7 @@ std::vector<int> revolveFaces(int bodyNumber, const std::vector<int>& loops, con
     for (const TopoDS_Shape& face : faces)
         copies.push_back(copier.ModifiedShape(face));
     Revolved revolved;
-    if (!revolve(copier.Shape(), revolution, revolved, copies)) {
+    if (!revolveTurnedBack(copier.Shape(), revolution, revolved, copies)) {
         raiseError(kErrGeometry);
         return {};
     }

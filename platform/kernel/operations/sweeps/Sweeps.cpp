@@ -1,10 +1,12 @@
-// Sweeps along paths and along directions: smSweepFace and the sheets of $sweep2, $bsweep1 and $tabsf.
+// Sweeps along paths and along directions: smSweepFace (a section or a face of a solid) and the sheets of $sweep2,
+// $bsweep1 and $tabsf.
 #include "operations/sweeps/Sweeps.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include <BRepAdaptor_CompCurve.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepLib.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <LProp3d_CLProps.hxx>
@@ -27,6 +29,7 @@
 #include "KitFeatures.h"
 #include "Numbering.h"
 #include "WireChains.h"
+#include "operations/sheets/Lifts.h"
 #include "operations/sheets/Sheets.h"
 #include "operations/sweeps/SweepPaths.h"
 
@@ -126,12 +129,94 @@ bool facesBack(const TopoDS_Face& face, const TopoDS_Wire& path)
     return faceNormal(face).Dot(along) < 0.0;
 }
 
+// What one face swept along a path made: the solid, its history from the face's wires, and the faces where the
+// sweep starts and ends (null when the pipe gives none).
+struct SweptFace {
+    TopoDS_Shape solid;
+    Handle(BRepTools_History) history;
+    TopoDS_Shape start;
+    TopoDS_Shape end;
+};
+
+// The face swept along the path: the outline and each hole on their own, the holes' solids taken out of the
+// outline's. False with the kit's error.
+bool sweepOf(const TopoDS_Face& shape, const TopoDS_Wire& spine, const SizeLaw* scale, int mode, SweptFace& out)
+{
+    const TopoDS_Wire outer = BRepTools::OuterWire(shape);
+    Pipe pipe(spine, outer, scale, mode, 0.0);
+    if (!pipe.build(true)) {
+        raiseError(kErrSweepSelfCrossing);
+        return false;
+    }
+    out.history = historyOf({outer}, pipe.maker);
+    out.solid = outwardSolid(pipe.maker.Shape());
+    const auto firstFace = [](const TopoDS_Shape& side) {
+        TopExp_Explorer face(side, TopAbs_FACE);
+        return face.More() ? face.Current() : TopoDS_Shape();
+    };
+    out.start = firstFace(pipe.maker.FirstShape());
+    out.end = firstFace(pipe.maker.LastShape());
+    TopTools_ListOfShape holes;
+    for (TopoDS_Iterator w(shape); w.More(); w.Next()) {
+        if (w.Value().IsSame(outer))
+            continue;
+        Pipe hole(spine, TopoDS::Wire(w.Value()), scale, mode, 0.0);
+        if (!hole.build(true)) {
+            raiseError(kErrSweepSelfCrossing);
+            return false;
+        }
+        out.history->Merge(historyOf({w.Value()}, hole.maker));
+        holes.Append(outwardSolid(hole.maker.Shape()));
+    }
+    if (!holes.IsEmpty()) {
+        TopTools_ListOfShape arguments;
+        arguments.Append(out.solid);
+        BooleanResult cut;
+        if (!runBoolean(kBodyDifference, arguments, holes, cut))
+            return false;
+        out.history->Merge(cut.history);
+        out.solid = shellsOf(cut.shape).front();
+        out.start = imageAfter(cut.history, out.start);
+        out.end = imageAfter(cut.history, out.end);
+    }
+    return true;
+}
+
+// A face of a solid swept along a path: the solid grows by the sweep where the path leaves the face on its outer
+// side and loses it where the path runs into the solid; the face's number goes to where its sweep ends.
+int sweepSolidFace(int bodyNumber, int loop, int path, const SizeLaw* scale, int mode)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const LoopEntry* face = body ? liveFace(*body, loop) : nullptr;
+    TopoDS_Wire spine;
+    int pathPosition = -1;
+    if (!face || !profileWire(*body, path, spine, pathPosition))
+        return 0;
+    const int position = body->shellOfLoop(loop);
+    const TopoDS_Face original = face->face;
+    try {
+        // The sweep runs on a copy, so the boolean's operands share no shape.
+        BRepBuilderAPI_Copy copier(original);
+        SweptFace swept;
+        if (!sweepOf(TopoDS::Face(copier.Shape()), spine, scale, mode, swept))
+            return 0;
+        const bool adding = !facesBack(original, spine);
+        const std::vector<int> ends = joinToSolid(*model, bodyNumber, position, {original}, swept.solid, {swept.end}, adding);
+        return ends.empty() ? 0 : loop;
+    } catch (const Standard_Failure&) {
+        raiseError(kErrSweepSelfCrossing);
+        return 0;
+    }
+}
+
 }  // namespace
 
 int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, int mode, bool usePath)
 {
     if (!lawPositive(scale))
         return 0;
+    if (!usePath && isFaceOfSolid(bodyNumber, section))
+        return sweepSolidFace(bodyNumber, section, path, scale, mode);
     const int face = makeLamina(bodyNumber, section, true, true);
     if (!face)
         return 0;
@@ -147,45 +232,17 @@ int sweepSection(int bodyNumber, int section, int path, const SizeLaw* scale, in
     if (usePath)
         replaced.insert(pathPosition);
     try {
-        // The outline and each hole are swept on their own; the holes' solids are taken out of the outline's.
-        const TopoDS_Wire outer = BRepTools::OuterWire(shape);
-        Pipe pipe(spine, outer, scale, mode, 0.0);
-        if (!pipe.build(true)) {
-            raiseError(kErrSweepSelfCrossing);
+        SweptFace swept;
+        if (!sweepOf(shape, spine, scale, mode, swept))
             return 0;
-        }
-        Handle(BRepTools_History) history = historyOf({outer}, pipe.maker);
-        TopoDS_Shape solid = outwardSolid(pipe.maker.Shape());
-        TopTools_ListOfShape holes;
-        for (TopoDS_Iterator w(shape); w.More(); w.Next()) {
-            if (w.Value().IsSame(outer))
-                continue;
-            Pipe hole(spine, TopoDS::Wire(w.Value()), scale, mode, 0.0);
-            if (!hole.build(true)) {
-                raiseError(kErrSweepSelfCrossing);
-                return 0;
-            }
-            history->Merge(historyOf({w.Value()}, hole.maker));
-            holes.Append(outwardSolid(hole.maker.Shape()));
-        }
-        if (!holes.IsEmpty()) {
-            TopTools_ListOfShape arguments;
-            arguments.Append(solid);
-            BooleanResult cut;
-            if (!runBoolean(kBodyDifference, arguments, holes, cut))
-                return 0;
-            history->Merge(cut.history);
-            solid = shellsOf(cut.shape).front();
-        }
         // The face is carried along the path and keeps its side: one whose normal looks back along the path
         // makes the solid inside out.
         if (facesBack(shape, spine))
-            solid.Reverse();
-        const TopoDS_Shape start = pipe.maker.FirstShape();
-        TopExp_Explorer startFace(start, TopAbs_FACE);
-        if (startFace.More())
-            history->AddModified(shape, startFace.Current());
-        if (replaceWithResults(*model, bodyNumber, replaced, {solid}, history, {}, kErrSweepSelfCrossing).empty())
+            swept.solid.Reverse();
+        if (!swept.start.IsNull())
+            swept.history->AddModified(shape, swept.start);
+        if (replaceWithResults(*model, bodyNumber, replaced, {swept.solid}, swept.history, {}, kErrSweepSelfCrossing)
+                .empty())
             return 0;
         const Body& after = *model->content.bodies[bodyNumber - 1];
         return after.loops.isLive(face) ? face : 0;

@@ -2,6 +2,9 @@
 #include <array>
 #include <cmath>
 
+#include <GC_MakeArcOfCircle.hxx>
+#include <Geom_TrimmedCurve.hxx>
+
 #include "features/FeatureFixture.h"
 
 namespace {
@@ -94,6 +97,21 @@ TEST_F(SweepTest, RevolvingAFaceOfASolidAddsOrRemovesTheVolumeItSweeps)
         EXPECT_NEAR(bodyVolume(body) / c.volume, 1, 1e-6);
         EXPECT_EQ(rbLStatus(body, top), 1) << "the face keeps its number where its revolution ends";
     }
+}
+
+TEST_F(SweepTest, AHalfDiscTurnedOnAndThenBackFromWhereItWasGrowsOneBall)
+{
+    // The half disc of radius 50 in the plane y = 0 with its chord on the Z axis: half a turn on, then a quarter
+    // turn back from the face it left where it was.
+    const int body = makeBody();
+    const Handle(Geom_TrimmedCurve) arc = GC_MakeArcOfCircle(gp_Pnt(0, 0, -50), gp_Pnt(50, 0, 0), gp_Pnt(0, 0, 50));
+    const int section = addWire(body, BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(arc),
+                                                              BRepBuilderAPI_MakeEdge(gp_Pnt(0, 0, 50), gp_Pnt(0, 0, -50))));
+    ASSERT_EQ(run(shell(body, section) + "$LaminaX1 " + kZAxis + "#a{180} #m{0} #j{2} #m{0} $Rvlfa1;"), 0) << code;
+    ASSERT_EQ(run(loop(body, section) + kZAxis + "#a{90} #m{1} #j{1} #m{0} $Rvlfa1;"), 0) << code;
+    EXPECT_TRUE(bodyValid(body));
+    EXPECT_NEAR(bodyVolume(body) / (M_PI * 50 * 50 * 50), 1, 1e-6) << "three quarters of the ball";
+    EXPECT_EQ(shellsOf(body).size(), 1u);
 }
 
 TEST_F(SweepTest, SweepingACircleAlongALineMakesItsPrismOrItsScaledCone)
