@@ -10,6 +10,7 @@
 #include <HLRAlgo_Projector.hxx>
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -69,6 +70,19 @@ bool collectEdges(const TopoDS_Shape& compound, const gp_Trsf& place, std::vecto
     return true;
 }
 
+// The shell with the faces that share one surface joined, and the edges of one curve: a cylinder made of
+// quarters and holes cut by one show no lines along their splits. The shell itself stays as it is.
+TopoDS_Shape withSplitsJoined(const TopoDS_Shape& shell)
+{
+    try {
+        ShapeUpgrade_UnifySameDomain unify(shell, Standard_True, Standard_True, Standard_False);
+        unify.Build();
+        return unify.Shape();
+    } catch (const Standard_Failure&) {
+        return shell;
+    }
+}
+
 // The records as one kit array; none for an empty list.
 dbCurve* handOut(std::vector<dbCurve>& curves)
 {
@@ -110,7 +124,7 @@ try {
         }
         for (const Shell& shell : body->shells)
             if (!shell.shape.IsNull())
-                shapes.push_back(shell.shape);
+                shapes.push_back(withSplitsJoined(shell.shape));
     }
     if (shapes.empty())
         return;
