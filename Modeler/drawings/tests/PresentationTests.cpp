@@ -678,6 +678,43 @@ TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
     EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
 }
 
+// The check button shows each finding in its box with the two comparison lines, the rows marked; then asks whether
+// to check again.
+TEST_F(PresentationTest, TheCheckShowsEachFindingWithItsComparisonLines)
+{
+    for (double cut : {1.20, 1.25}) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = 7;
+        r->m_strName = "竿石";
+        r->m_strSize = "300×250×600";
+        r->m_dCutVolume = cut;
+        r->m_dVolume = 1;
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    }
+    CDlgPartsList dialog(1618);
+    dialog.m_nMode = 37307;
+    CDialogResponder responder;
+    responder.Then(1618, [&](CDialogDriver& d) {
+        d.Click(4201);
+        d.Click(IDCANCEL);
+    });
+    responder.Then(1619, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4001), CString("7 番の 【竿石】 と 【竿石】 の切数が異なります。"));
+        EXPECT_EQ(d.Text(4002), CString("切数寸法 ⇒ 同じです。"));
+        EXPECT_EQ(d.Text(4003), CString("切数 ⇒ 異なります。"));
+        std::vector<int> marked;
+        for (int item = 0; item < dialog.m_list.GetItemCount(); ++item)
+            if (dialog.m_list.GetItemState(item, LVIS_SELECTED)) marked.push_back(item);
+        EXPECT_EQ(marked, (std::vector<int> {0, 1}));
+        d.Click(IDOK);
+    });
+    m_messages.QueueAnswer(IDNO);
+    dialog.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0], CString("最後までチェックを行いました。　　　　　　\n\n繰り返しますか？"));
+}
+
 // The whole command: the pages answered, the sheet saved in the project folder and left open, the model as before.
 TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheModel)
 {
