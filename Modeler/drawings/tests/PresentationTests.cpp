@@ -880,6 +880,54 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
         }
 }
 
+// On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table.
+TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
+{
+    Grave();
+    const std::filesystem::path folder = Project();
+    g_cPartsList.nLayoutLeft = 37605;
+    g_cPartsList.bWriteBallonLeft = 1;
+    CDialogResponder responder;
+    responder.Then(1520, [](CDialogDriver& d) {
+        d.Click(4402);   // A4
+        d.Click(4408);   // portrait
+        d.Click(IDOK);
+    });
+    for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    CDr2dDoc readBack;
+    ASSERT_TRUE(readBack.OpenQdw((folder / "山田家_加工_01.qdw").string().c_str()));
+    const CDR2D_Kernel& kernel = readBack.GetKernel();
+    EXPECT_NEAR(kernel.GetPaperWidth(), 210, 1e-9);
+    int inView = 0;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+        const CDR2D_Layer* pLayer = pEntity->GetLayer();
+        if (!pLayer || (pLayer->GetNumber() != 125 && pLayer->GetNumber() != 127)) continue;
+        Geo2dPoint a, b;
+        if (const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity)) {
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+        } else if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
+            const Geo2dPoint c = pBalloon->GetCentre();
+            a = {c.x, c.y - pBalloon->GetRadius(), 0};
+            b = {c.x, c.y + pBalloon->GetRadius(), 0};
+        } else {
+            continue;
+        }
+        ++inView;
+        for (const Geo2dPoint& p : {a, b}) {
+            EXPECT_GE(p.y, 153.5 - 1e-6) << pLayer->GetName();
+            EXPECT_LE(p.y, 278 + 1e-6) << pLayer->GetName();
+        }
+    }
+    EXPECT_GT(inView, 4);
+    std::vector<CString> cells;
+    for (const PlacedText& t : TextsOf(kernel))
+        if (t.y < 153.5) cells.push_back(t.text);
+    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("合  計")), cells.end()) << "the table below the views";
+}
+
 TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)
 {
     Grave();
