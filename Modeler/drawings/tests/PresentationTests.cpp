@@ -880,10 +880,15 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
         }
 }
 
-// On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table.
+// On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
+// table's total counts both vases of the one row.
 TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
 {
     Grave();
+    const int secondVase = Stone(750, 0, 0, 150, 150, 300);   // beside the first, on the base's other corner
+    ASSERT_GT(secondVase, 0);
+    Tag(secondVase, "花立", 4);
+    m_bodies.push_back(secondVase);
     const std::filesystem::path folder = Project();
     g_cPartsList.nLayoutLeft = 37605;
     g_cPartsList.bWriteBallonLeft = 1;
@@ -922,10 +927,17 @@ TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
         }
     }
     EXPECT_GT(inView, 4);
-    std::vector<CString> cells;
-    for (const PlacedText& t : TextsOf(kernel))
-        if (t.y < 153.5) cells.push_back(t.text);
-    EXPECT_NE(std::find(cells.begin(), cells.end(), CString("合  計")), cells.end()) << "the table below the views";
+    const std::vector<PlacedText> texts = TextsOf(kernel);
+    const PlacedText* pTotal = FindText(texts, "合  計");
+    ASSERT_NE(pTotal, nullptr);
+    EXPECT_LT(pTotal->y, 153.5) << "the table below the views";
+    std::vector<CString> totalRow;
+    for (const PlacedText& t : texts)
+        if (std::abs(t.y - pTotal->y) < 1e-6 && &t != pTotal) totalRow.push_back(t.text);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const PlacedText& t) { return t.text == "花立"; }), 1)
+        << "the vases in one row";
+    EXPECT_NE(std::find(totalRow.begin(), totalRow.end(), CString("5")), totalRow.end())
+        << testing::PrintToString(totalRow);
 }
 
 TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)
