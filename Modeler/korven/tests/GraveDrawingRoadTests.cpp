@@ -1,15 +1,17 @@
 // A grave of four stones typed into the block panel of the running program, the vase bored through by the
 // difference with a cylinder typed into its panel, the stones named and numbered in the numbering dialog, its
-// project made, then drawn for the customer (the presentation drawing with its balloons and parts table) and for the workshop (the processing
-// drawings, the vase in three views): both sheets saved beside the project and read back from their files, the
-// model and its history left as they were.
+// project made, then drawn for the customer (the presentation drawing with its balloons and parts table, its
+// window showing the lines) and for the workshop (the processing drawings, the vase in three views): both sheets
+// saved beside the project and read back from their files, the model and its history left as they were.
 #include "CDR2D_Balloon.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
+#include "CChildFrame2D.h"
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDr2dView.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartsList.h"
 #include "FileDialog.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -51,9 +54,11 @@ protected:
         StoneRoad::SetUp();
         m_settings = std::make_unique<CStoneSettings>(std::move(static_cast<CStoneSettings&>(g_cPartsList)));
         static_cast<CStoneSettings&>(g_cPartsList) = CStoneSettings();
+        m_display = g_cDr2dObj.m_display;
     }
     void TearDown() override
     {
+        g_cDr2dObj.m_display = m_display;
         g_cPartsList.ClearRows();
         static_cast<CStoneSettings&>(g_cPartsList) = std::move(*m_settings);
         StoneRoad::TearDown();
@@ -124,6 +129,7 @@ protected:
     }
 
     std::unique_ptr<CStoneSettings> m_settings;
+    DisplaySettings m_display;
 };
 
 TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWorkshop)
@@ -261,8 +267,45 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
         d.Click(IDOK);
     });
     for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    g_cDr2dObj.m_display.gridDisp = 0;
+    g_cDr2dObj.m_display.scaleDisp = 0;
     Command(kPresentationCommand);
     ASSERT_EQ(responder.Pending(), 0);
+    // The sheet's window, as the screen shows it: the view's outline, the frame and the table's rules are inked.
+    {
+        auto* pFrame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+        ASSERT_TRUE(pFrame && pFrame->GetDrawingView());
+        CDr2dView* pView = pFrame->GetDrawingView();
+        const Picture picture = Grab(pView);
+        const COLORREF back = g_cDr2dObj.m_display.back;
+        const auto inked = [&](const Geo2dPoint& at) {
+            const POINT p = pView->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(at.x, at.y));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = int(p.x) + dx, y = int(p.y) + dy;
+                    if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.At(x, y) != back)
+                        return true;
+                }
+            return false;
+        };
+        std::map<CString, int> drawn, missing;   // long lines by layer
+        for (CDR2D_Entity* pEntity : pView->GetDocument()->GetKernel().GetEntities()) {
+            const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+            if (!pLine || !pEntity->GetLayer() || !pEntity->GetLayer()->IsVisible()) continue;
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            if (std::hypot(b.x - a.x, b.y - a.y) < 20) continue;
+            const Geo2dPoint middle {(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+            (inked(middle) ? drawn : missing)[pEntity->GetLayer()->GetName()]++;
+        }
+        EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+        EXPECT_GT(drawn["正面図"], 0);
+        EXPECT_GE(drawn["レイヤ_1"], 4) << "the frame and the table's rules";
+        int ink = 0;
+        for (COLORREF pixel : picture.pixels) ink += pixel != back ? 1 : 0;
+        EXPECT_LT(ink, int(picture.pixels.size()) / 4) << "lines on a clear sheet";
+    }
     {
         CDr2dDoc sheet;
         ASSERT_TRUE(sheet.OpenQdw((project / "山田家_加工_01.qdw").string().c_str()));
