@@ -235,16 +235,28 @@ int RemoveSheets()
     return sheets;
 }
 
+// The grave's document; the benchmark skipped when it could not be built.
+CModelerDoc* GraveFor(benchmark::State& state)
+{
+    CModelerDoc* document = GraveDocument();
+    if (!document) state.SkipWithError("the grave could not be built");
+    return document;
+}
+
+// False, the benchmark stopped with it, when the command showed a message.
+bool RanQuietly(benchmark::State& state, const CMessageRecorder& messages)
+{
+    if (messages.Texts().empty()) return true;
+    state.SkipWithError(messages.Texts().front().c_str());
+    return false;
+}
+
 // The presentation drawing of the grave on A3 landscape, as its command makes it from its four pages: the
 // isometric and the front view with balloons, the parts table beside them, the sheet saved. Counters: the sheets
 // and the balloons of the last run.
 void PresentationDrawing(benchmark::State& state)
 {
-    CModelerDoc* document = GraveDocument();
-    if (!document) {
-        state.SkipWithError("the grave could not be built");
-        return;
-    }
+    if (!GraveFor(state)) return;
     g_cPartsList.nLayoutLeft = 37610;
     g_cPartsList.nLayoutRight = 37605;
     g_cPartsList.nDirectionSub = 1;
@@ -262,10 +274,7 @@ void PresentationDrawing(benchmark::State& state)
         for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::Execute(37304);
         state.PauseTiming();
-        if (!messages.Texts().empty()) {
-            state.SkipWithError(messages.Texts().front().c_str());
-            break;
-        }
+        if (!RanQuietly(state, messages)) break;
         balloons = 0;
         if (CDr2dDoc* sheet = ActiveSheet())
             for (CDR2D_Entity* entity : sheet->GetKernel().GetEntities())
@@ -283,11 +292,7 @@ BENCHMARK(PresentationDrawing)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // the others as their rows give them, dimensions and data blocks, the sheet saved. Counter: the sheets written.
 void FourPartSheet(benchmark::State& state)
 {
-    CModelerDoc* document = GraveDocument();
-    if (!document) {
-        state.SkipWithError("the grave could not be built");
-        return;
-    }
+    if (!GraveFor(state)) return;
     g_cPartsList.DetailUseLayout = 4;
     g_cPartsList.nDrawLayer = 1;
     CMessageRecorder messages;
@@ -318,10 +323,7 @@ void FourPartSheet(benchmark::State& state)
         responder.Then(1538, [](CDialogDriver& d) { d.Click(IDOK); });
         CCommandManager::Execute(37306);
         state.PauseTiming();
-        if (!messages.Texts().empty()) {
-            state.SkipWithError(messages.Texts().front().c_str());
-            break;
-        }
+        if (!RanQuietly(state, messages)) break;
         sheets = RemoveSheets();
         state.ResumeTiming();
     }
