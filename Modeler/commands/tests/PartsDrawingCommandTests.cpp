@@ -74,6 +74,14 @@ TEST_F(PartsDrawingCommandTest, WithoutNumberedPartsNothingIsDrawn)
     CCommandManager::Execute(37306);
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"部材がありません"});
     EXPECT_TRUE(std::filesystem::is_empty(Files()));
+
+    // A stone without a number: the user is sent to the parts list command.
+    ASSERT_GT(AddStone(0), 0);
+    m_messages.Clear();
+    CCommandManager::Execute(37306);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{"部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　"});
+    EXPECT_TRUE(std::filesystem::is_empty(Files()));
 }
 
 TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)

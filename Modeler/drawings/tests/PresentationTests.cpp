@@ -880,6 +880,31 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
         }
 }
 
+// Cancel on any of the four pages: no sheet, no drawing window, the model and its history as before.
+TEST_F(PresentationTest, CancelOnAnyPageDrawsNothing)
+{
+    Grave();
+    const std::filesystem::path folder = Project();
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+    const UINT pages[] = {1520, 1620, 1521, 1522};
+    for (std::size_t cancelled = 0; cancelled < std::size(pages); ++cancelled) {
+        SCOPED_TRACE(pages[cancelled]);
+        CDialogResponder responder;
+        for (std::size_t page = 0; page <= cancelled; ++page)
+            responder.Then(pages[page], [&, page](CDialogDriver& d) { d.Click(page == cancelled ? IDCANCEL : IDOK); });
+        CCommandManager::Execute(37304);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(ActiveDrawing(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder / "山田家_加工_01.qdw"));
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveBodyVolumes(), volumes);
+        EXPECT_EQ(trGetCurrentNode(), node);
+        EXPECT_TRUE(m_messages.Texts().empty());
+    }
+}
+
 // On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
 // table's total counts both vases of the one row.
 TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
