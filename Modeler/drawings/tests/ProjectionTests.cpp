@@ -265,6 +265,26 @@ TEST_F(ProjectionTest, AViewWhoseFrameCannotBeMadeLeavesModelAndDrawingAsTheyWer
     EXPECT_EQ(trGetCurrentNode(), node);
 }
 
+TEST_F(ProjectionTest, ADrawingWithoutItsModelSaysSoAndProjectsNothing)
+{
+    ASSERT_GT(AddStone(0), 0);
+    CModelerDoc* active = m_app->SetActiveModelerDoc(nullptr);
+    auto* pDoc = new CDr2dDoc;
+    EXPECT_TRUE(pDoc->OnNewDocument());
+    m_app->SetActiveModelerDoc(active);
+    m_drawings.push_back(pDoc);
+    ASSERT_EQ(pDoc->GetModelerDoc(), nullptr);
+    const std::size_t layers = pDoc->GetKernel().GetDrawLayers().size();
+    void* node = trGetCurrentNode();
+    m_messages.Clear();
+    tagViewRequest request;
+    request.view = 37605;
+    EXPECT_EQ(pDoc->ProjectModelView(request), nullptr);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"3次元モデルが見つかりません。"});
+    EXPECT_EQ(pDoc->GetKernel().GetDrawLayers().size(), layers);
+    EXPECT_EQ(trGetCurrentNode(), node);
+}
+
 TEST_F(ProjectionTest, AFittedViewTakesAScaleOfItsOwnAndLeavesTheCurrentLayer)
 {
     ASSERT_GT(AddStone(0, 6000, 2000, 9000), 0);
