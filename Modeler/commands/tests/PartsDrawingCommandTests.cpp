@@ -74,6 +74,14 @@ TEST_F(PartsDrawingCommandTest, WithoutNumberedPartsNothingIsDrawn)
     CCommandManager::Execute(37306);
     EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"部材がありません"});
     EXPECT_TRUE(std::filesystem::is_empty(Files()));
+
+    // A stone without a number: the user is sent to the parts list command.
+    ASSERT_GT(AddStone(0), 0);
+    m_messages.Clear();
+    CCommandManager::Execute(37306);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{"部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　"});
+    EXPECT_TRUE(std::filesystem::is_empty(Files()));
 }
 
 TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
@@ -214,6 +222,23 @@ TEST_F(PartsDrawingCommandTest, RowsAreOrderedAndCutIntoSheets)
     ASSERT_EQ(twos.size(), 3u);
     EXPECT_NE(twos[1].slots[1], nullptr);
     EXPECT_EQ(twos[2].slots[1], nullptr);
+
+    // Every output row whose viewing direction chose one of its shells gives that shell's record, with the row's
+    // layout; a row left out gives nothing.
+    g_cPartsList.Clear();
+    std::vector<const CStoneAttr*> chosen;
+    for (int output : {1, 1, 0}) {
+        auto chooser = std::make_unique<CStoneAttr>();
+        chooser->m_bOutput = output;
+        chooser->m_nLayoutKind = 1;
+        chooser->m_aChildren.push_back(std::make_unique<CStoneAttr>());
+        chooser->m_pLeftPart = chooser->m_aChildren.back().get();
+        if (output) chosen.push_back(chooser->m_pLeftPart);
+        g_cPartsList.m_aRows.push_back(std::move(chooser));
+    }
+    const std::vector<CStoneAttr*> variants = CPartsDrawingCommand::CollectRows();
+    EXPECT_EQ(std::vector<const CStoneAttr*>(variants.begin(), variants.end()), chosen);
+    for (const CStoneAttr* p : variants) EXPECT_EQ(p->m_nLayoutKind, 1);
     g_cPartsList.Clear();
 }
 

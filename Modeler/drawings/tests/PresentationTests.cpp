@@ -678,6 +678,43 @@ TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
     EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
 }
 
+// The check button shows each finding in its box with the two comparison lines, the rows marked; then asks whether
+// to check again.
+TEST_F(PresentationTest, TheCheckShowsEachFindingWithItsComparisonLines)
+{
+    for (double cut : {1.20, 1.25}) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = 7;
+        r->m_strName = "竿石";
+        r->m_strSize = "300×250×600";
+        r->m_dCutVolume = cut;
+        r->m_dVolume = 1;
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    }
+    CDlgPartsList dialog(1618);
+    dialog.m_nMode = 37307;
+    CDialogResponder responder;
+    responder.Then(1618, [&](CDialogDriver& d) {
+        d.Click(4201);
+        d.Click(IDCANCEL);
+    });
+    responder.Then(1619, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4001), CString("7 番の 【竿石】 と 【竿石】 の切数が異なります。"));
+        EXPECT_EQ(d.Text(4002), CString("切数寸法 ⇒ 同じです。"));
+        EXPECT_EQ(d.Text(4003), CString("切数 ⇒ 異なります。"));
+        std::vector<int> marked;
+        for (int item = 0; item < dialog.m_list.GetItemCount(); ++item)
+            if (dialog.m_list.GetItemState(item, LVIS_SELECTED)) marked.push_back(item);
+        EXPECT_EQ(marked, (std::vector<int> {0, 1}));
+        d.Click(IDOK);
+    });
+    m_messages.QueueAnswer(IDNO);
+    dialog.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_EQ(m_messages.Texts()[0], CString("最後までチェックを行いました。　　　　　　\n\n繰り返しますか？"));
+}
+
 // The whole command: the pages answered, the sheet saved in the project folder and left open, the model as before.
 TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheModel)
 {
@@ -841,6 +878,91 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
                 for (int dr = -2; dr <= 2; ++dr) inked = inked || dark(column + dc, row + dr);
             EXPECT_TRUE(inked) << pBalloon->GetNumber();
         }
+}
+
+// Cancel on any of the four pages: no sheet, no drawing window, the model and its history as before.
+TEST_F(PresentationTest, CancelOnAnyPageDrawsNothing)
+{
+    Grave();
+    const std::filesystem::path folder = Project();
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+    const UINT pages[] = {1520, 1620, 1521, 1522};
+    for (std::size_t cancelled = 0; cancelled < std::size(pages); ++cancelled) {
+        SCOPED_TRACE(pages[cancelled]);
+        CDialogResponder responder;
+        for (std::size_t page = 0; page <= cancelled; ++page)
+            responder.Then(pages[page], [&, page](CDialogDriver& d) { d.Click(page == cancelled ? IDCANCEL : IDOK); });
+        CCommandManager::Execute(37304);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(ActiveDrawing(), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(folder / "山田家_加工_01.qdw"));
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveBodyVolumes(), volumes);
+        EXPECT_EQ(trGetCurrentNode(), node);
+        EXPECT_TRUE(m_messages.Texts().empty());
+    }
+}
+
+// On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
+// table's total counts both vases of the one row.
+TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
+{
+    Grave();
+    const int secondVase = Stone(750, 0, 0, 150, 150, 300);   // beside the first, on the base's other corner
+    ASSERT_GT(secondVase, 0);
+    Tag(secondVase, "花立", 4);
+    m_bodies.push_back(secondVase);
+    const std::filesystem::path folder = Project();
+    g_cPartsList.nLayoutLeft = 37605;
+    g_cPartsList.bWriteBallonLeft = 1;
+    CDialogResponder responder;
+    responder.Then(1520, [](CDialogDriver& d) {
+        d.Click(4402);   // A4
+        d.Click(4408);   // portrait
+        d.Click(IDOK);
+    });
+    for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    CDr2dDoc readBack;
+    ASSERT_TRUE(readBack.OpenQdw((folder / "山田家_加工_01.qdw").string().c_str()));
+    const CDR2D_Kernel& kernel = readBack.GetKernel();
+    EXPECT_NEAR(kernel.GetPaperWidth(), 210, 1e-9);
+    int inView = 0;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) {
+        const CDR2D_Layer* pLayer = pEntity->GetLayer();
+        if (!pLayer || (pLayer->GetNumber() != 125 && pLayer->GetNumber() != 127)) continue;
+        Geo2dPoint a, b;
+        if (const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity)) {
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+        } else if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
+            const Geo2dPoint c = pBalloon->GetCentre();
+            a = {c.x, c.y - pBalloon->GetRadius(), 0};
+            b = {c.x, c.y + pBalloon->GetRadius(), 0};
+        } else {
+            continue;
+        }
+        ++inView;
+        for (const Geo2dPoint& p : {a, b}) {
+            EXPECT_GE(p.y, 153.5 - 1e-6) << pLayer->GetName();
+            EXPECT_LE(p.y, 278 + 1e-6) << pLayer->GetName();
+        }
+    }
+    EXPECT_GT(inView, 4);
+    const std::vector<PlacedText> texts = TextsOf(kernel);
+    const PlacedText* pTotal = FindText(texts, "合  計");
+    ASSERT_NE(pTotal, nullptr);
+    EXPECT_LT(pTotal->y, 153.5) << "the table below the views";
+    std::vector<CString> totalRow;
+    for (const PlacedText& t : texts)
+        if (std::abs(t.y - pTotal->y) < 1e-6 && &t != pTotal) totalRow.push_back(t.text);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const PlacedText& t) { return t.text == "花立"; }), 1)
+        << "the vases in one row";
+    EXPECT_NE(std::find(totalRow.begin(), totalRow.end(), CString("5")), totalRow.end())
+        << testing::PrintToString(totalRow);
 }
 
 TEST_F(PresentationTest, PartsListWritesTheChosenCsvColumns)

@@ -1,5 +1,6 @@
 // Projections of the 3D model into a drawing: the layer each view makes, where its lines land, the view set's
 // arrangement, the kernel model left as it was, and the outline as the drawing view shows it.
+#include "CDR2D_Arc.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_DisplayList.h"
 #include "CDR2D_DisplayPrim.h"
@@ -104,19 +105,24 @@ protected:
         return pDoc;
     }
 
-    // A block 100 x 60 x 40 on x -50..50, y -30..30, z 0..40 with a square through hole 20 x 20 in its middle.
-    void HoledBlock()
+    // A block 100 x 60 x 40 on x -50..50, y -30..30, z 0..40 with a through hole in its middle: square 20 x 20, or
+    // round of radius 10 cut by a cylinder of four faces as the cylinder command makes it.
+    enum class Hole { square, round };
+    void HoledBlock(Hole hole = Hole::square)
     {
         const int block = AddStone(0, 100, 60, 40);
         ASSERT_GT(block, 0);
         ASSERT_TRUE(m_document->ExecuteCommand(
             "#h{Plane[[0,0,-10],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
-        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{20} #l{20} #l{60} $Block;", 1, 0));
+        ASSERT_TRUE(m_document->ExecuteCommand(hole == Hole::square ? "#c{Coord[0,0,0]} #l{20} #l{20} #l{60} $Block;"
+                                                                    : "#c{Coord[0,0,0]} #r{10} #l{60} #j{4} $Cylind;",
+                                               1, 0));
         const int tool = rbBCurrent();
         const CString cut = FormatString("#S{SH[%d,%d]} #S{SH[%d,%d]} $Differ7 $pop;", block, ShellOf(block), tool,
                                          ShellOf(tool));
         ASSERT_TRUE(m_document->ExecuteCommand(cut, 1, 0));
-        ASSERT_NEAR(VolumeAndCentre(block)[0], 100.0 * 60 * 40 - 20.0 * 20 * 40, 1e-3);
+        const double bore = hole == Hole::square ? 20.0 * 20 * 40 : M_PI * 10 * 10 * 40;
+        ASSERT_NEAR(VolumeAndCentre(block)[0], 100.0 * 60 * 40 - bore, 1e-3);
     }
     static int ShellOf(int body)
     {
@@ -211,6 +217,36 @@ TEST_F(ProjectionTest, HiddenEdgesFollowTheHiddenLineKind)
     EXPECT_TRUE(VerticalAt(plan.visible, 50, 40, 60));
 }
 
+TEST_F(ProjectionTest, ARoundHoleIsTwoHiddenLinesInFrontAndOneCircleInPlan)
+{
+    HoledBlock(Hole::round);
+    CDr2dDoc* pDoc = NewDrawing();
+    g_cDr2dObj.m_exchange.hideType = 0;
+    // The back edges and the rims seen edge-on merge into the outline; the quarters' splits draw nothing.
+    const LayerLines front = LinesOn(pDoc->GetKernel(), Project(pDoc, 37605));
+    EXPECT_EQ(front.visible.size(), 4u);
+    EXPECT_EQ(front.others, 0);
+    ASSERT_EQ(front.hidden.size(), 2u);
+    EXPECT_TRUE(VerticalAt(front.hidden, 50, 20, 60));
+    EXPECT_TRUE(VerticalAt(front.hidden, 70, 20, 60));
+
+    const CDR2D_Layer* pPlan = Project(pDoc, 37604);
+    const LayerLines plan = LinesOn(pDoc->GetKernel(), pPlan);
+    EXPECT_EQ(plan.visible.size(), 4u);
+    EXPECT_TRUE(plan.hidden.empty());
+    std::vector<const CDR2D_Arc*> arcs;
+    for (CDR2D_Entity* pEntity : pDoc->GetKernel().GetEntities())
+        if (const auto* pArc = dynamic_cast<const CDR2D_Arc*>(pEntity); pArc && pEntity->GetLayer() == pPlan)
+            arcs.push_back(pArc);
+    ASSERT_EQ(arcs.size(), 1u);
+    Geo2dPoint centre;
+    arcs[0]->GetCenter(&centre);
+    EXPECT_NEAR(centre.x, 60, 1e-6);
+    EXPECT_NEAR(centre.y, 50, 1e-6);
+    EXPECT_NEAR(arcs[0]->GetRadius(), 10, 1e-6);
+    EXPECT_EQ(arcs[0]->IsArc(), 0) << "a full circle";
+}
+
 TEST_F(ProjectionTest, AViewWhoseFrameCannotBeMadeLeavesModelAndDrawingAsTheyWere)
 {
     ASSERT_GT(AddStone(0), 0);
@@ -226,6 +262,26 @@ TEST_F(ProjectionTest, AViewWhoseFrameCannotBeMadeLeavesModelAndDrawingAsTheyWer
     EXPECT_EQ(pDoc->GetKernel().GetDrawLayers().size(), layers);
     EXPECT_EQ(LiveBodies(), bodies) << "the copied shells and the new body went";
     EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+}
+
+TEST_F(ProjectionTest, ADrawingWithoutItsModelSaysSoAndProjectsNothing)
+{
+    ASSERT_GT(AddStone(0), 0);
+    CModelerDoc* active = m_app->SetActiveModelerDoc(nullptr);
+    auto* pDoc = new CDr2dDoc;
+    EXPECT_TRUE(pDoc->OnNewDocument());
+    m_app->SetActiveModelerDoc(active);
+    m_drawings.push_back(pDoc);
+    ASSERT_EQ(pDoc->GetModelerDoc(), nullptr);
+    const std::size_t layers = pDoc->GetKernel().GetDrawLayers().size();
+    void* node = trGetCurrentNode();
+    m_messages.Clear();
+    tagViewRequest request;
+    request.view = 37605;
+    EXPECT_EQ(pDoc->ProjectModelView(request), nullptr);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"3次元モデルが見つかりません。"});
+    EXPECT_EQ(pDoc->GetKernel().GetDrawLayers().size(), layers);
     EXPECT_EQ(trGetCurrentNode(), node);
 }
 

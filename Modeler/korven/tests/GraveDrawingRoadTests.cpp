@@ -1,22 +1,32 @@
-// A grave of four stones typed into the block panel of the running program, its project made, then drawn for the
-// customer (the presentation drawing with its balloons and parts table) and for the workshop (the processing
-// drawings, the vase in three views): both sheets saved beside the project and read back from their files, the
-// model and its history left as they were.
+// A grave of four stones typed into the block panel of the running program, the vase bored through by the
+// difference with a cylinder typed into its panel, the stones named and numbered in the numbering dialog, its
+// project made, then drawn for the customer (the presentation drawing with its balloons and parts table, its
+// window showing the lines) and for the workshop (the processing drawings, the vase in three views): both sheets
+// saved beside the project and read back from their files, the model and its history left as they were.
 #include "CDR2D_Balloon.h"
 #include "CDR2D_Dimension.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
+#include "CChildFrame2D.h"
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CDr2dView.h"
 #include "DlgPartDrawingList.h"
+#include "DlgPartsList.h"
 #include "FileDialog.h"
 #include "PartsList.h"
+#include "ResourceIds.h"
+#include "Shell.h"
+#include "ShellStoneAttributes.h"
+#include "ModelCommand.h"
+#include "PickArgument.h"
 #include "StoneRoad.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace {
 
@@ -24,6 +34,15 @@ namespace fs = std::filesystem;
 
 constexpr UINT kPresentationCommand = 37304;
 constexpr UINT kPartsDrawingCommand = 37306;
+constexpr UINT kCylinderCommand = 32504;
+constexpr UINT kCylinderPanel = 1053;
+constexpr UINT kBooleanBar = 39218;
+constexpr UINT kDifferenceCommand = 32601;
+constexpr UINT kEditModeBar = 39207;
+constexpr UINT kShellPickMode = 31042;
+constexpr UINT kConfirmPick = 1017;   // the question whether the shell offered under the cursor is the one meant
+constexpr UINT kNumberingCommand = 37312;
+constexpr UINT kPartsListDialog = 1618;
 
 class GraveDrawingRoad : public StoneRoad {
 protected:
@@ -32,37 +51,50 @@ protected:
         StoneRoad::SetUp();
         m_settings = std::make_unique<CStoneSettings>(std::move(static_cast<CStoneSettings&>(g_cPartsList)));
         static_cast<CStoneSettings&>(g_cPartsList) = CStoneSettings();
+        m_display = g_cDr2dObj.m_display;
     }
     void TearDown() override
     {
+        g_cDr2dObj.m_display = m_display;
         g_cPartsList.ClearRows();
         static_cast<CStoneSettings&>(g_cPartsList) = std::move(*m_settings);
         StoneRoad::TearDown();
     }
 
-    // The newest live body of the current model.
-    static int NewestBody()
+    // A click on the model point for the command's operand; where several shells lie under the cursor, the
+    // offered one is taken when it is the shell meant, else the next is asked for.
+    void ClickOnShell(const CCoord& point, int operand, int shell)
     {
-        const std::vector<int> bodies = LiveBodies();
-        return bodies.empty() ? 0 : bodies.back();
+        CDialogResponder responder;
+        for (int offered = 0; offered < 8; ++offered)
+            responder.Then(kConfirmPick, [=](CDialogDriver& d) {
+                CPickArgument* pArgument = CCommandManager::GetCommand(0)->GetArgument(operand);
+                d.End(pArgument->GetCurrentCandidate().entity == shell ? IDOK : IDNO);
+            });
+        ClickOn(point);
+        ASSERT_EQ(CCommandManager::GetCommand(0)->GetArgument(operand)->GetPickCount(), 1);
+        EXPECT_EQ(CCommandManager::GetCommand(0)->GetArgument(operand)->GetPickedId(0).entity, shell);
+    }
+
+    static std::vector<int> BodyShells(int body)
+    {
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        std::vector<int> list(shells, shells + count);
+        db_Free(shells);
+        return list;
     }
     // The body's newest shell.
     static int NewestShell(int body)
     {
-        int count = 0;
-        int* shells = rbBShell(body, &count);
-        const int shell = count > 0 ? *std::max_element(shells, shells + count) : 0;
-        db_Free(shells);
-        return shell;
+        const std::vector<int> shells = BodyShells(body);
+        return shells.empty() ? 0 : *std::max_element(shells.begin(), shells.end());
     }
-
-    void Tag(int body, int shell, const char* name, int number)
+    static double ShellVolume(int body, int shell)
     {
-        ASSERT_TRUE(m_document->ExecuteCommand(
-            FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} #K{0} "
-                         "$SetSStoneAtter;",
-                         body, shell, name, number),
-            1, 0));
+        double volume[4] = {};
+        raShVolume(body, shell, 5, nullptr, volume);
+        return volume[0];
     }
 
     // The vertical lines of the layer, by whether they are drawn as hidden.
@@ -88,6 +120,7 @@ protected:
     }
 
     std::unique_ptr<CStoneSettings> m_settings;
+    DisplaySettings m_display;
 };
 
 TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWorkshop)
@@ -114,17 +147,84 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
     std::vector<int> sorted = shells;
     std::sort(sorted.begin(), sorted.end());
     ASSERT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << "a shell a stone";
-    // The vase cut through by a cylinder of radius 40, then every stone named and numbered.
-    ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm $pop #h{Plane[[-375,-225,140],[0,0,1],[1,0,0]]} "
-                                           "$deffrm1 $selfrm $pop $defbd $bndfrm;",
-                                           1, 0));
-    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #r{40} #l{320} #j{1} $Cylind;", 1, 0));
-    const int cylinder = NewestBody();
-    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#S{SH[1,%d]} #S{SH[%d,%d]} $differ4 $pop;", shells[3],
-                                                        cylinder, NewestShell(cylinder)),
-                                           1, 0));
+
+    // The vase cut through by a cylinder of radius 40 typed into its panel, standing out 10 below and above it:
+    // the difference of the picked shells, the vase the target, the cylinder the tool.
+    ClickToolbarButton(kPrimitivesBar, kCylinderCommand);
+    {
+        CDialogResponder responder;
+        responder.Then(kCylinderPanel, [](CDialogDriver& d) {
+            const std::pair<int, const char*> typed[] = {
+                {4101, "-375"}, {4102, "-225"}, {4103, "140"}, {4104, "40"}, {4105, "320"}};
+            for (const auto& [id, value] : typed) d.Type(id, value);
+            d.Click(IDOK);
+        });
+        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        Pump();
+        ASSERT_EQ(responder.Pending(), 0);
+    }
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump();
+    const int cylinder = NewestShell(1);
+    ASSERT_EQ(LiveBodies(), std::vector<int> {1});
+    ASSERT_EQ(std::find(shells.begin(), shells.end(), cylinder), shells.end()) << "the cylinder a shell of its own";
+    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kEditModeBar, kShellPickMode);
+    ClickToolbarButton(kBooleanBar, kDifferenceCommand);
+    ClickOnShell(CCoord(-375, -300, 300), 0, shells[3]);   // the vase's front
+    PressEnter();
+    ClickOnShell(CCoord(-375, -225, 460), 1, cylinder);   // the cylinder's top above the vase
+    PressEnter();
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump();
+    {
+        const std::vector<int> left = BodyShells(1);
+        ASSERT_EQ(left.size(), 4u) << "the cylinder taken away";
+        for (std::size_t i = 0; i < 3; ++i)
+            ASSERT_NE(std::find(left.begin(), left.end(), shells[i]), left.end()) << stones[i].name;
+        ASSERT_EQ(std::find(left.begin(), left.end(), cylinder), left.end());
+    }
     shells[3] = NewestShell(1);
-    for (std::size_t i = 0; i < 4; ++i) Tag(1, shells[i], stones[i].name, stones[i].number);
+    EXPECT_NEAR(ShellVolume(1, shells[3]), 150.0 * 150 * 300 - M_PI * 40 * 40 * 300, 1.0) << "the vase bored through";
+
+    // Every stone named and numbered in the numbering dialog: its row selected, its attributes typed into the
+    // panel the row's button opens.
+    const Stone* pTyped = nullptr;
+    CDialogResponder naming;
+    naming.Then(kPartsListDialog, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), CString("部材番号付与"));
+        CListCtrl& list = dynamic_cast<CDlgPartsList&>(d.Dialog()).m_list;
+        ASSERT_EQ(list.GetItemCount(), 4);
+        for (int item = 0; item < list.GetItemCount(); ++item) {
+            const auto* pRow = reinterpret_cast<const CStoneAttr*>(list.GetItemData(item));
+            ASSERT_TRUE(pRow && !pRow->m_aShells.empty());
+            CId id;
+            pRow->m_aShells.front()->GetId(id);
+            const auto at = std::find(shells.begin(), shells.end(), id.entity);
+            ASSERT_NE(at, shells.end());
+            pTyped = &stones[at - shells.begin()];
+            for (int other = 0; other < list.GetItemCount(); ++other)
+                list.SetItemState(other, other == item ? LVIS_SELECTED : 0, LVIS_SELECTED);
+            d.Click(4204);
+        }
+        d.Click(IDOK);
+    });
+    for (int i = 0; i < 4; ++i)
+        naming.Then(IDD_STONE_ATTRIBUTE, [&](CDialogDriver& d) {
+            d.Type(4501, pTyped->name);
+            d.Type(4101, std::to_string(pTyped->number).c_str());
+            d.Type(4502, "白御影");
+            d.Type(4503, "本磨き");
+            d.Click(IDOK);
+        });
+    Command(kNumberingCommand);
+    ASSERT_EQ(naming.Pending(), 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        CStoneAttr attr;
+        GetShellStoneAttributes(1, shells[i], attr);
+        EXPECT_EQ(attr.m_strName, CString(stones[i].name));
+        EXPECT_EQ(attr.m_nNumber, stones[i].number);
+    }
     const std::vector<int> bodies = LiveBodies();
 
     // Saved, then the project: its folder with the document moved into it.
@@ -145,8 +245,45 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
         d.Click(IDOK);
     });
     for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    g_cDr2dObj.m_display.gridDisp = 0;
+    g_cDr2dObj.m_display.scaleDisp = 0;
     Command(kPresentationCommand);
     ASSERT_EQ(responder.Pending(), 0);
+    // The sheet's window, as the screen shows it: the view's outline, the frame and the table's rules are inked.
+    {
+        auto* pFrame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+        ASSERT_TRUE(pFrame && pFrame->GetDrawingView());
+        CDr2dView* pView = pFrame->GetDrawingView();
+        const Picture picture = Grab(pView);
+        const COLORREF back = g_cDr2dObj.m_display.back;
+        const auto inked = [&](const Geo2dPoint& at) {
+            const POINT p = pView->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(at.x, at.y));
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = int(p.x) + dx, y = int(p.y) + dy;
+                    if (x >= 0 && y >= 0 && x < picture.width && y < picture.height && picture.At(x, y) != back)
+                        return true;
+                }
+            return false;
+        };
+        std::map<CString, int> drawn, missing;   // long lines by layer
+        for (CDR2D_Entity* pEntity : pView->GetDocument()->GetKernel().GetEntities()) {
+            const auto* pLine = dynamic_cast<const CDR2D_Line*>(pEntity);
+            if (!pLine || !pEntity->GetLayer() || !pEntity->GetLayer()->IsVisible()) continue;
+            Geo2dPoint a, b;
+            pLine->GetStartPoint(&a);
+            pLine->GetEndPoint(&b);
+            if (std::hypot(b.x - a.x, b.y - a.y) < 20) continue;
+            const Geo2dPoint middle {(a.x + b.x) / 2, (a.y + b.y) / 2, 0};
+            (inked(middle) ? drawn : missing)[pEntity->GetLayer()->GetName()]++;
+        }
+        EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+        EXPECT_GT(drawn["正面図"], 0);
+        EXPECT_GE(drawn["レイヤ_1"], 4) << "the frame and the table's rules";
+        int ink = 0;
+        for (COLORREF pixel : picture.pixels) ink += pixel != back ? 1 : 0;
+        EXPECT_LT(ink, int(picture.pixels.size()) / 4) << "lines on a clear sheet";
+    }
     {
         CDr2dDoc sheet;
         ASSERT_TRUE(sheet.OpenQdw((project / "山田家_加工_01.qdw").string().c_str()));

@@ -1,19 +1,27 @@
 // Hidden-line removal of whole bodies: every live shell is one shape of HLRBRep_Algo, seen by a projector in the
 // current coordinates; the visible and hidden edges become curve records in the projection plane.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
 #include <HLRAlgo_Projector.hxx>
+#include <Precision.hxx>
 #include <HLRBRep_Algo.hxx>
 #include <HLRBRep_HLRToShape.hxx>
+#include <ShapeUpgrade_UnifySameDomain.hxx>
 #include <Standard_Failure.hxx>
+#include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
+#include <gp_Lin.hxx>
+#include <gp_Pln.hxx>
 
 #include "Arguments.h"
 #include "CurveRecords.h"
@@ -69,6 +77,67 @@ bool collectEdges(const TopoDS_Shape& compound, const gp_Trsf& place, std::vecto
     return true;
 }
 
+// Whether the two faces lie on one plane, one cylinder, cone or sphere, or one surface of another kind.
+bool sameSurface(const TopoDS_Face& f, const TopoDS_Face& g)
+{
+    const BRepAdaptor_Surface a(f, Standard_False), b(g, Standard_False);
+    if (a.GetType() != b.GetType())
+        return false;
+    const double d = Precision::Confusion(), angle = Precision::Angular();
+    const auto sameAxis = [&](const gp_Ax1& p, const gp_Ax1& q) {
+        return p.IsParallel(q, angle) && gp_Lin(p).Distance(q.Location()) <= d;
+    };
+    switch (a.GetType()) {
+    case GeomAbs_Plane: {
+        const gp_Pln p = a.Plane(), q = b.Plane();
+        return p.Axis().IsParallel(q.Axis(), angle) && p.Distance(q.Location()) <= d;
+    }
+    case GeomAbs_Cylinder:
+        return sameAxis(a.Cylinder().Axis(), b.Cylinder().Axis()) &&
+               std::abs(a.Cylinder().Radius() - b.Cylinder().Radius()) <= d;
+    case GeomAbs_Cone:
+        return sameAxis(a.Cone().Axis(), b.Cone().Axis()) && a.Cone().Apex().Distance(b.Cone().Apex()) <= d &&
+               std::abs(a.Cone().SemiAngle() - b.Cone().SemiAngle()) <= angle;
+    case GeomAbs_Sphere:
+        return a.Sphere().Location().Distance(b.Sphere().Location()) <= d &&
+               std::abs(a.Sphere().Radius() - b.Sphere().Radius()) <= d;
+    default: {
+        TopLoc_Location l, m;
+        return BRep_Tool::Surface(f, l) == BRep_Tool::Surface(g, m) && l.IsEqual(m);
+    }
+    }
+}
+
+// Whether two faces of the shell meet along an edge that only splits one surface (a cylinder made of quarters,
+// a hole cut by one).
+bool hasSplitSurfaces(const TopoDS_Shape& shell)
+{
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    for (int i = 1; i <= edgeFaces.Extent(); ++i) {
+        const TopTools_ListOfShape& faces = edgeFaces(i);
+        if (faces.Extent() == 2 && !faces.First().IsSame(faces.Last()) &&
+            sameSurface(TopoDS::Face(faces.First()), TopoDS::Face(faces.Last())))
+            return true;
+    }
+    return false;
+}
+
+// The shell with such faces joined, and the edges of one curve: the splits show no lines and the outline along
+// them is drawn. The shell itself stays as it is.
+TopoDS_Shape withSplitsJoined(const TopoDS_Shape& shell)
+{
+    if (!hasSplitSurfaces(shell))
+        return shell;
+    try {
+        ShapeUpgrade_UnifySameDomain unify(shell, Standard_True, Standard_True, Standard_False);
+        unify.Build();
+        return unify.Shape();
+    } catch (const Standard_Failure&) {
+        return shell;
+    }
+}
+
 // The records as one kit array; none for an empty list.
 dbCurve* handOut(std::vector<dbCurve>& curves)
 {
@@ -110,7 +179,7 @@ try {
         }
         for (const Shell& shell : body->shells)
             if (!shell.shape.IsNull())
-                shapes.push_back(shell.shape);
+                shapes.push_back(withSplitsJoined(shell.shape));
     }
     if (shapes.empty())
         return;

@@ -124,13 +124,16 @@ protected:
         m_hidden = read(nh, h);
     }
 
-    // A block 100 x 60 x 40 from the origin with a through hole r 10 at (50, 30).
-    int holedBlock()
+    // A block 100 x 60 x 40 from the origin with a through hole r 10 at (50, 30), cut by a cylinder of the
+    // given number of faces; made in world coordinates, whichever frame a view left current.
+    int holedBlock(int cylinderFaces = 1)
     {
+        int world = 1, previous = 0;
+        prChgFrame(&world, &previous);
         const int body = makeBody();
         double bottom[3] = {50, 30, 0}, axis[3] = {50, 30, -10};
         gmGenBlock(bottom, 100, 60, 40);
-        gmGenCyli(axis, 10, 60, 1);
+        gmGenCyli(axis, 10, 60, cylinderFaces);
         const std::vector<int> shells = shellsOf(body);
         int* result = nullptr;
         int count = 0;
@@ -144,50 +147,62 @@ protected:
     Result m_visible, m_hidden;
 };
 
+// A cylinder of one face or of four quarters (as the cylinder command makes it) cuts the same hole.
+constexpr int kCylinderFaces[] = {1, 4};
+
 TEST_F(HiddenLineTest, FrontViewOfAHoledBlockShowsItsOutlineAndHidesTheHole)
 {
-    const int body = holedBlock();
-    ASSERT_EQ(dbErrCode, 0);
-    lookFront(body);
+    for (int faces : kCylinderFaces) {
+        SCOPED_TRACE(faces);
+        const int body = holedBlock(faces);
+        ASSERT_EQ(dbErrCode, 0);
+        lookFront(body);
 
-    run({body}, 0x3A);
-    ASSERT_EQ(dbErrCode, 0);
-    EXPECT_EQ(m_visible.lines.size(), 4u);
-    EXPECT_TRUE(m_visible.others.empty());
-    EXPECT_TRUE(hasLine(m_visible, {0, 0, 100, 0}));
-    EXPECT_TRUE(hasLine(m_visible, {0, 40, 100, 40}));
-    EXPECT_TRUE(hasLine(m_visible, {0, 0, 0, 40}));
-    EXPECT_TRUE(hasLine(m_visible, {100, 0, 100, 40}));
-    EXPECT_LT(m_visible.maxAbsZ, 1e-9);
-    EXPECT_TRUE(hasLine(m_hidden, {40, 0, 40, 40}));
-    EXPECT_TRUE(hasLine(m_hidden, {60, 0, 60, 40}));
-    // The hole's seam faces the eye at x 60 or lies behind: never a line of its own in the middle.
-    EXPECT_EQ(linesAtX(m_visible, 50), 0);
-    EXPECT_EQ(linesAtX(m_hidden, 50), 0);
+        run({body}, 0x3A);
+        ASSERT_EQ(dbErrCode, 0);
+        EXPECT_EQ(m_visible.lines.size(), 4u);
+        EXPECT_TRUE(m_visible.others.empty());
+        EXPECT_TRUE(hasLine(m_visible, {0, 0, 100, 0}));
+        EXPECT_TRUE(hasLine(m_visible, {0, 40, 100, 40}));
+        EXPECT_TRUE(hasLine(m_visible, {0, 0, 0, 40}));
+        EXPECT_TRUE(hasLine(m_visible, {100, 0, 100, 40}));
+        EXPECT_LT(m_visible.maxAbsZ, 1e-9);
+        EXPECT_TRUE(hasLine(m_hidden, {40, 0, 40, 40}));
+        EXPECT_TRUE(hasLine(m_hidden, {60, 0, 60, 40}));
+        // The hole's seam faces the eye at x 60 or lies behind, the quarters' splits at x 50: never a line of
+        // their own.
+        EXPECT_EQ(linesAtX(m_visible, 50), 0);
+        EXPECT_EQ(linesAtX(m_hidden, 50), 0);
 
-    run({body}, 0x2A);
-    EXPECT_EQ(m_visible.lines.size(), 4u);
-    EXPECT_EQ(m_nHidden, 0);
-    EXPECT_TRUE(m_hiddenNull);
+        run({body}, 0x2A);
+        EXPECT_EQ(m_visible.lines.size(), 4u);
+        EXPECT_EQ(m_nHidden, 0);
+        EXPECT_TRUE(m_hiddenNull);
+        release();
+    }
 }
 
 TEST_F(HiddenLineTest, PlanViewOfAHoledBlockGivesTheHoleAsACircleTurningAboutPlusZ)
 {
-    const int body = holedBlock();
-    lookPlan(body);
-    run({body}, 0x2A);
-    ASSERT_EQ(dbErrCode, 0);
-    EXPECT_EQ(m_visible.lines.size(), 4u);
-    EXPECT_TRUE(hasLine(m_visible, {0, 0, 100, 0}));
-    EXPECT_TRUE(hasLine(m_visible, {0, 60, 100, 60}));
-    ASSERT_EQ(m_visible.others.size(), 1u);
-    const dbCurve& c = m_visible.others[0];
-    ASSERT_EQ(c.kind, dbCurveArc);
-    const auto* arc = static_cast<const dbCvArc*>(c.data);
-    EXPECT_NEAR(arc->radius, 10, 1e-6);
-    EXPECT_NEAR(arc->centre[0], 50, 1e-6);
-    EXPECT_NEAR(arc->centre[1], 30, 1e-6);
-    EXPECT_NEAR(arc->normal[2], 1, 1e-9);
+    for (int faces : kCylinderFaces) {
+        SCOPED_TRACE(faces);
+        const int body = holedBlock(faces);
+        lookPlan(body);
+        run({body}, 0x2A);
+        ASSERT_EQ(dbErrCode, 0);
+        EXPECT_EQ(m_visible.lines.size(), 4u);
+        EXPECT_TRUE(hasLine(m_visible, {0, 0, 100, 0}));
+        EXPECT_TRUE(hasLine(m_visible, {0, 60, 100, 60}));
+        ASSERT_EQ(m_visible.others.size(), 1u);
+        const dbCurve& c = m_visible.others[0];
+        ASSERT_EQ(c.kind, dbCurveArc);
+        const auto* arc = static_cast<const dbCvArc*>(c.data);
+        EXPECT_NEAR(arc->radius, 10, 1e-6);
+        EXPECT_NEAR(arc->centre[0], 50, 1e-6);
+        EXPECT_NEAR(arc->centre[1], 30, 1e-6);
+        EXPECT_NEAR(arc->normal[2], 1, 1e-9);
+        release();
+    }
 }
 
 TEST_F(HiddenLineTest, ViewsOfABoxCountTheEdgesTheEyeSees)
