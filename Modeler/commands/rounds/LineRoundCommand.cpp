@@ -189,8 +189,13 @@ int CLineRoundCommand::MessageFor(int errorNumber)
 
 void CLineRoundCommand::OnKernelError()
 {
+    ReportKernelError(m_pDoc);
+}
+
+void CLineRoundCommand::ReportKernelError(CModelerDoc* document)
+{
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = document ? KitErrorNumber(document->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

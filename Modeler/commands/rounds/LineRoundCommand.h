@@ -31,6 +31,8 @@ public:
     static void ShowStepMessage(CModelCommand& command);
     // The message of a line-round error number.
     static int MessageFor(int errorNumber);
+    // Beeps, shows the message of the document's kernel error and clears the kernel stack.
+    static void ReportKernelError(CModelerDoc* document);
     // The text of the picks.
     CString RoundText();
     RoundValues m_values;

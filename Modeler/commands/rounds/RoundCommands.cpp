@@ -1,6 +1,7 @@
 #include "RoundCommands.h"
 
 #include "CancelRoundCommand.h"
+#include "EdgeChainRoundCommand.h"
 #include "EdgeRoundCommand.h"
 #include "LineRoundCommand.h"
 
@@ -11,4 +12,6 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32702] = &CreateCommandOf<CCancelRoundCommand>;
     classes[32703] = &CreateCommandOf<CLineRoundCommand>;
     classes[32704] = &CreateCommandOf<CLineRoundCommand>;
+    classes[32705] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
 }

@@ -1,5 +1,5 @@
 // Dialog templates of the round and chamfer commands: the edge round panel with its tabs, the line-round
-// options, the vertex round panel; and the glue option panel, which shares the vertex panel's run.
+// options, the vertex round panel, the law panel of the edge-chain rounds; and the glue option panel, which shares the vertex panel's run.
 #include "DialogStyles.h"
 
 namespace {
@@ -63,5 +63,25 @@ const AfxDialogControl kLineRoundOptionsControls[] = {
 const AfxDialogTemplate kLineRoundOptions = {1501, "制御線オプション", kPanel, 0, 0, 130, 110, kPanelFont, 9,
                                              kLineRoundOptionsControls};
 const AfxResourceRegistration s_lineRoundOptions("KORVEN", kLineRoundOptions);
+
+const AfxDialogControl kRoundLawControls[] = {
+    {5802, "SysListView32", "", kLayerList, 4, 4, 150, 96},
+    {5062, "BUTTON", "丸め値(&V)", kGroupBox, 160, 4, 116, 96},
+    {5057, "STATIC", "", kStatic, 166, 18, 50, 8},
+    {5803, "EDIT", "", kEdit, 218, 16, 52, 12},
+    {5058, "STATIC", "", kStatic, 166, 34, 50, 8},
+    {5804, "EDIT", "", kEdit, 218, 32, 52, 12},
+    {5363, "BUTTON", "追加(&A)", kButtonGroup, 166, 52, 104, 13},
+    {5364, "BUTTON", "変更(&C)", kButton, 166, 67, 104, 13},
+    {5090, "BUTTON", "削除(&D)", kButton, 166, 82, 104, 13},
+    {5061, "BUTTON", "", kGroupBox, 4, 104, 150, 24},
+    {4401, "BUTTON", "円弧", kRadioFirst, 10, 114, 40, 10},
+    {4402, "BUTTON", "円錐曲線", kRadio, 52, 114, 50, 10},
+    {4403, "BUTTON", "自由曲線", kRadio, 104, 114, 48, 10},
+    {1, "BUTTON", "OK", kDefault, 176, 112, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 228, 112, 48, 14},
+};
+const AfxDialogTemplate kRoundLaw = {1137, "連続稜線の丸め", kPanel, 0, 0, 280, 134, kPanelFont, 9, kRoundLawControls};
+const AfxResourceRegistration s_roundLaw("KORVEN", kRoundLaw);
 
 }  // namespace

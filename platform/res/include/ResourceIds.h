@@ -112,6 +112,7 @@ constexpr unsigned IDD_PROGRESS = 1068;
 constexpr unsigned IDD_DIV_PLANE_PAGE = 1072;
 constexpr unsigned IDD_DIV_LOOP_MODE_PAGE = 1074;
 constexpr unsigned IDD_EDGE_ROUND = 1069;
+constexpr unsigned IDD_ROUND_LAW = 1137;
 constexpr unsigned IDD_SHELLING = 1080;
 constexpr unsigned IDD_GLUE_OPTION = 1084;
 constexpr unsigned IDD_RIB = 1088;

@@ -1,0 +1,239 @@
+#include "EdgeChainRoundCommand.h"
+
+#include "DlgRoundLaw.h"
+#include "KernelText.h"
+#include "KernelTolerance.h"
+#include "KitCore.h"
+#include "KitGeometry.h"
+#include "KitModel.h"
+#include "LineRoundCommand.h"
+#include "MessageService.h"
+#include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "Registry.h"
+#include "RoundSupport.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kEdgeKind = 0x10000009;
+constexpr int kEdgeMode = 8;
+
+CModelerApp* App()
+{
+    return dynamic_cast<CModelerApp*>(AfxGetApp());
+}
+
+bool Meet(const double a[3], const double b[3])
+{
+    for (int i = 0; i < 3; ++i)
+        if (std::fabs(a[i] - b[i]) > dbEps) return false;
+    return true;
+}
+
+}  // namespace
+
+CEdgeChainRoundCommand::CEdgeChainRoundCommand(int id) : CModelCommand(id)
+{
+    CEdgeChainRoundCommand::LoadSettings();
+}
+
+CEdgeChainRoundCommand::~CEdgeChainRoundCommand()
+{
+    CEdgeChainRoundCommand::SaveSettings();
+}
+
+int CEdgeChainRoundCommand::LoadSettings()
+{
+    CRegistry().ReadInt(m_strKey.c_str(), "Mode", &m_nMode);
+    return 1;
+}
+
+int CEdgeChainRoundCommand::SaveSettings()
+{
+    CRegistry().WriteInt(m_strKey.c_str(), "Mode", m_nMode);
+    return 1;
+}
+
+int CEdgeChainRoundCommand::GetContextMenuRow()
+{
+    return m_edges.GetKind() == kEdgeChainKind ? 6 : 4;
+}
+
+CPickArgument* CEdgeChainRoundCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_edges : nullptr;
+}
+
+void CEdgeChainRoundCommand::SetKindFromOption()
+{
+    if (m_bEdgeSeq) {
+        m_edges.SetKind(kEdgeChainKind, 0, 0);
+        m_edges.m_nAutoContinuity = 2;
+        m_edges.m_nManualContinuity = 2;
+    } else {
+        m_edges.SetKind(kEdgeKind, 0, 0);
+    }
+}
+
+int CEdgeChainRoundCommand::OnCommand()
+{
+    if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    SetKindFromOption();
+    SetArgumentCount(1);
+    m_law.RemoveAll();
+    m_law.Add(CCoord(0, 0, 0));
+    m_law.Add(CCoord(1, 0, 0));
+    ResetArguments();
+    return 1;
+}
+
+int CEdgeChainRoundCommand::OnDocumentChanged(int)
+{
+    SetKindFromOption();
+    ResetArguments();
+    return 1;
+}
+
+void CEdgeChainRoundCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    m_edges.Reset();
+    m_nStep = 0;
+}
+
+int CEdgeChainRoundCommand::OnEnter()
+{
+    return m_edges.HasPicks() ? 1 : 0;
+}
+
+int CEdgeChainRoundCommand::OnLButtonDown(int x, int y)
+{
+    const int result = CModelCommand::OnLButtonDown(x, y);
+    if (m_edges.GetKind() == kEdgeChainKind) {
+        if (m_edges.HasPicks()) Activate();
+        else Deactivate();
+    }
+    return result;
+}
+
+void CEdgeChainRoundCommand::OnCancel()
+{
+    EraseRoundMarks();
+    CModelCommand::OnCancel();
+}
+
+void CEdgeChainRoundCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep >= 1 && !EditLaw()) ResetArguments();
+    if (m_nStep >= 1) {
+        Execute();
+        ResetArguments();
+    }
+    if (m_edges.HasPicks()) {
+        Activate();
+        return;
+    }
+    Deactivate();
+    CLineRoundCommand::ShowStepMessage(*this);
+}
+
+bool CEdgeChainRoundCommand::JoinOrder(CurveSeq& chain)
+{
+    for (int i = 0; i + 1 < chain.count; ++i) {
+        dbCurve& curve = chain.curves[i];
+        dbCurve& next = chain.curves[i + 1];
+        double start[3], end[3], nextStart[3], nextEnd[3];
+        cvPosition(&curve, 0, start);
+        cvPosition(&curve, 1, end);
+        cvPosition(&next, 0, nextStart);
+        cvPosition(&next, 1, nextEnd);
+        if (Meet(end, nextStart)) continue;
+        if (Meet(start, nextStart)) {
+            cvChgOrder(&curve);
+        } else if (Meet(end, nextEnd)) {
+            cvChgOrder(&next);
+        } else if (Meet(start, nextEnd)) {
+            cvChgOrder(&curve);
+            cvChgOrder(&next);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+int CEdgeChainRoundCommand::EditLaw()
+{
+    const int count = m_edges.GetPickCount();
+    if (count == 0) return 0;
+    std::vector<int> pairs;
+    for (int i = 0; i < count; ++i) {
+        const CId id = m_edges.GetPickedId(i);
+        pairs.push_back(id.entity);
+        pairs.push_back(id.sub);
+    }
+    EdgeSeq edges{count, pairs.data()};
+    CurveSeq chain{};
+    raEsCvseq(m_edges.GetPickedId(0).body, &edges, &chain);
+    if (dbErrCode & 2) {
+        dbErrCode = 0;
+        cv_FreeCvseq(&chain);
+        AfxMessageBox("指定した稜線列から曲線列を得ることができませんでした。", MB_OK);
+        return 0;
+    }
+    if (!JoinOrder(chain)) {
+        cv_FreeCvseq(&chain);
+        AfxMessageBox("指定した稜線列は曲線列として認識できません。", MB_OK);
+        return 0;
+    }
+    CDlgRoundLaw panel;
+    panel.m_nMode = m_nMode;
+    panel.m_rows.SetSize(m_law.GetSize());
+    for (int i = 0; i < m_law.GetSize(); ++i) panel.m_rows[i] = m_law[i];
+    const INT_PTR result = panel.DoModalWith(m_nID, &chain);
+    if (result == 1) {
+        m_nMode = panel.m_nMode;
+        m_law.RemoveAll();
+        for (int i = 0; i < panel.m_rows.GetSize(); ++i) m_law.Add(panel.m_rows[i]);
+    }
+    cv_FreeCvseq(&chain);
+    return result == 1 ? 1 : 0;
+}
+
+CString CEdgeChainRoundCommand::RoundText()
+{
+    CString edges;
+    m_edges.GetCommandText(edges);
+    CString text = m_edges.GetKind() == kEdgeKind ? "[" + edges + "] #m{2} $J2es" : edges;
+    text += FormatString("#m{%d} ", m_nMode);
+    for (const bool sizes : {false, true}) {
+        text += "[ ";
+        for (int i = 0; i < m_law.GetSize(); ++i) {
+            const auto value = KernelReal(sizes ? m_law[i].y : m_law[i].x);
+            if (!value) return CString();
+            text += "#W{" + *value + "} ";
+        }
+        text += "] ";
+    }
+    return text + "$WW2g #m{1} " + (IsRound() ? "$lround3" : "$lbevel3");
+}
+
+int CEdgeChainRoundCommand::Execute()
+{
+    const CString text = RoundText();
+    if (text.IsEmpty()) {
+        MessageBeep(1);
+        return 0;
+    }
+    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    return SendCommandText(text, 1);
+}
+
+void CEdgeChainRoundCommand::OnKernelError()
+{
+    CLineRoundCommand::ReportKernelError(m_pDoc);
+}
