@@ -115,7 +115,7 @@ BOOL CDlgRoundLaw::OnInitDialog()
         m_list.InsertColumn(column.control, heading, LVCFMT_LEFT, 2 * measure.GetTextExtent(heading).cx);
     }
     measure.SelectObject(old);
-    ShowRows(-1);
+    ShowRows();
     for (int id : {kPosition, kValue}) static_cast<CEdit*>(GetDlgItem(id))->LimitText(16);
     GetDlgItem(kPosition)->SetWindowText(FormatLength(m_dPosition).c_str());
     GetDlgItem(kValue)->SetWindowText(FormatLength(m_dValue).c_str());
@@ -212,7 +212,7 @@ bool CDlgRoundLaw::InsertRow(double position, double value)
         return false;
     }
     m_rows.InsertAt(at, CCoord(position, value, 0.0));
-    ShowRows(at);
+    ShowRows();
     return true;
 }
 
@@ -249,7 +249,7 @@ void CDlgRoundLaw::OnDelete()
         return;
     }
     m_rows.RemoveAt(selected);
-    ShowRows(-1);
+    ShowRows();
     DrawMarkers();
     UpdateButtons();
 }

@@ -22,6 +22,9 @@ public:
     // Measures the chain and runs the panel for the command (32705 rounds, 32706 chamfers): its result, or 2
     // without the panel when a curve of the chain cannot be measured.
     INT_PTR DoModalWith(int commandId, const CurveSeq* chain);
+    // The point of the chain at the position: at a joint its curves' end, inside a curve the same share of its
+    // parameter.
+    bool PointAt(double position, double point[3]) const;
 
     int m_nCommand = 0;
     int m_nMode = 2;
@@ -51,11 +54,9 @@ protected:
     static bool IsEndRow(const CCoord& row);
     // The row in place by its position; false with the message when one lies there already.
     bool InsertRow(double position, double value);
-    // The list again from the rows, the row selected.
-    void ShowRows(int selected);
+    // The list again from the rows, the row given selected.
+    void ShowRows(int selected = -1);
     void UpdateButtons();
-    // The point of the chain at the position.
-    bool PointAt(double position, double point[3]) const;
     void DrawMarkers();
 
     CListCtrl m_list;
