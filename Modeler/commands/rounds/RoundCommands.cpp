@@ -3,6 +3,7 @@
 #include "CancelRoundCommand.h"
 #include "EdgeChainRoundCommand.h"
 #include "EdgeRoundCommand.h"
+#include "FilletHeightCommand.h"
 #include "LineRoundCommand.h"
 
 void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
@@ -14,4 +15,5 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32704] = &CreateCommandOf<CLineRoundCommand>;
     classes[32705] = &CreateCommandOf<CEdgeChainRoundCommand>;
     classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
 }

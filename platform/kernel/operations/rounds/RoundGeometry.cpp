@@ -311,6 +311,17 @@ double faceReach(const TopoDS_Face& face, const gp_Pnt& from, const gp_Vec& dire
     return reach;
 }
 
+bool sizesWithinFaces(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind)
+{
+    Corner c;
+    if (!cornerOf(solid, job, c))
+        return true;
+    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
+    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    return reach * job.data.left.greatest() <= faceReach(c.left, c.a, c.wLeft) + dbEps &&
+           reach * right.greatest() <= faceReach(c.right, c.a, c.wRight) + dbEps;
+}
+
 bool wedgesMeetAcrossFaces(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind)
 {
     struct Side {

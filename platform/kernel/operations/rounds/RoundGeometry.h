@@ -44,6 +44,10 @@ bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job);
 bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
                   Handle(BRepTools_History)& history);
 
+// Whether the job's sizes reach no farther across its faces than the faces do; true for a job that is no straight edge
+// between planar faces.
+bool sizesWithinFaces(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind);
+
 // Whether the jobs are wedges that meet across a face: straight edges between planar faces, at least one face beside
 // two of them, every face beside several of them only beside parallel ones whose sizes across it add up to its width
 // at most, and each size within the face it lies on.

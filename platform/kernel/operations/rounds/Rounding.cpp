@@ -136,7 +136,7 @@ bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standa
         }
         for (const RoundJob& job : own) {
             RoundJob current;
-            if (!currentJob(job, history, current))
+            if (!currentJob(job, history, current) || !sizesWithinFaces(result, current, kind))
                 return false;
             TopoDS_Shape next;
             Handle(BRepTools_History) step;
@@ -147,7 +147,7 @@ bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standa
         }
         for (const RoundJob& job : wedges) {
             RoundJob current;
-            if (!currentJob(job, history, current))
+            if (!currentJob(job, history, current) || !sizesWithinFaces(result, current, kind))
                 return false;
             TopoDS_Shape next;
             Handle(BRepTools_History) step;
