@@ -4,6 +4,7 @@
 #include "EdgeChainRoundCommand.h"
 #include "EdgeRoundCommand.h"
 #include "FilletHeightCommand.h"
+#include "HollowRoundCommand.h"
 #include "LineRoundCommand.h"
 
 void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
@@ -15,5 +16,6 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32704] = &CreateCommandOf<CLineRoundCommand>;
     classes[32705] = &CreateCommandOf<CEdgeChainRoundCommand>;
     classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32708] = &CreateCommandOf<CHollowRoundCommand>;
     classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
 }
