@@ -6,19 +6,16 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "LineRoundCommand.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
-#include "RoundSupport.h"
 
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int kEdgeKind = 0x10000009;
 constexpr int kEdgeMode = 8;
 
 CModelerApp* App()
@@ -35,7 +32,7 @@ bool Meet(const double a[3], const double b[3])
 
 }  // namespace
 
-CEdgeChainRoundCommand::CEdgeChainRoundCommand(int id) : CModelCommand(id)
+CEdgeChainRoundCommand::CEdgeChainRoundCommand(int id) : CChainRoundCommand(id)
 {
     CEdgeChainRoundCommand::LoadSettings();
 }
@@ -62,22 +59,6 @@ int CEdgeChainRoundCommand::GetContextMenuRow()
     return m_edges.GetKind() == kEdgeChainKind ? 6 : 4;
 }
 
-CPickArgument* CEdgeChainRoundCommand::GetArgument(int index)
-{
-    return index == 0 ? &m_edges : nullptr;
-}
-
-void CEdgeChainRoundCommand::SetKindFromOption()
-{
-    if (m_bEdgeSeq) {
-        m_edges.SetKind(kEdgeChainKind, 0, 0);
-        m_edges.m_nAutoContinuity = 2;
-        m_edges.m_nManualContinuity = 2;
-    } else {
-        m_edges.SetKind(kEdgeKind, 0, 0);
-    }
-}
-
 int CEdgeChainRoundCommand::OnCommand()
 {
     if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
@@ -88,41 +69,6 @@ int CEdgeChainRoundCommand::OnCommand()
     m_law.Add(CCoord(1, 0, 0));
     ResetArguments();
     return 1;
-}
-
-int CEdgeChainRoundCommand::OnDocumentChanged(int)
-{
-    SetKindFromOption();
-    ResetArguments();
-    return 1;
-}
-
-void CEdgeChainRoundCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_edges.Reset();
-    m_nStep = 0;
-}
-
-int CEdgeChainRoundCommand::OnEnter()
-{
-    return m_edges.HasPicks() ? 1 : 0;
-}
-
-int CEdgeChainRoundCommand::OnLButtonDown(int x, int y)
-{
-    const int result = CModelCommand::OnLButtonDown(x, y);
-    if (m_edges.GetKind() == kEdgeChainKind) {
-        if (m_edges.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return result;
-}
-
-void CEdgeChainRoundCommand::OnCancel()
-{
-    EraseRoundMarks();
-    CModelCommand::OnCancel();
 }
 
 void CEdgeChainRoundCommand::NextStep(unsigned code)
@@ -138,7 +84,7 @@ void CEdgeChainRoundCommand::NextStep(unsigned code)
         return;
     }
     Deactivate();
-    CLineRoundCommand::ShowStepMessage(*this);
+    ShowStepMessage(*this);
 }
 
 bool CEdgeChainRoundCommand::JoinOrder(CurveSeq& chain)
@@ -206,10 +152,7 @@ int CEdgeChainRoundCommand::EditLaw()
 
 CString CEdgeChainRoundCommand::RoundText()
 {
-    CString edges;
-    m_edges.GetCommandText(edges);
-    CString text = m_edges.GetKind() == kEdgeKind ? "[" + edges + "] #m{2} $J2es" : edges;
-    text += FormatString("#m{%d} ", m_nMode);
+    CString text = EdgeSequenceText() + FormatString("#m{%d} ", m_nMode);
     for (const bool sizes : {false, true}) {
         text += "[ ";
         for (int i = 0; i < m_law.GetSize(); ++i) {
@@ -231,9 +174,4 @@ int CEdgeChainRoundCommand::Execute()
     }
     if (m_pDoc) m_pDoc->SetErrorEnable(1);
     return SendCommandText(text, 1);
-}
-
-void CEdgeChainRoundCommand::OnKernelError()
-{
-    CLineRoundCommand::ReportKernelError(m_pDoc);
 }

@@ -4,12 +4,11 @@
 
 #include "Collections.h"
 #include "Coord.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "ChainRoundCommand.h"
 
 struct CurveSeq;
 
-class CEdgeChainRoundCommand : public CModelCommand {
+class CEdgeChainRoundCommand : public CChainRoundCommand {
 public:
     explicit CEdgeChainRoundCommand(int id);
     ~CEdgeChainRoundCommand() override;
@@ -17,16 +16,9 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
     int GetContextMenuRow() override;
-    CPickArgument* GetArgument(int index) override;
     void NextStep(unsigned code) override;
-    void ResetArguments() override;
     int Execute() override;
-    void OnKernelError() override;
     int OnCommand() override;
-    int OnLButtonDown(int x, int y) override;
-    void OnCancel() override;
-    int OnEnter() override;
-    int OnDocumentChanged(int mode) override;
 
     // The picked edges as one curve sequence running end to end, then the law panel on it: 1 when the law was
     // confirmed; 0 with the message when the edges make no chain, or when the panel was cancelled.
@@ -43,7 +35,4 @@ public:
 
 private:
     bool IsRound() const { return m_nID == 32705; }
-    void SetKindFromOption();
-
-    CPickArgument m_edges;
 };
