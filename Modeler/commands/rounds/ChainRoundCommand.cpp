@@ -44,6 +44,21 @@ void CChainRoundCommand::ShowStepMessage(CModelCommand& command)
     if (argument) command.ShowPrompt(argument->GetKind() == kEdgeChainKind ? kPromptChain : kPromptEdge);
 }
 
+void CChainRoundCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep >= 1) {
+        if (AskValues()) Execute();
+        ResetArguments();
+    }
+    if (m_edges.HasPicks()) {
+        Activate();
+        return;
+    }
+    Deactivate();
+    ShowStepMessage(*this);
+}
+
 void CChainRoundCommand::ResetArguments()
 {
     CModelCommand::ResetArguments();

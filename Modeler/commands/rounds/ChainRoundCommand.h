@@ -11,6 +11,8 @@ public:
     explicit CChainRoundCommand(int id) : CModelCommand(id) {}
 
     CPickArgument* GetArgument(int index) override;
+    // A complete edge or chain is sent once the command has its values; then the next is awaited.
+    void NextStep(unsigned code) override;
     void ResetArguments() override;
     void OnKernelError() override;
     int OnLButtonDown(int x, int y) override;
@@ -26,6 +28,8 @@ public:
     static void ReportKernelError(CModelerDoc* document);
 
 protected:
+    // The values asked for each complete edge or chain before it is sent; false sends nothing.
+    virtual bool AskValues() { return true; }
     // The argument's kind by the edge-chain pick option.
     void SetKindFromOption();
     // The picks as an edge sequence.

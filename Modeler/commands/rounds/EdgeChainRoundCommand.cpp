@@ -71,22 +71,6 @@ int CEdgeChainRoundCommand::OnCommand()
     return 1;
 }
 
-void CEdgeChainRoundCommand::NextStep(unsigned code)
-{
-    m_nStep = FindArgumentFor(code);
-    if (m_nStep >= 1 && !EditLaw()) ResetArguments();
-    if (m_nStep >= 1) {
-        Execute();
-        ResetArguments();
-    }
-    if (m_edges.HasPicks()) {
-        Activate();
-        return;
-    }
-    Deactivate();
-    ShowStepMessage(*this);
-}
-
 bool CEdgeChainRoundCommand::JoinOrder(CurveSeq& chain)
 {
     for (int i = 0; i + 1 < chain.count; ++i) {

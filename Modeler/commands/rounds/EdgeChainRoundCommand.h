@@ -16,7 +16,6 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
     int GetContextMenuRow() override;
-    void NextStep(unsigned code) override;
     int Execute() override;
     int OnCommand() override;
 
@@ -34,5 +33,6 @@ public:
     CArray<CCoord, const CCoord&> m_law;
 
 private:
+    bool AskValues() override { return EditLaw() != 0; }
     bool IsRound() const { return m_nID == 32705; }
 };

@@ -75,21 +75,6 @@ int CLineRoundCommand::ToggleParamSheet()
     return 0;
 }
 
-void CLineRoundCommand::NextStep(unsigned code)
-{
-    m_nStep = FindArgumentFor(code);
-    if (m_nStep >= 1) {
-        Execute();
-        ResetArguments();
-    }
-    if (m_edges.HasPicks()) {
-        Activate();
-        return;
-    }
-    Deactivate();
-    ShowStepMessage(*this);
-}
-
 CString CLineRoundCommand::RoundText()
 {
     CString text;

@@ -14,7 +14,6 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
     int GetContextMenuRow() override;
-    void NextStep(unsigned code) override;
     int Execute() override;
     int OnCommand() override;
     int ToggleParamSheet() override;
