@@ -231,17 +231,7 @@ int CEdgeRoundCommand::ExecuteRounds()
     m_strName = IsRound() ? "丸め実行" : "面取り実行";
     if (m_pDoc) m_pDoc->SetErrorEnable(1);
     if (!SendCommandText(RoundingRunText(), 1)) return 0;
-    const int model = rbMCurrent();
-    for (int body = 1; body <= rbMBodyNumber(model); ++body) {
-        if (rbBInStatus(body) != 1) continue;
-        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
-            if (rbEStatus(body, edge) != 1 || rbERound(body, edge) == 0) continue;
-            MessageBeep(1);
-            AfxMessageBox(IsRound() ? "丸めを実行出来なかった稜線があります。" : "面取りを実行出来なかった稜線があります。",
-                          MB_OK);
-            return 0;
-        }
-    }
+    TellUnroundedEdges(IsRound());
     return 0;
 }
 

@@ -1,10 +1,7 @@
 #include "LineRoundCommand.h"
 
 #include "CommandManager.h"
-#include "Formcore.h"
-#include "KitErrorMessages.h"
 #include "KitModel.h"
-#include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
@@ -12,10 +9,7 @@
 
 namespace {
 
-constexpr int kEdgeKind = 0x10000009;
 constexpr int kEdgeMode = 8;
-constexpr int kPromptEdge = 20788;
-constexpr int kPromptChain = 20794;
 // The control line: measured against it or not, an axis of the world frame or of the work frame, the axis.
 constexpr const char* kLineKeys[3] = {"Ctrl-line mode", "Ctrl-line coordinate", "Ctrl-line axis"};
 
@@ -26,7 +20,7 @@ CModelerApp* App()
 
 }  // namespace
 
-CLineRoundCommand::CLineRoundCommand(int id) : CModelCommand(id)
+CLineRoundCommand::CLineRoundCommand(int id) : CChainRoundCommand(id)
 {
     CLineRoundCommand::LoadSettings();
 }
@@ -59,29 +53,6 @@ int CLineRoundCommand::GetContextMenuRow()
     return m_edges.GetKind() == kEdgeChainKind && m_edges.HasPicks() ? 12 : 10;
 }
 
-CPickArgument* CLineRoundCommand::GetArgument(int index)
-{
-    return index == 0 ? &m_edges : nullptr;
-}
-
-void CLineRoundCommand::SetKindFromOption()
-{
-    if (m_bEdgeSeq) {
-        m_edges.SetKind(kEdgeChainKind, 0, 0);
-        m_edges.m_nAutoContinuity = 2;
-        m_edges.m_nManualContinuity = 2;
-    } else {
-        m_edges.SetKind(kEdgeKind, 0, 0);
-    }
-}
-
-void CLineRoundCommand::ShowStepMessage(CModelCommand& command)
-{
-    CPickArgument* argument = command.GetArgument(0);
-    command.SetCurrentArgument(argument);
-    if (argument) command.ShowPrompt(argument->GetKind() == kEdgeChainKind ? kPromptChain : kPromptEdge);
-}
-
 int CLineRoundCommand::OnCommand()
 {
     if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
@@ -98,69 +69,17 @@ int CLineRoundCommand::OnCommand()
     return 1;
 }
 
-int CLineRoundCommand::OnDocumentChanged(int)
-{
-    SetKindFromOption();
-    ResetArguments();
-    return 1;
-}
-
 int CLineRoundCommand::ToggleParamSheet()
 {
     RunEdgeRoundPanel(m_nID, m_values, m_nLineOptions);
     return 0;
 }
 
-void CLineRoundCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_edges.Reset();
-    m_nStep = 0;
-}
-
-int CLineRoundCommand::OnEnter()
-{
-    return m_edges.HasPicks() ? 1 : 0;
-}
-
-int CLineRoundCommand::OnLButtonDown(int x, int y)
-{
-    const int result = CModelCommand::OnLButtonDown(x, y);
-    if (m_edges.GetKind() == kEdgeChainKind) {
-        if (m_edges.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return result;
-}
-
-void CLineRoundCommand::OnCancel()
-{
-    EraseRoundMarks();
-    CModelCommand::OnCancel();
-}
-
-void CLineRoundCommand::NextStep(unsigned code)
-{
-    m_nStep = FindArgumentFor(code);
-    if (m_nStep >= 1) {
-        Execute();
-        ResetArguments();
-    }
-    if (m_edges.HasPicks()) {
-        Activate();
-        return;
-    }
-    Deactivate();
-    ShowStepMessage(*this);
-}
-
 CString CLineRoundCommand::RoundText()
 {
     CString text;
     if (m_values.overflow != -1) text = FormatString("#m{%d} $spover", m_values.overflow);
-    CString edges;
-    m_edges.GetCommandText(edges);
-    text += m_edges.GetKind() == kEdgeKind ? "[" + edges + "] #m{2} $J2es" : edges;
+    text += EdgeSequenceText();
     const bool controlled = m_nLineOptions[0] != 0;
     const int axis = m_nLineOptions[2];
     if (controlled)
@@ -178,19 +97,4 @@ int CLineRoundCommand::Execute()
 {
     if (m_pDoc) m_pDoc->SetErrorEnable(1);
     return SendCommandText(RoundText(), 1);
-}
-
-int CLineRoundCommand::MessageFor(int errorNumber)
-{
-    if (errorNumber >= 2745 && errorNumber <= 2752) return 22215 + errorNumber - 2745;
-    if (errorNumber >= 2772 && errorNumber <= 2779) return 22207 + errorNumber - 2772;
-    return 22800;
-}
-
-void CLineRoundCommand::OnKernelError()
-{
-    MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
-    AfxMessageBox(UINT(MessageFor(number)), MB_OK);
-    if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

@@ -3,11 +3,10 @@
 // control line). The sizes come from the edge round panel, which opens at every start on a constant size of 0.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "ChainRoundCommand.h"
 #include "RoundSupport.h"
 
-class CLineRoundCommand : public CModelCommand {
+class CLineRoundCommand : public CChainRoundCommand {
 public:
     explicit CLineRoundCommand(int id);
     ~CLineRoundCommand() override;
@@ -15,22 +14,10 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
     int GetContextMenuRow() override;
-    CPickArgument* GetArgument(int index) override;
-    void NextStep(unsigned code) override;
-    void ResetArguments() override;
     int Execute() override;
-    void OnKernelError() override;
     int OnCommand() override;
-    int OnLButtonDown(int x, int y) override;
-    void OnCancel() override;
-    int OnEnter() override;
     int ToggleParamSheet() override;
-    int OnDocumentChanged(int mode) override;
 
-    // The command's first argument current, the prompt of its kind.
-    static void ShowStepMessage(CModelCommand& command);
-    // The message of a line-round error number.
-    static int MessageFor(int errorNumber);
     // The text of the picks.
     CString RoundText();
     RoundValues m_values;
@@ -39,7 +26,4 @@ public:
 
 private:
     bool IsRound() const { return m_nID == 32703; }
-    void SetKindFromOption();
-
-    CPickArgument m_edges;
 };

@@ -1,7 +1,10 @@
 #include "RoundCommands.h"
 
 #include "CancelRoundCommand.h"
+#include "EdgeChainRoundCommand.h"
 #include "EdgeRoundCommand.h"
+#include "FilletHeightCommand.h"
+#include "HollowRoundCommand.h"
 #include "LineRoundCommand.h"
 
 void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
@@ -11,4 +14,8 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32702] = &CreateCommandOf<CCancelRoundCommand>;
     classes[32703] = &CreateCommandOf<CLineRoundCommand>;
     classes[32704] = &CreateCommandOf<CLineRoundCommand>;
+    classes[32705] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32708] = &CreateCommandOf<CHollowRoundCommand>;
+    classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
 }

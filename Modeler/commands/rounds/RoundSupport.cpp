@@ -3,6 +3,8 @@
 #include "DlgEdgeRound.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
+#include "KitFeatures.h"
+#include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
@@ -95,6 +97,21 @@ void ShowRoundingError(CModelerDoc* document, int commandId)
     MessageBeep(1);
     AfxMessageBox(RoundingErrorMessage(number, commandId).c_str(), MB_OK);
     if (document) document->ClearStack();
+}
+
+bool TellUnroundedEdges(bool round)
+{
+    const int model = rbMCurrent();
+    for (int body = 1; body <= rbMBodyNumber(model); ++body) {
+        if (rbBInStatus(body) != 1) continue;
+        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+            if (rbEStatus(body, edge) != 1 || rbERound(body, edge) == 0) continue;
+            MessageBeep(1);
+            AfxMessageBox(round ? "丸めを実行出来なかった稜線があります。" : "面取りを実行出来なかった稜線があります。", MB_OK);
+            return true;
+        }
+    }
+    return false;
 }
 
 void EraseRoundMarks()

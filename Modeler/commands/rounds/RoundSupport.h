@@ -29,5 +29,8 @@ CString RoundValuePiece(const RoundValues& values, const char* beforeWord);
 CString RoundingErrorMessage(int errorNumber, int commandId);
 // Beeps, shows the message of the document's kernel error and clears the kernel stack.
 void ShowRoundingError(CModelerDoc* document, int commandId);
+// Beeps and tells, in the wording of rounds or chamfers, when an edge of the current model still carries round data
+// after a rounding run; whether one does.
+bool TellUnroundedEdges(bool round);
 // Erases the kernel's temporary drawings of the round marks.
 void EraseRoundMarks();

@@ -1,5 +1,5 @@
 // Dialog templates of the round and chamfer commands: the edge round panel with its tabs, the line-round
-// options, the vertex round panel; and the glue option panel, which shares the vertex panel's run.
+// options, the vertex round panel, the law panel of the edge-chain rounds, the rounded hollow's section; and the glue option panel, which shares the vertex panel's run.
 #include "DialogStyles.h"
 
 namespace {
@@ -63,5 +63,49 @@ const AfxDialogControl kLineRoundOptionsControls[] = {
 const AfxDialogTemplate kLineRoundOptions = {1501, "制御線オプション", kPanel, 0, 0, 130, 110, kPanelFont, 9,
                                              kLineRoundOptionsControls};
 const AfxResourceRegistration s_lineRoundOptions("KORVEN", kLineRoundOptions);
+
+const AfxDialogControl kRoundLawControls[] = {
+    {5802, "SysListView32", "", kLayerList, 4, 4, 150, 96},
+    {5062, "BUTTON", "丸め値(&V)", kGroupBox, 160, 4, 116, 96},
+    {5057, "STATIC", "", kStatic, 166, 18, 50, 8},
+    {5803, "EDIT", "", kEdit, 218, 16, 52, 12},
+    {5058, "STATIC", "", kStatic, 166, 34, 50, 8},
+    {5804, "EDIT", "", kEdit, 218, 32, 52, 12},
+    {5363, "BUTTON", "追加(&A)", kButtonGroup, 166, 52, 104, 13},
+    {5364, "BUTTON", "変更(&C)", kButton, 166, 67, 104, 13},
+    {5090, "BUTTON", "削除(&D)", kButton, 166, 82, 104, 13},
+    {5061, "BUTTON", "", kGroupBox, 4, 104, 150, 24},
+    {4401, "BUTTON", "円弧", kRadioFirst, 10, 114, 40, 10},
+    {4402, "BUTTON", "円錐曲線", kRadio, 52, 114, 50, 10},
+    {4403, "BUTTON", "自由曲線", kRadio, 104, 114, 48, 10},
+    {1, "BUTTON", "OK", kDefault, 176, 112, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 228, 112, 48, 14},
+};
+const AfxDialogTemplate kRoundLaw = {1137, "連続稜線の丸め", kPanel, 0, 0, 280, 134, kPanelFont, 9, kRoundLawControls};
+const AfxResourceRegistration s_roundLaw("KORVEN", kRoundLaw);
+
+const AfxDialogControl kHollowRoundControls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {0xFFFF, "BUTTON", "断面", kGroupBox, 4, 42, 124, 24},
+    {4401, "BUTTON", "円弧", kRadioFirst, 10, 52, 34, 10},
+    {4402, "BUTTON", "半径", kRadio, 48, 52, 34, 10},
+    {4403, "BUTTON", "段差", kRadio, 86, 52, 34, 10},
+    {4002, "STATIC", "半径(&A)", kStatic, 8, 74, 56, 8},
+    {4003, "STATIC", "", kStatic, 8, 74, 56, 8},
+    {4103, "EDIT", "", kEdit, 68, 72, 56, 12},
+    {4004, "STATIC", "", kStatic, 8, 90, 56, 8},
+    {4104, "EDIT", "", kEdit, 68, 88, 56, 12},
+    {4005, "STATIC", "角を円弧でえぐります", kStatic, 134, 62, 80, 8},
+    {4006, "STATIC", "左右の値で彫ります", kStatic, 134, 62, 80, 8},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 146, 8, 60, 48},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 134, 76, 80, 10},
+    {1, "BUTTON", "OK", kDefault, 112, 108, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 164, 108, 48, 14},
+};
+const AfxDialogTemplate kHollowRound = {1511, "丸しゃくり", kPanel, 0, 0, 218, 128, kPanelFont, 9, kHollowRoundControls};
+const AfxResourceRegistration s_hollowRound("KORVEN", kHollowRound);
 
 }  // namespace

@@ -122,6 +122,7 @@ struct Corner {
     gp_Vec along, t;
     gp_Vec nLeft, nRight, wLeft, wRight;
     double opening = 0;
+    TopoDS_Face left, right;
 };
 
 bool cornerOf(const TopoDS_Shape& solid, const RoundJob& job, Corner& c)
@@ -135,6 +136,8 @@ bool cornerOf(const TopoDS_Shape& solid, const RoundJob& job, Corner& c)
     const EdgeFaces faces = facesBeside(solid, edge);
     if (faces.left.IsNull() || faces.right.IsNull() || planeOf(faces.left).IsNull() || planeOf(faces.right).IsNull())
         return false;
+    c.left = faces.left;
+    c.right = faces.right;
     BRepAdaptor_Curve curve(edge);
     if (curve.GetType() != GeomAbs_Line)
         return false;
@@ -292,6 +295,67 @@ bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job)
         }
     }
     return false;
+}
+
+// How far the face reaches from the point in the direction, measured at its vertices and along its edges.
+double faceReach(const TopoDS_Face& face, const gp_Pnt& from, const gp_Vec& direction)
+{
+    double reach = 0.0;
+    for (TopExp_Explorer e(face, TopAbs_EDGE); e.More(); e.Next()) {
+        BRepAdaptor_Curve curve(TopoDS::Edge(e.Current()));
+        for (int i = 0; i <= 8; ++i) {
+            const double u = curve.FirstParameter() + (curve.LastParameter() - curve.FirstParameter()) * i / 8.0;
+            reach = std::max(reach, gp_Vec(from, curve.Value(u)).Dot(direction));
+        }
+    }
+    return reach;
+}
+
+bool sizesWithinFaces(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind)
+{
+    Corner c;
+    if (!cornerOf(solid, job, c))
+        return true;
+    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
+    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    return reach * job.data.left.greatest() <= faceReach(c.left, c.a, c.wLeft) + dbEps &&
+           reach * right.greatest() <= faceReach(c.right, c.a, c.wRight) + dbEps;
+}
+
+bool wedgesMeetAcrossFaces(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind)
+{
+    struct Side {
+        TopoDS_Face face;
+        gp_Pnt at;
+        gp_Vec across, t;
+        double size = 0;
+    };
+    std::vector<Side> sides;
+    for (const RoundJob& job : jobs) {
+        Corner c;
+        if (job.control || !cornerOf(solid, job, c))
+            return false;
+        const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
+        const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+        sides.push_back({c.left, c.a, c.wLeft, c.t, reach * job.data.left.greatest()});
+        sides.push_back({c.right, c.a, c.wRight, c.t, reach * right.greatest()});
+    }
+    bool meet = false;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        const double width = faceReach(sides[i].face, sides[i].at, sides[i].across);
+        double taken = sides[i].size;
+        for (size_t j = 0; j < sides.size(); ++j) {
+            if (j / 2 == i / 2 || !sides[j].face.IsSame(sides[i].face))
+                continue;
+            if (!sides[j].t.IsParallel(sides[i].t, 1e-9))
+                return false;
+            taken += sides[j].size;
+            meet = true;
+        }
+        if (taken > width + dbEps)
+            return false;
+    }
+    return meet;
 }
 
 bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,

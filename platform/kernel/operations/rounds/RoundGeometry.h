@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <BRepTools_History.hxx>
 #include <TopoDS_Edge.hxx>
@@ -42,6 +43,15 @@ bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job);
 // straight edge between planar faces; false otherwise (no error raised).
 bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind, TopoDS_Shape& result,
                   Handle(BRepTools_History)& history);
+
+// Whether the job's sizes reach no farther across its faces than the faces do; true for a job that is no straight edge
+// between planar faces.
+bool sizesWithinFaces(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind);
+
+// Whether the jobs are wedges that meet across a face: straight edges between planar faces, at least one face beside
+// two of them, every face beside several of them only beside parallel ones whose sizes across it add up to its width
+// at most, and each size within the face it lies on.
+bool wedgesMeetAcrossFaces(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind);
 
 // The job's round face built from sections between its contact lines (a conic arc tangent to both faces for a
 // fillet, a line for a chamfer) and the corner it cuts off split from the solid. Only for a straight edge between

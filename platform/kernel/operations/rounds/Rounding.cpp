@@ -117,17 +117,12 @@ bool openCascadeChamfers(const TopoDS_Shape& solid, const std::vector<RoundJob>&
     return true;
 }
 
-// Rounds the jobs on the solid; the shape and the history from the solid. False when a rounding fails.
-bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind, TopoDS_Shape& result,
-                Handle(BRepTools_History)& history)
+// Rounds the jobs on the solid: Open CASCADE's at once, then the own faces and the wedges one by one; the shape and
+// the history from the solid. False when a rounding fails.
+bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standard, const std::vector<RoundJob>& own,
+                  const std::vector<RoundJob>& wedges, RoundKind kind, TopoDS_Shape& result,
+                  Handle(BRepTools_History)& history)
 {
-    std::vector<RoundJob> standard, own, wedges;
-    for (const RoundJob& job : jobs) {
-        if (roundedByWedge(solid, job))
-            wedges.push_back(job);
-        else
-            (madeByOpenCascade(job, kind) ? standard : own).push_back(job);
-    }
     result = solid;
     history = new BRepTools_History;
     try {
@@ -141,7 +136,7 @@ bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, Ro
         }
         for (const RoundJob& job : own) {
             RoundJob current;
-            if (!currentJob(job, history, current))
+            if (!currentJob(job, history, current) || !sizesWithinFaces(result, current, kind))
                 return false;
             TopoDS_Shape next;
             Handle(BRepTools_History) step;
@@ -152,7 +147,7 @@ bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, Ro
         }
         for (const RoundJob& job : wedges) {
             RoundJob current;
-            if (!currentJob(job, history, current))
+            if (!currentJob(job, history, current) || !sizesWithinFaces(result, current, kind))
                 return false;
             TopoDS_Shape next;
             Handle(BRepTools_History) step;
@@ -171,6 +166,24 @@ bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, Ro
         return false;
     result = pieces.front();
     return BRepCheck_Analyzer(result).IsValid() == Standard_True;
+}
+
+// Rounds the jobs on the solid; the shape and the history from the solid. False when a rounding fails. Rounds that
+// meet across a face take it whole, which Open CASCADE's fillet refuses: then they are cut as wedges one by one.
+bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind, TopoDS_Shape& result,
+                Handle(BRepTools_History)& history)
+{
+    std::vector<RoundJob> standard, own, wedges;
+    for (const RoundJob& job : jobs) {
+        if (roundedByWedge(solid, job))
+            wedges.push_back(job);
+        else
+            (madeByOpenCascade(job, kind) ? standard : own).push_back(job);
+    }
+    if (roundInParts(solid, standard, own, wedges, kind, result, history))
+        return true;
+    return wedges.size() != jobs.size() && wedgesMeetAcrossFaces(solid, jobs, kind) &&
+           roundInParts(solid, {}, {}, jobs, kind, result, history);
 }
 
 // The stored round data of the body's live edges, as jobs by the position of the solid holding each edge.

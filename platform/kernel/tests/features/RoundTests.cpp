@@ -368,3 +368,67 @@ TEST_F(RoundTest, TwoEqualSizesRoundLikeOne)
     EXPECT_LT(volumes[0], 150000 - (1 - M_PI / 4) * 25 * 250);
     EXPECT_NEAR(volumes[1], volumes[0], 1e-6);
 }
+
+TEST_F(RoundTest, RoundsThatMeetAcrossAFaceTakeItWhole)
+{
+    // The long top edges of a block 100 x 20 x 50 rounded to half the top's width: a full round top. Constant sizes,
+    // two sizes and laws; each size across the top is 10, the height down the sides 10 or 15.
+    const double quarter = 1 - M_PI / 4;
+    const struct {
+        const char* sizes;
+        double height;
+    } cases[] = {
+        {"#m{2} #r{10} $spedrd6", 10},
+        {"#m{3} [ #W{0} #W{1} ] [ #W{10} #W{10} ] $WW2g [ #W{0} #W{1} ] [ #W{10} #W{10} ] $WW2g $spedrd9", 10},
+        {"#m{3} #r{15} #r{10} $spedrd7", 15},
+        {"#m{3} [ #W{0} #W{1} ] [ #W{15} #W{15} ] $WW2g [ #W{0} #W{1} ] [ #W{10} #W{10} ] $WW2g $spedrd9", 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sizes);
+        const int body = makeBody();
+        double centre[3] = {0, 0, 0};
+        gmGenBlock(centre, 100, 20, 50);
+        const int front = edgeBetween(body, {-50, -10, 50}, {50, -10, 50});
+        const int back = edgeBetween(body, {50, 10, 50}, {-50, 10, 50});
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, front, &v1, &v2);
+        // Run so that the first size lies down the side: front from x = 50, back from x = -50.
+        const double* p = nullptr;
+        double at[3];
+        rbVPosition(body, v1, at);
+        p = at;
+        ASSERT_EQ(run(pair(body, front, p[0] > 0 ? v1 : v2) + c.sizes + ";"), 0) << code;
+        rbEVertex(body, back, &v1, &v2);
+        rbVPosition(body, v1, at);
+        ASSERT_EQ(run(pair(body, back, at[0] < 0 ? v1 : v2) + c.sizes + ";"), 0) << code;
+        rdFillet(body);
+        EXPECT_EQ(level(), 0) << number();
+        EXPECT_TRUE(bodyValid(body));
+        EXPECT_NEAR(bodyVolume(body) / (100000 - 2 * quarter * 10 * c.height * 100), 1, 1e-6);
+        EXPECT_EQ(faceFacing(body, 0, 0, 1), 0) << "the top is gone";
+        EXPECT_EQ(rbERound(body, front) + rbERound(body, back), 0);
+    }
+}
+
+TEST_F(RoundTest, ARoundReachingPastItsFaceFailsAndLeavesTheSolid)
+{
+    // Down the 50 high side of a block 100 x 20 x 50: two sizes, and two laws growing past the side.
+    for (const char* sizes : {"#m{3} #r{60} #r{10} $spedrd7",
+                              "#m{3} [ #W{0} #W{1} ] [ #W{10} #W{60} ] $WW2g [ #W{0} #W{1} ] [ #W{10} #W{10} ] $WW2g "
+                              "$spedrd9"}) {
+        SCOPED_TRACE(sizes);
+        const int body = makeBody();
+        double centre[3] = {0, 0, 0};
+        gmGenBlock(centre, 100, 20, 50);
+        const int front = edgeBetween(body, {-50, -10, 50}, {50, -10, 50});
+        int v1 = 0, v2 = 0;
+        rbEVertex(body, front, &v1, &v2);
+        double at[3];
+        rbVPosition(body, v1, at);
+        ASSERT_EQ(run(pair(body, front, at[0] > 0 ? v1 : v2) + sizes + ";"), 0) << code;
+        rdFillet(body);
+        EXPECT_EQ(number(), kErrFilletAll);
+        EXPECT_NEAR(bodyVolume(body), 100000, 1e-6);
+        dbErrCode = 0;
+    }
+}
