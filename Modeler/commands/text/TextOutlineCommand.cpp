@@ -60,6 +60,15 @@ CCoord TurnedAbout(const CCoord& point, const CCoord& centre, double angle)
     return CCoord(centre.x + dx * c - dy * s, centre.y + dx * s + dy * c, point.z);
 }
 
+// The frame of the text plane (origin, normal, x axis) defined by the word and selected, its body's owner popped.
+CString PlaneText(const std::array<double, 9>& plane, const char* word)
+{
+    CString text;
+    text.Format(" #h{Plane[[%f,%f,%f],[%f,%f,%f],[%f,%f,%f]]} %s $selfrm $getbd3 $pop ", plane[0], plane[1], plane[2],
+                plane[3], plane[4], plane[5], plane[6], plane[7], plane[8], word);
+    return text;
+}
+
 // A closed planar outline as the kit keeps one: a shell of one closed wire loop, or of a sheet of one face.
 bool IsClosedOutline(int body, int shell)
 {
@@ -376,11 +385,8 @@ void CTextOutlineCommand::DefineTextPlane()
         }
     }
     m_ptLast = m_p1 = m_p2 = m_origin = CCoord(0, 0, 0);
-    CString text;
-    text.Format(" #h{Plane[[%f,%f,%f],[%f,%f,%f],[%f,%f,%f]]} $deffrm2 $selfrm $getbd3 $pop ", m_plane[0], m_plane[1],
-                m_plane[2], m_plane[3], m_plane[4], m_plane[5], m_plane[6], m_plane[7], m_plane[8]);
     // Only a plane the kernel took is cancelled later: a refused one has nothing to take back.
-    if (SendCommandText(text, 1)) m_bTempPlane = 1;
+    if (SendCommandText(PlaneText(m_plane, "$deffrm2"), 1)) m_bTempPlane = 1;
 }
 
 void CTextOutlineCommand::CancelTextPlane()
@@ -575,10 +581,7 @@ int CTextOutlineCommand::SendTexts(const CString& glyphs, int frame)
 {
     if (m_pDoc) m_pDoc->SetErrorEnable(1);
     MarkHistory();
-    CString plane;
-    plane.Format(" #h{Plane[[%f,%f,%f],[%f,%f,%f],[%f,%f,%f]]} $deffrm1 $selfrm $getbd3 $pop ", m_plane[0], m_plane[1],
-                 m_plane[2], m_plane[3], m_plane[4], m_plane[5], m_plane[6], m_plane[7], m_plane[8]);
-    if (!SendCommandText(plane + glyphs + "$getbd2 $rmself2", 0)) return 0;
+    if (!SendCommandText(PlaneText(m_plane, "$deffrm1") + glyphs + "$getbd2 $rmself2", 0)) return 0;
     CString move, turn;
     move.Format("$getbd2 $B2S { #v{Coord[%f,%f,0]} $mvshl } $map2", m_origin.x, m_origin.y + m_dHeight);
     double angle = std::fmod(m_angle.GetRadians(), 2 * kPi);
