@@ -157,3 +157,16 @@ TEST_F(DivideEdgesTest, APairWithoutAWordSendsNothingBeepsAndKeepsTheEdge)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DivideEdgesTest, StartedFromTheMenuItAsksForTheEdge)
+{
+    CCommandManager::Execute(31022);
+    CModelCommand* command = CCommandManager::GetCommand(0);
+    ASSERT_NE(command, nullptr);
+    EXPECT_NE(dynamic_cast<CDivideEdgesCommand*>(command), nullptr);
+    CCommandManager::DeleteAll();
+}
+
+}  // namespace
