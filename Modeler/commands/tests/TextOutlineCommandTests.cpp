@@ -118,6 +118,55 @@ TEST_F(TextOutlineCommandTest, TheOutlinesFillTheCellFromThePointAlongTheDirecti
     EXPECT_NEAR(box[5], 0.0, 1e-6);
 }
 
+TEST_F(TextOutlineCommandTest, TheAnchorMovesTheTextByItsFaceOfWriting)
+{
+    const struct {
+        Panel panel;
+        const char* move;   // the move of the outlines from the cell below the plane's origin
+        const char* turn;
+    } cases[] = {
+        {{"口", "ＭＳ 明朝", "20", "10", false, "0", 6}, "#v{Coord[0.000000,20.000000,0]}", "#a{0.000000}"},
+        {{"口", "ＭＳ 明朝", "20", "10", false, "0", 4}, "#v{Coord[-10.000000,10.000000,0]}", "#a{0.000000}"},
+        {{"口", "@ＭＳ 明朝", "20", "10", false, "0", 0}, "#v{Coord[0.000000,20.000000,0]}", "#a{270.000000}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.panel.face) + " " + std::to_string(c.panel.position));
+        const std::vector<std::string> sent = Place(c.panel);
+        const auto placement = std::find_if(sent.begin(), sent.end(),
+                                            [](const std::string& t) { return t.find("$mvshl") != std::string::npos; });
+        ASSERT_NE(placement, sent.end());
+        EXPECT_NE(placement->find(c.move), std::string::npos) << *placement;
+        EXPECT_NE(placement->find(c.turn), std::string::npos) << *placement;
+    }
+}
+
+TEST_F(TextOutlineCommandTest, ATypedAngleTurnsTheTextAboutThePoint)
+{
+    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
+        d.Type(5455, "口");
+        d.Type(5460, "ＭＳ 明朝");
+        d.Type(5453, "20");
+        d.Type(5454, "10");
+        if (d.Check(5459)) d.Click(5459);
+        d.Click(4307);
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CModelCommand& command = Run<CTextOutlineCommand>(32122);
+    Click(command, 0, 0);
+    TypeLength(command, 90);
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_EQ(ClosedWires(), 2);
+    double box[6] = {};
+    Box(box);
+    // The row from the point runs up the y axis, its height to the left.
+    EXPECT_GT(box[0], -20.0);
+    EXPECT_LT(box[3], 0.0);
+    EXPECT_GT(box[1], 0.0);
+    EXPECT_LT(box[4], 20.0);
+    EXPECT_GT(box[4] - box[1], 12.0);
+}
+
 TEST_F(TextOutlineCommandTest, SolidOnMakesPlatesOfTheThicknessWithTheHoles)
 {
     int solids = 0;
