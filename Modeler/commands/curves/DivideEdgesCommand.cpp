@@ -3,6 +3,7 @@
 #include "KernelText.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
+#include "DivideFacesCommand.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -23,13 +24,10 @@ constexpr int kDivideModes = 15;
 constexpr int kTypedLength = 0x2006;
 constexpr int kTypedNumber = 0x2008;
 constexpr int kCoordinatePage = 257;
-constexpr UINT kCoordinateCaption = 20016;
 
 constexpr int kPromptEdge = 20719;
 constexpr int kPromptChain = 20720;
 constexpr int kPromptPanel = 20843;
-constexpr int kPromptFramePlane = 20773;
-constexpr int kPromptThreePoints = 20778;
 constexpr int kPromptLength = 20726;
 constexpr int kPromptNumber = 20727;
 constexpr int kPromptByFace = 20722;
@@ -148,9 +146,7 @@ void CDivideEdgesCommand::ShowDividerPrompt()
 {
     const int kind = m_divider.GetKind();
     if (kind == kPlaneKind) {
-        const int sub = m_divider.GetSubKind();
-        if (sub == 6) ShowPrompt(kPromptThreePoints + std::min(m_divider.GetPickCount(), 2));
-        else ShowPrompt(kPromptFramePlane + sub - 1);
+        ShowPrompt(DividingPlanePrompt(m_divider));
     } else if (kind == kLengthKind) {
         ShowPrompt(kPromptLength);
     } else if (kind == kNumberKind) {
@@ -192,14 +188,11 @@ bool CDivideEdgesCommand::RunWizard()
 bool CDivideEdgesCommand::SetDividerArgument()
 {
     switch (m_nDivideMode) {
-    case kByPlane:
-        m_divider.SetKind(kPlaneKind, m_nAxisPosition + 1, 0);
-        if (m_nAxisPosition == 5 && m_pSheet) {
-            m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-            m_pSheet->EnableSheet(TRUE);
-        }
+    case kByPlane: {
+        const bool complete = SetDividingPlane(m_divider, m_nAxisPosition, m_bSelectFrame, m_pSheet);
         SetCurrentArgument(&m_divider);
-        return m_nAxisPosition <= 2 && !m_bSelectFrame;
+        return complete;
+    }
     case kBySurfaces:
         SetFaceKind(m_divider, m_bFaceSet);
         SetCurrentArgument(&m_divider);
