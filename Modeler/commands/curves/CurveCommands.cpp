@@ -1,6 +1,7 @@
 #include "CurveCommands.h"
 
 #include "CurveEditCommands.h"
+#include "DivideEdgesCommand.h"
 #include "MergeEdgesCommand.h"
 #include "PickModeCreators.h"
 #include "WeldCurvesCommand.h"
@@ -10,6 +11,8 @@ void RegisterCurveCommands(std::map<int, CommandCreator>& classes)
     constexpr int kEdge = 8;
     RegisterPickModeClass(31021, kEdge, &CreateCommandOf<CMergeEdgesCommand>);
     classes[31021] = &CreateForPickMode;
+    RegisterPickModeClass(31022, kEdge, &CreateCommandOf<CDivideEdgesCommand>);
+    classes[31022] = &CreateForPickMode;
     classes[33119] = &CreateCommandOf<CWeldCurvesCommand>;
     classes[33101] = &CreateCommandOf<CTcv2Command>;
     classes[33102] = &CreateCommandOf<CChangeArcRadiusCommand>;

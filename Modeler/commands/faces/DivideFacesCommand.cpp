@@ -39,6 +39,22 @@ enum DivideMode { kByPlane = 0, kByFaces = 1, kByVertices = 2, kByLength = 3 };
 
 }  // namespace
 
+bool SetDividingPlane(CPickArgument& plane, int axisPosition, int selectFrame, CSheetParam* sheet)
+{
+    plane.SetKind(kPlaneKind, axisPosition + 1, 0);
+    if (axisPosition == 5 && sheet) {
+        sheet->AddPages(kCoordinatePage, kCoordinateCaption);
+        sheet->EnableSheet(TRUE);
+    }
+    return axisPosition <= 2 && !selectFrame;
+}
+
+int DividingPlanePrompt(const CPickArgument& plane)
+{
+    const int sub = plane.GetSubKind();
+    return sub == 6 ? kPromptThreePoints + std::min(plane.GetPickCount(), 2) : kPromptFramePlane + sub - 1;
+}
+
 CMergeFacesCommand::CMergeFacesCommand(int id) : CModelCommand(id) {}
 
 CPickArgument* CMergeFacesCommand::GetArgument(int index)
@@ -186,9 +202,7 @@ void CDivideFacesCommand::ShowTargetPrompt()
 {
     const int kind = m_arg2.GetKind();
     if (kind == kPlaneKind) {
-        const int sub = m_arg2.GetSubKind();
-        if (sub == 6) ShowPrompt(kPromptThreePoints + std::min(m_arg2.GetPickCount(), 2));
-        else ShowPrompt(kPromptFramePlane + sub - 1);
+        ShowPrompt(DividingPlanePrompt(m_arg2));
     } else if (kind == kVertexKind) {
         ShowPrompt(m_arg2.HasPicks() ? kPromptSecondVertex : kPromptFirstVertex);
     } else if (kind == kLengthKind) {
@@ -221,14 +235,11 @@ bool CDivideFacesCommand::RunWizard()
 bool CDivideFacesCommand::SetTargetArgument()
 {
     switch (m_nDivideMode) {
-    case kByPlane:
-        m_arg2.SetKind(kPlaneKind, m_nAxisPosition + 1, 0);
-        if (m_nAxisPosition == 5 && m_pSheet) {
-            m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
-            m_pSheet->EnableSheet(TRUE);
-        }
+    case kByPlane: {
+        const bool complete = SetDividingPlane(m_arg2, m_nAxisPosition, m_bSelectFrame, m_pSheet);
         SetCurrentArgument(&m_arg2);
-        return m_nAxisPosition <= 2 && !m_bSelectFrame;
+        return complete;
+    }
     case kByFaces:
         SetFaceArgumentKind(m_arg2, kFaceMode, m_bFaceSet);
         SetCurrentArgument(&m_arg2);

@@ -9,6 +9,15 @@
 
 #include <optional>
 
+class CSheetParam;
+
+// The argument becomes the dividing plane of the wizard's plane position (the work frame's planes, a face's, an
+// edge's, or three points, for which the sheet gets the coordinate page and is enabled); true when a plane of the
+// work frame without a frame choice completes it at once.
+bool SetDividingPlane(CPickArgument& plane, int axisPosition, int selectFrame, CSheetParam* sheet);
+// The prompt that asks for the dividing plane by its kind and the points it holds.
+int DividingPlanePrompt(const CPickArgument& plane);
+
 class CMergeFacesCommand : public CModelCommand {
 public:
     explicit CMergeFacesCommand(int id = 31021);

@@ -11,6 +11,7 @@
 #include "RectangleCommands.h"
 #include "SpacePointCommands.h"
 #include "TangentCircleCommands.h"
+#include "TextOutlineCommand.h"
 #include "ThroughPicksCommands.h"
 #include "WireEditCommands.h"
 #include "WireEndCommands.h"
@@ -39,6 +40,7 @@ void RegisterWireCommands(std::map<int, CommandCreator>& classes)
     classes[32119] = &CreateCommandOf<CGuideAxisCommand>;
     classes[32120] = &CreateCommandOf<CGuideAxisCommand>;
     classes[32121] = &CreateCommandOf<CDeleteStepCommand>;
+    classes[32122] = &CreateCommandOf<CTextOutlineCommand>;
     classes[32203] = &CreateCommandOf<CHelixCommand>;
     classes[32204] = &CreateCommandOf<COffsetCurveCommand>;
     classes[32123] = &CreateCommandOf<CRectangleCommand>;

@@ -123,11 +123,45 @@ CFont* CDC::SelectObject(CFont* font)
 
 BOOL CDC::TextOut(int x, int y, const CString& text) { return ExtTextOut(x, y, 0, nullptr, text, nullptr); }
 
+namespace {
+
+// The glyphs' contours added to the open path.
+void AddOutlines(HDC__& device, const FontInstance& font, const LaidOutText& text)
+{
+    for (const PlacedGlyph& placed : text.glyphs)
+        for (const OutlinePoint& point : font.Outline(placed.glyph, placed.angle, placed.upright)) {
+            BYTE type = point.kind == OutlinePoint::move ? PT_MOVETO
+                        : point.kind == OutlinePoint::line ? PT_LINETO
+                                                            : PT_BEZIERTO;
+            if (point.closes) type |= PT_CLOSEFIGURE;
+            device.path.push_back({placed.x + point.x, placed.y + point.y, type});
+        }
+}
+
+// The current position moved to the end of the line's top edge.
+void AdvancePosition(HDC__& device, const LaidOutText& text)
+{
+    device.position.x += LONG(std::lround(text.cell[1].x - text.cell[0].x));
+    device.position.y += LONG(std::lround(text.cell[1].y - text.cell[0].y));
+}
+
+}  // namespace
+
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx)
 {
     HDC__& device = *m_device;
     const FontInstance* font = SelectedFont(device);
-    if (device.image.isNull() || !font) return FALSE;
+    if (!font || (device.image.isNull() && !device.pathOpen)) return FALSE;
+    const bool updatePosition = (device.textAlign & TA_UPDATECP) != 0;
+    const POINT reference = updatePosition ? POINT{device.position.x, device.position.y} : POINT{x, y};
+    Log(CDrawCall::textOut, {CPoint(reference.x, reference.y)}, {}, text);
+    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, reference,
+                                           device.textAlign & ~TA_UPDATECP, Cp932Characters(text), dx);
+    if (updatePosition) AdvancePosition(device, laidOut);
+    if (device.pathOpen) {
+        AddOutlines(device, *font, laidOut);
+        return TRUE;
+    }
     QRect clip = device.DrawableRect();
     if (rect && (options & ETO_OPAQUE)) {
         QPainter painter(&device.image);
@@ -136,9 +170,6 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     }
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
-    Log(CDrawCall::textOut, {CPoint(x, y)}, {}, text);
-    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, POINT{x, y},
-                                           device.textAlign, Cp932Characters(text), dx);
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
     for (const PlacedGlyph& placed : laidOut.glyphs)
         BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle, placed.upright), placed.x, placed.y, device.textColor);

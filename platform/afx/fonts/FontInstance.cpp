@@ -310,16 +310,14 @@ std::shared_ptr<const GlyphImage> FontInstance::Image(unsigned glyph, int angle,
     return shared;
 }
 
-GlyphImage FontInstance::Render(unsigned glyph, int angle, bool upright) const
+bool FontInstance::LoadOutline(unsigned glyph, int angle, bool upright, int loadFlags) const
 {
-    const std::lock_guard lock(m_face->Mutex());
     FT_Face face = m_face->Face();
     FT_Size size = upright ? m_size->upright : m_size->size;
-    if (!size || FT_Activate_Size(size) != 0) return {};
-    const FT_Int32 target = m_key.antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
-    if (FT_Load_Glyph(face, glyph, target | FT_LOAD_NO_BITMAP) != 0) return {};
+    if (!size || FT_Activate_Size(size) != 0) return false;
+    if (FT_Load_Glyph(face, glyph, loadFlags | FT_LOAD_NO_BITMAP) != 0) return false;
     FT_GlyphSlot slot = face->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
     if (m_emboldened) FT_Outline_EmboldenXY(&slot->outline, m_boldExtra * 64, 0);
     if (m_slanted) {
         FT_Matrix shear = {0x10000, 0x0366A, 0, 0x10000};
@@ -332,8 +330,91 @@ GlyphImage FontInstance::Render(unsigned glyph, int angle, bool upright) const
         FT_Matrix turn = {c, -s, s, c};
         FT_Outline_Transform(&slot->outline, &turn);
     }
+    return true;
+}
+
+GlyphImage FontInstance::Render(unsigned glyph, int angle, bool upright) const
+{
+    const std::lock_guard lock(m_face->Mutex());
+    const FT_Int32 target = m_key.antialiased ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+    if (!LoadOutline(glyph, angle, upright, target)) return {};
+    FT_GlyphSlot slot = m_face->Face()->glyph;
     if (FT_Render_Glyph(slot, m_key.antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return {};
     return ImageOfBitmap(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
+}
+
+namespace {
+
+// Collects the decomposed contours, 26.6 units with y up, as outline points in pixels with y down.
+struct OutlineWalk {
+    std::vector<OutlinePoint> points;
+    OutlinePoint last{};
+
+    static OutlinePoint PointOf(const FT_Vector* v, OutlinePoint::Kind kind)
+    {
+        return {v->x / 64.0, -v->y / 64.0, kind};
+    }
+    void Add(OutlinePoint point)
+    {
+        points.push_back(point);
+        last = point;
+    }
+    // Ends the contour drawn last; a lone start point is no contour.
+    void Close()
+    {
+        if (points.empty()) return;
+        if (points.back().kind == OutlinePoint::move) points.pop_back();
+        else points.back().closes = true;
+    }
+
+    static int MoveTo(const FT_Vector* to, void* user)
+    {
+        auto* walk = static_cast<OutlineWalk*>(user);
+        walk->Close();
+        walk->Add(PointOf(to, OutlinePoint::move));
+        return 0;
+    }
+    static int LineTo(const FT_Vector* to, void* user)
+    {
+        auto* walk = static_cast<OutlineWalk*>(user);
+        const OutlinePoint point = PointOf(to, OutlinePoint::line);
+        // The decomposition closes every contour with a line, of no length after a curve back to its start.
+        if (point.x != walk->last.x || point.y != walk->last.y) walk->Add(point);
+        return 0;
+    }
+    static int ConicTo(const FT_Vector* control, const FT_Vector* to, void* user)
+    {
+        auto* walk = static_cast<OutlineWalk*>(user);
+        const OutlinePoint from = walk->last;
+        const OutlinePoint q = PointOf(control, OutlinePoint::bezier);
+        const OutlinePoint end = PointOf(to, OutlinePoint::bezier);
+        walk->Add({from.x + 2.0 / 3.0 * (q.x - from.x), from.y + 2.0 / 3.0 * (q.y - from.y), OutlinePoint::bezier});
+        walk->Add({end.x + 2.0 / 3.0 * (q.x - end.x), end.y + 2.0 / 3.0 * (q.y - end.y), OutlinePoint::bezier});
+        walk->Add(end);
+        return 0;
+    }
+    static int CubicTo(const FT_Vector* c1, const FT_Vector* c2, const FT_Vector* to, void* user)
+    {
+        auto* walk = static_cast<OutlineWalk*>(user);
+        walk->Add(PointOf(c1, OutlinePoint::bezier));
+        walk->Add(PointOf(c2, OutlinePoint::bezier));
+        walk->Add(PointOf(to, OutlinePoint::bezier));
+        return 0;
+    }
+};
+
+}  // namespace
+
+std::vector<OutlinePoint> FontInstance::Outline(unsigned glyph, int angle, bool upright) const
+{
+    const std::lock_guard lock(m_face->Mutex());
+    if (!LoadOutline(glyph, angle, upright, FT_LOAD_NO_HINTING)) return {};
+    const FT_Outline_Funcs funcs = {&OutlineWalk::MoveTo, &OutlineWalk::LineTo, &OutlineWalk::ConicTo,
+                                    &OutlineWalk::CubicTo, 0, 0};
+    OutlineWalk walk;
+    if (FT_Outline_Decompose(&m_face->Face()->glyph->outline, &funcs, &walk) != 0) return {};
+    walk.Close();
+    return std::move(walk.points);
 }
 
 std::shared_ptr<const FontInstance> RealizeFont(const std::string& family, const LOGFONT& logFont)

@@ -54,6 +54,17 @@ struct GlyphImage {
     std::vector<CoverageRun> runs;
 };
 
+// One point of a glyph's outline in pixels from the pen origin (y down): the start of a contour, the end of a
+// line, or a control or end point of a cubic Bézier piece (three points in a row); the last point of a contour
+// closes it.
+struct OutlinePoint {
+    enum Kind { move, line, bezier };
+    double x;
+    double y;
+    Kind kind;
+    bool closes = false;
+};
+
 // What an instance is made of; equal keys share one instance.
 struct FontInstanceKey {
     std::string file;
@@ -93,8 +104,14 @@ public:
     // origin, drawn at the em sizes exchanged when it stands upright in a vertical face. Quarter
     // turns are exact turns of the unturned image.
     std::shared_ptr<const GlyphImage> Image(unsigned glyph, int angle, bool upright = false) const;
+    // The glyph's contours as Image would fill them, unhinted: each from a move, its quadratic pieces raised
+    // to cubic ones exactly; empty for a glyph without contours (a space).
+    std::vector<OutlinePoint> Outline(unsigned glyph, int angle, bool upright = false) const;
 
 private:
+    // Loads the glyph into the face's slot at the instance's size, made bold, slanted and turned as asked;
+    // false when it has no outline. The face's mutex must be held.
+    bool LoadOutline(unsigned glyph, int angle, bool upright, int loadFlags) const;
     GlyphImage Render(unsigned glyph, int angle, bool upright) const;
 
     std::shared_ptr<FontFace> m_face;

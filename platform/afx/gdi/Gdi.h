@@ -107,6 +107,15 @@ constexpr UINT TA_RIGHT = 2;
 constexpr UINT TA_CENTER = 6;
 constexpr UINT TA_BOTTOM = 8;
 constexpr UINT TA_BASELINE = 24;
+// With TA_UPDATECP text starts at the current position, which moves to the end of the text.
+constexpr UINT TA_NOUPDATECP = 0;
+constexpr UINT TA_UPDATECP = 1;
+
+// Point types of a path (GetPath): a figure starts with a move; PT_CLOSEFIGURE marks its last point.
+constexpr BYTE PT_CLOSEFIGURE = 0x01;
+constexpr BYTE PT_LINETO = 0x02;
+constexpr BYTE PT_BEZIERTO = 0x04;
+constexpr BYTE PT_MOVETO = 0x06;
 
 // Polygon fill modes (SetPolyFillMode, CreatePolygonRgn).
 constexpr int ALTERNATE = 1;
@@ -518,6 +527,15 @@ public:
     BOOL DrawEdge(RECT* rect, UINT edge, UINT flags);
     // Inverts every other pixel of the rectangle's border, so that drawing twice removes it.
     void DrawFocusRect(const RECT* rect);
+
+    // A path: between BeginPath and EndPath text calls add the outlines of their glyphs to the path
+    // instead of drawing, each contour one figure of lines and cubic Béziers closed at its last point
+    // (other calls draw as usual). BeginPath drops a path made before; EndPath FALSE without an open one.
+    BOOL BeginPath();
+    BOOL EndPath();
+    // The ended path's points (device pixels) and types: with a count of 0 only the number of points;
+    // -1 when the buffers are smaller than the path or no path has been ended.
+    int GetPath(POINT* points, BYTE* types, int count) const;
 
     // Sets the current position and returns the previous one.
     CPoint MoveTo(int x, int y);

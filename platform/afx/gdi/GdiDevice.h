@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct HDC__ {
     CDC* owner = nullptr;
@@ -40,6 +41,15 @@ struct HDC__ {
     int mapMode = MM_TEXT;
     QTransform mapping;          // logical units to device pixels of the map mode
     std::optional<QRect> clip;   // device pixels, right and bottom edges excluded
+    // The path being made (open) or made last, its points in device pixels.
+    struct PathPoint {
+        double x;
+        double y;
+        BYTE type;
+    };
+    bool pathOpen = false;
+    bool pathEnded = false;
+    std::vector<PathPoint> path;
 
     // The image rectangle cut down by the clip region.
     QRect DrawableRect() const

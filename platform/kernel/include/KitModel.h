@@ -248,6 +248,10 @@ void prMng(int body, int loop);
 void prMsf(int body, int loop, dbSurface* s);
 // Takes the surface off a face of class 4 into *out (sf_FreeSurf); the face becomes class 3. 1 when done.
 int prKsf(int body, int loop, dbSurface* out);
+// Whether the closed planar outline thisShell (a closed wire or a sheet of one face without holes) stays a lamina of
+// its own beside otherShell: 0 when it lies inside otherShell's outline in its plane, where otherShell's lamina takes
+// it as a hole; else 1. 2005 for a shell that is no such outline.
+int prCheckCloop(int body, int otherShell, int thisShell);
 // Glues the open wires of the loops (loops null and n 0: every open wire of the body) where their ends meet within
 // dbEps. Returns the loops of the resulting wires, ending with 0 (db_Free).
 int* smGlueCurve(int body, int* loops, int n);

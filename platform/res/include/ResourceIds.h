@@ -70,6 +70,7 @@ constexpr unsigned IDD_CATALOG_REGISTER = 1533;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
 constexpr unsigned IDD_HELIX = 1013;
+constexpr unsigned IDD_TEXT_OUTLINE = 1097;
 constexpr unsigned IDD_FRAME_SELECT = 1024;
 constexpr unsigned IDD_VIEW_ROTATION = 1082;
 constexpr unsigned IDD_SKIN_TRAJECTORY = 1083;

@@ -335,4 +335,26 @@ try {
     kit::failed();
 }
 
+int prCheckCloop(int body, int otherShell, int thisShell)
+try {
+    const BodyInModel found = currentModelBody(body);
+    const int other = found ? liveShell(*found.body, otherShell) : -1;
+    const int self = found ? liveShell(*found.body, thisShell) : -1;
+    if (other < 0 || self < 0)
+        return 1;
+    const TopoDS_Wire outer = outlineOf(*found.body, other);
+    const TopoDS_Wire inner = outlineOf(*found.body, self);
+    gp_Pln plane;
+    if (outer.IsNull() || inner.IsNull() || !chainPlane(chainEdges(outer), plane)) {
+        raiseError(kErrWrongKind);
+        return 1;
+    }
+    BRepBuilderAPI_MakeFace make(plane, outer, Standard_True);
+    if (!make.IsDone())
+        return 1;
+    return other != self && liesInside(inner, plane, make.Face()) ? 0 : 1;
+} catch (...) {
+    return kit::failed(1);
+}
+
 }  // extern "C"

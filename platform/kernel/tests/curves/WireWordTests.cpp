@@ -54,7 +54,8 @@ TEST_F(WireTest, ConnectedEdgesBecomeOneWire)
 {
     std::string edges;
     const double corners[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    for (int i = 0; i < 4; ++i) {
+    // Sides drawn out of turn, so that none starts where the one before it ends (which would continue its wire).
+    for (int i : {0, 2, 1, 3}) {
         ASSERT_EQ(run(t(corners[i][0], corners[i][1]) + t(corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]) +
                       "#m{0} $lineX1;"),
                   0);

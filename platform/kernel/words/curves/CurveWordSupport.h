@@ -55,6 +55,10 @@ int makeEdge(int body, const Handle(Geom_Curve)& curve, double first, double las
 // The same for a curve of the work plane.
 int makePlaneEdge(int body, const WorkPlane& plane, const Handle(Geom2d_Curve)& curve, double first, double last);
 
+// The new edge continues the open wire of the edge made just before it when it starts where that edge ends, and
+// closes it when it ends where the wire starts: consecutive segments make one wire. The edge, or 0 with the error.
+int continueChain(int body, int edge);
+
 // Gives the edge and a point of the work plane (a centre) as the word's results.
 Outcome giveEdgeAndPoint(WordCall& call, int body, int edge, const WorkPlane& plane, const gp_Pnt2d& point);
 

@@ -4,6 +4,9 @@
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "operations/wires/Wires.h"
+
+#include <cmath>
 
 namespace kit::lang {
 
@@ -84,6 +87,36 @@ int makeEdge(int body, const Handle(Geom_Curve)& curve, double first, double las
 int makePlaneEdge(int body, const WorkPlane& plane, const Handle(Geom2d_Curve)& curve, double first, double last)
 {
     return makeEdge(body, plane.curve(curve), first, last);
+}
+
+int continueChain(int body, int edge)
+{
+    const BodyInModel found = currentModelBody(body);
+    if (!found || !edge)
+        return edge;
+    const Body& b = *found.body;
+    int previous = 0;
+    for (int n = edge - 1; n >= 1 && !previous; --n)
+        if (b.edges.isLive(n))
+            previous = n;
+    if (!previous)
+        return edge;
+    const int position = b.shellPosition(b.index().edgeShell[previous - 1]);
+    if (position < 0 || b.shells[position].shape.ShapeType() != TopAbs_WIRE)
+        return edge;
+    const LoopEntry* entry = b.loops.find(b.loopOf(b.shells[position].shape));
+    if (!entry || !entry->open)
+        return edge;
+    int end = 0, unused = 0, start = 0;
+    rbEVertex(body, previous, &unused, &end);
+    rbEVertex(body, edge, &start, &unused);
+    double p[3] = {}, q[3] = {};
+    rbVPosition(body, end, p);
+    rbVPosition(body, start, q);
+    if (std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]) > dbEps)
+        return edge;
+    joinEdgeWires(body, {previous, edge});
+    return errorPending() ? 0 : edge;
 }
 
 Outcome giveEdgeAndPoint(WordCall& call, int body, int edge, const WorkPlane& plane, const gp_Pnt2d& point)

@@ -87,7 +87,7 @@ Outcome lineTwoPoints(WordCall& call)
     if (!solveLine(a, b, from, to))
         return Outcome::Failed;
     const Handle(Geom2d_Curve) line = new Geom2d_Line(from, gp_Dir2d(gp_Vec2d(from, to)));
-    const int edge = makePlaneEdge(w.body, *w.plane, line, 0, from.Distance(to));
+    const int edge = continueChain(w.body, makePlaneEdge(w.body, *w.plane, line, 0, from.Distance(to)));
     return giveUnlessKitFailed(call, currentElement(Kind::Edge, w.body, edge));
 }
 
@@ -367,8 +367,8 @@ Outcome curveOnPlane(WordCall& call)
         if (!interpolate.IsDone())
             return fail(kErrWireDegenerate);
         const Handle(Geom2d_BSplineCurve) curve = interpolate.Curve();
-        const int edge =
-            makePlaneEdge(w.body, *w.plane, curve, curve->FirstParameter(), curve->LastParameter());
+        const int edge = continueChain(
+            w.body, makePlaneEdge(w.body, *w.plane, curve, curve->FirstParameter(), curve->LastParameter()));
         return giveUnlessKitFailed(call, currentElement(Kind::Edge, w.body, edge));
     } catch (const Standard_Failure&) {
         return fail(kErrWireDegenerate);
