@@ -3,7 +3,6 @@
 #include "CDr2dObj.h"
 #include "CommandManager.h"
 #include "DocTemplate.h"
-#include "FolderEntries.h"
 #include "GLRender.h"
 #include "Helper.h"
 #include "MainFrame.h"
@@ -18,22 +17,50 @@
 #include "SystemSettingsInternal.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
 
-using GLMember = int CSheetSystemEnvironment::*;
+using Sheet = CSheetSystemEnvironment;
+
 struct GLSwitch {
     int index;
-    GLMember member;
+    int Sheet::*member;
 };
 constexpr GLSwitch kGLSwitches[] = {
-    {kGLAccelerator, &CSheetSystemEnvironment::m_bGLAccelerator},
-    {kGLShareList, &CSheetSystemEnvironment::m_bGLShareList},
-    {kGLVertexArray, &CSheetSystemEnvironment::m_bGLVertexArray},
-    {kGLTriangleStrip, &CSheetSystemEnvironment::m_bGLTriangleStrip},
-    {kGLPixelBlend, &CSheetSystemEnvironment::m_bGLPixelBlend},
-    {kGLAntialias, &CSheetSystemEnvironment::m_bGLAntialias},
+    {kGLAccelerator, &Sheet::m_bGLAccelerator},
+    {kGLShareList, &Sheet::m_bGLShareList},
+    {kGLVertexArray, &Sheet::m_bGLVertexArray},
+    {kGLTriangleStrip, &Sheet::m_bGLTriangleStrip},
+    {kGLPixelBlend, &Sheet::m_bGLPixelBlend},
+    {kGLAntialias, &Sheet::m_bGLAntialias},
+};
+
+// The integers the sheet shows and the settings keep as they are.
+struct IntValue {
+    int CSystemSettings::*setting;
+    int CSheetSystemEnvironment::*member;
+};
+constexpr IntValue kIntValues[] = {
+    {&CSystemSettings::m_nAutosaveRequest, &Sheet::m_nAutosaveRequest},
+    {&CSystemSettings::m_nAutosaveValid, &Sheet::m_nAutosaveValid},
+    {&CSystemSettings::m_nAutosaveCommand, &Sheet::m_nAutosaveCommand},
+    {&CSystemSettings::m_nAutosaveTime, &Sheet::m_nAutosaveTime},
+    {&CSystemSettings::m_bCreateBackup, &Sheet::m_bCreateBackup},
+    {&CSystemSettings::m_bSaveHistory, &Sheet::m_bSaveHistory},
+    {&CSystemSettings::m_bSaveWjb, &Sheet::m_bSaveWjb},
+    {&CSystemSettings::m_nCoordinate, &Sheet::m_nCoordinate},
+    {&CSystemSettings::m_bShellOrgGroup, &Sheet::m_bShellOrgGroup},
+    {&CSystemSettings::m_bQ3dScale, &Sheet::m_bQ3dScale},
+    {&CSystemSettings::m_bSimulation, &Sheet::m_nSimulation},
+    {&CSystemSettings::m_bIgnoreForeground, &Sheet::m_bIgnoreForeground},
+    {&CSystemSettings::m_bThingCompatibility, &Sheet::m_bThingCompatibility},
+    {&CSystemSettings::m_nAASampling, &Sheet::m_nAASampling},
+    {&CSystemSettings::m_bLWAntialias, &Sheet::m_bLWAntialias},
+    {&CSystemSettings::m_nKeyState, &Sheet::m_nKeyState},
+    {&CSystemSettings::m_nWheelFactor, &Sheet::m_nWheelFactor},
 };
 
 // The catalogue's sort type as a switch and two choices, and back.
@@ -44,7 +71,8 @@ constexpr SortChoice kSortChoices[] = {{1, 1, 1}, {2, 0, 1}, {3, 1, 0}, {4, 0, 0
 
 void TakeFolder(CString& setting, const CString& typed)
 {
-    if (IsFolderPath(typed.c_str())) setting = typed;
+    std::error_code error;
+    if (!typed.IsEmpty() && std::filesystem::is_directory(typed.c_str(), error)) setting = typed;
 }
 
 std::vector<CModelerDoc*> OpenModelDocuments()
@@ -83,25 +111,9 @@ void CSystemEnvironmentCommand::CopyIn(CSheetSystemEnvironment& sheet)
     sheet.m_strCustomizeFile = s.m_strCustomizeFile;
     sheet.m_strEstimateProgram = g_settingsNeighbours.szEstFileName;
     sheet.m_strAutosaveFolder = s.m_strAutosaveFolder;
-    sheet.m_nAutosaveRequest = s.m_nAutosaveRequest;
-    sheet.m_nAutosaveValid = s.m_nAutosaveValid;
-    sheet.m_nAutosaveCommand = s.m_nAutosaveCommand;
-    sheet.m_nAutosaveTime = s.m_nAutosaveTime;
-    sheet.m_bCreateBackup = s.m_bCreateBackup;
-    sheet.m_bSaveHistory = s.m_bSaveHistory;
-    sheet.m_bSaveWjb = s.m_bSaveWjb;
-    sheet.m_nCoordinate = s.m_nCoordinate;
-    sheet.m_nKeyState = s.m_nKeyState;
+    for (const IntValue& value : kIntValues) sheet.*value.member = s.*value.setting;
     sheet.m_nUnitType = s.m_nUnitType;
-    sheet.m_bShellOrgGroup = s.m_bShellOrgGroup;
-    sheet.m_bQ3dScale = s.m_bQ3dScale;
-    sheet.m_bThingCompatibility = s.m_bThingCompatibility;
-    sheet.m_bIgnoreForeground = s.m_bIgnoreForeground;
     sheet.m_crBackColor = s.m_crBackColor;
-    sheet.m_bLWAntialias = s.m_bLWAntialias;
-    sheet.m_nAASampling = s.m_nAASampling;
-    sheet.m_nSimulation = s.m_bSimulation;
-    sheet.m_nWheelFactor = s.m_nWheelFactor;
     sheet.m_bPartsBrowser = s.m_bPartsBrowser;
     for (const GLSwitch& gl : kGLSwitches) sheet.*gl.member = GetGLSettingValue(gl.index);
     if (g_pcShelfbook) {
@@ -136,28 +148,12 @@ void CSystemEnvironmentCommand::CopyBack(const CSheetSystemEnvironment& sheet)
             frame->LoadBarState();
     }
     g_settingsNeighbours.szEstFileName = sheet.m_strEstimateProgram;
-    s.m_nAutosaveRequest = sheet.m_nAutosaveRequest;
-    s.m_nAutosaveValid = sheet.m_nAutosaveValid;
-    s.m_nAutosaveCommand = sheet.m_nAutosaveCommand;
-    s.m_nAutosaveTime = sheet.m_nAutosaveTime;
-    s.m_bCreateBackup = sheet.m_bCreateBackup;
-    s.m_bSaveHistory = sheet.m_bSaveHistory;
+    for (const IntValue& value : kIntValues) s.*value.setting = sheet.*value.member;
     if (CModelerApp* app = GetModelerApp()) app->m_bReadHistory = sheet.m_bSaveHistory;
-    s.m_bSaveWjb = sheet.m_bSaveWjb;
-    s.m_nCoordinate = sheet.m_nCoordinate;
     const bool unitChanged = sheet.m_nUnitType != s.m_nUnitType;
     if (unitChanged) s.SetUnit(sheet.m_nUnitType);
-    s.m_bShellOrgGroup = sheet.m_bShellOrgGroup;
-    s.m_bQ3dScale = sheet.m_bQ3dScale;
-    s.m_bSimulation = sheet.m_nSimulation;
     g_cDr2dObj.SetInputUnit(sheet.m_nUnitType);
-    s.m_bIgnoreForeground = sheet.m_bIgnoreForeground;
-    s.m_bThingCompatibility = sheet.m_bThingCompatibility;
-    s.m_nAASampling = sheet.m_nAASampling;
     s.m_crBackColor = sheet.m_crBackColor;
-    s.m_bLWAntialias = sheet.m_bLWAntialias;
-    s.m_nKeyState = sheet.m_nKeyState;
-    s.m_nWheelFactor = sheet.m_nWheelFactor;
     ApplySettingsToDisplay(s);
     if (unitChanged)
         for (CModelerDoc* document : OpenModelDocuments()) document->RebuildDisplay();

@@ -44,7 +44,7 @@ protected:
     // Runs the command; the answer acts in its sheet.
     void RunCommand(const std::function<void(CDialogDriver&, CSheetSystemEnvironment&)>& answer)
     {
-        responder.Then(0, [&](CDialogDriver& d) { answer(d, SheetOf(d)); });
+        responder.Then(kSystemEnvironmentRun, [&](CDialogDriver& d) { answer(d, SheetOf(d)); });
         CCommandManager::Execute(36009);
         EXPECT_EQ(responder.Pending(), 0);
     }
@@ -87,7 +87,7 @@ TEST_F(SystemEnvironmentTest, EachRadioAndCheckWritesItsValue)
         {kRenderPage, 5499, &S::m_bLWAntialias, 1},
     };
     CSheetSystemEnvironment sheet;
-    responder.Then(0, [&](CDialogDriver&) {
+    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
         for (const auto& c : cases) {
             Page(sheet, c.page).Click(c.id);
             EXPECT_EQ(sheet.*c.member, c.value) << c.id << " on page " << c.page;
@@ -104,7 +104,7 @@ TEST_F(SystemEnvironmentTest, ValuesOutsideARadioGroupShowItsFallback)
     sheet.m_nWheelFactor = 0;
     sheet.m_nKeyState = 9;
     sheet.m_nPartsIconType = 5;
-    responder.Then(0, [&](CDialogDriver&) {
+    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
         const struct {
             int page, shown;
             std::vector<int> others;
@@ -130,7 +130,7 @@ TEST_F(SystemEnvironmentTest, AutosaveSwitchesEnableTheirNumbersAndTypedTextRead
 {
     CSheetSystemEnvironment sheet;
     sheet.m_nAutosaveValid = 0x3;
-    responder.Then(0, [&](CDialogDriver&) {
+    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
         CDialogDriver page = Page(sheet, kAutosavePage);
         EXPECT_TRUE(page.IsEnabled(4102));
         EXPECT_TRUE(page.IsEnabled(4103));
@@ -155,7 +155,7 @@ TEST_F(SystemEnvironmentTest, AutosaveSwitchesEnableTheirNumbersAndTypedTextRead
 TEST_F(SystemEnvironmentTest, TheSortSwitchEnablesItsChoices)
 {
     CSheetSystemEnvironment sheet;
-    responder.Then(0, [&](CDialogDriver&) {
+    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
         CDialogDriver page = Page(sheet, kShelfbookPage);
         for (int id : {4403, 4404, 4405, 4406}) EXPECT_FALSE(page.IsEnabled(id)) << id;
         page.Click(4301);

@@ -315,6 +315,7 @@ BOOL CPageSystemEnvironmentRender::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CSheetSystemEnvironment::CSheetSystemEnvironment(CWnd* pParentWnd) : CPropertySheet("動作環境設定", pParentWnd)
 {
+    m_nRunId = kSystemEnvironmentRun;
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_pageFolder);
