@@ -157,6 +157,13 @@ void CShelfbook::SetIconType(int type)
     CreateRecentList();
 }
 
+void CShelfbook::SetSortType(int type)
+{
+    m_nSortType = type;
+    for (int index = 0; index < m_wndBar.GetTabCount(); ++index)
+        if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) view->m_nSortType = type;
+}
+
 int CShelfbook::RemoveFolder(const CString& folder, int silent)
 {
     const bool toTrash = !m_strGomibakoPath.IsEmpty() && IsFolderPath(m_strGomibakoPath.c_str());

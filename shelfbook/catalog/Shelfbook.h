@@ -82,6 +82,8 @@ public:
     int CreateRecentList();
     // Every list takes the thumbnail size (1 small, 3 large, others medium); the one shown lists again.
     void SetIconType(int type);
+    // The sort order of the lists: 0 off, 1 to 4 the orders; every list takes it.
+    void SetSortType(int type);
     // Asks (unless silent) and removes the folder, its files into the trash when there is one; the tabs of
     // folders that are gone go too.
     int RemoveFolder(const CString& folder, int silent);

@@ -5,6 +5,7 @@
 #include "CompanyInfoCommand.h"
 #include "ElementLayerCommand.h"
 #include "SearchModeCommand.h"
+#include "SystemEnvironmentCommand.h"
 #include "ViewSheetCommand.h"
 #include "DlgPrintSettings.h"
 #include "SystemSettings.h"
@@ -39,5 +40,6 @@ void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
     classes[36003] = &CreateCommandOf<CViewSheetCommand>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
+    classes[36009] = &CreateCommandOf<CSystemEnvironmentCommand>;
     classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;
 }
