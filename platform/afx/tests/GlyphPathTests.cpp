@@ -61,7 +61,9 @@ struct PathCanvas {
         const int count = dc.GetPath(nullptr, nullptr, 0);
         path.points.resize(std::size_t(std::max(count, 0)));
         path.types.resize(path.points.size());
-        if (count > 0) EXPECT_EQ(dc.GetPath(path.points.data(), path.types.data(), count), count);
+        if (count > 0) {
+            EXPECT_EQ(dc.GetPath(path.points.data(), path.types.data(), count), count);
+        }
         return path;
     }
 };
