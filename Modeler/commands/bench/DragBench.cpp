@@ -91,6 +91,14 @@ bool AtTargetStep()
     return ready;
 }
 
+// False, the run skipped, when the move could not reach its target step.
+bool Ready(benchmark::State& state)
+{
+    if (AtTargetStep()) return true;
+    state.SkipWithError("the program or the move did not start");
+    return false;
+}
+
 void Finish(benchmark::State& state)
 {
     state.counters["stones"] = Setup().stones;
@@ -99,10 +107,7 @@ void Finish(benchmark::State& state)
 
 void TrialBuildsDragLists(benchmark::State& state)
 {
-    if (!AtTargetStep()) {
-        state.SkipWithError("the program or the move did not start");
-        return;
-    }
+    if (!Ready(state)) return;
     DragSetup& setup = Setup();
     g_cSystemSettings.m_bSimulation = 2;
     for (auto _ : state) {
@@ -117,10 +122,7 @@ void TrialBuildsDragLists(benchmark::State& state)
 
 void MoveWithDragLists(benchmark::State& state)
 {
-    if (!AtTargetStep()) {
-        state.SkipWithError("the program or the move did not start");
-        return;
-    }
+    if (!Ready(state)) return;
     DragSetup& setup = Setup();
     g_cSystemSettings.m_bSimulation = 2;
     CModelerView* view = setup.program.view;
@@ -136,10 +138,7 @@ void MoveWithDragLists(benchmark::State& state)
 
 void PlainRedraw(benchmark::State& state)
 {
-    if (!AtTargetStep()) {
-        state.SkipWithError("the program or the move did not start");
-        return;
-    }
+    if (!Ready(state)) return;
     DragSetup& setup = Setup();
     setup.move->RemovePreview(setup.document);
     for (auto _ : state) setup.document->RedrawViews();
