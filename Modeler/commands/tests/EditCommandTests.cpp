@@ -4,6 +4,7 @@
 // where the kernel then has the box.
 #include "ArrayCommands.h"
 #include "DisplayList.h"
+#include "GLViewport.h"
 #include "KitCore.h"
 #include "MoveCommands.h"
 #include "MirrorCommands.h"
@@ -15,6 +16,7 @@
 #include "SheetParam.h"
 #include "SolidFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -341,6 +343,115 @@ TEST_F(EditCommandTest, CursorMovesShiftTheBuiltPreviewWithoutKernelWork)
         ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, "the box stays");
         command.RemovePreview(m_document);
     }
+}
+
+// A move whose cursor is set by the test: the old feedback erased, the cursor moved, the new drawn, as the
+// command manager does on a mouse move.
+class CursorMove : public Recording<CMoveCommand> {
+public:
+    CursorMove() : Recording<CMoveCommand>(31010) {}
+    void MoveTo(CModelerView* view, const CCoord& point)
+    {
+        if (shown) DrawFeedback(view, 0);
+        m_ptLast = point;
+        DrawFeedback(view, 1);
+        shown = true;
+    }
+    bool shown = false;
+};
+
+TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
+{
+    g_cSystemSettings.m_bSimulation = 1;
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(160, 20, 15));
+    camera.SetOrbit(-60, 30, camera.GetDistance());
+    camera.projection = 0;   // parallel: the twelve edges stay straight lines of the picture
+    camera.viewSize = 600;
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    int width = 0, height = 0;
+    const auto grab = [&] {
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        return AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+    };
+
+    CursorMove command;
+    StartOnBox(command, 1, false);
+    TypePoint(command, 0, 0, 0);
+    ASSERT_EQ(command.GetStep(), 3);
+    const std::vector<COLORREF> plain = grab();
+    ASSERT_GT(width * height, 0);
+
+    // The screen segments of the box's twelve edges moved by the offset.
+    CGLViewport* viewport = m_view->GetViewport();
+    const auto edgesAt = [&](const CCoord& offset) {
+        const double x[2] = {-40, 60}, y[2] = {-5, 45}, z[2] = {0, 30};
+        std::vector<std::pair<CPoint, CPoint>> edges;
+        const auto corner = [&](int i, int j, int k) {
+            return viewport->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
+        };
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                edges.push_back({corner(0, a, b), corner(1, a, b)});
+                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
+                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
+            }
+        return edges;
+    };
+    const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
+        const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
+        const double length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+        return std::hypot(px - ax - t * dx, py - ay - t * dy);
+    };
+    // Every changed pixel lies on an edge, and every edge is drawn along its length.
+    const auto expectEdges = [&](const std::vector<COLORREF>& shown, const CCoord& offset, const char* what) {
+        ASSERT_EQ(shown.size(), plain.size()) << what;
+        const auto edges = edgesAt(offset);
+        const auto changed = [&](int px, int py) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int qx = px + dx, qy = py + dy;
+                    if (qx >= 0 && qy >= 0 && qx < width && qy < height &&
+                        shown[std::size_t(qy * width + qx)] != plain[std::size_t(qy * width + qx)])
+                        return true;
+                }
+            return false;
+        };
+        int off = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
+                double nearest = 1e9;
+                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
+                if (nearest > 2.0) ++off;
+            }
+        EXPECT_EQ(off, 0) << what << ": changed pixels off the box's edges";
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+                const auto& [a, b] = edges[e];
+                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
+                EXPECT_TRUE(changed(px, py)) << what << ": edge " << e << " at " << t;
+            }
+    };
+
+    const CCoord first(300, 0, 0), second(250, 150, 0);
+    command.MoveTo(m_view, first);
+    const std::vector<COLORREF> atFirst = grab();
+    expectEdges(atFirst, first, "first place");
+    command.MoveTo(m_view, second);
+    expectEdges(grab(), second, "second place");
+    command.MoveTo(m_view, first);
+    EXPECT_EQ(grab(), atFirst) << "moving back gives the first picture again";
+    command.DrawFeedback(m_view, 0);
+    EXPECT_EQ(grab(), plain) << "erased, the plain view";
+    EXPECT_EQ(command.sent.size(), 1u) << "one trial for the whole target step";
+    ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, "the box stays");
+    command.RemovePreview(m_document);
 }
 
 TEST_F(EditCommandTest, RotationsTurnTheElementsOrCopiesAboutAFrameAxis)
