@@ -195,6 +195,10 @@ void CPartPlaceCommand::StartAlignPick()
 {
     m_align.Reset();
     ResetArguments();
+    // The picks come from the panel's view and its document.
+    Deactivate();
+    m_pDoc = m_pPreview;
+    m_pView = m_dialog.m_pView;
     m_nStep = kAlignStep;
     SetCurrentArgument(&m_align);
     ShowPrompt(kPromptAngle[0]);
