@@ -9,6 +9,12 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartPlacement.h"
+#include "DisplayList.h"
+#include "DlgPartPlaceOptions.h"
+#include "Element.h"
+#include "InfModel.h"
+#include "KitGeometry.h"
+#include "KitScopes.h"
 #include "PartPreviewDocument.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -26,6 +32,15 @@ constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPlacementMenuRow = 34;
 constexpr int kKeepGroupCaption = 23024;
 constexpr int kPlacementStep = 5;
+constexpr int kSourceStep = 2;
+constexpr int kMeasureStep = 3;
+constexpr int kReferenceStep = 6;
+constexpr int kAlignStep = 7;
+constexpr int kShellPick = 0x10000004;
+constexpr int kPromptSource = 51078;
+constexpr int kPromptDistance[] = {20881, 20882};
+constexpr int kPromptAngle[] = {20883, 20884, 20885};
+constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr const char* kLoadLabel = "固定部品の配置の履歴";
 constexpr const char* kSiteName = "敷地";
 
@@ -43,6 +58,10 @@ CPartPlaceCommand::CPartPlaceCommand(int id)
     : CModelCommand(id), m_bKeepGroup(g_cSystemSettings.m_bShellOrgGroup)
 {
     m_point.SetKind(kPointKind, 0, 0);
+    m_source.SetKind(kShellPick, 0, 0);
+    m_measure.SetKind(5, 4, 0);
+    m_reference.SetKind(5, 4, 0);
+    m_align.SetKind(5, 4, 0);
     m_nArgs = 1;
     m_pMainDoc = m_pDoc;
     m_pMainView = m_pView;
@@ -70,7 +89,8 @@ int CPartPlaceCommand::SaveSettings()
 
 CPickArgument* CPartPlaceCommand::GetArgument(int index)
 {
-    return index == 0 ? &m_point : nullptr;
+    CPickArgument* const records[] = {&m_point, &m_source, &m_measure, &m_reference, &m_align};
+    return index >= 0 && index < int(std::size(records)) ? records[index] : nullptr;
 }
 
 int CPartPlaceCommand::GetContextMenuRow() { return kPlacementMenuRow; }
@@ -100,23 +120,175 @@ void CPartPlaceCommand::NextStep(unsigned code)
     if (!m_bLoaded) {
         m_nStep = 0;
         if (m_strPath.IsEmpty()) return;
-        if (!LoadPart() || !RunPanel()) {
+        if (!LoadPart()) {
             Finish();
             return;
         }
-        EnterPlacementStep();
+        RunPanelForStep();
+        return;
+    }
+    // The panel's own picks: a step back, or enough picks, return to it.
+    if (m_nStep == kSourceStep || m_nStep == kMeasureStep || m_nStep == kReferenceStep) {
+        CPickArgument& record = m_nStep == kSourceStep ? m_source : m_nStep == kMeasureStep ? m_measure : m_reference;
+        if (code == kEventStepBack) {
+            m_dialog.m_nAction = kPlaceIdle;
+            RunPanelForStep();
+            return;
+        }
+        if (m_nStep == kSourceStep && record.HasPicks()) {
+            if (TakeSourceAttributes()) RunPanelForStep();
+            return;
+        }
+        if (record.GetPickCount() >= 2) {
+            if (m_nStep == kMeasureStep ? MeasureValue() : MeasureReferenceAngle()) RunPanelForStep();
+            return;
+        }
+        if (m_nStep != kSourceStep) {
+            const int picks = record.GetPickCount();
+            ShowPrompt(m_nStep == kMeasureStep && !m_dialog.MeasuresAngle() ? kPromptDistance[picks]
+                                                                             : kPromptAngle[picks]);
+        }
+        return;
+    }
+    if (m_nStep == kAlignStep) {
+        if (m_align.GetPickCount() >= 2) AlignToReference();
+        else ShowPrompt(kPromptAngle[m_align.GetPickCount()]);
         return;
     }
     if (code == kEventStepBack) {
         DrawFeedback(m_pMainView, 0);
-        if (!RunPanel()) {
-            Finish();
-            return;
-        }
-    } else if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) {
-        Execute();
+        m_dialog.m_nAction = kPlaceIdle;
+        RunPanelForStep();
+        return;
     }
+    if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) Execute();
     EnterPlacementStep();
+}
+
+bool CPartPlaceCommand::RunPanelForStep()
+{
+    if (!RunPanel()) {
+        Finish();
+        return false;
+    }
+    switch (m_dialog.m_nAction) {
+    case kPlaceAttributeSource: EnterPickStep(kSourceStep, m_source, kPromptSource); break;
+    case kPlaceMeasure:
+        EnterPickStep(kMeasureStep, m_measure, m_dialog.MeasuresAngle() ? kPromptAngle[0] : kPromptDistance[0]);
+        break;
+    case kPlaceReferenceAngle: EnterPickStep(kReferenceStep, m_reference, kPromptAngle[0]); break;
+    default: EnterPlacementStep(); break;
+    }
+    return true;
+}
+
+void CPartPlaceCommand::EnterPickStep(int step, CPickArgument& record, int prompt)
+{
+    ResetArguments();
+    record.Reset();
+    m_nStep = step;
+    SetCurrentArgument(&record);
+    ShowPrompt(prompt);
+}
+
+void CPartPlaceCommand::StartAlignPick()
+{
+    m_align.Reset();
+    ResetArguments();
+    // The picks come from the panel's view and its document.
+    Deactivate();
+    m_pDoc = m_pPreview;
+    m_pView = m_dialog.m_pView;
+    m_nStep = kAlignStep;
+    SetCurrentArgument(&m_align);
+    ShowPrompt(kPromptAngle[0]);
+}
+
+double CPartPlaceCommand::PlanAngle(const CCoord& from, const CCoord& to)
+{
+    dbMatrix toWorld, toFrame;
+    rbFMatrix(rbFCurrent(), toWorld, toFrame);
+    const double p1[3] = {from.x, from.y, from.z}, p2[3] = {to.x, to.y, to.z};
+    double q1[3], q2[3];
+    clTransPoint(toFrame, p1, q1);
+    clTransPoint(toFrame, p2, q2);
+    const double xAxis[3] = {1, 0, 0}, zAxis[3] = {0, 0, 1};
+    const double direction[3] = {q2[0] - q1[0], q2[1] - q1[1], 0};
+    return clGetAngle(xAxis, direction, zAxis) * kDegreesPerRadian;
+}
+
+bool CPartPlaceCommand::MeasureValue()
+{
+    const CCoord p1 = m_measure.GetValue(0), p2 = m_measure.GetValue(1);
+    m_measure.Reset();
+    if (m_pDoc) m_pDoc->ClearTempPoints();
+    CString value;
+    if (m_dialog.MeasuresAngle()) {
+        value.Format("%.*f", g_cSystemSettings.m_nAnglePrecision, PlanAngle(p1, p2));
+    } else {
+        double a[3] = {p1.x, p1.y, p1.z}, b[3] = {p2.x, p2.y, p2.z};
+        for (double* coordinates : {a, b})
+            for (int i = 0; i < 3; ++i) g_cSystemSettings.ToDisplayUnit(coordinates[i]);
+        value.Format("%.*f", g_cSystemSettings.m_nLengthPrecision, clDistPoint(a, b));
+    }
+    CDlgPartPlaceOptions prompt("計測値 ：" + value, "この数値を変数に割り当てますか？", 0);
+    const INT_PTR answer = prompt.DoModal();
+    if (answer == IDMEASUREAGAIN) {
+        EnterPickStep(kMeasureStep, m_measure, m_dialog.MeasuresAngle() ? kPromptAngle[0] : kPromptDistance[0]);
+        return false;
+    }
+    if (answer == IDOK) m_dialog.m_strMeasured = value;
+    else m_dialog.m_nAction = kPlaceIdle;
+    return true;
+}
+
+bool CPartPlaceCommand::MeasureReferenceAngle()
+{
+    const CCoord p1 = m_reference.GetValue(0), p2 = m_reference.GetValue(1);
+    if (m_pDoc) m_pDoc->ClearTempPoints();
+    const double angle = PlanAngle(p1, p2);
+    CString value;
+    value.Format("%.*f", g_cSystemSettings.m_nAnglePrecision, angle);
+    CDlgPartPlaceOptions prompt("計測値 ：" + value, "この角度を参照してよいですか?", 1);
+    const INT_PTR answer = prompt.DoModal();
+    m_reference.Reset();
+    if (answer == IDMEASUREAGAIN) {
+        EnterPickStep(kReferenceStep, m_reference, kPromptAngle[0]);
+        return false;
+    }
+    if (answer == IDOK) m_dReferenceAngle = angle;
+    else m_dialog.m_nAction = kPlaceIdle;
+    return true;
+}
+
+bool CPartPlaceCommand::TakeSourceAttributes()
+{
+    const CId id = m_source.GetPickedId(0);
+    m_source.Reset();
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (const CElement* element = list ? list->FindElementById(id) : nullptr) {
+        CStoneAttr values;
+        GetShellStoneAttributes(id.body, id.entity, values);
+        if (values.m_strName.IsEmpty()) values.m_strName = element->GetName();
+        m_dialog.TakeAttributes(values.m_strName, values.m_nNumber, values.m_strMaterial, values.m_strFinish,
+                                values.m_strUser1, values.m_strUser2, element->GetLayer());
+    }
+    m_dialog.m_nAction = kPlaceIdle;
+    return true;
+}
+
+void CPartPlaceCommand::AlignToReference()
+{
+    const CCoord p1 = m_align.GetValue(0), p2 = m_align.GetValue(1);
+    m_align.Reset();
+    if (m_pPreview) m_pPreview->ClearTempPoints();
+    const double turn = m_dReferenceAngle - PlanAngle(p1, p2);
+    m_dialog.m_bPicking = 0;
+    m_dialog.m_nAction = kPlaceIdle;
+    m_nStep = 0;
+    ResetArguments();
+    ShowPrompt(kPromptIdle);
+    m_dialog.TurnBy(turn);
 }
 
 int CPartPlaceCommand::OnFinishList()
@@ -186,7 +358,28 @@ bool CPartPlaceCommand::LoadPart()
     m_dialog.m_pView = FirstModelerView(*m_pPreview);
     m_dialog.m_pOwner = this;
     m_dialog.m_dTotalAngle = 0;
+    m_dialog.m_pUserDocument = m_pMainDoc;
+    m_dialog.m_pLayerOwner = m_pPreview->GetDisplayList();
+    ReadPartAttributes();
     return true;
+}
+
+void CPartPlaceCommand::ReadPartAttributes()
+{
+    const PushedModel pushed(m_dialog.m_nModel);
+    CString material, user1, user2;
+    GetBodyStoneAttributes(m_dialog.m_nBody, m_dialog.m_strName, material, user1, user2);
+    int count = 0;
+    int* shells = rbBShell(m_dialog.m_nBody, &count);
+    const int shell = count ? shells[0] : 0;
+    db_Free(shells);
+    CStoneAttr values;
+    const int numbered = GetShellStoneAttributes(m_dialog.m_nBody, shell, values);
+    const CInfModel* information = m_pMainDoc ? m_pMainDoc->GetInfModel() : nullptr;
+    const int number = numbered ? values.m_nNumber : information ? information->GetNextPartNumber() : 0;
+    const CDisplayList* list = m_pPreview->GetDisplayList();
+    m_dialog.TakeAttributes(values.m_strName, number, values.m_strMaterial, values.m_strFinish, values.m_strUser1,
+                            values.m_strUser2, list ? list->layers.current : 0);
 }
 
 bool CPartPlaceCommand::LoadFixedPart(CModelerDoc& document)

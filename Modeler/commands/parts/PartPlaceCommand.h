@@ -3,7 +3,10 @@
 // (CDlgPartPut3: its variables, its turn, mirror copies) and then placed at every point picked in the user's view,
 // each placement one history step named after the command, until the command is cancelled. A step back from the
 // pick opens the panel again; its Cancel ends the command. Context item 39301 toggles whether the part keeps a
-// body of its own.
+// body of its own. The panel's measurement (two points in the user's view: a distance, or an angle against the X
+// axis), its reference angle (measured so, then two points in the panel's view turn the part to it) and its
+// attribute source (a stone picked in the user's view) are picked here; each measured value is asked about with
+// CDlgPartPlaceOptions before it is used.
 #pragma once
 
 #include "DlgPartPut3.h"
@@ -34,6 +37,8 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
     void RestartPicks() override {}
+    void StartAlignPick() override;
+    double GetReferenceAngle() const { return m_dReferenceAngle; }
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
@@ -44,8 +49,21 @@ private:
     // The catalogue's chosen part into a new hidden document; false (the document closed) when it gives no part.
     bool LoadPart();
     bool LoadFixedPart(CModelerDoc& document);
+    // The part's name, stone attributes (its next number when it has none) and the layer the panel starts with.
+    void ReadPartAttributes();
     // The panel run modally over the hidden document; true on OK.
     bool RunPanel();
+    // The panel run and the step it asks for entered; false when it was cancelled and the command ended.
+    bool RunPanelForStep();
+    // A step that picks in the user's view with the record current.
+    void EnterPickStep(int step, CPickArgument& record, int prompt);
+    // The two picked points, in the work frame: the angle in degrees of their direction against the X axis.
+    static double PlanAngle(const CCoord& from, const CCoord& to);
+    // The measured value asked about; what the panel does next follows its answer. False when the command ended.
+    bool MeasureValue();
+    bool MeasureReferenceAngle();
+    bool TakeSourceAttributes();
+    void AlignToReference();
     void ClosePreview();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
@@ -54,6 +72,11 @@ private:
     void Finish();
 
     CPickArgument m_point;
+    CPickArgument m_source;
+    CPickArgument m_measure;
+    CPickArgument m_reference;
+    CPickArgument m_align;
+    double m_dReferenceAngle = 0;
     CDlgPartPut3 m_dialog;
     CString m_strPath;
     int m_bFixedPart = 0;

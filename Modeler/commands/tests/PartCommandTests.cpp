@@ -5,7 +5,12 @@
 // by one (32722) or shell by shell (32911).
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DisplayList.h"
+#include "DlgPartPlaceOptions.h"
+#include "DlgSelectLayer.h"
 #include "DocTemplate.h"
+#include "Element.h"
+#include "ElementRef.h"
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
@@ -566,6 +571,176 @@ TEST_F(PartPlaceCommandTest, VariablePartIsRunInItsOwnDocumentAndPlaced)
     EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
     CCommandManager::DeleteAll();
     EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+}
+
+// The panel's measurement: two points picked in the user's view, the value asked about, then put in place.
+TEST_F(PartPlaceCommandTest, MeasuredAngleIsAskedAboutThenGoesToTheTurnStep)
+{
+    const struct {
+        const char* what;
+        std::vector<int> answers;   // the value prompt's answers in turn
+        const char* turnStep;       // 4101 when the panel opens again
+    } cases[] = {
+        {"taken", {IDOK}, "90.00"},
+        {"dropped", {IDCANCEL}, "90"},
+        {"measured again, then taken", {IDMEASUREAGAIN, IDOK}, "45.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) { d.Click(31103); });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->GetStep(), 3) << "measuring in the user's view";
+        PickPoint(*command, 2, CCoord(100, 100, 0));
+        EXPECT_EQ(command->GetStep(), 3) << "one point measures nothing yet";
+        std::vector<CString> asked;
+        for (std::size_t i = 0; i < c.answers.size(); ++i) {
+            const int answer = c.answers[i];
+            m_responder.Then(IDD_PART_PLACE_OPTIONS, [&asked, answer](CDialogDriver& d) {
+                asked.push_back(d.Text(4001));
+                EXPECT_EQ(d.Text(4002), "この数値を変数に割り当てますか？");
+                EXPECT_FALSE(d.IsVisible(4003));
+                d.Click(answer == IDMEASUREAGAIN ? 4201 : answer);
+            });
+            if (answer != IDMEASUREAGAIN)
+                m_responder.Then(IDD_PART_PUT3, [&c](CDialogDriver& d) {
+                    EXPECT_EQ(d.Text(4101), c.turnStep);
+                    d.Click(IDOK);
+                });
+            if (i > 0) PickPoint(*command, 2, CCoord(0, 0, 0));
+            PickPoint(*command, 2, i > 0 ? CCoord(500, 500, 0) : CCoord(100, 1100, 0));
+        }
+        EXPECT_EQ(m_responder.Pending(), 0);
+        EXPECT_EQ(asked.front(), "計測値 ：90.00");
+        EXPECT_EQ(command->GetStep(), 5) << "the panel's OK goes on to the placement";
+        CCommandManager::DeleteAll();
+    }
+}
+
+// The reference angle, measured in the user's view, turns the part so that two points picked in its own view take it.
+TEST_F(PartPlaceCommandTest, ReferenceAngleTurnsThePartToTwoPointsPickedInItsView)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) { d.Click(5128); });
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetStep(), 6);
+    m_responder.Then(IDD_PART_PLACE_OPTIONS, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4001), "計測値 ：90.00");
+        EXPECT_EQ(d.Text(4002), "この角度を参照してよいですか?");
+        EXPECT_TRUE(d.IsVisible(4003)) << "the warning line";
+        d.Click(IDOK);
+    });
+    m_responder.Then(IDD_PART_PUT3, [command](CDialogDriver& d) {
+        EXPECT_EQ(command->GetStep(), 7) << "the panel reopened picks the part's direction in its view";
+        PickPoint(*command, 4, CCoord(0, 0, 0));
+        PickPoint(*command, 4, CCoord(300, 0, 0));
+        EXPECT_EQ(command->GetStep(), 0);
+        EXPECT_NEAR(command->Panel().m_dTotalAngle, 90.0, 1e-9) << "the X direction turned onto the reference";
+        d.Click(IDOK);
+    });
+    PickPoint(*command, 3, CCoord(0, 0, 0));
+    PickPoint(*command, 3, CCoord(0, 800, 0));
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_NEAR(command->GetReferenceAngle(), 90.0, 1e-9);
+    const std::vector<int> before = LiveBodies();
+    PickPoint(*command, 0, CCoord(3000, 0, 0));
+    const std::vector<int> made = BodiesMadeSince(before);
+    ASSERT_EQ(made.size(), 1u);
+    const std::array<double, 6> box = Box(made[0]);
+    EXPECT_NEAR(box[3] - box[0], stone[4] - stone[1], 1e-6) << "placed turned";
+    EXPECT_NEAR(box[4] - box[1], stone[3] - stone[0], 1e-6);
+    CCommandManager::DeleteAll();
+}
+
+// The name, stone attributes and layer set in the panel are on every placed stone; a "," is refused.
+TEST_F(PartPlaceCommandTest, PanelAttributesAndLayerAreOnThePlacedStone)
+{
+    int layer = 0;
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        d.Type(5145, "台石A");
+        d.Type(4501, "上台");
+        d.Type(7088, "12");
+        d.Type(4502, "黒,御影");
+        d.Type(4503, "本磨き");
+        m_messages.Clear();
+        d.Click(4206);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{",は使用できません。"});
+        EXPECT_EQ(d.FocusId(), 4502);
+        d.Type(4502, "黒御影");
+        m_responder.Then(IDD_SELECT_LAYER, [](CDialogDriver& layers) {
+            auto& list = dynamic_cast<CDlgSelectLayer&>(layers.Dialog()).m_list;
+            list.SetItemState(3, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            layers.Click(IDOK);
+        });
+        d.Click(4205);
+        layer = static_cast<CDlgPartPut3&>(d.Dialog()).m_pLayerOwner->layers.current;
+        d.Click(4206);
+        d.Click(IDOK);
+    });
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    EXPECT_NE(layer, 0) << "another layer was chosen";
+    const std::vector<int> before = LiveBodies();
+    PickPoint(*command, 0, CCoord(2000, 0, 0));
+    const std::vector<int> made = BodiesMadeSince(before);
+    CCommandManager::DeleteAll();
+    ASSERT_EQ(made.size(), 1u);
+    CString name, material, user1, user2;
+    EXPECT_EQ(GetBodyStoneAttributes(made[0], name, material, user1, user2), 1);
+    EXPECT_EQ(name, "台石A");
+    int count = 0;
+    int* shells = rbBShell(made[0], &count);
+    std::vector<int> list(shells, shells + count);
+    db_Free(shells);
+    ASSERT_FALSE(list.empty());
+    for (int shell : list) {
+        CStoneAttr values;
+        EXPECT_EQ(GetShellStoneAttributes(made[0], shell, values), 1);
+        EXPECT_EQ(values.m_strName, "上台");
+        EXPECT_EQ(values.m_nNumber, 12);
+        EXPECT_EQ(values.m_strMaterial, "黒御影");
+        EXPECT_EQ(values.m_strFinish, "本磨き");
+        const CElement* element =
+            m_document->GetDisplayList()->FindElementById(CId(kKindShell, rbMCurrent(), made[0], shell, 0));
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetLayer(), layer);
+    }
+}
+
+// 4207: the attributes and layer of a stone picked in the user's view come into the panel.
+TEST_F(PartPlaceCommandTest, AttributeSourceFillsThePanelFromAPickedStone)
+{
+    int count = 0;
+    int* shells = rbBShell(m_block, &count);
+    const int shell = count ? shells[0] : 0;
+    db_Free(shells);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#S{SH[%d,%d]} #U{\"竿石\"} #K{7} #U{\"白御影\"} #U{\"本磨き\"} #U{\"\"} #U{\"\"} #K{4} "
+                     "$SetSStoneAtter;",
+                     m_block, shell),
+        1, 0));
+    m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) { d.Click(4207); });
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->GetStep(), 2);
+    m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4501), "竿石");
+        EXPECT_EQ(d.Text(7088), "7");
+        EXPECT_EQ(d.Text(4502), "白御影");
+        EXPECT_EQ(d.Text(4503), "本磨き");
+        EXPECT_EQ(static_cast<CDlgPartPut3&>(d.Dialog()).m_nLayer, 4);
+        d.Click(IDOK);
+    });
+    CPickArgument& source = *command->GetArgument(1);
+    CElementRef pick(CId(kKindShell, rbMCurrent(), m_block, shell, 0), m_document);
+    pick.m_nPickType = source.GetPickType();
+    source.AddPick(pick);
+    source.SetInputState(kInputClicked);
+    command->NextStep(kEventLButtonUp);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(command->GetStep(), 5);
+    CCommandManager::DeleteAll();
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {

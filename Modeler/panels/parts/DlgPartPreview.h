@@ -25,6 +25,8 @@ public:
     virtual void RestartPicks() = 0;
     // The owner's second step: a point picked in the panel's view.
     virtual void StartPointPick() {}
+    // Two points picked in the panel's view give the direction the reference angle turns the part to.
+    virtual void StartAlignPick() {}
 };
 
 class CDlgPartPreview : public CDialog {

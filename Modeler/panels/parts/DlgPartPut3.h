@@ -1,11 +1,27 @@
 // CDlgPartPut3 (1549): a part chosen in the catalogue, held by a document of its own, finished before it is
 // placed: 4601 a variable part's named dimensions, 4101 the turn step, 4202 and 4203 turn about the vertical axis
-// by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes. OK
-// ("配  置") copies the finished body into a new model of the panel's document for the owning command to place;
-// a second OK deletes the model the first one made.
+// by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes. 31103
+// (measure) and 5128 (reference angle) close the panel for the owning command to measure in the user's view;
+// 5145, 4501, 7088, 4502 to 4505 and the layer button 4205 are the part's name, stone attributes and layer, put on
+// its shells by 4206, or taken from a stone picked in the user's view after 4207. OK ("配  置") copies the
+// finished body into a new model of the panel's document for the owning command to place; a second OK deletes the
+// model the first one made. m_nAction tells the owning command what a closing run asks of it.
 #pragma once
 
+#include "ColorButton.h"
 #include "DlgPartPreview.h"
+
+class CDisplayList;
+
+// What a run of the placement panel that ended with OK asks of its command.
+enum PartPlaceAction {
+    kPlaceIdle = 0,
+    kPlaceAttributeSource = 2,
+    kPlaceMeasure = 3,
+    kPlacePart = 5,
+    kPlaceReferenceAngle = 6,
+    kPlaceAlign = 7,
+};
 
 class CDlgPartPut3 : public CDlgPartPreview {
 public:
@@ -21,6 +37,29 @@ public:
     int m_nPlacedModel = 0;     // the model OK made, holding the finished part
     int m_nPlacedBody = 0;
     const std::vector<CString>& History() const { return m_list.m_arrRecords; }
+    // Turns the part about the vertical axis by the angle in degrees, as the turn buttons do.
+    void TurnBy(double angle);
+    // The measurement asked for gives an angle: the turn step takes it, or the row measured is an angle's.
+    bool MeasuresAngle() { return m_bMeasureToAngle || m_list.IsAngleRow(m_nMeasureRow); }
+    // The stone attributes and layer the panel shows, taken from a picked stone.
+    void TakeAttributes(const CString& name, int number, const CString& material, const CString& finish,
+                        const CString& user1, const CString& user2, int layer);
+
+    int m_nAction = kPlaceIdle;
+    int m_bTwoPointAngle = 1;    // an angle is measured by two points against the X axis, not by three
+    int m_bMeasureToAngle = 0;   // the measured value goes to the turn step, not to a row of the list
+    int m_nMeasureRow = -1;      // the row the measured value goes to
+    CString m_strMeasured;       // the measured value the next opening puts in place; empty when none
+    CString m_strName;
+    CString m_strStoneName;
+    int m_nPartNumber = 0;
+    CString m_strMaterial;
+    CString m_strFinish;
+    CString m_strUser1;
+    CString m_strUser2;
+    int m_nLayer = 0;
+    CDisplayList* m_pLayerOwner = nullptr;   // the part document's display list, whose layers 4205 offers
+    CModelerDoc* m_pUserDocument = nullptr;  // the document the part is placed in
 
 protected:
     BOOL OnInitDialog() override;
@@ -30,11 +69,22 @@ protected:
     void BeforeDestroy() override { m_list.EndEdit(FALSE); }
     void OnRotateMinus() { Rotate(-1.0); }
     void OnRotatePlus() { Rotate(1.0); }
+    void OnMeasure();
+    void OnReferenceAngle() { CloseFor(kPlaceReferenceAngle); }
+    void OnAttributeSource() { CloseFor(kPlaceAttributeSource); }
+    void OnLayer();
+    void OnApplyAttributes();
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void Rotate(double sign);
+    // Ends the run without placing, asking the command for the action.
+    void CloseFor(int action);
+    // The measured value put where the measurement was asked for.
+    void PutMeasuredValue();
+    void ShowLayerColor();
 
     CPartResizePanel m_list;
+    CColorButton m_btnLayer;
 };

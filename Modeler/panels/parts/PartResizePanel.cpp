@@ -90,12 +90,7 @@ void CPartResizePanel::OnEditOpened(int row)
     Highlight(m_nHighlightRole, false);
     m_nHighlightRole = int(GetItemData(row));
     Highlight(m_nHighlightRole, true);
-    RoleDim dimension{};
-    {
-        const PushedModel pushed(m_nModelId);
-        rbRDimension(m_nBodyId, m_nHighlightRole, &dimension);
-    }
-    m_bAngleRole = dimension.kind == kAngleRole ? 1 : 0;
+    m_bAngleRole = IsAngleRow(row) ? 1 : 0;
     if (m_pView) m_pView->Redraw();
 }
 
@@ -103,6 +98,22 @@ void CPartResizePanel::OnEditClosing(int)
 {
     Highlight(m_nHighlightRole, false);
     if (m_pView) m_pView->Redraw();
+}
+
+bool CPartResizePanel::IsAngleRow(int row)
+{
+    if (row < 0 || row >= GetItemCount()) return false;
+    RoleDim dimension{};
+    const PushedModel pushed(m_nModelId);
+    rbRDimension(m_nBodyId, int(GetItemData(row)), &dimension);
+    return dimension.kind == kAngleRole;
+}
+
+void CPartResizePanel::SetRowValue(int row, const CString& text)
+{
+    if (row < 0 || row >= GetItemCount()) return;
+    CommitEdit(row, text);
+    Fill();
 }
 
 void CPartResizePanel::CommitEdit(int row, const CString& text)

@@ -22,6 +22,10 @@ public:
     // The role's word and its rebuild: "#R{RID[b,r]} #l{v} $alter1;部材修正（サイズ変更） $strdis ..."; empty for
     // a role kind that has no alteration. value is in millimetres (degrees for an angle).
     static CString AlterText(int body, int role, int kind, double value);
+    // The row's role is an angle.
+    bool IsAngleRow(int row);
+    // The value typed into the row, as if typed in place, and the list filled again.
+    void SetRowValue(int row, const CString& text);
 
     CModelerDoc* m_pDoc = nullptr;
     CModelerView* m_pView = nullptr;

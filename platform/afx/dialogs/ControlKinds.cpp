@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 
 #include <algorithm>
@@ -72,6 +73,12 @@ public:
         else m_label->setPixmap(QPixmap::fromImage(picture));
     }
     const QImage& Picture() const { return m_picture; }
+    void SetTextColor(COLORREF color)
+    {
+        QPalette palette = m_label->palette();
+        palette.setColor(QPalette::WindowText, QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        m_label->setPalette(palette);
+    }
 
 private:
     QLabel* m_label;
@@ -105,6 +112,11 @@ std::unique_ptr<CEdit> AfxOpenLabelEdit(QWidget* parent, const CString& label, c
         QTimer::singleShot(0, parent, [widget, leave] { leave(widget); });
     });
     return edit;
+}
+
+void CStatic::SetTextColor(COLORREF color)
+{
+    if (StaticProc* proc = StaticProcOf(this)) proc->SetTextColor(color);
 }
 
 void CStatic::SetBitmap(const CBitmap* bitmap)

@@ -298,6 +298,8 @@ public:
     void SetBitmap(const CBitmap* bitmap);
     // The size of the picture shown; 0 by 0 without one.
     SIZE GetBitmapSize() const;
+    // The colour the text is drawn in.
+    void SetTextColor(COLORREF color);
 };
 
 class CButton : public CWnd {

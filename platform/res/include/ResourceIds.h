@@ -156,6 +156,7 @@ constexpr unsigned IDD_BODY_CREATE2 = 1516;
 constexpr unsigned IDD_STONE_ATTRIBUTE = 1518;
 constexpr unsigned IDD_CUT_VOLUME = 1534;
 constexpr unsigned IDD_PART_PUT3 = 1549;
+constexpr unsigned IDD_PART_PLACE_OPTIONS = 1550;
 constexpr unsigned IDD_NEW_DOCUMENT_CHOICE = 1551;
 constexpr unsigned IDD_DEFORM_PART = 1605;
 constexpr unsigned IDD_VARIABLE_PART = 1606;
