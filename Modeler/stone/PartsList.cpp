@@ -123,14 +123,16 @@ int CPartsList::Build(IStoneDocument& document, int commandId, int force)
         info->GetProjectName(m_strProject);
     }
 
-    // The site's size: the model's box, unless frame 1 is the site, which gives its own.
+    // The site's size: the model's box, unless frame 1 carries a site, which gives its own. Frame 1 is
+    // always mirrored as a site; one without a size has none defined.
     const StoneUnit unit = document.StoneDisplayUnit();
     CDisplayList* list = document.StoneDisplayList();
     double box[6] = {};
     const bool boxed = document.QueryStoneBox(0, 0, 0, box);
     m_dSiteWidth = boxed ? box[3] - box[0] : 0.0;
     m_dSiteDepth = boxed ? box[4] - box[1] : 0.0;
-    if (const auto* site = list ? dynamic_cast<const CSite*>(list->FindElement(kFrameKind, kSiteFrame, 0)) : nullptr) {
+    const auto* site = list ? dynamic_cast<const CSite*>(list->FindElement(kFrameKind, kSiteFrame, 0)) : nullptr;
+    if (site && (site->width > dbEps || site->depth > dbEps)) {
         m_dSiteWidth = site->width;
         m_dSiteDepth = site->depth;
     }

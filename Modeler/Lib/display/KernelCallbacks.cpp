@@ -10,6 +10,7 @@
 #include "PrimitiveCurve.h"
 #include "PrimitivePoint.h"
 #include "PrimitivePolyline.h"
+#include "PrimitiveText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -162,9 +163,9 @@ int HookErase(int mode, int type, int number, int sub)
     return OnTarget([&](CDisplayList* d, CGLViewport* v) { return KernelErase(d, v, mode, type, number, sub); });
 }
 
-int HookText(int, const double*, const char*, const int*, ...)
+int HookText(int mode, const double* p, const char* text, const int* attr, ...)
 {
-    return 0;
+    return OnTarget([&](CDisplayList* d, CGLViewport* v) { return KernelDrawText(d, v, mode, p, text, attr); });
 }
 
 int HookIsAlive(...)
@@ -328,6 +329,24 @@ int KernelDrawMarkers(CDisplayList* displayList, CGLViewport* view, int mode, in
         marker->SetAttribute(attribute);
         primitives.push_back(std::move(marker));
     }
+    Show(displayList, view, mode, id, primitives);
+    return 0;
+}
+
+int KernelDrawText(CDisplayList* displayList, CGLViewport* view, int mode, const double p[3], const char* text,
+                   const int* attr)
+{
+    if (!p || !text || !*text)
+        return 0;
+    const HookCoordinates coordinates;
+    const CId id;
+    auto label = std::make_unique<CText>();
+    label->position = coordinates.Point(p);
+    label->text = text;
+    label->useStrokeFont = 0;
+    label->SetAttribute(DrawingAttribute(displayList, attr, mode, id, false));
+    std::vector<std::unique_ptr<CPrimitive>> primitives;
+    primitives.push_back(std::move(label));
     Show(displayList, view, mode, id, primitives);
     return 0;
 }

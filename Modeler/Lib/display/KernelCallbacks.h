@@ -56,4 +56,7 @@ int KernelDrawCurves(CDisplayList* displayList, CGLViewport* view, int mode, int
                      const int* attr, int type, int number, int sub);
 int KernelDrawMarkers(CDisplayList* displayList, CGLViewport* view, int mode, int count, const double (*points)[3],
                       const int* attr, int type, int number, int sub);
+// Bitmap text at the point, in screen pixels whatever the zoom; element-less, like a line of type 0.
+int KernelDrawText(CDisplayList* displayList, CGLViewport* view, int mode, const double p[3], const char* text,
+                   const int* attr);
 int KernelErase(CDisplayList* displayList, CGLViewport* view, int mode, int type, int number, int sub);

@@ -6,6 +6,7 @@
 #include "MirrorBody.h"
 #include "PrimitivePoint.h"
 #include "PrimitivePolyline.h"
+#include "Wnd.h"
 
 #include <string>
 
@@ -148,6 +149,38 @@ TEST_F(KernelCallbackTest, LinesDrawnOnceKeepNothingAndKeptLinesShowFromTheNextP
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
     EXPECT_EQ(document.scheduled, std::vector<CGLViewport*>{&view});
     EXPECT_EQ(drawFrame(), empty);
+}
+
+TEST_F(KernelCallbackTest, KeptTextShowsBesideItsPointUntilErasedWithItsGroup)
+{
+    ASSERT_TRUE(AfxWinInit());
+    CGLViewport lettered(kSize, kSize, TRUE);   // with the font lists of bitmap text
+    LookStraightDown(lettered, 100);
+    g_target = {displayList.get(), &lettered};
+    g_displaySettings.colorTable[2] = RGB(255, 0, 0);
+    displayList->DeleteContents();
+    displayList->SetModel(1);
+    rbSetMcMode(1);
+    const int red[3] = {2, -1, -1};
+    // Red pixels in the window box (x0, y0)-(x1, y1), y downward.
+    const auto redIn = [](const std::vector<BYTE>& image, int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                count += rgb(image, x, y) == std::vector<int> {255, 0, 0};
+        return count;
+    };
+    // The point (30, 33) is window pixel (130, 67): the text stands on it, to its right.
+    const double at[3] = {30, 33, 0};
+    EXPECT_EQ(dr_Text(768, at, "88", red), 0);
+    EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 1);
+    const std::vector<BYTE> shown = paintFrame(lettered);
+    const int inked = redIn(shown, 128, 67 - lettered.GetFontCellHeight(), 132 + 2 * lettered.GetFontCellWidth(), 69);
+    EXPECT_GT(inked, 10);
+    EXPECT_EQ(redIn(shown, 0, 0, kSize - 1, kSize - 1), inked) << "nowhere else";
+    dr_Erase(768, 0, 0, 0);
+    EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
+    EXPECT_EQ(redIn(paintFrame(lettered), 0, 0, kSize - 1, kSize - 1), 0) << "erased with its group";
 }
 
 TEST_F(KernelCallbackTest, DrawingOnAnElementStaysWithTheElement)

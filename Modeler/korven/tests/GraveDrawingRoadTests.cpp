@@ -317,6 +317,12 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
             if (const auto* pText = dynamic_cast<const CDR2D_Text*>(pEntity)) texts.push_back(*pText->GetString());
         for (const Stone& stone : stones)
             EXPECT_NE(std::find(texts.begin(), texts.end(), CString(stone.name)), texts.end()) << stone.name;
+        // The table's heading line gives the site the project was given.
+        const auto site =
+            std::find_if(texts.begin(), texts.end(), [](const CString& t) { return t.rfind("間口：", 0) == 0; });
+        ASSERT_NE(site, texts.end());
+        EXPECT_EQ(*site, "間口：" + FormatStoneLength(1800, 0) + "  奥行き：" + FormatStoneLength(2400, 0) + " (単位：" +
+                             g_cPartsList.m_strUnit + ")");
     }
     EXPECT_EQ(LiveBodies(), bodies);
     EXPECT_EQ(LiveBodyVolumes(), volumes);

@@ -46,7 +46,7 @@ TEST_F(PartsListTest, TheSiteFrameGivesTheSiteSizeInTheDisplayUnit)
         double width;
         double depth;
     } cases[] = {
-        {nullptr, 0, 0, 0},
+        {nullptr, 0, 600, 300},   // no site yet: the model's box
         {"#F{FID[1]} #l{1800.000000} #l{2400.000000} $SetFSite;", 0, 1800, 2400},
         {nullptr, 1, 1800 / 30.3, 2400 / 30.3},
     };
@@ -54,7 +54,7 @@ TEST_F(PartsListTest, TheSiteFrameGivesTheSiteSizeInTheDisplayUnit)
         if (c.site) ASSERT_TRUE(m_document->ExecuteCommand(c.site, 1, 0));
         g_cSystemSettings.SetUnit(c.unit);
         ASSERT_EQ(list.Build(*m_document, 37307, 1), 1);
-        EXPECT_NEAR(list.m_dSiteWidth, c.width, 1e-9) << "not the model's 600 x 300";
+        EXPECT_NEAR(list.m_dSiteWidth, c.width, 1e-9);
         EXPECT_NEAR(list.m_dSiteDepth, c.depth, 1e-9);
     }
 }
