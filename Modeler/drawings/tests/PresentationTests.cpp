@@ -14,6 +14,7 @@
 #include "CommandManager.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
+#include "testing/FileSizeLimit.h"
 #include "DisplayList.h"
 #include "DlgChooseVariant.h"
 #include "DocTemplate.h"
@@ -903,6 +904,31 @@ TEST_F(PresentationTest, CancelOnAnyPageDrawsNothing)
         EXPECT_EQ(trGetCurrentNode(), node);
         EXPECT_TRUE(m_messages.Texts().empty());
     }
+}
+
+// A sheet that cannot be written says so and stays open with its changes; the model is left as it was.
+TEST_F(PresentationTest, ASheetThatCannotBeWrittenStaysOpenAndModified)
+{
+    Grave();
+    const std::filesystem::path sheetPath = Project() / "山田家_加工_01.qdw";
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+    CDialogResponder responder;
+    for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    // No file may grow past a few bytes, as on a full disk.
+    WithFileSizeLimit(64, [] { CCommandManager::Execute(37304); });
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"ファイルを保存できません。"});
+    EXPECT_FALSE(std::filesystem::exists(sheetPath));
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+    CDr2dDoc* pSheet = ActiveDrawing();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetPathName(), CString(sheetPath.string()));
+    EXPECT_TRUE(pSheet->IsModified());
+    EXPECT_FALSE(pSheet->GetKernel().GetEntities().empty());
 }
 
 // On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
