@@ -931,6 +931,38 @@ TEST_F(PresentationTest, ASheetThatCannotBeWrittenStaysOpenAndModified)
     EXPECT_FALSE(pSheet->GetKernel().GetEntities().empty());
 }
 
+// A part of two stones has a balloon on each, or one balloon for its row when the settings ask for one a row.
+TEST_F(PresentationTest, APartOfTwoStonesHasABalloonEachOrOneForItsRow)
+{
+    Grave();
+    const int secondVase = Stone(750, 0, 0, 150, 150, 300);
+    ASSERT_GT(secondVase, 0);
+    Tag(secondVase, "花立", 4);
+    Project();
+    g_cPartsList.nLayoutLeft = 37605;
+    g_cPartsList.bWriteBallonLeft = 1;
+    g_cPartsList.nBalloonTxt = 0;
+    struct Case {
+        int balloonOne;
+        std::vector<CString> numbers;
+    };
+    for (const Case& c : {Case {0, {"1", "2", "3", "4", "4"}}, Case {1, {"1", "2", "3", "4"}}}) {
+        SCOPED_TRACE(c.balloonOne);
+        g_cPartsList.bBalloonOne = c.balloonOne;
+        CDialogResponder responder;
+        for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+        CCommandManager::Execute(37304);
+        EXPECT_EQ(responder.Pending(), 0);
+        CDr2dDoc* pSheet = ActiveDrawing();
+        ASSERT_NE(pSheet, nullptr);
+        std::vector<CString> numbers;
+        for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+            if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) numbers.push_back(pBalloon->GetNumber());
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
 // On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
 // table's total counts both vases of the one row.
 TEST_F(PresentationTest, OnAPortraitSheetTheViewsKeepAboveTheTable)
