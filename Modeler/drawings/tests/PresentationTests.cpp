@@ -49,6 +49,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <fstream>
 #include <sstream>
@@ -961,6 +962,36 @@ TEST_F(PresentationTest, APartOfTwoStonesHasABalloonEachOrOneForItsRow)
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, c.numbers);
     }
+}
+
+// Balloons on rays from the view's centre: the base and the upper base both aim at the guide's lower right corner, so
+// the later one draws back along its ray until the two stand 2C + 1 apart; no two balloons overlap.
+TEST_F(PresentationTest, RadialBalloonsThatMeetDrawBackAlongTheirRay)
+{
+    Grave();
+    Project();
+    CPartsList& list = g_cPartsList;
+    list.nLayoutLeft = 37605;
+    list.bWriteBallonLeft = 1;
+    list.bBalloonOval = 2;
+    list.nBalloonPos = 1;
+    list.nBalloonTxt = 0;
+    CDialogResponder responder;
+    for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    CDr2dDoc* pSheet = ActiveDrawing();
+    ASSERT_NE(pSheet, nullptr);
+    std::vector<Geo2dPoint> centres;
+    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) centres.push_back(pBalloon->GetCentre());
+    ASSERT_EQ(centres.size(), 4u);
+    const double C = g_cDr2dObj.m_balloon.radius;
+    double closest = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        for (std::size_t j = i + 1; j < centres.size(); ++j)
+            closest = std::min(closest, std::hypot(centres[i].x - centres[j].x, centres[i].y - centres[j].y));
+    EXPECT_NEAR(closest, 2 * C + 1, 1e-6);
 }
 
 // On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the
