@@ -10,6 +10,7 @@
 #include "CDr2dView.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "testing/FileSizeLimit.h"
 #include "GenerationSettingsProbe.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartDrawingOutput.h"
@@ -193,6 +194,39 @@ TEST_F(PartsDrawingCommandTest, TwoStonesMakeOneSheetOfFourCells)
     EXPECT_GT(inked(40, 160, 180, 240), 10);
     EXPECT_EQ(inked(250, 40, 380, 100), 0);
     pDoc->OnCloseDocument();
+}
+
+// A sheet that cannot be written says so and stays open with its changes; the model is left as it was.
+TEST_F(PartsDrawingCommandTest, ASheetThatCannotBeWrittenStaysOpenAndModified)
+{
+    TagFirstShell(AddStone(0, 600, 300, 200), "上台", 1);
+    g_cPartsList.DetailUseLayout = 4;
+    g_cPartsList.nDrawLayer = 0;
+    const std::filesystem::path sheetPath = Files() / "_部材_01.qdw";
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+
+    CDialogResponder responder;
+    responder.Then(1622, [](CDialogDriver& d) { d.Click(IDOK); })
+        .Then(1623, [](CDialogDriver& d) { d.Click(IDOK); })
+        .Then(1538, [](CDialogDriver& d) { d.Click(IDOK); });
+    // No file may grow past a few bytes, as on a full disk.
+    WithFileSizeLimit(64, [] { CCommandManager::Execute(37306); });
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"ファイルを保存できません。"});
+    EXPECT_FALSE(std::filesystem::exists(sheetPath));
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+
+    auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->GetDrawingView(), nullptr);
+    CDr2dDoc* pDoc = frame->GetDrawingView()->GetDocument();
+    EXPECT_EQ(pDoc->GetPathName(), CString(sheetPath.string()));
+    EXPECT_TRUE(pDoc->IsModified());
+    EXPECT_FALSE(pDoc->GetKernel().GetEntities().empty());
 }
 
 TEST_F(PartsDrawingCommandTest, RowsAreOrderedAndCutIntoSheets)

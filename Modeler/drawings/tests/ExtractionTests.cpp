@@ -9,14 +9,17 @@
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
 #include "Collections.h"
+#include "DlgProgress.h"
 #include "DrawingCurveExtractor.h"
 #include "KitModel.h"
+#include "MessageService.h"
 #include "OverlayCurveExtractor.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -354,6 +357,53 @@ TEST_F(HiddenPassTest, TheOutlinePassDrawsEdgesAndSilhouettesAllAlike)
         EXPECT_TRUE(Holds(lines, s)) << s.x0 << "," << s.y0 << " " << s.x1 << "," << s.y1;
     EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const Seg& s) { return s.attribute == 0; }));
     EXPECT_EQ(extractor.m_bBoundsValid, 1);
+}
+
+// The overlay passes tell the user when they end early: a hidden-line pass stopped from the progress panel, a
+// section the kernel cannot cut; a section it can cut says nothing and draws the cut.
+TEST_F(HiddenPassTest, AnOverlayPassEndedEarlySaysSo)
+{
+    struct Case {
+        const char* name;
+        std::function<void(COverlayCurveExtractor&)> run;
+        std::vector<CString> messages;
+        bool drawn;
+    };
+    const auto sectionWith = [](int kind, double* data) {
+        return [kind, data](COverlayCurveExtractor& extractor) {
+            dbSurface cut {};
+            cut.kind = kind;
+            cut.data = data;
+            cut.orient = 1;
+            EXPECT_EQ(extractor.ExtractSection(cut), 1);
+        };
+    };
+    double through[9] = {0, 0, -30, 0, 0, 1, 1, 0, 0};   // world y 30, across the hole
+    double sphere[10] = {50, 20, -30, 0, 0, 1, 1, 0, 0, 10};
+    const Case cases[] = {
+        {"a hidden-line pass stopped from the panel",
+         [](COverlayCurveExtractor& extractor) {
+             CDlgProgress panel;
+             panel.m_bCancel = 1;
+             extractor.m_nHiddenMode = 1;
+             extractor.m_nHiddenAttribute = 2;
+             EXPECT_EQ(extractor.ExtractOutline({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}), 1);
+         },
+         {"出力を中断しました。"}, false},
+        {"a section the kernel cannot cut", sectionWith(dbSurfaceSphere, sphere), {"断面の抽出に失敗しました。"}, false},
+        {"a section across the hole", sectionWith(16, through), {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageRecorder messages;
+        COverlayCurveExtractor extractor(nullptr);
+        extractor.SetOutput(&m_list, 0);
+        c.run(extractor);
+        EXPECT_EQ(messages.Texts(), c.messages);
+        EXPECT_EQ(!m_list.IsEmpty(), c.drawn);
+        EXPECT_EQ(dbErrCode & 3, 0) << "the failure is cleared";
+        DeleteAll(m_list);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "CommandManager.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
+#include "testing/FileSizeLimit.h"
 #include "DisplayList.h"
 #include "DlgChooseVariant.h"
 #include "DocTemplate.h"
@@ -48,6 +49,7 @@
 #include <cstdlib>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <regex>
 #include <fstream>
 #include <sstream>
@@ -903,6 +905,93 @@ TEST_F(PresentationTest, CancelOnAnyPageDrawsNothing)
         EXPECT_EQ(trGetCurrentNode(), node);
         EXPECT_TRUE(m_messages.Texts().empty());
     }
+}
+
+// A sheet that cannot be written says so and stays open with its changes; the model is left as it was.
+TEST_F(PresentationTest, ASheetThatCannotBeWrittenStaysOpenAndModified)
+{
+    Grave();
+    const std::filesystem::path sheetPath = Project() / "山田家_加工_01.qdw";
+    const std::vector<int> bodies = LiveBodies();
+    const std::vector<double> volumes = LiveBodyVolumes();
+    void* node = trGetCurrentNode();
+    CDialogResponder responder;
+    for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    // No file may grow past a few bytes, as on a full disk.
+    WithFileSizeLimit(64, [] { CCommandManager::Execute(37304); });
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString> {"ファイルを保存できません。"});
+    EXPECT_FALSE(std::filesystem::exists(sheetPath));
+    EXPECT_EQ(LiveBodies(), bodies);
+    EXPECT_EQ(LiveBodyVolumes(), volumes);
+    EXPECT_EQ(trGetCurrentNode(), node);
+    CDr2dDoc* pSheet = ActiveDrawing();
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetPathName(), CString(sheetPath.string()));
+    EXPECT_TRUE(pSheet->IsModified());
+    EXPECT_FALSE(pSheet->GetKernel().GetEntities().empty());
+}
+
+// A part of two stones has a balloon on each, or one balloon for its row when the settings ask for one a row.
+TEST_F(PresentationTest, APartOfTwoStonesHasABalloonEachOrOneForItsRow)
+{
+    Grave();
+    const int secondVase = Stone(750, 0, 0, 150, 150, 300);
+    ASSERT_GT(secondVase, 0);
+    Tag(secondVase, "花立", 4);
+    Project();
+    g_cPartsList.nLayoutLeft = 37605;
+    g_cPartsList.bWriteBallonLeft = 1;
+    g_cPartsList.nBalloonTxt = 0;
+    struct Case {
+        int balloonOne;
+        std::vector<CString> numbers;
+    };
+    for (const Case& c : {Case {0, {"1", "2", "3", "4", "4"}}, Case {1, {"1", "2", "3", "4"}}}) {
+        SCOPED_TRACE(c.balloonOne);
+        g_cPartsList.bBalloonOne = c.balloonOne;
+        CDialogResponder responder;
+        for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+        CCommandManager::Execute(37304);
+        EXPECT_EQ(responder.Pending(), 0);
+        CDr2dDoc* pSheet = ActiveDrawing();
+        ASSERT_NE(pSheet, nullptr);
+        std::vector<CString> numbers;
+        for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+            if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) numbers.push_back(pBalloon->GetNumber());
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(numbers, c.numbers);
+    }
+}
+
+// Balloons on rays from the view's centre: the base and the upper base both aim at the guide's lower right corner, so
+// the later one draws back along its ray until the two stand 2C + 1 apart; no two balloons overlap.
+TEST_F(PresentationTest, RadialBalloonsThatMeetDrawBackAlongTheirRay)
+{
+    Grave();
+    Project();
+    CPartsList& list = g_cPartsList;
+    list.nLayoutLeft = 37605;
+    list.bWriteBallonLeft = 1;
+    list.bBalloonOval = 2;
+    list.nBalloonPos = 1;
+    list.nBalloonTxt = 0;
+    CDialogResponder responder;
+    for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::Execute(37304);
+    EXPECT_EQ(responder.Pending(), 0);
+    CDr2dDoc* pSheet = ActiveDrawing();
+    ASSERT_NE(pSheet, nullptr);
+    std::vector<Geo2dPoint> centres;
+    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) centres.push_back(pBalloon->GetCentre());
+    ASSERT_EQ(centres.size(), 4u);
+    const double C = g_cDr2dObj.m_balloon.radius;
+    double closest = std::numeric_limits<double>::max();
+    for (std::size_t i = 0; i < centres.size(); ++i)
+        for (std::size_t j = i + 1; j < centres.size(); ++j)
+            closest = std::min(closest, std::hypot(centres[i].x - centres[j].x, centres[i].y - centres[j].y));
+    EXPECT_NEAR(closest, 2 * C + 1, 1e-6);
 }
 
 // On A4 portrait with the table on the sheet the views and their balloons keep to the band above the table; the

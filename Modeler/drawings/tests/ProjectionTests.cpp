@@ -13,6 +13,7 @@
 #include "CChildFrame2D.h"
 #include "Collections.h"
 #include "DocumentFixture.h"
+#include "KernelTextObserver.h"
 #include "Gdi.h"
 #include "MainFrame.h"
 #include "ViewProjection.h"
@@ -247,6 +248,39 @@ TEST_F(ProjectionTest, ARoundHoleIsTwoHiddenLinesInFrontAndOneCircleInPlan)
     EXPECT_EQ(arcs[0]->IsArc(), 0) << "a full circle";
 }
 
+// The texts the front view sends: the working body and the mark, a copy of each shell of the other bodies when hidden
+// lines are worked out across bodies, the view frame, then back to the mark and its node pruned.
+TEST_F(ProjectionTest, TheFrontViewSendsItsKernelTextsInOrderAndRollsThemBack)
+{
+    HoledBlock(Hole::round);
+    ASSERT_GT(AddStone(300, 100, 100, 100), 0);
+    CDr2dDoc* pDoc = NewDrawing();
+    g_cDr2dObj.m_exchange.hideType = 0;
+    for (const int hideMode : {1, 0}) {
+        SCOPED_TRACE(hideMode);
+        g_cDr2dObj.m_exchange.hideMode = hideMode;
+        std::vector<CString> expected = {"$getfrm2 #m{2} $F2h $deffrm1 $selfrm $pop $defbd $bndfrm;",
+                                         "#m{1} $getnod $mark"};
+        if (hideMode)
+            for (const int body : LiveBodies()) {
+                int n = 0;
+                int* shells = rbBShell(body, &n);
+                for (int i = 0; i < n; ++i)
+                    expected.push_back(FormatString("#S{SH[%d,%d]} #v{Coord[0,0,0]} $cpyshl;", body, shells[i]));
+                db_Free(shells);
+            }
+        for (const char* text : {" #F{FID[1]} #m{1} $F2h $deffrm2 $rfnfrm3 $selfrm $pop;", "#m{2} $getnod $goto",
+                                 "$undo;", "#m{2} $getnod #m{0} $prune;"})
+            expected.push_back(text);
+        std::vector<CString> sent;
+        const KernelTextObserver before =
+            SetKernelTextObserver([&sent](const CString& text) { sent.push_back(text); });
+        Project(pDoc, 37605);
+        SetKernelTextObserver(before);
+        EXPECT_EQ(sent, expected);
+    }
+}
+
 TEST_F(ProjectionTest, AViewWhoseFrameCannotBeMadeLeavesModelAndDrawingAsTheyWere)
 {
     ASSERT_GT(AddStone(0), 0);
@@ -305,6 +339,23 @@ TEST_F(ProjectionTest, AFittedViewTakesAScaleOfItsOwnAndLeavesTheCurrentLayer)
     EXPECT_GE(lines.box.y0, 0);
     EXPECT_LE(lines.box.x1, W);
     EXPECT_LE(lines.box.y1, H);
+}
+
+// With no model box to fit, a fitted view keeps the drawing's scale and its current layer.
+TEST_F(ProjectionTest, AFitWithoutAModelBoxKeepsTheDrawingsScale)
+{
+    CDr2dDoc* pDoc = NewDrawing();
+    CDR2D_Kernel& kernel = pDoc->GetKernel();
+    for (const int fitMode : {1, 2}) {
+        SCOPED_TRACE(fitMode);
+        g_cDr2dObj.m_exchange.size = fitMode;
+        CDR2D_Layer* pCurrent = kernel.GetCurrentLayer();
+        CDR2D_Layer* pLayer = Project(pDoc, 37605);
+        EXPECT_EQ(pLayer->m_bOwnScale, 0);
+        EXPECT_EQ(kernel.GetCurrentLayer(), pCurrent);
+        const LayerLines lines = LinesOn(kernel, pLayer);
+        EXPECT_TRUE(lines.visible.empty() && lines.hidden.empty() && lines.others == 0);
+    }
 }
 
 TEST_F(ProjectionTest, OverallDimensionsMeasureTheExtentsEachViewShows)

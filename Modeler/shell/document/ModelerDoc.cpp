@@ -6,6 +6,7 @@
 #include "Formcore.h"
 #include "GLViewport.h"
 #include "Helper.h"
+#include "KernelTextObserver.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "KitScopes.h"
@@ -19,6 +20,8 @@
 #include "Resources.h"
 
 #include <unistd.h>
+
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CModelerDoc, COleServerDoc)
 
@@ -143,8 +146,25 @@ void CModelerDoc::OnCloseDocument()
     COleServerDoc::OnCloseDocument();
 }
 
+namespace {
+
+KernelTextObserver& CurrentKernelTextObserver()
+{
+    static KernelTextObserver s_observer;
+    return s_observer;
+}
+
+}  // namespace
+
+KernelTextObserver SetKernelTextObserver(KernelTextObserver observer)
+{
+    std::swap(CurrentKernelTextObserver(), observer);
+    return observer;
+}
+
 int CModelerDoc::ExecuteCommand(CString text, int update, LPARAM hint)
 {
+    if (const KernelTextObserver& observer = CurrentKernelTextObserver()) observer(text);
     if (CModelerApp* app = GetModelerApp()) app->SetDrawTargetList(m_pCurrentList);
     if (g_pPlugInManager && g_pPlugInManager->IsAvailable(0)) g_pPlugInManager->AddConsoleHistory(text.c_str());
     const int result = m_command.InputCommand(text);
