@@ -148,6 +148,28 @@ protected:
         for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(box[i], expected[i], 1e-6) << what << " " << i;
     }
 
+    // A parallel view from above the front onto the box and the places right of it the previews go to: the
+    // box's edges stay straight lines of the picture.
+    static void LookAtTheBoxAndRightOfIt(CModelerView* view)
+    {
+        CCamera camera = view->GetCamera();
+        camera.SetTarget(CCoord(160, 20, 15));
+        camera.SetOrbit(-60, 30, camera.GetDistance());
+        camera.projection = 0;
+        camera.viewSize = 600;
+        camera.UpdateEye();
+        view->SetCamera(camera);
+    }
+    // The view's picture once the posted repaints are done.
+    static std::vector<COLORREF> Grab(CModelerView* view, int& width, int& height)
+    {
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
+    }
+
     // A second document holding a copy of the box, and its view.
     std::pair<CModelerDoc*, CModelerView*> OpenSecondDocument()
     {
@@ -386,21 +408,9 @@ public:
 TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
 {
     g_cSystemSettings.m_bSimulation = 1;
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(160, 20, 15));
-    camera.SetOrbit(-60, 30, camera.GetDistance());
-    camera.projection = 0;   // parallel: the twelve edges stay straight lines of the picture
-    camera.viewSize = 600;
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
+    LookAtTheBoxAndRightOfIt(m_view);
     int width = 0, height = 0;
-    const auto grab = [&] {
-        for (int i = 0; i < 5; ++i) {
-            AfxDeliverPostedMessages();
-            AfxPumpMessage();
-        }
-        return AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
-    };
+    const auto grab = [&] { return Grab(m_view, width, height); };
 
     CursorMove<CMoveCommand> command;
     StartOnBox(command, 1, false);
@@ -787,24 +797,9 @@ TEST_F(EditCommandTest, MovingIntoAnotherDocumentsViewTakesThePreviewThereAndLea
     const int source = m_document->GetKernelModel();
     const int target = second->GetKernelModel();
     ASSERT_NE(source, target);
-    // Both views look down on the box and on the place the preview goes to.
-    for (CModelerView* view : {m_view, secondView}) {
-        CCamera camera = view->GetCamera();
-        camera.SetTarget(CCoord(160, 20, 15));
-        camera.SetOrbit(-60, 30, camera.GetDistance());
-        camera.projection = 0;
-        camera.viewSize = 600;
-        camera.UpdateEye();
-        view->SetCamera(camera);
-    }
+    for (CModelerView* view : {m_view, secondView}) LookAtTheBoxAndRightOfIt(view);
     int width = 0, height = 0;
-    const auto grab = [&](CModelerView* view) {
-        for (int i = 0; i < 5; ++i) {
-            AfxDeliverPostedMessages();
-            AfxPumpMessage();
-        }
-        return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
-    };
+    const auto grab = [&](CModelerView* view) { return Grab(view, width, height); };
     // A model's bodies with their volumes, the number of its history nodes and its current node.
     struct ModelState {
         std::vector<int> bodies;
