@@ -53,27 +53,41 @@ bool Contains(const std::vector<int>& list, int value)
 int CDragCommand::BuildDragPreview(CModelerView* view)
 {
     CModelerDoc* document = view ? view->GetDocument() : nullptr;
-    // The trial runs in the elements' own document only.
-    if (!document || (m_pSourceDoc && document != m_pSourceDoc)) return 0;
+    if (!document) return 0;
+    // In another document's view the trial is the transfer into that document's model: both models are noted
+    // and both wound back.
+    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : document;
+    const bool across = source != document && m_nSourceModel != document->GetKernelModel();
     const int simulation = g_cSystemSettings.m_bSimulation;
     const CQuietTextScope scope(document);
+    const CQuietTextScope sourceScope(source);
+    CModelerDoc* const ownDoc = m_pDoc;
+    m_pDoc = document;
     const int separate = m_bSeparate;
     m_bSeparate = PicksBodies() ? separate : (TrialMakesNewElements() ? 0 : 1);
     m_pTargetDoc = document;
-    m_bCrossDocument = 0;
+    m_nTargetModel = document->GetKernelModel();
+    m_bCrossDocument = across ? 1 : 0;
     const CPickArgument target = m_args[3];
     m_args[3].Reset();
     m_args[3].AddPoint(CCoord());
+    void* sourceBefore = nullptr;
+    if (across) {
+        source->SelectModel(m_nSourceModel);
+        sourceBefore = trGetCurrentNode();
+    }
     document->SelectModel(0);
-    document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
+    if (!across) document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
     void* before = trGetCurrentNode();
     const ModelContents was = ModelContents::Now();
-    const bool applied = Apply();
+    // Shells do not pass into another document: no trial there.
+    const bool applied = across ? PicksBodies() && ApplyBodiesAcross() : Apply();
+    document->SelectModel(0);
 
-    // What to show: the picked elements where the trial moved them, or the copies it made.
+    // What to show: the picked elements where the trial moved them, or the elements it made.
     CIdArray ids;
     const int model = rbMCurrent();
-    if (!TrialMakesNewElements()) {
+    if (!TrialMakesNewElements() && !across) {
         for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
             const CId pick = m_args[0].GetPickedId(i);
             Append(ids, PicksBodies() ? CId(kKindBody, pick.model, pick.body, 0, 0)
@@ -104,9 +118,17 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
         }
         m_bCorners = true;
     }
+    if (across) {
+        source->SelectModel(m_nSourceModel);
+        RollBackAfter(source, sourceBefore);
+        source->UpdateMirror(0);
+        document->SelectModel(0);
+    }
     RollBackAfter(document, before);
+    if (across) document->UpdateMirror(0);
     m_args[3] = target;
     m_bSeparate = separate;
+    m_pDoc = ownDoc;
     return result;
 }
 

@@ -4,6 +4,7 @@
 // where the kernel then has the box.
 #include "ArrayCommands.h"
 #include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "GLViewport.h"
 #include "KitCore.h"
 #include "MoveCommands.h"
@@ -145,6 +146,46 @@ protected:
     static void ExpectBox(const std::array<double, 6>& box, const std::array<double, 6>& expected, const char* what)
     {
         for (std::size_t i = 0; i < 6; ++i) EXPECT_NEAR(box[i], expected[i], 1e-6) << what << " " << i;
+    }
+
+    // A parallel view from above the front onto the box and the places right of it the previews go to: the
+    // box's edges stay straight lines of the picture.
+    static void LookAtTheBoxAndRightOfIt(CModelerView* view)
+    {
+        CCamera camera = view->GetCamera();
+        camera.SetTarget(CCoord(160, 20, 15));
+        camera.SetOrbit(-60, 30, camera.GetDistance());
+        camera.projection = 0;
+        camera.viewSize = 600;
+        camera.UpdateEye();
+        view->SetCamera(camera);
+    }
+    // The view's picture once the posted repaints are done.
+    static std::vector<COLORREF> Grab(CModelerView* view, int& width, int& height)
+    {
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
+    }
+
+    // A second document holding a copy of the box, and its view.
+    std::pair<CModelerDoc*, CModelerView*> OpenSecondDocument()
+    {
+        const std::string path = PathOf("second.wjl");
+        EXPECT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+        std::filesystem::copy_file(path, PathOf("third.wjl"));
+        auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("third.wjl").c_str()));
+        if (!second) return {nullptr, nullptr};
+        POSITION position = second->GetFirstViewPosition();
+        return {second, dynamic_cast<CModelerView*>(second->GetNextView(position))};
+    }
+    void MakeActive(CModelerView* view)
+    {
+        m_app->SetActiveModelerView(view);
+        m_app->SetActiveModelerDoc(view->GetDocument());
+        view->GetDocument()->SelectModel(0);
     }
 
     CModelerApp* m_app = nullptr;
@@ -345,41 +386,33 @@ TEST_F(EditCommandTest, CursorMovesShiftTheBuiltPreviewWithoutKernelWork)
     }
 }
 
-// A move whose cursor is set by the test: the old feedback erased, the cursor moved, the new drawn, as the
-// command manager does on a mouse move.
-class CursorMove : public Recording<CMoveCommand> {
+// A move or copy whose cursor is set by the test: the old feedback erased in the view that showed it, the
+// cursor moved in a view whose document the command then works for, the new drawn, as the command manager does
+// on a mouse move.
+template <class Member>
+class CursorMove : public Recording<Member> {
 public:
-    CursorMove() : Recording<CMoveCommand>(31010) {}
+    explicit CursorMove(int id = 31010) : Recording<Member>(id) {}
     void MoveTo(CModelerView* view, const CCoord& point)
     {
-        if (shown) DrawFeedback(view, 0);
-        m_ptLast = point;
-        DrawFeedback(view, 1);
-        shown = true;
+        if (shown) this->DrawFeedback(shown, 0);
+        this->m_pView = view;
+        this->m_pDoc = view->GetDocument();
+        this->m_ptLast = point;
+        this->DrawFeedback(view, 1);
+        shown = view;
     }
-    bool shown = false;
+    CModelerView* shown = nullptr;
 };
 
 TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
 {
     g_cSystemSettings.m_bSimulation = 1;
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(160, 20, 15));
-    camera.SetOrbit(-60, 30, camera.GetDistance());
-    camera.projection = 0;   // parallel: the twelve edges stay straight lines of the picture
-    camera.viewSize = 600;
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
+    LookAtTheBoxAndRightOfIt(m_view);
     int width = 0, height = 0;
-    const auto grab = [&] {
-        for (int i = 0; i < 5; ++i) {
-            AfxDeliverPostedMessages();
-            AfxPumpMessage();
-        }
-        return AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
-    };
+    const auto grab = [&] { return Grab(m_view, width, height); };
 
-    CursorMove command;
+    CursorMove<CMoveCommand> command;
     StartOnBox(command, 1, false);
     TypePoint(command, 0, 0, 0);
     ASSERT_EQ(command.GetStep(), 3);
@@ -680,13 +713,7 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
 
 TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtAll)
 {
-    const std::string path = PathOf("second.wjl");
-    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
-    std::filesystem::copy_file(path, PathOf("third.wjl"));
-    auto* second = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf("third.wjl").c_str()));
-    ASSERT_NE(second, nullptr);
-    POSITION position = second->GetFirstViewPosition();
-    auto* secondView = dynamic_cast<CModelerView*>(second->GetNextView(position));
+    const auto [second, secondView] = OpenSecondDocument();
     ASSERT_NE(secondView, nullptr);
     const int source = m_document->GetKernelModel();
     const int target = second->GetKernelModel();
@@ -755,6 +782,108 @@ TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtA
     m_app->SetActiveModelerView(m_view);
     m_app->SetActiveModelerDoc(m_document);
     m_document->SelectModel(0);
+}
+
+TEST_F(EditCommandTest, MovingIntoAnotherDocumentsViewTakesThePreviewThereAndLeavesBothModels)
+{
+    g_cSystemSettings.m_bSimulation = 2;
+    const struct SolidPreview {
+        int saved = g_displaySettings.dragPreviewStyle;
+        SolidPreview() { g_displaySettings.dragPreviewStyle = 2; }
+        ~SolidPreview() { g_displaySettings.dragPreviewStyle = saved; }
+    } solidPreview;
+    const auto [second, secondView] = OpenSecondDocument();
+    ASSERT_NE(secondView, nullptr);
+    const int source = m_document->GetKernelModel();
+    const int target = second->GetKernelModel();
+    ASSERT_NE(source, target);
+    for (CModelerView* view : {m_view, secondView}) LookAtTheBoxAndRightOfIt(view);
+    int width = 0, height = 0;
+    const auto grab = [&](CModelerView* view) { return Grab(view, width, height); };
+    // A model's bodies with their volumes, the number of its history nodes and its current node.
+    struct ModelState {
+        std::vector<int> bodies;
+        std::vector<double> volumes;
+        int nodes = 0;
+        void* current = nullptr;
+        bool operator==(const ModelState&) const = default;
+    };
+    const auto stateOf = [](int model) {
+        prPushModel(model);
+        ModelState state{LiveBodies(), LiveBodyVolumes(), 0, trGetCurrentNode()};
+        int columns = 0, rows = 0, unused[2] = {};
+        void* markers[4] = {};
+        void** grid = trTreeLayout(&columns, &rows, &unused[0], &unused[1], &markers[0], &markers[1], &markers[2],
+                                   &markers[3]);
+        for (int i = 0; grid && i < columns * rows; ++i)
+            if (grid[i] && std::find(std::begin(markers), std::end(markers), grid[i]) == std::end(markers))
+                ++state.nodes;
+        if (grid) db_Free(grid);
+        prPopModel();
+        return state;
+    };
+
+    const CCoord place(300, 0, 0);
+    for (int id : {31010, 31013}) {
+        SCOPED_TRACE(id);
+        // The plain views as they look while B is active (the preview's place) and A is not.
+        MakeActive(secondView);
+        const std::vector<COLORREF> plainA = grab(m_view);
+        const std::vector<COLORREF> plainB = grab(secondView);
+        MakeActive(m_view);
+        const std::vector<COLORREF> plainActiveA = grab(m_view);
+        const ModelState sourceBefore = stateOf(source);
+        const ModelState targetBefore = stateOf(target);
+        CursorMove<CMoveCommand> move;
+        CursorMove<CRepeatCopyCommand> copy(31013);
+        CDragCommand& command = id == 31010 ? static_cast<CDragCommand&>(move) : copy;
+        const auto moveTo = [&](CModelerView* view) { id == 31010 ? move.MoveTo(view, place) : copy.MoveTo(view, place); };
+        StartOnBox(command, 1, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+
+        moveTo(m_view);
+        EXPECT_GT(m_document->GetDisplayList()->m_nDragLists, 0);
+        EXPECT_NE(grab(m_view), plainActiveA) << "A shows the preview";
+
+        MakeActive(secondView);
+        moveTo(secondView);
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0) << "A's preview is removed";
+        EXPECT_GT(second->GetDisplayList()->m_nDragLists, 0) << "B's is built";
+        EXPECT_EQ(grab(m_view), plainA) << "A's view no longer shows the preview";
+        const std::vector<COLORREF> shownB = grab(secondView);
+        ASSERT_EQ(shownB.size(), plainB.size());
+        // The box passed into B stands at the cursor: its pixels change, nothing changes outside its outline.
+        CGLViewport* viewport = secondView->GetViewport();
+        int left = width, top = height, right = -1, bottom = -1;
+        for (double x : {-40.0, 60.0})
+            for (double y : {-5.0, 45.0})
+                for (double z : {0.0, 30.0}) {
+                    const CPoint p = viewport->ModelToScreen(CCoord(x, y, z).Plus(place));
+                    left = std::min(left, int(p.x));
+                    right = std::max(right, int(p.x));
+                    top = std::min(top, int(p.y));
+                    bottom = std::max(bottom, int(p.y));
+                }
+        ASSERT_TRUE(left > 0 && top > 0 && right < width && bottom < height) << "the place is in B's view";
+        const CPoint centre = viewport->ModelToScreen(CCoord(10, 20, 15).Plus(place));
+        const std::size_t at = std::size_t(centre.y * width + centre.x);
+        EXPECT_NE(shownB[at], plainB[at]) << "B shows the stone at the cursor";
+        int outside = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                const std::size_t i = std::size_t(py * width + px);
+                if (shownB[i] != plainB[i] && (px < left - 2 || px > right + 2 || py < top - 2 || py > bottom + 2))
+                    ++outside;
+            }
+        EXPECT_EQ(outside, 0) << "changed pixels outside the stone's outline in B";
+        EXPECT_EQ(stateOf(source), sourceBefore) << "A's model as before";
+        EXPECT_EQ(stateOf(target), targetBefore) << "B's model as before";
+
+        command.DrawFeedback(secondView, 0);
+        command.RemovePreview(second);
+    }
+    MakeActive(m_view);
 }
 
 TEST_F(EditCommandTest, TheCopyArrayHandsTheKitTheCountsOfAdditionalCopies)
