@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -193,8 +194,18 @@ TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFac
     EXPECT_NEAR(elevation, 0.0, 1e-6);
 
     // The close box takes the guide off, then the command hears of the close and the camera comes back.
+    // The guide leaves the view with the window: neither shown nor left in the feedback.
+    CRenderMaterialPropertyTextureSpace& guided = *command->GetTextureSpaceCopy();
+    CPrimitive* guide = guided.GetGuideData();
+    ASSERT_NE(guided.displayList, nullptr);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(guide->number, 0) << "shown while the window is open";
     command->m_pSealHolder->SendMessage(WM_CLOSE);
     EXPECT_EQ(command->m_pSealHolder, nullptr);
+    const auto& bands = guided.displayList->rubberBands;
+    const auto& shown = guided.displayList->annotations;
+    EXPECT_EQ(std::count(bands.begin(), bands.end(), guide), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), guide), 0);
     m_view->GetCamera().GetOrbit(azimuth, elevation, distance);
     double azimuthBefore = 0, elevationBefore = 0, distanceBefore = 0;
     before.GetOrbit(azimuthBefore, elevationBefore, distanceBefore);
