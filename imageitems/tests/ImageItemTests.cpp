@@ -150,4 +150,26 @@ TEST(FaceNameCheckTest, FaceNamesFollowTheWritingAndFallBackWhenMissing)
     for (const auto& c : cases) EXPECT_EQ(CheckFaceName(c.face, c.writing), c.checked) << c.face;
 }
 
+TEST(FaceNameCheckTest, TheCharacterCellFollowsTheWriting)
+{
+    // Vertical writing: height twice the width, width half the height truncated toward zero.
+    const struct {
+        int width, height, writing;
+        LONG lfHeight, lfWidth;
+    } cases[] = {
+        {20, 30, 1, 40, 15},
+        {20, 31, 1, 40, 15},
+        {-24, -49, 1, -48, -24},
+        {20, 30, 0, 30, 20},
+    };
+    for (const auto& c : cases) {
+        tagFontSetup font;
+        font.HorzWidth = c.width;
+        font.HorzHeight = c.height;
+        DeriveCharacterCell(font, c.writing);
+        EXPECT_EQ(font.lf.lfHeight, c.lfHeight) << c.width << " x " << c.height << " writing " << c.writing;
+        EXPECT_EQ(font.lf.lfWidth, c.lfWidth) << c.width << " x " << c.height << " writing " << c.writing;
+    }
+}
+
 }  // namespace

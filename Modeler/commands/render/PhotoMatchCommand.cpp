@@ -12,7 +12,6 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
-#include "PhotoCameraFit.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderOutput.h"
 
@@ -154,7 +153,8 @@ int CPhotoMatchCommand::Execute()
     PhotoCameraFit fit;
     CModelerApp* app = GetModelerApp();
     if (app) app->BeginWaitCursor();
-    const int result = FitPhotoCamera(model, photo, W, H, aspect, camera.GetTarget(), seedAngles, dbEps, fit);
+    const int result = FitPhotoCamera(model, photo, W, H, aspect, camera.GetTarget(), seedAngles, dbEps, fit,
+                                      *m_pCamfit);
     if (app) app->EndWaitCursor();
     if (result < 0) {
         AfxMessageBox(kFitFailed, MB_OK | MB_ICONSTOP);

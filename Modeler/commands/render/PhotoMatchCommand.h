@@ -6,6 +6,7 @@
 #include "AfxString.h"
 #include "CommandFactory.h"
 #include "ModelCommand.h"
+#include "PhotoCameraFit.h"
 #include "PickArgument.h"
 
 #include <map>
@@ -24,6 +25,7 @@ public:
 
     CPickArgument m_points;
     CString m_strPhotoPath;
+    CamfitCalls* m_pCamfit = &CamfitLibrary();
 
 private:
     void Prompt();

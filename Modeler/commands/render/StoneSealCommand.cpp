@@ -292,6 +292,9 @@ void CStoneSealCommand::OnHolderClosed()
 {
     m_pSealHolder = nullptr;
     m_pHolder = nullptr;
+    // The close moved the guide into the feedback; it leaves the view with the window.
+    m_textureSpace.GuideFromFeedback();
+    m_textureSpace.HideGuide();
     ResetArguments();
     if (m_pSavedCamera && m_pView) {
         m_pView->SetCamera(*m_pSavedCamera);

@@ -18,10 +18,12 @@
 #include "RenderOutput.h"
 #include "SealHolder.h"
 #include "SealImageFiles.h"
+#include "SealedStone.h"
 #include "StoneSealCommand.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -193,8 +195,18 @@ TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFac
     EXPECT_NEAR(elevation, 0.0, 1e-6);
 
     // The close box takes the guide off, then the command hears of the close and the camera comes back.
+    // The guide leaves the view with the window: neither shown nor left in the feedback.
+    CRenderMaterialPropertyTextureSpace& guided = *command->GetTextureSpaceCopy();
+    CPrimitive* guide = guided.GetGuideData();
+    ASSERT_NE(guided.displayList, nullptr);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_NE(guide->number, 0) << "shown while the window is open";
     command->m_pSealHolder->SendMessage(WM_CLOSE);
     EXPECT_EQ(command->m_pSealHolder, nullptr);
+    const auto& bands = guided.displayList->rubberBands;
+    const auto& shown = guided.displayList->annotations;
+    EXPECT_EQ(std::count(bands.begin(), bands.end(), guide), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), guide), 0);
     m_view->GetCamera().GetOrbit(azimuth, elevation, distance);
     double azimuthBefore = 0, elevationBefore = 0, distanceBefore = 0;
     before.GetOrbit(azimuthBefore, elevationBefore, distanceBefore);
@@ -225,24 +237,8 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
     Recording<CStoneSealCommand> command;
     command.HandleEvent(m_view, kEventStart, 0, 0, 0);
     Pick(command, m_document, {CId(ELEM_LOOP, rbMCurrent(), body, front, 0)});
-    CRenderMaterialPropertyColor& colour = *command.GetColorCopy();
-    colour.type = CRenderMaterialPropertyColor::kWrappedImage;
-    colour.imagePath.SetFullPath(picture.c_str());
-    CRenderMaterialPropertyTransparency& transparency = *command.GetTransparencyCopy();
-    transparency.type = CRenderMaterialPropertyTransparency::kWrappedImage;
-    transparency.imagePath.SetFullPath(maskPath);
-    CRenderMaterialPropertyTextureSpace& space = *command.GetTextureSpaceCopy();
-    space.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
-    space.PlaceFrame(CVector3f(float(centre[0]), float(centre[1]), float(centre[2])), CVector3f(0.0f, -1.0f, 0.0f),
-                     CVector3f(0.0f, 0.0f, 1.0f));
-    space.m_fWidth = 400.0f;
-    space.m_fHeight = 400.0f;
+    PrepareSeal(command, m_document, picture.c_str(), maskPath.c_str(), centre, 400.0f);
     CRenderMaterialPropertyList& materials = m_document->GetDisplayList()->GetRenderMaterials().Document();
-    CRenderMaterialPropertyColor granite;
-    granite.colour = CColor(0.8f, 0.1f, 0.1f, 1.0f);
-    CRenderMaterialProperty stone(&materials);
-    stone.AddColorProperty(granite, 1);
-    command.SetMaterial(stone);
     ASSERT_EQ(command.Execute(), 1);
     ASSERT_EQ(g_texts.size(), 1u);
     int material = -1;

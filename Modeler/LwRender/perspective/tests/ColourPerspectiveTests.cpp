@@ -16,6 +16,7 @@
 #include "ModelCommand.h"
 #include "PackedImage.h"
 #include "PerspectivePicture.h"
+#include "RecordingCmdUI.h"
 #include "RenderImageBuffer.h"
 #include "RenderOutput.h"
 #include "RenderScrollDoc.h"
@@ -254,7 +255,7 @@ TEST_F(ColourPerspective, UnreadablePhotosChangeNothing)
     EXPECT_EQ(view->GetPicture().DibBits(), before);
 }
 
-TEST_F(ColourPerspective, ClosingIsRefusedWhileRenderingAndDeletesThePictureFiles)
+TEST_F(ColourPerspective, ExportsAndClosingAreRefusedWhileRenderingAndClosingDeletesThePictureFiles)
 {
     PrepareStone();
     MakePerspective();
@@ -266,7 +267,14 @@ TEST_F(ColourPerspective, ClosingIsRefusedWhileRenderingAndDeletesThePictureFile
     ASSERT_TRUE(std::filesystem::exists(renderFile.c_str()));
     CFrameWnd* frame = view->GetParentFrame();
 
+    // The exports go off and the render's stop comes on while a render output is open.
+    const struct {
+        UINT id;
+        int idle, rendering;
+    } entries[] = {{30058, 1, 0}, {30059, 1, 0}, {30060, 1, 0}, {30066, 1, 0}, {37005, 0, 1}};
+    for (const auto& e : entries) EXPECT_EQ(UpdateOf(view, e.id).enabled, e.idle) << e.id;
     ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, m_view->GetSafeHwnd(), 8, 8, nullptr, FALSE, nullptr), 1);
+    for (const auto& e : entries) EXPECT_EQ(UpdateOf(view, e.id).enabled, e.rendering) << e.id;
     frame->SendMessage(WM_CLOSE, 0, 0);
     AfxPumpMessage();
     EXPECT_NE(Perspective(), nullptr) << "no close while a render runs";

@@ -15,6 +15,9 @@
 #include "RenderEnvironmentBackground.h"
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,129 @@ protected:
         return command.Execute();
     }
 };
+
+// Camfit's calls as text, one line each, answering with a fixed camera: F across the width (kind 1)
+// and across the height (kind 2).
+class RecordingCamfit : public CamfitCalls {
+public:
+    std::vector<std::string> calls;
+
+    int Initialize(double aspect, double scale, int width, int height) override
+    {
+        return Log("Initialize", {aspect, scale, double(width), double(height)});
+    }
+    int SetCamNum(int n) override { return Log("SetCamNum", {double(n)}); }
+    int SetPointNum(int n) override { return Log("SetPointNum", {double(n)}); }
+    int Set3dPoint(int index, double xyz[3]) override { return Log("Set3dPoint", {double(index), xyz[0], xyz[1], xyz[2]}); }
+    int Set2dPoint(int camera, int index, double xy[2], int flag) override
+    {
+        return Log("Set2dPoint", {double(camera), double(index), xy[0], xy[1], double(flag)});
+    }
+    int CreateInitialCam(double position[3], double angles[3]) override
+    {
+        return Log("CreateInitialCam", {position[0], position[1], position[2], angles[0], angles[1], angles[2]});
+    }
+    int CalcCam(int mask, double* params) override { return Log("CalcCam", {double(mask), double(params != nullptr)}); }
+    int RefineCam(int camera, int mask, double* params) override
+    {
+        return Log("RefineCam", {double(camera), double(mask), double(params != nullptr)});
+    }
+    int GetCamDataEx(int camera, double position[3], double direction[3], double up[3], int kind, double* value,
+                     double* reserved1, double* reserved2) override
+    {
+        const double eye[3] = {1000, -4000, 1500}, ahead[3] = {0, 1, 0}, upwards[3] = {0, 0, 1};
+        std::copy(eye, eye + 3, position);
+        std::copy(ahead, ahead + 3, direction);
+        std::copy(upwards, upwards + 3, up);
+        *value = kind == 1 ? 35.0 : 40.0;
+        return Log("GetCamDataEx", {double(camera), double(kind), double(reserved1 != nullptr), double(reserved2 != nullptr)});
+    }
+    int Terminate() override { return Log("Terminate", {}); }
+
+    static std::string Line(const char* name, std::initializer_list<double> values)
+    {
+        std::ostringstream line;
+        line << name;
+        for (double value : values) line << ' ' << value;
+        return line.str();
+    }
+
+private:
+    int Log(const char* name, std::initializer_list<double> values)
+    {
+        calls.push_back(Line(name, values));
+        return 0;
+    }
+};
+
+TEST_F(PhotoMatch, CamfitIsCalledInItsOrderWithTheMarkedImageAndTheAnswerDecidesTheStoredFlag)
+{
+    // A model z within the tolerance goes as 0, a photo y of 0 as H; a portrait image asks both angles
+    // and scales the view's angle by W / H. Either answer keeps the fitted camera.
+    const struct {
+        int width, height;
+        UINT answer;
+        std::vector<int> kinds;
+        double angleF, angleG;
+        int stored;
+    } cases[] = {
+        {400, 400, IDYES, {2}, 40.0, 40.0, 1},
+        {300, 400, IDNO, {1, 2}, 35.0, 40.0 * 300 / 400, 0},
+    };
+    const CCoord model[5] = {{-900, -400, 1e-9}, {900, -400, 0}, {900, 500, -1e-9}, {-600, 200, 900}, {600, 200, 900}};
+    const POINT photo[5] = {{20, 0}, {250, 10}, {200, 150}, {40, 300}, {120, 399}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        CLwRender* bridge = m_view->GetLwRender();
+        bridge->m_nImageWidth = c.width;
+        bridge->m_nImageHeight = c.height;
+        bridge->m_nFormDirection = c.width < c.height ? 1 : 0;
+        bridge->m_storedViewOn[0] = 1 - c.stored;
+        const std::string path = PathOf("photo.jpg");
+        ASSERT_TRUE(SolidPicture(c.width, c.height, 120, 120, 120).SaveJpeg(path.c_str(), 90, TRUE));
+        UsePhoto(path);
+        const CCamera seed = m_view->GetCamera();
+        double angles[3];
+        seed.GetAngles(angles[0], angles[1], angles[2]);
+
+        RecordingCamfit camfit;
+        CPhotoMatchCommand command;
+        command.m_pCamfit = &camfit;
+        ASSERT_EQ(command.OnCommand(), 1);
+        m_messages.QueueAnswer(c.answer);
+        ASSERT_EQ(Run(command, model, photo), 1);
+
+        const double aspect = double(c.width) / c.height;
+        std::vector<std::string> expected = {
+            RecordingCamfit::Line("Initialize", {aspect, 1.0, double(c.width), double(c.height)}),
+            RecordingCamfit::Line("SetCamNum", {1}), RecordingCamfit::Line("SetPointNum", {5})};
+        for (int i = 0; i < 5; ++i) {
+            const double z = std::fabs(model[i].z) < 1e-6 ? 0.0 : model[i].z;
+            expected.push_back(RecordingCamfit::Line("Set3dPoint", {double(i), model[i].x, model[i].y, z}));
+            expected.push_back(RecordingCamfit::Line(
+                "Set2dPoint", {0, double(i), double(photo[i].x), double(c.height - photo[i].y), 1}));
+        }
+        const CCoord target = seed.GetTarget();
+        expected.push_back(RecordingCamfit::Line("CreateInitialCam",
+                                                 {target.x, target.y, target.z, angles[0], angles[1], angles[2]}));
+        expected.push_back(RecordingCamfit::Line("CalcCam", {127, 0}));
+        for (int i = 0; i < 15; ++i) expected.push_back(RecordingCamfit::Line("RefineCam", {0, 127, 1}));
+        for (int kind : c.kinds) expected.push_back(RecordingCamfit::Line("GetCamDataEx", {0, double(kind), 0, 0}));
+        expected.push_back(RecordingCamfit::Line("Terminate", {}));
+        EXPECT_EQ(camfit.calls, expected);
+
+        // The fixed camera: eye (1000, -4000, 1500) looking along +y, the angles F and G.
+        EXPECT_EQ(bridge->m_storedViewOn[0], c.stored);
+        const float words[9] = {1000, -1300, 1500, 1000, -4000, 1500, 0, 0, 1};
+        for (int i = 0; i < 9; ++i) EXPECT_NEAR(bridge->m_storedView[i], words[i], 1e-3) << "word " << i;
+        EXPECT_NEAR(bridge->m_storedView[9], c.angleF, 1e-4);
+        PhotoCameraFit fit;
+        RecordingCamfit again;
+        FitPhotoCamera(model, photo, c.width, c.height, aspect, target, angles, 1e-6, fit, again);
+        EXPECT_NEAR(fit.angleF, c.angleF, 1e-12);
+        EXPECT_NEAR(fit.angleG, c.angleG, 1e-12);
+    }
+}
 
 TEST_F(PhotoMatch, WithoutAnImageBackgroundTheCommandTellsAndEnds)
 {

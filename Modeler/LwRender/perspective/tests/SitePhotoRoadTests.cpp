@@ -3,14 +3,20 @@
 // frame added, and the picture exported and read back.
 #include "PerspectiveFixture.h"
 
+#include "Camera.h"
 #include "DialogResponder.h"
 #include "DlgReferencePoints.h"
 #include "FileDialog.h"
+#include "Element.h"
 #include "IdentifiedPicture.h"
+#include "KitModel.h"
 #include "LetterpaneResource.h"
 #include "PhotoMatchCommand.h"
+#include "PickArgument.h"
 #include "RenderEnvironmentBackground.h"
 #include "SceneryBitmap.h"
+#include "SealedStone.h"
+#include "SealImageFiles.h"
 #include "TextFrame.h"
 
 #include <cmath>
@@ -238,6 +244,78 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
     for (int i = 0; i < 3; ++i) view->SendMessage(WM_COMMAND, 57643, 0);
     const CImageBitmap undone = readBack(exportAs(30066, "undone.png"));
     for (const auto& object : shown) EXPECT_EQ(countIn(undone, object.rect, object.colour), 0);
+}
+
+TEST_F(SitePhotoRoad, ASealOnTheStonesFrontShowsItsGlyphInBlackAndTheRedStoneAroundIt)
+{
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    int front = 0;
+    for (int loop = 1; loop < 100 && !front; ++loop) {
+        double n[3] = {};
+        rbLNormal(body, loop, n);
+        if (std::fabs(n[0]) < 1e-6 && std::fabs(n[1] + 1.0) < 1e-6 && std::fabs(n[2]) < 1e-6) front = loop;
+    }
+    ASSERT_GT(front, 0);
+    double centre[3] = {};
+    raLCenter(body, front, centre);
+
+    // A black "山" on white, 60 × 60: a foot and three strokes, the middle one the tallest; white is
+    // picked as its transparent colour.
+    std::vector<BYTE> bits(DibStride(60) * 60, 255);
+    const CRect strokes[] = {{8, 44, 52, 50}, {8, 20, 14, 50}, {27, 8, 33, 50}, {46, 20, 52, 50}};
+    for (const CRect& stroke : strokes)
+        for (int y = stroke.top; y < stroke.bottom; ++y)
+            for (int x = stroke.left; x < stroke.right; ++x)
+                for (int k = 0; k < 3; ++k) bits[std::size_t(59 - y) * DibStride(60) + std::size_t(x) * 3 + k] = 0;
+    CImageBitmap glyph;
+    ASSERT_TRUE(glyph.SetDib(60, 60, bits));
+    const std::string picture = PathOf("yama.bmp");
+    ASSERT_TRUE(glyph.SaveBmp(picture.c_str()));
+    CBitmapMask mask;
+    ASSERT_TRUE(mask.Load(picture.c_str()));
+    mask.MakeMask(RGB(255, 255, 255));
+    const CString maskPath = SealMaskPath(picture.c_str(), RGB(255, 255, 255));
+    ASSERT_TRUE(mask.Save(maskPath));
+
+    // 37002 on the front face of the stone in red granite, the seal 400 × 400 on the face's centre.
+    CStoneSealCommand command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    CPickArgument& argument = *command.GetArgument(0);
+    CElementRef pick(CId(ELEM_LOOP, rbMCurrent(), body, front, 0), m_document);
+    pick.m_nPickType = argument.GetPickType();
+    argument.AddPick(pick);
+    argument.SetInputState(kInputClicked);
+    PrepareSeal(command, m_document, picture.c_str(), maskPath.c_str(), centre, 400.0f);
+    ASSERT_EQ(command.Execute(), 1);
+
+    // The colour perspective looking straight at the face: across the middle row the red stone, then
+    // the glyph's three strokes in black with the stone showing between them, then the stone again.
+    m_view->FitToModel();
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(centre[0], centre[1], centre[2]));
+    camera.SetOrbit(-90, 0, camera.GetDistance());
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    m_view->GetLwRender()->m_nImageWidth = 320;
+    m_view->GetLwRender()->m_nImageHeight = 240;
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    const CImageBitmap& shown = view->GetPicture();
+    const int width = shown.GetWidth(), middleRow = shown.GetHeight() / 2;
+    auto red = [](const BYTE* p) { return p[2] > 100 && p[2] > 2 * p[1] && p[2] > 2 * p[0]; };
+    auto black = [](const BYTE* p) { return p[0] + p[1] + p[2] < 90; };
+    const BYTE* inside = PixelAt(shown, width / 2, middleRow);
+    EXPECT_TRUE(black(inside)) << int(inside[2]) << " " << int(inside[1]) << " " << int(inside[0]);
+    std::string runs;
+    for (int x = 0; x < width; ++x) {
+        const BYTE* p = PixelAt(shown, x, middleRow);
+        const char kind = red(p) ? 'r' : black(p) ? 'b' : '.';
+        if (kind != '.' && (runs.empty() || runs.back() != kind)) runs += kind;
+    }
+    EXPECT_NE(runs.find("rbrbrbr"), std::string::npos) << runs;
 }
 
 }  // namespace

@@ -30,7 +30,12 @@ void CRenderSettingsHolder::RepaintSheetPreview() {}
 void CRenderSettingsHolder::OnClose()
 {
     CStoneCommand* owner = m_pOwner;
-    if (owner) owner->HideGuides();
+    if (owner) TakeGuidesOff(*owner);
     DestroyWindow();
     if (owner) owner->OnHolderClosed();
+}
+
+void CRenderSettingsHolder::TakeGuidesOff(CStoneCommand& owner)
+{
+    owner.HideGuides();
 }

@@ -1,7 +1,8 @@
 // CRenderSettingsHolder: the base of the modeless windows that a render settings command opens over
 // the 3D view. A holder hosts one sheet and tells its owning command of OK, cancel and its own end:
 // OK runs the command's Apply and closes; Cancel and the close box close; every close runs the
-// command's HideGuides, destroys the window and then tells the command OnHolderClosed. Its hooks are
+// command's HideGuides (or what TakeGuidesOff says instead), destroys the window and then tells the
+// command OnHolderClosed. Its hooks are
 // what the commands and sheets call on the holders that give them meaning.
 #pragma once
 
@@ -34,6 +35,8 @@ protected:
     void OnOK() override { ConfirmAndClose(); }
     void OnCancel() override { CancelAndClose(); }
     void OnClose();
+    // What a close asks of the command before the window goes: its HideGuides.
+    virtual void TakeGuidesOff(CStoneCommand& owner);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -93,6 +93,11 @@ void CRenderSealHolder::SetPageMode(int mode)
     SetWindowPos(nullptr, window.left, window.top, layout.right, layout.bottom, SWP_NOZORDER);
 }
 
+void CRenderSealHolder::TakeGuidesOff(CStoneCommand& owner)
+{
+    owner.BeginGuideEdit(0);
+}
+
 void CRenderSealHolder::PostNcDestroy()
 {
     CRenderSettingsHolder::PostNcDestroy();

@@ -1,7 +1,8 @@
 // CRenderSealHolder (template 1403): the modeless window of the seal command, beside the 3D view. It
 // holds the big seal page and the small one inside its control 6002, shows one at a time and carries
 // the values across when it switches. It opens at the lower left of the work area on the big page.
-// OK runs the command's Apply; every close takes the guide off the view, then tells the command.
+// OK runs the command's Apply; every close takes the guide off the view (the command's BeginGuideEdit),
+// then tells the command.
 #pragma once
 
 #include "RenderSettingsHolder.h"
@@ -33,6 +34,7 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void PostNcDestroy() override;
+    void TakeGuidesOff(CStoneCommand& owner) override;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -2,6 +2,7 @@
 // it: sizes that keep a ratio, the fit of a picture into the placed box, masks and reversed pictures
 // written from a picture, the pick's zoom and scrolling, and the window's opening and close.
 #include "DialogResponder.h"
+#include "Helper.h"
 #include "ImageBitmap.h"
 #include "ImageColorPickDialog.h"
 #include "ImageFiles.h"
@@ -34,6 +35,7 @@ public:
     SealOwner() : CStoneAttributeCommand(37002) {}
     std::vector<std::string> log;
     void HideGuides() override { log.push_back("HideGuides"); }
+    void BeginGuideEdit(int) override { log.push_back("BeginGuideEdit"); }
     void OnHolderClosed() override
     {
         log.push_back("OnHolderClosed");
@@ -382,7 +384,7 @@ TEST_F(SealPanelTest, ScrollCodesStayInsideTheRange)
     }
 }
 
-TEST_F(SealPanelTest, TheWindowOpensOnTheBigPageAndItsCloseBoxTakesTheGuideOffFirst)
+TEST_F(SealPanelTest, TheWindowOpensOnTheBigPageAtTheLowerLeftAndItsCloseBoxTakesTheGuideOffFirst)
 {
     CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
     colour.type = CRenderMaterialPropertyColor::kPlain;
@@ -391,9 +393,16 @@ TEST_F(SealPanelTest, TheWindowOpensOnTheBigPageAndItsCloseBoxTakesTheGuideOffFi
     auto* holder = new CRenderSealHolder;
     holder->SetOwner(&owner);
     owner.m_pHolder = holder;
+    const int placement = GetPlacementMode();
     responder.Then(kHostTemplate, [&](CDialogDriver& d) {
         ASSERT_TRUE(holder->Create(&parent));
         holder->ShowWindow(SW_SHOW);
+        RECT area, window;
+        ASSERT_TRUE(GetWorkAreaOfWindow(holder, &area));
+        ASSERT_TRUE(holder->GetWindowRect(&window));
+        EXPECT_EQ(window.left, area.left == 0 ? 1 : area.left) << "a left edge of 0 becomes 1";
+        EXPECT_EQ(window.bottom, area.bottom);
+        EXPECT_EQ(GetPlacementMode(), placement) << "the placement mode given back";
         EXPECT_EQ(colour.type, CRenderMaterialPropertyColor::kWrappedImage) << "the seal page makes a picture";
         EXPECT_EQ(owner.GetTextureSpaceCopy()->m_nType, CRenderMaterialPropertyTextureSpace::kArbitraryPlane);
         EXPECT_EQ(holder->m_nMode, 0);
@@ -408,7 +417,7 @@ TEST_F(SealPanelTest, TheWindowOpensOnTheBigPageAndItsCloseBoxTakesTheGuideOffFi
         EXPECT_TRUE(holder->m_big.IsWindowVisible());
         owner.log.clear();
         holder->SendMessage(WM_CLOSE);
-        EXPECT_EQ(owner.log, (std::vector<std::string>{"HideGuides", "OnHolderClosed"}));
+        EXPECT_EQ(owner.log, (std::vector<std::string>{"BeginGuideEdit", "OnHolderClosed"}));
         d.Click(IDCANCEL);
     });
     parent.DoModal();

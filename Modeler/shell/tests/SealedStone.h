@@ -1,0 +1,33 @@
+// A seal laid by the seal command: its picture and mask in the command's copies, the plane square on a
+// face that looks along −y, and the receiving material a red granite.
+#pragma once
+
+#include "DisplayList.h"
+#include "ModelerDoc.h"
+#include "RenderMaterialProperty.h"
+#include "RenderMaterialPropertyList.h"
+#include "StoneSealCommand.h"
+
+inline void PrepareSeal(CStoneSealCommand& command, CModelerDoc* document, const char* picture, const char* mask,
+                        const double centre[3], float size)
+{
+    CRenderMaterialPropertyColor& colour = *command.GetColorCopy();
+    colour.type = CRenderMaterialPropertyColor::kWrappedImage;
+    colour.imagePath.SetFullPath(picture);
+    CRenderMaterialPropertyTransparency& transparency = *command.GetTransparencyCopy();
+    transparency.type = CRenderMaterialPropertyTransparency::kWrappedImage;
+    transparency.imagePath.SetFullPath(mask);
+    CRenderMaterialPropertyTextureSpace& space = *command.GetTextureSpaceCopy();
+    space.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    space.PlaceFrame(CVector3f(float(centre[0]), float(centre[1]), float(centre[2])), CVector3f(0.0f, -1.0f, 0.0f),
+                     CVector3f(0.0f, 0.0f, 1.0f));
+    space.m_fWidth = size;
+    space.m_fHeight = size;
+    CRenderMaterialPropertyList& materials = document->GetDisplayList()->GetRenderMaterials().Document();
+    CRenderMaterialPropertyColor granite;
+    granite.colour = CColor(0.8f, 0.1f, 0.1f, 1.0f);
+    CRenderMaterialProperty stone(&materials);
+    stone.name = "赤御影石";
+    stone.AddColorProperty(granite, 1);
+    command.SetMaterial(stone);
+}
