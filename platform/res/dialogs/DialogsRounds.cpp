@@ -108,4 +108,21 @@ const AfxDialogControl kHollowRoundControls[] = {
 const AfxDialogTemplate kHollowRound = {1511, "丸しゃくり", kPanel, 0, 0, 218, 128, kPanelFont, 9, kHollowRoundControls};
 const AfxResourceRegistration s_hollowRound("KORVEN", kHollowRound);
 
+const AfxDialogControl kHollowControls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {0xFFFF, "STATIC", "左側角度(&A)", kStatic, 8, 42, 56, 8},
+    {4103, "EDIT", "", kEdit, 68, 40, 56, 12},
+    {0xFFFF, "STATIC", "右側角度(&B)", kStatic, 8, 58, 56, 8},
+    {4104, "EDIT", "", kEdit, 68, 56, 56, 12},
+    {0xFFFF, "STATIC", "角度は 0～45 度", kStatic, 134, 42, 76, 8},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 134, 58, 76, 10},
+    {1, "BUTTON", "OK", kDefault, 108, 78, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 160, 78, 48, 14},
+};
+const AfxDialogTemplate kHollow = {1148, "しゃくり", kPanel, 0, 0, 214, 98, kPanelFont, 9, kHollowControls};
+const AfxResourceRegistration s_hollow("KORVEN", kHollow);
+
 }  // namespace
