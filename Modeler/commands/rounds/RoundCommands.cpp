@@ -5,6 +5,7 @@
 #include "EdgeRoundCommand.h"
 #include "FilletHeightCommand.h"
 #include "HollowCommand.h"
+#include "HollowRadiusCommand.h"
 #include "HollowRoundCommand.h"
 #include "LineRoundCommand.h"
 
@@ -19,5 +20,6 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
     classes[32707] = &CreateCommandOf<CHollowCommand>;
     classes[32708] = &CreateCommandOf<CHollowRoundCommand>;
+    classes[32709] = &CreateCommandOf<CHollowRadiusCommand>;
     classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
 }

@@ -125,4 +125,20 @@ const AfxDialogControl kHollowControls[] = {
 const AfxDialogTemplate kHollow = {1148, "しゃくり", kPanel, 0, 0, 214, 98, kPanelFont, 9, kHollowControls};
 const AfxResourceRegistration s_hollow("KORVEN", kHollow);
 
+const AfxDialogControl kHollowRadiusControls[] = {
+    {0xFFFF, "BUTTON", "断面", kGroupBox, 4, 4, 124, 24},
+    {4401, "BUTTON", "一つの半径", kRadioFirst, 10, 14, 56, 10},
+    {4402, "BUTTON", "左右の半径", kRadio, 68, 14, 56, 10},
+    {5057, "STATIC", "", kStatic, 8, 38, 56, 8},
+    {5058, "STATIC", "左側半径(&L)", kStatic, 8, 38, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 36, 56, 12},
+    {5059, "STATIC", "右側半径(&R)", kStatic, 8, 54, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 52, 56, 12},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 134, 38, 76, 10},
+    {1, "BUTTON", "OK", kDefault, 108, 74, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 160, 74, 48, 14},
+};
+const AfxDialogTemplate kHollowRadius = {1567, "しゃくり(半径)", kPanel, 0, 0, 214, 94, kPanelFont, 9, kHollowRadiusControls};
+const AfxResourceRegistration s_hollowRadius("KORVEN", kHollowRadius);
+
 }  // namespace

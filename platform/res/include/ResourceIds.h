@@ -120,6 +120,7 @@ constexpr unsigned IDD_RIB = 1088;
 constexpr unsigned IDD_BOSS = 1089;
 constexpr unsigned IDD_HOLLOW_ROUND = 1511;
 constexpr unsigned IDD_HOLLOW = 1148;
+constexpr unsigned IDD_HOLLOW_RADIUS = 1567;
 constexpr unsigned IDD_HOLE = 1090;
 constexpr unsigned IDD_FACE_HOLE = 1094;
 constexpr unsigned IDD_DIRECTION_VECTOR = 1096;
