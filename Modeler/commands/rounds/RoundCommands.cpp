@@ -4,6 +4,8 @@
 #include "EdgeChainRoundCommand.h"
 #include "EdgeRoundCommand.h"
 #include "FilletHeightCommand.h"
+#include "HollowCommand.h"
+#include "HollowRadiusCommand.h"
 #include "HollowRoundCommand.h"
 #include "LineRoundCommand.h"
 
@@ -16,6 +18,8 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32704] = &CreateCommandOf<CLineRoundCommand>;
     classes[32705] = &CreateCommandOf<CEdgeChainRoundCommand>;
     classes[32706] = &CreateCommandOf<CEdgeChainRoundCommand>;
+    classes[32707] = &CreateCommandOf<CHollowCommand>;
     classes[32708] = &CreateCommandOf<CHollowRoundCommand>;
+    classes[32709] = &CreateCommandOf<CHollowRadiusCommand>;
     classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
 }

@@ -1,6 +1,8 @@
-// The rounded hollow: the section from its panel, each edge with the values set when it was picked, the stop
-// vertices with their distances and markers, and the text the hollow operation runs.
+// The rounded, the angled and the radius hollow: the section from the panel, each edge with the values set when it was picked,
+// the stop vertices with their distances and markers, and the text the hollow operation runs.
 #include "FeatureFixture.h"
+#include "HollowCommand.h"
+#include "HollowRadiusCommand.h"
 #include "HollowRoundCommand.h"
 #include "KitCore.h"
 
@@ -11,6 +13,16 @@ namespace {
 class HollowRoundUnderTest : public QueuedPicks<CHollowRoundCommand> {
 public:
     HollowRoundUnderTest() : QueuedPicks(32708) {}
+};
+
+class HollowUnderTest : public QueuedPicks<CHollowCommand> {
+public:
+    HollowUnderTest() : QueuedPicks(32707) {}
+};
+
+class HollowRadiusUnderTest : public QueuedPicks<CHollowRadiusCommand> {
+public:
+    HollowRadiusUnderTest() : QueuedPicks(32709) {}
 };
 
 // The stop markers drawn: their points.
@@ -51,13 +63,15 @@ protected:
         rbEVertex(1, edge, &v1, &v2);
         return CElementRef(CId(4, rbMCurrent(), 1, edge, v1), m_document);
     }
-    void Click(HollowRoundUnderTest& command, const CElementRef& pick)
+    template <class Command>
+    void Click(Command& command, const CElementRef& pick)
     {
         command.picks.push_back(pick);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     }
     // Enter ends the edges; without stop vertices the posted finish event completes the run.
-    void Finish(HollowRoundUnderTest& command)
+    template <class Command>
+    void Finish(Command& command)
     {
         command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
@@ -174,6 +188,93 @@ TEST_F(HollowRoundCommandTest, AnEdgeOfAnotherBodyIsTakenBack)
     command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
     EXPECT_EQ(command.GetArgument(0)->GetPickCount(), 1);
     EXPECT_EQ(Beeps(), 1u);
+}
+
+TEST_F(HollowRoundCommandTest, AngledHollowSendsTheRightAngleFirstAndCutsItsSection)
+{
+    // Upright sides cut a groove of the two roundings' rectangle along the 500 long edge.
+    HollowUnderTest command;
+    responder.Then(1148, [](CDialogDriver& d) {
+        d.Type(4101, "4");
+        d.Type(4102, "6");
+        d.Type(4103, "0");
+        d.Type(4104, "0");
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const CElementRef edge = Edge(EdgeAt(0, -125, 900));
+    const double before = Volume();
+    Click(command, edge);
+    Finish(command);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]),
+              EdgeText({edge}) +
+                  "[ #K{1} ] [ #W{4.000000} ] [ #W{6.000000} ] [ #W{0.000000} ] [ #W{0.000000} ] [ #W{0.0} ] [ ] "
+                  "$Hollow5");
+    EXPECT_NEAR(before - Volume(), 4 * 6 * 500, 1e-6 * before);
+    // Slanted sides: the angles go right before left, the stop vertices are asked, and the wider groove cuts more.
+    ASSERT_TRUE(Run("$undo;"));
+    responder.Then(1148, [](CDialogDriver& d) {
+        d.Type(4103, "10");
+        d.Type(4104, "30");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventToggleSheet, 0, 0, 0);
+    Click(command, edge);
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    EXPECT_EQ(command.GetStep(), 1) << "the stop vertices are asked";
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 2u);
+    EXPECT_NE(std::string(command.sent[1]).find("[ #W{30.000000} ] [ #W{10.000000} ] [ #W{0.0} ]"), std::string::npos)
+        << command.sent[1];
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_GT(before - Volume(), 4 * 6 * 500 * 1.01);
+}
+
+TEST_F(HollowRoundCommandTest, RadiusHollowCutsAQuarterCircleOrTwoRadiiAndAsksStopsForOneRadiusOnly)
+{
+    HollowRadiusUnderTest command;
+    responder.Then(1567, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(5057), "半径:");
+        d.Type(4101, "10");
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    const CElementRef edge = Edge(EdgeAt(0, -125, 900));
+    const double before = Volume();
+    Click(command, edge);
+    Finish(command);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]),
+              EdgeText({edge}) +
+                  "[ #K{2} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{10.000000} ] [ ] $Hollow5");
+    // A quarter circle of radius 10 along the 500 long edge.
+    EXPECT_NEAR(before - Volume(), 3.14159265358979 * 100 / 4 * 500, 1e-6 * before);
+    // Two radii: sent as the third and fourth values, no stop vertices asked even with the check on.
+    ASSERT_TRUE(Run("$undo;"));
+    command.m_bVertexStop = 1;
+    responder.Then(1567, [](CDialogDriver& d) {
+        d.Click(4402);
+        d.Type(4101, "10");
+        d.Type(4102, "20");
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventToggleSheet, 0, 0, 0);
+    Click(command, edge);
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    EXPECT_EQ(command.GetStep(), 1);
+    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 2u);
+    const std::string lists =
+        "[ #K{5} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{10.000000} ] [ #W{20.000000} ] [ #W{0.0} ] [ ] $Hollow5";
+    EXPECT_EQ(std::string(command.sent[1]), EdgeText({edge}) + lists);
+    EXPECT_EQ(command.HasFailed(), 0);
+    const double cut = Volume();
+    EXPECT_LT(cut, before);
+    ASSERT_TRUE(Run("$undo;"));
+    ASSERT_TRUE(Run(EdgeText({edge}) + lists + ";"));
+    EXPECT_NEAR(Volume(), cut, 1e-6 * cut);
 }
 
 }  // namespace

@@ -108,4 +108,37 @@ const AfxDialogControl kHollowRoundControls[] = {
 const AfxDialogTemplate kHollowRound = {1511, "丸しゃくり", kPanel, 0, 0, 218, 128, kPanelFont, 9, kHollowRoundControls};
 const AfxResourceRegistration s_hollowRound("KORVEN", kHollowRound);
 
+const AfxDialogControl kHollowControls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {0xFFFF, "STATIC", "左側角度(&A)", kStatic, 8, 42, 56, 8},
+    {4103, "EDIT", "", kEdit, 68, 40, 56, 12},
+    {0xFFFF, "STATIC", "右側角度(&B)", kStatic, 8, 58, 56, 8},
+    {4104, "EDIT", "", kEdit, 68, 56, 56, 12},
+    {0xFFFF, "STATIC", "角度は 0～45 度", kStatic, 134, 42, 76, 8},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 134, 58, 76, 10},
+    {1, "BUTTON", "OK", kDefault, 108, 78, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 160, 78, 48, 14},
+};
+const AfxDialogTemplate kHollow = {1148, "しゃくり", kPanel, 0, 0, 214, 98, kPanelFont, 9, kHollowControls};
+const AfxResourceRegistration s_hollow("KORVEN", kHollow);
+
+const AfxDialogControl kHollowRadiusControls[] = {
+    {0xFFFF, "BUTTON", "断面", kGroupBox, 4, 4, 124, 24},
+    {4401, "BUTTON", "一つの半径", kRadioFirst, 10, 14, 56, 10},
+    {4402, "BUTTON", "左右の半径", kRadio, 68, 14, 56, 10},
+    {5057, "STATIC", "", kStatic, 8, 38, 56, 8},
+    {5058, "STATIC", "左側半径(&L)", kStatic, 8, 38, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 36, 56, 12},
+    {5059, "STATIC", "右側半径(&R)", kStatic, 8, 54, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 52, 56, 12},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 134, 38, 76, 10},
+    {1, "BUTTON", "OK", kDefault, 108, 74, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 160, 74, 48, 14},
+};
+const AfxDialogTemplate kHollowRadius = {1567, "しゃくり(半径)", kPanel, 0, 0, 214, 94, kPanelFont, 9, kHollowRadiusControls};
+const AfxResourceRegistration s_hollowRadius("KORVEN", kHollowRadius);
+
 }  // namespace

@@ -1,0 +1,66 @@
+#include "HollowRadiusCommand.h"
+
+#include "DlgHollowRadius.h"
+#include "Registry.h"
+
+namespace {
+
+constexpr const char* kSizeKeys[] = {"Radius", "Rad_L", "Rad_R", "Dist"};
+constexpr UINT kRadiusLabel = 20040;
+constexpr int kOneRadiusKind = 2;
+constexpr int kTwoRadiiKind = 5;
+
+}  // namespace
+
+CHollowRadiusCommand::CHollowRadiusCommand(int id) : CHollowEdgesCommand(id)
+{
+    CHollowRadiusCommand::LoadSettings();
+}
+
+CHollowRadiusCommand::~CHollowRadiusCommand()
+{
+    CHollowRadiusCommand::SaveSettings();
+}
+
+int CHollowRadiusCommand::LoadSettings()
+{
+    CRegistry registry;
+    double* sizes[] = {&m_dRadius, &m_dRadL, &m_dRadR, &m_dDist};
+    for (int i = 0; i < 4; ++i) registry.ReadDouble(m_strKey.c_str(), kSizeKeys[i], sizes[i]);
+    registry.ReadInt(m_strKey.c_str(), "Type", &m_nType);
+    return 1;
+}
+
+int CHollowRadiusCommand::SaveSettings()
+{
+    CRegistry registry;
+    const double sizes[] = {m_dRadius, m_dRadL, m_dRadR, m_dDist};
+    for (int i = 0; i < 4; ++i) registry.WriteDouble(m_strKey.c_str(), kSizeKeys[i], sizes[i]);
+    registry.WriteInt(m_strKey.c_str(), "Type", m_nType);
+    return 1;
+}
+
+int CHollowRadiusCommand::RunPanel()
+{
+    CDlgHollowRadius panel;
+    panel.m_bVertexStop = m_bVertexStop;
+    const INT_PTR result = panel.DoModalWith(UINT(m_nID), kRadiusLabel, m_nType, m_dRadL, m_dRadR, m_dRadius);
+    if (result != 1) return int(result);
+    m_nType = panel.m_nType;
+    m_dRadL = panel.m_dRadL;
+    m_dRadR = panel.m_dRadR;
+    m_dRadius = panel.m_dRadius;
+    m_bVertexStop = panel.m_bVertexStop;
+    return 1;
+}
+
+CHollowEdgesCommand::EdgeValues CHollowRadiusCommand::CurrentValues() const
+{
+    if (m_nType == 1) return {kTwoRadiiKind, {std::nullopt, std::nullopt, m_dRadL, m_dRadR, std::nullopt}};
+    return {kOneRadiusKind, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, m_dRadius}};
+}
+
+bool CHollowRadiusCommand::AsksStopVertices() const
+{
+    return m_bVertexStop && m_nType != 1;
+}
