@@ -227,6 +227,8 @@ TEST_F(EditCommandTest, TypedPointsMoveTheBoxAndTurnItAboutTheBase)
         EXPECT_EQ(command.GetStep(), 0) << c.what;
         ExpectBox(BoxOf(m_body), c.box, c.what);
         EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before) << c.what << ": one history step";
+        const char* label = trGetLabel(trGetCurrentNode());
+        EXPECT_EQ(CString(label ? label : ""), command.GetName()) << c.what;
         ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
     }
 }
@@ -298,12 +300,22 @@ TEST_F(EditCommandTest, TheCopyWaitsForMoreTargetsWithTheSameBase)
     EXPECT_EQ(command.GetStep(), 0);
     EXPECT_FALSE(command.GetArgument(0)->HasPicks());
 
+    // The menu's finish item (39300) reaches the command as Enter with a first word of 1.
+    Recording<CRepeatCopyCommand> menu(31013);
+    StartOnBox(menu, 1, false);
+    TypePoint(menu, 0, 0, 0);
+    TypePoint(menu, 800, 0, 0);
+    ASSERT_EQ(menu.GetStep(), 3);
+    menu.HandleEvent(m_view, kEventEnter, 1, 0, 0);
+    EXPECT_EQ(menu.GetStep(), 0);
+    EXPECT_FALSE(menu.GetArgument(0)->HasPicks());
+
     Recording<CRepeatCopyCommand> typed(31013);
     StartOnBox(typed, 1, false);
     TypeVector(typed, 0, 300, 0);
     EXPECT_EQ(typed.GetStep(), 2);
     EXPECT_EQ(typed.HasFailed(), 0);
-    EXPECT_EQ(BodiesMadeSince(before).size(), 4u);
+    EXPECT_EQ(BodiesMadeSince(before).size(), 5u);
 }
 
 TEST_F(EditCommandTest, ThePreviewTrialLeavesTheModelAndItsHistory)
@@ -920,6 +932,8 @@ TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
         {"2", "0", true, false, 1200000},
         {"1", "360", false, false, 150000},
         {"0.5", "-90", true, true, 18750},
+        {"0", "0", false, false, 150000},
+        {"-1", "0", false, false, 150000},
     };
     m_app->SetPickMode(127, 2);
     m_app->SetPickModeBits(2);
@@ -930,9 +944,16 @@ TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
         responder.Then(1023, [&](CDialogDriver& d) {
             d.Type(4101, c.ratio);
             d.Type(4102, c.angle);
-            d.Click(IDOK);
+            if (d.IsEnabled(IDOK)) d.Click(IDOK);
+            else d.Click(IDCANCEL);
         });
         command.NextStep(kEventLButtonUp);
+        if (atof(c.ratio) <= 0) {
+            EXPECT_EQ(command.GetStep(), 0) << "a ratio of " << c.ratio << " is not taken";
+            EXPECT_TRUE(command.sent.empty()) << c.ratio;
+            EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << c.ratio;
+            continue;
+        }
         ASSERT_EQ(command.GetStep(), 1);
         command.GetSheet()->SetCoordinate(515, 0, 0, 100);
         command.HandleEvent(m_view, kEventParamInput, 515, 0, 0);
