@@ -181,6 +181,18 @@ protected:
         POSITION position = second->GetFirstViewPosition();
         return {second, dynamic_cast<CModelerView*>(second->GetNextView(position))};
     }
+    // Starts the command on the box in body (1) or shell (2) mode, its base at the origin, and types the target
+    // (500, 0, 0) in the second document's view.
+    void DropIntoSecond(CDragCommand& command, int mode, CModelerDoc* second, CModelerView* secondView)
+    {
+        StartOnBox(command, mode, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        m_app->SetActiveModelerView(secondView);
+        m_app->SetActiveModelerDoc(second);
+        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
+        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+    }
     void MakeActive(CModelerView* view)
     {
         m_app->SetActiveModelerView(view);
@@ -744,13 +756,8 @@ TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtA
         CDragCommand& command = c.id == 31010 ? static_cast<CDragCommand&>(move) : copy;
         const std::vector<CString>& sent = c.id == 31010 ? move.sent : copy.sent;
         move.refuseImport = copy.refuseImport = c.refused;
-        StartOnBox(command, 1, false);
-        TypePoint(command, 0, 0, 0);
-        ASSERT_EQ(command.GetStep(), 3);
-        m_app->SetActiveModelerView(secondView);
-        m_app->SetActiveModelerDoc(second);
-        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
-        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        DropIntoSecond(command, 1, second, secondView);
+        ASSERT_FALSE(HasFatalFailure());
         const auto sourceAfter = stateOf(source);
         const auto targetAfter = stateOf(target);
         if (c.refused) {
@@ -831,13 +838,8 @@ TEST_F(EditCommandTest, ShellsMovedOrCopiedIntoAnotherDocumentPassWholeOrNotAtAl
         CDragCommand& command = c.id == 31010 ? static_cast<CDragCommand&>(move) : copy;
         const std::vector<CString>& sent = c.id == 31010 ? move.sent : copy.sent;
         move.refuseImport = copy.refuseImport = c.refused;
-        StartOnBox(command, 2, false);
-        TypePoint(command, 0, 0, 0);
-        ASSERT_EQ(command.GetStep(), 3);
-        m_app->SetActiveModelerView(secondView);
-        m_app->SetActiveModelerDoc(second);
-        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
-        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        DropIntoSecond(command, 2, second, secondView);
+        ASSERT_FALSE(HasFatalFailure());
         const auto sourceAfter = stateOf(source);
         const auto targetAfter = stateOf(target);
         ASSERT_FALSE(sent.empty());
