@@ -397,8 +397,7 @@ bool CDragCommand::Apply()
     if (HasTypedVector()) CentreBaseOnElements();
     if (m_bCrossDocument) {
         if (PicksBodies()) return ApplyBodiesAcross();
-        MessageBeep(1);
-        return false;
+        return ApplyShellsAcross(!TrialMakesNewElements());
     }
     void* before = trGetCurrentNode();
     for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
@@ -411,6 +410,80 @@ bool CDragCommand::Apply()
     CompactAfter(m_pDoc, before, m_strName);
     if (m_pDoc) m_pDoc->UpdateMirror(0);
     return true;
+}
+
+bool CDragCommand::ApplyShellsAcross(bool deleteSource)
+{
+    CModelerDoc* source = m_pSourceDoc;
+    CModelerDoc* target = m_pDoc;
+    if (!source || !target) return false;
+    const CString selectSource = FormatString("#M{MID[%d]} $selrmdl $pop", m_nSourceModel);
+    const CString selectTarget = FormatString("#M{MID[%d]} $selrmdl $pop", m_nTargetModel);
+    const CString turn = RotationOn() ? CentreText(BasePoint()) + AngleText() : CString();
+    source->SelectModel(m_nSourceModel);
+    void* sourceBefore = trGetCurrentNode();
+    target->SelectModel(m_nTargetModel);
+    void* targetBefore = trGetCurrentNode();
+    // The shells gathered into a new body of the source are carried over by $import1 into the target's
+    // current body; the gathering body is then cancelled in the source.
+    auto transfer = [&](const CString& gather, const CString& place) {
+        if (!SendCommandText(selectSource, 0) || !SendCommandText(gather, 0)) return false;
+        const int sourceFrame = rbFCurrent();
+        if (!SendCommandText(selectTarget, 0)) return false;
+        const int targetFrame = rbFCurrent();
+        const CString text = FormatString("$strdrg #F{FID[%d,%d]} $import1 $enddrg $adapt1 #F{FID[%d,%d]} $posbd1 ",
+                                          m_nSourceModel, sourceFrame, m_nTargetModel, targetFrame);
+        return SendCommandText(text + place, 0) && SendCommandText(selectSource, 0) && SendCommandText("$cancel", 0);
+    };
+    bool ok = true;
+    if (m_bSeparate) {
+        CString rotate;
+        if (RotationOn()) {
+            const CCoord b = BasePoint();
+            const CString centre = FormatString("#c{Coord[%f,%f,%f]} ", b.x, b.y, b.z) + AxisText() +
+                                   " $cd2d $getbd3 " + AngleText();
+            rotate = centre + "$rotbd " + centre + "$RotBMatrix $pop;";
+        }
+        std::vector<int> bodies;
+        prPushModel(m_nSourceModel);
+        for (int body = 1; body <= rbBNumber(); ++body)
+            if (rbBInStatus(body) == 1) bodies.push_back(body);
+        prPopModel();
+        for (int body : bodies) {
+            if (!ok) break;
+            std::vector<int> picks;
+            for (int i = 0; i < m_args[0].GetPickCount(); ++i)
+                if (m_args[0].GetPickedId(i).body == body) picks.push_back(i);
+            if (picks.empty()) continue;
+            // The group's shells are gathered into a new body of the source, which passes over whole.
+            CString gather = "$PUNEWCURBD";
+            for (int i : picks) gather += PickText(i) + " #v{Coord[0,0,0]} $cpyshl $pop";
+            gather += rotate;
+            ok = transfer(gather, Displacement() + " $dup #K{3} #K{1} $roll $mvbd $MovBMatrix;");
+        }
+        for (int i = 0; ok && deleteSource && i < m_args[0].GetPickCount(); ++i)
+            ok = SendCommandText("[ " + PickText(i) + " ] #m{0} $delshl", 0);
+    } else {
+        for (int i = 0; ok && i < m_args[0].GetPickCount(); ++i) {
+            CString gather = "$PUNEWCURBD" + PickText(i) + " #v{Coord[0,0,0]} $cpyshl ";
+            if (RotationOn()) gather += turn + "$rotshl" + turn + "#m{1} $RotSMatrix1";
+            gather += " #v{Coord[0,0,0]} $cmbshl $pop;";
+            ok = transfer(gather, "$dup $B2S { #v{Coord[0,0,0]} $cmbshl } $map2 { " + Displacement() +
+                                      " $dup #K{3} #K{1} $roll $mvshl #m{1} $MovSMatrix1 } $map2 $pop #m{0} "
+                                      "$delbd;");
+            if (ok && deleteSource)
+                ok = SendCommandText(selectSource, 0) && SendCommandText("[ " + PickText(i) + " ] #m{0} $delshl;", 1);
+        }
+    }
+    source->SelectModel(m_nSourceModel);
+    if (ok) CompactAfter(source, sourceBefore, m_strName);
+    else RollBackAfter(source, sourceBefore);
+    target->SelectModel(m_nTargetModel);
+    if (ok) CompactAfter(target, targetBefore, m_strName);
+    else RollBackAfter(target, targetBefore);
+    target->UpdateMirror(0);
+    source->UpdateMirror(0);
+    return ok;
 }
 
 int CDragCommand::Execute()

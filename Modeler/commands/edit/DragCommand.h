@@ -92,6 +92,9 @@ protected:
     virtual std::pair<CString, int> ElementText(int index) = 0;
     // Picked bodies passed into the target document's model.
     virtual bool ApplyBodiesAcross() = 0;
+    // Picked shells passed into the target document's model: kept in their group when the separate flag is set,
+    // else one by one; the move deletes them in the source afterwards.
+    bool ApplyShellsAcross(bool deleteSource);
     // The elements the trial left in the target model to show: the picks themselves or what was made.
     virtual bool TrialMakesNewElements() const = 0;
 

@@ -80,8 +80,8 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
     if (!across) document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
     void* before = trGetCurrentNode();
     const ModelContents was = ModelContents::Now();
-    // Shells do not pass into another document: no trial there.
-    const bool applied = across ? PicksBodies() && ApplyBodiesAcross() : Apply();
+    const bool applied =
+        !across ? Apply() : (PicksBodies() ? ApplyBodiesAcross() : ApplyShellsAcross(!TrialMakesNewElements()));
     document->SelectModel(0);
 
     // What to show: the picked elements where the trial moved them, or the elements it made.

@@ -181,6 +181,18 @@ protected:
         POSITION position = second->GetFirstViewPosition();
         return {second, dynamic_cast<CModelerView*>(second->GetNextView(position))};
     }
+    // Starts the command on the box in body (1) or shell (2) mode, its base at the origin, and types the target
+    // (500, 0, 0) in the second document's view.
+    void DropIntoSecond(CDragCommand& command, int mode, CModelerDoc* second, CModelerView* secondView)
+    {
+        StartOnBox(command, mode, false);
+        TypePoint(command, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 3);
+        m_app->SetActiveModelerView(secondView);
+        m_app->SetActiveModelerDoc(second);
+        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
+        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+    }
     void MakeActive(CModelerView* view)
     {
         m_app->SetActiveModelerView(view);
@@ -756,13 +768,8 @@ TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtA
         CDragCommand& command = c.id == 31010 ? static_cast<CDragCommand&>(move) : copy;
         const std::vector<CString>& sent = c.id == 31010 ? move.sent : copy.sent;
         move.refuseImport = copy.refuseImport = c.refused;
-        StartOnBox(command, 1, false);
-        TypePoint(command, 0, 0, 0);
-        ASSERT_EQ(command.GetStep(), 3);
-        m_app->SetActiveModelerView(secondView);
-        m_app->SetActiveModelerDoc(second);
-        command.GetSheet()->SetCoordinate(257, 500, 0, 0);
-        command.HandleEvent(secondView, kEventParamInput, 257, 0, 0);
+        DropIntoSecond(command, 1, second, secondView);
+        ASSERT_FALSE(HasFatalFailure());
         const auto sourceAfter = stateOf(source);
         const auto targetAfter = stateOf(target);
         if (c.refused) {
@@ -794,6 +801,93 @@ TEST_F(EditCommandTest, AMoveOrCopyIntoAnotherDocumentPassesTheBodyWholeOrNotAtA
     m_app->SetActiveModelerView(m_view);
     m_app->SetActiveModelerDoc(m_document);
     m_document->SelectModel(0);
+}
+
+TEST_F(EditCommandTest, ShellsMovedOrCopiedIntoAnotherDocumentPassWholeOrNotAtAll)
+{
+    const auto [second, secondView] = OpenSecondDocument();
+    ASSERT_NE(secondView, nullptr);
+    const int source = m_document->GetKernelModel();
+    const int target = second->GetKernelModel();
+    ASSERT_NE(source, target);
+    // The volumes of the shells of every live body, sorted, and the current history node of a model.
+    const auto stateOf = [](int model) {
+        prPushModel(model);
+        std::pair<std::vector<double>, void*> state{{}, trGetCurrentNode()};
+        for (int body : LiveBodies()) {
+            int count = 0;
+            int* shells = rbBShell(body, &count);
+            for (int i = 0; i < count; ++i) {
+                std::array<double, 4> volume{};
+                raShVolume(body, shells[i], 5, nullptr, volume.data());
+                state.first.push_back(std::round(volume[0]));
+            }
+            db_Free(shells);
+        }
+        std::sort(state.first.begin(), state.first.end());
+        prPopModel();
+        return state;
+    };
+
+    // The shell group setting 1 keeps the shells in their group (the group transfer), 0 passes them one by one.
+    const struct {
+        int id;
+        int orgGroup;
+        bool refused;
+    } cases[] = {{31010, 0, true}, {31010, 1, true}, {31013, 0, false}, {31013, 1, false},
+                 {31010, 0, false}, {31010, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " group " << c.orgGroup << (c.refused ? " refused" : ""));
+        g_cSystemSettings.m_bShellOrgGroup = c.orgGroup;
+        MakeActive(m_view);
+        const auto sourceBefore = stateOf(source);
+        const auto targetBefore = stateOf(target);
+        prPushModel(target);
+        const std::size_t bodiesInB = LiveBodies().size();
+        prPopModel();
+        RefusingImport<CMoveCommand> move(31010);
+        RefusingImport<CRepeatCopyCommand> copy(31013);
+        CDragCommand& command = c.id == 31010 ? static_cast<CDragCommand&>(move) : copy;
+        const std::vector<CString>& sent = c.id == 31010 ? move.sent : copy.sent;
+        move.refuseImport = copy.refuseImport = c.refused;
+        DropIntoSecond(command, 2, second, secondView);
+        ASSERT_FALSE(HasFatalFailure());
+        const auto sourceAfter = stateOf(source);
+        const auto targetAfter = stateOf(target);
+        ASSERT_FALSE(sent.empty());
+        if (c.refused) {
+            EXPECT_EQ(command.HasFailed(), 1);
+            EXPECT_EQ(command.GetStep(), 3) << "the target is asked again";
+            EXPECT_EQ(sourceAfter, sourceBefore) << "nothing deleted in the source";
+            EXPECT_EQ(targetAfter, targetBefore) << "nothing left in the target";
+            for (const CString& text : sent) EXPECT_EQ(std::string(text).find("] #m{0} $delshl"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(command.HasFailed(), 0) << sent[0];
+        std::vector<double> gained = targetBefore.first;
+        gained.push_back(150000);
+        std::sort(gained.begin(), gained.end());
+        EXPECT_EQ(targetAfter.first, gained) << "B gains the shell with its volume";
+        prPushModel(target);
+        EXPECT_EQ(LiveBodies().size(), bodiesInB + (c.orgGroup ? 1 : 0)) << "a group keeps its own body";
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), targetBefore.second) << "one step in B";
+        prPopModel();
+        if (c.id == 31013) {
+            EXPECT_EQ(sourceAfter, sourceBefore) << "the copy leaves A's shell and history";
+            continue;
+        }
+        EXPECT_EQ(command.GetStep(), 0);
+        std::vector<double> left = sourceBefore.first;
+        left.erase(std::find(left.begin(), left.end(), 150000.0));
+        EXPECT_EQ(sourceAfter.first, left) << "the shell left A";
+        prPushModel(source);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), sourceBefore.second) << "one step in A";
+        prPopModel();
+        // The box comes back to A for the next case.
+        MakeActive(m_view);
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+    MakeActive(m_view);
 }
 
 TEST_F(EditCommandTest, MovingIntoAnotherDocumentsViewTakesThePreviewThereAndLeavesBothModels)
