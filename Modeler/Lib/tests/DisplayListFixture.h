@@ -102,15 +102,16 @@ protected:
     }
 
     // One frame of the display list in the view; its picture as a bottom-up DIB.
-    std::vector<BYTE> drawFrame()
+    std::vector<BYTE> drawFrame(CGLViewport& target)
     {
-        std::vector<BYTE> image(std::size_t(view.GetImageSize()));
-        EXPECT_TRUE(view.BeginFrame());
-        displayList->Draw(&view);
-        view.ReadImage(image.data());
-        view.EndFrame();
+        std::vector<BYTE> image(std::size_t(target.GetImageSize()));
+        EXPECT_TRUE(target.BeginFrame());
+        displayList->Draw(&target);
+        target.ReadImage(image.data());
+        target.EndFrame();
         return image;
     }
+    std::vector<BYTE> drawFrame() { return drawFrame(view); }
 
     // One frame as a view paints it: the display list, then its overlays of the view.
     std::vector<BYTE> paintFrame(CGLViewport& target)

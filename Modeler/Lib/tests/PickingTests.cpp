@@ -262,18 +262,39 @@ TEST_F(PickingTest, DragListsReplayTheFacesOfPickedBodiesAtTheOffset)
     EXPECT_EQ(rgb(drawFrame(), 147, 97), (std::vector<int>{0, 0, 0}));
 }
 
-TEST_F(PickingTest, DragListsStayAtTheirOffsetUnderATurnedFrameFromDrawingToDrawing)
+TEST_F(PickingTest, DragListsStayAtTheirOffsetUnderATurnedFrameInEveryViewFromDrawingToDrawing)
 {
     g_displaySettings.dragPreviewStyle = 2;
     view.m_backgroundColor = CColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // A second view of the same model at half the scale.
+    CGLViewport wide(kSize, kSize, FALSE);
+    LookStraightDown(wide, 100);
+    CCamera camera = wide.GetCamera();
+    camera.viewSize = 200;
+    wide.SetCamera(camera);
+    wide.m_backgroundColor = view.m_backgroundColor;
+    wide.SetDisplayMode(1);
+    wide.SetOption(1, 1);
     const int body = blockBody(-60, -10, 0, 20, 20, 10);
     run("#h{Plane[[0,0,0],[0,0,1],[0.8660254037844387,0.5,0]]} $deffrm1 $selfrm;");
     displayList->SetModel(1);
     ASSERT_EQ(displayList->BuildDragLists(Ids({CId(ELEM_BODY, 1, body, 0, 0)}), &view, 1), 1);
     displayList->m_ptDragOffset = CCoord(100, 0, 0);
     rbSetMcMode(1);
-    const std::vector<BYTE> first = drawFrame();
-    EXPECT_EQ(first, drawFrame()) << "a second drawing turns the preview no further";
+    // The offset is along the turned frame's X: the moved block stands round (36.6, 50) in the model, not
+    // round (50, 0). The points below lie off the grid's lines.
+    const struct {
+        CGLViewport* target;
+        int movedX, movedY, unturnedX, unturnedY;   // model (34, 46) and (54, -4) in the view
+    } views[] = {{&view, 134, 54, 154, 104}, {&wide, 117, 77, 127, 102}};
+    const std::vector<int> black{0, 0, 0};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.target == &view ? "the first view" : "the wide view");
+        const std::vector<BYTE> first = drawFrame(*v.target);
+        EXPECT_EQ(first, drawFrame(*v.target)) << "a second drawing turns the preview no further";
+        EXPECT_NE(rgb(first, v.movedX, v.movedY), black) << "the preview at its model place";
+        EXPECT_EQ(rgb(first, v.unturnedX, v.unturnedY), black) << "not along the model's X";
+    }
     EXPECT_EQ(displayList->m_ptDragOffset.x, 100.0);
     EXPECT_EQ(displayList->m_ptDragOffset.y, 0.0);
     displayList->DeleteDragLists();
