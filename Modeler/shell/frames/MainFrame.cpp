@@ -597,7 +597,13 @@ void CMainFrame::OnToggleBar(UINT nID)
         ShowControlBar(&m_wndTabToolBar.GetTabBar(), !m_wndTabToolBar.GetTabBar().IsVisible(), FALSE);
         break;
     case kCatalogueBar:
-        if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(!g_pcShelfbook->IsShowShelfbook());
+        // The choice stays the parts browser setting, so commands leave a shown pane alone and the next
+        // start opens it as it was left.
+        if (g_pcShelfbook) {
+            const BOOL show = !g_pcShelfbook->IsShowShelfbook();
+            g_cSystemSettings.SetPartsBrowserVisible(show);
+            g_pcShelfbook->ShowShelfbook(show);
+        }
         break;
     case kConsoleBar:
         if (Available(0)) {

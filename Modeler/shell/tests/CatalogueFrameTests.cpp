@@ -1,11 +1,14 @@
 // The parts catalogue in the main window: its pane (bar 121) made at the bottom over the parts folder,
-// toggled by its command, and a part the catalogue asks for taken in the open dialog "部品の追加".
+// toggled by its command from the view menu, and a part the catalogue asks for taken in the open dialog "部品の追加".
 #include "DocumentFixture.h"
 
 #include "ControlBar.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "MainFrame.h"
+#include "Menu.h"
+#include "RecordingCmdUI.h"
+#include "ResourceIds.h"
 #include "Shelfbook.h"
 
 namespace {
@@ -20,11 +23,35 @@ TEST_F(CatalogueFrame, ThePaneListsThePartsFolderAndIsToggledByItsCommand)
     EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
     EXPECT_EQ(m_shelfbook.IsHasFolder(), 1);
     EXPECT_EQ(m_shelfbook.m_wndBar.GetTab(0)->label, "最近使った部品");
+    // Each toggle flips the pane, its check mark and the parts browser setting the next start reads.
     const int shown = m_shelfbook.IsShowShelfbook();
-    m_app->m_pMainWnd->SendMessage(WM_COMMAND, 121);
-    EXPECT_EQ(m_shelfbook.IsShowShelfbook(), !shown);
-    m_app->m_pMainWnd->SendMessage(WM_COMMAND, 121);
-    EXPECT_EQ(m_shelfbook.IsShowShelfbook(), shown);
+    for (int expected : {shown ? 0 : 1, shown}) {
+        m_app->m_pMainWnd->SendMessage(WM_COMMAND, 121);
+        EXPECT_EQ(m_shelfbook.IsShowShelfbook(), expected);
+        const RecordingCmdUI item = UpdateOf(m_app->m_pMainWnd, 121);
+        EXPECT_EQ(item.enabled, 1);
+        EXPECT_EQ(item.checked, expected);
+        EXPECT_EQ(g_cSystemSettings.m_bPartsBrowser, expected);
+    }
+}
+
+TEST(CatalogueMenu, TheViewMenuTogglesThePaneBesideTheWorkspace)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MODELTYPE));
+    CMenu* view = nullptr;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CString caption;
+        menu.GetMenuString(UINT(i), caption, MF_BYPOSITION);
+        if (caption == "表示(&V)") view = menu.GetSubMenu(i);
+    }
+    ASSERT_NE(view, nullptr);
+    std::vector<UINT> ids;
+    for (int i = 0; i < view->GetMenuItemCount(); ++i) ids.push_back(view->GetMenuItemID(i));
+    const auto workspace = std::find(ids.begin(), ids.end(), 120u);
+    ASSERT_NE(workspace, ids.end());
+    ASSERT_NE(workspace + 1, ids.end());
+    EXPECT_EQ(*(workspace + 1), 121u);
 }
 
 TEST_F(CatalogueFrame, APartAskedForIsCopiedIntoTheCataloguesFolder)

@@ -8,11 +8,14 @@
 #include <QAbstractScrollArea>
 #include <QDockWidget>
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,6 +48,113 @@ QRect NormalGeometry(QWidget* outer)
     const QVariant stored = outer->property(kNormalGeometry);
     if (outer->isMaximized() && stored.isValid()) return stored.toRect();
     return outer->geometry();
+}
+
+// The outer rectangle a top-level window was placed at before its frame was known (a window manager frames a
+// window only once it is shown), with the frame margins it was sized by: those of a window the window manager
+// has framed already, or none when there is no such window. Once the frame is known the window's corner goes
+// to the rectangle's; by known margins the outer size is kept, else the inner size the window was given.
+const char* const kWantedFrame = "afxWantedFrame";
+const char* const kAssumedMargins = "afxAssumedMargins";
+constexpr int kFrameWatchInterval = 20;   // ms
+constexpr int kFrameWatchTicks = 50;
+
+QMargins FrameMargins(const QWidget* outer)
+{
+    const QRect frame = outer->frameGeometry();
+    const QRect inner = outer->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                    frame.bottom() - inner.bottom());
+}
+
+// A window without a frame of its own never gets one; any other may get it after being shown.
+bool MayGetFrame(const QWidget* outer)
+{
+    const Qt::WindowType type = outer->windowType();
+    return !(outer->windowFlags() & Qt::FramelessWindowHint) && type != Qt::Popup && type != Qt::ToolTip &&
+           type != Qt::SplashScreen;
+}
+
+QMargins KnownFrameMargins(const QWidget* except)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != except && window->isVisible() && MayGetFrame(window)) {
+            const QMargins margins = FrameMargins(window);
+            if (!margins.isNull()) return margins;
+        }
+    return QMargins();
+}
+
+QSize Shrunk(const QSize& size, const QMargins& margins)
+{
+    return QSize(std::max(size.width() - margins.left() - margins.right(), 0),
+                 std::max(size.height() - margins.top() - margins.bottom(), 0));
+}
+
+// The margins the window manager gave the window, or none while it has not framed it.
+QMargins PlatformFrameMargins(const QWidget* outer)
+{
+    const QWindow* window = outer->windowHandle();
+    return window ? window->frameMargins() : FrameMargins(outer);
+}
+
+// The window takes the rectangle it was placed at by the margins its frame has.
+void TakeWantedFrame(QWidget* outer, const QMargins& margins)
+{
+    const QVariant wanted = outer->property(kWantedFrame);
+    const QMargins assumed = outer->property(kAssumedMargins).value<QMargins>();
+    outer->setProperty(kWantedFrame, QVariant());
+    outer->setProperty(kAssumedMargins, QVariant());
+    if (!wanted.isValid() || outer->windowState() != Qt::WindowNoState) return;
+    const QRect frame = wanted.toRect();
+    const QSize inner = assumed.isNull() ? outer->size() : Shrunk(frame.size(), margins);
+    outer->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
+}
+
+class FramePlacer : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show) return false;
+        auto* outer = qobject_cast<QWidget*>(watched);
+        if (!outer || !outer->property(kWantedFrame).isValid()) return false;
+        const QMargins margins = PlatformFrameMargins(outer);
+        if (!margins.isNull() || !MayGetFrame(outer)) {
+            TakeWantedFrame(outer, margins);
+            return false;
+        }
+        // The window manager frames the window a moment after it is shown, without telling the window when
+        // the frame does not move it: the window looks for its frame a while.
+        auto* watch = new QTimer(outer);
+        watch->setInterval(kFrameWatchInterval);
+        QObject::connect(watch, &QTimer::timeout, outer, [outer, watch, ticks = 0]() mutable {
+            const QMargins found = PlatformFrameMargins(outer);
+            if (found.isNull() && ++ticks < kFrameWatchTicks && outer->isVisible()) return;
+            watch->deleteLater();
+            if (found.isNull()) {   // no window manager: the window stays as it was given
+                outer->setProperty(kWantedFrame, QVariant());
+                outer->setProperty(kAssumedMargins, QVariant());
+            } else {
+                TakeWantedFrame(outer, found);
+            }
+        });
+        watch->start();
+        return false;
+    }
+};
+
+void WantFrame(QWidget* outer, const QRect& frame)
+{
+    static QPointer<FramePlacer> placer;
+    if (!placer) placer = new FramePlacer(QCoreApplication::instance());
+    const QMargins assumed = KnownFrameMargins(outer);
+    outer->setProperty(kWantedFrame, frame);
+    outer->setProperty(kAssumedMargins, QVariant::fromValue(assumed));
+    outer->installEventFilter(placer);   // installed once: a filter installed again only moves to the front
+    outer->move(frame.topLeft());
+    outer->resize(Shrunk(frame.size(), assumed));
 }
 
 // Every framework window at or below the widget, parents before their children.
@@ -479,6 +589,11 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
     if (!m_hWnd || !rect) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
     QRect frame = outer->frameGeometry();
+    if (outer->isWindow() && !outer->isVisible() && FrameMargins(outer).isNull()) {
+        // Not framed yet: the rectangle asked for, else the margins it will likely get.
+        const QVariant wanted = outer->property(kWantedFrame);
+        frame = wanted.isValid() ? wanted.toRect() : outer->geometry().marginsAdded(KnownFrameMargins(outer));
+    }
     if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
     *rect = ToRect(frame);
     return TRUE;
@@ -529,6 +644,16 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (!m_hWnd) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
     if (insertAfter == &wndTop && !(flags & SWP_NOZORDER)) outer->raise();
+    const QVariant wanted = outer->property(kWantedFrame);
+    if (outer->isWindow() && (!outer->isVisible() || wanted.isValid()) && FrameMargins(outer).isNull()) {
+        // The frame is not known yet: the window keeps the outer rectangle until it is.
+        QRect frame = wanted.isValid() ? wanted.toRect() : QRect(outer->pos(), outer->size());
+        if (!(flags & SWP_NOMOVE)) frame.moveTopLeft(QPoint(x, y));
+        if (!(flags & SWP_NOSIZE)) frame.setSize(QSize(std::max(cx, 0), std::max(cy, 0)));
+        WantFrame(outer, frame);
+        return TRUE;
+    }
+    outer->setProperty(kWantedFrame, QVariant());
     if (!(flags & SWP_NOSIZE)) {
         // cx and cy include the frame; Qt sizes the inner part.
         const QRect frame = outer->frameGeometry();

@@ -105,7 +105,7 @@ constexpr AfxMenuEntry kModelDocument[] = {
     Item(39219), Item(39220), Item(39221), Item(39230), Item(39222), Item(39223), Item(39224), Item(39225),
     Item(39226), Item(39227), Item(39229), Item(39231),
     End,
-    Item(120), Item(39101), Item(39103), Item(39104),
+    Item(120), Item(121), Item(39101), Item(39103), Item(39104),
     End,
     Popup("作成(&C)"),
     Item(32501), Item(32502), Item(32503), Item(32504), Item(32505), Item(32506), Item(32507), Item(32508),
