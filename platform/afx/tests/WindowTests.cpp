@@ -511,36 +511,30 @@ TEST_F(WindowTest, AChildMovedToAnotherParentKeepsItsPlaceAndGoesWithIt)
 
 // A top-level window placed by its outer rectangle before it is first shown (its frame not known yet) lands
 // there once shown, so a rectangle kept at closing and given back at the next opening stays put; one placed
-// while shown too. Before showing, the window's inner size is the outer one less the frame another window has.
+// while shown too.
 TEST_F(WindowTest, ATopLevelWindowPlacedByItsOuterRectangleKeepsItOnceShown)
 {
-    RecordingWnd shown;
-    Make(shown, "shown");
-    shown.ShowWindow(SW_SHOW);
-    QCoreApplication::processEvents();
-    CRect outer, inner;
-    shown.GetWindowRect(&outer);
-    shown.GetClientRect(&inner);
-    const CSize frame(outer.Width() - inner.Width(), outer.Height() - inner.Height());
-
     const CRect wanted(100, 120, 400, 320);
     CRect kept = wanted;
     for (int opening = 0; opening < 3; ++opening) {
         RecordingWnd wnd;
         Make(wnd, "top");
         wnd.MoveWindow(kept);
-        wnd.GetClientRect(&inner);
-        EXPECT_EQ(inner.Size(), CSize(wanted.Width() - frame.cx, wanted.Height() - frame.cy)) << opening;
         wnd.ShowWindow(SW_SHOW);
         QCoreApplication::processEvents();
         wnd.GetWindowRect(&kept);
         EXPECT_EQ(kept, wanted) << opening;
         wnd.DestroyWindow();
     }
+    RecordingWnd shown;
+    Make(shown, "shown");
+    shown.ShowWindow(SW_SHOW);
+    QCoreApplication::processEvents();
     shown.MoveWindow(wanted);
     QCoreApplication::processEvents();
-    shown.GetWindowRect(&outer);
-    EXPECT_EQ(outer, wanted);
+    CRect place;
+    shown.GetWindowRect(&place);
+    EXPECT_EQ(place, wanted);
 }
 
 TEST_F(WindowTest, ClosingAsksTheWindowWhichMayRefuse)

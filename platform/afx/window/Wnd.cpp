@@ -14,8 +14,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,13 +49,9 @@ QRect NormalGeometry(QWidget* outer)
 }
 
 // The outer rectangle a top-level window was placed at before its frame was known (a window manager frames a
-// window only once it is shown), with the frame margins it was sized by: those of a window the window manager
-// has framed already, or none when there is no such window. Once the frame is known the window's corner goes
-// to the rectangle's; by known margins the outer size is kept, else the inner size the window was given.
+// window only once it is shown). The window takes it when its frame margins are known: at its first showing
+// where the frame is there already, else when the window manager's frame arrives.
 const char* const kWantedFrame = "afxWantedFrame";
-const char* const kAssumedMargins = "afxAssumedMargins";
-constexpr int kFrameWatchInterval = 20;   // ms
-constexpr int kFrameWatchTicks = 50;
 
 QMargins FrameMargins(const QWidget* outer)
 {
@@ -75,72 +69,22 @@ bool MayGetFrame(const QWidget* outer)
            type != Qt::SplashScreen;
 }
 
-QMargins KnownFrameMargins(const QWidget* except)
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window != except && window->isVisible() && MayGetFrame(window)) {
-            const QMargins margins = FrameMargins(window);
-            if (!margins.isNull()) return margins;
-        }
-    return QMargins();
-}
-
-QSize Shrunk(const QSize& size, const QMargins& margins)
-{
-    return QSize(std::max(size.width() - margins.left() - margins.right(), 0),
-                 std::max(size.height() - margins.top() - margins.bottom(), 0));
-}
-
-// The margins the window manager gave the window, or none while it has not framed it.
-QMargins PlatformFrameMargins(const QWidget* outer)
-{
-    const QWindow* window = outer->windowHandle();
-    return window ? window->frameMargins() : FrameMargins(outer);
-}
-
-// The window takes the rectangle it was placed at by the margins its frame has.
-void TakeWantedFrame(QWidget* outer, const QMargins& margins)
-{
-    const QVariant wanted = outer->property(kWantedFrame);
-    const QMargins assumed = outer->property(kAssumedMargins).value<QMargins>();
-    outer->setProperty(kWantedFrame, QVariant());
-    outer->setProperty(kAssumedMargins, QVariant());
-    if (!wanted.isValid() || outer->windowState() != Qt::WindowNoState) return;
-    const QRect frame = wanted.toRect();
-    const QSize inner = assumed.isNull() ? outer->size() : Shrunk(frame.size(), margins);
-    outer->setGeometry(QRect(frame.topLeft() + QPoint(margins.left(), margins.top()), inner));
-}
-
 class FramePlacer : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Show) return false;
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
         auto* outer = qobject_cast<QWidget*>(watched);
-        if (!outer || !outer->property(kWantedFrame).isValid()) return false;
-        const QMargins margins = PlatformFrameMargins(outer);
-        if (!margins.isNull() || !MayGetFrame(outer)) {
-            TakeWantedFrame(outer, margins);
-            return false;
-        }
-        // The window manager frames the window a moment after it is shown, without telling the window when
-        // the frame does not move it: the window looks for its frame a while.
-        auto* watch = new QTimer(outer);
-        watch->setInterval(kFrameWatchInterval);
-        QObject::connect(watch, &QTimer::timeout, outer, [outer, watch, ticks = 0]() mutable {
-            const QMargins found = PlatformFrameMargins(outer);
-            if (found.isNull() && ++ticks < kFrameWatchTicks && outer->isVisible()) return;
-            watch->deleteLater();
-            if (found.isNull()) {   // no window manager: the window stays as it was given
-                outer->setProperty(kWantedFrame, QVariant());
-                outer->setProperty(kAssumedMargins, QVariant());
-            } else {
-                TakeWantedFrame(outer, found);
-            }
-        });
-        watch->start();
+        const QVariant wanted = outer ? outer->property(kWantedFrame) : QVariant();
+        if (!wanted.isValid() || !outer->isVisible()) return false;
+        const QMargins margins = FrameMargins(outer);
+        if (type != QEvent::Show && margins.isNull()) return false;   // the frame is not there yet
+        if (!margins.isNull() || !MayGetFrame(outer) || outer->windowState() != Qt::WindowNoState)
+            outer->setProperty(kWantedFrame, QVariant());
+        if (outer->windowState() == Qt::WindowNoState) outer->setGeometry(wanted.toRect().marginsRemoved(margins));
         return false;
     }
 };
@@ -149,12 +93,10 @@ void WantFrame(QWidget* outer, const QRect& frame)
 {
     static QPointer<FramePlacer> placer;
     if (!placer) placer = new FramePlacer(QCoreApplication::instance());
-    const QMargins assumed = KnownFrameMargins(outer);
     outer->setProperty(kWantedFrame, frame);
-    outer->setProperty(kAssumedMargins, QVariant::fromValue(assumed));
     outer->installEventFilter(placer);   // installed once: a filter installed again only moves to the front
     outer->move(frame.topLeft());
-    outer->resize(Shrunk(frame.size(), assumed));
+    outer->resize(frame.size());
 }
 
 // Every framework window at or below the widget, parents before their children.
@@ -588,12 +530,8 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
 {
     if (!m_hWnd || !rect) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
-    QRect frame = outer->frameGeometry();
-    if (outer->isWindow() && !outer->isVisible() && FrameMargins(outer).isNull()) {
-        // Not framed yet: the rectangle asked for, else the margins it will likely get.
-        const QVariant wanted = outer->property(kWantedFrame);
-        frame = wanted.isValid() ? wanted.toRect() : outer->geometry().marginsAdded(KnownFrameMargins(outer));
-    }
+    const QVariant wanted = outer->property(kWantedFrame);
+    QRect frame = wanted.isValid() && !outer->isVisible() ? wanted.toRect() : outer->frameGeometry();
     if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
     *rect = ToRect(frame);
     return TRUE;
