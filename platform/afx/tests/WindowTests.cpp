@@ -509,34 +509,6 @@ TEST_F(WindowTest, AChildMovedToAnotherParentKeepsItsPlaceAndGoesWithIt)
     EXPECT_EQ(none.SetParent(&first), nullptr);
 }
 
-// A top-level window placed by its outer rectangle before it is first shown (its frame not known yet) lands
-// there once shown, so a rectangle kept at closing and given back at the next opening stays put; one placed
-// while shown too.
-TEST_F(WindowTest, ATopLevelWindowPlacedByItsOuterRectangleKeepsItOnceShown)
-{
-    const CRect wanted(100, 120, 400, 320);
-    CRect kept = wanted;
-    for (int opening = 0; opening < 3; ++opening) {
-        RecordingWnd wnd;
-        Make(wnd, "top");
-        wnd.MoveWindow(kept);
-        wnd.ShowWindow(SW_SHOW);
-        QCoreApplication::processEvents();
-        wnd.GetWindowRect(&kept);
-        EXPECT_EQ(kept, wanted) << opening;
-        wnd.DestroyWindow();
-    }
-    RecordingWnd shown;
-    Make(shown, "shown");
-    shown.ShowWindow(SW_SHOW);
-    QCoreApplication::processEvents();
-    shown.MoveWindow(wanted);
-    QCoreApplication::processEvents();
-    CRect place;
-    shown.GetWindowRect(&place);
-    EXPECT_EQ(place, wanted);
-}
-
 TEST_F(WindowTest, ClosingAsksTheWindowWhichMayRefuse)
 {
     RecordingWnd wnd;

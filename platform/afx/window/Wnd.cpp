@@ -8,7 +8,6 @@
 #include <QAbstractScrollArea>
 #include <QDockWidget>
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -46,57 +45,6 @@ QRect NormalGeometry(QWidget* outer)
     const QVariant stored = outer->property(kNormalGeometry);
     if (outer->isMaximized() && stored.isValid()) return stored.toRect();
     return outer->geometry();
-}
-
-// The outer rectangle a top-level window was placed at before its frame was known (a window manager frames a
-// window only once it is shown). The window takes it when its frame margins are known: at its first showing
-// where the frame is there already, else when the window manager's frame arrives.
-const char* const kWantedFrame = "afxWantedFrame";
-
-QMargins FrameMargins(const QWidget* outer)
-{
-    const QRect frame = outer->frameGeometry();
-    const QRect inner = outer->geometry();
-    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                    frame.bottom() - inner.bottom());
-}
-
-// A window without a frame of its own never gets one; any other may get it after being shown.
-bool MayGetFrame(const QWidget* outer)
-{
-    const Qt::WindowType type = outer->windowType();
-    return !(outer->windowFlags() & Qt::FramelessWindowHint) && type != Qt::Popup && type != Qt::ToolTip &&
-           type != Qt::SplashScreen;
-}
-
-class FramePlacer : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
-        auto* outer = qobject_cast<QWidget*>(watched);
-        const QVariant wanted = outer ? outer->property(kWantedFrame) : QVariant();
-        if (!wanted.isValid() || !outer->isVisible()) return false;
-        const QMargins margins = FrameMargins(outer);
-        if (type != QEvent::Show && margins.isNull()) return false;   // the frame is not there yet
-        if (!margins.isNull() || !MayGetFrame(outer) || outer->windowState() != Qt::WindowNoState)
-            outer->setProperty(kWantedFrame, QVariant());
-        if (outer->windowState() == Qt::WindowNoState) outer->setGeometry(wanted.toRect().marginsRemoved(margins));
-        return false;
-    }
-};
-
-void WantFrame(QWidget* outer, const QRect& frame)
-{
-    static QPointer<FramePlacer> placer;
-    if (!placer) placer = new FramePlacer(QCoreApplication::instance());
-    outer->setProperty(kWantedFrame, frame);
-    outer->installEventFilter(placer);   // installed once: a filter installed again only moves to the front
-    outer->move(frame.topLeft());
-    outer->resize(frame.size());
 }
 
 // Every framework window at or below the widget, parents before their children.
@@ -530,8 +478,7 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
 {
     if (!m_hWnd || !rect) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
-    const QVariant wanted = outer->property(kWantedFrame);
-    QRect frame = wanted.isValid() && !outer->isVisible() ? wanted.toRect() : outer->frameGeometry();
+    QRect frame = outer->frameGeometry();
     if (!outer->isWindow()) frame.moveTopLeft(outer->parentWidget()->mapToGlobal(frame.topLeft()));
     *rect = ToRect(frame);
     return TRUE;
@@ -582,16 +529,6 @@ BOOL CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     if (!m_hWnd) return FALSE;
     QWidget* outer = AfxOuterWidget(AfxWidgetOf(m_hWnd));
     if (insertAfter == &wndTop && !(flags & SWP_NOZORDER)) outer->raise();
-    const QVariant wanted = outer->property(kWantedFrame);
-    if (outer->isWindow() && (!outer->isVisible() || wanted.isValid()) && FrameMargins(outer).isNull()) {
-        // The frame is not known yet: the window keeps the outer rectangle until it is.
-        QRect frame = wanted.isValid() ? wanted.toRect() : QRect(outer->pos(), outer->size());
-        if (!(flags & SWP_NOMOVE)) frame.moveTopLeft(QPoint(x, y));
-        if (!(flags & SWP_NOSIZE)) frame.setSize(QSize(std::max(cx, 0), std::max(cy, 0)));
-        WantFrame(outer, frame);
-        return TRUE;
-    }
-    outer->setProperty(kWantedFrame, QVariant());
     if (!(flags & SWP_NOSIZE)) {
         // cx and cy include the frame; Qt sizes the inner part.
         const QRect frame = outer->frameGeometry();
