@@ -169,6 +169,19 @@ bool cornerOf(const TopoDS_Shape& solid, const RoundJob& job, Corner& c)
     return c.opening >= kFlatAngle && c.opening <= M_PI - kFlatAngle;
 }
 
+// How far from the edge a size reaches across the faces: a fillet's sizes are radii, its arc touching each face
+// that far times cot(opening / 2) from the edge; a chamfer's are the distances along the faces.
+double reachPerSize(double opening, RoundKind kind)
+{
+    return kind == RoundKind::Fillet ? 1.0 / std::tan(opening / 2.0) : 1.0;
+}
+
+// The size on the job's right face: its own, or the left one's when it has a single size.
+const SizeLaw& rightSize(const RoundJob& job)
+{
+    return job.data.twoSizes() ? job.data.right : job.data.left;
+}
+
 // The round's section curve between its contact points: a conic arc tangent to both faces, or a chamfer's line.
 Handle(Geom_Curve) sectionCurve(const gp_Pnt& onLeft, const gp_Pnt& corner, const gp_Pnt& onRight, double opening,
                                 RoundKind kind)
@@ -206,11 +219,9 @@ bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
     const gp_Vec& wRight = c.wRight;
     const double opening = c.opening;
 
-    // A fillet's sizes are radii: its arc touches each face that far times cot(opening / 2) from the edge; a
-    // chamfer's are the distances along the faces.
-    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(opening / 2.0) : 1.0;
+    const double reach = reachPerSize(opening, kind);
     const SizeLaw& left = job.data.left;
-    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    const SizeLaw& right = rightSize(job);
     const double beyond = 2.0 * reach * std::max(left.greatest(), right.greatest()) + 1.0;
     const bool constant = left.isConstant() && right.isConstant();
     std::vector<double> stations{-beyond};
@@ -277,7 +288,7 @@ bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job)
     Corner c;
     if (!cornerOf(solid, job, c))
         return false;
-    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    const SizeLaw& right = rightSize(job);
     if (job.data.left.least() <= dbEps || right.least() <= dbEps)
         return true;
     // A further straight edge on the same line at either end.
@@ -316,8 +327,8 @@ bool sizesWithinFaces(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
     Corner c;
     if (!cornerOf(solid, job, c))
         return true;
-    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
-    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    const double reach = reachPerSize(c.opening, kind);
+    const SizeLaw& right = rightSize(job);
     return reach * job.data.left.greatest() <= faceReach(c.left, c.a, c.wLeft) + dbEps &&
            reach * right.greatest() <= faceReach(c.right, c.a, c.wRight) + dbEps;
 }
@@ -335,8 +346,8 @@ bool wedgesMeetAcrossFaces(const TopoDS_Shape& solid, const std::vector<RoundJob
         Corner c;
         if (job.control || !cornerOf(solid, job, c))
             return false;
-        const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
-        const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+        const double reach = reachPerSize(c.opening, kind);
+        const SizeLaw& right = rightSize(job);
         sides.push_back({c.left, c.a, c.wLeft, c.t, reach * job.data.left.greatest()});
         sides.push_back({c.right, c.a, c.wRight, c.t, reach * right.greatest()});
     }
@@ -364,9 +375,9 @@ bool roundByWedge(const TopoDS_Shape& solid, const RoundJob& job, RoundKind kind
     Corner c;
     if (!cornerOf(solid, job, c))
         return false;
-    const double reach = kind == RoundKind::Fillet ? 1.0 / std::tan(c.opening / 2.0) : 1.0;
+    const double reach = reachPerSize(c.opening, kind);
     const SizeLaw& left = job.data.left;
-    const SizeLaw& right = job.data.twoSizes() ? job.data.right : job.data.left;
+    const SizeLaw& right = rightSize(job);
     const bool constant = left.isConstant() && right.isConstant();
     // The sections close outside the solid, beyond the corner, so that no side of the wedge lies in a face.
     gp_Vec outward = -(c.wLeft + c.wRight);
