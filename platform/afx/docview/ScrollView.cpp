@@ -85,8 +85,9 @@ void CScrollView::UpdateBars()
         needH = m_totalSize.cx > fullWidth - (needV ? barWidth : 0);
         needV = m_totalSize.cy > fullHeight - (needH ? barHeight : 0);
     }
-    const bool changed = site->scrollBarsTaken != QSize(needV ? barWidth : 0, needH ? barHeight : 0);
-    site->scrollBarsTaken = QSize(needV ? barWidth : 0, needH ? barHeight : 0);
+    const QSize taken(needV ? barWidth : 0, needH ? barHeight : 0);
+    const bool changed = site->scrollBarsTaken != taken;
+    site->scrollBarsTaken = taken;
     RECT client{};
     GetClientRect(&client);
 
