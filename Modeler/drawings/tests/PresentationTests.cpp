@@ -92,6 +92,15 @@ const PlacedText* FindText(const std::vector<PlacedText>& texts, const CString& 
     return nullptr;
 }
 
+// The balloons of the drawing.
+std::vector<const CDR2D_Balloon*> BalloonsOf(const CDR2D_Kernel& kernel)
+{
+    std::vector<const CDR2D_Balloon*> balloons;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) balloons.push_back(pBalloon);
+    return balloons;
+}
+
 CDR2D_Layer* LayerNumbered(const CDR2D_Kernel& kernel, int number)
 {
     for (CDR2D_Layer* pLayer : kernel.GetDrawLayers())
@@ -177,6 +186,15 @@ protected:
     {
         auto* pFrame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
         return pFrame && pFrame->GetDrawingView() ? pFrame->GetDrawingView()->GetDocument() : nullptr;
+    }
+    // The command run with OK on each of its four pages; the drawing it leaves active.
+    CDr2dDoc* PresentOnEveryPageOk()
+    {
+        CDialogResponder responder;
+        for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
+        CCommandManager::Execute(37304);
+        EXPECT_EQ(responder.Pending(), 0);
+        return ActiveDrawing();
     }
 
     std::unique_ptr<CStoneSettings> m_saved;
@@ -950,15 +968,10 @@ TEST_F(PresentationTest, APartOfTwoStonesHasABalloonEachOrOneForItsRow)
     for (const Case& c : {Case {0, {"1", "2", "3", "4", "4"}}, Case {1, {"1", "2", "3", "4"}}}) {
         SCOPED_TRACE(c.balloonOne);
         g_cPartsList.bBalloonOne = c.balloonOne;
-        CDialogResponder responder;
-        for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
-        CCommandManager::Execute(37304);
-        EXPECT_EQ(responder.Pending(), 0);
-        CDr2dDoc* pSheet = ActiveDrawing();
+        CDr2dDoc* pSheet = PresentOnEveryPageOk();
         ASSERT_NE(pSheet, nullptr);
         std::vector<CString> numbers;
-        for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
-            if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) numbers.push_back(pBalloon->GetNumber());
+        for (const CDR2D_Balloon* pBalloon : BalloonsOf(pSheet->GetKernel())) numbers.push_back(pBalloon->GetNumber());
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, c.numbers);
     }
@@ -976,15 +989,10 @@ TEST_F(PresentationTest, RadialBalloonsThatMeetDrawBackAlongTheirRay)
     list.bBalloonOval = 2;
     list.nBalloonPos = 1;
     list.nBalloonTxt = 0;
-    CDialogResponder responder;
-    for (const UINT page : {1520, 1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
-    CCommandManager::Execute(37304);
-    EXPECT_EQ(responder.Pending(), 0);
-    CDr2dDoc* pSheet = ActiveDrawing();
+    CDr2dDoc* pSheet = PresentOnEveryPageOk();
     ASSERT_NE(pSheet, nullptr);
     std::vector<Geo2dPoint> centres;
-    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
-        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) centres.push_back(pBalloon->GetCentre());
+    for (const CDR2D_Balloon* pBalloon : BalloonsOf(pSheet->GetKernel())) centres.push_back(pBalloon->GetCentre());
     ASSERT_EQ(centres.size(), 4u);
     const double C = g_cDr2dObj.m_balloon.radius;
     double closest = std::numeric_limits<double>::max();
