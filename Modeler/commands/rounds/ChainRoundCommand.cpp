@@ -103,13 +103,8 @@ int CChainRoundCommand::MessageFor(int errorNumber)
 
 void CChainRoundCommand::OnKernelError()
 {
-    ReportKernelError(m_pDoc);
-}
-
-void CChainRoundCommand::ReportKernelError(CModelerDoc* document)
-{
     MessageBeep(1);
-    const int number = document ? KitErrorNumber(document->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

@@ -14,6 +14,7 @@ public:
     // A complete edge or chain is sent once the command has its values; then the next is awaited.
     void NextStep(unsigned code) override;
     void ResetArguments() override;
+    // Beeps, shows the message of the document's kernel error and clears the kernel stack.
     void OnKernelError() override;
     int OnLButtonDown(int x, int y) override;
     void OnCancel() override;
@@ -24,8 +25,6 @@ public:
     static void ShowStepMessage(CModelCommand& command);
     // The message of a chain-round error number.
     static int MessageFor(int errorNumber);
-    // Beeps, shows the message of the document's kernel error and clears the kernel stack.
-    static void ReportKernelError(CModelerDoc* document);
 
 protected:
     // The values asked for each complete edge or chain before it is sent; false sends nothing.

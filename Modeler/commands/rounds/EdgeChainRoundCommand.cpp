@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kEdgeMode = 8;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 bool Meet(const double a[3], const double b[3])
 {
     for (int i = 0; i < 3; ++i)
@@ -61,7 +56,7 @@ int CEdgeChainRoundCommand::GetContextMenuRow()
 
 int CEdgeChainRoundCommand::OnCommand()
 {
-    if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetKindFromOption();
     SetArgumentCount(1);
     m_law.RemoveAll();

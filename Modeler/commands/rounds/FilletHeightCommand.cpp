@@ -22,11 +22,6 @@ constexpr UINT kHeightLabel = 20042;
 constexpr double kLowestHeight = 0.000001;
 constexpr double kHighestHeight = 1000000.0;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 // The index of the edge in the loop; -1 when it is not there.
 template <class Pairs>
 int IndexOf(const Pairs& loop, int edge)
@@ -83,7 +78,7 @@ CPickArgument* CFilletHeightCommand::GetArgument(int index)
 
 int CFilletHeightCommand::OnCommand()
 {
-    if (CModelerApp* app = App()) app->SetPickMode(kFaceMode, kFaceMode);
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kFaceMode, kFaceMode);
     SetArgumentCount(2);
     OnDocumentChanged(kFaceMode);
     return 1;

@@ -22,11 +22,6 @@ constexpr int kExecuteCaption = 20266;
 constexpr UINT kDistanceLabel = 20053;
 constexpr double kLongestStop = 1000000.0;
 
-CModelerApp* App()
-{
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
-}
-
 CString Entry(double value)
 {
     return FormatString("#W{%f} ", value);
@@ -55,7 +50,7 @@ CPickArgument* CHollowEdgesCommand::GetArgument(int index)
 int CHollowEdgesCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
-    if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetArgumentCount(2);
     OnDocumentChanged(kEdgeMode);
     if (m_bRestarted) return 1;
