@@ -236,9 +236,14 @@ TEST_F(TopologyWordTest, LoopsBesideAClosedWire)
     const int body = BodyOnFrame();
     const int loop = Wire({{{0, 0, 0}}, {{10, 0, 0}}, {{10, 10, 0}}, {{0, 10, 5}}}, true);
     ASSERT_EQ(rbLShape(body, loop), 1);
-    Do(ShellId(body, loop) + " #v{Coord[0,0,1]} $GtLpFc $TqPair;");
-    Do(ShellId(body, loop) + " #v{Coord[0,0,-1]} $GtLpFc $TqPair;");
-    EXPECT_EQ(g_taken.lists, (std::vector<std::vector<int>>{{loop, loop}, {loop, loop}}))
+    // The wire is turned to face away from the vector, as the side filled last.
+    for (const double z : {1.0, -1.0, -1.0}) {
+        Do(ShellId(body, loop) + " #v{Coord[0,0," + std::to_string(z) + "]} $GtLpFc $TqPair;");
+        double normal[3] = {};
+        rbLNormal(body, loop, normal);
+        EXPECT_LT(normal[2] * z, 0) << z;
+    }
+    EXPECT_EQ(g_taken.lists, (std::vector<std::vector<int>>{{loop, loop}, {loop, loop}, {loop, loop}}))
         << "a wire has its loop on both sides";
 }
 

@@ -109,6 +109,15 @@ int LoopsBesideWire(int inputCount, void* records)
     rbLNormal(shell.body, l2, n2);
     if (dbErrPending())
         return 0;
+    // A closed wire has its one loop on both sides: turned round to face away from v, it is the side filled last.
+    if (l1 == l2 && clVectorAngle(v, n1) < kRightAngle) {
+        prNegate(shell.body, shell.entity);
+        if (dbErrPending())
+            return 0;
+        rbELoop(shell.body, rbLEdge(shell.body, shell.entity), &l1, &l2);
+        if (dbErrPending())
+            return 0;
+    }
     if (clVectorAngle(v, n1) >= kRightAngle)
         std::swap(l1, l2);
     int handle = 0;

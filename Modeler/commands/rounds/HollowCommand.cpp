@@ -1,12 +1,24 @@
 #include "HollowCommand.h"
 
 #include "DlgHollow.h"
+#include "DlgHollowSides.h"
 #include "Registry.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr const char* kValueKeys[] = {"Round_L", "Round_R", "Angle_L", "Angle_R", "Dist"};
+constexpr int kAngled = 32707;
+constexpr int kTwoArcs = 32727;
+constexpr int kStepped = 32908;
+constexpr int kFlat = 32910;
 constexpr int kAngledKind = 1;
+constexpr int kTwoArcsKind = 11;
+constexpr int kFirstSteppedKind = 21;
+constexpr int kFirstFlatKind = 24;
+// 32910's fullnesses per side of the flat.
+constexpr int kFullnesses = 3;
 
 }  // namespace
 
@@ -20,23 +32,49 @@ CHollowCommand::~CHollowCommand()
     CHollowCommand::SaveSettings();
 }
 
+namespace {
+
+// The command's stored lengths and, where it has one, its type, by key.
+std::vector<std::pair<const char*, double*>> LengthsOf(CHollowCommand& c, int id)
+{
+    std::vector<std::pair<const char*, double*>> lengths = {{"Round_L", &c.m_dRoundL}, {"Round_R", &c.m_dRoundR}};
+    if (id == kAngled) {
+        lengths.insert(lengths.end(), {{"Angle_L", &c.m_dAngleL}, {"Angle_R", &c.m_dAngleR}, {"Dist", &c.m_dDist}});
+    } else if (id == kFlat) {
+        lengths.insert(lengths.end(), {{"Flat_H", &c.m_dFlatH}, {"Flat_W", &c.m_dFlatW}});
+    }
+    return lengths;
+}
+
+bool HasType(int id)
+{
+    return id == kStepped || id == kFlat;
+}
+
+}  // namespace
+
 int CHollowCommand::LoadSettings()
 {
     CRegistry registry;
-    double* values[] = {&m_dRoundL, &m_dRoundR, &m_dAngleL, &m_dAngleR, &m_dDist};
-    for (int i = 0; i < 5; ++i) registry.ReadDouble(m_strKey.c_str(), kValueKeys[i], values[i]);
+    for (const auto& [key, value] : LengthsOf(*this, m_nID)) registry.ReadDouble(m_strKey.c_str(), key, value);
+    if (HasType(m_nID)) registry.ReadInt(m_strKey.c_str(), "Type", &m_nType);
     return 1;
 }
 
 int CHollowCommand::SaveSettings()
 {
     CRegistry registry;
-    const double values[] = {m_dRoundL, m_dRoundR, m_dAngleL, m_dAngleR, m_dDist};
-    for (int i = 0; i < 5; ++i) registry.WriteDouble(m_strKey.c_str(), kValueKeys[i], values[i]);
+    for (const auto& [key, value] : LengthsOf(*this, m_nID)) registry.WriteDouble(m_strKey.c_str(), key, *value);
+    if (HasType(m_nID)) registry.WriteInt(m_strKey.c_str(), "Type", m_nType);
     return 1;
 }
 
 int CHollowCommand::RunPanel()
+{
+    return m_nID == kAngled ? RunAngledPanel() : RunSidesPanel();
+}
+
+int CHollowCommand::RunAngledPanel()
 {
     CDlgHollow panel;
     panel.m_dRoundL = m_dRoundL;
@@ -54,8 +92,53 @@ int CHollowCommand::RunPanel()
     return 1;
 }
 
+int CHollowCommand::RunSidesPanel()
+{
+    CDlgHollow2 twoArcs;
+    CDlgHollow3 stepped;
+    CDlgHollow4 flat;
+    CDlgHollow2& panel = m_nID == kStepped ? stepped : m_nID == kFlat ? flat : twoArcs;
+    panel.m_dRoundL = m_dRoundL;
+    panel.m_dRoundR = m_dRoundR;
+    stepped.m_nType = m_nType;
+    flat.m_dFlatH = m_dFlatH;
+    flat.m_dFlatW = m_dFlatW;
+    flat.m_nType = m_nType < kFullnesses ? m_nType : m_nType - kFullnesses;
+    flat.m_nSide = m_nType < kFullnesses ? 0 : 1;
+    const INT_PTR result = panel.DoModalWith(UINT(m_nID));
+    if (result != 1) return int(result);
+    m_dRoundL = panel.m_dRoundL;
+    m_dRoundR = panel.m_dRoundR;
+    if (m_nID == kStepped) m_nType = stepped.m_nType;
+    if (m_nID == kFlat) {
+        m_dFlatH = flat.m_dFlatH;
+        m_dFlatW = flat.m_dFlatW;
+        m_nType = flat.m_nType + kFullnesses * flat.m_nSide;
+    }
+    return 1;
+}
+
 CHollowEdgesCommand::EdgeValues CHollowCommand::CurrentValues() const
 {
-    // The operation takes the right side's angle before the left's.
-    return {kAngledKind, {m_dRoundL, m_dRoundR, m_dAngleR, m_dAngleL, std::nullopt}};
+    switch (m_nID) {
+    // The two arcs take the right side's rounding first.
+    case kTwoArcs: return {kTwoArcsKind, {m_dRoundR, m_dRoundL, std::nullopt, std::nullopt, std::nullopt}};
+    case kStepped: return {kFirstSteppedKind + m_nType, {m_dRoundL, m_dRoundR, std::nullopt, std::nullopt, std::nullopt}};
+    case kFlat: return {kFirstFlatKind + m_nType, {m_dRoundL, m_dRoundR, m_dFlatH, m_dFlatW, std::nullopt}};
+    // The angled groove takes the right side's angle before the left's.
+    default: return {kAngledKind, {m_dRoundL, m_dRoundR, m_dAngleR, m_dAngleL, std::nullopt}};
+    }
+}
+
+int CHollowCommand::SentKind(const EdgeValues& values) const
+{
+    // The stepped and flat grooves go out with the type current when they are sent.
+    if (m_nID == kStepped) return kFirstSteppedKind + m_nType;
+    if (m_nID == kFlat) return kFirstFlatKind + m_nType;
+    return values.kind;
+}
+
+bool CHollowCommand::AsksStopVertices() const
+{
+    return m_nID == kAngled && m_bVertexStop != 0;
 }

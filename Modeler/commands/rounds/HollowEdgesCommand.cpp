@@ -1,5 +1,6 @@
 #include "HollowEdgesCommand.h"
 
+#include "ChainRoundCommand.h"
 #include "CommandManager.h"
 #include "DlgInputValue.h"
 #include "HollowSupport.h"
@@ -12,11 +13,13 @@
 namespace {
 
 constexpr int kEdgeKind = 0x10000009;
+// The continuity levels an edge chain of the hollows is extended with, automatically and by hand.
+constexpr int kChainAutoContinuity = 1;
+constexpr int kChainManualContinuity = 2;
 constexpr int kVertexKind = 0x10000007;
 constexpr int kEdgeMode = 8;
 constexpr int kCurrentModel = 0x2200;
 constexpr int kPromptPanel = 20843;
-constexpr int kPromptEdge = 20788;
 constexpr int kPromptVertex = 20789;
 constexpr int kExecuteCaption = 20266;
 constexpr UINT kDistanceLabel = 20053;
@@ -65,8 +68,14 @@ int CHollowEdgesCommand::OnCommand()
 int CHollowEdgesCommand::OnDocumentChanged(int)
 {
     m_edges.Reset();
-    m_edges.SetKind(kEdgeKind, 0, 1);
-    m_edges.SetFlags(kCurrentModel);
+    if (PicksChains()) {
+        m_edges.SetKind(kEdgeChainKind, 0, 0);
+        m_edges.m_nAutoContinuity = kChainAutoContinuity;
+        m_edges.m_nManualContinuity = kChainManualContinuity;
+    } else {
+        m_edges.SetKind(kEdgeKind, 0, 1);
+        m_edges.SetFlags(kCurrentModel);
+    }
     m_vertices.SetKind(kVertexKind, 0, 1);
     ResetArguments();
     return 1;
@@ -194,19 +203,20 @@ void CHollowEdgesCommand::NextStep(unsigned code)
     if (m_nStep == 1) return;
     if (m_edges.HasPicks()) Activate();
     else Deactivate();
-    SetCurrentArgument(&m_edges);
-    ShowPrompt(kPromptEdge);
+    CChainRoundCommand::ShowStepMessage(*this);
 }
 
 CString CHollowEdgesCommand::HollowText()
 {
     CString edges, vertices;
     m_edges.GetCommandText(edges);
+    // The chain goes out as its edges.
+    if (PicksChains()) edges += " $es2J";
     if (m_vertices.HasPicks()) m_vertices.GetCommandText(vertices);
     CString kinds, distances;
     std::array<CString, 5> lists;
     for (const EdgeValues& record : m_records) {
-        kinds += FormatString("#K{%d} ", record.kind);
+        kinds += FormatString("#K{%d} ", SentKind(record));
         for (size_t i = 0; i < lists.size(); ++i) lists[i] += record.values[i] ? Entry(*record.values[i]) : "#W{0.0} ";
     }
     for (double stop : m_stops) distances += Entry(stop);

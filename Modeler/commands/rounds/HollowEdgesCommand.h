@@ -1,5 +1,5 @@
-// CHollowEdgesCommand: what the hollow commands share. Edges of one body are picked, each keeping the hollow values
-// current when it was picked; with the vertex stop asked for, picked vertices end the hollow short of them by a typed
+// CHollowEdgesCommand: what the hollow commands share. Edges of one body are picked (as an edge chain where the
+// command picks chains), each keeping the hollow values current when it was picked; with the vertex stop asked for, picked vertices end the hollow short of them by a typed
 // distance. The edges, their values and the stops go to `$Hollow5`.
 #pragma once
 
@@ -49,6 +49,10 @@ protected:
     virtual EdgeValues CurrentValues() const = 0;
     // Whether the vertex step asks for stop vertices.
     virtual bool AsksStopVertices() const { return m_bVertexStop != 0; }
+    // The kind code an edge is sent with.
+    virtual int SentKind(const EdgeValues& values) const { return values.kind; }
+    // Whether the edges are picked as an edge chain.
+    virtual bool PicksChains() const { return false; }
 
 private:
     void AskStopDistance();

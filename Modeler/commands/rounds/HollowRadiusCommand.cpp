@@ -9,6 +9,10 @@ constexpr const char* kSizeKeys[] = {"Radius", "Rad_L", "Rad_R", "Dist"};
 constexpr UINT kRadiusLabel = 20040;
 constexpr int kOneRadiusKind = 2;
 constexpr int kTwoRadiiKind = 5;
+constexpr int kRoundKind = 33;
+constexpr int kChamferKind = 34;
+constexpr int kRound = 32909;
+constexpr int kChamfer = 32912;
 
 }  // namespace
 
@@ -42,6 +46,7 @@ int CHollowRadiusCommand::SaveSettings()
 
 int CHollowRadiusCommand::RunPanel()
 {
+    if (m_nID == kRound || m_nID == kChamfer) return RunOneRadiusPanel();
     CDlgHollowRadius panel;
     panel.m_bVertexStop = m_bVertexStop;
     const INT_PTR result = panel.DoModalWith(UINT(m_nID), kRadiusLabel, m_nType, m_dRadL, m_dRadR, m_dRadius);
@@ -54,10 +59,23 @@ int CHollowRadiusCommand::RunPanel()
     return 1;
 }
 
+int CHollowRadiusCommand::RunOneRadiusPanel()
+{
+    CDlgHollowRadius2 panel;
+    panel.m_bVertexStop = 1;
+    const INT_PTR result = panel.DoModalWith(UINT(m_nID), kRadiusLabel, m_dRadius);
+    if (result != 1) return int(result);
+    m_dRadius = panel.m_dRadius;
+    m_bVertexStop = 1;
+    return 1;
+}
+
 CHollowEdgesCommand::EdgeValues CHollowRadiusCommand::CurrentValues() const
 {
-    if (m_nType == 1) return {kTwoRadiiKind, {std::nullopt, std::nullopt, m_dRadL, m_dRadR, std::nullopt}};
-    return {kOneRadiusKind, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, m_dRadius}};
+    const int kind = m_nID == kRound ? kRoundKind : m_nID == kChamfer ? kChamferKind : 0;
+    if (m_nType == 1)
+        return {kind ? kind : kTwoRadiiKind, {std::nullopt, std::nullopt, m_dRadL, m_dRadR, std::nullopt}};
+    return {kind ? kind : kOneRadiusKind, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, m_dRadius}};
 }
 
 bool CHollowRadiusCommand::AsksStopVertices() const

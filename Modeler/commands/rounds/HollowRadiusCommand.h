@@ -1,5 +1,6 @@
-// CHollowRadiusCommand (32709): a cove cut along picked edges of one body, of one radius or of two radii left and
-// right, from its panel; stop vertices are asked for one radius only.
+// CHollowRadiusCommand: along picked edges of one body, 32709 a cove of one radius or of two radii left and right,
+// from its panel, stop vertices asked for one radius only; 32909 rounds and 32912 chamfers the edges by one radius,
+// stop vertices always asked.
 #pragma once
 
 #include "HollowEdgesCommand.h"
@@ -20,6 +21,7 @@ public:
 
 protected:
     int RunPanel() override;
+    int RunOneRadiusPanel();
     EdgeValues CurrentValues() const override;
     bool AsksStopVertices() const override;
 };

@@ -21,5 +21,10 @@ void RegisterRoundCommands(std::map<int, CommandCreator>& classes)
     classes[32707] = &CreateCommandOf<CHollowCommand>;
     classes[32708] = &CreateCommandOf<CHollowRoundCommand>;
     classes[32709] = &CreateCommandOf<CHollowRadiusCommand>;
+    classes[32727] = &CreateCommandOf<CHollowCommand>;
     classes[32728] = &CreateCommandOf<CFilletHeightCommand>;
+    classes[32908] = &CreateCommandOf<CHollowCommand>;
+    classes[32909] = &CreateCommandOf<CHollowRadiusCommand>;
+    classes[32910] = &CreateCommandOf<CHollowCommand>;
+    classes[32912] = &CreateCommandOf<CHollowRadiusCommand>;
 }

@@ -1,4 +1,4 @@
-// The rounded, the angled and the radius hollow: the section from the panel, each edge with the values set when it was picked,
+// The hollows: the section from the panel, each edge with the values set when it was picked, the edges of a chain,
 // the stop vertices with their distances and markers, and the text the hollow operation runs.
 #include "FeatureFixture.h"
 #include "HollowCommand.h"
@@ -6,6 +6,7 @@
 #include "HollowRoundCommand.h"
 #include "KitCore.h"
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -15,14 +16,14 @@ public:
     HollowRoundUnderTest() : QueuedPicks(32708) {}
 };
 
-class HollowUnderTest : public QueuedPicks<CHollowCommand> {
-public:
-    HollowUnderTest() : QueuedPicks(32707) {}
-};
-
 class HollowRadiusUnderTest : public QueuedPicks<CHollowRadiusCommand> {
 public:
-    HollowRadiusUnderTest() : QueuedPicks(32709) {}
+    explicit HollowRadiusUnderTest(int id = 32709) : QueuedPicks(id) {}
+};
+
+class SideHollowUnderTest : public QueuedPicks<CHollowCommand> {
+public:
+    SideHollowUnderTest(int id, int edgeSeq) : QueuedPicks(id) { SetPickMode(0, edgeSeq, 0, 0, 0); }
 };
 
 // The stop markers drawn: their points.
@@ -86,7 +87,7 @@ protected:
     }
 
     // The die's top front edge, 500 long.
-    int front = EdgeAt(0, -125, 900);
+    static int Front() { return EdgeAt(0, -125, 900); }
 };
 
 TEST_F(HollowRoundCommandTest, OneEdgeSendsItsSectionAndCutsWhatTheOperationCuts)
@@ -193,7 +194,7 @@ TEST_F(HollowRoundCommandTest, AnEdgeOfAnotherBodyIsTakenBack)
 TEST_F(HollowRoundCommandTest, AngledHollowSendsTheRightAngleFirstAndCutsItsSection)
 {
     // Upright sides cut a groove of the two roundings' rectangle along the 500 long edge.
-    HollowUnderTest command;
+    SideHollowUnderTest command(32707, 0);
     responder.Then(1148, [](CDialogDriver& d) {
         d.Type(4101, "4");
         d.Type(4102, "6");
@@ -275,6 +276,137 @@ TEST_F(HollowRoundCommandTest, RadiusHollowCutsAQuarterCircleOrTwoRadiiAndAsksSt
     ASSERT_TRUE(Run("$undo;"));
     ASSERT_TRUE(Run(EdgeText({edge}) + lists + ";"));
     EXPECT_NEAR(Volume(), cut, 1e-6 * cut);
+}
+
+TEST_F(HollowRoundCommandTest, SideHollowsSendTheirKindsAndValuesAndCutWhatTheOperationCuts)
+{
+    // Each panel typed, the die's top front edge picked (500 long); the removed volume where its section is plain.
+    const double quarter = 3.14159265358979 / 4;
+    const struct {
+        int id;
+        int panel;
+        std::function<void(CDialogDriver&)> type;
+        const char* lists;
+        double removed;  // 0: only less than before
+    } cases[] = {
+        {32727, 1571,
+         [](CDialogDriver& d) {
+             d.Type(4101, "4");
+             d.Type(4102, "6");
+         },
+         "[ #K{11} ] [ #W{6.000000} ] [ #W{4.000000} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ ] $Hollow5", 0},
+        {32908, 1572,
+         [](CDialogDriver& d) {
+             d.Type(4101, "8");
+             d.Type(4102, "6");
+             d.Click(4403);
+         },
+         "[ #K{23} ] [ #W{8.000000} ] [ #W{6.000000} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ ] $Hollow5", 0},
+        {32910, 1574,
+         [](CDialogDriver& d) {
+             d.Type(4101, "10");
+             d.Type(4102, "8");
+             d.Type(4103, "3");
+             d.Type(4104, "2");
+             d.Click(4402);
+             d.Click(4405);
+         },
+         "[ #K{28} ] [ #W{10.000000} ] [ #W{8.000000} ] [ #W{3.000000} ] [ #W{2.000000} ] [ #W{0.0} ] [ ] $Hollow5",
+         0},
+        // The edge rounded, or chamfered, by the radius.
+        {32909, 1573, [](CDialogDriver& d) { d.Type(4101, "10"); },
+         "[ #K{33} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{10.000000} ] [ ] $Hollow5",
+         (1 - quarter) * 100 * 500},
+        {32912, 1573, [](CDialogDriver& d) { d.Type(4101, "10"); },
+         "[ #K{34} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{10.000000} ] [ ] $Hollow5", 100.0 / 2 * 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        auto run = [&](auto& command) {
+            responder.Then(c.panel, [&](CDialogDriver& d) {
+                c.type(d);
+                d.Click(IDOK);
+            });
+            command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+            const CElementRef edge = Edge(Front());
+            const double before = Volume();
+            Click(command, edge);
+            Finish(command);
+            ASSERT_EQ(command.sent.size(), 1u);
+            EXPECT_EQ(std::string(command.sent[0]), EdgeText({edge}) + c.lists);
+            EXPECT_EQ(command.HasFailed(), 0);
+            const double cut = Volume();
+            if (c.removed > 0) EXPECT_NEAR(before - cut, c.removed, 1e-6 * before);
+            else EXPECT_LT(cut, before);
+            ASSERT_TRUE(Run("$undo;"));
+            ASSERT_TRUE(Run(EdgeText({edge}) + c.lists + ";"));
+            EXPECT_NEAR(Volume(), cut, 1e-6 * cut);
+            ASSERT_TRUE(Run("$undo;"));
+        };
+        if (c.panel == 1573) {
+            HollowRadiusUnderTest command(c.id);
+            run(command);
+        } else {
+            SideHollowUnderTest command(c.id, 0);
+            run(command);
+        }
+    }
+}
+
+TEST_F(HollowRoundCommandTest, FlatHollowStoresItsFullnessAndSideAsOneTypeSentWithEveryEdge)
+{
+    SideHollowUnderTest command(32910, 0);
+    command.m_nType = 4;
+    command.m_dRoundL = command.m_dRoundR = 10;
+    command.m_dFlatH = command.m_dFlatW = 2;
+    responder.Then(1574, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Check(4402), 1);
+        EXPECT_EQ(d.Check(4405), 1);
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(command.m_nType, 4);
+    // The type changed between the picks goes out for both edges.
+    Click(command, Edge(Front()));
+    responder.Then(1574, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(4404);
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventToggleSheet, 0, 0, 0);
+    EXPECT_EQ(command.m_nType, 0);
+    Click(command, Edge(EdgeAt(0, 125, 900)));
+    Finish(command);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(std::string(command.sent[0]).find("][ #K{24} #K{24} ] [ "), std::string::npos) << command.sent[0];
+}
+
+TEST_F(HollowRoundCommandTest, AChainOfEdgesIsSentAsItsEdgesAndCutAlongAll)
+{
+    // The die's top front and right edges, picked as a chain.
+    SideHollowUnderTest command(32727, 1);
+    responder.Then(1571, [](CDialogDriver& d) {
+        d.Type(4101, "4");
+        d.Type(4102, "4");
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(command.GetArgument(0)->GetKind(), 0x1000000C);
+    const double before = Volume();
+    Click(command, Edge(Front()));
+    Click(command, Edge(EdgeAt(250, 0, 900)));
+    Finish(command);
+    ASSERT_EQ(command.sent.size(), 1u);
+    const std::string text = command.sent[0];
+    EXPECT_NE(text.find("$J2es $es2J[ #K{11} #K{11} ] "), std::string::npos) << text;
+    EXPECT_EQ(command.HasFailed(), 0);
+    const double cut = Volume();
+    // A single edge of the two cuts less.
+    ASSERT_TRUE(Run("$undo;"));
+    ASSERT_TRUE(Run(EdgeText({Edge(Front())}) +
+                    "[ #K{11} ] [ #W{4.000000} ] [ #W{4.000000} ] [ #W{0.0} ] [ #W{0.0} ] [ #W{0.0} ] [ ] $Hollow5;"));
+    EXPECT_LT(cut, Volume());
+    EXPECT_LT(Volume(), before);
 }
 
 }  // namespace

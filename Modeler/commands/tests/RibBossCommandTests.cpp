@@ -157,6 +157,12 @@ TEST_F(RibBossCommandTest, AStraightLineIsSentAsAWallFromItsPickedEnd)
         << "the picked end first: " << text;
     EXPECT_NE(text.find(" $cu2h $draft3 $intpol2 $pop $getbd2 #L{LID["), std::string::npos) << text;
     EXPECT_TRUE(text.ends_with("$es2J { $J2E } $map2 #m{0} $deledX")) << text;
+    // The wall 100 long, 5 thick and 50 high stands on the block as a shell of its own; the line is gone, the side
+    // edge is left.
+    EXPECT_EQ(command.HasFailed(), 0);
+    EXPECT_NEAR(Volume() / 1225000 - 1, 0, 1e-6);
+    EXPECT_NEAR(LastShell()[0] / 25000 - 1, 0, 1e-6);
+    EXPECT_EQ(ShellCount(), 3);
 }
 
 TEST_F(RibBossCommandTest, WrongShellsAndProfilesAreAskedForAgain)

@@ -8,8 +8,7 @@
 
 namespace {
 
-constexpr UINT kUnbuiltCommand = 32727;   // on the rounds bar, not built yet
-constexpr UINT kRoundsBar = 39219;
+constexpr UINT kUnbuiltCommand = 32725;   // on the stone menu, not built yet
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -21,6 +20,15 @@ protected:
         return -1;
     }
     CString Pane(CDlgStatusBar::Pane pane) const { return m_frame->m_wndStatusBar.GetPaneText(pane); }
+    // Whether the menu or one of its submenus holds the command.
+    static bool Holds(CMenu* menu, UINT commandId)
+    {
+        for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+            if (menu->GetMenuItemID(i) == commandId) return true;
+            if (CMenu* sub = menu->GetSubMenu(i); sub && Holds(sub, commandId)) return true;
+        }
+        return false;
+    }
     static CString Caption(CMenu* menu, int position)
     {
         CString caption;
@@ -118,16 +126,16 @@ TEST_F(FindingRoad, TheMenuBarListsTheCommandFamiliesAndTheBlockStartsFromTheMak
 
 TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
-    CBCGToolBar* bar = m_frame->GetToolbarManager3D()->GetToolBar(kRoundsBar);
-    ASSERT_NE(bar, nullptr);
-    ASSERT_GE(IndexOf(bar, kUnbuiltCommand), 0);
+    CMenu* menu = CMenu::FromHandle(m_document->GetDocTemplate()->m_hMenuShared);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(Holds(menu, kUnbuiltCommand));
     EXPECT_EQ(UpdateOf(m_frame, kUnbuiltCommand).enabled, 0);
 
     // Chosen all the same (as a key or another route may), it starts nothing and says why.
     m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
     Pump();
     EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
-    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "しゃくりは、まだ使用できません。");
+    EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "土盛2は、まだ使用できません。");
     EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
     // A built command stays enabled.
     EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);

@@ -23,7 +23,12 @@ BEGIN_MESSAGE_MAP(CDlgHollowRadius, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, kFirstType, kFirstType + 1, OnType)
 END_MESSAGE_MAP()
 
-CDlgHollowRadius::CDlgHollowRadius(CWnd* pParent) : CDialog(IDD_HOLLOW_RADIUS, pParent) {}
+CDlgHollowRadius::CDlgHollowRadius(CWnd* pParent) : CDlgHollowRadius(IDD_HOLLOW_RADIUS, false, pParent) {}
+
+CDlgHollowRadius::CDlgHollowRadius(UINT templateId, bool oneValue, CWnd* pParent)
+    : CDialog(templateId, pParent), m_bOneValue(oneValue)
+{
+}
 
 INT_PTR CDlgHollowRadius::DoModalWith(UINT captionId, UINT labelId, int type, double radL, double radR, double radius)
 {
@@ -50,9 +55,15 @@ BOOL CDlgHollowRadius::OnInitDialog()
 {
     CDialog::OnInitDialog();
     PlacePanel(this);
-    for (int edit : {kFirstSize, kSecondSize}) static_cast<CEdit*>(GetDlgItem(edit))->LimitText(16);
     SetCaptionFromString(this, m_nCaptionID);
     SetTextFromString(GetDlgItem(kRadiusLabel), m_nLabelID);
+    if (m_bOneValue) {
+        static_cast<CEdit*>(GetDlgItem(kFirstSize))->LimitText(16);
+        GetDlgItem(kVertexStop)->ShowWindow(SW_HIDE);
+        ShowValues();
+        return TRUE;
+    }
+    for (int edit : {kFirstSize, kSecondSize}) static_cast<CEdit*>(GetDlgItem(edit))->LimitText(16);
     ApplyType(m_nType == 1 ? 1 : 0);
     return TRUE;
 }
@@ -71,10 +82,17 @@ void CDlgHollowRadius::ApplyType(int type)
     GetDlgItem(kRadiusLabel)->ShowWindow(one ? SW_SHOW : SW_HIDE);
     GetDlgItem(kVertexStop)->ShowWindow(one ? SW_SHOW : SW_HIDE);
     for (int hidden : {kLeftLabel, kRightLabel, kSecondSize}) GetDlgItem(hidden)->ShowWindow(one ? SW_HIDE : SW_SHOW);
+    ShowValues();
+}
+
+void CDlgHollowRadius::ShowValues()
+{
     // The shown texts are rounded; the values stay as they were.
     for (int edit : {kFirstSize, kSecondSize}) {
+        CWnd* control = GetDlgItem(edit);
+        if (!control) continue;
         const double value = ValueOf(edit);
-        GetDlgItem(edit)->SetWindowText(FormatLength(value).c_str());
+        control->SetWindowText(FormatLength(value).c_str());
         ValueOf(edit) = value;
     }
     UpdateOkButton();
@@ -95,4 +113,11 @@ void CDlgHollowRadius::UpdateOkButton()
 {
     const bool ok = m_nType == 0 ? m_dRadius > dbEps : m_dRadL > dbEps && m_dRadR > dbEps;
     if (CWnd* button = GetDlgItem(IDOK)) button->EnableWindow(ok);
+}
+
+CDlgHollowRadius2::CDlgHollowRadius2(CWnd* pParent) : CDlgHollowRadius(IDD_HOLLOW_RADIUS2, true, pParent) {}
+
+INT_PTR CDlgHollowRadius2::DoModalWith(UINT captionId, UINT labelId, double radius)
+{
+    return CDlgHollowRadius::DoModalWith(captionId, labelId, 0, 0.0, 0.0, radius);
 }

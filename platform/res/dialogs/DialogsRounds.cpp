@@ -1,5 +1,5 @@
 // Dialog templates of the round and chamfer commands: the edge round panel with its tabs, the line-round
-// options, the vertex round panel, the law panel of the edge-chain rounds, the rounded hollow's section; and the glue option panel, which shares the vertex panel's run.
+// options, the vertex round panel, the law panel of the edge-chain rounds, the sections of the hollows; and the glue option panel, which shares the vertex panel's run.
 #include "DialogStyles.h"
 
 namespace {
@@ -140,5 +140,65 @@ const AfxDialogControl kHollowRadiusControls[] = {
 };
 const AfxDialogTemplate kHollowRadius = {1567, "しゃくり(半径)", kPanel, 0, 0, 214, 94, kPanelFont, 9, kHollowRadiusControls};
 const AfxResourceRegistration s_hollowRadius("KORVEN", kHollowRadius);
+
+const AfxDialogControl kHollow2Controls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {1, "BUTTON", "OK", kDefault, 24, 46, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 76, 46, 48, 14},
+};
+const AfxDialogTemplate kHollow2 = {1571, "しゃくり", kPanel, 0, 0, 130, 66, kPanelFont, 9, kHollow2Controls};
+const AfxResourceRegistration s_hollow2("KORVEN", kHollow2);
+
+const AfxDialogControl kHollow3Controls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {0xFFFF, "BUTTON", "曲線の張り", kGroupBox, 4, 42, 124, 24},
+    {4401, "BUTTON", "浅い", kRadioFirst, 10, 52, 34, 10},
+    {4402, "BUTTON", "標準", kRadio, 48, 52, 34, 10},
+    {4403, "BUTTON", "深い", kRadio, 86, 52, 34, 10},
+    {1, "BUTTON", "OK", kDefault, 24, 72, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 76, 72, 48, 14},
+};
+const AfxDialogTemplate kHollow3 = {1572, "段しゃくり", kPanel, 0, 0, 130, 92, kPanelFont, 9, kHollow3Controls};
+const AfxResourceRegistration s_hollow3("KORVEN", kHollow3);
+
+const AfxDialogControl kHollowRadius2Controls[] = {
+    {5057, "STATIC", "", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {4301, "BUTTON", "頂点で止める(&V)", kCheckGroup, 8, 26, 76, 10},
+    {1, "BUTTON", "OK", kDefault, 24, 42, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 76, 42, 48, 14},
+};
+const AfxDialogTemplate kHollowRadius2 = {1573, "しゃくり(半径)", kPanel, 0, 0, 130, 62, kPanelFont, 9,
+                                          kHollowRadius2Controls};
+const AfxResourceRegistration s_hollowRadius2("KORVEN", kHollowRadius2);
+
+const AfxDialogControl kHollow4Controls[] = {
+    {0xFFFF, "STATIC", "左側丸め(&L)", kStatic, 8, 10, 56, 8},
+    {4101, "EDIT", "", kEdit, 68, 8, 56, 12},
+    {0xFFFF, "STATIC", "右側丸め(&R)", kStatic, 8, 26, 56, 8},
+    {4102, "EDIT", "", kEdit, 68, 24, 56, 12},
+    {0xFFFF, "STATIC", "平の高さ(&H)", kStatic, 8, 42, 56, 8},
+    {4103, "EDIT", "", kEdit, 68, 40, 56, 12},
+    {0xFFFF, "STATIC", "平の幅(&W)", kStatic, 8, 58, 56, 8},
+    {4104, "EDIT", "", kEdit, 68, 56, 56, 12},
+    {0xFFFF, "BUTTON", "曲線の張り", kGroupBox, 4, 74, 124, 24},
+    {4401, "BUTTON", "浅い", kRadioFirst, 10, 84, 34, 10},
+    {4402, "BUTTON", "標準", kRadio, 48, 84, 34, 10},
+    {4403, "BUTTON", "深い", kRadio, 86, 84, 34, 10},
+    {0xFFFF, "BUTTON", "平の側", kGroupBox, 134, 58, 76, 40},
+    {4404, "BUTTON", "右側に平", kRadioFirst, 140, 70, 64, 10},
+    {4405, "BUTTON", "左側に平", kRadio, 140, 82, 64, 10},
+    {4001, "STATIC", "", kControl | SS_BITMAP, 142, 6, 60, 48},
+    {1, "BUTTON", "OK", kDefault, 108, 104, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 160, 104, 48, 14},
+};
+const AfxDialogTemplate kHollow4 = {1574, "平しゃくり", kPanel, 0, 0, 214, 124, kPanelFont, 9, kHollow4Controls};
+const AfxResourceRegistration s_hollow4("KORVEN", kHollow4);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The pictures of the rounded hollow's panel, drawn when the library loads (60 × 48): the stone's corner in section
-// with the groove cut along its edge, one arc (10811), two radii (10847) or two steps (10848), the sizes marked.
+// The pictures of the hollow panels, drawn when the library loads (60 × 48): the stone's corner in section with the
+// groove cut along its edge. The rounded hollow's one arc (10811), two radii (10847) or two steps (10848); the flat
+// hollow's curve ending in a flat on the side face (12054) or on the top face (12055). The sizes marked.
 #include "BmpFileBytes.h"
 #include "Gdi.h"
 
@@ -68,6 +69,21 @@ QPainterPath Steps()
     return groove;
 }
 
+// A curve from the top face down to a flat and a step on the side face; mirrored about the corner's diagonal, the
+// flat lies on the top face.
+QPainterPath Flat(bool onTop)
+{
+    const auto at = [onTop](double dx, double dy) { return onTop ? QPointF(44 - dy, 8 - dx) : QPointF(44 + dx, 8 + dy); };
+    QPainterPath groove;
+    groove.moveTo(at(-20, 0));
+    groove.quadTo(at(-10, 2), at(-8, 12));
+    groove.lineTo(at(-8, 20));
+    groove.lineTo(at(0, 20));
+    groove.lineTo(at(0, 0));
+    groove.closeSubpath();
+    return groove;
+}
+
 void Register(UINT id, const QImage& image)
 {
     PixelPicture picture(image.width(), image.height(), RGB(0, 0, 0));
@@ -83,6 +99,8 @@ const bool s_pictures = [] {
     Register(10811, Section(Arc()));
     Register(10847, Section(TwoRadii()));
     Register(10848, Section(Steps()));
+    Register(12054, Section(Flat(false)));
+    Register(12055, Section(Flat(true)));
     return true;
 }();
 

@@ -39,6 +39,69 @@ void reach(const TopoDS_Vertex& v, const gp_Pnt& p)
         BRep_Builder().UpdateVertex(v, gap * 1.001);
 }
 
+// The two end points of an open wire loop; none for any other loop.
+std::vector<gp_Pnt> openEnds(const Body& body, int loop)
+{
+    const LoopEntry* entry = body.loops.find(loop);
+    if (!entry || entry->cls != kWireLoop || entry->boundary || !entry->open)
+        return {};
+    const std::vector<TopoDS_Edge> chain = chainEdges(entry->wire);
+    if (chain.empty())
+        return {};
+    return {BRep_Tool::Pnt(TopExp::FirstVertex(chain.front(), Standard_True)),
+            BRep_Tool::Pnt(TopExp::LastVertex(chain.back(), Standard_True))};
+}
+
+// The ends of the loops that meet no other end of them.
+std::vector<gp_Pnt> freeEnds(const Body& body, const std::vector<int>& loops)
+{
+    std::vector<gp_Pnt> ends;
+    for (int loop : loops)
+        for (const gp_Pnt& end : openEnds(body, loop)) {
+            const auto met = std::find_if(ends.begin(), ends.end(), [&](const gp_Pnt& p) { return p.Distance(end) <= dbEps; });
+            if (met != ends.end())
+                ends.erase(met);
+            else
+                ends.push_back(end);
+        }
+    return ends;
+}
+
+// The loops with the body's other open wires that touch their free ends, one after another, when together they
+// leave no end free; else the loops alone.
+std::vector<int> closedByTouchingWires(const Body& body, const std::vector<int>& loops)
+{
+    std::vector<int> joined = loops;
+    std::vector<gp_Pnt> free = freeEnds(body, joined);
+    if (free.empty())
+        return loops;
+    std::vector<int> others;
+    for (const Shell& shell : body.shells)
+        if (!shell.shape.IsNull() && shell.shape.ShapeType() == TopAbs_WIRE) {
+            const int loop = body.loopOf(shell.shape);
+            if (std::find(joined.begin(), joined.end(), loop) == joined.end() && !openEnds(body, loop).empty())
+                others.push_back(loop);
+        }
+    bool grown = true;
+    while (!free.empty() && grown) {
+        grown = false;
+        for (auto other = others.begin(); other != others.end(); ++other) {
+            const std::vector<gp_Pnt> ends = openEnds(body, *other);
+            const bool touches = std::any_of(free.begin(), free.end(), [&](const gp_Pnt& p) {
+                return p.Distance(ends[0]) <= dbEps || p.Distance(ends[1]) <= dbEps;
+            });
+            if (!touches)
+                continue;
+            joined.push_back(*other);
+            others.erase(other);
+            free = freeEnds(body, joined);
+            grown = true;
+            break;
+        }
+    }
+    return free.empty() ? joined : loops;
+}
+
 }  // namespace
 
 TopoDS_Edge edgeOnCurve(const Handle(Geom_Curve)& curve, double first, double last, const TopoDS_Vertex& start,
@@ -150,6 +213,7 @@ int joinEdgeWires(int body, const std::vector<int>& edges)
         if (std::find(loops.begin(), loops.end(), loop) == loops.end())
             loops.push_back(loop);
     }
+    loops = closedByTouchingWires(*found.body, loops);
     int joined = loops.front();
     if (loops.size() > 1) {
         int* result = smGlueCurve(body, loops.data(), static_cast<int>(loops.size()));

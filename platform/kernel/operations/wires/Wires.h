@@ -31,8 +31,9 @@ std::vector<int> addWire(Model& model, int body, const std::vector<WirePiece>& p
                          int* loop = nullptr);
 
 // Joins the wires holding the edges into one wire shell where their ends meet (within dbEps) and closes it when
-// its own two ends meet. Returns its shell number; 0 with 2720 when the wires do not make one chain, 2005 when an
-// edge lies in no wire.
+// its own two ends meet; where those wires leave ends open, the body's other open wires that touch them end to end
+// join too when together they close. Returns its shell number; 0 with 2720 when the wires do not make one chain,
+// 2005 when an edge lies in no wire.
 int joinEdgeWires(int body, const std::vector<int>& edges);
 
 // The loop of the wire shell holding the edge; 0 with 2005 when the edge lies in no wire.

@@ -74,6 +74,29 @@ TEST_F(WireTest, ConnectedEdgesBecomeOneWire)
     ASSERT_EQ(run(edge(apart) + "$E2S2;"), 0) << "one edge: its own wire";
 }
 
+// One edge given: the open wires touching its wire end to end join it when together they close, as a wall's two
+// sides and the lines across its ends; wires that leave an end open are left apart.
+TEST_F(WireTest, TouchingOpenWiresThatCloseJoinTheEdgeGiven)
+{
+    const double corners[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const auto side = [&](int i) {
+        EXPECT_EQ(run(t(corners[i][0], corners[i][1]) + t(corners[(i + 1) % 4][0], corners[(i + 1) % 4][1]) +
+                      "#m{0} $lineX1;"),
+                  0);
+        return lastEdge();
+    };
+    const int first = side(0);
+    side(2);
+    side(1);
+    ASSERT_EQ(run(edge(first) + "$E2S2;"), 0) << code;
+    EXPECT_EQ(wireEdgeCounts(body), (std::vector<int>{1, 1, 1})) << "three sides leave two ends open";
+
+    side(3);
+    ASSERT_EQ(run(edge(first) + "$E2S2;"), 0) << code;
+    EXPECT_EQ(wireEdgeCounts(body), std::vector<int>{4});
+    EXPECT_EQ(rbVEdgeNum(body, startOf(first)), 2) << "closed";
+}
+
 TEST_F(WireTest, CopiesOfCurvesAndChainsAreMoved)
 {
     ASSERT_EQ(run("[ " + t(0, 0) + t(10, 0) + t(10, 10) + "] #m{0} $polylnX;"), 0);
