@@ -3,6 +3,7 @@
 #include "CameraSheetCommand.h"
 #include "CommandManager.h"
 #include "CompanyInfoCommand.h"
+#include "CustomizeCommand.h"
 #include "ElementLayerCommand.h"
 #include "SearchModeCommand.h"
 #include "SettingsPanelCommands.h"
@@ -42,6 +43,7 @@ void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
     classes[36003] = &CreateCommandOf<CViewSheetCommand>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
     classes[36005] = &CreateCommandOf<CCommand36005>;
+    classes[36006] = &CreateCommandOf<CCommand36006>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
     classes[36008] = &CreateCommandOf<CCommand36008>;
     classes[36009] = &CreateCommandOf<CSystemEnvironmentCommand>;
