@@ -1,6 +1,7 @@
 // Every prompt, message and caption the 3D commands show by string id has its text in the resource
 // library: a missing one leaves the status bar, a question or a menu item blank. The checks name the
 // ids without a text.
+#include "BCGCustomize.h"
 #include "CommandFixture.h"
 #include "CommandTable.h"
 #include "DialogResponder.h"
@@ -68,7 +69,8 @@ constexpr StartDialog kStartDialogs[] = {
     {30080, IDD_FILE_OPEN, IDCANCEL}, {30050, 30050, IDCANCEL}, {36108, IDD_FRAME_SELECT, IDCANCEL},
     {31038, IDD_CONVERT_LINE_ARC, IDOK}, {31039, IDD_CONVERT_PLANE_QUAD, IDOK}, {37004, IDD_RENDER_OUTPUT, IDCANCEL},
     {36000, 36000, IDCANCEL}, {36009, 36009, IDCANCEL}, {36010, IDD_COMPANY_INFO, IDCANCEL}, {36003, 36003, IDCANCEL},
-    {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL}};
+    {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL},
+    {36001, 1028, IDCANCEL}, {36005, 1001, IDCANCEL}, {36006, IDD_BCGBARRES_CUSTOMIZE, IDOK}, {36008, 1136, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
