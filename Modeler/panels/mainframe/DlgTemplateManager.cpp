@@ -56,6 +56,22 @@ CString LastName(const CString& folder)
     return name.empty() ? CString("/") : CString(name);
 }
 
+// A picture of the resource library at side × side (nearest pixels), as the thumbnails' image list takes it.
+BOOL LoadThumbnail(UINT id, CBitmap& thumbnail)
+{
+    CBitmap picture;
+    BITMAP info{};
+    if (!picture.LoadBitmap(id) || !picture.GetBitmap(&info) || info.bmWidth < 1 || info.bmHeight < 1) return FALSE;
+    std::vector<DWORD> pixels(std::size_t(info.bmWidth) * std::size_t(info.bmHeight));
+    picture.GetBitmapBits(DWORD(pixels.size() * 4), pixels.data());
+    std::vector<DWORD> scaled(std::size_t(kThumbnail) * kThumbnail);
+    for (int y = 0; y < kThumbnail; ++y)
+        for (int x = 0; x < kThumbnail; ++x)
+            scaled[std::size_t(y * kThumbnail + x)] =
+                pixels[std::size_t(y * info.bmHeight / kThumbnail * info.bmWidth + x * info.bmWidth / kThumbnail)];
+    return thumbnail.CreateBitmap(kThumbnail, kThumbnail, 1, 32, scaled.data());
+}
+
 CString StandardFolder(QStandardPaths::StandardLocation location)
 {
     return QStandardPaths::writableLocation(location).toStdString();
@@ -121,13 +137,13 @@ void CTemplateManagerDlg::Fill()
     };
     for (const std::string& name : folders) {
         CBitmap picture;
-        picture.LoadBitmap(kFolderPicture);
+        LoadThumbnail(kFolderPicture, picture);
         add(name, picture, kSubfolder);
     }
     for (const std::string& path : templates) {
         if (!m_bShowAll && !FindCompanionFile(path.c_str(), ".wjp").IsEmpty()) continue;
         CBitmap picture;
-        if (!LoadTemplatePicture(path.c_str(), kThumbnail, picture)) picture.LoadBitmap(IDB_NO_PREVIEW);
+        if (!LoadTemplatePicture(path.c_str(), kThumbnail, picture)) LoadThumbnail(IDB_NO_PREVIEW, picture);
         add(fs::path(path).stem().string(), picture, kTemplateItem);
     }
     UpdateButtons();

@@ -92,6 +92,7 @@ TEST_F(TemplateManagerTest, SubfoldersComeFirstThenTemplatesWithTheirThumbnailsA
         ASSERT_TRUE(List(d)->GetImageList(LVSIL_NORMAL)->GetImageSize(cx, cy));
         EXPECT_EQ(cx, 128);
         EXPECT_EQ(cy, 128);
+        EXPECT_EQ(List(d)->GetImageList(LVSIL_NORMAL)->GetImageCount(), 4) << "every item has its thumbnail";
         EXPECT_FALSE(d.IsEnabled(IDOK)) << "nothing chosen yet";
         EXPECT_FALSE(d.IsEnabled(4207));
         ClickItem(d, 2);

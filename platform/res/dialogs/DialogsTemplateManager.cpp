@@ -15,12 +15,12 @@ const AfxDialogControl kTemplateManagerControls[] = {
     {4206, "BUTTON", "デスクトップ", kButton, 6, 118, 64, 16},
     {4207, "BUTTON", "削除", kButton, 6, 146, 64, 16},
     {4001, "STATIC", "", kStatic, 78, 6, 260, 8},
-    {4601, "SysListView32", "", kTemplates, 78, 18, 260, 140},
-    {4002, "STATIC", "", kBar, 78, 164, 260, 40},
-    {1, "BUTTON", "OK", kDefault, 238, 210, 48, 14},
-    {2, "BUTTON", "キャンセル", kButton, 290, 210, 48, 14},
+    {4601, "SysListView32", "", kTemplates, 78, 18, 260, 190},
+    {4002, "STATIC", "", kBar, 78, 214, 260, 40},
+    {1, "BUTTON", "OK", kDefault, 238, 260, 48, 14},
+    {2, "BUTTON", "キャンセル", kButton, 290, 260, 48, 14},
 };
-const AfxDialogTemplate kTemplateManager = {1633, "テンプレート", kPanel, 0, 0, 346, 230, kPanelFont, 9,
+const AfxDialogTemplate kTemplateManager = {1633, "テンプレート", kPanel, 0, 0, 346, 280, kPanelFont, 9,
                                             kTemplateManagerControls};
 const AfxResourceRegistration s_templateManager("KORVEN", kTemplateManager);
 
