@@ -1,7 +1,9 @@
 #include "MultiTreeCtrl.h"
 
+#include "Screens.h"
 #include "WinMessages.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CMultiTreeCtrl, CTreeCtrl)
@@ -13,8 +15,13 @@ constexpr int kDragDistance = 4;
 constexpr DWORD kNoDragStyle = 0x0010;
 constexpr UINT kArrowUp = 0x26;
 constexpr UINT kArrowDown = 0x28;
+constexpr UINT kEscape = 0x1B;
 
 }  // namespace
+
+BEGIN_MESSAGE_MAP(CMultiTreeCtrl, CTreeCtrl)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
 
 CMultiTreeCtrl::CMultiTreeCtrl() = default;
 
@@ -176,33 +183,43 @@ BOOL CMultiTreeCtrl::OnTreeMouse(UINT message, UINT nFlags, CPoint point)
         if (item && (hit & TVHT_ONITEMBUTTON)) return FALSE;
         if (hit & (TVHT_ONITEMINDENT | TVHT_ONITEMRIGHT)) item = nullptr;
         const bool left = message == WM_LBUTTONDOWN;
-        if (item) {
-            const bool plain = !shift && !control;
-            if (left && shift) {
-                if (!m_hAnchor) m_hAnchor = GetCaretItem();
-                SelectRange(m_hAnchor ? m_hAnchor : item, item, !control);
+        if (!item) {
+            BeginRectangle(message, nFlags, point);
+            return TRUE;
+        }
+        const bool plain = !shift && !control;
+        if (left && shift) {
+            if (!m_hAnchor) m_hAnchor = GetCaretItem();
+            SelectRange(m_hAnchor ? m_hAnchor : item, item, !control);
+            Focus(item);
+        } else if (plain || (left && !shift)) {
+            if (plain && !GetItemState(item, TVIS_SELECTED)) {
+                SelectAllExcept(FALSE, item);
+                ChangeSelected(item, TRUE);
                 Focus(item);
-            } else if (plain || (left && !shift)) {
-                if (plain && !GetItemState(item, TVIS_SELECTED)) {
-                    SelectAllExcept(FALSE, item);
-                    ChangeSelected(item, TRUE);
-                    Focus(item);
-                }
-                m_hAnchor = nullptr;
-            } else if (!left && control && !shift) {
-                m_hAnchor = item;
             }
+            m_hAnchor = nullptr;
+        } else if (!left && control && !shift) {
+            m_hAnchor = item;
         }
         m_press = {item, message, point, nFlags};
         return TRUE;
     }
     case WM_MOUSEMOVE:
+        if (m_rubber.button) {
+            MoveRectangle(point);
+            return TRUE;
+        }
         if (m_press.item && (std::abs(point.x - m_press.point.x) > kDragDistance ||
                              std::abs(point.y - m_press.point.y) > kDragDistance))
             BeginDrag();
         return m_press.button != 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
+        if (m_rubber.button) {
+            EndRectangle(FALSE);
+            return TRUE;
+        }
         if (!m_press.button) return FALSE;
         ClickUp(nFlags);
         return TRUE;
@@ -218,9 +235,7 @@ void CMultiTreeCtrl::ClickUp(UINT)
     const bool left = press.button == WM_LBUTTONDOWN;
     const BOOL shift = (press.flags & MK_SHIFT) != 0;
     const BOOL control = (press.flags & MK_CONTROL) != 0;
-    if (!press.item) {
-        if (!shift && !control) SelectAll(FALSE);
-    } else if (left && !shift) {
+    if (left && !shift) {
         if (control) {
             ChangeSelected(press.item, !GetItemState(press.item, TVIS_SELECTED));
         } else {
@@ -243,8 +258,100 @@ void CMultiTreeCtrl::BeginDrag()
     SendNotify(press.button == WM_LBUTTONDOWN ? TVN_BEGINDRAG : TVN_BEGINRDRAG, press.item, TRUE, press.point);
 }
 
+CPoint CMultiTreeCtrl::ScrolledDistance() const
+{
+    const CSize scroll = GetScrollPosition();
+    CRect row;
+    const HTREEITEM root = GetRootItem();
+    const int line = root && GetItemRect(root, &row, FALSE) ? row.Height() : 0;
+    return CPoint(scroll.cx, scroll.cy * line);
+}
+
+CRect CMultiTreeCtrl::GetSelectionRectangle() const
+{
+    if (!m_rubber.button || !m_rubber.drawn) return CRect(0, 0, 0, 0);
+    const CPoint scrolled = ScrolledDistance();
+    const CPoint start(m_rubber.start.x - scrolled.x, m_rubber.start.y - scrolled.y);
+    CRect rect(std::min(start.x, m_rubber.end.x), std::min(start.y, m_rubber.end.y),
+               std::max(start.x, m_rubber.end.x), std::max(start.y, m_rubber.end.y));
+    return rect;
+}
+
+void CMultiTreeCtrl::BeginRectangle(UINT button, UINT nFlags, CPoint point)
+{
+    m_press = {};
+    SetFocus();
+    m_rubber = {};
+    m_rubber.button = button;
+    m_rubber.flags = nFlags;
+    const CPoint scrolled = ScrolledDistance();
+    m_rubber.start = CPoint(point.x + scrolled.x, point.y + scrolled.y);
+    m_rubber.end = point;
+    if (nFlags & (MK_CONTROL | MK_SHIFT))
+        for (HTREEITEM item : GetSelectedList()) m_rubber.initial.insert(item);
+    SetTimer(kRectangleTimer, kRectangleTick);
+}
+
+void CMultiTreeCtrl::MoveRectangle(CPoint point)
+{
+    const CPoint scrolled = ScrolledDistance();
+    const CPoint start(m_rubber.start.x - scrolled.x, m_rubber.start.y - scrolled.y);
+    if (!m_rubber.drawn && std::abs(point.x - start.x) <= kDragDistance && std::abs(point.y - start.y) <= kDragDistance)
+        return;
+    const BOOL control = (m_rubber.flags & MK_CONTROL) != 0;
+    if (!m_rubber.drawn && !(m_rubber.flags & (MK_CONTROL | MK_SHIFT))) SelectAll(FALSE);
+    m_rubber.drawn = true;
+    // Outside the client area the tree scrolls a line towards the mouse.
+    CRect client;
+    GetClientRect(&client);
+    ScrollLines(point.x < client.left ? -1 : point.x >= client.right ? 1 : 0,
+                point.y < client.top ? -1 : point.y >= client.bottom ? 1 : 0);
+    m_rubber.end = point;
+    const CRect rect = GetSelectionRectangle();
+    ShowSelectionFrame(&rect);
+    for (HTREEITEM item = GetFirstVisibleItem(); item; item = GetNextVisibleItem(item)) {
+        CRect row;
+        const bool inside = GetItemRect(item, &row, FALSE) && row.left <= rect.right && rect.left <= row.right &&
+                            row.top <= rect.bottom && rect.top < row.bottom;
+        const bool before = m_rubber.initial.count(item) != 0;
+        const bool select = inside ? !(control && before) : before;
+        if (bool(GetItemState(item, TVIS_SELECTED)) != select) ChangeSelected(item, select);
+    }
+}
+
+void CMultiTreeCtrl::EndRectangle(BOOL bCancelled)
+{
+    const Rubber rubber = m_rubber;
+    m_rubber = {};
+    KillTimer(kRectangleTimer);
+    ShowSelectionFrame(nullptr);
+    if (bCancelled) {
+        SelectAll(FALSE);
+        return;
+    }
+    if (!rubber.drawn && !(rubber.flags & (MK_CONTROL | MK_SHIFT))) SelectAll(FALSE);
+    SendNotify(rubber.button == WM_LBUTTONDOWN ? NM_CLICK : NM_RCLICK, nullptr, TRUE);
+}
+
+void CMultiTreeCtrl::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kRectangleTimer) return CTreeCtrl::OnTimer(nIDEvent);
+    if (!m_rubber.button) return;
+    // A tick while the mouse is outside counts as a move there, which scrolls the tree.
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(cursor)) MoveRectangle(cursor);
+}
+
 BOOL CMultiTreeCtrl::OnTreeKey(UINT nChar, UINT nFlags)
 {
+    if (m_bMulti && m_rubber.button && nChar == kEscape) {
+        EndRectangle(TRUE);
+        return TRUE;
+    }
     if (!m_bMulti || (nChar != kArrowUp && nChar != kArrowDown)) return FALSE;
     const BOOL shift = (nFlags & MK_SHIFT) != 0;
     const BOOL control = (nFlags & MK_CONTROL) != 0;

@@ -1,8 +1,11 @@
 // CMultiTreeCtrl: a tree control in which any number of items are selected. A click selects the item alone,
 // Ctrl-click toggles it, Shift-click selects the range from the anchor (the caret when there is none), the
 // arrows move the caret (Shift extends the range, Ctrl moves the caret only), and dragging an item starts a
-// drag of the selection. Closing an item deselects the items it hides. The parent hears the tree notices:
-// selection changing (may refuse) and changed for each item whose selected state changes, clicks and drags.
+// drag of the selection, and a press beside the items starts a selection rectangle: the items it meets are selected
+// (with Ctrl those selected before it are toggled, with Shift they stay), the tree scrolls a line while the mouse is
+// outside it, Esc deselects everything and ends it. Closing an item deselects the items it hides. The parent hears
+// the tree notices: selection changing (may refuse) and changed for each item whose selected state changes, clicks
+// and drags.
 //
 // State bit TVIS_FOCUSED (0x1) stands for the caret: read, it tells whether the item is the caret; set, it
 // moves the caret there, which selects the item.
@@ -14,6 +17,7 @@
 #include "View.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class CMultiTreeCtrl : public CTreeCtrl {
@@ -51,7 +55,15 @@ public:
     BOOL OnTreeKey(UINT nChar, UINT nFlags) override;
     void OnTreeCollapsing(HTREEITEM hItem) override;
 
+    // Whether a selection rectangle is being dragged, and where it lies (client coordinates) once drawn.
+    BOOL IsInSelectionRectangle() const { return m_rubber.button != 0; }
+    CRect GetSelectionRectangle() const;
+
+    static constexpr UINT_PTR kRectangleTimer = 1;
+    static constexpr UINT kRectangleTick = 75;   // milliseconds
+
 protected:
+    void OnTimer(UINT_PTR nIDEvent);
     // The parent hears code about the item (as the new item when it is selected, else as the old one).
     LRESULT SendNotify(UINT code, HTREEITEM hItem, BOOL bSelected, CPoint point = CPoint(0, 0));
     BOOL ChangeSelected(HTREEITEM hItem, BOOL bSelect);
@@ -71,6 +83,26 @@ protected:
         UINT flags = 0;
     };
     Press m_press;
+
+    // The selection rectangle being dragged: its start in the tree's content (client point plus the scrolled
+    // distance), the button and keys of its press, whether it was drawn, and the items selected before it.
+    struct Rubber {
+        UINT button = 0;
+        UINT flags = 0;
+        CPoint start;
+        CPoint end;   // client coordinates
+        bool drawn = false;
+        std::set<HTREEITEM> initial;
+    };
+    Rubber m_rubber;
+
+private:
+    void BeginRectangle(UINT button, UINT nFlags, CPoint point);
+    void MoveRectangle(CPoint point);
+    void EndRectangle(BOOL bCancelled);
+    CPoint ScrolledDistance() const;
+
+    DECLARE_MESSAGE_MAP()
 };
 
 class CMultiTreeView : public CView {

@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "MenuBar.h"
 #include "Resources.h"
+#include "ToolbarManager.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
 
@@ -466,14 +467,8 @@ BOOL CBCGToolBar::ParseButtons(const CString& list, ButtonList& buttons)
     return TRUE;
 }
 
-BOOL CBCGToolBar::LoadState(const char* lpszProfileName, int, UINT uiID)
+BOOL CBCGToolBar::SetButtonList(const CString& list)
 {
-    CWinApp* app = AfxGetApp();
-    if (!app) return FALSE;
-    const UINT id = uiID == UINT(-1) ? UINT(GetDlgCtrlID()) : uiID;
-    const CString section = StateSection(lpszProfileName, id);
-    const CString list = app->GetProfileString(section.c_str(), "Buttons", "\x01");
-    if (list == "\x01") return FALSE;
     ButtonList buttons;
     if (!ParseButtons(list, buttons)) return FALSE;
     m_buttons = std::move(buttons);
@@ -481,11 +476,8 @@ BOOL CBCGToolBar::LoadState(const char* lpszProfileName, int, UINT uiID)
     return TRUE;
 }
 
-BOOL CBCGToolBar::SaveState(const char* lpszProfileName, int, UINT uiID)
+CString CBCGToolBar::GetButtonList() const
 {
-    CWinApp* app = AfxGetApp();
-    if (!app) return FALSE;
-    const UINT id = uiID == UINT(-1) ? UINT(GetDlgCtrlID()) : uiID;
     CString list;
     for (const auto& each : m_buttons) {
         const CBCGToolbarButton& button = *each;
@@ -499,7 +491,25 @@ BOOL CBCGToolBar::SaveState(const char* lpszProfileName, int, UINT uiID)
         if (button.m_bText) list += "t";
         if (!button.m_bImage && !button.m_bText) list += "t";
     }
-    return app->WriteProfileString(StateSection(lpszProfileName, id).c_str(), "Buttons", list.c_str());
+    return list;
+}
+
+BOOL CBCGToolBar::LoadState(const char* lpszProfileName, int, UINT uiID)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) return FALSE;
+    const UINT id = uiID == UINT(-1) ? UINT(GetDlgCtrlID()) : uiID;
+    const CString list = app->GetProfileString(StateSection(lpszProfileName, id).c_str(), "Buttons", "\x01");
+    if (list == "\x01") return FALSE;
+    return SetButtonList(list);
+}
+
+BOOL CBCGToolBar::SaveState(const char* lpszProfileName, int, UINT uiID)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) return FALSE;
+    const UINT id = uiID == UINT(-1) ? UINT(GetDlgCtrlID()) : uiID;
+    return app->WriteProfileString(StateSection(lpszProfileName, id).c_str(), "Buttons", GetButtonList().c_str());
 }
 
 int CBCGToolBar::AddImage(CBitmap* pBitmap, COLORREF crMask)
@@ -565,6 +575,7 @@ BOOL LoadCustomizeProfile(const char* lpszPath)
         values.emplace_back(parameter.value, *flag);
     }
     for (auto [value, flag] : values) *value = flag;
+    for (CToolbarManager* manager : CToolbarManager::GetManagers()) manager->LoadUserToolbars(profile);
     RefreshAllToolBars();
     return TRUE;
 }
@@ -575,6 +586,7 @@ BOOL SaveCustomizeProfile(const char* lpszPath)
     CIniFile profile;
     for (const Parameter& parameter : Parameters())
         profile.SetString("Parameters", parameter.key, *parameter.value ? "1" : "0");
+    for (const CToolbarManager* manager : CToolbarManager::GetManagers()) manager->SaveUserToolbars(profile);
     return profile.Save(lpszPath);
 }
 

@@ -188,6 +188,11 @@ public:
     // The tool tip the button of the index shows; empty when the bar shows none.
     CString GetButtonToolTip(int nIndex) const;
 
+    // The buttons as the state keeps them ("Buttons"); a list that is not well formed or names an unknown
+    // command is refused and the buttons kept.
+    CString GetButtonList() const;
+    BOOL SetButtonList(const CString& list);
+
     virtual BOOL LoadState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
     virtual BOOL SaveState(const char* lpszProfileName, int nIndex = -1, UINT uiID = UINT(-1));
     // The profile section of a toolbar's own keys.

@@ -2,6 +2,7 @@
 
 #include "BCGToolBar.h"
 #include "FrameWnd.h"
+#include "IniFile.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -24,7 +25,24 @@ std::optional<int> ReadNumber(CWinApp& app, const CString& section, const char* 
 
 bool IsDockBarId(int id) { return id >= int(AFX_IDW_DOCKBAR_TOP) && id <= int(AFX_IDW_DOCKBAR_FLOAT); }
 
+std::vector<CToolbarManager*>& Managers()
+{
+    static std::vector<CToolbarManager*> managers;
+    return managers;
+}
+
 }  // namespace
+
+CToolbarManager::~CToolbarManager()
+{
+    auto& managers = Managers();
+    managers.erase(std::remove(managers.begin(), managers.end(), this), managers.end());
+}
+
+const std::vector<CToolbarManager*>& CToolbarManager::GetManagers()
+{
+    return Managers();
+}
 
 void CToolbarManager::InitContext(const char* lpszSection, const char* lpszUserSection, UINT uiFirstUserId,
                                   UINT uiLastUserId)
@@ -33,6 +51,85 @@ void CToolbarManager::InitContext(const char* lpszSection, const char* lpszUserS
     m_strUserSection = lpszUserSection ? lpszUserSection : "";
     m_uiFirstUserId = uiFirstUserId;
     m_uiLastUserId = uiLastUserId;
+    auto& managers = Managers();
+    if (std::find(managers.begin(), managers.end(), this) == managers.end()) managers.push_back(this);
+}
+
+void CToolbarManager::EnableUserToolbars(CFrameWnd* pFrame, CWnd* pOwner)
+{
+    m_pUserFrame = pFrame;
+    m_pUserOwner = pOwner;
+}
+
+CBCGToolBar* CToolbarManager::CreateUserToolbar(const char* lpszName, UINT uiID)
+{
+    if (!m_pUserFrame || !lpszName || !*lpszName) return nullptr;
+    if (uiID == 0)
+        for (UINT id = m_uiFirstUserId; id && id <= m_uiLastUserId && !uiID; ++id)
+            if (!GetToolBar(id)) uiID = id;
+    if (uiID == 0 || uiID < m_uiFirstUserId || uiID > m_uiLastUserId || GetToolBar(uiID)) return nullptr;
+    auto bar = std::make_unique<CBCGToolBar>();
+    bar->SetOwner(m_pUserOwner);
+    if (bar->Create(m_pUserFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, uiID) != 1)
+        return nullptr;
+    bar->EnableDocking(CBRS_ALIGN_ANY);
+    bar->SetBarStyle(bar->GetBarStyle() | CBRS_GRIPPER | CBRS_TOOLTIPS);
+    bar->SetWindowText(lpszName);
+    m_pUserFrame->DockControlBar(bar.get(), AFX_IDW_DOCKBAR_TOP);
+    AddToolbar(bar.get());
+    m_visible[uiID] = TRUE;
+    if (!m_bActive) m_pUserFrame->ShowControlBar(bar.get(), FALSE, FALSE);
+    m_pUserFrame->RecalcLayout();
+    m_userBars.push_back(std::move(bar));
+    return m_userBars.back().get();
+}
+
+BOOL CToolbarManager::IsUserToolbar(UINT uiID) const
+{
+    return std::any_of(m_userBars.begin(), m_userBars.end(),
+                       [uiID](const auto& bar) { return UINT(bar->GetDlgCtrlID()) == uiID; });
+}
+
+BOOL CToolbarManager::RenameUserToolbar(UINT uiID, const char* lpszName)
+{
+    if (!IsUserToolbar(uiID) || !lpszName || !*lpszName) return FALSE;
+    GetToolBar(uiID)->SetWindowText(lpszName);
+    return TRUE;
+}
+
+BOOL CToolbarManager::DeleteUserToolbar(UINT uiID)
+{
+    if (!IsUserToolbar(uiID)) return FALSE;
+    RemoveBar(uiID);
+    m_userBars.erase(std::find_if(m_userBars.begin(), m_userBars.end(),
+                                  [uiID](const auto& bar) { return UINT(bar->GetDlgCtrlID()) == uiID; }));
+    if (m_pUserFrame) m_pUserFrame->RecalcLayout();
+    return TRUE;
+}
+
+void CToolbarManager::LoadUserToolbars(const CIniFile& profile)
+{
+    if (!m_pUserFrame) return;
+    while (!m_userBars.empty()) DeleteUserToolbar(UINT(m_userBars.back()->GetDlgCtrlID()));
+    for (UINT id = m_uiFirstUserId; id && id <= m_uiLastUserId; ++id) {
+        const CString section = CBCGToolBar::StateSection(m_strUserSection.c_str(), id);
+        CString name, buttons;
+        if (!profile.GetString(section.c_str(), "Name", name) || name.empty()) continue;
+        profile.GetString(section.c_str(), "Buttons", buttons);
+        CBCGToolBar* bar = CreateUserToolbar(name.c_str(), id);
+        if (bar && !buttons.empty() && !bar->SetButtonList(buttons)) DeleteUserToolbar(id);
+    }
+}
+
+void CToolbarManager::SaveUserToolbars(CIniFile& profile) const
+{
+    for (const auto& bar : m_userBars) {
+        const CString section = CBCGToolBar::StateSection(m_strUserSection.c_str(), UINT(bar->GetDlgCtrlID()));
+        CString name;
+        bar->GetWindowText(name);
+        profile.SetString(section.c_str(), "Name", name.c_str());
+        profile.SetString(section.c_str(), "Buttons", bar->GetButtonList().c_str());
+    }
 }
 
 void CToolbarManager::AddToolbar(CBCGToolBar* pBar)

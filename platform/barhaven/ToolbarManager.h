@@ -10,24 +10,32 @@
 // LoadState takes back every value that is well formed and keeps the present one otherwise; the set's
 // bars docked by the state lie in rows of their own after the other bars of their dock bar.
 //
-// User toolbars (ids from the context's first to last user id, kept under the user section) come
-// from the library's customisation; until one is made a set has none.
+// User toolbars (ids from the context's first to last user id) are made, renamed and deleted by the
+// library's customisation; the set owns them and makes them in the frame it was given for them. The
+// customisation profile keeps them, each in a section "<user section>Toolbar-<id>" with its "Name" and
+// "Buttons"; their places are kept with the other bars' by SaveState.
 #pragma once
 
 #include "AfxString.h"
 #include "Object.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CBCGMenuBar;
 class CBCGToolBar;
+class CFrameWnd;
+class CIniFile;
+class CWnd;
 
 class CToolbarManager : public CObject {
     DECLARE_DYNAMIC(CToolbarManager)
 public:
     CToolbarManager() = default;
-    ~CToolbarManager() override = default;
+    ~CToolbarManager() override;
+    CToolbarManager(const CToolbarManager&) = delete;
+    CToolbarManager& operator=(const CToolbarManager&) = delete;
 
     void InitContext(const char* lpszSection, const char* lpszUserSection, UINT uiFirstUserId, UINT uiLastUserId);
     const CString& GetSection() const { return m_strSection; }
@@ -39,7 +47,23 @@ public:
     void AddToolbar(CBCGToolBar* pBar);
     CBCGToolBar* GetToolBar(UINT uiID) const;
     const std::vector<CBCGToolBar*>& GetToolBars() const { return m_bars; }
-    int GetUserBarCount() const { return 0; }
+    int GetUserBarCount() const { return int(m_userBars.size()); }
+
+    // User toolbars are made in the frame, their commands sent to the owner; none before this is called.
+    void EnableUserToolbars(CFrameWnd* pFrame, CWnd* pOwner);
+    // A new empty user toolbar with the name, docked at the top, under the id (0: the first free one of the
+    // range); null when the id is taken or outside the range, the range is full or the set makes none.
+    CBCGToolBar* CreateUserToolbar(const char* lpszName, UINT uiID = 0);
+    BOOL IsUserToolbar(UINT uiID) const;
+    // FALSE for a bar that is not a user toolbar of the set, or an empty name.
+    BOOL RenameUserToolbar(UINT uiID, const char* lpszName);
+    BOOL DeleteUserToolbar(UINT uiID);
+    // The user toolbars in a customisation profile. Loading replaces the set's user toolbars by the profile's;
+    // a section without a name or whose buttons do not parse is skipped.
+    void LoadUserToolbars(const CIniFile& profile);
+    void SaveUserToolbars(CIniFile& profile) const;
+    // Every set that was given a context, in that order.
+    static const std::vector<CToolbarManager*>& GetManagers();
     // Whether the bar is to be shown while the set is active; FALSE for an id not in the set.
     BOOL IsShowBar(UINT uiID) const;
     // Takes the bar out of the set and destroys its window; FALSE for an id not in the set.
@@ -69,4 +93,7 @@ protected:
     CString m_strUserSection;
     UINT m_uiFirstUserId = 0;
     UINT m_uiLastUserId = 0;
+    CFrameWnd* m_pUserFrame = nullptr;
+    CWnd* m_pUserOwner = nullptr;
+    std::vector<std::unique_ptr<CBCGToolBar>> m_userBars;
 };

@@ -5,11 +5,11 @@
 #include "DeformTemplate.h"
 #include "DlgNewDocumentChoice.h"
 #include "DlgProjectInfo.h"
+#include "DlgTemplateManager.h"
 #include "DocTemplate.h"
 #include "FileCommands.h"
 #include "FileReplace.h"
 #include "FolderEntries.h"
-#include "FileTemplateOpenDialog.h"
 #include "FrameWnd.h"
 #include "Helper.h"
 #include "Id.h"
@@ -39,7 +39,6 @@ constexpr int kPromptPosition = 20852;
 constexpr int kPointKind = 10;
 constexpr int kProjectMode = 57601;
 constexpr int kTemplateMode = 57600;
-constexpr const char* kTemplateFilter = "ストーンテンプレート (*.str)|*.str||";
 // Kernel coordinates of the box are shrunk by this so that the site lies within the template's faces.
 constexpr double kSiteShrink = 0.00002;
 constexpr int kModelQuery = 0;
@@ -136,10 +135,10 @@ bool CFileNewCommand::RunProjectInformation(CModelerDoc& document, bool fromTemp
 
 bool CFileNewCommand::RunTemplateFlow()
 {
-    CFileTemplateOpenDialog dialog(TRUE, ".str", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kTemplateFilter);
-    dialog.m_ofn.lpstrInitialDir = g_cSystemSettings.m_strStoneTemplateFolder.c_str();
+    CTemplateManagerDlg dialog;
+    dialog.m_strFolder = g_cSystemSettings.m_strStoneTemplateFolder;
     if (dialog.DoModal() != IDOK) return false;
-    const CString path = dialog.GetPathName();
+    const CString path = dialog.m_strTemplate;
     g_cSystemSettings.m_strStoneTemplateFolder = std::filesystem::path(path.c_str()).parent_path().string() + "/";
     m_strTemplatePath = path;
     m_strModelPath = Companion(path, ".WJL");

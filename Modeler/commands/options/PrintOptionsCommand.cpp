@@ -3,8 +3,10 @@
 #include "CameraSheetCommand.h"
 #include "CommandManager.h"
 #include "CompanyInfoCommand.h"
+#include "CustomizeCommand.h"
 #include "ElementLayerCommand.h"
 #include "SearchModeCommand.h"
+#include "SettingsPanelCommands.h"
 #include "SystemEnvironmentCommand.h"
 #include "ViewSheetCommand.h"
 #include "DlgPrintSettings.h"
@@ -36,10 +38,14 @@ int CCommand36007::OnCommand()
 void RegisterOptionCommands(std::map<int, CommandCreator>& classes)
 {
     classes[36000] = &CreateCommandOf<CCommand36000>;
+    classes[36001] = &CreateCommandOf<CCommand36001>;
     classes[36002] = &CreateCommandOf<CCommand36002>;
     classes[36003] = &CreateCommandOf<CViewSheetCommand>;
     classes[36004] = &CreateCommandOf<CElementLayerCommand>;
+    classes[36005] = &CreateCommandOf<CCommand36005>;
+    classes[36006] = &CreateCommandOf<CCommand36006>;
     classes[36007] = &CreateCommandOf<CCommand36007>;
+    classes[36008] = &CreateCommandOf<CCommand36008>;
     classes[36009] = &CreateCommandOf<CSystemEnvironmentCommand>;
     classes[36010] = &CreateCommandOf<CCompanyInfoCommand>;
 }

@@ -21,6 +21,7 @@
 #include "Screens.h"
 #include "ShellOpen.h"
 #include "SystemSettings.h"
+#include "TemplateChoice.h"
 #include "ToolbarManagerEx.h"
 #include "WinApp.h"
 
@@ -307,16 +308,14 @@ TEST_F(AppCommandTest, FileNewFromATemplateKeepsTheProjectAndTakesABlankSheet)
 {
     const std::string blank = PathOf("blank.str");
     std::ofstream(blank, std::ios::binary) << Cp932FromUtf8("@TYPE@\n\t白紙\n");
+    OpenTemplatesIn(blank);
     CDialogResponder responder;
     responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
         .Then(1523, [](CDialogDriver& d) {
             d.Type(4101, "山田家");
             d.Click(IDOK);
         })
-        .Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
-            d.Type(IDC_FILE_NAME, blank.c_str());
-            d.Click(IDOK);
-        });
+        .Then(kTemplateManager, [&](CDialogDriver& d) { ChooseTemplateItem(d, blank); });
     EXPECT_EQ(CCommandManager::Execute(57600), 1);
     EXPECT_EQ(responder.Pending(), 0);
     CModelerDoc* made = m_app->GetActiveModelerDoc();

@@ -1,6 +1,7 @@
 // Every prompt, message and caption the 3D commands show by string id has its text in the resource
 // library: a missing one leaves the status bar, a question or a menu item blank. The checks name the
 // ids without a text.
+#include "BCGCustomize.h"
 #include "CommandFixture.h"
 #include "CommandTable.h"
 #include "DialogResponder.h"
@@ -70,7 +71,8 @@ constexpr StartDialog kStartDialogs[] = {
     {36000, 36000, IDCANCEL}, {36009, 36009, IDCANCEL}, {36010, IDD_COMPANY_INFO, IDCANCEL}, {36003, 36003, IDCANCEL},
     {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL},
     {32727, IDD_HOLLOW2, IDCANCEL}, {32908, IDD_HOLLOW3, IDCANCEL}, {32910, IDD_HOLLOW4, IDCANCEL},
-    {32909, IDD_HOLLOW_RADIUS2, IDCANCEL}, {32912, IDD_HOLLOW_RADIUS2, IDCANCEL}};
+    {32909, IDD_HOLLOW_RADIUS2, IDCANCEL}, {32912, IDD_HOLLOW_RADIUS2, IDCANCEL},
+    {36001, 1028, IDCANCEL}, {36005, 1001, IDCANCEL}, {36006, IDD_BCGBARRES_CUSTOMIZE, IDOK}, {36008, 1136, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {

@@ -23,6 +23,7 @@
 #include "GLViewport.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
+#include "TemplateChoice.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ protected:
     void ChooseTemplate(CDialogResponder& responder, const std::string& path, UINT panel,
                         CDialogResponder::Answer answer)
     {
+        OpenTemplatesIn(path);
         responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
             .Then(1523, [](CDialogDriver& d) {
                 d.Type(4101, "山田家");
@@ -90,10 +92,7 @@ protected:
                 d.Type(4114, "2400");
                 d.Click(IDOK);
             })
-            .Then(IDD_FILE_OPEN, [path](CDialogDriver& d) {
-                d.Type(IDC_FILE_NAME, path.c_str());
-                d.Click(IDOK);
-            })
+            .Then(kTemplateManager, [path](CDialogDriver& d) { ChooseTemplateItem(d, path); })
             .Then(panel, std::move(answer));
     }
 
@@ -298,14 +297,12 @@ TEST_F(StoneTemplateTest, MissingPartOrUnknownKindRunsTheProjectInformationAgain
     } cases[] = {{"nosite.str", "@TYPE@\n敷地\n"}, {"nomodel.str", "@TYPE@\n変形部材\n"}, {"other.str", "@TYPE@\n墓所\n"}};
     for (const auto& c : cases) {
         const std::string path = WriteTemplate(c.name, c.text);
+        OpenTemplatesIn(path);
         const int before = CountDocuments();
         CDialogResponder responder;
         responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
             .Then(1523, [](CDialogDriver& d) { d.Click(IDOK); })
-            .Then(IDD_FILE_OPEN, [path](CDialogDriver& d) {
-                d.Type(IDC_FILE_NAME, path.c_str());
-                d.Click(IDOK);
-            })
+            .Then(kTemplateManager, [path](CDialogDriver& d) { ChooseTemplateItem(d, path); })
             .Then(1523, [](CDialogDriver& d) { d.Click(IDCANCEL); });
         EXPECT_EQ(CCommandManager::Execute(57600), 1) << c.name;
         for (int i = 0; i < 3; ++i) AfxPumpMessage();

@@ -7,8 +7,12 @@
 #include "MultiTreeCtrl.h"
 #include "Resources.h"
 #include "WinMessages.h"
+#include "WindowWidget.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -251,4 +255,88 @@ TEST_F(MultiTreeTest, TheUsersPressReachesTheTree)
     });
 }
 
+// A point beside the item's label, towards the tree's right edge, less the offset.
+CPoint Beside(const CMultiTreeCtrl& tree, HTREEITEM item, int offset = 0)
+{
+    CRect client, row;
+    tree.GetClientRect(&client);
+    EXPECT_TRUE(tree.GetItemRect(item, &row, FALSE));
+    return CPoint(client.right - 8 - offset, (row.top + row.bottom) / 2);
+}
+
+QImage Grab(const CMultiTreeCtrl& tree)
+{
+    return AfxWidgetOf(tree.m_hWnd)->grab().toImage();
+}
+
+// The pixels of the column x from top to bottom that differ between the two pictures.
+int Differing(const QImage& a, const QImage& b, int x, int top, int bottom)
+{
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+TEST_F(MultiTreeTest, ARectangleBesideTheItemsSelectsTheItemsItMeets)
+{
+    Run([](TreeDialog& t, CDialogDriver&) {
+        const struct {
+            UINT keys;
+            std::vector<HTREEITEM TreeDialog::*> before;   // selected before the press
+            HTREEITEM TreeDialog::*end;
+            const char* selected;
+        } cases[] = {
+            {0, {&TreeDialog::c}, &TreeDialog::b, "a1 a2 b"},
+            {MK_CONTROL, {&TreeDialog::a2, &TreeDialog::c}, &TreeDialog::b, "a1 b c"},   // Ctrl toggles those inside
+            {MK_SHIFT, {&TreeDialog::c}, &TreeDialog::a2, "a1 a2 c"},                    // Shift keeps them
+        };
+        for (const auto& c : cases) {
+            t.tree.SelectAll(FALSE);
+            for (HTREEITEM TreeDialog::*item : c.before) t.tree.SetItemState(t.*item, TVIS_SELECTED, TVIS_SELECTED);
+            t.log.clear();
+            t.tree.OnTreeMouse(WM_LBUTTONDOWN, c.keys, Beside(t.tree, t.a1));
+            EXPECT_TRUE(t.tree.IsInSelectionRectangle());
+            t.tree.OnTreeMouse(WM_MOUSEMOVE, c.keys | MK_LBUTTON, Beside(t.tree, t.*c.end, 20));
+            EXPECT_EQ(t.Selected(), c.selected) << c.keys;
+            t.tree.OnTreeMouse(WM_LBUTTONUP, c.keys, Beside(t.tree, t.*c.end, 20));
+            EXPECT_FALSE(t.tree.IsInSelectionRectangle());
+            EXPECT_EQ(t.Selected(), c.selected) << "the release keeps it";
+            EXPECT_EQ(t.log, (std::vector<std::string>{"click -"}));
+        }
+
+        // A press beside the items that does not move deselects everything.
+        t.tree.OnTreeMouse(WM_LBUTTONDOWN, 0, Beside(t.tree, t.b));
+        t.tree.OnTreeMouse(WM_LBUTTONUP, 0, Beside(t.tree, t.b));
+        EXPECT_EQ(t.Selected(), "");
+    });
+}
+
+TEST_F(MultiTreeTest, TheRectangleIsDrawnWhileDraggedAndEscapeDeselectsAll)
+{
+    Run([](TreeDialog& t, CDialogDriver& d) {
+        t.tree.SetItemState(t.c, TVIS_SELECTED, TVIS_SELECTED);
+        t.tree.OnTreeMouse(WM_LBUTTONDOWN, MK_SHIFT, Beside(t.tree, t.a1));
+        t.tree.OnTreeMouse(WM_MOUSEMOVE, MK_SHIFT | MK_LBUTTON, Beside(t.tree, t.b, 40));
+        d.Pump();
+        const QImage before = Grab(t.tree);
+        const CRect frame = t.tree.GetSelectionRectangle();
+        ASSERT_GT(frame.Height(), 0);
+        // The frame's right edge runs down the column where the drag started.
+        t.tree.ShowSelectionFrame(nullptr);
+        d.Pump();
+        const QImage without = Grab(t.tree);
+        EXPECT_GT(Differing(before, without, frame.right - 1, frame.top + 2, frame.bottom - 2), frame.Height() / 2)
+            << "the frame is drawn";
+        t.tree.ShowSelectionFrame(&frame);
+
+        t.tree.OnTreeKey(0x1B, 0);
+        EXPECT_FALSE(t.tree.IsInSelectionRectangle());
+        EXPECT_EQ(t.Selected(), "") << "Esc deselects everything, the kept selection too";
+        d.Pump();
+        EXPECT_EQ(Differing(Grab(t.tree), without, frame.right - 1, frame.top + 2, frame.bottom - 2), 0)
+            << "and takes the frame away";
+    });
+}
+
 }  // namespace
+

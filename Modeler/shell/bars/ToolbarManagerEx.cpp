@@ -173,6 +173,7 @@ int CToolbarManagerEx::CreateToolBars(CFrameWnd* pFrame, CWnd* pOwner)
     // 1, 2. The frame, docking on every side, and the rows' default buttons.
     m_pFrame = pFrame;
     pFrame->EnableDocking(CBRS_ALIGN_ANY);
+    EnableUserToolbars(pFrame, pOwner);
     PrepareRows();
     m_rows.ClearRowsWithoutDefaults();
 

@@ -144,6 +144,28 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
     return FALSE;
 }
 
+BOOL LoadTemplatePicture(const char* path, int side, CBitmap& bitmap)
+{
+    const CString pictureFile = FindCompanionFile(path, ".BMP");
+    CImageBitmap image;
+    return !pictureFile.IsEmpty() && image.LoadImageFile(pictureFile.c_str(), side, side) &&
+           BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
+}
+
+BOOL ReadTemplateDescription(const char* path, CString& text)
+{
+    const CString descriptionFile = FindCompanionFile(path, ".TXT");
+    std::ifstream in(descriptionFile.c_str());
+    if (descriptionFile.IsEmpty() || !in) return FALSE;
+    std::string lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines += line + "\r\n";
+    }
+    text = Utf8FromCp932(lines);
+    return TRUE;
+}
+
 BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
                                int areaHeight)
 {

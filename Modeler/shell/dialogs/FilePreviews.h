@@ -26,6 +26,11 @@ BOOL LoadFilePreview(const char* path, CBitmap& bitmap);
 // stretched to the preview's side; FALSE (bitmap left unmade) for a missing file, another extension
 // or a file its decoder refuses. Nothing is reported.
 BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap);
+// A template file's picture, the ".BMP" beside it resampled to side × side, and its description, the lines of
+// the ".TXT" beside it each followed by "\r\n" (both found without regard to case); FALSE when the file is
+// missing or cannot be read.
+BOOL LoadTemplatePicture(const char* path, int side, CBitmap& bitmap);
+BOOL ReadTemplateDescription(const char* path, CString& text);
 // The preview picture (id 1000, with the window text) of width × height under the file browser at the
 // right, the dialog grown by the preview area's height; FALSE when the control cannot be made.
 BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,

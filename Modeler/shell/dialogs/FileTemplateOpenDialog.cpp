@@ -1,13 +1,9 @@
 #include "FileTemplateOpenDialog.h"
 
-#include "Cp932.h"
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
 #include "Gdi.h"
-#include "ImageBitmap.h"
 #include "ResourceIds.h"
-
-#include <fstream>
 
 IMPLEMENT_DYNAMIC(CFileTemplateOpenDialog, CFileDialog)
 
@@ -45,21 +41,8 @@ void CFileTemplateOpenDialog::OnFileNameChange()
 {
     const char* path = m_strSelected.c_str();
     CBitmap picture;
-    const CString pictureFile = FindCompanionFile(path, ".BMP");
-    CImageBitmap image;
-    if (pictureFile.IsEmpty() || !image.LoadImageFile(pictureFile.c_str(), kPreviewSide, kPreviewSide) ||
-        !BitmapFromDibRows(picture, image.GetWidth(), image.GetHeight(), image.DibBits().data()))
-        picture.LoadBitmap(IDB_NO_PREVIEW);
+    if (!LoadTemplatePicture(path, kPreviewSide, picture)) picture.LoadBitmap(IDB_NO_PREVIEW);
     m_preview.SetBitmap(&picture);
     m_preview.Invalidate();
-
-    const CString descriptionFile = FindCompanionFile(path, ".TXT");
-    std::ifstream in(descriptionFile.c_str());
-    if (descriptionFile.IsEmpty() || !in) return;
-    std::string text;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        text += line + "\r\n";
-    }
-    m_description.SetWindowText(Utf8FromCp932(text).c_str());
+    if (CString text; ReadTemplateDescription(path, text)) m_description.SetWindowText(text.c_str());
 }

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRubberBand>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -181,6 +183,7 @@ public:
     int LabelLeft(int left) const { return left + StateWidth() + ImageWidth(); }
 
     QTreeWidget* m_tree;
+    QRubberBand* m_frame = nullptr;   // the selection frame, made when first shown
     CImageList* m_normalImages = nullptr;
     CImageList* m_stateImages = nullptr;
     std::unique_ptr<CEdit> m_edit;
@@ -741,6 +744,35 @@ void CTreeCtrl::SetMultipleSelection(BOOL bMultiple)
 {
     if (TreeProc* proc = ProcOf(this))
         proc->m_tree->setSelectionMode(bMultiple ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
+}
+
+void CTreeCtrl::ShowSelectionFrame(const RECT* lpRect)
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return;
+    if (!lpRect) {
+        if (proc->m_frame) proc->m_frame->hide();
+        return;
+    }
+    if (!proc->m_frame) proc->m_frame = new QRubberBand(QRubberBand::Rectangle, proc->m_tree->viewport());
+    proc->m_frame->setGeometry(QRect(QPoint(lpRect->left, lpRect->top), QPoint(lpRect->right - 1, lpRect->bottom - 1)));
+    proc->m_frame->show();
+    proc->m_frame->raise();
+}
+
+CSize CTreeCtrl::GetScrollPosition() const
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return CSize(0, 0);
+    return CSize(proc->m_tree->horizontalScrollBar()->value(), proc->m_tree->verticalScrollBar()->value());
+}
+
+void CTreeCtrl::ScrollLines(int dx, int dy)
+{
+    TreeProc* proc = ProcOf(this);
+    if (!proc) return;
+    for (auto [bar, steps] : {std::pair{proc->m_tree->horizontalScrollBar(), dx}, {proc->m_tree->verticalScrollBar(), dy}})
+        if (steps) bar->setValue(bar->value() + steps * bar->singleStep());
 }
 
 BOOL CTreeCtrl::IsMultipleSelection() const

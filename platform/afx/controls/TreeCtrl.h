@@ -196,6 +196,11 @@ public:
     HTREEITEM GetFirstVisibleItem() const;
     HTREEITEM GetNextVisibleItem(HTREEITEM hItem) const;
     HTREEITEM GetPrevVisibleItem(HTREEITEM hItem) const;
+    // The one-pixel selection frame over the items, in client coordinates; null takes it away.
+    void ShowSelectionFrame(const RECT* lpRect);
+    // The scroll bars' positions (pixels across, lines down) and a move of whole lines.
+    CSize GetScrollPosition() const;
+    void ScrollLines(int dx, int dy);
 
     // A tree with several selected items takes the user's presses (WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONUP,
     // WM_RBUTTONUP, WM_MOUSEMOVE with MK_ flags) and key presses here; TRUE when it took them.

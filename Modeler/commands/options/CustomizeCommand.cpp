@@ -1,0 +1,23 @@
+#include "CustomizeCommand.h"
+
+#include "BCGCustomize.h"
+#include "BCGFrame.h"
+#include "CommandManager.h"
+#include "SystemSettings.h"
+#include "ToolbarManagerEx.h"
+
+#include <vector>
+
+int CCommand36006::OnCommand()
+{
+    if (g_pActiveToolbarManager) {
+        std::vector<UINT> commands;
+        for (int index = 0; index < CCommandManager::GetCommandCount(); ++index)
+            commands.push_back(UINT(CCommandManager::GetCommandInfoAt(index).nID));
+        CBCGToolbarCustomize dialog(g_pActiveToolbarManager, commands);
+        dialog.DoModal();
+        SaveCustomizeProfile(g_cSystemSettings.m_strCustomizeFile.c_str());
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
