@@ -3,9 +3,11 @@
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Loop.h"
+#include "MaterialHolder.h"
 #include "MirrorBody.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialPropertyList.h"
 #include "ShellStoneAttributes.h"
@@ -19,6 +21,14 @@ constexpr int kBodyMode = 1;
 }  // namespace
 
 CStoneMaterialCommand::CStoneMaterialCommand(int id) : CStoneAttributeCommand(id) {}
+
+CStoneMaterialCommand::~CStoneMaterialCommand()
+{
+    if (m_pHolder) {
+        m_pHolder->m_pOwner = nullptr;
+        m_pHolder->DestroyWindow();
+    }
+}
 
 int CStoneMaterialCommand::OnCommand()
 {
@@ -52,13 +62,75 @@ int CStoneMaterialCommand::OnPicked()
     const CRenderMaterialProperty* current = materials ? materials->FindMaterial(index) : nullptr;
     CRenderCatalogPanel_Material panel;
     panel.m_pOwner = this;
-    panel.m_bHideButtons = 1;
     panel.SetMaterial(current ? *current : CRenderMaterialProperty(materials), materials);
     if (panel.DoModal() != IDOK) return 1;
-    SetMaterial(panel.GetMaterial());
-    Execute();
-    ResetArguments();
+    if (!panel.m_bEditRequested && !panel.m_bCreateRequested) {
+        m_bAssignUnedited = 1;
+        SetMaterial(panel.GetMaterial());
+        Execute();
+        ResetArguments();
+        return 1;
+    }
+    m_bAssignUnedited = 0;
+    m_bApplied = 0;
+    // A new material starts from the document's default one.
+    const CRenderMaterialProperty* start = panel.m_bEditRequested ? &panel.GetMaterial() : materials ? materials->FindMaterial(-1) : nullptr;
+    SetMaterial(start ? *start : CRenderMaterialProperty(materials));
+    OpenHolder();
     return 1;
+}
+
+void CStoneMaterialCommand::TakeAspects()
+{
+    const auto take = [](auto& copy, const auto* aspect) {
+        if (aspect) copy.CopyFrom(*aspect);
+    };
+    take(m_color, m_pMaterial->GetColorProperty());
+    take(m_reflectance, m_pMaterial->GetReflectanceProperty());
+    take(m_bump, m_pMaterial->GetBumpProperty());
+    take(m_transparency, m_pMaterial->GetTransparencyProperty());
+    take(m_textureSpace, m_pMaterial->GetTextureSpaceProperty());
+    if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
+}
+
+void CStoneMaterialCommand::OpenHolder()
+{
+    TakeAspects();
+    auto* holder = new CRenderMaterialHolder(this);
+    holder->m_pDisplayList = GetDisplayList();
+    holder->m_pView = m_pView;
+    m_pHolder = holder;
+    if (!holder->Create(m_pView)) {
+        m_pHolder = nullptr;
+        delete holder;
+        return;
+    }
+    holder->ShowWindow(SW_SHOW);
+}
+
+void CStoneMaterialCommand::Apply()
+{
+    Execute();
+    m_bApplied = 1;
+}
+
+void CStoneMaterialCommand::OnHolderClosed()
+{
+    m_pHolder = nullptr;
+    if (m_pView) m_pView->Invalidate();
+    // After OK the picks stay; after a cancel the catalogue comes back for them.
+    if (!m_bApplied) OnPicked();
+    m_bApplied = 0;
+}
+
+int CStoneMaterialCommand::ApplyAll()
+{
+    ApplyColor(0);
+    ApplyReflectance(0);
+    ApplyTransparency(0);
+    ApplyBump(0);
+    ApplyTextureSpace(0);
+    return m_pMaterial->UpdatePreviewShape();
 }
 
 std::vector<CString> CStoneMaterialCommand::AssignmentTexts(int index)
@@ -100,6 +172,7 @@ int CStoneMaterialCommand::Execute()
 {
     CRenderMaterialPropertyList* materials = GetMaterialList();
     if (!materials) return 0;
+    if (!m_bAssignUnedited) ApplyAll();
     const int index = materials->Add(*m_pMaterial);
     if (index < 0) return 1;
     const std::vector<CString> texts = AssignmentTexts(index);

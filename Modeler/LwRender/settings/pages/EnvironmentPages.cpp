@@ -1,9 +1,11 @@
 #include "EnvironmentPages.h"
 
 #include "CatalogFolders.h"
+#include "CatalogPicture.h"
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
 #include "Helper.h"
+#include "PageControls.h"
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
@@ -26,15 +28,6 @@ namespace {
 constexpr int kPanelPlace = 6002;
 constexpr int kPreviewPlace = 6026;
 constexpr int kNoChoice = -1;
-
-// The rectangle of the control in the dialog's client coordinates.
-CRect PlaceOf(CWnd* dialog, int id)
-{
-    CRect place;
-    dialog->GetDlgItem(id)->GetWindowRect(&place);
-    dialog->ScreenToClient(&place);
-    return place;
-}
 
 }  // namespace
 
@@ -236,18 +229,8 @@ BOOL CRenderEnvironmentPage_Background::WritePicture(CRenderProperty& copy, cons
     auto& background = static_cast<CRenderEnvironment_Background&>(copy);
     if (background.type != CRenderEnvironment_Background::kImage)
         return CRenderEnvironmentPage::WritePicture(copy, folder, name);
-    namespace fs = std::filesystem;
-    const CString source = background.image.GetFullPath();
-    const std::string extension = fs::path(std::string(source)).extension().string();
-    const CString target = JoinPath(folder, name + (CString(extension).CompareNoCase(".jpg") == 0 ? ".jpg" : ".bmp"));
-    std::error_code error;
-    // Stored again under its own name and group: its picture is already there.
-    const bool same = fs::exists(std::string(target), error) && fs::equivalent(std::string(source), std::string(target), error);
-    if (!same && !CopyFileWhole(source, target)) {
-        AfxMessageBox(FormatString("CopyFile error! : %s %s %d!\n", source.c_str(), JoinPath(folder, name + ".bmp/jpg").c_str(), errno).c_str(),
-                      MB_OK);
-        return FALSE;
-    }
+    CString target;
+    if (!CopyCatalogPicture(background.image.GetFullPath(), folder, name, target)) return FALSE;
     background.image.SetFullPath(target);
     return TRUE;
 }
