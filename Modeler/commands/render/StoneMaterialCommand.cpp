@@ -133,34 +133,46 @@ int CStoneMaterialCommand::ApplyAll()
     return m_pMaterial->UpdatePreviewShape();
 }
 
+int CStoneMaterialCommand::LayerOf(int kind, int body, int entity)
+{
+    CDisplayList* list = GetDisplayList();
+    const CElement* element = list ? list->FindElement(kind, body, entity) : nullptr;
+    return element ? element->GetLayer() : 0;
+}
+
+BOOL CStoneMaterialCommand::AddBodyTexts(std::vector<CString>& texts, int body, int index, const CString& materialName)
+{
+    texts.push_back(FormatString("#B{BID[%d]} #m{%d} $SetMat1", body, index));
+    CString name, material, user1, user2;
+    GetBodyStoneAttributes(body, name, material, user1, user2);
+    const std::optional<CString> fields = BodyAttributeFields(name, materialName, user1, user2, LayerOf(ELEM_BODY, body, 0));
+    if (!fields) return FALSE;
+    texts.push_back(FormatString("#B{BID[%d]}", body) + *fields);
+    return TRUE;
+}
+
+BOOL CStoneMaterialCommand::AddShellTexts(std::vector<CString>& texts, int body, int shell, int index, const CString& materialName)
+{
+    texts.push_back(FormatString("#L{LID[%d,%d]} $L2S1 #m{%d} $SetMat2", body, shell, index));
+    CStoneAttr attributes;
+    GetShellStoneAttributes(body, shell, attributes);
+    attributes.m_strMaterial = materialName;
+    const std::optional<CString> fields = ShellAttributeFields(attributes, LayerOf(ELEM_SHELL, body, shell));
+    if (!fields) return FALSE;
+    texts.push_back(FormatString("#S{SH[%d,%d]}", body, shell) + *fields);
+    return TRUE;
+}
+
 std::vector<CString> CStoneMaterialCommand::AssignmentTexts(int index)
 {
     std::vector<CString> texts;
-    CDisplayList* list = GetDisplayList();
     const CString& materialName = m_pMaterial->name;
-    const auto layerOf = [&](int kind, int body, int entity) {
-        const CElement* element = list ? list->FindElement(kind, body, entity) : nullptr;
-        return element ? element->GetLayer() : 0;
-    };
     for (int pick = 0; pick < m_arg.GetPickCount(); ++pick) {
         const CId id = m_arg.GetPickedId(pick);
         if (id.kind == ELEM_BODY) {
-            texts.push_back(FormatString("#B{BID[%d]} #m{%d} $SetMat1", id.body, index));
-            CString name, material, user1, user2;
-            GetBodyStoneAttributes(id.body, name, material, user1, user2);
-            const std::optional<CString> fields =
-                BodyAttributeFields(name, materialName, user1, user2, layerOf(ELEM_BODY, id.body, 0));
-            if (!fields) return {};
-            texts.push_back(FormatString("#B{BID[%d]}", id.body) + *fields);
+            if (!AddBodyTexts(texts, id.body, index, materialName)) return {};
         } else if (id.kind == ELEM_SHELL) {
-            texts.push_back(FormatString("#L{LID[%d,%d]} $L2S1 #m{%d} $SetMat2", id.body, id.entity, index));
-            CStoneAttr attributes;
-            GetShellStoneAttributes(id.body, id.entity, attributes);
-            attributes.m_strMaterial = materialName;
-            const std::optional<CString> fields =
-                ShellAttributeFields(attributes, layerOf(ELEM_SHELL, id.body, id.entity));
-            if (!fields) return {};
-            texts.push_back(FormatString("#S{SH[%d,%d]}", id.body, id.entity) + *fields);
+            if (!AddShellTexts(texts, id.body, id.entity, index, materialName)) return {};
         } else {
             texts.push_back(FormatString("#L{LID[%d,%d]} #m{%d} $SetMat3", id.body, id.entity, index));
         }

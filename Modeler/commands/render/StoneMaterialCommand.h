@@ -34,6 +34,11 @@ protected:
     virtual int RunText(const CString& text);
     // The texts of the picks for the material of the index; empty when a text cannot be formed.
     std::vector<CString> AssignmentTexts(int index);
+    // The material of the index on the body or the shell, and the material's name in its stone
+    // attributes; FALSE when the attribute text cannot be formed.
+    BOOL AddBodyTexts(std::vector<CString>& texts, int body, int index, const CString& materialName);
+    BOOL AddShellTexts(std::vector<CString>& texts, int body, int shell, int index, const CString& materialName);
+    int LayerOf(int kind, int body, int entity);
     // The texts as one history step; the first failure rolls the model back. 1 when all ran.
     int RunAssignment(const std::vector<CString>& texts);
 

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 #include <utility>
 
@@ -373,6 +374,28 @@ int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWid
     tree->headerItem()->setData(at, Qt::UserRole, int(alignment));
     if (nWidth >= 0) tree->setColumnWidth(at, nWidth);
     return at;
+}
+
+BOOL CListCtrl::DeleteColumn(int nCol)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    const int count = tree->columnCount();
+    QStringList labels;
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) {
+        if (i == nCol) continue;
+        labels << tree->headerItem()->text(i);
+        widths.push_back(tree->columnWidth(i));
+    }
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        for (int column = nCol; column + 1 < count; ++column) item->setText(column, item->text(column + 1));
+    }
+    tree->setColumnCount(count - 1);
+    tree->setHeaderLabels(labels);
+    for (int i = 0; i < int(widths.size()); ++i) tree->setColumnWidth(i, widths[std::size_t(i)]);
+    return TRUE;
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const

@@ -4,7 +4,7 @@
 // matte (1427), plastic (1425), mirror (1424), conductor (1423) and dielectric (1454) reflectance;
 // no (1438), casting (1420), rough (1422) and image (1421) bump; no (1437), plain (1436), eroded (1435),
 // mask image (1434), square image (1410) and image (1433) transparency. Each panel lies inside its
-// page's control 6002.
+// page's control 6002. The material lists' dialog (1609) lists groups or shells with their materials.
 #include "DialogStyles.h"
 #include "RangeControls.h"
 
@@ -149,6 +149,20 @@ const AfxDialogControl kPropertyControls[] = {
 };
 const AfxDialogTemplate kProperty = {1440, "", kPage, 0, 0, 416, 190, kPanelFont, 9, kPropertyControls};
 const AfxResourceRegistration s_property("KORVEN", kProperty);
+
+// The material lists: the rows, what they list (groups or shells), the catalogue's choice, OK and cancel.
+const AfxDialogControl kMaterialListControls[] = {
+    {4001, "STATIC", "表示", kStatic, 6, 8, 24, 8},
+    {4401, "BUTTON", "グループ", kRadioFirst, 32, 7, 50, 10},
+    {4402, "BUTTON", "シェル", kRadio, 86, 7, 50, 10},
+    {4601, "SysListView32", "", kReport | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS, 6, 22, 448, 200},
+    {4201, "BUTTON", "質感の指定...", kButton, 6, 228, 70, 14},
+    {1, "BUTTON", "OK", kDefault, 350, 228, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 404, 228, 50, 14},
+};
+const AfxDialogTemplate kMaterialList = {1609, "質感の割り当て", kPanel, 0, 0, 460, 248, kPanelFont, 9,
+                                         kMaterialListControls};
+const AfxResourceRegistration s_materialList("KORVEN", kMaterialList);
 
 const AfxDialogControl kHolderControls[] = {
     {6002, "STATIC", "", kControl, 0, 0, 416, 190},
