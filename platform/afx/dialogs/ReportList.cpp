@@ -356,6 +356,17 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     return {tree, std::make_unique<CListCtrl>()};
 }
 
+namespace {
+
+// An owner-drawn row is as high as the small images, as its owner draws them in it.
+void FitOwnerDrawnRow(ReportProc* proc, QTreeWidgetItem* item)
+{
+    int cx = 0, cy = 0;
+    if (proc && proc->m_smallImages && proc->m_smallImages->GetImageSize(cx, cy)) item->setSizeHint(0, QSize(0, cy));
+}
+
+}  // namespace
+
 int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWidth)
 {
     QTreeWidget* tree = TreeOf(this);
@@ -434,6 +445,7 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    if (GetStyle() & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
     {
         const QSignalBlocker blocker(tree);
         tree->insertTopLevelItem(at, item);
@@ -863,6 +875,11 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
         CImageList* previous = std::exchange(proc->m_smallImages, imageList);
         int cx = 0, cy = 0;
         if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
+        if (GetStyle() & LVS_OWNERDRAWFIXED) {
+            for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row)
+                FitOwnerDrawnRow(proc, proc->m_tree->topLevelItem(row));
+            proc->m_tree->doItemsLayout();
+        }
         proc->m_tree->viewport()->update();
         return previous;
     }

@@ -9,6 +9,7 @@
 #include "Vector3f.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 
@@ -144,6 +145,10 @@ int ReadItemFile(const CString& path, CRenderProperty& property,
 
 CItemFileWriter::CItemFileWriter(const CString& path)
 {
+    // A composite item writes its parts into the kinds' type folders, made where they are missing.
+    std::error_code error;
+    const std::filesystem::path parent = std::filesystem::path(std::string(path)).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, error);
     m_open = m_file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText) != FALSE;
 }
 

@@ -312,6 +312,14 @@ TEST_F(MaterialWindowTest, TheTabsFollowThePageCodeAndEachEndTellsTheCommandInOr
     BmpRowToRgb(picture, 45, rgb);
     EXPECT_GT(rgb[50 * 3], 2 * rgb[50 * 3 + 1]) << "the sample is red";
     EXPECT_EQ(owner.m_strCatalogItem, "赤御影石");
+    // The item reads back whole, its colour written into the colour kind's own folder.
+    CRenderMaterialPropertyList readList;
+    CRenderMaterialProperty read(&readList);
+    messages.Clear();
+    EXPECT_EQ(read.LoadItemFile(item.string().c_str(), 0.0f), 1);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_NEAR(read.GetColorProperty()->colour.r, 0.7f, 1e-6);
+    EXPECT_NEAR(read.GetColorProperty()->colour.g, 0.2f, 1e-6);
     EXPECT_EQ(owner.log, (std::vector<std::string>{"Apply", "HideGuides", "OnHolderClosed"}));
 
     // The same name again: declining writes nothing and the window stays.
