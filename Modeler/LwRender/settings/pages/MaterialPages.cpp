@@ -12,171 +12,58 @@
 #include "RenderSettingsHolder.h"
 #include "StoneAttributeCommand.h"
 
-#include <filesystem>
 
 namespace {
 
-constexpr int kType = 6003;
-constexpr int kPanelPlace = 6002;
-constexpr int kPreviewPlace = 6026;
 constexpr int kMaterialPreviewPlace = 6091;
 constexpr int kTabs = 6000;
-constexpr int kReset = 8027;
 constexpr int kCatalogue = 6027;
-constexpr int kRegister = 6093;
-constexpr const char* kOverwrite = "すでに同じ名前のアイテムが存在します。\n上書きしますか？";
-
-bool FileExists(const CString& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::string(path), error);
-}
-
-// The save dialog run until it gives a name that is new or may be overwritten; FALSE when cancelled.
-BOOL AskCatalogName(CDlgCatalogSave& dialog, CString& path)
-{
-    for (;;) {
-        if (dialog.DoModal() != IDOK) return FALSE;
-        path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
-        if (!FileExists(path) || AfxMessageBox(kOverwrite, MB_OKCANCEL) == IDOK) return TRUE;
-    }
-}
 
 }  // namespace
 
 // ---- the aspect pages ------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CRenderMaterialAspectPage, CPropertyPage)
-    ON_CBN_SELCHANGE(kType, OnTypeSelected)
-    ON_BN_CLICKED(kPreviewPlace, OnRenderPreview)
-    ON_BN_CLICKED(kReset, OnReset)
+BEGIN_MESSAGE_MAP(CRenderMaterialAspectPage, CRenderTypePage)
     ON_BN_CLICKED(kCatalogue, OnCatalogue)
-    ON_BN_CLICKED(kRegister, OnRegister)
 END_MESSAGE_MAP()
 
-CRenderMaterialAspectPage::CRenderMaterialAspectPage(UINT nIDTemplate)
-    : CPropertyPage(nIDTemplate), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+void CRenderMaterialAspectPage::SetOwner(CStoneAttributeCommand* owner)
 {
+    m_pOwner = owner;
 }
 
-CRenderMaterialAspectPage::~CRenderMaterialAspectPage() = default;
-
-void CRenderMaterialAspectPage::AddPanel(int type, std::unique_ptr<CRenderMaterialCategory> panel)
+CStoneAttributeCommand* CRenderMaterialAspectPage::Owner() const
 {
-    m_panels.emplace_back(type, std::move(panel));
+    // SetOwner takes nothing else.
+    return static_cast<CStoneAttributeCommand*>(m_pOwner);
 }
 
-CRenderMaterialCategory* CRenderMaterialAspectPage::PanelOf(int type)
+void CRenderMaterialAspectPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
 {
-    for (auto& [panelType, panel] : m_panels)
-        if (panelType == type) return panel.get();
-    return nullptr;
+    renderer.currentMaterial = PreviewMaterial();
 }
 
-void CRenderMaterialAspectPage::DoDataExchange(CDataExchange* pDX)
+void CRenderMaterialAspectPage::PreparePanel(CRenderBaseCategory& panel)
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kType, m_type);
+    auto& material = static_cast<CRenderMaterialCategory&>(panel);
+    material.m_pOwner = Owner();
+    material.m_pAspect = &Part();
 }
 
-void CRenderMaterialAspectPage::SelectShownType()
+void CRenderMaterialAspectPage::GuidesOff()
 {
-    SelectData(m_type, ShownTypeOf(TypeOfAspect()));
-}
-
-BOOL CRenderMaterialAspectPage::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    for (const Choice& choice : Choices()) {
-        const int row = m_type.AddString(choice.text);
-        m_type.SetItemData(row, DWORD_PTR(choice.type));
-    }
-    CWnd* place = GetDlgItem(kPanelPlace);
-    for (auto& [type, panel] : m_panels) {
-        panel->m_pOwner = m_pOwner;
-        panel->m_pAspect = &Aspect();
-        panel->Create(place);
-        panel->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-        panel->ShowWindow(SW_SHOW);
-    }
-    m_pPreview->renderer.owner = m_pOwner;
-    m_pPreview->renderer.currentMaterial = PreviewMaterial();
-    MakeTempPath(m_pPreview->imagePath, PreviewFile());
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kPreviewPlace), this, 0);
-    m_pPreview->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SelectShownType();
-    ShowPanel();
-    ApplyAspect();
-    m_bReady = 1;
-    return TRUE;
-}
-
-void CRenderMaterialAspectPage::ShowPanel()
-{
-    for (auto& [type, panel] : m_panels) panel->ShowWindow(type == TypeOfAspect() ? SW_SHOW : SW_HIDE);
-}
-
-void CRenderMaterialAspectPage::Exchange(BOOL save)
-{
-    CRenderProperty& aspect = Aspect();
-    if (save) {
-        aspect.previewUpToDate = m_pPreview->upToDate;
-        aspect.previewHasImage = m_pPreview->hasImage;
-    } else {
-        m_pPreview->upToDate = aspect.previewUpToDate;
-        m_pPreview->hasImage = aspect.previewHasImage;
-        // A pick goes through OnTypeChange; a save keeps a type the combo only shows under another.
-        if (SelectedData(m_type) != ShownTypeOf(TypeOfAspect())) {
-            m_pOwner->HideGuides();
-            SelectShownType();
-            ShowPanel();
-            m_pOwner->ShowGuides();
-        }
-    }
-    if (CRenderMaterialCategory* panel = PanelOf(TypeOfAspect())) panel->Exchange(save);
-}
-
-void CRenderMaterialAspectPage::OnTypeChange()
-{
-    const int choice = SelectedData(m_type);
-    if (choice < 0 || choice == TypeOfAspect()) return;
-    if (CRenderMaterialCategory* panel = PanelOf(TypeOfAspect())) panel->Exchange(TRUE);
     m_pOwner->HideGuides();
-    TypeOfAspect() = choice;
-    ApplyAspect();
-    ShowPanel();
+}
+
+void CRenderMaterialAspectPage::GuidesOn()
+{
     m_pOwner->ShowGuides();
-    for (auto& [type, panel] : m_panels) panel->Exchange(FALSE);
-}
-
-void CRenderMaterialAspectPage::OnTypeSelected()
-{
-    OnTypeChange();
-    RepaintPreview(TRUE);
-}
-
-void CRenderMaterialAspectPage::RepaintPreview(BOOL changed)
-{
-    if (!m_bReady) return;
-    if (changed) m_pPreview->MarkOutOfDate();
-    else m_pPreview->Invalidate();
-    CWnd* tabs = GetParent();
-    if (auto* above = dynamic_cast<CRenderPreviewHost*>(tabs ? tabs->GetParent() : nullptr)) above->RepaintPreview(TRUE);
 }
 
 void CRenderMaterialAspectPage::OnRenderPreview()
 {
     m_pOwner->ApplyAll();
     m_pPreview->Render(0);
-}
-
-void CRenderMaterialAspectPage::OnReset()
-{
-    m_pOwner->HideGuides();
-    Aspect().Reset();
-    m_pOwner->ShowGuides();
-    Exchange(FALSE);
-    RepaintPreview(FALSE);
 }
 
 void CRenderMaterialAspectPage::OnCatalogue()
@@ -190,8 +77,8 @@ void CRenderMaterialAspectPage::OnCatalogue()
     m_pPreview->SetImageFile(catalogue->m_strSelectedPath.c_str());
     m_pPreview->upToDate = 1;
     m_pPreview->hasImage = 1;
-    Aspect().previewUpToDate = 1;
-    Aspect().previewHasImage = 1;
+    Part().previewUpToDate = 1;
+    Part().previewHasImage = 1;
     Exchange(FALSE);
     RepaintPreview(FALSE);
 }
@@ -199,29 +86,11 @@ void CRenderMaterialAspectPage::OnCatalogue()
 BOOL CRenderMaterialAspectPage::WritePicture(CRenderProperty& copy, const CString& folder, const CString& name)
 {
     CPathString* image = ImageOf(copy);
-    if (!image) {
-        m_pPreview->RenderToFile(JoinPath(folder, name + ".bmp").c_str());
-        return TRUE;
-    }
+    if (!image) return CRenderTypePage::WritePicture(copy, folder, name);
     CString target;
     if (!CopyCatalogPicture(image->GetFullPath(), folder, name, target)) return FALSE;
     image->SetFullPath(target);
     return TRUE;
-}
-
-void CRenderMaterialAspectPage::OnRegister()
-{
-    CDlgCatalogSave dialog(this);
-    dialog.m_strRootFolder = CatalogKindFolder(KindFolder());
-    dialog.m_strName = Aspect().name;
-    dialog.m_strGroupName = Aspect().secondText;
-    CString path;
-    if (!AskCatalogName(dialog, path)) return;
-    if (PanelOf(TypeOfAspect())) PanelOf(TypeOfAspect())->Exchange(TRUE);
-    std::unique_ptr<CRenderProperty> copy = CopyOfAspect();
-    copy->name = dialog.m_strName;
-    if (!WritePicture(*copy, dialog.m_strChosenFolder, dialog.m_strName)) return;
-    SaveItem(*copy, path);
 }
 
 // ---- the four aspects ------------------------------------------------------------------------------------
@@ -253,14 +122,14 @@ void TakeAspect(CRenderCatalogPanel& catalogue, Aspect& aspect)
 }  // namespace
 
 #define ASPECT_PAGE_COMMON(page, AspectClass, Panel, copy, preview, folder, file)                        \
-    CRenderProperty& page::Aspect() { return *m_pOwner->copy(); }                                         \
-    int& page::TypeOfAspect() { return m_pOwner->copy()->type; }                                          \
-    CRenderMaterialProperty* page::PreviewMaterial() { return m_pOwner->preview(); }                      \
+    CRenderProperty& page::Part() { return *Owner()->copy(); }                                            \
+    int& page::TypeOfPart() { return Owner()->copy()->type; }                                             \
+    CRenderMaterialProperty* page::PreviewMaterial() { return Owner()->preview(); }                       \
     const char* page::PreviewFile() const { return file; }                                                \
     const char* page::KindFolder() const { return folder; }                                               \
-    std::unique_ptr<CRenderCatalogPanel> page::MakeCatalogue() { return CatalogueOn<Panel>(*m_pOwner->copy()); } \
-    void page::TakeFromCatalogue(CRenderCatalogPanel& catalogue) { TakeAspect<Panel>(catalogue, *m_pOwner->copy()); } \
-    std::unique_ptr<CRenderProperty> page::CopyOfAspect() { return std::make_unique<AspectClass>(*m_pOwner->copy()); } \
+    std::unique_ptr<CRenderCatalogPanel> page::MakeCatalogue() { return CatalogueOn<Panel>(*Owner()->copy()); } \
+    void page::TakeFromCatalogue(CRenderCatalogPanel& catalogue) { TakeAspect<Panel>(catalogue, *Owner()->copy()); } \
+    std::unique_ptr<CRenderProperty> page::CopyOfPart() { return std::make_unique<AspectClass>(*Owner()->copy()); } \
     int page::SaveItem(CRenderProperty& item, const CString& path) { return static_cast<AspectClass&>(item).Save(path); }
 
 // ---- pattern and colour
@@ -285,10 +154,10 @@ int CRenderMaterialPage_Color::ShownTypeOf(int type) const
     return type == CRenderMaterialPropertyColor::kPlain || type == CRenderMaterialPropertyColor::kWrappedImage ? type : -1;
 }
 
-void CRenderMaterialPage_Color::ApplyAspect()
+void CRenderMaterialPage_Color::ApplyPart()
 {
-    m_pOwner->GetColorCopy()->UpdateWoodGuide();
-    m_pOwner->ApplyColor(TRUE);
+    Owner()->GetColorCopy()->UpdateWoodGuide();
+    Owner()->ApplyColor(TRUE);
 }
 
 CPathString* CRenderMaterialPage_Color::ImageOf(CRenderProperty& aspect)
@@ -333,9 +202,9 @@ int CRenderMaterialPage_Reflectance::ShownTypeOf(int type) const
     return type;
 }
 
-void CRenderMaterialPage_Reflectance::ApplyAspect()
+void CRenderMaterialPage_Reflectance::ApplyPart()
 {
-    m_pOwner->ApplyReflectance(TRUE);
+    Owner()->ApplyReflectance(TRUE);
 }
 
 CPathString* CRenderMaterialPage_Reflectance::ImageOf(CRenderProperty&)
@@ -368,9 +237,9 @@ int CRenderMaterialPage_Bump::ShownTypeOf(int type) const
     return type;
 }
 
-void CRenderMaterialPage_Bump::ApplyAspect()
+void CRenderMaterialPage_Bump::ApplyPart()
 {
-    m_pOwner->ApplyBump(TRUE);
+    Owner()->ApplyBump(TRUE);
 }
 
 CPathString* CRenderMaterialPage_Bump::ImageOf(CRenderProperty& aspect)
@@ -409,9 +278,9 @@ int CRenderMaterialPage_Transparency::ShownTypeOf(int type) const
                                                                                      : Transparency::kNone;
 }
 
-void CRenderMaterialPage_Transparency::ApplyAspect()
+void CRenderMaterialPage_Transparency::ApplyPart()
 {
-    m_pOwner->ApplyTransparency(TRUE);
+    Owner()->ApplyTransparency(TRUE);
 }
 
 CPathString* CRenderMaterialPage_Transparency::ImageOf(CRenderProperty& aspect)
@@ -566,7 +435,7 @@ void CRenderMaterialPage_Property::OnOK()
     dialog.m_strGroupName = material.secondText;
     if (dialog.DoModal() != IDOK) return;
     const CString path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
-    if (FileExists(path) && AfxMessageBox(kOverwrite, MB_OKCANCEL) != IDOK) return;
+    if (!ConfirmItemOverwrite(path)) return;
     Exchange(TRUE);
     m_pOwner->ApplyAll();
     CRenderMaterialProperty copy(material);

@@ -15,11 +15,8 @@
 // name asks before it is overwritten; declining asks for the name again.
 #pragma once
 
-#include "Controls.h"
 #include "MaterialPanels.h"
-#include "PropertySheet.h"
-#include "RenderPreviewHost.h"
-#include "RenderPreviewMaterialWnd.h"
+#include "RenderTypePage.h"
 #include "TabCtrl.h"
 
 #include <memory>
@@ -30,63 +27,29 @@ class CRenderMaterialProperty;
 class CRenderProperty;
 class CStoneAttributeCommand;
 
-class CRenderMaterialAspectPage : public CPropertyPage, public CRenderPreviewHost {
+class CRenderMaterialAspectPage : public CRenderTypePage {
 public:
-    explicit CRenderMaterialAspectPage(UINT nIDTemplate);
-    ~CRenderMaterialAspectPage() override;
+    explicit CRenderMaterialAspectPage(UINT nIDTemplate) : CRenderTypePage(nIDTemplate) {}
 
-    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
-    void Exchange(BOOL save);
-    // The panel of the aspect's type shown, the others hidden.
-    void ShowPanel();
-    // The combo's new choice: the old type's panel saves, the type changes and applies, every panel loads.
-    void OnTypeChange();
-    void RepaintPreview(BOOL changed) override;
-    // The panel of the type, or null.
-    CRenderMaterialCategory* PanelOf(int type);
-
-    CStoneAttributeCommand* m_pOwner = nullptr;
-    int m_bReady = 0;
-    std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
+    void SetOwner(CStoneAttributeCommand* owner);
 
 protected:
-    struct Choice {
-        const char* text;
-        int type;
-    };
-    // What the kinds of page differ in.
-    virtual CRenderProperty& Aspect() = 0;
-    virtual int& TypeOfAspect() = 0;
-    virtual std::vector<Choice> Choices() const = 0;
-    // The entry a type without its own is shown under.
-    virtual int ShownTypeOf(int type) const { return type; }
-    virtual void ApplyAspect() = 0;
+    CStoneAttributeCommand* Owner() const;
     virtual CRenderMaterialProperty* PreviewMaterial() = 0;
-    virtual const char* PreviewFile() const = 0;
-    virtual const char* KindFolder() const = 0;
     // The picture of an image type, or null for the other types.
     virtual CPathString* ImageOf(CRenderProperty& aspect) = 0;
     virtual std::unique_ptr<CRenderCatalogPanel> MakeCatalogue() = 0;
     // The catalogue's held aspect, read after its OK.
     virtual void TakeFromCatalogue(CRenderCatalogPanel& catalogue) = 0;
-    virtual std::unique_ptr<CRenderProperty> CopyOfAspect() = 0;
-    virtual int SaveItem(CRenderProperty& copy, const CString& path) = 0;
-    void AddPanel(int type, std::unique_ptr<CRenderMaterialCategory> panel);
-    void SelectShownType();
 
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnTypeSelected();
-    void OnRenderPreview();
-    void OnReset();
+    void PrepareRenderer(CRenderPreviewRenderer& renderer) override;
+    void PreparePanel(CRenderBaseCategory& panel) override;
+    void GuidesOff() override;
+    void GuidesOn() override;
+    BOOL WritePicture(CRenderProperty& copy, const CString& folder, const CString& name) override;
+    BOOL AsksBeforeOverwriting() const override { return TRUE; }
+    void OnRenderPreview() override;
     void OnCatalogue();
-    void OnRegister();
-    // The registered copy's picture; FALSE (after telling why) when nothing may be written.
-    BOOL WritePicture(CRenderProperty& copy, const CString& folder, const CString& name);
-
-    CComboBox m_type;
-    std::vector<std::pair<int, std::unique_ptr<CRenderMaterialCategory>>> m_panels;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -97,18 +60,18 @@ protected:
         name();                                                                                 \
                                                                                                 \
     protected:                                                                                  \
-        CRenderProperty& Aspect() override;                                                     \
-        int& TypeOfAspect() override;                                                           \
+        CRenderProperty& Part() override;                                                       \
+        int& TypeOfPart() override;                                                             \
         std::vector<Choice> Choices() const override;                                           \
         int ShownTypeOf(int type) const override;                                               \
-        void ApplyAspect() override;                                                            \
+        void ApplyPart() override;                                                              \
         CRenderMaterialProperty* PreviewMaterial() override;                                    \
         const char* PreviewFile() const override;                                               \
         const char* KindFolder() const override;                                                \
         CPathString* ImageOf(CRenderProperty& aspect) override;                                 \
         std::unique_ptr<CRenderCatalogPanel> MakeCatalogue() override;                          \
         void TakeFromCatalogue(CRenderCatalogPanel& catalogue) override;                        \
-        std::unique_ptr<CRenderProperty> CopyOfAspect() override;                               \
+        std::unique_ptr<CRenderProperty> CopyOfPart() override;                                 \
         int SaveItem(CRenderProperty& copy, const CString& path) override;                      \
     }
 

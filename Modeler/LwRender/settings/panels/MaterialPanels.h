@@ -30,11 +30,9 @@ class CRenderMaterialCategory : public CRenderBaseCategory {
 public:
     CRenderMaterialCategory(UINT nIDTemplate, int guideNotify) : CRenderBaseCategory(nIDTemplate), m_bGuideNotify(guideNotify) {}
 
-    // Made inside the page's control 6002 from the panel's template.
-    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
     // TRUE: the boxes into the aspect (each box checked; the first refused one is told and the rest
     // left); FALSE: the aspect into the controls.
-    virtual void Exchange(BOOL save);
+    void Exchange(BOOL save) override;
     // Asks the page for RepaintPreview (TRUE).
     void RepaintHostPreview();
 

@@ -360,7 +360,7 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
             dialog.Type(IDC_COLOR_BLUE, c.blue);
             dialog.Click(IDOK);
         });
-        CRenderMaterialCategory* panel = colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain);
+        CRenderBaseCategory* panel = colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain);
         ASSERT_TRUE(panel->IsWindowVisible());
         CDialogDriver(*panel).Click(6042);
         const fs::path file = m_root / "preview.bmp";
