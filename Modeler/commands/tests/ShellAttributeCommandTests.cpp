@@ -10,6 +10,7 @@
 #include "ImageBitmap.h"
 #include "ItemFile.h"
 #include "KitModel.h"
+#include "MaterialCatalogueFixture.h"
 #include "MaterialListDialogs.h"
 #include "ModelerDoc.h"
 #include "RenderDataSettings.h"
@@ -32,13 +33,9 @@ namespace {
 std::vector<std::string> g_sent;
 
 template <class Base>
-class Recording : public Base {
+class Recording : public TextRecording<Base> {
 public:
-    int RunText(const CString& text) override
-    {
-        g_sent.push_back(std::string(text));
-        return Base::RunText(text);
-    }
+    Recording() : TextRecording<Base>(g_sent) {}
 };
 
 class ShellAttributeCommandTest : public CommandFixture {
@@ -48,22 +45,7 @@ protected:
         CommandFixture::SetUp();
         m_previousData = g_strDataFolder;
         g_strDataFolder = (m_root / "data").string().c_str();
-        // A blue granite in the catalogue: its item naming its colour, and its picture.
-        const fs::path group = m_root / "data" / "Catalog" / kCatalogMaterial / "石材";
-        fs::create_directories(group);
-        const fs::path colours = m_root / "data" / "Catalog" / kCatalogColour / "単一色";
-        fs::create_directories(colours);
-        CRenderMaterialPropertyColor colour;
-        colour.colour = CColor(0.2f, 0.2f, 0.7f, 1.0f);
-        ASSERT_TRUE(colour.Save((colours / "青御影石").string().c_str()));
-        ASSERT_TRUE(WriteItemFile((group / "青御影石.mat").string().c_str(), [](CItemFileWriter& file) {
-            file.Text("name", "青御影石");
-            file.Text("material-color", "単一色/青御影石");
-        }));
-        std::vector<BYTE> bits(16 * 16 * 3, 0x40);
-        CImageBitmap picture;
-        ASSERT_TRUE(picture.SetDib(16, 16, bits));
-        ASSERT_TRUE(picture.SaveBmp((group / "青御影石.bmp").string().c_str()));
+        WriteCatalogueMaterial(m_root / "data", "青御影石", CColor(0.2f, 0.2f, 0.7f, 1.0f));
         g_sent.clear();
     }
     void TearDown() override

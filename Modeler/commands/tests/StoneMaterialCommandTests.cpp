@@ -11,6 +11,7 @@
 #include "KitModel.h"
 #include "ImageBitmap.h"
 #include "ItemFile.h"
+#include "MaterialCatalogueFixture.h"
 #include "MaterialHolder.h"
 #include "ModelerDoc.h"
 #include "PickArgument.h"
@@ -34,13 +35,9 @@ namespace {
 
 std::vector<std::string> g_run;
 
-class RecordingMaterialCommand : public CStoneMaterialCommand {
+class RecordingMaterialCommand : public TextRecording<CStoneMaterialCommand> {
 public:
-    int RunText(const CString& text) override
-    {
-        g_run.push_back(std::string(text));
-        return CStoneMaterialCommand::RunText(text);
-    }
+    RecordingMaterialCommand() : TextRecording(g_run) {}
 };
 
 class StoneMaterialCommandTest : public CommandFixture {
@@ -50,22 +47,7 @@ protected:
         CommandFixture::SetUp();
         m_previousData = g_strDataFolder;
         g_strDataFolder = (m_root / "data").string().c_str();
-        const fs::path group = m_root / "data" / "Catalog" / kCatalogMaterial / "石材";
-        fs::create_directories(group);
-        // A red granite: its item naming its colour, stored in the colour kind, and its picture.
-        const fs::path colours = m_root / "data" / "Catalog" / kCatalogColour / "単一色";
-        fs::create_directories(colours);
-        CRenderMaterialPropertyColor colour;
-        colour.colour = CColor(0.7f, 0.2f, 0.2f, 1.0f);
-        ASSERT_TRUE(colour.Save((colours / "赤御影石").string().c_str()));
-        ASSERT_TRUE(WriteItemFile((group / "赤御影石.mat").string().c_str(), [](CItemFileWriter& file) {
-            file.Text("name", "赤御影石");
-            file.Text("material-color", "単一色/赤御影石");
-        }));
-        std::vector<BYTE> bits(16 * 16 * 3, 0x80);
-        CImageBitmap picture;
-        ASSERT_TRUE(picture.SetDib(16, 16, bits));
-        ASSERT_TRUE(picture.SaveBmp((group / "赤御影石.bmp").string().c_str()));
+        WriteCatalogueMaterial(m_root / "data", "赤御影石", CColor(0.7f, 0.2f, 0.2f, 1.0f));
         g_run.clear();
     }
     void TearDown() override

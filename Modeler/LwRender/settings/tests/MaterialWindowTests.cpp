@@ -74,18 +74,8 @@ protected:
     void Run(CRenderMaterialCategory& panel, CRenderProperty& aspect,
              const std::function<void(CDialogDriver&, CountingHost&)>& answer)
     {
-        CountingHost host;
-        responder.Then(kHostTemplate, [&](CDialogDriver& d) {
-            panel.m_pOwner = &owner;
-            panel.m_pAspect = &aspect;
-            ASSERT_TRUE(panel.Create(host.GetDlgItem(6002)));
-            panel.ShowWindow(SW_SHOW);
-            CDialogDriver driver(panel);
-            answer(driver, host);
-            panel.DestroyWindow();
-            d.Click(IDCANCEL);
-        });
-        host.DoModal();
+        panel.m_pAspect = &aspect;
+        RunInHost(responder, owner, panel, 6002, answer);
     }
 
     // The box losing the focus.
