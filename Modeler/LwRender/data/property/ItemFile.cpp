@@ -5,6 +5,7 @@
 #include "Coord.h"
 #include "Cp932.h"
 #include "File.h"
+#include "RenderDataSettings.h"
 #include "RenderProperty.h"
 #include "Vector3f.h"
 
@@ -109,6 +110,16 @@ void ItemPoint(const CString& value, CCoord& point)
     point = CCoord(xyz[0], xyz[1], xyz[2]);
 }
 
+CString PartPath(const CString& kindFolder, const CString& place)
+{
+    const CString path = JoinPath(kindFolder, place);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(std::string(path)).parent_path();
+    if (std::filesystem::is_directory(std::string(kindFolder), error) && !std::filesystem::exists(folder, error))
+        std::filesystem::create_directories(folder, error);
+    return path;
+}
+
 int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write)
 {
     CItemFileWriter file(path);
@@ -145,10 +156,6 @@ int ReadItemFile(const CString& path, CRenderProperty& property,
 
 CItemFileWriter::CItemFileWriter(const CString& path)
 {
-    // A composite item writes its parts into the kinds' type folders, made where they are missing.
-    std::error_code error;
-    const std::filesystem::path parent = std::filesystem::path(std::string(path)).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, error);
     m_open = m_file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::typeText) != FALSE;
 }
 
