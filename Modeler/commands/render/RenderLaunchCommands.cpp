@@ -9,6 +9,7 @@
 #include "MessageService.h"
 #include "ProcessStart.h"
 #include "RenderOutput.h"
+#include "ShellAttributeCommands.h"
 #include "StoneMaterialCommand.h"
 #include "StoneSealCommand.h"
 
@@ -37,6 +38,8 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
+    classes[37051] = &CreateCommandOf<CShellAttributeCommand>;
+    classes[37052] = &CreateCommandOf<CShellAttribute2Command>;
     RegisterColorPerspectiveCommands(classes);
     RegisterPhotoMatchCommand(classes);
 }

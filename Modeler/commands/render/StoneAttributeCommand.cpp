@@ -96,10 +96,18 @@ void CStoneAttributeCommand::BindMaterials(CRenderMaterialPropertyList* list, CD
     }
 }
 
+void CStoneAttributeCommand::DropMaterialShaders(CRenderMaterialProperty& preview)
+{
+    // A material's shader is made once: the next render makes it again from the new aspect.
+    m_pMaterial->DestroyShader();
+    preview.DestroyShader();
+}
+
 void CStoneAttributeCommand::ApplyBump(int refresh)
 {
     m_pMaterial->ChangeBumpProperty(m_bump);
     m_bumpPreview.ChangeBumpProperty(m_bump);
+    DropMaterialShaders(m_bumpPreview);
     if (refresh) RepaintHolderPreview();
 }
 
@@ -107,6 +115,7 @@ void CStoneAttributeCommand::ApplyColor(int refresh)
 {
     m_pMaterial->ChangeColorProperty(m_color);
     m_colorPreview.ChangeColorProperty(m_color);
+    DropMaterialShaders(m_colorPreview);
     if (refresh) RepaintHolderPreview();
 }
 
@@ -114,6 +123,7 @@ void CStoneAttributeCommand::ApplyReflectance(int refresh)
 {
     m_pMaterial->ChangeReflectanceProperty(m_reflectance);
     m_reflectancePreview.ChangeReflectanceProperty(m_reflectance);
+    DropMaterialShaders(m_reflectancePreview);
     if (refresh) RepaintHolderPreview();
 }
 
@@ -121,6 +131,7 @@ void CStoneAttributeCommand::ApplyTextureSpace(int refresh)
 {
     m_pMaterial->ChangeTextureSpaceProperty(m_textureSpace);
     m_textureSpacePreview.ChangeTextureSpaceProperty(m_textureSpace);
+    DropMaterialShaders(m_textureSpacePreview);
     if (refresh) RepaintHolderPreview();
 }
 
@@ -128,6 +139,7 @@ void CStoneAttributeCommand::ApplyTransparency(int refresh)
 {
     m_pMaterial->ChangeTransparencyProperty(m_transparency);
     m_transparencyPreview.ChangeTransparencyProperty(m_transparency);
+    DropMaterialShaders(m_transparencyPreview);
     if (refresh) RepaintHolderPreview();
 }
 

@@ -83,5 +83,8 @@ protected:
     CPickArgument m_arg;
 
 private:
+    // The edited material's and the preview material's shaders go, to be made again at the next render.
+    void DropMaterialShaders(CRenderMaterialProperty& preview);
+
     ModelCoordinates m_modelCoordinates;
 };

@@ -3,9 +3,11 @@
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Loop.h"
+#include "MaterialHolder.h"
 #include "MirrorBody.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialPropertyList.h"
 #include "ShellStoneAttributes.h"
@@ -19,6 +21,14 @@ constexpr int kBodyMode = 1;
 }  // namespace
 
 CStoneMaterialCommand::CStoneMaterialCommand(int id) : CStoneAttributeCommand(id) {}
+
+CStoneMaterialCommand::~CStoneMaterialCommand()
+{
+    if (m_pHolder) {
+        m_pHolder->m_pOwner = nullptr;
+        m_pHolder->DestroyWindow();
+    }
+}
 
 int CStoneMaterialCommand::OnCommand()
 {
@@ -52,43 +62,117 @@ int CStoneMaterialCommand::OnPicked()
     const CRenderMaterialProperty* current = materials ? materials->FindMaterial(index) : nullptr;
     CRenderCatalogPanel_Material panel;
     panel.m_pOwner = this;
-    panel.m_bHideButtons = 1;
     panel.SetMaterial(current ? *current : CRenderMaterialProperty(materials), materials);
     if (panel.DoModal() != IDOK) return 1;
-    SetMaterial(panel.GetMaterial());
-    Execute();
-    ResetArguments();
+    if (!panel.m_bEditRequested && !panel.m_bCreateRequested) {
+        m_bAssignUnedited = 1;
+        SetMaterial(panel.GetMaterial());
+        Execute();
+        ResetArguments();
+        return 1;
+    }
+    m_bAssignUnedited = 0;
+    m_bApplied = 0;
+    // A new material starts from the document's default one.
+    const CRenderMaterialProperty* start = panel.m_bEditRequested ? &panel.GetMaterial() : materials ? materials->FindMaterial(-1) : nullptr;
+    SetMaterial(start ? *start : CRenderMaterialProperty(materials));
+    OpenHolder();
     return 1;
+}
+
+void CStoneMaterialCommand::TakeAspects()
+{
+    const auto take = [](auto& copy, const auto* aspect) {
+        if (aspect) copy.CopyFrom(*aspect);
+    };
+    take(m_color, m_pMaterial->GetColorProperty());
+    take(m_reflectance, m_pMaterial->GetReflectanceProperty());
+    take(m_bump, m_pMaterial->GetBumpProperty());
+    take(m_transparency, m_pMaterial->GetTransparencyProperty());
+    take(m_textureSpace, m_pMaterial->GetTextureSpaceProperty());
+    if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
+}
+
+void CStoneMaterialCommand::OpenHolder()
+{
+    TakeAspects();
+    auto* holder = new CRenderMaterialHolder(this);
+    holder->m_pDisplayList = GetDisplayList();
+    holder->m_pView = m_pView;
+    m_pHolder = holder;
+    if (!holder->Create(m_pView)) {
+        m_pHolder = nullptr;
+        delete holder;
+        return;
+    }
+    holder->ShowWindow(SW_SHOW);
+}
+
+void CStoneMaterialCommand::Apply()
+{
+    Execute();
+    m_bApplied = 1;
+}
+
+void CStoneMaterialCommand::OnHolderClosed()
+{
+    m_pHolder = nullptr;
+    if (m_pView) m_pView->Invalidate();
+    // After OK the picks stay; after a cancel the catalogue comes back for them.
+    if (!m_bApplied) OnPicked();
+    m_bApplied = 0;
+}
+
+int CStoneMaterialCommand::ApplyAll()
+{
+    ApplyColor(0);
+    ApplyReflectance(0);
+    ApplyTransparency(0);
+    ApplyBump(0);
+    ApplyTextureSpace(0);
+    return m_pMaterial->UpdatePreviewShape();
+}
+
+int CStoneMaterialCommand::LayerOf(int kind, int body, int entity)
+{
+    CDisplayList* list = GetDisplayList();
+    const CElement* element = list ? list->FindElement(kind, body, entity) : nullptr;
+    return element ? element->GetLayer() : 0;
+}
+
+BOOL CStoneMaterialCommand::AddBodyTexts(std::vector<CString>& texts, int body, int index, const CString& materialName)
+{
+    texts.push_back(FormatString("#B{BID[%d]} #m{%d} $SetMat1", body, index));
+    CString name, material, user1, user2;
+    GetBodyStoneAttributes(body, name, material, user1, user2);
+    const std::optional<CString> fields = BodyAttributeFields(name, materialName, user1, user2, LayerOf(ELEM_BODY, body, 0));
+    if (!fields) return FALSE;
+    texts.push_back(FormatString("#B{BID[%d]}", body) + *fields);
+    return TRUE;
+}
+
+BOOL CStoneMaterialCommand::AddShellTexts(std::vector<CString>& texts, int body, int shell, int index, const CString& materialName)
+{
+    texts.push_back(FormatString("#L{LID[%d,%d]} $L2S1 #m{%d} $SetMat2", body, shell, index));
+    CStoneAttr attributes;
+    GetShellStoneAttributes(body, shell, attributes);
+    attributes.m_strMaterial = materialName;
+    const std::optional<CString> fields = ShellAttributeFields(attributes, LayerOf(ELEM_SHELL, body, shell));
+    if (!fields) return FALSE;
+    texts.push_back(FormatString("#S{SH[%d,%d]}", body, shell) + *fields);
+    return TRUE;
 }
 
 std::vector<CString> CStoneMaterialCommand::AssignmentTexts(int index)
 {
     std::vector<CString> texts;
-    CDisplayList* list = GetDisplayList();
     const CString& materialName = m_pMaterial->name;
-    const auto layerOf = [&](int kind, int body, int entity) {
-        const CElement* element = list ? list->FindElement(kind, body, entity) : nullptr;
-        return element ? element->GetLayer() : 0;
-    };
     for (int pick = 0; pick < m_arg.GetPickCount(); ++pick) {
         const CId id = m_arg.GetPickedId(pick);
         if (id.kind == ELEM_BODY) {
-            texts.push_back(FormatString("#B{BID[%d]} #m{%d} $SetMat1", id.body, index));
-            CString name, material, user1, user2;
-            GetBodyStoneAttributes(id.body, name, material, user1, user2);
-            const std::optional<CString> fields =
-                BodyAttributeFields(name, materialName, user1, user2, layerOf(ELEM_BODY, id.body, 0));
-            if (!fields) return {};
-            texts.push_back(FormatString("#B{BID[%d]}", id.body) + *fields);
+            if (!AddBodyTexts(texts, id.body, index, materialName)) return {};
         } else if (id.kind == ELEM_SHELL) {
-            texts.push_back(FormatString("#L{LID[%d,%d]} $L2S1 #m{%d} $SetMat2", id.body, id.entity, index));
-            CStoneAttr attributes;
-            GetShellStoneAttributes(id.body, id.entity, attributes);
-            attributes.m_strMaterial = materialName;
-            const std::optional<CString> fields =
-                ShellAttributeFields(attributes, layerOf(ELEM_SHELL, id.body, id.entity));
-            if (!fields) return {};
-            texts.push_back(FormatString("#S{SH[%d,%d]}", id.body, id.entity) + *fields);
+            if (!AddShellTexts(texts, id.body, id.entity, index, materialName)) return {};
         } else {
             texts.push_back(FormatString("#L{LID[%d,%d]} #m{%d} $SetMat3", id.body, id.entity, index));
         }
@@ -100,6 +184,7 @@ int CStoneMaterialCommand::Execute()
 {
     CRenderMaterialPropertyList* materials = GetMaterialList();
     if (!materials) return 0;
+    if (!m_bAssignUnedited) ApplyAll();
     const int index = materials->Add(*m_pMaterial);
     if (index < 0) return 1;
     const std::vector<CString> texts = AssignmentTexts(index);

@@ -11,6 +11,8 @@
 #include "KitModel.h"
 #include "ImageBitmap.h"
 #include "ItemFile.h"
+#include "MaterialCatalogueFixture.h"
+#include "MaterialHolder.h"
 #include "ModelerDoc.h"
 #include "PickArgument.h"
 #include "RenderDataSettings.h"
@@ -33,13 +35,9 @@ namespace {
 
 std::vector<std::string> g_run;
 
-class RecordingMaterialCommand : public CStoneMaterialCommand {
+class RecordingMaterialCommand : public TextRecording<CStoneMaterialCommand> {
 public:
-    int RunText(const CString& text) override
-    {
-        g_run.push_back(std::string(text));
-        return CStoneMaterialCommand::RunText(text);
-    }
+    RecordingMaterialCommand() : TextRecording(g_run) {}
 };
 
 class StoneMaterialCommandTest : public CommandFixture {
@@ -49,22 +47,7 @@ protected:
         CommandFixture::SetUp();
         m_previousData = g_strDataFolder;
         g_strDataFolder = (m_root / "data").string().c_str();
-        const fs::path group = m_root / "data" / "Catalog" / kCatalogMaterial / "石材";
-        fs::create_directories(group);
-        // A red granite: its item naming its colour, stored in the colour kind, and its picture.
-        const fs::path colours = m_root / "data" / "Catalog" / kCatalogColour / "単一色";
-        fs::create_directories(colours);
-        CRenderMaterialPropertyColor colour;
-        colour.colour = CColor(0.7f, 0.2f, 0.2f, 1.0f);
-        ASSERT_TRUE(colour.Save((colours / "赤御影石").string().c_str()));
-        ASSERT_TRUE(WriteItemFile((group / "赤御影石.mat").string().c_str(), [](CItemFileWriter& file) {
-            file.Text("name", "赤御影石");
-            file.Text("material-color", "単一色/赤御影石");
-        }));
-        std::vector<BYTE> bits(16 * 16 * 3, 0x80);
-        CImageBitmap picture;
-        ASSERT_TRUE(picture.SetDib(16, 16, bits));
-        ASSERT_TRUE(picture.SaveBmp((group / "赤御影石.bmp").string().c_str()));
+        WriteCatalogueMaterial(m_root / "data", "赤御影石", CColor(0.7f, 0.2f, 0.2f, 1.0f));
         g_run.clear();
     }
     void TearDown() override
@@ -81,8 +64,8 @@ protected:
         return 0;
     }
 
-    // Runs the command on the picks, choosing the catalogue's first item.
-    void Assign(RecordingMaterialCommand& command, const std::vector<CId>& picks)
+    // Runs the command on the picks, choosing the catalogue's first item with its button.
+    void Assign(RecordingMaterialCommand& command, const std::vector<CId>& picks, int button = IDOK)
     {
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         CPickArgument& argument = *command.GetArgument(0);
@@ -92,11 +75,11 @@ protected:
             argument.AddPick(pick);
         }
         argument.SetInputState(kInputClicked);
-        responder.Then(1406, [](CDialogDriver& d) {
+        responder.Then(1406, [button](CDialogDriver& d) {
             auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
             ASSERT_EQ(list.GetItemCount(), 1);
             list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            d.Click(IDOK);
+            d.Click(button);
         });
         command.NextStep(kEventLButtonUp);
     }
@@ -177,6 +160,54 @@ TEST_F(StoneMaterialCommandTest, AFailingTextLeavesTheModelAsBefore)
     ASSERT_EQ(g_run.size(), 3u) << "the first failure stops the rest";
     EXPECT_EQ(MaterialOf(body, 0, ELEM_BODY), std::nullopt) << "the first body's material was taken back";
     EXPECT_LE(m_messages.Texts().size(), 1u);
+}
+
+TEST_F(StoneMaterialCommandTest, TheEditChoiceOpensTheWindowWhoseRegisterAssignsAndWhoseCloseBringsTheCatalogueBack)
+{
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    RecordingMaterialCommand command;
+    Assign(command, {CId(ELEM_BODY, rbMCurrent(), body, 0, 0)}, 8031);
+    auto* holder = dynamic_cast<CRenderMaterialHolder*>(command.m_pHolder);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_TRUE(g_run.empty()) << "nothing is assigned while the window is open";
+    EXPECT_NEAR(command.GetColorCopy()->colour.r, 0.7f, 1e-6) << "the chosen material is edited";
+
+    // Closing brings the catalogue back for the same pick; leaving it sends nothing.
+    responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CDialogDriver(*holder).Click(IDCANCEL);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(command.m_pHolder, nullptr);
+    EXPECT_TRUE(g_run.empty());
+
+    // Registering an edited colour assigns the material under its new name.
+    g_run.clear();
+    responder.Then(1406, [](CDialogDriver& d) {
+        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        d.Click(8031);
+    });
+    command.OnPicked();
+    holder = dynamic_cast<CRenderMaterialHolder*>(command.m_pHolder);
+    ASSERT_NE(holder, nullptr);
+    command.GetColorCopy()->colour = CColor(0.2f, 0.2f, 0.7f, 1.0f);
+    responder.Then(1408, [](CDialogDriver& save) {
+        save.Type(6038, "青御影石");
+        save.Click(IDOK);
+    });
+    CDialogDriver(*holder).Click(IDOK);
+    EXPECT_EQ(command.m_pHolder, nullptr);
+    EXPECT_EQ(responder.Pending(), 0) << "no catalogue after OK";
+    EXPECT_TRUE(fs::exists(m_root / "data" / "Catalog" / kCatalogMaterial / "石材" / "青御影石.mat"));
+    ASSERT_EQ(g_run.size(), 2u);
+    const int index = IndexOf(command);
+    EXPECT_EQ(g_run[0], "#B{BID[" + std::to_string(body) + "]} #m{" + std::to_string(index) + "} $SetMat1;");
+    EXPECT_NE(g_run[1].find("#U{\"青御影石\"}"), std::string::npos) << g_run[1];
+    EXPECT_EQ(MaterialOf(body, 0, ELEM_BODY), std::optional<int>(index));
+    const CRenderMaterialProperty* assigned =
+        m_document->GetDisplayList()->GetRenderMaterials().Document().FindMaterial(index);
+    ASSERT_NE(assigned, nullptr);
+    EXPECT_NEAR(assigned->GetColorProperty()->colour.b, 0.7f, 1e-6) << "the edited colour is what the stone gets";
 }
 
 }  // namespace

@@ -410,6 +410,8 @@ class CListCtrl : public CWnd {
     DECLARE_DYNAMIC(CListCtrl)
 public:
     int InsertColumn(int nCol, const char* heading, int nFormat = LVCFMT_LEFT, int nWidth = -1);
+    // The column goes with its heading and the rows' texts in it; the columns after it move left.
+    BOOL DeleteColumn(int nCol);
     int GetColumnWidth(int nCol) const;
     BOOL SetColumnWidth(int nCol, int cx);
     int GetColumnCount() const;

@@ -21,6 +21,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <vector>
 #include <cstring>
 #include <utility>
 
@@ -355,6 +356,17 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     return {tree, std::make_unique<CListCtrl>()};
 }
 
+namespace {
+
+// An owner-drawn row is as high as the small images, as its owner draws them in it.
+void FitOwnerDrawnRow(ReportProc* proc, QTreeWidgetItem* item)
+{
+    int cx = 0, cy = 0;
+    if (proc && proc->m_smallImages && proc->m_smallImages->GetImageSize(cx, cy)) item->setSizeHint(0, QSize(0, cy));
+}
+
+}  // namespace
+
 int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWidth)
 {
     QTreeWidget* tree = TreeOf(this);
@@ -373,6 +385,28 @@ int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWid
     tree->headerItem()->setData(at, Qt::UserRole, int(alignment));
     if (nWidth >= 0) tree->setColumnWidth(at, nWidth);
     return at;
+}
+
+BOOL CListCtrl::DeleteColumn(int nCol)
+{
+    QTreeWidget* tree = TreeOf(this);
+    if (!tree || nCol < 0 || nCol >= tree->columnCount()) return FALSE;
+    const int count = tree->columnCount();
+    QStringList labels;
+    std::vector<int> widths;
+    for (int i = 0; i < count; ++i) {
+        if (i == nCol) continue;
+        labels << tree->headerItem()->text(i);
+        widths.push_back(tree->columnWidth(i));
+    }
+    for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
+        for (int column = nCol; column + 1 < count; ++column) item->setText(column, item->text(column + 1));
+    }
+    tree->setColumnCount(count - 1);
+    tree->setHeaderLabels(labels);
+    for (int i = 0; i < int(widths.size()); ++i) tree->setColumnWidth(i, widths[std::size_t(i)]);
+    return TRUE;
 }
 
 int CListCtrl::GetColumnWidth(int nCol) const
@@ -411,6 +445,7 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
+    if (GetStyle() & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
     {
         const QSignalBlocker blocker(tree);
         tree->insertTopLevelItem(at, item);
@@ -840,6 +875,11 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
         CImageList* previous = std::exchange(proc->m_smallImages, imageList);
         int cx = 0, cy = 0;
         if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
+        if (GetStyle() & LVS_OWNERDRAWFIXED) {
+            for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row)
+                FitOwnerDrawnRow(proc, proc->m_tree->topLevelItem(row));
+            proc->m_tree->doItemsLayout();
+        }
         proc->m_tree->viewport()->update();
         return previous;
     }

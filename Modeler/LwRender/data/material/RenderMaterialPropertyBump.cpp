@@ -205,7 +205,7 @@ CString CRenderMaterialPropertyBump::SaveToCatalog(const CString& kindFolder, co
     if (!Known(type))
         return CString();
     const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
-    return Save(JoinPath(kindFolder, place)) ? place : CString();
+    return Save(PartPath(kindFolder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyBump::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -307,7 +307,7 @@ CString CRenderMaterialPropertyColor::SaveToCatalog(const CString& kindFolder, c
 {
     const char* folder = ColourTypeFolder(type);
     const CString place = folder ? JoinPath(folder, fileName) : fileName;
-    return Save(JoinPath(kindFolder, place)) ? place : CString();
+    return Save(PartPath(kindFolder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyColor::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -263,10 +263,10 @@ CString CRenderMaterialPropertyReflectance::SaveToCatalog(const CString& kindFol
         return CString();
     const CString place = type == kConstant ? CString("一定/一定") : JoinPath(kTypeFolders[type], fileName);
     if (type == kConstant) {
-        CItemFileWriter empty(JoinPath(kindFolder, place));
+        CItemFileWriter empty(PartPath(kindFolder, place));
         return empty.Close() ? place : CString();
     }
-    return Save(JoinPath(kindFolder, place)) ? place : CString();
+    return Save(PartPath(kindFolder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyReflectance::DeleteItemFile(const CString& folder, const CString& fileName)

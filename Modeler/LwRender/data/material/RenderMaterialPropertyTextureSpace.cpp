@@ -571,7 +571,7 @@ CString CRenderMaterialPropertyTextureSpace::SaveToCatalog(const CString& folder
     if (!typeFolder)
         return CString();
     const CString place = JoinPath(typeFolder, m_nType == kParent ? CString("親") : fileName);
-    return Save(JoinPath(folder, place)) ? place : CString();
+    return Save(PartPath(folder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyTextureSpace::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -277,7 +277,7 @@ CString CRenderMaterialPropertyTransparency::SaveToCatalog(const CString& kindFo
     if (!Known(type))
         return CString();
     const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
-    return Save(JoinPath(kindFolder, place)) ? place : CString();
+    return Save(PartPath(kindFolder, place)) ? place : CString();
 }
 
 int CRenderMaterialPropertyTransparency::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -5,10 +5,12 @@
 #include "Coord.h"
 #include "Cp932.h"
 #include "File.h"
+#include "RenderDataSettings.h"
 #include "RenderProperty.h"
 #include "Vector3f.h"
 
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <limits>
 
@@ -106,6 +108,16 @@ void ItemPoint(const CString& value, CCoord& point)
     float xyz[3] = {float(point.x), float(point.y), float(point.z)};
     ItemTriple(value, xyz);
     point = CCoord(xyz[0], xyz[1], xyz[2]);
+}
+
+CString PartPath(const CString& kindFolder, const CString& place)
+{
+    const CString path = JoinPath(kindFolder, place);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(std::string(path)).parent_path();
+    if (std::filesystem::is_directory(std::string(kindFolder), error) && !std::filesystem::exists(folder, error))
+        std::filesystem::create_directories(folder, error);
+    return path;
 }
 
 int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write)

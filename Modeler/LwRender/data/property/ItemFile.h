@@ -75,6 +75,10 @@ private:
     bool m_end = false;
 };
 
+// The path of a composite item's part at the place below the kind folder; the part's type folder is
+// made when the kind folder exists and it does not.
+CString PartPath(const CString& kindFolder, const CString& place);
+
 // Writes an item file through write; 1, or 0 when it cannot be created or written.
 int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write);
 // Reads an item file into the property: its item path becomes the path and its name the "name" line's (empty

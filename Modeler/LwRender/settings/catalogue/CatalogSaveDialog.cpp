@@ -5,6 +5,7 @@
 #include "MessageService.h"
 
 #include <algorithm>
+#include <filesystem>
 
 BEGIN_MESSAGE_MAP(CDlgCatalogSave, CDialog)
     ON_EN_CHANGE(6038, OnNameCheck)
@@ -151,4 +152,11 @@ void CDlgCatalogGroupName::OnOK()
     }
     if (std::find(m_existingNames.begin(), m_existingNames.end(), m_strGroupName) != m_existingNames.end()) return;
     EndDialog(IDOK);
+}
+
+BOOL ConfirmItemOverwrite(const CString& path)
+{
+    std::error_code error;
+    return !std::filesystem::exists(std::string(path), error) ||
+           AfxMessageBox("すでに同じ名前のアイテムが存在します。\n上書きしますか？", MB_OKCANCEL) == IDOK;
 }

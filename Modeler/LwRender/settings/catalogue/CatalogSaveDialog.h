@@ -61,3 +61,7 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// TRUE when no item is at the path, or the user agrees to write over it
+// ("すでに同じ名前のアイテムが存在します。\n上書きしますか？").
+BOOL ConfirmItemOverwrite(const CString& path);

@@ -17,6 +17,14 @@ int LoadAspect(CRenderMaterialPropertyBump& bump, const CString& item, const CSt
     return loaded;
 }
 
+// A wrapped image colour takes the item's picture as its image.
+int LoadAspect(CRenderMaterialPropertyColor& colour, const CString& item, const CString& picture)
+{
+    const int loaded = colour.Load(item);
+    if (loaded && colour.IsWrappedImage()) colour.imagePath.SetFullPath(picture);
+    return loaded;
+}
+
 template <class Aspect>
 int LoadAspect(Aspect& aspect, const CString& item, const CString&)
 {
@@ -50,9 +58,15 @@ BOOL CRenderAspectCatalogPanel<Aspect>::OnInitDialog()
 }
 
 template class CRenderAspectCatalogPanel<CRenderMaterialPropertyBump>;
+template class CRenderAspectCatalogPanel<CRenderMaterialPropertyColor>;
 template class CRenderAspectCatalogPanel<CRenderMaterialPropertyReflectance>;
 template class CRenderAspectCatalogPanel<CRenderMaterialPropertyTextureSpace>;
 template class CRenderAspectCatalogPanel<CRenderMaterialPropertyTransparency>;
+
+CRenderCatalogPanel_Color::CRenderCatalogPanel_Color(CWnd* pParent)
+    : CRenderAspectCatalogPanel(kCatalogColour, "模様・色サンプル", pParent)
+{
+}
 
 CRenderCatalogPanel_Bump::CRenderCatalogPanel_Bump(CWnd* pParent)
     : CRenderAspectCatalogPanel(kCatalogBump, "凹凸ｻﾝﾌﾟﾙ", pParent)

@@ -1,5 +1,5 @@
 // Catalogue panels of the material and of its aspects that pick stored items with a scale: bump,
-// reflectance, mapping method and transparency. Each holds its property, replaces it only by an item
+// colour, reflectance, mapping method and transparency. Each holds its property, replaces it only by an item
 // that reads, and applies the scale typed on OK to the sizes the property has.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include "RenderLightProperty.h"
 #include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyBump.h"
+#include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyReflectance.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderMaterialPropertyTransparency.h"
@@ -37,6 +38,12 @@ private:
 class CRenderCatalogPanel_Bump : public CRenderAspectCatalogPanel<CRenderMaterialPropertyBump> {
 public:
     explicit CRenderCatalogPanel_Bump(CWnd* pParent = nullptr);
+    void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
+};
+
+class CRenderCatalogPanel_Color : public CRenderAspectCatalogPanel<CRenderMaterialPropertyColor> {
+public:
+    explicit CRenderCatalogPanel_Color(CWnd* pParent = nullptr);
     void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
 };
 

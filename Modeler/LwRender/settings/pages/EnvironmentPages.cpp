@@ -1,186 +1,22 @@
 #include "EnvironmentPages.h"
 
-#include "CatalogFolders.h"
-#include "CatalogSaveDialog.h"
-#include "DataExchange.h"
-#include "Helper.h"
-#include "MessageService.h"
+#include "CatalogPicture.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
 #include "StoneCommand.h"
 
-#include <cerrno>
-#include <filesystem>
-
-BEGIN_MESSAGE_MAP(CRenderEnvironmentPage, CPropertyPage)
-    ON_CBN_SELCHANGE(6003, OnTypeSelected)
-    ON_BN_CLICKED(6026, OnRenderPreview)
-    ON_BN_CLICKED(8027, OnReset)
-    ON_BN_CLICKED(6093, OnRegister)
-END_MESSAGE_MAP()
-
-namespace {
-
-constexpr int kPanelPlace = 6002;
-constexpr int kPreviewPlace = 6026;
-constexpr int kNoChoice = -1;
-
-// The rectangle of the control in the dialog's client coordinates.
-CRect PlaceOf(CWnd* dialog, int id)
+void CRenderEnvironmentPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
 {
-    CRect place;
-    dialog->GetDlgItem(id)->GetWindowRect(&place);
-    dialog->ScreenToClient(&place);
-    return place;
+    renderer.currentEnvironment = PreviewEnvironment();
+    renderer.singleShape = 1;
+    renderer.keepPrimitives = KeepsPrimitives();
 }
 
-}  // namespace
-
-CRenderEnvironmentPage::CRenderEnvironmentPage(UINT nIDTemplate)
-    : CPropertyPage(nIDTemplate), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+void CRenderEnvironmentPage::PreparePanel(CRenderBaseCategory& panel)
 {
-}
-
-CRenderEnvironmentPage::~CRenderEnvironmentPage() = default;
-
-void CRenderEnvironmentPage::AddPanel(int type, std::unique_ptr<CRenderEnvironmentCategory> panel)
-{
-    m_panels.emplace_back(type, std::move(panel));
-}
-
-CRenderEnvironmentCategory* CRenderEnvironmentPage::PanelOf(int type)
-{
-    for (auto& [panelType, panel] : m_panels)
-        if (panelType == type) return panel.get();
-    return nullptr;
-}
-
-void CRenderEnvironmentPage::DoDataExchange(CDataExchange* pDX)
-{
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, 6003, m_type);
-}
-
-BOOL CRenderEnvironmentPage::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    for (const Choice& choice : Choices()) {
-        const int row = m_type.AddString(choice.text);
-        m_type.SetItemData(row, DWORD_PTR(choice.type));
-    }
-    CWnd* place = GetDlgItem(kPanelPlace);
-    for (auto& [type, panel] : m_panels) {
-        panel->m_pOwner = m_pOwner;
-        panel->Create(place);
-        panel->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        panel->ShowWindow(SW_SHOW);
-    }
-    m_pPreview->renderer.owner = m_pOwner;
-    m_pPreview->renderer.currentEnvironment = PreviewEnvironment();
-    m_pPreview->renderer.singleShape = 1;
-    m_pPreview->renderer.keepPrimitives = KeepsPrimitives();
-    MakeTempPath(m_pPreview->imagePath, PreviewFile());
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kPreviewPlace), this, 0);
-    m_type.SetCurSel(-1);
-    for (int row = 0; row < m_type.GetCount(); ++row)
-        if (int(m_type.GetItemData(row)) == TypeOfPart()) m_type.SetCurSel(row);
-    ShowPanel();
-    ApplyPart();
-    m_bReady = 1;
-    return TRUE;
-}
-
-void CRenderEnvironmentPage::ShowPanel()
-{
-    for (auto& [type, panel] : m_panels) panel->ShowWindow(type == TypeOfPart() ? SW_SHOW : SW_HIDE);
-}
-
-void CRenderEnvironmentPage::Exchange(BOOL save)
-{
-    CRenderProperty& part = Part();
-    if (save) {
-        part.previewUpToDate = m_pPreview->upToDate;
-        part.previewHasImage = m_pPreview->hasImage;
-    } else {
-        m_pPreview->upToDate = part.previewUpToDate;
-        m_pPreview->hasImage = part.previewHasImage;
-    }
-    const int row = m_type.GetCurSel();
-    const int choice = row >= 0 ? int(m_type.GetItemData(row)) : kNoChoice;
-    if (choice != TypeOfPart()) {
-        // A type without an entry (two planes, fog light) stays as it is.
-        if (save && choice != kNoChoice) TypeOfPart() = choice;
-        if (!save) {
-            m_type.SetCurSel(-1);
-            for (int entry = 0; entry < m_type.GetCount(); ++entry)
-                if (int(m_type.GetItemData(entry)) == TypeOfPart()) m_type.SetCurSel(entry);
-        }
-        ShowPanel();
-    }
-    if (CRenderEnvironmentCategory* panel = PanelOf(TypeOfPart())) panel->Exchange(save);
-}
-
-void CRenderEnvironmentPage::OnTypeChange()
-{
-    const int row = m_type.GetCurSel();
-    if (row < 0) return;
-    const int choice = int(m_type.GetItemData(row));
-    if (choice == TypeOfPart()) return;
-    if (CRenderEnvironmentCategory* panel = PanelOf(TypeOfPart())) panel->Exchange(TRUE);
-    TypeOfPart() = choice;
-    ApplyPart();
-    ShowPanel();
-    for (auto& [type, panel] : m_panels) panel->Exchange(FALSE);
-}
-
-void CRenderEnvironmentPage::OnTypeSelected()
-{
-    OnTypeChange();
-    RepaintPreview(TRUE);
-}
-
-void CRenderEnvironmentPage::RepaintPreview(BOOL changed)
-{
-    if (!m_bReady) return;
-    if (changed) m_pPreview->MarkOutOfDate();
-    else m_pPreview->Invalidate();
-    CWnd* tabs = GetParent();
-    if (auto* sheet = dynamic_cast<CRenderPreviewHost*>(tabs ? tabs->GetParent() : nullptr)) sheet->RepaintPreview(TRUE);
-}
-
-void CRenderEnvironmentPage::OnRenderPreview()
-{
-    m_pPreview->Render(0);
-}
-
-void CRenderEnvironmentPage::OnReset()
-{
-    if (m_pOwner) m_pOwner->HideGuides();
-    Part().Reset();
-    if (m_pOwner) m_pOwner->ShowGuides();
-    Exchange(FALSE);
-    RepaintPreview(FALSE);
-}
-
-BOOL CRenderEnvironmentPage::WritePicture(CRenderProperty&, const CString& folder, const CString& name)
-{
-    m_pPreview->RenderToFile(JoinPath(folder, name + ".bmp").c_str());
-    return TRUE;
-}
-
-void CRenderEnvironmentPage::OnRegister()
-{
-    CDlgCatalogSave dialog(this);
-    dialog.m_strRootFolder = CatalogKindFolder(KindFolder());
-    dialog.m_strName = Part().name;
-    dialog.m_strGroupName = Part().secondText;
-    if (dialog.DoModal() != IDOK) return;
-    std::unique_ptr<CRenderProperty> copy = CopyOfPart();
-    copy->name = dialog.m_strName;
-    if (!WritePicture(*copy, dialog.m_strChosenFolder, dialog.m_strName)) return;
-    SaveItem(*copy, JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat"));
+    static_cast<CRenderEnvironmentCategory&>(panel).m_pOwner = m_pOwner;
 }
 
 // ---- the background page
@@ -226,7 +62,7 @@ const char* CRenderEnvironmentPage_Background::KindFolder() const
 
 BOOL CRenderEnvironmentPage_Background::OnInitDialog()
 {
-    CRenderEnvironmentPage::OnInitDialog();
+    CRenderTypePage::OnInitDialog();
     Exchange(FALSE);
     return TRUE;
 }
@@ -236,18 +72,8 @@ BOOL CRenderEnvironmentPage_Background::WritePicture(CRenderProperty& copy, cons
     auto& background = static_cast<CRenderEnvironment_Background&>(copy);
     if (background.type != CRenderEnvironment_Background::kImage)
         return CRenderEnvironmentPage::WritePicture(copy, folder, name);
-    namespace fs = std::filesystem;
-    const CString source = background.image.GetFullPath();
-    const std::string extension = fs::path(std::string(source)).extension().string();
-    const CString target = JoinPath(folder, name + (CString(extension).CompareNoCase(".jpg") == 0 ? ".jpg" : ".bmp"));
-    std::error_code error;
-    // Stored again under its own name and group: its picture is already there.
-    const bool same = fs::exists(std::string(target), error) && fs::equivalent(std::string(source), std::string(target), error);
-    if (!same && !CopyFileWhole(source, target)) {
-        AfxMessageBox(FormatString("CopyFile error! : %s %s %d!\n", source.c_str(), JoinPath(folder, name + ".bmp/jpg").c_str(), errno).c_str(),
-                      MB_OK);
-        return FALSE;
-    }
+    CString target;
+    if (!CopyCatalogPicture(background.image.GetFullPath(), folder, name, target)) return FALSE;
     background.image.SetFullPath(target);
     return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "Helper.h"
+#include "ImageFileChoice.h"
 #include "MessageService.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -256,10 +257,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kImageFolderKind = 13;
-constexpr int kBitmapFilter = 12;
-constexpr int kJpegFilter = 14;
-
 bool PathExists(const CString& path)
 {
     std::error_code error;
@@ -334,54 +331,9 @@ void CRenderEnvironmentCategory_Background_Image::OnKeepAspect()
 
 void CRenderEnvironmentCategory_Background_Image::OnChooseFile()
 {
-    namespace fs = std::filesystem;
-    CString filter;
-    GetFileKindFilterText(kBitmapFilter, filter);
-    GetFileKindFilterText(kJpegFilter, filter);
-    filter += "|";
     CRenderEnvironment_Background& background = BackgroundOf(m_pOwner);
-    CString current = background.image.GetFullPath();
-    const auto extensionOf = [](const CString& path) {
-        const std::string ext = fs::path(std::string(path)).extension().string();
-        return CString(ext.empty() ? "" : ext.substr(1));
-    };
-    CString ext = current.IsEmpty() ? CString() : extensionOf(current);
-    CString typed;
-    GetDlgItemText(4101, typed);
-    CString folder;
-    if (!typed.IsEmpty()) {
-        if (PathExists(typed)) {
-            current = typed;
-            ext = extensionOf(typed);
-        } else {
-            current.Empty();
-            ext.Empty();
-        }
-        folder = fs::path(std::string(typed)).parent_path().string().c_str();
-    }
-    if (!folder.IsEmpty() && fs::is_directory(std::string(folder))) {
-        // A file in another folder than the typed one is not offered.
-        if (!current.IsEmpty() && fs::path(std::string(current)).parent_path() != fs::path(std::string(folder))) {
-            current.Empty();
-            ext.Empty();
-        }
-    } else {
-        SetCurrentFolderOfKind(kImageFolderKind);
-        folder = GetFolderOfKind(kImageFolderKind);
-        if (!PathExists(folder)) {
-            folder.Empty();
-            current.Empty();
-            ext.Empty();
-        }
-    }
-    const CString name = current.IsEmpty() ? CString() : CString(fs::path(std::string(current)).filename().string());
-    CFileDialogEx dialog(TRUE, nullptr, name.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(), this);
-    dialog.m_ofn.lpstrInitialDir = folder;
-    if (ext.CompareNoCase("jpg") == 0) dialog.m_ofn.nFilterIndex = 2;
-    if (dialog.DoModal() != IDOK) return;
-    const CString chosen = dialog.GetPathName();
-    SetFolderOfKind(kImageFolderKind, dialog.GetFolderPath());
-    SetCurrentFolderToModule();
+    CString chosen, title;
+    if (!ChooseImageFile(this, 4101, background.image.GetFullPath(), chosen, title)) return;
     background.image.SetFullPath(chosen);
     SetDlgItemText(4101, chosen.c_str());
     RepaintHostPreview();

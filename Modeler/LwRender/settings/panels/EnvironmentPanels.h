@@ -26,10 +26,8 @@ class CRenderEnvironmentCategory : public CRenderBaseCategory {
 public:
     explicit CRenderEnvironmentCategory(UINT nIDTemplate) : CRenderBaseCategory(nIDTemplate) {}
 
-    // Made inside the page's control 6002 from the panel's template.
-    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
     // TRUE: the controls into the property; FALSE: the property into the controls (loaded after).
-    virtual void Exchange(BOOL save);
+    void Exchange(BOOL save) override;
     // Asks the page for RepaintPreview (TRUE).
     void RepaintHostPreview();
 

@@ -2,6 +2,7 @@
 
 #include "DataExchange.h"
 #include "Helper.h"
+#include "PageControls.h"
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyColor.h"
@@ -25,60 +26,6 @@ constexpr int kToSmall = 6025;
 constexpr int kToBig = 6023;
 constexpr int kSealTab = 0;
 constexpr int kPlacementTab = 2;
-
-CRect PlaceOf(CWnd* dialog, int id)
-{
-    CRect place;
-    dialog->GetDlgItem(id)->GetWindowRect(&place);
-    dialog->ScreenToClient(&place);
-    return place;
-}
-
-int SelectedValue(CTabCtrl& tabs)
-{
-    TCITEM read;
-    read.mask = TCIF_PARAM;
-    if (!tabs.GetItem(tabs.GetCurSel(), &read)) return -1;
-    return int(read.lParam);
-}
-
-void SelectValue(CTabCtrl& tabs, int value)
-{
-    int chosen = tabs.GetItemCount();
-    for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
-        TCITEM read;
-        read.mask = TCIF_PARAM;
-        tabs.GetItem(tab, &read);
-        if (int(read.lParam) == value) {
-            chosen = tab;
-            break;
-        }
-    }
-    tabs.SetCurSel(chosen);
-}
-
-void InsertTab(CTabCtrl& tabs, int index, const char* text, int value)
-{
-    TCITEM item;
-    item.mask = TCIF_TEXT | TCIF_PARAM;
-    item.pszText = text;
-    item.lParam = value;
-    tabs.InsertItem(index, &item);
-}
-
-// The combo's entry whose data is the value, or none.
-void SelectData(CComboBox& combo, int value)
-{
-    combo.SetCurSel(-1);
-    for (int row = 0; row < combo.GetCount(); ++row)
-        if (int(combo.GetItemData(row)) == value) combo.SetCurSel(row);
-}
-
-int SelectedData(CComboBox& combo)
-{
-    const int row = combo.GetCurSel();
-    return row < 0 ? -1 : int(combo.GetItemData(row));
-}
 
 // The holder of a page made inside its control 6002.
 CRenderSealHolder* HolderOf(CWnd* page)

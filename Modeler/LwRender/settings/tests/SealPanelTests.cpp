@@ -88,17 +88,7 @@ protected:
     template <class Panel>
     void Run(Panel& panel, const std::function<void(CDialogDriver&, CountingHost&)>& answer)
     {
-        CountingHost host;
-        responder.Then(kHostTemplate, [&](CDialogDriver& d) {
-            panel.m_pOwner = &owner;
-            ASSERT_TRUE(panel.Create(host.GetDlgItem(6002)));
-            panel.ShowWindow(SW_SHOW);
-            CDialogDriver driver(panel);
-            answer(driver, host);
-            panel.DestroyWindow();
-            d.Click(IDCANCEL);
-        });
-        host.DoModal();
+        RunInHost(responder, owner, panel, 6002, answer);
     }
 
     SealOwner owner;

@@ -76,8 +76,8 @@ public:
 
 // Makes the window (a page or a panel of the command) inside the host's control of the id, runs the
 // answer on it and destroys it.
-template <class Window>
-void RunInHost(CDialogResponder& responder, EnvironmentCommand& command, Window& window, int placeId,
+template <class Window, class Command>
+void RunInHost(CDialogResponder& responder, Command& command, Window& window, int placeId,
                const std::function<void(CDialogDriver&, CountingHost&)>& answer)
 {
     CountingHost host;

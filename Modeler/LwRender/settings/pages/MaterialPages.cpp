@@ -1,0 +1,464 @@
+#include "MaterialPages.h"
+
+#include "CatalogPicture.h"
+#include "CatalogSaveDialog.h"
+#include "DataExchange.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "PageControls.h"
+#include "RenderCatalogKinds.h"
+#include "RenderDataSettings.h"
+#include "RenderMaterialProperty.h"
+#include "RenderSettingsHolder.h"
+#include "StoneAttributeCommand.h"
+
+
+namespace {
+
+constexpr int kMaterialPreviewPlace = 6091;
+constexpr int kTabs = 6000;
+constexpr int kCatalogue = 6027;
+
+}  // namespace
+
+// ---- the aspect pages ------------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRenderMaterialAspectPage, CRenderTypePage)
+    ON_BN_CLICKED(kCatalogue, OnCatalogue)
+END_MESSAGE_MAP()
+
+void CRenderMaterialAspectPage::SetOwner(CStoneAttributeCommand* owner)
+{
+    m_pOwner = owner;
+}
+
+CStoneAttributeCommand* CRenderMaterialAspectPage::Owner() const
+{
+    // SetOwner takes nothing else.
+    return static_cast<CStoneAttributeCommand*>(m_pOwner);
+}
+
+void CRenderMaterialAspectPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
+{
+    renderer.currentMaterial = PreviewMaterial();
+}
+
+void CRenderMaterialAspectPage::PreparePanel(CRenderBaseCategory& panel)
+{
+    auto& material = static_cast<CRenderMaterialCategory&>(panel);
+    material.m_pOwner = Owner();
+    material.m_pAspect = &Part();
+}
+
+void CRenderMaterialAspectPage::GuidesOff()
+{
+    m_pOwner->HideGuides();
+}
+
+void CRenderMaterialAspectPage::GuidesOn()
+{
+    m_pOwner->ShowGuides();
+}
+
+void CRenderMaterialAspectPage::OnRenderPreview()
+{
+    m_pOwner->ApplyAll();
+    m_pPreview->Render(0);
+}
+
+void CRenderMaterialAspectPage::OnCatalogue()
+{
+    std::unique_ptr<CRenderCatalogPanel> catalogue = MakeCatalogue();
+    catalogue->m_pOwner = m_pOwner;
+    if (catalogue->DoModal() != IDOK) return;
+    m_pOwner->HideGuides();
+    TakeFromCatalogue(*catalogue);
+    m_pOwner->ShowGuides();
+    m_pPreview->SetImageFile(catalogue->m_strSelectedPath.c_str());
+    m_pPreview->upToDate = 1;
+    m_pPreview->hasImage = 1;
+    Part().previewUpToDate = 1;
+    Part().previewHasImage = 1;
+    Exchange(FALSE);
+    RepaintPreview(FALSE);
+}
+
+BOOL CRenderMaterialAspectPage::WritePicture(CRenderProperty& copy, const CString& folder, const CString& name)
+{
+    CPathString* image = ImageOf(copy);
+    if (!image) return CRenderTypePage::WritePicture(copy, folder, name);
+    CString target;
+    if (!CopyCatalogPicture(image->GetFullPath(), folder, name, target)) return FALSE;
+    image->SetFullPath(target);
+    return TRUE;
+}
+
+// ---- the four aspects ------------------------------------------------------------------------------------
+
+namespace {
+
+// The catalogue of the aspect's kind, holding a copy of the aspect.
+template <class Panel, class Aspect>
+std::unique_ptr<CRenderCatalogPanel> CatalogueOn(const Aspect& aspect)
+{
+    auto catalogue = std::make_unique<Panel>();
+    catalogue->m_property.CopyFrom(aspect);
+    return catalogue;
+}
+
+// The catalogue's aspect into the working copy, which stays bound where it was.
+template <class Panel, class Aspect>
+void TakeAspect(CRenderCatalogPanel& catalogue, Aspect& aspect)
+{
+    auto* displayList = aspect.displayList;
+    auto* owner = aspect.owner;
+    const int id = aspect.id;
+    aspect.CopyFrom(static_cast<Panel&>(catalogue).m_property);
+    aspect.displayList = displayList;
+    aspect.owner = owner;
+    aspect.id = id;
+}
+
+}  // namespace
+
+#define ASPECT_PAGE_COMMON(page, AspectClass, Panel, copy, preview, folder, file)                        \
+    CRenderProperty& page::Part() { return *Owner()->copy(); }                                            \
+    int& page::TypeOfPart() { return Owner()->copy()->type; }                                             \
+    CRenderMaterialProperty* page::PreviewMaterial() { return Owner()->preview(); }                       \
+    const char* page::PreviewFile() const { return file; }                                                \
+    const char* page::KindFolder() const { return folder; }                                               \
+    std::unique_ptr<CRenderCatalogPanel> page::MakeCatalogue() { return CatalogueOn<Panel>(*Owner()->copy()); } \
+    void page::TakeFromCatalogue(CRenderCatalogPanel& catalogue) { TakeAspect<Panel>(catalogue, *Owner()->copy()); } \
+    std::unique_ptr<CRenderProperty> page::CopyOfPart() { return std::make_unique<AspectClass>(*Owner()->copy()); } \
+    int page::SaveItem(CRenderProperty& item, const CString& path) { return static_cast<AspectClass&>(item).Save(path); }
+
+// ---- pattern and colour
+
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Color, CRenderMaterialPropertyColor, CRenderCatalogPanel_Color, GetColorCopy,
+                   GetColorPreviewMaterial, kCatalogColour, "_Color.tmp")
+
+CRenderMaterialPage_Color::CRenderMaterialPage_Color() : CRenderMaterialAspectPage(1412)
+{
+    AddPanel(CRenderMaterialPropertyColor::kPlain, std::make_unique<CRenderMaterialCategory_Color_Plain>());
+    AddPanel(CRenderMaterialPropertyColor::kWrappedImage, std::make_unique<CRenderMaterialCategory_Color_WrappedImage>());
+}
+
+std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_Color::Choices() const
+{
+    return {{"単一色", CRenderMaterialPropertyColor::kPlain}, {"イメージ", CRenderMaterialPropertyColor::kWrappedImage}};
+}
+
+int CRenderMaterialPage_Color::ShownTypeOf(int type) const
+{
+    // A wood or another pattern is shown under no entry and keeps its type.
+    return type == CRenderMaterialPropertyColor::kPlain || type == CRenderMaterialPropertyColor::kWrappedImage ? type : -1;
+}
+
+void CRenderMaterialPage_Color::ApplyPart()
+{
+    Owner()->GetColorCopy()->UpdateWoodGuide();
+    Owner()->ApplyColor(TRUE);
+}
+
+CPathString* CRenderMaterialPage_Color::ImageOf(CRenderProperty& aspect)
+{
+    auto& colour = static_cast<CRenderMaterialPropertyColor&>(aspect);
+    return colour.IsWrappedImage() ? &colour.imagePath : nullptr;
+}
+
+// ---- reflectance
+
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Reflectance, CRenderMaterialPropertyReflectance, CRenderCatalogPanel_Reflectance,
+                   GetReflectanceCopy, GetReflectancePreviewMaterial, kCatalogReflectance,
+                   "_Reflectance.tmp")
+
+CRenderMaterialPage_Reflectance::CRenderMaterialPage_Reflectance() : CRenderMaterialAspectPage(1415)
+{
+    using Reflectance = CRenderMaterialPropertyReflectance;
+    AddPanel(Reflectance::kConductor, std::make_unique<CRenderMaterialCategory_Reflectance_Conductor>());
+    AddPanel(Reflectance::kConstant, std::make_unique<CRenderMaterialCategory_Reflectance_Constant>());
+    AddPanel(Reflectance::kMatte, std::make_unique<CRenderMaterialCategory_Reflectance_Matte>());
+    AddPanel(Reflectance::kMirror, std::make_unique<CRenderMaterialCategory_Reflectance_Mirror>());
+    AddPanel(Reflectance::kPlastic, std::make_unique<CRenderMaterialCategory_Reflectance_Plastic>());
+    AddPanel(Reflectance::kDielectric, std::make_unique<CRenderMaterialCategory_Reflectance_Dielectric>());
+    AddPanel(Reflectance::kStone, std::make_unique<CRenderMaterialCategory_Reflectance_Conductor>());
+}
+
+std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_Reflectance::Choices() const
+{
+    using Reflectance = CRenderMaterialPropertyReflectance;
+    return {{"つや無し", Reflectance::kMatte},
+            {"プラスティック", Reflectance::kPlastic},
+            {"金属", Reflectance::kConductor},
+            {"ｶﾞﾗｽ", Reflectance::kDielectric},
+            {"石材", Reflectance::kStone}};
+}
+
+int CRenderMaterialPage_Reflectance::ShownTypeOf(int type) const
+{
+    using Reflectance = CRenderMaterialPropertyReflectance;
+    if (type == Reflectance::kConstant) return Reflectance::kMatte;
+    if (type == Reflectance::kMirror) return Reflectance::kConductor;
+    return type;
+}
+
+void CRenderMaterialPage_Reflectance::ApplyPart()
+{
+    Owner()->ApplyReflectance(TRUE);
+}
+
+CPathString* CRenderMaterialPage_Reflectance::ImageOf(CRenderProperty&)
+{
+    return nullptr;
+}
+
+// ---- bump
+
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Bump, CRenderMaterialPropertyBump, CRenderCatalogPanel_Bump, GetBumpCopy,
+                   GetBumpPreviewMaterial, kCatalogBump, "_Bump.tmp")
+
+CRenderMaterialPage_Bump::CRenderMaterialPage_Bump() : CRenderMaterialAspectPage(1416)
+{
+    using Bump = CRenderMaterialPropertyBump;
+    AddPanel(Bump::kNone, std::make_unique<CRenderMaterialCategory_Bump_None>());
+    AddPanel(Bump::kCasting, std::make_unique<CRenderMaterialCategory_Bump_Casting>());
+    AddPanel(Bump::kRough, std::make_unique<CRenderMaterialCategory_Bump_Rough>());
+    AddPanel(Bump::kBumpMap, std::make_unique<CRenderMaterialCategory_Bump_WrappedBumpMap>());
+}
+
+std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_Bump::Choices() const
+{
+    using Bump = CRenderMaterialPropertyBump;
+    return {{"なし", Bump::kNone}, {"でこぼこ", Bump::kCasting}, {"ざらざら", Bump::kRough}, {"イメージ", Bump::kBumpMap}};
+}
+
+int CRenderMaterialPage_Bump::ShownTypeOf(int type) const
+{
+    return type;
+}
+
+void CRenderMaterialPage_Bump::ApplyPart()
+{
+    Owner()->ApplyBump(TRUE);
+}
+
+CPathString* CRenderMaterialPage_Bump::ImageOf(CRenderProperty& aspect)
+{
+    auto& bump = static_cast<CRenderMaterialPropertyBump&>(aspect);
+    return bump.IsBumpMap() ? &bump.bumpMapPath : nullptr;
+}
+
+// ---- transparency
+
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Transparency, CRenderMaterialPropertyTransparency, CRenderCatalogPanel_Transparency,
+                   GetTransparencyCopy, GetTransparencyPreviewMaterial, kCatalogTransparency,
+                   "_Transparency.tmp")
+
+CRenderMaterialPage_Transparency::CRenderMaterialPage_Transparency() : CRenderMaterialAspectPage(1414)
+{
+    using Transparency = CRenderMaterialPropertyTransparency;
+    AddPanel(Transparency::kEroded, std::make_unique<CRenderMaterialCategory_Transparency_Eroded>());
+    AddPanel(Transparency::kNone, std::make_unique<CRenderMaterialCategory_Transparency_None>());
+    AddPanel(Transparency::kPlain, std::make_unique<CRenderMaterialCategory_Transparency_Plain>());
+    AddPanel(Transparency::kWrappedImage, std::make_unique<CRenderMaterialCategory_Transparency_WrappedImage>());
+    AddPanel(Transparency::kWrappedMask, std::make_unique<CRenderMaterialCategory_Transparency_WrappedMask>());
+    AddPanel(Transparency::kWrappedSquare, std::make_unique<CRenderMaterialCategory_Transparency_WrappedSquare>());
+}
+
+std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_Transparency::Choices() const
+{
+    using Transparency = CRenderMaterialPropertyTransparency;
+    return {{"なし", Transparency::kNone}, {"イメージ", Transparency::kWrappedMask}};
+}
+
+int CRenderMaterialPage_Transparency::ShownTypeOf(int type) const
+{
+    using Transparency = CRenderMaterialPropertyTransparency;
+    return type == Transparency::kWrappedMask || type == Transparency::kWrappedSquare ? Transparency::kWrappedMask
+                                                                                     : Transparency::kNone;
+}
+
+void CRenderMaterialPage_Transparency::ApplyPart()
+{
+    Owner()->ApplyTransparency(TRUE);
+}
+
+CPathString* CRenderMaterialPage_Transparency::ImageOf(CRenderProperty& aspect)
+{
+    auto& transparency = static_cast<CRenderMaterialPropertyTransparency&>(aspect);
+    return transparency.type == CRenderMaterialPropertyTransparency::kWrappedMask ? &transparency.imagePath : nullptr;
+}
+
+#undef ASPECT_PAGE_COMMON
+
+// ---- the property page -----------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRenderMaterialPage_Property, CPropertyPage)
+    ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChange)
+    ON_BN_CLICKED(kMaterialPreviewPlace, OnRenderPreview)
+END_MESSAGE_MAP()
+
+CRenderMaterialPage_Property::CRenderMaterialPage_Property()
+    : CPropertyPage(1440), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+{
+}
+
+CRenderMaterialPage_Property::~CRenderMaterialPage_Property() = default;
+
+CRenderMaterialProperty& CRenderMaterialPage_Property::Material()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+CRenderMaterialAspectPage* CRenderMaterialPage_Property::PageOf(int code)
+{
+    switch (code) {
+    case kColorPage: return &m_color;
+    case kReflectancePage: return &m_reflectance;
+    case kBumpPage: return &m_bump;
+    case kTransparencyPage: return &m_transparency;
+    default: return nullptr;
+    }
+}
+
+void CRenderMaterialPage_Property::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, kTabs, m_tabs);
+}
+
+BOOL CRenderMaterialPage_Property::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    InsertTab(m_tabs, 0, "模様・色", kColorPage);
+    InsertTab(m_tabs, 1, "反射", kReflectancePage);
+    InsertTab(m_tabs, 2, "凹凸", kBumpPage);
+    InsertTab(m_tabs, 3, "透過", kTransparencyPage);
+    CRect first;
+    m_tabs.GetItemRect(0, &first);
+    for (CRenderMaterialAspectPage* page : {static_cast<CRenderMaterialAspectPage*>(&m_bump),
+                                            static_cast<CRenderMaterialAspectPage*>(&m_color),
+                                            static_cast<CRenderMaterialAspectPage*>(&m_reflectance),
+                                            static_cast<CRenderMaterialAspectPage*>(&m_transparency)}) {
+        page->SetOwner(m_pOwner);
+        page->Create(&m_tabs);
+        page->SetWindowPos(&CWnd::wndTop, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE);
+        page->ShowWindow(SW_SHOW);
+    }
+    m_pPreview->renderer.owner = m_pOwner;
+    m_pPreview->renderer.currentMaterial = &Material();
+    MakeTempPath(m_pPreview->imagePath, "_Material.tmp");
+    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kMaterialPreviewPlace), this, 0);
+    m_pPreview->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SelectValue(m_tabs, Material().type);
+    ShowPanel();
+    if (CRenderMaterialAspectPage* page = PageOf(Material().type)) page->Exchange(FALSE);
+    SetDlgItemText(IDOK, "登録");
+    for (int id : {6092, 6032, 6025}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    m_bReady = 1;
+    return TRUE;
+}
+
+void CRenderMaterialPage_Property::ShowPanel()
+{
+    CRenderMaterialAspectPage* shown = PageOf(Material().type);
+    if (!shown) return;
+    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage})
+        PageOf(code)->ShowWindow(PageOf(code) == shown ? SW_SHOW : SW_HIDE);
+}
+
+void CRenderMaterialPage_Property::Exchange(BOOL save)
+{
+    CRenderMaterialProperty& material = Material();
+    if (save) {
+        material.previewUpToDate = m_pPreview->upToDate;
+        material.previewHasImage = m_pPreview->hasImage;
+    } else {
+        m_pPreview->upToDate = material.previewUpToDate;
+        m_pPreview->hasImage = material.previewHasImage;
+    }
+    const int tab = SelectedValue(m_tabs);
+    if (tab != material.type) {
+        m_pOwner->HideGuides();
+        if (save && tab >= 0) material.type = tab;
+        else if (!save) SelectValue(m_tabs, material.type);
+        ShowPanel();
+        m_pOwner->ShowGuides();
+    }
+    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(save);
+}
+
+void CRenderMaterialPage_Property::OnTypeChange()
+{
+    const int tab = SelectedValue(m_tabs);
+    CRenderMaterialProperty& material = Material();
+    if (tab < 0 || tab == material.type) return;
+    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(TRUE);
+    m_pOwner->HideGuides();
+    material.type = tab;
+    ShowPanel();
+    m_pOwner->ShowGuides();
+    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage}) PageOf(code)->Exchange(FALSE);
+}
+
+void CRenderMaterialPage_Property::OnTabChange(NMHDR*, LRESULT*)
+{
+    OnTypeChange();
+}
+
+void CRenderMaterialPage_Property::RepaintPreview(BOOL changed)
+{
+    if (!m_bReady) return;
+    if (changed) m_pPreview->MarkOutOfDate();
+    else m_pPreview->Invalidate();
+}
+
+void CRenderMaterialPage_Property::UpdateSubPages()
+{
+    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage}) PageOf(code)->UpdateWindow();
+}
+
+void CRenderMaterialPage_Property::OnRenderPreview()
+{
+    if (m_bReady) m_pPreview->Render(0);
+}
+
+void CRenderMaterialPage_Property::OnOK()
+{
+    CRenderMaterialProperty& material = Material();
+    CDlgCatalogSave dialog(this);
+    dialog.m_strRootFolder = CatalogKindFolder(kCatalogMaterial);
+    dialog.m_strName = material.name;
+    dialog.m_strGroupName = material.secondText;
+    if (dialog.DoModal() != IDOK) return;
+    const CString path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
+    if (!ConfirmItemOverwrite(path)) return;
+    Exchange(TRUE);
+    m_pOwner->ApplyAll();
+    CRenderMaterialProperty copy(material);
+    copy.name = dialog.m_strName;
+    material.name = dialog.m_strName;
+    m_pOwner->m_strCatalogGroup = dialog.m_strGroupName;
+    m_pOwner->m_strCatalogItem = dialog.m_strName;
+    copy.SaveItemFile(path);
+    const CString picture = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".bmp");
+    CRenderMaterialPropertyColor* colour = material.GetColorProperty();
+    if (colour && colour->IsWrappedImage()) {
+        colour->WriteThumbnail(picture);
+        m_pPreview->upToDate = 1;
+        m_pPreview->hasImage = 1;
+    } else {
+        m_pPreview->RenderToFile(picture.c_str());
+    }
+    CWnd* place = GetParent();
+    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->ConfirmAndClose();
+}
+
+void CRenderMaterialPage_Property::OnCancel()
+{
+    CWnd* place = GetParent();
+    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->CancelAndClose();
+}

@@ -1,0 +1,54 @@
+#include "PageControls.h"
+
+CRect PlaceOf(CWnd* dialog, int id)
+{
+    CRect place;
+    dialog->GetDlgItem(id)->GetWindowRect(&place);
+    dialog->ScreenToClient(&place);
+    return place;
+}
+
+void InsertTab(CTabCtrl& tabs, int index, const char* text, int value)
+{
+    TCITEM item;
+    item.mask = TCIF_TEXT | TCIF_PARAM;
+    item.pszText = text;
+    item.lParam = value;
+    tabs.InsertItem(index, &item);
+}
+
+int SelectedValue(CTabCtrl& tabs)
+{
+    TCITEM read;
+    read.mask = TCIF_PARAM;
+    if (!tabs.GetItem(tabs.GetCurSel(), &read)) return -1;
+    return int(read.lParam);
+}
+
+void SelectValue(CTabCtrl& tabs, int value)
+{
+    int chosen = tabs.GetItemCount();
+    for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
+        TCITEM read;
+        read.mask = TCIF_PARAM;
+        tabs.GetItem(tab, &read);
+        if (int(read.lParam) == value) {
+            chosen = tab;
+            break;
+        }
+    }
+    tabs.SetCurSel(chosen);
+}
+
+void SelectData(CComboBox& combo, int value)
+{
+    combo.SetCurSel(-1);
+    for (int row = 0; row < combo.GetCount(); ++row)
+        if (int(combo.GetItemData(row)) == value) combo.SetCurSel(row);
+}
+
+int SelectedData(CComboBox& combo)
+{
+    const int row = combo.GetCurSel();
+    return row < 0 ? -1 : int(combo.GetItemData(row));
+}

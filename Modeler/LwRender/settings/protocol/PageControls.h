@@ -1,0 +1,18 @@
+// What the settings pages do with their tab controls and type lists: tabs that carry a value, combo
+// entries that carry a type, and the places their child windows take.
+#pragma once
+
+#include "Controls.h"
+#include "TabCtrl.h"
+
+// The rectangle of the dialog's control in the dialog's client coordinates.
+CRect PlaceOf(CWnd* dialog, int id);
+void InsertTab(CTabCtrl& tabs, int index, const char* text, int value);
+// The selected tab's value, or -1.
+int SelectedValue(CTabCtrl& tabs);
+// The tab of the value selected; none (one past the last) when no tab has it.
+void SelectValue(CTabCtrl& tabs, int value);
+// The combo's entry whose data is the value, or none.
+void SelectData(CComboBox& combo, int value);
+// The selected entry's data, or -1.
+int SelectedData(CComboBox& combo);
