@@ -455,9 +455,28 @@ void CLoop::ReleaseFaceList()
     facesCompiled = 0;
 }
 
-void CLoop::EmitFaces()
+void CLoop::RecordFaces(CBatchGeometry& geometry) const
 {
-    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+    // Strip runs draw only where the strip setting is on; the triangles always.
+    const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
+    for (const dbPolygon& p : m_polygons) {
+        for (const dbPolyRun* run = p.runs; run; run = run->next) {
+            if (run->kind != 1 || (run->count != 3 && !strips))
+                continue;
+            if (run->count == 3) {
+                for (int k = 0; k < 3; ++k)
+                    geometry.Add(p.points[run->indices[k]], p.normals[run->indices[k]]);
+                continue;
+            }
+            // Every other triangle of a strip turns the other way round.
+            for (int k = 2; k < run->count; ++k) {
+                const int corners[3] = {run->indices[k % 2 ? k - 1 : k - 2], run->indices[k % 2 ? k - 2 : k - 1],
+                                        run->indices[k]};
+                for (int corner : corners)
+                    geometry.Add(p.points[corner], p.normals[corner]);
+            }
+        }
+    }
 }
 
 void CLoop::DrawFaces()
@@ -693,6 +712,15 @@ void CLoop::EmitSilhouettes()
         for (int i = 0; i < polyline->GetCount(); ++i)
             glVertex3dv(polyline->Points()[i]);
         glEnd();
+    }
+}
+
+void CLoop::RecordSilhouettes(CBatchGeometry& geometry) const
+{
+    for (const auto& polyline : m_silhouettes) {
+        for (int i = 0; i < polyline->GetCount(); ++i)
+            geometry.Add(polyline->Points()[i]);
+        geometry.EndStrip();
     }
 }
 
