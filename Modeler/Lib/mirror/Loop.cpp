@@ -679,18 +679,30 @@ void CLoop::FindSilhouettes(const double along[3])
     sf_FreeSfset(&set);
 }
 
-unsigned CLoop::SilhouetteStamp(CGLViewport* view)
+CLoop::SilhouetteView CLoop::SilhouetteViewOf(CGLViewport* view)
 {
-    EnsureTessellation();
-    const bool on = !view->m_displaySwitches[kNoSilhouetteSwitch];
-    double along[3] = {};
-    if (on) {
+    SilhouetteView seen;
+    seen.on = !view->m_displaySwitches[kNoSilhouetteSwitch];
+    if (seen.on) {
         CCoord direction;
         view->VectorToWorkPlane(direction);
-        along[0] = direction.x;
-        along[1] = direction.y;
-        along[2] = direction.z;
+        seen.along[0] = direction.x;
+        seen.along[1] = direction.y;
+        seen.along[2] = direction.z;
     }
+    return seen;
+}
+
+unsigned CLoop::SilhouetteStamp(CGLViewport* view)
+{
+    return SilhouetteStamp(SilhouetteViewOf(view));
+}
+
+unsigned CLoop::SilhouetteStamp(const SilhouetteView& seen)
+{
+    EnsureTessellation();
+    const bool on = seen.on;
+    const double* along = seen.along;
     const bool same = m_silhouetteStamp != 0 && on == m_silhouettesOn && m_silhouetteSource == m_geometryStamp &&
                       std::equal(along, along + 3, m_silhouetteAlong);
     if (same)

@@ -88,6 +88,13 @@ public:
     // The silhouettes of the faces seen along the view's direction, kept until the loop tessellates again, the
     // view turns or the silhouette switch changes; the stamp changes whenever they are found again.
     unsigned SilhouetteStamp(CGLViewport* view);
+    // Whether a view shows silhouettes, and the direction it looks along; a shell reads it once for its loops.
+    struct SilhouetteView {
+        bool on = false;
+        double along[3] = {};
+    };
+    static SilhouetteView SilhouetteViewOf(CGLViewport* view);
+    unsigned SilhouetteStamp(const SilhouetteView& seen);
     // The kept silhouettes as line strips, into GL and into a batch.
     void EmitSilhouettes();
     void RecordSilhouettes(CBatchGeometry& geometry) const;

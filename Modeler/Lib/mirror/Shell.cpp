@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 
 IMPLEMENT_SERIAL(CShell, CElement, 0)
 
@@ -369,7 +370,6 @@ namespace {
 struct FaceState {
     CAttribute attribute;
     bool cull;
-    bool lasting;   // a state colour lives only for its shell's drawing
 };
 
 // The sequence the model draws its shells in: the streams they join their runs to, and the states the runs'
@@ -385,18 +385,12 @@ struct Sequence {
     const CAttribute* inForce = nullptr;   // the faces' material the last run left in force; null when unknown
 } g_sequence;
 
-bool SameFaceState(const FaceState& a, const FaceState& b)
-{
-    return a.cull == b.cull && SameGLState(a.attribute, b.attribute);
-}
-
 // The key of a face run's state: the last one's when the state is the same.
-int FaceKey(const CAttribute& attribute, bool cull, bool lasting)
+int FaceKey(const CAttribute& attribute, bool cull)
 {
     auto& states = g_sequence.faceStates;
-    const FaceState state {attribute, cull, lasting};
-    if (states.empty() || !SameFaceState(states.back(), state))
-        states.push_back(state);
+    if (states.empty() || states.back().cull != cull || !SameGLState(states.back().attribute, attribute))
+        states.push_back({attribute, cull});
     return int(states.size()) - 1;
 }
 
@@ -418,11 +412,12 @@ int ChordKey(double chordError)
     return int(errors.size()) - 1;
 }
 
-void ApplyFaceMaterial(const CAttribute& attribute, bool lasting)
+// The material unless it is the one in force; remembered as in force while the streams draw.
+void ApplyFaceMaterial(const CAttribute& attribute, bool remember)
 {
     if (!g_sequence.inForce || !SameGLState(*g_sequence.inForce, attribute))
         attribute.ApplyGL(1);
-    g_sequence.inForce = g_sequence.streams && lasting ? &attribute : nullptr;
+    g_sequence.inForce = remember ? &attribute : nullptr;
 }
 
 CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
@@ -455,7 +450,7 @@ void FlushStreams()
         streams->faces.Draw([](int key) {
             const FaceState& state = g_sequence.faceStates[size_t(key)];
             state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-            ApplyFaceMaterial(state.attribute, state.lasting);
+            ApplyFaceMaterial(state.attribute, true);
         });
         if (offset)
             glDisable(GL_POLYGON_OFFSET_FILL);
@@ -470,12 +465,10 @@ void FlushStreams()
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     // The states of what was drawn go; keys of later runs start again.
-    if (streams->faces.Empty() && streams->edges.Empty()) {
-        g_sequence.faceStates.clear();
-        g_sequence.edgeStates.clear();
-        g_sequence.chordErrors.clear();
-        g_sequence.inForce = nullptr;
-    }
+    g_sequence.faceStates.clear();
+    g_sequence.edgeStates.clear();
+    g_sequence.chordErrors.clear();
+    g_sequence.inForce = nullptr;
 }
 
 }  // namespace
@@ -523,7 +516,9 @@ void CShell::TessellateChangedFaces(CDisplayTables* displayList)
 
 bool CShell::JoinsSequence() const
 {
-    return g_sequence.streams && !matrix && (displayStyle & kClipStyle) == 0;
+    // A clipped body clips its shells while it draws them.
+    const bool clipped = (displayStyle & kClipStyle) != 0 || (owner && (owner->GetDisplayStyle() & kClipStyle) != 0);
+    return g_sequence.streams && !matrix && !clipped;
 }
 
 bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
@@ -531,11 +526,11 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
     if (view->m_bLineImage || !CDrawBatch::UsableHere())
         return false;
     static std::vector<CLoop*> members;
-    static std::vector<CAttribute> runs;
-    static std::vector<bool> lasting;
+    static std::vector<const CAttribute*> runs;
+    static std::deque<CAttribute> stateColours;
     members.clear();
     runs.clear();
-    lasting.clear();
+    stateColours.clear();
     m_faceBatch.Begin();
     LayerLookup layers(displayList);
     for (CLoop* loop : m_loops) {
@@ -547,14 +542,15 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
         loop->EnsureTessellation();
         if (loop->PolygonCount() == 0)
             continue;
-        CAttribute attr = layer->attribute;
-        if (loop->state)
-            loop->ApplyStateColour(displayList, attr, loop->state);
-        const bool newRun = runs.empty() || !SameGLState(runs.back(), attr);
-        if (newRun) {
-            runs.push_back(attr);
-            lasting.push_back(loop->state == 0);
+        const CAttribute* attr = &layer->attribute;
+        if (loop->state) {
+            stateColours.emplace_back();
+            loop->ApplyStateColour(displayList, stateColours.back(), loop->state);
+            attr = &stateColours.back();
         }
+        const bool newRun = runs.empty() || (runs.back() != attr && !SameGLState(*runs.back(), *attr));
+        if (newRun)
+            runs.push_back(attr);
         m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
         members.push_back(loop);
     }
@@ -562,9 +558,9 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
     const bool cull = Culls(view);
     for (int run = 0; run < m_faceBatch.RunCount(); ++run) {
         if (JoinsSequence()) {
-            g_sequence.streams->faces.Add(m_faceBatch, run, FaceKey(runs[size_t(run)], cull, lasting[size_t(run)]));
+            g_sequence.streams->faces.Add(m_faceBatch, run, FaceKey(*runs[size_t(run)], cull));
         } else {
-            ApplyFaceMaterial(runs[size_t(run)], false);
+            ApplyFaceMaterial(*runs[size_t(run)], false);
             m_faceBatch.DrawRun(run);
         }
     }
@@ -627,13 +623,20 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
         if (IsFaceLoop(loop))
             faces.push_back(loop);
     }
+    // The faces' edges are found in the tables' model; those of the shell's own body in its map straight away.
+    CBody* body = displayList->model && owner && owner->kind == ELEM_BODY && owner->number == bodyNumber
+                      ? static_cast<CBody*>(owner)
+                      : nullptr;
+    const CLoop::SilhouetteView seen = CLoop::SilhouetteViewOf(view);
     m_hiddenLineBatch.Begin();
     for (CLoop* loop : faces) {
-        m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(view), false);
+        m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(seen), false);
         lines.push_back(loop);
         for (int i = 0; i < loop->edges.GetSize(); ++i) {
-            const CId id = loop->edges.GetAt(i);
-            CElement* element = displayList->FindElement(id.kind, id.body, id.entity);
+            const CId& id = loop->edges.GetAt(i);
+            CElement* element = body && id.kind == ELEM_EDGE && id.body == bodyNumber
+                                    ? body->FindEdge(id.entity)
+                                    : displayList->FindElement(id.kind, id.body, id.entity);
             if (!element || element->kind != ELEM_EDGE || element->IsStateSet())
                 continue;
             auto* edge = static_cast<CEdge*>(element);
