@@ -153,10 +153,10 @@ CDrawStream::~CDrawStream()
         glDeleteBuffers(1, &m_buffer);
 }
 
-void CDrawStream::Add(const CDrawBatch& batch, int run, int key)
+void CDrawStream::Add(const CDrawBatch& batch, int run, int key, bool stippled)
 {
     if (batch.m_runs[size_t(run)].vertexCount > 0)
-        m_frame.push_back({&batch, batch.m_version, run, key});
+        m_frame.push_back({&batch, batch.m_version, run, key, stippled});
 }
 
 bool CDrawStream::BufferUsableHere()
@@ -196,18 +196,28 @@ void CDrawStream::Fill()
         const Entry& entry = m_frame[i];
         const CDrawBatch::Run& run = entry.batch->m_runs[size_t(entry.run)];
         const CBatchGeometry& geometry = entry.batch->m_geometry;
-        if (m_joined.empty() || m_joined.back().key != entry.key)
-            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_firsts.size()), 0});
+        const bool segments = !m_triangles && !entry.stippled;
+        if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
+            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_firsts.size()), 0, segments});
         Joined& joined = m_joined.back();
         const int base = int(m_staging.size()) / stride;
-        const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
-        m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
-        for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
-            m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
-            m_counts.push_back(geometry.StripCounts()[s]);
+        if (segments) {
+            // Each strip's segments as pairs of points.
+            for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
+                const float* point = geometry.Vertices() + size_t(geometry.StripFirsts()[s]) * 3;
+                for (int k = 1; k < geometry.StripCounts()[s]; ++k, point += 3)
+                    m_staging.insert(m_staging.end(), point, point + 6);
+            }
+        } else {
+            const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
+            m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
+            for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
+                m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
+                m_counts.push_back(geometry.StripCounts()[s]);
+            }
+            joined.stripCount += run.stripCount;
         }
-        joined.vertexCount += run.vertexCount;
-        joined.stripCount += run.stripCount;
+        joined.vertexCount += int(m_staging.size()) / stride - base;
     }
     if (!m_buffer)
         glGenBuffers(1, &m_buffer);
@@ -236,8 +246,8 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
     PointArrays(m_triangles, m_buffer, nullptr);
     for (const Joined& joined : m_joined) {
         apply(joined.key);
-        if (m_triangles)
-            glDrawArrays(GL_TRIANGLES, joined.firstVertex, joined.vertexCount);
+        if (m_triangles || joined.segments)
+            glDrawArrays(m_triangles ? GL_TRIANGLES : GL_LINES, joined.firstVertex, joined.vertexCount);
         else
             glMultiDrawArrays(GL_LINE_STRIP, m_firsts.data() + joined.firstStrip, m_counts.data() + joined.firstStrip,
                               joined.stripCount);

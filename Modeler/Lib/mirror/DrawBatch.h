@@ -105,8 +105,10 @@ public:
 
     // Starts a frame's runs.
     void Begin() { m_frame.clear(); }
-    // A run of a batch of the stream's kind, in the state the caller names by key.
-    void Add(const CDrawBatch& batch, int run, int key);
+    // A run of a batch of the stream's kind, in the state the caller names by key. Line strips of a state without
+    // stipple draw as separate segments, all of a joined run with one call (the stipple would start again at
+    // every segment).
+    void Add(const CDrawBatch& batch, int run, int key, bool stippled = false);
     bool Empty() const { return m_frame.empty(); }
     // For each joined run apply(key) and one draw call; the frame's runs are then done.
     void Draw(const std::function<void(int)>& apply);
@@ -120,10 +122,12 @@ private:
         unsigned version;
         int run;
         int key;
+        bool stippled;
         bool operator==(const Entry&) const = default;
     };
     struct Joined {
         int key, firstVertex, vertexCount, firstStrip, stripCount;
+        bool segments;
     };
 
     bool BufferUsableHere();

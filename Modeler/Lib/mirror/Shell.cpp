@@ -592,7 +592,8 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
     m_edgeBatch.Update([&](int i, CBatchGeometry& geometry) { RecordPolyline(members[size_t(i)]->curve, geometry); });
     for (int run = 0; run < m_edgeBatch.RunCount(); ++run) {
         if (JoinsSequence() && g_sequence.mode == 1) {
-            g_sequence.streams->edges.Add(m_edgeBatch, run, EdgeKey(runs[size_t(run)]));
+            g_sequence.streams->edges.Add(m_edgeBatch, run, EdgeKey(runs[size_t(run)]),
+                                          runs[size_t(run)].StipplesLines());
         } else {
             runs[size_t(run)].ApplyGL(0);
             m_edgeBatch.DrawRun(run);
@@ -668,8 +669,9 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     m_hiddenFillBatch.Update([&](int i, CBatchGeometry& geometry) { fills[size_t(i)]->RecordFaces(geometry); });
 
     if (JoinsSequence()) {
+        const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
         for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
-            g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0);
+            g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, stippled);
         for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
             g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run, ChordKey(chordErrors[size_t(run)]));
         return true;
