@@ -222,8 +222,6 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
     if (clip)
         glEnable(GL_CLIP_PLANE0);
 
-    if (mode == 4 || mode == 8 || (mode == 1 && option1 == 1))
-        TessellateChangedFaces(displayList);
     if (mode == 1 && option1 == 1) {
         DrawShadedWithEdges(displayList, view);
     } else if (mode == 1 || mode == 2) {
@@ -231,6 +229,7 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
     } else if ((mode == 4 && !DrawFacesBatched(displayList, view)) ||
                (mode == 8 && !DrawHiddenLineBatched(displayList, view))) {
         LeaveSequence(view);
+        TessellateChangedFaces(displayList);
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
     }
@@ -316,9 +315,11 @@ void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
     LeaveSequence(view);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
-    if (joins || !DrawFacesBatched(displayList, view))
+    if (joins || !DrawFacesBatched(displayList, view)) {
+        TessellateChangedFaces(displayList);
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -533,12 +534,17 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
     stateColours.clear();
     m_faceBatch.Begin();
     LayerLookup layers(displayList);
+    bool together = false;   // the changed faces are tessellated together at the first of them
     for (CLoop* loop : m_loops) {
         const CLayer* layer = layers.Find(loop->layer);
         if (!loop->visible || !layer->visible)
             continue;
         if (loop->GetPrimitiveCount() > 0)
             return false;
+        if (!loop->tessellated && !together) {
+            together = true;
+            TessellateChangedFaces(displayList);
+        }
         loop->EnsureTessellation();
         if (loop->PolygonCount() == 0)
             continue;
@@ -616,11 +622,16 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     lines.clear();
     fills.clear();
     chordErrors.clear();
+    bool together = false;
     for (CLoop* loop : m_loops) {
         if (!Shows(displayList, loop))
             continue;
         if (loop->GetPrimitiveCount() > 0)
             return false;
+        if (!loop->tessellated && !together) {
+            together = true;
+            TessellateChangedFaces(displayList);
+        }
         if (IsFaceLoop(loop))
             faces.push_back(loop);
     }
