@@ -25,13 +25,10 @@ bool SameColour(const CColor& a, const CColor& b)
 }
 
 // Points and normals of triangles, or points of line strips, from interleaved floats: from the buffer bound, at
-// offset 0, or from client memory; no other array is drawn.
+// offset 0, or from client memory. The program enables no other client array.
 void PointArrays(bool triangles, unsigned buffer, const float* vertices)
 {
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_VERTEX_ARRAY);
     const auto at = [&](int offset) {
         return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(vertices) + offset * sizeof(float));
@@ -48,8 +45,9 @@ void PointArrays(bool triangles, unsigned buffer, const float* vertices)
 
 void UnpointArrays()
 {
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glPopClientAttrib();
 }
 
 }  // namespace
@@ -115,14 +113,22 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     if (m_frame == m_recorded && m_version != 0)
         return;
     m_geometry.Clear();
+    m_segments.clear();
     m_runs.clear();
     for (size_t i = 0; i < m_frame.size();) {
-        const Run start {m_geometry.VertexCount(), 0, m_geometry.StripCount(), 0};
+        Run run {m_geometry.VertexCount(), 0, m_geometry.StripCount(), 0, int(m_segments.size()) / 3, 0};
         do
             record(int(i++), m_geometry);
         while (i < m_frame.size() && !m_frame[i].newRun);
-        m_runs.push_back({start.firstVertex, m_geometry.VertexCount() - start.firstVertex, start.firstStrip,
-                          m_geometry.StripCount() - start.firstStrip});
+        run.vertexCount = m_geometry.VertexCount() - run.firstVertex;
+        run.stripCount = m_geometry.StripCount() - run.firstStrip;
+        for (int strip = run.firstStrip; strip < run.firstStrip + run.stripCount; ++strip) {
+            const float* point = m_geometry.Vertices() + size_t(m_geometry.StripFirsts()[strip]) * 3;
+            for (int k = 1; k < m_geometry.StripCounts()[strip]; ++k, point += 3)
+                m_segments.insert(m_segments.end(), point, point + 6);
+        }
+        run.segmentVertexCount = int(m_segments.size()) / 3 - run.firstSegmentVertex;
+        m_runs.push_back(run);
     }
     m_recorded = m_frame;
     m_version = NextGeometryStamp();
@@ -130,18 +136,23 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     ++s_allBuilds;
 }
 
-void CDrawBatch::DrawRun(int index) const
+void CDrawBatch::DrawRun(int index, bool stippled) const
 {
     const Run& run = m_runs[size_t(index)];
     if (run.vertexCount == 0)
         return;
     const bool triangles = m_geometry.Triangles();
-    PointArrays(triangles, 0, m_geometry.Vertices());
-    if (triangles)
+    if (triangles) {
+        PointArrays(true, 0, m_geometry.Vertices());
         glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
-    else
+    } else if (stippled) {
+        PointArrays(false, 0, m_geometry.Vertices());
         glMultiDrawArrays(GL_LINE_STRIP, m_geometry.StripFirsts() + run.firstStrip,
                           m_geometry.StripCounts() + run.firstStrip, run.stripCount);
+    } else {
+        PointArrays(false, 0, m_segments.data());
+        glDrawArrays(GL_LINES, run.firstSegmentVertex, run.segmentVertexCount);
+    }
     UnpointArrays();
 }
 
@@ -202,12 +213,8 @@ void CDrawStream::Fill()
         Joined& joined = m_joined.back();
         const int base = int(m_staging.size()) / stride;
         if (segments) {
-            // Each strip's segments as pairs of points.
-            for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
-                const float* point = geometry.Vertices() + size_t(geometry.StripFirsts()[s]) * 3;
-                for (int k = 1; k < geometry.StripCounts()[s]; ++k, point += 3)
-                    m_staging.insert(m_staging.end(), point, point + 6);
-            }
+            const float* from = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
+            m_staging.insert(m_staging.end(), from, from + size_t(run.segmentVertexCount) * 3);
         } else {
             const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
             m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
@@ -236,7 +243,7 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
         // A context of another list space: each run from its batch's arrays.
         for (const Entry& entry : m_frame) {
             apply(entry.key);
-            entry.batch->DrawRun(entry.run);
+            entry.batch->DrawRun(entry.run, entry.stippled);
         }
         m_frame.clear();
         return;

@@ -65,8 +65,9 @@ public:
     void Update(const std::function<void(int, CBatchGeometry&)>& record);
 
     int RunCount() const { return int(m_runs.size()); }
-    // Draws one run from the recorded arrays.
-    void DrawRun(int run) const;
+    // Draws one run from the recorded arrays; line strips of a run drawn without stipple as separate segments, with
+    // one call (the stipple would start again at every segment).
+    void DrawRun(int run, bool stippled = false) const;
 
     // How often the geometry was recorded, by this batch and by every batch.
     int Builds() const { return m_builds; }
@@ -80,14 +81,15 @@ private:
         bool newRun;
         bool operator==(const Member&) const = default;
     };
-    // A run's vertices and, for line strips, its strips.
+    // A run's vertices and, for line strips, its strips and the vertices of its segments.
     struct Run {
-        int firstVertex, vertexCount, firstStrip, stripCount;
+        int firstVertex, vertexCount, firstStrip, stripCount, firstSegmentVertex, segmentVertexCount;
     };
 
     std::vector<Member> m_frame;
     std::vector<Member> m_recorded;
     CBatchGeometry m_geometry;
+    std::vector<float> m_segments;   // the line strips' segments as pairs of points
     std::vector<Run> m_runs;
     unsigned m_version = 0;   // unique in the process, new at every recording
     int m_builds = 0;
@@ -105,9 +107,8 @@ public:
 
     // Starts a frame's runs.
     void Begin() { m_frame.clear(); }
-    // A run of a batch of the stream's kind, in the state the caller names by key. Line strips of a state without
-    // stipple draw as separate segments, all of a joined run with one call (the stipple would start again at
-    // every segment).
+    // A run of a batch of the stream's kind, in the state the caller names by key; line strips without stipple
+    // join as segments, drawn with one call per joined run.
     void Add(const CDrawBatch& batch, int run, int key, bool stippled = false);
     bool Empty() const { return m_frame.empty(); }
     // For each joined run apply(key) and one draw call; the frame's runs are then done.

@@ -602,7 +602,7 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
                                           runs[size_t(run)].StipplesLines());
         } else {
             runs[size_t(run)].ApplyGL(0);
-            m_edgeBatch.DrawRun(run);
+            m_edgeBatch.DrawRun(run, runs[size_t(run)].StipplesLines());
         }
     }
     return true;
@@ -679,8 +679,8 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     }
     m_hiddenFillBatch.Update([&](int i, CBatchGeometry& geometry) { fills[size_t(i)]->RecordFaces(geometry); });
 
+    const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
     if (JoinsSequence()) {
-        const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
         for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
             g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, stippled);
         for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
@@ -690,7 +690,7 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     LightingOff off;
     HiddenWire(displayList, view).ApplyGL(0);
     for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
-        m_hiddenLineBatch.DrawRun(run);
+        m_hiddenLineBatch.DrawRun(run, stippled);
     for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run) {
         CLoop::ApplyHiddenLineFill(displayList, view, chordErrors[size_t(run)]);
         m_hiddenFillBatch.DrawRun(run);
