@@ -26,7 +26,7 @@ bool SameColour(const CColor& a, const CColor& b)
 
 // Points and normals of triangles, or points of line strips, from interleaved floats: from the buffer bound, at
 // offset 0, or from client memory. The program enables no other client array.
-void PointArrays(bool triangles, unsigned buffer, const float* vertices)
+void PointArrays(bool triangles, unsigned buffer, const void* vertices)
 {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glEnableClientState(GL_VERTEX_ARRAY);
@@ -136,21 +136,56 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     ++s_allBuilds;
 }
 
+CDrawBatch::~CDrawBatch()
+{
+    if (m_buffer && m_space == CGLContext::CurrentListSpace())
+        glDeleteBuffers(1, &m_buffer);
+}
+
+bool CDrawBatch::Buffered() const
+{
+    bool forgotten = false;
+    if (!ListSpaceUsableHere(m_space, forgotten))
+        return false;
+    if (forgotten)
+        m_buffer = 0;
+    if (!m_buffer) {
+        glGenBuffers(1, &m_buffer);
+        m_bufferVersion = 0;
+    }
+    if (m_bufferVersion != m_version) {
+        const auto vertexBytes = GLsizeiptr(size_t(m_geometry.VertexCount() * m_geometry.Stride()) * sizeof(float));
+        const auto segmentBytes = GLsizeiptr(m_segments.size() * sizeof(float));
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes + segmentBytes, nullptr, GL_STATIC_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_geometry.Vertices());
+        glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, segmentBytes, m_segments.data());
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        m_bufferVersion = m_version;
+    }
+    return true;
+}
+
 void CDrawBatch::DrawRun(int index, bool stippled) const
 {
     const Run& run = m_runs[size_t(index)];
     if (run.vertexCount == 0)
         return;
     const bool triangles = m_geometry.Triangles();
+    const bool buffered = Buffered();
+    const unsigned buffer = buffered ? m_buffer : 0;
+    const void* vertices = buffered ? nullptr : m_geometry.Vertices();
     if (triangles) {
-        PointArrays(true, 0, m_geometry.Vertices());
+        PointArrays(true, buffer, vertices);
         glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
     } else if (stippled) {
-        PointArrays(false, 0, m_geometry.Vertices());
+        PointArrays(false, buffer, vertices);
         glMultiDrawArrays(GL_LINE_STRIP, m_geometry.StripFirsts() + run.firstStrip,
                           m_geometry.StripCounts() + run.firstStrip, run.stripCount);
     } else {
-        PointArrays(false, 0, m_segments.data());
+        // The segments follow the vertices in the buffer.
+        const auto after = std::uintptr_t(size_t(m_geometry.VertexCount()) * 3 * sizeof(float));
+        PointArrays(false, buffer, buffered ? reinterpret_cast<const void*>(after) : m_segments.data());
         glDrawArrays(GL_LINES, run.firstSegmentVertex, run.segmentVertexCount);
     }
     UnpointArrays();

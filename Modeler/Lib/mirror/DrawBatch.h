@@ -50,6 +50,8 @@ private:
 class CDrawBatch {
 public:
     explicit CDrawBatch(bool triangles) : m_geometry(triangles) {}
+    // Deletes the buffer when its list space is current.
+    ~CDrawBatch();
     CDrawBatch(const CDrawBatch&) = delete;
     CDrawBatch& operator=(const CDrawBatch&) = delete;
 
@@ -65,7 +67,8 @@ public:
     void Update(const std::function<void(int, CBatchGeometry&)>& record);
 
     int RunCount() const { return int(m_runs.size()); }
-    // Draws one run from the recorded arrays; line strips of a run drawn without stipple as separate segments, with
+    // Draws one run from the batch's own buffer (filled again after a recording), or from the recorded arrays
+    // where the context cannot use the buffer; line strips of a run drawn without stipple as separate segments, with
     // one call (the stipple would start again at every segment).
     void DrawRun(int run, bool stippled = false) const;
 
@@ -92,6 +95,11 @@ private:
     std::vector<float> m_segments;   // the line strips' segments as pairs of points
     std::vector<Run> m_runs;
     unsigned m_version = 0;   // unique in the process, new at every recording
+    // The buffer of the recorded vertices, then the segments; the recording it holds.
+    bool Buffered() const;
+    mutable unsigned m_buffer = 0;
+    mutable unsigned m_bufferVersion = 0;
+    mutable GLListSpace m_space = 0;
     int m_builds = 0;
     static inline int s_allBuilds = 0;
 };
