@@ -363,10 +363,6 @@ bool IsFaceLoop(const CLoop* loop)
     return loop->loopType == LOOP_FACE_NEEDING_SURFACE || loop->loopType == LOOP_FACE;
 }
 
-}  // namespace
-
-namespace {
-
 // The state of a run of faces drawn in a sequence: its material and whether back faces are culled.
 struct FaceState {
     CAttribute attribute;
@@ -429,9 +425,25 @@ CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
     return wire;
 }
 
+}  // namespace
+
+void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view)
+{
+    g_sequence.streams = &streams;
+    g_sequence.displayList = displayList;
+    g_sequence.view = view;
+    g_sequence.mode = view->GetDisplayMode();
+    g_sequence.faceStates.clear();
+    g_sequence.edgeStates.clear();
+    g_sequence.chordErrors.clear();
+    g_sequence.inForce = nullptr;
+    for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
+        stream->Begin();
+}
+
 // What the streams hold, drawn in the order shells draw them: edges before faces, hidden lines before the faces
 // that hide them.
-void FlushStreams()
+void CShell::FlushSequence()
 {
     CShellStreams* streams = g_sequence.streams;
     if (!streams)
@@ -472,31 +484,12 @@ void FlushStreams()
     g_sequence.inForce = nullptr;
 }
 
-}  // namespace
-
-void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view)
-{
-    g_sequence.streams = &streams;
-    g_sequence.displayList = displayList;
-    g_sequence.view = view;
-    g_sequence.mode = view->GetDisplayMode();
-    g_sequence.faceStates.clear();
-    g_sequence.edgeStates.clear();
-    g_sequence.chordErrors.clear();
-    g_sequence.inForce = nullptr;
-    for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
-        stream->Begin();
-}
-
-void CShell::FlushSequence()
-{
-    FlushStreams();
-}
-
 void CShell::EndSequence()
 {
-    FlushStreams();
-    g_sequence = {};
+    FlushSequence();
+    g_sequence.streams = nullptr;
+    g_sequence.displayList = nullptr;
+    g_sequence.view = nullptr;
 }
 
 int CShell::BatchBuilds() const
