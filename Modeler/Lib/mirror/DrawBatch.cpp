@@ -1,3 +1,4 @@
+#define GL_GLEXT_PROTOTYPES 1
 #include "DrawBatch.h"
 
 #include "Attribute.h"
@@ -5,6 +6,10 @@
 #include "GLRender.h"
 
 #include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <cstdint>
 
 unsigned NextGeometryStamp()
 {
@@ -17,6 +22,32 @@ namespace {
 bool SameColour(const CColor& a, const CColor& b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+// Points and normals of triangles, or points of line strips, from interleaved floats: from the buffer bound, at
+// offset 0, or from client memory. The program enables no other client array.
+void PointArrays(bool triangles, unsigned buffer, const void* vertices)
+{
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    const auto at = [&](int offset) {
+        return reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(vertices) + offset * sizeof(float));
+    };
+    if (triangles) {
+        glEnableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 6 * sizeof(float), at(0));
+        glNormalPointer(GL_FLOAT, 6 * sizeof(float), at(3));
+    } else {
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, at(0));
+    }
+}
+
+void UnpointArrays()
+{
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 }  // namespace
@@ -32,22 +63,44 @@ bool SameGLState(const CAttribute& a, const CAttribute& b)
            a.customFactor == b.customFactor && a.customPattern == b.customPattern;
 }
 
-CDrawBatch::~CDrawBatch()
+// ---- Geometry ---------------------------------------------------------------------------------------------------
+
+void CBatchGeometry::Clear()
 {
-    if (m_space && m_space == CGLContext::CurrentListSpace())
-        DeleteLists();
+    m_vertices.clear();
+    m_firsts.clear();
+    m_counts.clear();
+    m_stripStart = 0;
 }
+
+void CBatchGeometry::Add(const double point[3], const double normal[3])
+{
+    m_vertices.insert(m_vertices.end(), {float(point[0]), float(point[1]), float(point[2]), float(normal[0]),
+                                         float(normal[1]), float(normal[2])});
+}
+
+void CBatchGeometry::Add(const double point[3])
+{
+    m_vertices.insert(m_vertices.end(), {float(point[0]), float(point[1]), float(point[2])});
+}
+
+void CBatchGeometry::EndStrip()
+{
+    const int end = VertexCount();
+    if (end - m_stripStart >= 2) {
+        m_firsts.push_back(m_stripStart);
+        m_counts.push_back(end - m_stripStart);
+    } else {
+        m_vertices.resize(size_t(m_stripStart) * 3);
+    }
+    m_stripStart = VertexCount();
+}
+
+// ---- Batch ------------------------------------------------------------------------------------------------------
 
 bool CDrawBatch::UsableHere()
 {
-    bool forgotten = false;
-    if (!GetGLSetting(kGLShareList) || !ListSpaceUsableHere(m_space, forgotten))
-        return false;
-    if (forgotten) {
-        m_lists.clear();
-        m_compiled.clear();
-    }
-    return true;
+    return GetGLSetting(kGLShareList) != 0;
 }
 
 void CDrawBatch::Add(const void* member, unsigned stamp, bool newRun)
@@ -55,37 +108,192 @@ void CDrawBatch::Add(const void* member, unsigned stamp, bool newRun)
     m_frame.push_back({member, stamp, newRun || m_frame.empty()});
 }
 
-void CDrawBatch::DeleteLists()
+void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
 {
-    for (unsigned list : m_lists)
-        if (glIsList(list))
-            glDeleteLists(list, 1);
-    m_lists.clear();
-}
-
-void CDrawBatch::Compile(const std::function<void(int)>& emit)
-{
-    DeleteLists();
+    if (m_frame == m_recorded && m_version != 0)
+        return;
+    m_geometry.Clear();
+    m_segments.clear();
+    m_runs.clear();
     for (size_t i = 0; i < m_frame.size();) {
-        const unsigned list = glGenLists(1);
-        glNewList(list, GL_COMPILE);
+        Run run {m_geometry.VertexCount(), 0, m_geometry.StripCount(), 0, int(m_segments.size()) / 3, 0};
         do
-            emit(int(i++));
+            record(int(i++), m_geometry);
         while (i < m_frame.size() && !m_frame[i].newRun);
-        glEndList();
-        m_lists.push_back(list);
+        run.vertexCount = m_geometry.VertexCount() - run.firstVertex;
+        run.stripCount = m_geometry.StripCount() - run.firstStrip;
+        for (int strip = run.firstStrip; strip < run.firstStrip + run.stripCount; ++strip) {
+            const float* point = m_geometry.Vertices() + size_t(m_geometry.StripFirsts()[strip]) * 3;
+            for (int k = 1; k < m_geometry.StripCounts()[strip]; ++k, point += 3)
+                m_segments.insert(m_segments.end(), point, point + 6);
+        }
+        run.segmentVertexCount = int(m_segments.size()) / 3 - run.firstSegmentVertex;
+        m_runs.push_back(run);
     }
-    m_compiled = m_frame;
+    m_recorded = m_frame;
+    m_version = NextGeometryStamp();
     ++m_builds;
     ++s_allBuilds;
 }
 
-void CDrawBatch::Draw(const std::function<void(int)>& emit, const std::function<void(int)>& applyRun)
+CDrawBatch::~CDrawBatch()
 {
-    if (m_frame != m_compiled)
-        Compile(emit);
-    for (size_t run = 0; run < m_lists.size(); ++run) {
-        applyRun(int(run));
-        glCallList(m_lists[run]);
+    if (m_buffer && m_space == CGLContext::CurrentListSpace())
+        glDeleteBuffers(1, &m_buffer);
+}
+
+bool CDrawBatch::Buffered() const
+{
+    bool forgotten = false;
+    if (!ListSpaceUsableHere(m_space, forgotten))
+        return false;
+    if (forgotten)
+        m_buffer = 0;
+    if (!m_buffer) {
+        glGenBuffers(1, &m_buffer);
+        m_bufferVersion = 0;
     }
+    if (m_bufferVersion != m_version) {
+        const auto vertexBytes = GLsizeiptr(size_t(m_geometry.VertexCount() * m_geometry.Stride()) * sizeof(float));
+        const auto segmentBytes = GLsizeiptr(m_segments.size() * sizeof(float));
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        glBufferData(GL_ARRAY_BUFFER, vertexBytes + segmentBytes, nullptr, GL_STATIC_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_geometry.Vertices());
+        glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, segmentBytes, m_segments.data());
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        m_bufferVersion = m_version;
+    }
+    return true;
+}
+
+void CDrawBatch::DrawRun(int index, bool stippled) const
+{
+    const Run& run = m_runs[size_t(index)];
+    if (run.vertexCount == 0)
+        return;
+    const bool triangles = m_geometry.Triangles();
+    const bool buffered = Buffered();
+    const unsigned buffer = buffered ? m_buffer : 0;
+    const void* vertices = buffered ? nullptr : m_geometry.Vertices();
+    if (triangles) {
+        PointArrays(true, buffer, vertices);
+        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+    } else if (stippled) {
+        PointArrays(false, buffer, vertices);
+        glMultiDrawArrays(GL_LINE_STRIP, m_geometry.StripFirsts() + run.firstStrip,
+                          m_geometry.StripCounts() + run.firstStrip, run.stripCount);
+    } else {
+        // The segments follow the vertices in the buffer.
+        const auto after = std::uintptr_t(size_t(m_geometry.VertexCount()) * 3 * sizeof(float));
+        PointArrays(false, buffer, buffered ? reinterpret_cast<const void*>(after) : m_segments.data());
+        glDrawArrays(GL_LINES, run.firstSegmentVertex, run.segmentVertexCount);
+    }
+    UnpointArrays();
+}
+
+// ---- Stream -----------------------------------------------------------------------------------------------------
+
+CDrawStream::~CDrawStream()
+{
+    if (m_buffer && m_space == CGLContext::CurrentListSpace())
+        glDeleteBuffers(1, &m_buffer);
+}
+
+void CDrawStream::Add(const CDrawBatch& batch, int run, int key, bool stippled)
+{
+    if (batch.m_runs[size_t(run)].vertexCount > 0)
+        m_frame.push_back({&batch, batch.m_version, run, key, stippled});
+}
+
+bool CDrawStream::BufferUsableHere()
+{
+    bool forgotten = false;
+    if (!ListSpaceUsableHere(m_space, forgotten))
+        return false;
+    if (forgotten) {
+        m_buffer = 0;
+        m_filled.clear();
+    }
+    return true;
+}
+
+// The frame's runs joined by key into the staging array, then into the buffer.
+void CDrawStream::Fill()
+{
+    const int stride = m_triangles ? 6 : 3;
+    m_joined.clear();
+    m_firsts.clear();
+    m_counts.clear();
+    m_staging.clear();
+    std::vector<size_t> order(m_frame.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (m_grouped) {
+        // Keys in the order they first come.
+        std::vector<int> keys;
+        for (const Entry& entry : m_frame)
+            if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
+                keys.push_back(entry.key);
+        const auto rank = [&](int key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return rank(m_frame[a].key) < rank(m_frame[b].key); });
+    }
+    for (size_t i : order) {
+        const Entry& entry = m_frame[i];
+        const CDrawBatch::Run& run = entry.batch->m_runs[size_t(entry.run)];
+        const CBatchGeometry& geometry = entry.batch->m_geometry;
+        const bool segments = !m_triangles && !entry.stippled;
+        if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
+            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_firsts.size()), 0, segments});
+        Joined& joined = m_joined.back();
+        const int base = int(m_staging.size()) / stride;
+        if (segments) {
+            const float* from = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
+            m_staging.insert(m_staging.end(), from, from + size_t(run.segmentVertexCount) * 3);
+        } else {
+            const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
+            m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
+            for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
+                m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
+                m_counts.push_back(geometry.StripCounts()[s]);
+            }
+            joined.stripCount += run.stripCount;
+        }
+        joined.vertexCount += int(m_staging.size()) / stride - base;
+    }
+    if (!m_buffer)
+        glGenBuffers(1, &m_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    m_filled = m_frame;
+    ++m_fills;
+}
+
+void CDrawStream::Draw(const std::function<void(int)>& apply)
+{
+    if (m_frame.empty())
+        return;
+    if (!BufferUsableHere()) {
+        // A context of another list space: each run from its batch's arrays.
+        for (const Entry& entry : m_frame) {
+            apply(entry.key);
+            entry.batch->DrawRun(entry.run, entry.stippled);
+        }
+        m_frame.clear();
+        return;
+    }
+    if (m_frame != m_filled || !m_buffer)
+        Fill();
+    PointArrays(m_triangles, m_buffer, nullptr);
+    for (const Joined& joined : m_joined) {
+        apply(joined.key);
+        if (m_triangles || joined.segments)
+            glDrawArrays(m_triangles ? GL_TRIANGLES : GL_LINES, joined.firstVertex, joined.vertexCount);
+        else
+            glMultiDrawArrays(GL_LINE_STRIP, m_firsts.data() + joined.firstStrip, m_counts.data() + joined.firstStrip,
+                              joined.stripCount);
+    }
+    UnpointArrays();
+    m_frame.clear();
 }

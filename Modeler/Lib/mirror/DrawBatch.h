@@ -1,8 +1,12 @@
-// CDrawBatch: the geometry of many mirror elements compiled into a few OpenGL lists, one list per run of
-// consecutive members that draw in one state, so that a frame sets each run's state once and calls one list
-// instead of one state set and one list per element. A frame names its members in drawing order with their
-// geometry stamps; the lists are compiled again only when the members, their stamps or the run breaks differ
-// from those compiled, so the state of a run (colours, materials) may change without a rebuild.
+// CDrawBatch: the geometry of many mirror elements recorded into one vertex array, in runs of consecutive members
+// that draw in one state, so that a frame sets each run's state once and draws it with one call instead of one
+// state set and one call per element. A frame names its members in drawing order with their geometry stamps; the
+// geometry is recorded again only when the members, their stamps or the run breaks differ from those recorded, so
+// the state of a run (colours, materials) may change without a rebuild.
+//
+// CDrawStream: the runs of many batches drawn in one frame, joined where neighbours (or, when grouped, any two)
+// draw in one state, kept in one GL vertex buffer that is filled again only when the runs or their batches'
+// geometry differ from the last frame's.
 #pragma once
 
 #include "GLContext.h"
@@ -17,45 +21,133 @@ unsigned NextGeometryStamp();
 class CAttribute;
 bool SameGLState(const CAttribute& a, const CAttribute& b);
 
+// Vertices as triangles with normals (x y z nx ny nz each) or as line strips (x y z each).
+class CBatchGeometry {
+public:
+    explicit CBatchGeometry(bool triangles) : m_triangles(triangles) {}
+
+    bool Triangles() const { return m_triangles; }
+    int Stride() const { return m_triangles ? 6 : 3; }
+    void Clear();
+    void Add(const double point[3], const double normal[3]);   // triangles
+    void Add(const double point[3]);                           // the open line strip
+    // Ends the open line strip (one of fewer than two points is dropped).
+    void EndStrip();
+
+    int VertexCount() const { return int(m_vertices.size()) / Stride(); }
+    int StripCount() const { return int(m_firsts.size()); }
+    const float* Vertices() const { return m_vertices.data(); }
+    const int* StripFirsts() const { return m_firsts.data(); }
+    const int* StripCounts() const { return m_counts.data(); }
+
+private:
+    bool m_triangles;
+    int m_stripStart = 0;
+    std::vector<float> m_vertices;
+    std::vector<int> m_firsts, m_counts;   // line strips
+};
+
 class CDrawBatch {
 public:
-    CDrawBatch() = default;
-    // Deletes the lists when their list space is current.
+    explicit CDrawBatch(bool triangles) : m_geometry(triangles) {}
+    // Deletes the buffer when its list space is current.
     ~CDrawBatch();
     CDrawBatch(const CDrawBatch&) = delete;
     CDrawBatch& operator=(const CDrawBatch&) = delete;
 
-    // Whether lists can be compiled and called in the current GL context (the list setting is on and the
-    // context's list space is the batch's, or the batch's is gone); otherwise the caller draws element by element.
-    bool UsableHere();
+    // Whether batches draw at all (the list setting); otherwise the caller draws element by element.
+    static bool UsableHere();
 
     // Starts this frame's members.
     void Begin() { m_frame.clear(); }
     // The next member in drawing order; newRun starts a run of its own.
     void Add(const void* member, unsigned stamp, bool newRun);
-    // Compiles the runs when the frame's members differ from the compiled ones (emit(i) writes the geometry of
-    // the i-th member added), then for each run calls applyRun(run index) and the run's list.
-    void Draw(const std::function<void(int)>& emit, const std::function<void(int)>& applyRun);
+    // Records the runs again when the frame's members differ from the recorded ones (record(i, geometry) appends
+    // the geometry of the i-th member added).
+    void Update(const std::function<void(int, CBatchGeometry&)>& record);
 
-    // How often the lists were compiled, by this batch and by every batch.
+    int RunCount() const { return int(m_runs.size()); }
+    // Draws one run from the batch's own buffer (filled again after a recording), or from the recorded arrays
+    // where the context cannot use the buffer; line strips of a run drawn without stipple as separate segments, with
+    // one call (the stipple would start again at every segment).
+    void DrawRun(int run, bool stippled = false) const;
+
+    // How often the geometry was recorded, by this batch and by every batch.
     int Builds() const { return m_builds; }
     static int AllBuilds() { return s_allBuilds; }
 
 private:
+    friend class CDrawStream;
     struct Member {
         const void* element;
         unsigned stamp;
         bool newRun;
         bool operator==(const Member&) const = default;
     };
-
-    void Compile(const std::function<void(int)>& emit);
-    void DeleteLists();
+    // A run's vertices and, for line strips, its strips and the vertices of its segments.
+    struct Run {
+        int firstVertex, vertexCount, firstStrip, stripCount, firstSegmentVertex, segmentVertexCount;
+    };
 
     std::vector<Member> m_frame;
-    std::vector<Member> m_compiled;
-    std::vector<unsigned> m_lists;   // one per run of m_compiled
-    GLListSpace m_space = 0;
+    std::vector<Member> m_recorded;
+    CBatchGeometry m_geometry;
+    std::vector<float> m_segments;   // the line strips' segments as pairs of points
+    std::vector<Run> m_runs;
+    unsigned m_version = 0;   // unique in the process, new at every recording
+    // The buffer of the recorded vertices, then the segments; the recording it holds.
+    bool Buffered() const;
+    mutable unsigned m_buffer = 0;
+    mutable unsigned m_bufferVersion = 0;
+    mutable GLListSpace m_space = 0;
     int m_builds = 0;
     static inline int s_allBuilds = 0;
+};
+
+class CDrawStream {
+public:
+    // Grouped streams join every run of one key, wherever it comes; others join only neighbours.
+    CDrawStream(bool triangles, bool grouped) : m_triangles(triangles), m_grouped(grouped) {}
+    // Deletes the buffer when its list space is current.
+    ~CDrawStream();
+    CDrawStream(const CDrawStream&) = delete;
+    CDrawStream& operator=(const CDrawStream&) = delete;
+
+    // Starts a frame's runs.
+    void Begin() { m_frame.clear(); }
+    // A run of a batch of the stream's kind, in the state the caller names by key; line strips without stipple
+    // join as segments, drawn with one call per joined run.
+    void Add(const CDrawBatch& batch, int run, int key, bool stippled = false);
+    bool Empty() const { return m_frame.empty(); }
+    // For each joined run apply(key) and one draw call; the frame's runs are then done.
+    void Draw(const std::function<void(int)>& apply);
+
+    // How often the buffer was filled.
+    int Fills() const { return m_fills; }
+
+private:
+    struct Entry {
+        const CDrawBatch* batch;
+        unsigned version;
+        int run;
+        int key;
+        bool stippled;
+        bool operator==(const Entry&) const = default;
+    };
+    struct Joined {
+        int key, firstVertex, vertexCount, firstStrip, stripCount;
+        bool segments;
+    };
+
+    bool BufferUsableHere();
+    void Fill();
+
+    bool m_triangles, m_grouped;
+    std::vector<Entry> m_frame, m_filled;
+    std::vector<Joined> m_joined;
+    std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
+    std::vector<float> m_staging;
+    unsigned m_buffer = 0;
+    GLListSpace m_space = 0;
+    int m_fills = 0;
 };

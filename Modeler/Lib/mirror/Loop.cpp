@@ -455,9 +455,28 @@ void CLoop::ReleaseFaceList()
     facesCompiled = 0;
 }
 
-void CLoop::EmitFaces()
+void CLoop::RecordFaces(CBatchGeometry& geometry) const
 {
-    EmitPolygons(GetGLSetting(kGLTriangleStrip) != 0, GetGLSetting(kGLVertexArray) != 0);
+    // Strip runs draw only where the strip setting is on; the triangles always.
+    const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
+    for (const dbPolygon& p : m_polygons) {
+        for (const dbPolyRun* run = p.runs; run; run = run->next) {
+            if (run->kind != 1 || (run->count != 3 && !strips))
+                continue;
+            if (run->count == 3) {
+                for (int k = 0; k < 3; ++k)
+                    geometry.Add(p.points[run->indices[k]], p.normals[run->indices[k]]);
+                continue;
+            }
+            // Every other triangle of a strip turns the other way round.
+            for (int k = 2; k < run->count; ++k) {
+                const int corners[3] = {run->indices[k % 2 ? k - 1 : k - 2], run->indices[k % 2 ? k - 2 : k - 1],
+                                        run->indices[k]};
+                for (int corner : corners)
+                    geometry.Add(p.points[corner], p.normals[corner]);
+            }
+        }
+    }
 }
 
 void CLoop::DrawFaces()
@@ -660,18 +679,30 @@ void CLoop::FindSilhouettes(const double along[3])
     sf_FreeSfset(&set);
 }
 
-unsigned CLoop::SilhouetteStamp(CGLViewport* view)
+CLoop::SilhouetteView CLoop::SilhouetteViewOf(CGLViewport* view)
 {
-    EnsureTessellation();
-    const bool on = !view->m_displaySwitches[kNoSilhouetteSwitch];
-    double along[3] = {};
-    if (on) {
+    SilhouetteView seen;
+    seen.on = !view->m_displaySwitches[kNoSilhouetteSwitch];
+    if (seen.on) {
         CCoord direction;
         view->VectorToWorkPlane(direction);
-        along[0] = direction.x;
-        along[1] = direction.y;
-        along[2] = direction.z;
+        seen.along[0] = direction.x;
+        seen.along[1] = direction.y;
+        seen.along[2] = direction.z;
     }
+    return seen;
+}
+
+unsigned CLoop::SilhouetteStamp(CGLViewport* view)
+{
+    return SilhouetteStamp(SilhouetteViewOf(view));
+}
+
+unsigned CLoop::SilhouetteStamp(const SilhouetteView& seen)
+{
+    EnsureTessellation();
+    const bool on = seen.on;
+    const double* along = seen.along;
     const bool same = m_silhouetteStamp != 0 && on == m_silhouettesOn && m_silhouetteSource == m_geometryStamp &&
                       std::equal(along, along + 3, m_silhouetteAlong);
     if (same)
@@ -693,6 +724,15 @@ void CLoop::EmitSilhouettes()
         for (int i = 0; i < polyline->GetCount(); ++i)
             glVertex3dv(polyline->Points()[i]);
         glEnd();
+    }
+}
+
+void CLoop::RecordSilhouettes(CBatchGeometry& geometry) const
+{
+    for (const auto& polyline : m_silhouettes) {
+        for (int i = 0; i < polyline->GetCount(); ++i)
+            geometry.Add(polyline->Points()[i]);
+        geometry.EndStrip();
     }
 }
 

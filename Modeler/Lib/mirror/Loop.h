@@ -42,6 +42,8 @@ enum LoopDisplayStyle {
     LOOP_STYLE_FACE_OUTLINES = 4,
 };
 
+class CBatchGeometry;
+
 class CLoop : public CElement {
     DECLARE_SERIAL(CLoop)
 public:
@@ -77,8 +79,8 @@ public:
     static void EnsureTessellations(const std::vector<CLoop*>& loops);
 
     void DrawFaces();
-    // The faces' triangles straight into GL (into the list being compiled), as the loop's own list holds them.
-    void EmitFaces();
+    // The faces' triangles, as the loop's own list draws them (strips as their triangles, each turned as GL turns it).
+    void RecordFaces(CBatchGeometry& geometry) const;
     // Changes whenever the loop tessellates again.
     unsigned GeometryStamp() const { return m_geometryStamp; }
     // The most the polygons stray from the surfaces, in model units.
@@ -86,8 +88,16 @@ public:
     // The silhouettes of the faces seen along the view's direction, kept until the loop tessellates again, the
     // view turns or the silhouette switch changes; the stamp changes whenever they are found again.
     unsigned SilhouetteStamp(CGLViewport* view);
-    // The kept silhouettes as line strips.
+    // Whether a view shows silhouettes, and the direction it looks along; a shell reads it once for its loops.
+    struct SilhouetteView {
+        bool on = false;
+        double along[3] = {};
+    };
+    static SilhouetteView SilhouetteViewOf(CGLViewport* view);
+    unsigned SilhouetteStamp(const SilhouetteView& seen);
+    // The kept silhouettes as line strips, into GL and into a batch.
     void EmitSilhouettes();
+    void RecordSilhouettes(CBatchGeometry& geometry) const;
     // The background colour and the polygon offset on that hidden-line faces of this chord error draw with; the
     // caller turns the offset off after the faces.
     static void ApplyHiddenLineFill(CDisplayTables* displayList, CGLViewport* view, double chordError);

@@ -593,6 +593,11 @@ void CBody::Draw(CDisplayTables* displayList, CGLViewport* view)
     if (mode == 1 || mode == 2)
         displayList->GetLayer(layer)->attribute.ApplyGL(1);
     if (mode == 1 && view->GetOption(1)) {
+        // What the body draws before its shells comes after what the shells before it left in the model's streams.
+        if ((Shows(view, kShowSeams) && guideSeams.GetCount() > 0) ||
+            (Shows(view, kShowPoints) && guidePoints.GetCount() > 0) ||
+            (Shows(view, kShowRoles) && roles.GetCount() > 0) || GetPrimitiveCount() > 0)
+            CShell::FlushSequence();
         {
             LightingOff lightingOff;
             DrawGuides(displayList, view);

@@ -388,9 +388,10 @@ void CModel::DrawFrames(CDisplayTables* displayList, CGLViewport* view)
 void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
 {
     DrawFrames(displayList, view);
-    const bool shaded = view->GetDisplayMode() == 4;
-    if (shaded)
-        CShell::BeginShadedSequence();
+    const int mode = view->GetDisplayMode();
+    const bool sequence = mode == 4 || mode == 8 || (mode == 1 && view->GetOption(1) == 1);
+    if (sequence)
+        CShell::BeginSequence(m_shellStreams, displayList, view);
     CBody* current = GetCurrentBody();
     bodies.ForEach([&](CElement* e) {
         if (e != current)
@@ -398,8 +399,8 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     });
     if (current)
         current->Draw(displayList, view);
-    if (shaded)
-        CShell::EndShadedSequence();
+    if (sequence)
+        CShell::EndSequence();
 }
 
 void CModel::DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view)

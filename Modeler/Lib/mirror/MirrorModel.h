@@ -13,6 +13,7 @@
 #include "Dimension3D.h"
 #include "Element.h"
 #include "MirrorBody.h"
+#include "Shell.h"
 #include "lw/li.h"
 
 #include <cstdio>
@@ -94,4 +95,6 @@ private:
     void DrawFrames(CDisplayTables* displayList, CGLViewport* view);
     void DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view);
     void DrawSortedTransparency(CDisplayTables* displayList, CGLViewport* view);
+
+    CShellStreams m_shellStreams;   // the bodies' runs drawn together
 };

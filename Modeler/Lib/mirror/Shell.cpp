@@ -27,12 +27,6 @@ constexpr int kSolidShell = 3;
 constexpr int kClipStyle = 8;
 constexpr double kWireDepthShare = 0.9985;
 
-// The material of faces that the last shell of a shaded sequence left in force; null when unknown.
-struct ShadedSequence {
-    bool on = false;
-    const CAttribute* inForce = nullptr;
-} g_shaded;
-
 std::string DefaultName(int body, int shell)
 {
     char text[64];
@@ -204,10 +198,12 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
 {
     if (!visible)
         return;
-    if (shellType == kSolidShell && view->CanCullFaces())
-        glEnable(GL_CULL_FACE);
-    else
-        glDisable(GL_CULL_FACE);
+    // A shell that joins the model's sequence sets no state: the streams set it when they draw. One that does not
+    // draws after what the shells before it left in the streams.
+    if (!JoinsSequence()) {
+        FlushSequence();
+        SetCulling(view);
+    }
     if (matrix) {
         glPushMatrix();
         glMultMatrixd(&matrix->m[0][0]);
@@ -222,19 +218,18 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
         glDepthRange(depthRange[0], depthRange[1] * kWireDepthShare);
     }
     const bool clip = (displayStyle & kClipStyle) != 0;
-    const GLboolean clipWasOn = glIsEnabled(GL_CLIP_PLANE0);
+    const GLboolean clipWasOn = clip ? glIsEnabled(GL_CLIP_PLANE0) : GL_FALSE;
     if (clip)
         glEnable(GL_CLIP_PLANE0);
 
-    if (mode == 4 || mode == 8 || (mode == 1 && option1 == 1))
-        TessellateChangedFaces(displayList);
     if (mode == 1 && option1 == 1) {
         DrawShadedWithEdges(displayList, view);
     } else if (mode == 1 || mode == 2) {
         DrawWire(displayList, view);
     } else if ((mode == 4 && !DrawFacesBatched(displayList, view)) ||
                (mode == 8 && !DrawHiddenLineBatched(displayList, view))) {
-        g_shaded.inForce = nullptr;
+        LeaveSequence(view);
+        TessellateChangedFaces(displayList);
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
     }
@@ -245,6 +240,27 @@ void CShell::Draw(CDisplayTables* displayList, CGLViewport* view)
         glDepthRange(depthRange[0], depthRange[1]);
     if (matrix)
         glPopMatrix();
+}
+
+void CShell::SetCulling(CGLViewport* view) const
+{
+    if (Culls(view))
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+}
+
+bool CShell::Culls(CGLViewport* view) const
+{
+    return shellType == kSolidShell && view->CanCullFaces();
+}
+
+void CShell::LeaveSequence(CGLViewport* view)
+{
+    if (!JoinsSequence())
+        return;
+    FlushSequence();
+    SetCulling(view);
 }
 
 void CShell::DrawWire(CDisplayTables* displayList, CGLViewport* view)
@@ -277,19 +293,33 @@ void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
 {
     {
         LightingOff off;
-        if (!DrawEdgesBatched(displayList, view))
+        if (!DrawEdgesBatched(displayList, view)) {
+            LeaveSequence(view);
             for (CEdge* edge : m_edges)
                 edge->Draw(displayList, view);
+        }
+        const bool dots = view->m_displaySwitches[3] != 0;
         for (CVertex* vertex : m_vertices)
-            vertex->Draw(displayList, view);
+            if (!vertex->IsStateSet() && ((vertex->dot && dots) || vertex->GetPrimitiveCount() > 0)) {
+                LeaveSequence(view);
+                vertex->Draw(displayList, view);
+            }
+        if (GetPrimitiveCount() > 0)
+            LeaveSequence(view);
         for (int i = 0; i < GetPrimitiveCount(); ++i)
             GetPrimitive(i)->Draw(view);
     }
+    const bool joins = JoinsSequence();
+    if (joins && DrawFacesBatched(displayList, view))
+        return;
+    LeaveSequence(view);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 1);
-    if (!DrawFacesBatched(displayList, view))
+    if (joins || !DrawFacesBatched(displayList, view)) {
+        TessellateChangedFaces(displayList);
         for (CLoop* loop : m_loops)
             loop->Draw(displayList, view);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -321,21 +351,145 @@ private:
     const CLayer* m_record = nullptr;
 };
 
+void RecordPolyline(const CPolyline& polyline, CBatchGeometry& geometry)
+{
+    for (int i = 0; i < polyline.GetCount(); ++i)
+        geometry.Add(polyline.Points()[i]);
+    geometry.EndStrip();
+}
+
 bool IsFaceLoop(const CLoop* loop)
 {
     return loop->loopType == LOOP_FACE_NEEDING_SURFACE || loop->loopType == LOOP_FACE;
 }
 
-}  // namespace
+// The state of a run of faces drawn in a sequence: its material and whether back faces are culled.
+struct FaceState {
+    CAttribute attribute;
+    bool cull;
+};
 
-void CShell::BeginShadedSequence()
+// The sequence the model draws its shells in: the streams they join their runs to, and the states the runs'
+// keys name. Inside it nothing draws between the shells but what flushes the streams first.
+struct Sequence {
+    CShellStreams* streams = nullptr;
+    CDisplayTables* displayList = nullptr;
+    CGLViewport* view = nullptr;
+    int mode = 0;
+    std::vector<FaceState> faceStates;
+    std::vector<CAttribute> edgeStates;
+    std::vector<double> chordErrors;
+    const CAttribute* inForce = nullptr;   // the faces' material the last run left in force; null when unknown
+} g_sequence;
+
+// The key of a face run's state: the last one's when the state is the same.
+int FaceKey(const CAttribute& attribute, bool cull)
 {
-    g_shaded = {true, nullptr};
+    auto& states = g_sequence.faceStates;
+    if (states.empty() || states.back().cull != cull || !SameGLState(states.back().attribute, attribute))
+        states.push_back({attribute, cull});
+    return int(states.size()) - 1;
 }
 
-void CShell::EndShadedSequence()
+int EdgeKey(const CAttribute& attribute)
 {
-    g_shaded = {};
+    auto& states = g_sequence.edgeStates;
+    if (states.empty() || !SameGLState(states.back(), attribute))
+        states.push_back(attribute);
+    return int(states.size()) - 1;
+}
+
+int ChordKey(double chordError)
+{
+    auto& errors = g_sequence.chordErrors;
+    const auto found = std::find(errors.begin(), errors.end(), chordError);
+    if (found != errors.end())
+        return int(found - errors.begin());
+    errors.push_back(chordError);
+    return int(errors.size()) - 1;
+}
+
+// The material unless it is the one in force; remembered as in force while the streams draw.
+void ApplyFaceMaterial(const CAttribute& attribute, bool remember)
+{
+    if (!g_sequence.inForce || !SameGLState(*g_sequence.inForce, attribute))
+        attribute.ApplyGL(1);
+    g_sequence.inForce = remember ? &attribute : nullptr;
+}
+
+CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
+{
+    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
+    if (view->m_bPrinting)
+        wire.material.color = PrintColour(view, wire.material.color);
+    return wire;
+}
+
+}  // namespace
+
+void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view)
+{
+    g_sequence.streams = &streams;
+    g_sequence.displayList = displayList;
+    g_sequence.view = view;
+    g_sequence.mode = view->GetDisplayMode();
+    g_sequence.faceStates.clear();
+    g_sequence.edgeStates.clear();
+    g_sequence.chordErrors.clear();
+    g_sequence.inForce = nullptr;
+    for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
+        stream->Begin();
+}
+
+// What the streams hold, drawn in the order shells draw them: edges before faces, hidden lines before the faces
+// that hide them.
+void CShell::FlushSequence()
+{
+    CShellStreams* streams = g_sequence.streams;
+    if (!streams)
+        return;
+    CDisplayTables* displayList = g_sequence.displayList;
+    CGLViewport* view = g_sequence.view;
+    if (!streams->edges.Empty()) {
+        LightingOff off;
+        streams->edges.Draw([](int key) { g_sequence.edgeStates[size_t(key)].ApplyGL(0); });
+    }
+    if (!streams->faces.Empty()) {
+        const bool offset = g_sequence.mode == 1;   // shaded with edges: the faces behind their edges
+        if (offset) {
+            glEnable(GL_POLYGON_OFFSET_FILL);
+            glPolygonOffset(1, 1);
+        }
+        streams->faces.Draw([](int key) {
+            const FaceState& state = g_sequence.faceStates[size_t(key)];
+            state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            ApplyFaceMaterial(state.attribute, true);
+        });
+        if (offset)
+            glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    if (!streams->hiddenLines.Empty() || !streams->hiddenFills.Empty()) {
+        LightingOff off;
+        const CAttribute wire = HiddenWire(displayList, view);
+        streams->hiddenLines.Draw([&](int) { wire.ApplyGL(0); });
+        streams->hiddenFills.Draw([&](int key) {
+            CLoop::ApplyHiddenLineFill(displayList, view, g_sequence.chordErrors[size_t(key)]);
+        });
+        glDisable(GL_POLYGON_OFFSET_FILL);
+    }
+    // The states of what was drawn go; keys of later runs start again.
+    g_sequence.faceStates.clear();
+    g_sequence.edgeStates.clear();
+    g_sequence.chordErrors.clear();
+    g_sequence.inForce = nullptr;
+}
+
+void CShell::EndSequence()
+{
+    FlushSequence();
+    g_sequence.streams = nullptr;
+    g_sequence.displayList = nullptr;
+    g_sequence.view = nullptr;
 }
 
 int CShell::BatchBuilds() const
@@ -354,26 +508,36 @@ void CShell::TessellateChangedFaces(CDisplayTables* displayList)
         CLoop::EnsureTessellations(changed);
 }
 
+bool CShell::JoinsSequence() const
+{
+    // A clipped body clips its shells while it draws them.
+    const bool clipped = (displayStyle & kClipStyle) != 0 || (owner && (owner->GetDisplayStyle() & kClipStyle) != 0);
+    return g_sequence.streams && !matrix && !clipped;
+}
+
 bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
-    if (view->m_bLineImage || !m_faceBatch.UsableHere())
+    if (view->m_bLineImage || !CDrawBatch::UsableHere())
         return false;
     static std::vector<CLoop*> members;
     static std::vector<const CAttribute*> runs;
-    static std::vector<bool> lasting;   // a state colour lives only for this shell
     static std::deque<CAttribute> stateColours;
     members.clear();
     runs.clear();
-    lasting.clear();
     stateColours.clear();
     m_faceBatch.Begin();
     LayerLookup layers(displayList);
+    bool together = false;   // the changed faces are tessellated together at the first of them
     for (CLoop* loop : m_loops) {
         const CLayer* layer = layers.Find(loop->layer);
         if (!loop->visible || !layer->visible)
             continue;
         if (loop->GetPrimitiveCount() > 0)
             return false;
+        if (!loop->tessellated && !together) {
+            together = true;
+            TessellateChangedFaces(displayList);
+        }
         loop->EnsureTessellation();
         if (loop->PolygonCount() == 0)
             continue;
@@ -383,27 +547,28 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
             loop->ApplyStateColour(displayList, stateColours.back(), loop->state);
             attr = &stateColours.back();
         }
-        const bool newRun = runs.empty() || !SameGLState(*runs.back(), *attr);
-        if (newRun) {
+        const bool newRun = runs.empty() || (runs.back() != attr && !SameGLState(*runs.back(), *attr));
+        if (newRun)
             runs.push_back(attr);
-            lasting.push_back(loop->state == 0);
-        }
         m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
         members.push_back(loop);
     }
-    m_faceBatch.Draw([&](int i) { members[i]->EmitFaces(); },
-                     [&](int run) {
-                         const CAttribute* attr = runs[run];
-                         if (!g_shaded.inForce || !SameGLState(*g_shaded.inForce, *attr))
-                             attr->ApplyGL(1);
-                         g_shaded.inForce = g_shaded.on && lasting[run] ? attr : nullptr;
-                     });
+    m_faceBatch.Update([&](int i, CBatchGeometry& geometry) { members[size_t(i)]->RecordFaces(geometry); });
+    const bool cull = Culls(view);
+    for (int run = 0; run < m_faceBatch.RunCount(); ++run) {
+        if (JoinsSequence()) {
+            g_sequence.streams->faces.Add(m_faceBatch, run, FaceKey(*runs[size_t(run)], cull));
+        } else {
+            ApplyFaceMaterial(*runs[size_t(run)], false);
+            m_faceBatch.DrawRun(run);
+        }
+    }
     return true;
 }
 
 bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
-    if (!m_edgeBatch.UsableHere())
+    if (!CDrawBatch::UsableHere())
         return false;
     static std::vector<CEdge*> members;
     static std::vector<CAttribute> runs;
@@ -423,7 +588,16 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
         m_edgeBatch.Add(edge, edge->GeometryStamp(), newRun);
         members.push_back(edge);
     }
-    m_edgeBatch.Draw([&](int i) { members[i]->curve.Draw(view); }, [&](int run) { runs[run].ApplyGL(0); });
+    m_edgeBatch.Update([&](int i, CBatchGeometry& geometry) { RecordPolyline(members[size_t(i)]->curve, geometry); });
+    for (int run = 0; run < m_edgeBatch.RunCount(); ++run) {
+        if (JoinsSequence() && g_sequence.mode == 1) {
+            g_sequence.streams->edges.Add(m_edgeBatch, run, EdgeKey(runs[size_t(run)]),
+                                          runs[size_t(run)].StipplesLines());
+        } else {
+            runs[size_t(run)].ApplyGL(0);
+            m_edgeBatch.DrawRun(run, runs[size_t(run)].StipplesLines());
+        }
+    }
     return true;
 }
 
@@ -431,7 +605,7 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
 // background colour pushed back by their chord error.
 bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* view)
 {
-    if (!m_hiddenLineBatch.UsableHere() || !m_hiddenFillBatch.UsableHere())
+    if (!CDrawBatch::UsableHere())
         return false;
     static std::vector<CLoop*> faces;
     static std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
@@ -441,21 +615,33 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     lines.clear();
     fills.clear();
     chordErrors.clear();
+    bool together = false;
     for (CLoop* loop : m_loops) {
         if (!Shows(displayList, loop))
             continue;
         if (loop->GetPrimitiveCount() > 0)
             return false;
+        if (!loop->tessellated && !together) {
+            together = true;
+            TessellateChangedFaces(displayList);
+        }
         if (IsFaceLoop(loop))
             faces.push_back(loop);
     }
+    // The faces' edges are found in the tables' model; those of the shell's own body in its map straight away.
+    CBody* body = displayList->model && owner && owner->kind == ELEM_BODY && owner->number == bodyNumber
+                      ? static_cast<CBody*>(owner)
+                      : nullptr;
+    const CLoop::SilhouetteView seen = CLoop::SilhouetteViewOf(view);
     m_hiddenLineBatch.Begin();
     for (CLoop* loop : faces) {
-        m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(view), false);
+        m_hiddenLineBatch.Add(loop, loop->SilhouetteStamp(seen), false);
         lines.push_back(loop);
         for (int i = 0; i < loop->edges.GetSize(); ++i) {
-            const CId id = loop->edges.GetAt(i);
-            CElement* element = displayList->FindElement(id.kind, id.body, id.entity);
+            const CId& id = loop->edges.GetAt(i);
+            CElement* element = body && id.kind == ELEM_EDGE && id.body == bodyNumber
+                                    ? body->FindEdge(id.entity)
+                                    : displayList->FindElement(id.kind, id.body, id.entity);
             if (!element || element->kind != ELEM_EDGE || element->IsStateSet())
                 continue;
             auto* edge = static_cast<CEdge*>(element);
@@ -467,19 +653,12 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
             lines.push_back(edge);
         }
     }
-
-    LightingOff off;
-    CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
-    if (view->m_bPrinting)
-        wire.material.color = PrintColour(view, wire.material.color);
-    m_hiddenLineBatch.Draw(
-        [&](int i) {
-            if (lines[i]->kind == ELEM_LOOP)
-                static_cast<CLoop*>(lines[i])->EmitSilhouettes();
-            else
-                static_cast<CEdge*>(lines[i])->curve.Draw(view);
-        },
-        [&](int) { wire.ApplyGL(0); });
+    m_hiddenLineBatch.Update([&](int i, CBatchGeometry& geometry) {
+        if (lines[size_t(i)]->kind == ELEM_LOOP)
+            static_cast<CLoop*>(lines[size_t(i)])->RecordSilhouettes(geometry);
+        else
+            RecordPolyline(static_cast<CEdge*>(lines[size_t(i)])->curve, geometry);
+    });
 
     m_hiddenFillBatch.Begin();
     for (CLoop* loop : faces) {
@@ -491,8 +670,24 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
         m_hiddenFillBatch.Add(loop, loop->GeometryStamp(), newRun);
         fills.push_back(loop);
     }
-    m_hiddenFillBatch.Draw([&](int i) { fills[i]->EmitFaces(); },
-                           [&](int run) { CLoop::ApplyHiddenLineFill(displayList, view, chordErrors[run]); });
+    m_hiddenFillBatch.Update([&](int i, CBatchGeometry& geometry) { fills[size_t(i)]->RecordFaces(geometry); });
+
+    const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
+    if (JoinsSequence()) {
+        for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
+            g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, stippled);
+        for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
+            g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run, ChordKey(chordErrors[size_t(run)]));
+        return true;
+    }
+    LightingOff off;
+    HiddenWire(displayList, view).ApplyGL(0);
+    for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
+        m_hiddenLineBatch.DrawRun(run, stippled);
+    for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run) {
+        CLoop::ApplyHiddenLineFill(displayList, view, chordErrors[size_t(run)]);
+        m_hiddenFillBatch.DrawRun(run);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }

@@ -17,6 +17,15 @@ class CEdge;
 class CLoop;
 class CVertex;
 
+// What a model keeps to draw its shells in one sequence: the streams that join the runs of every shell.
+struct CShellStreams {
+    CDrawStream faces {true, false};
+    CDrawStream edges {false, false};
+    CDrawStream hiddenLines {false, true};
+    // Hidden-line faces are all of the background colour: every run of one chord error joins.
+    CDrawStream hiddenFills {true, true};
+};
+
 class CShell : public CElement {
     DECLARE_SERIAL(CShell)
 public:
@@ -60,12 +69,15 @@ public:
     // Every loop's colour name into the kernel; 1.
     int WriteLoopColours(CDisplayTables* displayList);
 
-    // Between these the model draws its bodies shaded one after another with nothing else between them: a shell
-    // leaves out the material of a run of faces when the shell before it left that material in force.
-    static void BeginShadedSequence();
-    static void EndShadedSequence();
+    // Between these the model draws its bodies shaded, shaded with edges or in hidden lines: the shells join
+    // their runs of faces, edges and hidden lines to the streams, which draw them at the end, each run of one
+    // state with one call, or earlier when something must draw after them (FlushSequence). The streams are the
+    // model's, so their buffers last from frame to frame.
+    static void BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view);
+    static void FlushSequence();
+    static void EndSequence();
 
-    // How often the shell compiled the lists that draw its faces, edges and hidden lines in batches.
+    // How often the shell recorded the arrays that draw its faces, edges and hidden lines in batches.
     int BatchBuilds() const;
 
     int bodyNumber = 0;
@@ -73,6 +85,12 @@ public:
     int pendingNumber = 0;   // non-zero: the number the next synchronisation moves the shell to
 
 private:
+    // Whether the shell draws through the sequence's streams (there is one; no matrix, no clipping).
+    bool JoinsSequence() const;
+    // Draws what the streams hold and sets the shell's own state, so that the shell may draw directly.
+    void LeaveSequence(CGLViewport* view);
+    bool Culls(CGLViewport* view) const;
+    void SetCulling(CGLViewport* view) const;
     void DrawWire(CDisplayTables* displayList, CGLViewport* view);
     void DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view);
     // The visible face loops that changed since they were drawn, tessellated together.
@@ -86,8 +104,8 @@ private:
     std::vector<CLoop*> m_loops;   // the body's; not owned
     std::vector<CEdge*> m_edges;
     std::vector<CVertex*> m_vertices;
-    CDrawBatch m_faceBatch;
-    CDrawBatch m_edgeBatch;
-    CDrawBatch m_hiddenLineBatch;
-    CDrawBatch m_hiddenFillBatch;
+    CDrawBatch m_faceBatch {true};
+    CDrawBatch m_edgeBatch {false};
+    CDrawBatch m_hiddenLineBatch {false};
+    CDrawBatch m_hiddenFillBatch {true};
 };

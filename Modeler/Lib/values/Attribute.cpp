@@ -144,6 +144,11 @@ void CAttribute::RestoreGdi(CDC* dc)
     m_previousBrush = nullptr;
 }
 
+bool CAttribute::StipplesLines() const
+{
+    return isLine == 1 && (custom == 1 ? customPattern : StippleOfStyle(lineStyle).pattern) != kSolidPattern;
+}
+
 void CAttribute::ApplyGL(int materialOnly) const
 {
     if (!materialOnly) {

@@ -32,6 +32,8 @@ public:
 
     // Unless materialOnly: the line width and stipple, or the point size; then the material.
     void ApplyGL(int materialOnly = 0) const;
+    // Whether ApplyGL(0) turns the line stipple on, so that lines draw dashed.
+    bool StipplesLines() const;
     // Unless a pen and brush are cached already: selects a cosmetic solid pen and a solid brush in
     // the material colour into dc and remembers what was selected before.
     void SelectGdi(CDC* dc);
