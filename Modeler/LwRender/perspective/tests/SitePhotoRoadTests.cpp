@@ -1,6 +1,7 @@
 // The road from a stone and a site photograph to the picture the customer sees: the camera matched to
 // the photo, the stone rendered with it at the page's size, the photo laid under the render, a text
-// frame added, and the picture exported and read back.
+// frame, a company box and a scenery item added, the picture exported and read back, and a seal laid on
+// the stone's face through its window.
 #include "PerspectiveFixture.h"
 
 #include "Camera.h"
@@ -13,6 +14,7 @@
 #include "FileDialog.h"
 #include "GLViewport.h"
 #include "IdentifiedPicture.h"
+#include "ImageColorPickDialog.h"
 #include "KitModel.h"
 #include "LetterpaneResource.h"
 #include "PhotoMatchCommand.h"
@@ -21,10 +23,13 @@
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentList.h"
 #include "RenderLightProperty.h"
+#include "RenderMaterialProperty.h"
+#include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyList.h"
+#include "RenderMaterialPropertyTransparency.h"
 #include "SceneryBitmap.h"
-#include "SealImageFiles.h"
-#include "SealedStone.h"
+#include "SealHolder.h"
+#include "StoneSealCommand.h"
 #include "TextFrame.h"
 
 #include <cmath>
@@ -363,7 +368,7 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
 
 TEST_F(SitePhotoRoad, ASealOnTheStonesFrontShowsItsGlyphInBlackAndTheRedStoneAroundIt)
 {
-    const int body = AddStone(0);
+    const int body = PrepareSite();
     ASSERT_GT(body, 0);
     int front = 0;
     for (int loop = 1; loop < 100 && !front; ++loop) {
@@ -375,8 +380,8 @@ TEST_F(SitePhotoRoad, ASealOnTheStonesFrontShowsItsGlyphInBlackAndTheRedStoneAro
     double centre[3] = {};
     raLCenter(body, front, centre);
 
-    // A black "山" on white, 60 × 60: a foot and three strokes, the middle one the tallest; white is
-    // picked as its transparent colour.
+    // A black "山" on white, 60 × 60, in the seal catalogue: a foot and three strokes, the middle one
+    // the tallest.
     std::vector<BYTE> bits(DibStride(60) * 60, 255);
     const CRect strokes[] = {{8, 44, 52, 50}, {8, 20, 14, 50}, {27, 8, 33, 50}, {46, 20, 52, 50}};
     for (const CRect& stroke : strokes)
@@ -385,24 +390,60 @@ TEST_F(SitePhotoRoad, ASealOnTheStonesFrontShowsItsGlyphInBlackAndTheRedStoneAro
                 for (int k = 0; k < 3; ++k) bits[std::size_t(59 - y) * DibStride(60) + std::size_t(x) * 3 + k] = 0;
     CImageBitmap glyph;
     ASSERT_TRUE(glyph.SetDib(60, 60, bits));
-    const std::string picture = PathOf("yama.bmp");
+    const std::filesystem::path group = m_root / "data" / "Catalog" / "シール" / "家名";
+    std::filesystem::create_directories(group);
+    const std::string picture = (group / "yama.bmp").string();
     ASSERT_TRUE(glyph.SaveBmp(picture.c_str()));
-    CBitmapMask mask;
-    ASSERT_TRUE(mask.Load(picture.c_str()));
-    mask.MakeMask(RGB(255, 255, 255));
-    const CString maskPath = SealMaskPath(picture.c_str(), RGB(255, 255, 255));
-    ASSERT_TRUE(mask.Save(maskPath));
+    CRenderMaterialPropertyColor seal;
+    seal.type = CRenderMaterialPropertyColor::kWrappedImage;
+    seal.imagePath.SetFullPath(picture.c_str());
+    ASSERT_TRUE(seal.Save((group / "yama.mat").string().c_str()));
 
-    // 37002 on the front face of the stone in red granite, the seal 400 × 400 on the face's centre.
-    CStoneSealCommand command;
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    CPickArgument& argument = *command.GetArgument(0);
+    // 37002 on the front face: the seal chosen in the catalogue, fitted to the face, white picked as
+    // its transparent colour in the picture, OK.
+    ASSERT_EQ(CCommandManager::Execute(37002), 1);
+    auto* command = dynamic_cast<CStoneSealCommand*>(CCommandManager::GetCommand(0));
+    ASSERT_NE(command, nullptr);
+    CPickArgument& argument = *command->GetArgument(0);
     CElementRef pick(CId(ELEM_LOOP, rbMCurrent(), body, front, 0), m_document);
     pick.m_nPickType = argument.GetPickType();
     argument.AddPick(pick);
     argument.SetInputState(kInputClicked);
-    PrepareSeal(command, m_document, picture.c_str(), maskPath.c_str(), centre, 400.0f);
-    ASSERT_EQ(command.Execute(), 1);
+    responder.Then(1406, [](CDialogDriver& d) {
+        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
+        ASSERT_EQ(list.GetItemCount(), 1);
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        d.Click(IDOK);
+    });
+    command->NextStep(kEventLButtonUp);
+    ASSERT_NE(command->m_pSealHolder, nullptr);
+    CRenderSealCategory_Seal_Image3& panel = command->m_pSealHolder->m_big.m_seal.m_panel;
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(4201, BN_CLICKED), 0);
+    COLORREF picked = 0;
+    responder.Then(1405, [&](CDialogDriver& d) {
+        d.Click(6086);
+        CRect frame;
+        d.Dialog().GetDlgItem(6085)->GetWindowRect(&frame);
+        CPoint point(frame.left + 2, frame.top + 2);
+        d.Dialog().ScreenToClient(&point);
+        EXPECT_EQ(static_cast<CImageColorPickDialog&>(d.Dialog()).PickAt(point), 1);
+        picked = static_cast<CImageColorPickDialog&>(d.Dialog()).m_crPicked;
+        d.Click(IDOK);
+    });
+    panel.CheckDlgButton(6081, BST_CHECKED);
+    panel.SendMessage(WM_COMMAND, MAKEWPARAM(6081, BN_CLICKED), 0);
+    ASSERT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(picked, RGB(255, 255, 255));
+    EXPECT_EQ(command->GetTransparencyCopy()->type, CRenderMaterialPropertyTransparency::kWrappedImage);
+    command->m_pSealHolder->SendMessage(WM_COMMAND, IDOK, 0);
+    int material = -1;
+    ASSERT_EQ(atGet(body, front, ELEM_LOOP, "MAT", 4, &material), 4);
+    const CRenderMaterialProperty* sealed =
+        m_document->GetDisplayList()->GetRenderMaterials().Document().FindMaterial(material);
+    ASSERT_NE(sealed, nullptr);
+    EXPECT_NE(sealed->GetDecalProperty(), nullptr);
+    if (command->m_pSealHolder) command->m_pSealHolder->SendMessage(WM_CLOSE);
+    CCommandManager::EndCommand();
 
     // The colour perspective looking straight at the face: across the middle row the red stone, then
     // the glyph's three strokes in black with the stone showing between them, then the stone again.
