@@ -286,6 +286,29 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
     EXPECT_NEAR(squareLeft - stoneLeft, stoneRight - squareRight, 2);
 }
 
+TEST_F(StoneSealCommandTest, AFailingFaceTakesTheEarlierFacesSealsBackAndIsToldOnce)
+{
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    const int front = LoopFacing(body, 0, -1, 0);
+    ASSERT_GT(front, 0);
+    double centre[3] = {};
+    raLCenter(body, front, centre);
+    const std::string picture = PathOf("kamon.bmp");
+    WriteSquarePicture(picture);
+
+    // The front face, then a face of a body that is not there.
+    Recording<CStoneSealCommand> command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(command, m_document, {CId(ELEM_LOOP, rbMCurrent(), body, front, 0), CId(ELEM_LOOP, rbMCurrent(), body + 50, 1, 0)});
+    PrepareSeal(command, m_document, picture.c_str(), "", centre, 400.0f);
+    EXPECT_EQ(command.Execute(), 0);
+    EXPECT_EQ(g_texts.size(), 2u) << "the first failure stops the rest";
+    int material = -1;
+    EXPECT_NE(atGet(body, front, ELEM_LOOP, "MAT", 4, &material), 4) << "the front face's seal was taken back";
+    EXPECT_LE(m_messages.Texts().size(), 1u);
+}
+
 TEST_F(StoneSealCommandTest, RemovingTakesTheTopSealOffAndLeavesOtherFacesAlone)
 {
     const int body = AddStone(0);
