@@ -83,6 +83,15 @@ protected:
         return 0;
     }
 
+    // A stone, its front face (looking along −y) and the face's centre; false without them.
+    bool StoneFront(int& body, int& front, double centre[3])
+    {
+        body = AddStone(0);
+        front = body > 0 ? LoopFacing(body, 0, -1, 0) : 0;
+        if (front > 0) raLCenter(body, front, centre);
+        return front > 0;
+    }
+
     static void Pick(CStoneSealCommand& command, CModelerDoc* document, const std::vector<CId>& picks)
     {
         CPickArgument& argument = *command.GetArgument(0);
@@ -217,12 +226,9 @@ TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFac
 
 TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStoneAroundIt)
 {
-    const int body = AddStone(0);
-    ASSERT_GT(body, 0);
-    const int front = LoopFacing(body, 0, -1, 0);
-    ASSERT_GT(front, 0);
+    int body = 0, front = 0;
     double centre[3] = {};
-    raLCenter(body, front, centre);
+    ASSERT_TRUE(StoneFront(body, front, centre));
 
     // The picture's white is its transparent colour: only the black square is laid on the stone.
     const std::string picture = PathOf("kamon.bmp");
@@ -288,12 +294,9 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
 
 TEST_F(StoneSealCommandTest, AFailingFaceTakesTheEarlierFacesSealsBackAndIsToldOnce)
 {
-    const int body = AddStone(0);
-    ASSERT_GT(body, 0);
-    const int front = LoopFacing(body, 0, -1, 0);
-    ASSERT_GT(front, 0);
+    int body = 0, front = 0;
     double centre[3] = {};
-    raLCenter(body, front, centre);
+    ASSERT_TRUE(StoneFront(body, front, centre));
     const std::string picture = PathOf("kamon.bmp");
     WriteSquarePicture(picture);
 

@@ -28,6 +28,7 @@
 #include "RenderMaterialPropertyList.h"
 #include "RenderMaterialPropertyTransparency.h"
 #include "SceneryBitmap.h"
+#include "SealedStone.h"
 #include "SealHolder.h"
 #include "StoneSealCommand.h"
 #include "TextFrame.h"
@@ -60,6 +61,15 @@ protected:
         return PixelAt(picture, x, picture.GetHeight() - 1 - y);
     }
 
+    // The catalogue's one item chosen, OK.
+    static void ChooseTheOnlyItem(CDialogDriver& d)
+    {
+        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
+        ASSERT_EQ(list.GetItemCount(), 1);
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        d.Click(IDOK);
+    }
+
     // The stone on a slab, in red granite, lit by the sun from the front right; the stone's body.
     int PrepareSite()
     {
@@ -70,11 +80,7 @@ protected:
         const int body = AddStone(0);
         if (body <= 0) return 0;
         CRenderMaterialPropertyList& materials = m_document->GetDisplayList()->GetRenderMaterials().Document();
-        CRenderMaterialPropertyColor granite;
-        granite.colour = CColor(0.8f, 0.1f, 0.1f, 1.0f);
-        CRenderMaterialProperty stone(&materials);
-        stone.name = "赤御影石";
-        stone.AddColorProperty(granite, 1);
+        CRenderMaterialProperty stone = RedGranite(materials);
         const int index = materials.Add(stone);
         if (index < 0 || !m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{%d} $SetMat1;", body, index), 1, 0))
             return 0;
@@ -105,12 +111,7 @@ protected:
         site.SetCurrentBackground(background);
         ASSERT_TRUE(site.SaveItemFile((group / "現場写真.mat").string().c_str()));
         ASSERT_TRUE(SolidPicture(4, 4, 200, 170, 120).SaveBmp((group / "現場写真.bmp").string().c_str()));
-        responder.Then(1406, [](CDialogDriver& d) {
-            auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
-            ASSERT_EQ(list.GetItemCount(), 1);
-            list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            d.Click(IDOK);
-        });
+        responder.Then(1406, ChooseTheOnlyItem);
         ASSERT_EQ(CCommandManager::Execute(37003), 1);
         const CRenderEnvironment_Background* current = m_document->GetSceneLists().environments.GetCurrentBackground();
         ASSERT_NE(current, nullptr);
@@ -409,12 +410,7 @@ TEST_F(SitePhotoRoad, ASealOnTheStonesFrontShowsItsGlyphInBlackAndTheRedStoneAro
     pick.m_nPickType = argument.GetPickType();
     argument.AddPick(pick);
     argument.SetInputState(kInputClicked);
-    responder.Then(1406, [](CDialogDriver& d) {
-        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
-        ASSERT_EQ(list.GetItemCount(), 1);
-        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        d.Click(IDOK);
-    });
+    responder.Then(1406, ChooseTheOnlyItem);
     command->NextStep(kEventLButtonUp);
     ASSERT_NE(command->m_pSealHolder, nullptr);
     CRenderSealCategory_Seal_Image3& panel = command->m_pSealHolder->m_big.m_seal.m_panel;
