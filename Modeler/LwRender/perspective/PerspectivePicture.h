@@ -18,7 +18,7 @@ class CTextFrame;
 struct RenderCopy {
     int width = 0;
     int height = 0;
-    std::vector<BYTE> colour;   // red, green, blue; rows bottom-up, 3 × width bytes each
+    std::vector<BYTE> colour;   // blue, green, red as the picture holds them; rows bottom-up, 3 × width bytes each
     std::vector<BYTE> alpha;    // rows bottom-up, width bytes each
 
     BOOL IsEmpty() const { return width <= 0 || height <= 0; }

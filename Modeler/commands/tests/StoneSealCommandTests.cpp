@@ -83,6 +83,15 @@ protected:
         return 0;
     }
 
+    // A stone, its front face (looking along −y) and the face's centre; false without them.
+    bool StoneFront(int& body, int& front, double centre[3])
+    {
+        body = AddStone(0);
+        front = body > 0 ? LoopFacing(body, 0, -1, 0) : 0;
+        if (front > 0) raLCenter(body, front, centre);
+        return front > 0;
+    }
+
     static void Pick(CStoneSealCommand& command, CModelerDoc* document, const std::vector<CId>& picks)
     {
         CPickArgument& argument = *command.GetArgument(0);
@@ -217,12 +226,9 @@ TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFac
 
 TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStoneAroundIt)
 {
-    const int body = AddStone(0);
-    ASSERT_GT(body, 0);
-    const int front = LoopFacing(body, 0, -1, 0);
-    ASSERT_GT(front, 0);
+    int body = 0, front = 0;
     double centre[3] = {};
-    raLCenter(body, front, centre);
+    ASSERT_TRUE(StoneFront(body, front, centre));
 
     // The picture's white is its transparent colour: only the black square is laid on the stone.
     const std::string picture = PathOf("kamon.bmp");
@@ -284,6 +290,26 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
     const double across = stoneRight - stoneLeft, square = squareRight - squareLeft;
     EXPECT_NEAR(square / across, 1.0 / 3.0, 0.05);
     EXPECT_NEAR(squareLeft - stoneLeft, stoneRight - squareRight, 2);
+}
+
+TEST_F(StoneSealCommandTest, AFailingFaceTakesTheEarlierFacesSealsBackAndIsToldOnce)
+{
+    int body = 0, front = 0;
+    double centre[3] = {};
+    ASSERT_TRUE(StoneFront(body, front, centre));
+    const std::string picture = PathOf("kamon.bmp");
+    WriteSquarePicture(picture);
+
+    // The front face, then a face of a body that is not there.
+    Recording<CStoneSealCommand> command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(command, m_document, {CId(ELEM_LOOP, rbMCurrent(), body, front, 0), CId(ELEM_LOOP, rbMCurrent(), body + 50, 1, 0)});
+    PrepareSeal(command, m_document, picture.c_str(), "", centre, 400.0f);
+    EXPECT_EQ(command.Execute(), 0);
+    EXPECT_EQ(g_texts.size(), 2u) << "the first failure stops the rest";
+    int material = -1;
+    EXPECT_NE(atGet(body, front, ELEM_LOOP, "MAT", 4, &material), 4) << "the front face's seal was taken back";
+    EXPECT_LE(m_messages.Texts().size(), 1u);
 }
 
 TEST_F(StoneSealCommandTest, RemovingTakesTheTopSealOffAndLeavesOtherFacesAlone)

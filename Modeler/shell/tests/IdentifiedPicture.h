@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct Identified {
     int width = 0;
@@ -23,4 +24,18 @@ inline Identified Identify(const std::string& path)
         pclose(pipe);
     }
     return found;
+}
+
+// The pixels ImageMagick reads in a picture file: red, green, blue, rows from the top; empty when it
+// reads nothing.
+inline std::vector<unsigned char> PixelsByImageMagick(const std::string& path, const Identified& size)
+{
+    std::vector<unsigned char> pixels(std::size_t(size.width) * size.height * 3);
+    const std::string command = "convert '" + path + "' -depth 8 rgb:- 2>/dev/null";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    const std::size_t read = std::fread(pixels.data(), 1, pixels.size(), pipe);
+    pclose(pipe);
+    if (pixels.empty() || read != pixels.size()) return {};
+    return pixels;
 }

@@ -8,6 +8,17 @@
 #include "RenderMaterialPropertyList.h"
 #include "StoneSealCommand.h"
 
+// The red granite "赤御影石" of the list.
+inline CRenderMaterialProperty RedGranite(CRenderMaterialPropertyList& materials)
+{
+    CRenderMaterialPropertyColor granite;
+    granite.colour = CColor(0.8f, 0.1f, 0.1f, 1.0f);
+    CRenderMaterialProperty stone(&materials);
+    stone.name = "赤御影石";
+    stone.AddColorProperty(granite, 1);
+    return stone;
+}
+
 inline void PrepareSeal(CStoneSealCommand& command, CModelerDoc* document, const char* picture, const char* mask,
                         const double centre[3], float size)
 {
@@ -23,11 +34,5 @@ inline void PrepareSeal(CStoneSealCommand& command, CModelerDoc* document, const
                      CVector3f(0.0f, 0.0f, 1.0f));
     space.m_fWidth = size;
     space.m_fHeight = size;
-    CRenderMaterialPropertyList& materials = document->GetDisplayList()->GetRenderMaterials().Document();
-    CRenderMaterialPropertyColor granite;
-    granite.colour = CColor(0.8f, 0.1f, 0.1f, 1.0f);
-    CRenderMaterialProperty stone(&materials);
-    stone.name = "赤御影石";
-    stone.AddColorProperty(granite, 1);
-    command.SetMaterial(stone);
+    command.SetMaterial(RedGranite(document->GetDisplayList()->GetRenderMaterials().Document()));
 }

@@ -35,7 +35,7 @@ TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
     RenderCopy render;
     render.width = 4;
     render.height = 1;
-    render.colour = {200, 100, 50, 200, 100, 50, 200, 100, 50, 200, 100, 50};
+    render.colour = {50, 100, 200, 50, 100, 200, 50, 100, 200, 50, 100, 200};
     render.alpha = {0, 128, 255, 51};
     const CImageBitmap photo = SolidPicture(4, 1, 10, 20, 250);
     CImageBitmap blended;
@@ -67,6 +67,47 @@ TEST(PerspectivePicture, TheRenderIsBlendedOverThePhotoByItsAlpha)
     ASSERT_TRUE(PictureOfRender(render, plain));
     EXPECT_EQ(PixelAt(plain, 0, 0)[0], 50) << "blue first";
     EXPECT_EQ(PixelAt(plain, 0, 0)[2], 200);
+}
+
+TEST(PerspectivePicture, EveryAlphaBlendsToTheTruncatedQuotientInEveryColumn)
+{
+    // 37 columns: rows of sixteen pixels and a rest, each channel of its own value, every alpha over
+    // photo and render values from 0 to 255 (the quotient's worst cases at the ends).
+    constexpr int width = 37;
+    const int values[] = {0, 1, 2, 127, 128, 200, 254, 255};
+    for (int photoValue : values)
+        for (int renderValue : values) {
+            SCOPED_TRACE(testing::Message() << photoValue << " under " << renderValue);
+            RenderCopy render;
+            render.width = width;
+            render.height = 256;
+            render.colour.resize(std::size_t(width) * 256 * 3);
+            render.alpha.resize(std::size_t(width) * 256);
+            std::vector<BYTE> bits(DibStride(width) * 256, 0);
+            for (int row = 0; row < 256; ++row)
+                for (int x = 0; x < width; ++x) {
+                    render.alpha[std::size_t(row) * width + x] = BYTE((row + x) % 256);
+                    for (int k = 0; k < 3; ++k) {
+                        render.colour[(std::size_t(row) * width + x) * 3 + k] = BYTE(k == 1 ? 255 - renderValue : renderValue);
+                        bits[std::size_t(row) * DibStride(width) + x * 3 + k] = BYTE(k == 2 ? 255 - photoValue : photoValue);
+                    }
+                }
+            CImageBitmap photo;
+            ASSERT_TRUE(photo.SetDib(width, 256, std::move(bits)));
+            CImageBitmap blended;
+            ASSERT_TRUE(BlendRenderOverPhoto(render, photo, blended));
+            int wrong = 0;
+            for (int row = 0; row < 256; ++row)
+                for (int x = 0; x < width; ++x) {
+                    const int a = (row + x) % 256;
+                    for (int k = 0; k < 3; ++k) {
+                        const int over = k == 1 ? 255 - renderValue : renderValue;
+                        const int under = k == 2 ? 255 - photoValue : photoValue;
+                        wrong += PixelAt(blended, x, row)[k] != ((255 - a) * under + a * over) / 255;
+                    }
+                }
+            EXPECT_EQ(wrong, 0);
+        }
 }
 
 TEST(PerspectivePicture, FitKeepsTheShapeAndEnlargesSmallPictures)
@@ -155,13 +196,13 @@ TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
     EXPECT_NEAR(corner[2], 80, 3);
     const BYTE* stone = PixelAt(picture, 80, 60);
     const BYTE* rendered = view->GetRenderCopy().colour.data() + (60 * 160 + 80) * 3;
-    EXPECT_EQ(stone[0], rendered[2]);
-    EXPECT_EQ(stone[2], rendered[0]);
+    EXPECT_EQ(stone[0], rendered[0]);
+    EXPECT_EQ(stone[2], rendered[2]);
 
     // A later render elsewhere does not change what the next blend starts from.
     FillRenderBuffer(7);
     ASSERT_TRUE(view->LoadBackgroundFile(photoPath.c_str()));
-    EXPECT_EQ(PixelAt(view->GetPicture(), 80, 60)[0], rendered[2]);
+    EXPECT_EQ(PixelAt(view->GetPicture(), 80, 60)[0], rendered[0]);
 
     // Exports, read back at the picture's size.
     const struct {

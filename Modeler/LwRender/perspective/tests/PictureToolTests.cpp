@@ -290,7 +290,7 @@ TEST_F(PictureTools, BurntSceneryStaysBehindTheStoneAndUndoBringsTheItemBack)
     const CImageBitmap& picture = view->GetPicture();
     EXPECT_EQ(ColourAt(picture, 0, 0), RGB(0, 200, 0)) << "the tree where no stone is";
     const BYTE* stone = render.colour.data() + size_t(60 * 160 + 80) * 3;
-    EXPECT_EQ(ColourAt(picture, 80, 119 - 60), RGB(stone[0], stone[1], stone[2])) << "the stone in front";
+    EXPECT_EQ(ColourAt(picture, 80, 119 - 60), RGB(stone[2], stone[1], stone[0])) << "the stone in front";
 
     view->SendMessage(WM_COMMAND, 57643, 0);
     EXPECT_TRUE(tree->m_bValid) << "undo brings the item back";
