@@ -36,6 +36,11 @@ constexpr int kSourceStep = 2;
 constexpr int kMeasureStep = 3;
 constexpr int kReferenceStep = 6;
 constexpr int kAlignStep = 7;
+constexpr int kBasePointStep = 1;
+constexpr int kLoopStep = 4;
+constexpr int kLoopSetKind = 0x10000005;
+constexpr int kLoopFilter = 6;
+constexpr int kPromptLoops = 20787;
 constexpr int kShellPick = 0x10000004;
 constexpr int kPromptSource = 51078;
 constexpr int kPromptDistance[] = {20881, 20882};
@@ -62,6 +67,9 @@ CPartPlaceCommand::CPartPlaceCommand(int id)
     m_measure.SetKind(5, 4, 0);
     m_reference.SetKind(5, 4, 0);
     m_align.SetKind(5, 4, 0);
+    m_basePoint.SetKind(kPointKind, 0, 0);
+    m_loops.SetKind(kLoopSetKind, 0, 1);
+    m_loops.SetFlags(kLoopFilter);
     m_nArgs = 1;
     m_pMainDoc = m_pDoc;
     m_pMainView = m_pView;
@@ -77,19 +85,22 @@ CPartPlaceCommand::~CPartPlaceCommand()
 int CPartPlaceCommand::LoadSettings()
 {
     m_dialog.m_dAngle = 90.0;
+    m_dialog.ResizeList().m_nResizeMode = 0;
     CRegistry().ReadDouble(m_strKey.c_str(), "Angle", &m_dialog.m_dAngle);
+    CRegistry().ReadInt(m_strKey.c_str(), "Mode", &m_dialog.ResizeList().m_nResizeMode);
     return 1;
 }
 
 int CPartPlaceCommand::SaveSettings()
 {
     CRegistry().WriteDouble(m_strKey.c_str(), "Angle", m_dialog.m_dAngle);
+    CRegistry().WriteInt(m_strKey.c_str(), "Mode", m_dialog.ResizeList().m_nResizeMode);
     return 1;
 }
 
 CPickArgument* CPartPlaceCommand::GetArgument(int index)
 {
-    CPickArgument* const records[] = {&m_point, &m_source, &m_measure, &m_reference, &m_align};
+    CPickArgument* const records[] = {&m_point, &m_source, &m_measure, &m_reference, &m_align, &m_basePoint, &m_loops};
     return index >= 0 && index < int(std::size(records)) ? records[index] : nullptr;
 }
 
@@ -150,6 +161,24 @@ void CPartPlaceCommand::NextStep(unsigned code)
         }
         return;
     }
+    if (m_nStep == kBasePointStep) {
+        if (m_basePoint.HasPicks()) MoveToBasePoint();
+        return;
+    }
+    if (m_nStep == kLoopStep) {
+        if (code == kEventStepBack && !m_loops.HasPicks()) {
+            EndPanelPick();
+            return;
+        }
+        if (m_loops.IsDecided() && m_loops.HasPicks()) {
+            CString loops;
+            m_loops.GetCommandText(loops);
+            EndPanelPick();
+            m_dialog.m_strJointLoops = loops;
+            m_dialog.BeginJointEntry();
+        }
+        return;
+    }
     if (m_nStep == kAlignStep) {
         if (m_align.GetPickCount() >= 2) AlignToReference();
         else ShowPrompt(kPromptAngle[m_align.GetPickCount()]);
@@ -191,17 +220,47 @@ void CPartPlaceCommand::EnterPickStep(int step, CPickArgument& record, int promp
     ShowPrompt(prompt);
 }
 
-void CPartPlaceCommand::StartAlignPick()
+void CPartPlaceCommand::EnterPanelPick(int step, CPickArgument& record, int prompt)
 {
-    m_align.Reset();
+    record.Reset();
     ResetArguments();
-    // The picks come from the panel's view and its document.
     Deactivate();
     m_pDoc = m_pPreview;
     m_pView = m_dialog.m_pView;
-    m_nStep = kAlignStep;
-    SetCurrentArgument(&m_align);
-    ShowPrompt(kPromptAngle[0]);
+    m_nStep = step;
+    SetCurrentArgument(&record);
+    ShowPrompt(prompt);
+}
+
+void CPartPlaceCommand::StartAlignPick() { EnterPanelPick(kAlignStep, m_align, kPromptAngle[0]); }
+void CPartPlaceCommand::StartPointPick() { EnterPanelPick(kBasePointStep, m_basePoint, kPromptPlacement); }
+void CPartPlaceCommand::StartLoopPick() { EnterPanelPick(kLoopStep, m_loops, kPromptLoops); }
+
+void CPartPlaceCommand::EndPanelPick()
+{
+    if (m_pPreview) m_pPreview->ClearTempPoints();
+    m_basePoint.Reset();
+    m_loops.Reset();
+    m_align.Reset();
+    ResetArguments();
+    m_dialog.m_bPicking = 0;
+    m_dialog.m_nAction = kPlaceIdle;
+    m_nStep = 0;
+    m_pDoc = m_pMainDoc;
+    m_pView = m_pMainView;
+    ShowPrompt(kPromptIdle);
+}
+
+void CPartPlaceCommand::RestartPicks()
+{
+    if (m_nStep == kBasePointStep || m_nStep == kLoopStep || m_nStep == kAlignStep) EndPanelPick();
+}
+
+void CPartPlaceCommand::MoveToBasePoint()
+{
+    const CCoord point = m_basePoint.GetValue(m_basePoint.GetPickCount() - 1);
+    EndPanelPick();
+    m_dialog.MoveOrigin(point);
 }
 
 double CPartPlaceCommand::PlanAngle(const CCoord& from, const CCoord& to)
@@ -283,11 +342,7 @@ void CPartPlaceCommand::AlignToReference()
     m_align.Reset();
     if (m_pPreview) m_pPreview->ClearTempPoints();
     const double turn = m_dReferenceAngle - PlanAngle(p1, p2);
-    m_dialog.m_bPicking = 0;
-    m_dialog.m_nAction = kPlaceIdle;
-    m_nStep = 0;
-    ResetArguments();
-    ShowPrompt(kPromptIdle);
+    EndPanelPick();
     m_dialog.TurnBy(turn);
 }
 
@@ -327,6 +382,7 @@ bool CPartPlaceCommand::LoadPart()
     int kind = 0;
     if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return false;
     m_bFixedPart = kind == 0 ? 1 : 0;
+    m_dialog.ResizeList().m_bFixed = m_bFixedPart;
     m_pPreview = OpenPreviewDocument();
     if (!m_pPreview) return false;
     m_bLoaded = 1;

@@ -36,8 +36,12 @@ public:
     int CanSuspend() override { return m_bClosingPreview; }
     int LoadSettings() override;
     int SaveSettings() override;
-    void RestartPicks() override {}
+    // A pick in the panel's view given up: the command waits idle again.
+    void RestartPicks() override;
+    void StartPointPick() override;
     void StartAlignPick() override;
+    void StartLoopPick() override;
+    bool HasPickedLoops() const override { return m_loops.HasPicks(); }
     double GetReferenceAngle() const { return m_dReferenceAngle; }
 
     CDlgPartPut3& Panel() { return m_dialog; }
@@ -64,6 +68,11 @@ private:
     bool MeasureReferenceAngle();
     bool TakeSourceAttributes();
     void AlignToReference();
+    // A pick in the panel's view: the picks come from its view and document.
+    void EnterPanelPick(int step, CPickArgument& record, int prompt);
+    // The panel's pick is over: idle, with the user's view and document again.
+    void EndPanelPick();
+    void MoveToBasePoint();
     void ClosePreview();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
@@ -76,6 +85,8 @@ private:
     CPickArgument m_measure;
     CPickArgument m_reference;
     CPickArgument m_align;
+    CPickArgument m_basePoint;
+    CPickArgument m_loops;
     double m_dReferenceAngle = 0;
     CDlgPartPut3 m_dialog;
     CString m_strPath;

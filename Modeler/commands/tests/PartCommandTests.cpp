@@ -15,6 +15,7 @@
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
 #include "Helper.h"
+#include "KitScopes.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
@@ -363,8 +364,17 @@ protected:
     {
         PartCommandTest::SetUp();
         RegisterCommandClass(32721, &CreateCommandOf<CPartPlaceCommand>);
+        m_savedUnit = g_cSystemSettings.m_nUnitType;
+        m_savedJoint = g_cSystemSettings.m_dStoneJoint;
+        g_cSystemSettings.SetUnit(0);
         m_part = PathOf("台石.wjf");
         ASSERT_EQ(SavePart(m_part), 1);
+    }
+    void TearDown() override
+    {
+        g_cSystemSettings.SetUnit(m_savedUnit);
+        g_cSystemSettings.m_dStoneJoint = m_savedJoint;
+        PartCommandTest::TearDown();
     }
 
     // The catalogue's double click on the part; the panel answered by the responder's next step.
@@ -406,6 +416,8 @@ protected:
     }
 
     std::string m_part;
+    int m_savedUnit = 0;
+    double m_savedJoint = 0;
 };
 
 TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
@@ -741,6 +753,210 @@ TEST_F(PartPlaceCommandTest, AttributeSourceFillsThePanelFromAPickedStone)
     EXPECT_EQ(m_responder.Pending(), 0);
     EXPECT_EQ(command->GetStep(), 5);
     CCommandManager::DeleteAll();
+}
+
+// The panel's own picks in its view and what it shows of the part: a base point becomes the part's origin; the
+// bounding block comes and goes with 4304, takes layer 7 and never reaches the user's model.
+TEST_F(PartPlaceCommandTest, BasePointAndBoundingBlockWorkInThePanelsView)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+        auto* command = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(d.IsVisible(4401)) << "a fixed part's resize modes";
+        EXPECT_FALSE(d.IsVisible(4209)) << "only a modification places at a picked point";
+        EXPECT_FALSE(d.IsEnabled(4102)) << "no joint is being entered";
+        for (const bool shown : {true, false, true}) {
+            d.Click(4304);
+            EXPECT_EQ(d.Check(4304), shown ? 1 : 0);
+            const PushedModel pushed(panel.m_nModel);
+            EXPECT_EQ(Shells(panel.m_nBody), shown ? 2 : 1);
+            if (!shown) continue;
+            ASSERT_GT(panel.m_nBlockShell, 0);
+            std::array<double, 6> block{};
+            ASSERT_TRUE(command->GetPreviewDocument()->QueryModelGeometry(
+                CId(35, panel.m_nModel, panel.m_nBody, panel.m_nBlockShell, 0), block.data(), 1));
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(block[i], stone[i], 1e-3) << "the block is the part's box";
+            const CElement* element = command->GetPreviewDocument()->GetDisplayList()->FindElementById(
+                CId(kKindShell, panel.m_nModel, panel.m_nBody, panel.m_nBlockShell, 0));
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->GetLayer(), 7);
+        }
+        d.Click(4201);
+        EXPECT_EQ(command->GetStep(), 1) << "picking in the panel's view";
+        PickPoint(*command, 5, CCoord(stone[0], stone[1], stone[2]));
+        EXPECT_EQ(command->GetStep(), 0);
+        d.Click(IDOK);
+    });
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    const std::vector<int> before = LiveBodies();
+    PickPoint(*command, 0, CCoord(1000, 0, 0));
+    const std::vector<int> made = BodiesMadeSince(before);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Shells(made[0]), 1) << "the block went before the part was placed";
+    const std::array<double, 6> box = Box(made[0]);
+    EXPECT_NEAR(box[0], 1000, 1e-6) << "the picked corner is the part's origin";
+    EXPECT_NEAR(box[1], 0, 1e-6);
+    EXPECT_NEAR(box[2], 0, 1e-6);
+    CCommandManager::DeleteAll();
+}
+
+// Loops picked in the panel's view take the joint width typed into 4102; a width of 0 is refused with Retry
+// and Cancel, Cancel leaving the loops pending; the volume line counts the part before and after the joint cut.
+TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
+{
+    const struct {
+        const char* what;
+        const char* width;
+        int answer;      // the refused width's message answered so; 0 when none shows
+        double joint;    // on the placed part's loop; 0 for none
+    } cases[] = {
+        {"refused, then cancelled", "0", IDCANCEL, 0.0},
+        {"typed", "10", 0, 10.0},
+        {"refused, then retried", "0", IDRETRY, 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+            auto* command = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
+            ASSERT_NE(command, nullptr);
+            const CString before = d.Text(4004);
+            EXPECT_EQ(before.Find("切数： "), 0) << before.c_str();
+            d.Click(4204);
+            EXPECT_EQ(command->GetStep(), 4);
+            int front = 0;
+            {
+                const PushedModel pushed(panel.m_nModel);
+                int shells = 0;
+                int* list = rbBShell(panel.m_nBody, &shells);
+                int loops = 0;
+                int* loopList = shells ? rbShLoop(panel.m_nBody, list[0], &loops) : nullptr;
+                for (int i = 0; i < loops && !front; ++i) {
+                    double n[3];
+                    rbLNormal(panel.m_nBody, loopList[i], n);
+                    if (n[1] > 0.9) front = loopList[i];
+                }
+                db_Free(loopList);
+                db_Free(list);
+            }
+            ASSERT_GT(front, 0);
+            CPickArgument& loops = *command->GetArgument(6);
+            CElementRef pick(CId(3, panel.m_nModel, panel.m_nBody, front, 0), command->GetPreviewDocument());
+            pick.m_nPickType = loops.GetPickType();
+            loops.AddPick(pick);
+            loops.SetInputState(kInputClicked);
+            command->NextStep(kEventEnter);
+            EXPECT_EQ(command->GetStep(), 0) << "the pick is over";
+            EXPECT_TRUE(d.IsEnabled(4102));
+            EXPECT_EQ(d.FocusId(), 4102);
+            // The width is taken as the edit loses the focus.
+            d.Type(4102, c.width);
+            if (c.answer) m_messages.QueueAnswer(c.answer);
+            panel.OnJointEntry();
+            if (c.answer == IDRETRY) {
+                EXPECT_EQ(d.FocusId(), 4102);
+                d.Type(4102, "5");
+                panel.OnJointEntry();
+            }
+            if (c.answer) {
+                ASSERT_FALSE(m_messages.Texts().empty());
+                EXPECT_EQ(m_messages.Texts().front(), "入力値が不正です！");
+            }
+            if (c.joint > 0) {
+                EXPECT_TRUE(panel.m_strJointLoops.IsEmpty());
+                EXPECT_FALSE(d.IsEnabled(4102));
+                EXPECT_NE(d.Text(4004), before) << "the joint cut counts less";
+            } else {
+                EXPECT_FALSE(panel.m_strJointLoops.IsEmpty()) << "the loops stay pending";
+                EXPECT_EQ(d.Text(4102), "");
+                EXPECT_FALSE(d.IsEnabled(4102));
+            }
+            d.Click(IDOK);
+        });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        const std::vector<int> before = LiveBodies();
+        PickPoint(*command, 0, CCoord(1000, 0, 0));
+        const std::vector<int> made = BodiesMadeSince(before);
+        ASSERT_EQ(made.size(), 1u);
+        int joints = 0;
+        int shells = 0;
+        int* list = rbBShell(made[0], &shells);
+        int loops = 0;
+        int* loopList = shells ? rbShLoop(made[0], list[0], &loops) : nullptr;
+        for (int i = 0; i < loops; ++i) {
+            double width = 0;
+            if (atIsName(made[0], loopList[i], 3, "JOINT") && atGet(made[0], loopList[i], 3, "JOINT", sizeof width, &width) &&
+                width > 0) {
+                EXPECT_NEAR(width, c.joint, 1e-9);
+                ++joints;
+            }
+        }
+        db_Free(loopList);
+        db_Free(list);
+        EXPECT_EQ(joints, c.joint > 0 ? 1 : 0);
+        CCommandManager::DeleteAll();
+    }
+}
+
+// A fixed part's sizes: by size, by the ratio of one axis, or one ratio for all three; 0, a negative value or the
+// size it has change nothing.
+TEST_F(PartPlaceCommandTest, FixedPartResizesBySizeByOneAxisRatioOrOneRatioForAll)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    const struct {
+        const char* what;
+        int mode;
+        int row;
+        const char* typed;
+        std::array<double, 3> scale;   // of the placed part's extents
+        const char* shown;             // in every row afterwards (mode 2), in the edited row otherwise
+    } cases[] = {
+        {"by size", 0, 0, "900", {1.5, 1, 1}, "900.00"},
+        {"the same size", 0, 0, "600", {1, 1, 1}, "600.00"},
+        {"by the ratio of one axis", 1, 2, "2", {1, 1, 2}, "2.00"},
+        {"one ratio for all", 2, 1, "1.5", {1.5, 1.5, 1.5}, "1.50"},
+        {"zero", 2, 0, "0", {1, 1, 1}, "1.00"},
+        {"negative", 0, 1, "-1", {1, 1, 1}, "300.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+            d.Click(4401 + c.mode);
+            CPartResizePanel& list = panel.ResizeList();
+            ASSERT_EQ(list.GetItemCount(), 3);
+            EXPECT_EQ(list.GetItemText(0, 0), CString("X"));
+            EXPECT_EQ(list.GetItemText(2, 0), CString("Z"));
+            list.m_nEditRow = c.row;
+            list.BeginEdit();
+            ASSERT_TRUE(list.IsEditing());
+            list.GetCellEdit()->SetWindowText(c.typed);
+            list.EndEdit(TRUE, 1);
+            if (c.mode == 2 && c.scale[0] != 1) {
+                EXPECT_FALSE(list.IsEditing()) << "one ratio for all stays on its row";
+                for (int row = 0; row < 3; ++row) EXPECT_EQ(list.GetItemText(row, 1), CString(c.shown));
+            } else {
+                list.EndEdit(FALSE);
+                EXPECT_EQ(list.GetItemText(c.row, 1), CString(c.shown));
+            }
+            d.Click(IDOK);
+        });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        const std::vector<int> before = LiveBodies();
+        PickPoint(*command, 0, CCoord(3000, 0, 0));
+        const std::vector<int> made = BodiesMadeSince(before);
+        CCommandManager::DeleteAll();
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 6> box = Box(made[0]);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR((box[axis + 3] - box[axis]) / (stone[axis + 3] - stone[axis]), c.scale[axis], 1e-6) << axis;
+    }
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {

@@ -27,6 +27,10 @@ public:
     virtual void StartPointPick() {}
     // Two points picked in the panel's view give the direction the reference angle turns the part to.
     virtual void StartAlignPick() {}
+    // Loops picked in the panel's view for a joint, until the list is ended.
+    virtual void StartLoopPick() {}
+    // Whether loops were picked in the panel's view so far.
+    virtual bool HasPickedLoops() const { return false; }
 };
 
 class CDlgPartPreview : public CDialog {
