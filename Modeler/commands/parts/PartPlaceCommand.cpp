@@ -1,8 +1,12 @@
 #include "PartPlaceCommand.h"
 
+#include "BoxFeedback.h"
+#include "CQuietTextScope.h"
 #include "CommandManager.h"
 #include "DocTemplate.h"
 #include "Helper.h"
+#include "HistoryBranch.h"
+#include "IdArray.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
@@ -20,6 +24,7 @@
 #include "SheetParam.h"
 #include "Shelfbook.h"
 #include "ShellStoneAttributes.h"
+#include "StoneFrames.h"
 #include "SystemSettings.h"
 
 namespace {
@@ -78,6 +83,7 @@ CPartPlaceCommand::CPartPlaceCommand(int id)
 
 CPartPlaceCommand::~CPartPlaceCommand()
 {
+    DiscardPreview(m_pMainDoc);
     SaveSettings();
     ClosePreview();
 }
@@ -185,12 +191,15 @@ void CPartPlaceCommand::NextStep(unsigned code)
         return;
     }
     if (code == kEventStepBack) {
-        DrawFeedback(m_pMainView, 0);
+        DiscardPreview(m_pMainDoc);
         m_dialog.m_nAction = kPlaceIdle;
         RunPanelForStep();
         return;
     }
-    if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) Execute();
+    if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) {
+        DiscardPreview(m_pMainDoc);
+        Execute();
+    }
     EnterPlacementStep();
 }
 
@@ -483,6 +492,8 @@ bool CPartPlaceCommand::RunPanel()
 {
     CModelerApp* app = GetModelerApp();
     if (!app || !m_pPreview || !m_dialog.m_pView) return false;
+    // The panel may change the part: the preview is made anew.
+    DiscardPreview(m_pMainDoc);
     if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
         g_pcShelfbook->ShowShelfbook(0);
     app->m_pTemplate3D->AddDocument(m_pPreview);
@@ -613,11 +624,79 @@ int CPartPlaceCommand::Execute()
 
 void CPartPlaceCommand::OnCancel()
 {
-    DrawFeedback(m_pMainView, 0);
+    DiscardPreview(m_pDoc);
+    if (m_pMainDoc != m_pDoc) DiscardPreview(m_pMainDoc);
     ClosePreview();
     if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook) {
         const UINT current = CCommandManager::GetCurrentId();
         if (current != 32721 && current != 32800 && current != 32810) g_pcShelfbook->ShowShelfbook(0);
     }
     CModelCommand::OnCancel();
+}
+
+void CPartPlaceCommand::DrawFeedback(CModelerView* view, int show)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    if (simulation == 0 || m_nStep != kPlacementStep) {
+        CModelCommand::DrawFeedback(view, show);
+        return;
+    }
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list || !IsForDocument(document) || m_bDrawing || !m_dialog.m_nPlacedModel) return;
+    if (rbFCurrent() != m_nPreviewFrame) DiscardPreview(document);
+    m_bDrawing = 1;
+    if (simulation == 2) {
+        if (list->m_nDragLists == 0) BuildPreview(view);
+        const CCoord at = m_ptLast;
+        const CCoord shown = list->m_ptDragOffset;
+        list->m_ptDragOffset = at;
+        if (at.x != shown.x || at.y != shown.y || at.z != shown.z) document->RedrawViews();
+    } else if (simulation == 1) {
+        if (!m_previewCorners) BuildPreview(view);
+        if (m_previewCorners) DrawBoxFeedback(*list, *m_previewCorners, m_ptLast);
+    }
+    m_bDrawing = 0;
+}
+
+bool CPartPlaceCommand::BuildPreview(CModelerView* view)
+{
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list || rbMInStatus(m_dialog.m_nPlacedModel) != 1) return false;
+    const CQuietTextScope quiet(document);
+    const CAutosaveOff off;
+    document->SelectModel(0);
+    const int frame = rbFCurrent();
+    m_nPreviewFrame = frame;
+    void* before = trGetCurrentNode();
+    bool captured = false;
+    if (document->ExecuteCommand(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} $getfrm2 "
+                                              "$posbd2 $B2F {$selfrm $pop} $map;",
+                                              m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody),
+                                 1, 0)) {
+        const int body = rbBCurrent();
+        document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+        if (g_cSystemSettings.m_bSimulation == 2) {
+            CIdArray ids;
+            ids.ElementAt(0) = CId(kKindBody, rbMCurrent(), body, 0, 0);
+            captured = list->PickSelection(ids, view->GetViewport(), 1) != 0;
+        } else {
+            std::array<CCoord, 8> corners{};
+            if (GetBodyStoneBoxCorners(*document, body, corners, 1)) m_previewCorners = corners;
+            captured = m_previewCorners.has_value();
+        }
+    }
+    // Only what the trial made is taken back: a refused text added no step of the user's to undo.
+    RollBackAfter(document, before);
+    document->SelectModel(0);
+    return captured;
+}
+
+void CPartPlaceCommand::DiscardPreview(CModelerDoc* document)
+{
+    m_previewCorners.reset();
+    if (!document) return;
+    if (CDisplayList* list = document->GetDisplayList()) list->DeleteDragLists();
+    if (g_cSystemSettings.m_bSimulation != 0) document->RedrawViews();
 }

@@ -6,12 +6,16 @@
 // body of its own. The panel's measurement (two points in the user's view: a distance, or an angle against the X
 // axis), its reference angle (measured so, then two points in the panel's view turn the part to it) and its
 // attribute source (a stone picked in the user's view) are picked here; each measured value is asked about with
-// CDlgPartPlaceOptions before it is used.
+// CDlgPartPlaceOptions before it is used. While the placement point is picked the finished part follows the
+// cursor ("Simulation" 1: its box's edges, 2: its faces), made by a trial import taken back at once.
 #pragma once
 
 #include "DlgPartPut3.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
+
+#include <array>
+#include <optional>
 
 class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
 public:
@@ -43,6 +47,13 @@ public:
     void StartLoopPick() override;
     bool HasPickedLoops() const override { return m_loops.HasPicks(); }
     double GetReferenceAngle() const { return m_dReferenceAngle; }
+    // The placement preview at the cursor while the placement point is picked.
+    void DrawFeedback(CModelerView* view, int show) override;
+    // The finished part imported into the view's model at the work frame's origin, captured (its faces' lists,
+    // or its box's corners) and taken back; the model and its history stay as they were. False when nothing was
+    // captured.
+    bool BuildPreview(CModelerView* view);
+    void DiscardPreview(CModelerDoc* document);
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
@@ -96,4 +107,7 @@ private:
     CModelerDoc* m_pPreview = nullptr;
     CModelerDoc* m_pMainDoc = nullptr;
     CModelerView* m_pMainView = nullptr;
+    std::optional<std::array<CCoord, 8>> m_previewCorners;
+    int m_nPreviewFrame = 0;   // the work frame the preview was made in
+    int m_bDrawing = 0;
 };

@@ -4,8 +4,10 @@
 // catalogue part's placement (32721) through its panel; the replacement of picked stones by a catalogue part, all
 // by one (32722) or shell by shell (32911).
 #include "CommandFixture.h"
+#include "Camera.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "DlgPartPlaceOptions.h"
 #include "DlgSelectLayer.h"
 #include "DocTemplate.h"
@@ -14,6 +16,7 @@
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
+#include "GLViewport.h"
 #include "Helper.h"
 #include "KitScopes.h"
 #include "Menu.h"
@@ -957,6 +960,88 @@ TEST_F(PartPlaceCommandTest, FixedPartResizesBySizeByOneAxisRatioOrOneRatioForAl
         for (int axis = 0; axis < 3; ++axis)
             EXPECT_NEAR((box[axis + 3] - box[axis]) / (stone[axis + 3] - stone[axis]), c.scale[axis], 1e-6) << axis;
     }
+}
+
+// The placement whose cursor the test sets, as a mouse move over the view does.
+class CursorPlace : public CPartPlaceCommand {
+public:
+    explicit CursorPlace(int id) : CPartPlaceCommand(id) {}
+    void MoveTo(CModelerView* view, const CCoord& point)
+    {
+        m_ptLast = point;
+        DrawFeedback(view, 1);
+    }
+};
+
+// While the placement point is picked the finished part follows the cursor: its box's twelve edges ("Simulation"
+// 1) or its faces (2) are drawn there and nothing with 0; the trial leaves the model and its history as they were.
+TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    const int style = g_displaySettings.dragPreviewStyle;
+    const std::array<double, 6> stone = Box(m_block);
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(1500, 0, 100));
+    camera.SetOrbit(-60, 30, camera.GetDistance());
+    camera.projection = 0;
+    camera.viewSize = 4000;
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    CGLViewport* viewport = m_view->GetViewport();
+    RegisterCommandClass(32721, &CreateCommandOf<CursorPlace>);
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        g_cSystemSettings.m_bSimulation = mode;
+        g_displaySettings.dragPreviewStyle = mode;
+        AnswerPanel();
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        m_app->SetActiveModelerView(m_view);
+        m_app->SetActiveModelerDoc(m_document);
+        int width = 0, height = 0;
+        Grab(m_view, width, height);
+        m_view->Redraw();
+        const std::vector<COLORREF> plain = Grab(m_view, width, height);
+        ASSERT_GT(width * height, 0);
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const int body = rbBCurrent(), frame = rbFCurrent();
+        static_cast<CursorPlace*>(command)->MoveTo(m_view, CCoord(1800, 0, 0));
+        EXPECT_EQ(rbBCurrent(), body);
+        EXPECT_EQ(rbFCurrent(), frame);
+        const std::vector<COLORREF> shown = Grab(m_view, width, height);
+        EXPECT_EQ(trGetCurrentNode(), node) << "the trial is taken back";
+        EXPECT_EQ(LiveBodies(), bodies);
+        CCoord at;
+        command->GetLastPoint(at);
+        CDisplayList* list = m_document->GetDisplayList();
+        EXPECT_EQ(list->m_nDragLists > 0, mode == 2);
+        // The changed pixels, all within the part's box at the cursor.
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int corner = 0; corner < 8; ++corner) {
+            const CPoint p = viewport->ModelToScreen(CCoord((corner & 1 ? stone[3] : stone[0]) + at.x,
+                                                            (corner & 2 ? stone[4] : stone[1]) + at.y,
+                                                            (corner & 4 ? stone[5] : stone[2]) + at.z));
+            left = std::min(left, int(p.x) - 3);
+            right = std::max(right, int(p.x) + 3);
+            top = std::min(top, int(p.y) - 3);
+            bottom = std::max(bottom, int(p.y) + 3);
+        }
+        int inside = 0, outside = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
+                ++(px < left || px > right || py < top || py > bottom ? outside : inside);
+            }
+        EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
+        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
+        if (mode != 2) EXPECT_EQ(outside, 0);
+        CCommandManager::DeleteAll();
+        EXPECT_EQ(list->m_nDragLists, 0) << "the end of the command takes the preview away";
+
+    }
+    g_cSystemSettings.m_bSimulation = simulation;
+    g_displaySettings.dragPreviewStyle = style;
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {
