@@ -36,7 +36,6 @@ constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPlacementMenuRow = 34;
 constexpr int kKeepGroupCaption = 23024;
-constexpr int kPlacementStep = 5;
 constexpr int kSourceStep = 2;
 constexpr int kMeasureStep = 3;
 constexpr int kReferenceStep = 6;
@@ -206,7 +205,7 @@ void CPartPlaceCommand::NextStep(unsigned code)
 bool CPartPlaceCommand::RunPanelForStep()
 {
     if (!RunPanel()) {
-        Finish();
+        OnPanelCancelled();
         return false;
     }
     switch (m_dialog.m_nAction) {
@@ -215,7 +214,7 @@ bool CPartPlaceCommand::RunPanelForStep()
         EnterPickStep(kMeasureStep, m_measure, m_dialog.MeasuresAngle() ? kPromptAngle[0] : kPromptDistance[0]);
         break;
     case kPlaceReferenceAngle: EnterPickStep(kReferenceStep, m_reference, kPromptAngle[0]); break;
-    default: EnterPlacementStep(); break;
+    default: OnPanelDone(m_dialog.m_nAction); break;
     }
     return true;
 }
@@ -371,7 +370,7 @@ int CPartPlaceCommand::OnStepBack()
 void CPartPlaceCommand::EnterPlacementStep()
 {
     ResetArguments();
-    m_nStep = kPlacementStep;
+    m_nStep = m_nPlacementStep;
     SetCurrentArgument(&m_point);
     ShowPrompt(kPromptPlacement);
 }
@@ -494,7 +493,7 @@ bool CPartPlaceCommand::RunPanel()
     if (!app || !m_pPreview || !m_dialog.m_pView) return false;
     // The panel may change the part: the preview is made anew.
     DiscardPreview(m_pMainDoc);
-    if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
+    if (m_nID == 32721 && !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
         g_pcShelfbook->ShowShelfbook(0);
     app->m_pTemplate3D->AddDocument(m_pPreview);
     CModelerView* previous = app->GetActiveModelerView();
@@ -637,7 +636,7 @@ void CPartPlaceCommand::OnCancel()
 void CPartPlaceCommand::DrawFeedback(CModelerView* view, int show)
 {
     const int simulation = g_cSystemSettings.m_bSimulation;
-    if (simulation == 0 || m_nStep != kPlacementStep) {
+    if (simulation == 0 || m_nStep != m_nPlacementStep) {
         CModelCommand::DrawFeedback(view, show);
         return;
     }
@@ -671,9 +670,10 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
     m_nPreviewFrame = frame;
     void* before = trGetCurrentNode();
     bool captured = false;
-    if (document->ExecuteCommand(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} $getfrm2 "
-                                              "$posbd2 $B2F {$selfrm $pop} $map;",
-                                              m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody),
+    if (document->ExecuteCommand(PreviewFrameText() +
+                                     FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} $getfrm2 "
+                                                  "$posbd2 $B2F {$selfrm $pop} $map;",
+                                                  m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody),
                                  1, 0)) {
         const int body = rbBCurrent();
         document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);

@@ -60,16 +60,37 @@ public:
     CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
     int m_bKeepGroup;
 
+protected:
+    // The panel run modally over the hidden document; true on OK.
+    bool RunPanel();
+    // The panel run and the step it asks for entered; false when it was cancelled.
+    bool RunPanelForStep();
+    // A cancelled panel ends the command.
+    virtual void OnPanelCancelled() { Finish(); }
+    // The panel's OK (or 4209) asks for the placement: its point is picked next.
+    virtual void OnPanelDone(int action) { EnterPlacementStep(); }
+    // Put before the trial import of the preview: the frame the part is shown in; empty for the work frame.
+    virtual CString PreviewFrameText() const { return CString(); }
+    void ClosePreview();
+    void EnterPlacementStep();
+    // The panel's pick is over: idle, with the user's view and document again.
+    void EndPanelPick();
+
+    CPickArgument m_point;
+    CDlgPartPut3 m_dialog;
+    int m_bFixedPart = 0;
+    int m_bLoaded = 0;
+    int m_nPlacementStep = 5;
+    CModelerDoc* m_pPreview = nullptr;
+    CModelerDoc* m_pMainDoc = nullptr;
+    CModelerView* m_pMainView = nullptr;
+
 private:
     // The catalogue's chosen part into a new hidden document; false (the document closed) when it gives no part.
     bool LoadPart();
     bool LoadFixedPart(CModelerDoc& document);
     // The part's name, stone attributes (its next number when it has none) and the layer the panel starts with.
     void ReadPartAttributes();
-    // The panel run modally over the hidden document; true on OK.
-    bool RunPanel();
-    // The panel run and the step it asks for entered; false when it was cancelled and the command ended.
-    bool RunPanelForStep();
     // A step that picks in the user's view with the record current.
     void EnterPickStep(int step, CPickArgument& record, int prompt);
     // The two picked points, in the work frame: the angle in degrees of their direction against the X axis.
@@ -81,17 +102,12 @@ private:
     void AlignToReference();
     // A pick in the panel's view: the picks come from its view and document.
     void EnterPanelPick(int step, CPickArgument& record, int prompt);
-    // The panel's pick is over: idle, with the user's view and document again.
-    void EndPanelPick();
     void MoveToBasePoint();
-    void ClosePreview();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
-    void EnterPlacementStep();
     // Ends the command after a failed load or a cancelled panel; nothing of the command may be used after it.
     void Finish();
 
-    CPickArgument m_point;
     CPickArgument m_source;
     CPickArgument m_measure;
     CPickArgument m_reference;
@@ -99,14 +115,8 @@ private:
     CPickArgument m_basePoint;
     CPickArgument m_loops;
     double m_dReferenceAngle = 0;
-    CDlgPartPut3 m_dialog;
     CString m_strPath;
-    int m_bFixedPart = 0;
-    int m_bLoaded = 0;
     int m_bClosingPreview = 0;
-    CModelerDoc* m_pPreview = nullptr;
-    CModelerDoc* m_pMainDoc = nullptr;
-    CModelerView* m_pMainView = nullptr;
     std::optional<std::array<CCoord, 8>> m_previewCorners;
     int m_nPreviewFrame = 0;   // the work frame the preview was made in
     int m_bDrawing = 0;

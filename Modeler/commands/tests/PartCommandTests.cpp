@@ -22,12 +22,14 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
+#include "PartModifyCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
 #include "ResourceIds.h"
 #include "ShellStoneAttributes.h"
 #include "StoneAttributeText.h"
 #include "Shelfbook.h"
+#include "StoneFrames.h"
 #include "ShelfbookView.h"
 #include "VariablePartCommands.h"
 
@@ -1042,6 +1044,133 @@ TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
     }
     g_cSystemSettings.m_bSimulation = simulation;
     g_displaySettings.dragPreviewStyle = style;
+}
+
+class PartModifyCommandTest : public PartPlaceCommandTest {
+protected:
+    void SetUp() override
+    {
+        PartPlaceCommandTest::SetUp();
+        RegisterCommandClass(32723, &CreateCommandOf<CPartModifyCommand>);
+        int count = 0;
+        int* shells = rbBShell(m_block, &count);
+        m_shell = count ? shells[0] : 0;
+        db_Free(shells);
+    }
+    // 32723 started and the block's shell picked; the panel answered by the responder's next step.
+    CPartModifyCommand* Modify()
+    {
+        EXPECT_TRUE(CCommandManager::Execute(32723));
+        auto* command = dynamic_cast<CPartModifyCommand*>(CCommandManager::GetCommand(0));
+        if (!command) return nullptr;
+        EXPECT_EQ(command->GetStep(), 5) << "waiting for a stone";
+        CPickArgument& part = *command->GetArgument(7);
+        CElementRef pick(CId(kKindShell, rbMCurrent(), m_block, m_shell, 0), m_document);
+        pick.m_nPickType = part.GetPickType();
+        part.AddPick(pick);
+        part.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        return command;
+    }
+    int m_shell = 0;
+};
+
+// The picked stone, finished in the panel, goes back on its own frame or to a picked point in place of the picked
+// shell, as one step; Cancel leaves it and waits for the next stone.
+TEST_F(PartModifyCommandTest, ModifiedStoneGoesBackInPlaceOfThePickedShell)
+{
+    const struct {
+        const char* what;
+        int button;             // 4203 turns by 90 first; 0 none
+        int close;              // IDOK, 4209 (then a pick at 2000, 0, 0) or IDCANCEL
+        bool turned;
+        bool moved;             // its frame's origin at the picked point
+    } cases[] = {
+        {"as it was", 0, IDOK, false, false},
+        {"turned", 4203, IDOK, true, false},
+        {"at a picked point", 0, 4209, false, true},
+        {"cancelled", 4203, IDCANCEL, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts from the stone the one before left.
+        int count = 0;
+        int* shells = rbBShell(m_block, &count);
+        m_shell = count ? shells[0] : 0;
+        db_Free(shells);
+        const std::array<double, 6> stone = Box(m_block);
+        const double volume = Volume(m_block);
+        CStoneFrame frame;
+        GetShellStoneFrame(m_block, m_shell, frame, 0);
+        void* node = trGetCurrentNode();
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "部材修正");
+            EXPECT_EQ(d.Text(IDOK), "修  正");
+            EXPECT_FALSE(d.IsVisible(4301));
+            EXPECT_FALSE(d.IsVisible(4302));
+            EXPECT_TRUE(d.IsVisible(4209));
+            EXPECT_FALSE(d.IsEnabled(5145));
+            d.Type(4101, "90");
+            if (c.button) d.Click(c.button);
+            d.Click(c.close);
+        });
+        CPartModifyCommand* command = Modify();
+        ASSERT_NE(command, nullptr);
+        if (c.close == 4209) {
+            EXPECT_EQ(command->GetStep(), 8) << "the point is picked next";
+            PickPoint(*command, 0, CCoord(2000, 0, 0));
+        }
+        EXPECT_EQ(command->GetStep(), 5) << "waiting for the next stone";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 32723u);
+        CCommandManager::DeleteAll();
+        EXPECT_EQ(Shells(m_block), 1) << "the stone in place of the picked shell";
+        EXPECT_NEAR(Volume(m_block) / volume, 1.0, 1e-6);
+        const std::array<double, 6> box = Box(m_block);
+        const int width = c.turned ? 4 : 3, depth = c.turned ? 3 : 4;
+        EXPECT_NEAR(box[3] - box[0], stone[width] - stone[width - 3], 1e-6);
+        EXPECT_NEAR(box[4] - box[1], stone[depth] - stone[depth - 3], 1e-6);
+        const double shift = c.moved ? 2000 - frame.origin[0] : 0;
+        EXPECT_NEAR((box[0] + box[3]) / 2, (stone[0] + stone[3]) / 2 + shift, 1e-6);
+        EXPECT_NEAR((box[1] + box[4]) / 2, (stone[1] + stone[4]) / 2, 1e-6);
+        if (c.close == IDCANCEL) {
+            EXPECT_EQ(trGetCurrentNode(), node) << "Cancel changes nothing";
+            continue;
+        }
+        void* after = trGetCurrentNode();
+        EXPECT_NE(after, node);
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        EXPECT_EQ(trGetCurrentNode(), node) << "one step";
+        ASSERT_TRUE(m_document->ExecuteCommand("$redo;", 1, 0));
+        EXPECT_EQ(trGetCurrentNode(), after);
+    }
+}
+
+// A left-handed stone is edited right-handed and put back left-handed.
+TEST_F(PartModifyCommandTest, LeftHandedStoneIsPutBackMirrored)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[0,1,0],[1,0,0]]} #m{0} $mirshl2 "
+                     "#h{Plane[[0,0,0],[0,1,0],[1,0,0]]} $MirSMatrix $pop } $map $compact;",
+                     m_block),
+        1, 0));
+    int count = 0;
+    int* shells = rbBShell(m_block, &count);
+    m_shell = count ? shells[0] : 0;
+    db_Free(shells);
+    ASSERT_EQ(IsShellPlacementMirrored(m_block, m_shell), 1);
+    const std::array<double, 6> stone = Box(m_block);
+    AnswerPanel();
+    CPartModifyCommand* command = Modify();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->IsMirrored(), 1);
+    CCommandManager::DeleteAll();
+    shells = rbBShell(m_block, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(IsShellPlacementMirrored(m_block, shells[0]), 1) << "put back mirrored";
+    db_Free(shells);
+    const std::array<double, 6> box = Box(m_block);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(box[i], stone[i], 1e-6);
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {

@@ -29,6 +29,7 @@ namespace {
 constexpr int kBodyQuery = 2;
 constexpr UINT kPickMenu = 167;
 constexpr UINT kLoopPickMenu = 166;
+constexpr UINT kMeasureMenu = 165;
 constexpr const char* kBadWidth = "入力値が不正です！";
 
 std::vector<int> ShellsOf(int body)
@@ -353,6 +354,22 @@ void CDlgPartPut3::OpenViewMenu(CPoint point)
     CMenu menu;
     if (!menu.LoadMenu(loops ? kLoopPickMenu : kPickMenu)) return;
     if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+BOOL CDlgPartPut3::OpenControlMenu(const MSG* pMsg)
+{
+    const bool overCell = m_list.IsEditing() && pMsg->hwnd == m_list.GetCellEdit()->GetSafeHwnd();
+    CWnd* step = GetDlgItem(4101);
+    const bool overStep = !m_list.IsEditing() && step && pMsg->hwnd == step->GetSafeHwnd();
+    if ((!overCell && !overStep) || (m_list.m_bFixed && m_list.m_nResizeMode != 0)) return FALSE;
+    CMenu menu;
+    if (!menu.LoadMenu(kMeasureMenu)) return FALSE;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return FALSE;
+    CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    if (CWnd* window = CWnd::FromHandle(pMsg->hwnd)) window->ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+    return TRUE;
 }
 
 BOOL CDlgPartPut3::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -113,6 +113,9 @@ protected:
     void OnResetPick() { ResetPick(); }
     BOOL SwallowKey(const MSG* pMsg) override;
     void OpenViewMenu(CPoint point) override;
+    // Over the cell being typed in, or over the turn step while no cell is: the measurement's menu (165), but for
+    // a fixed part's sizes by ratio.
+    BOOL OpenControlMenu(const MSG* pMsg) override;
 
     DECLARE_MESSAGE_MAP()
 
