@@ -165,13 +165,7 @@ bool CPartModifyCommand::StartModification(const CId& shell)
         ClosePreview();
         return false;
     }
-    m_dialog.m_pDocument = m_pPreview;
-    m_dialog.m_pView = FirstModelerView(*m_pPreview);
-    m_dialog.m_pOwner = this;
-    m_dialog.m_dTotalAngle = 0;
-    m_dialog.m_nAction = kPlaceIdle;
-    m_dialog.m_pUserDocument = m_pMainDoc;
-    m_dialog.m_pLayerOwner = m_pPreview->GetDisplayList();
+    HandPreviewToPanel();
     m_dialog.m_nModel = model;
     m_dialog.m_nBody = body;
     m_dialog.m_nFrame = frame;
@@ -202,29 +196,23 @@ int CPartModifyCommand::Execute()
         target.origin[1] = at.y;
         target.origin[2] = at.z;
     }
+    return RunAsOneStep([&] { return PutBack(target); });
+}
+
+bool CPartModifyCommand::PutBack(const CStoneFrame& target)
+{
     const int oldFrame = rbFCurrent();
     const int body = m_partId.body;
-    MarkHistory();
-    const CAutosaveOff off;
-    const int label = m_bLabel;
-    m_bLabel = 0;
-    // The first refused text takes back what the put-back made.
-    const auto fail = [&] {
-        m_bLabel = label;
-        RollBackToMark();
-        m_pDoc->SelectModel(0);
-        return 0;
-    };
     if (!SendCommandText(FormatString("#F{FID[1]} $selfrm $pop #B{BID[%d]} ", body) + PlaneText(target, false) +
                              " $deffrm3 $selfrm $pop",
                          1))
-        return fail();
+        return false;
     const int frame = rbFCurrent();
     if (!SendCommandText(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} $posbd2 "
                                       "$B2F {$selfrm $pop} $map",
                                       m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, frame),
                          1))
-        return fail();
+        return false;
     const int part = rbBCurrent();
     if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
                                       m_dialog.m_dTotalAngle),
@@ -232,13 +220,13 @@ int CPartModifyCommand::Execute()
         !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
                                       part),
                          1))
-        return fail();
+        return false;
     if (m_bMirrored &&
         !SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[1,0,0],"
                                       "[0,1,0]]} $MirSMatrix $pop } $map $compact",
                                       frame, part),
                          1))
-        return fail();
+        return false;
     // The stone's shells join the picked stone's body in place of the picked shell; the old work frame is current
     // again.
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S {#v{Coord[0,0,0]} $cmbshl "
@@ -249,8 +237,6 @@ int CPartModifyCommand::Execute()
                                       "#B{BID[%d]} $compact",
                                       oldFrame, frame, body, m_partId.entity, body),
                          1))
-        return fail();
-    m_bLabel = label;
-    CompactHistory();
-    return 1;
+        return false;
+    return true;
 }

@@ -31,6 +31,8 @@ private:
     bool StartModification(const CId& shell);
     void EnterPartStep();
     void EndModification();
+    // The finished stone on the target frame in place of the picked shell; false at the first refused text.
+    bool PutBack(const CStoneFrame& target);
 
     CPickArgument m_part;
     CId m_partId;

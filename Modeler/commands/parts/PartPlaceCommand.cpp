@@ -418,14 +418,20 @@ bool CPartPlaceCommand::LoadPart()
         ClosePreview();
         return false;
     }
+    HandPreviewToPanel();
+    ReadPartAttributes();
+    return true;
+}
+
+void CPartPlaceCommand::HandPreviewToPanel()
+{
     m_dialog.m_pDocument = m_pPreview;
     m_dialog.m_pView = FirstModelerView(*m_pPreview);
     m_dialog.m_pOwner = this;
     m_dialog.m_dTotalAngle = 0;
+    m_dialog.m_nAction = kPlaceIdle;
     m_dialog.m_pUserDocument = m_pMainDoc;
     m_dialog.m_pLayerOwner = m_pPreview->GetDisplayList();
-    ReadPartAttributes();
-    return true;
 }
 
 void CPartPlaceCommand::ReadPartAttributes()
@@ -549,18 +555,30 @@ int CPartPlaceCommand::Execute()
     const int site = m_dialog.m_bMirror1 || m_dialog.m_bMirror2 ? SiteFrame() : 1;
     CString point;
     m_point.GetCommandText(point);
+    return RunAsOneStep([&] { return PlaceCopies(point, oldFrame, site); });
+}
+
+int CPartPlaceCommand::RunAsOneStep(const std::function<bool()>& step)
+{
     MarkHistory();
     const CAutosaveOff off;
     const int label = m_bLabel;
     m_bLabel = 0;
-    // Each step stops the placement at its first failure; what was made is taken back.
-    const auto fail = [&] {
-        m_bLabel = label;
+    const bool done = step();
+    m_bLabel = label;
+    if (!done) {
         RollBackToMark();
         m_pDoc->SelectModel(0);
         return 0;
-    };
-    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return fail();
+    }
+    CompactHistory();
+    return 1;
+}
+
+bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site)
+{
+    // Each text stops the placement at its first refusal.
+    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return false;
     const int frame = rbFCurrent();
     // One copy of the finished part carried from the origin onto the placement frame; its body, 0 when refused.
     const auto placeCopy = [&]() -> int {
@@ -579,14 +597,14 @@ int CPartPlaceCommand::Execute()
         return body;
     };
     const int part = placeCopy();
-    if (!part) return fail();
+    if (!part) return false;
     if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
                                       m_dialog.m_dTotalAngle),
                          1) ||
         !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
                                       part),
                          1))
-        return fail();
+        return false;
     // The mirror copies: about the first plane, the second, and both; each merged into the part's body.
     std::vector<std::vector<int>> mirrors;
     if (m_dialog.m_bMirror1) mirrors.push_back({0});
@@ -595,30 +613,28 @@ int CPartPlaceCommand::Execute()
     const int partFrame = rbBFirstFrame(part);
     for (const std::vector<int>& planes : mirrors) {
         const int copy = placeCopy();
-        if (!copy) return fail();
+        if (!copy) return false;
         // The site frame's planes are read in model coordinates: frame 1 current while mirroring.
-        if (!SendCommandText("#F{FID[1]} $selfrm $pop", 1)) return fail();
+        if (!SendCommandText("#F{FID[1]} $selfrm $pop", 1)) return false;
         for (int plane : planes)
-            if (!SendCommandText(MirrorText(copy, site, plane), 1)) return fail();
+            if (!SendCommandText(MirrorText(copy, site, plane), 1)) return false;
         if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $B2S { #v{Coord[0,0,0]} $cmbshl $pop } "
                                           "$map",
                                           partFrame, copy),
                              1))
-            return fail();
+            return false;
         if (rbBInStatus(copy) == 1 && !SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", copy), 1))
-            return fail();
+            return false;
     }
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} $compact", oldFrame,
                                       frame, part),
                          1))
-        return fail();
+        return false;
     if (!m_bKeepGroup &&
         !SendCommandText(FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part),
                          1))
-        return fail();
-    m_bLabel = label;
-    CompactHistory();
-    return 1;
+        return false;
+    return true;
 }
 
 void CPartPlaceCommand::OnCancel()

@@ -15,6 +15,7 @@
 #include "PickArgument.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
@@ -72,9 +73,14 @@ protected:
     // Put before the trial import of the preview: the frame the part is shown in; empty for the work frame.
     virtual CString PreviewFrameText() const { return CString(); }
     void ClosePreview();
+    // The panel takes the hidden document, its view and the user's document; no turn, no action yet.
+    void HandPreviewToPanel();
     void EnterPlacementStep();
     // The panel's pick is over: idle, with the user's view and document again.
     void EndPanelPick();
+    // The texts the step sends, with the automatic save off, made one history step named after the command; when
+    // the step reports a refused text, what it made is taken back. 1 when it went through.
+    int RunAsOneStep(const std::function<bool()>& step);
 
     CPickArgument m_point;
     CDlgPartPut3 m_dialog;
@@ -105,6 +111,9 @@ private:
     void MoveToBasePoint();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
+    // The copies of the finished part on a frame through the point, turned, mirrored about the site frame's
+    // planes, merged as the keep-group switch says; false at the first refused text.
+    bool PlaceCopies(const CString& point, int oldFrame, int site);
     // Ends the command after a failed load or a cancelled panel; nothing of the command may be used after it.
     void Finish();
 

@@ -398,6 +398,13 @@ protected:
             d.Click(IDOK);
         });
     }
+    // The bodies the pick of the point made.
+    std::vector<int> PlaceAt(CModelCommand& command, CCoord point)
+    {
+        const std::vector<int> before = LiveBodies();
+        PickPoint(command, 0, point);
+        return BodiesMadeSince(before);
+    }
     int Documents() const
     {
         int count = 0;
@@ -796,9 +803,7 @@ TEST_F(PartPlaceCommandTest, BasePointAndBoundingBlockWorkInThePanelsView)
     });
     CPartPlaceCommand* command = Start(m_part);
     ASSERT_NE(command, nullptr);
-    const std::vector<int> before = LiveBodies();
-    PickPoint(*command, 0, CCoord(1000, 0, 0));
-    const std::vector<int> made = BodiesMadeSince(before);
+    const std::vector<int> made = PlaceAt(*command, CCoord(1000, 0, 0));
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(Shells(made[0]), 1) << "the block went before the part was placed";
     const std::array<double, 6> box = Box(made[0]);
@@ -884,9 +889,7 @@ TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
         });
         CPartPlaceCommand* command = Start(m_part);
         ASSERT_NE(command, nullptr);
-        const std::vector<int> before = LiveBodies();
-        PickPoint(*command, 0, CCoord(1000, 0, 0));
-        const std::vector<int> made = BodiesMadeSince(before);
+        const std::vector<int> made = PlaceAt(*command, CCoord(1000, 0, 0));
         ASSERT_EQ(made.size(), 1u);
         int joints = 0;
         int shells = 0;
@@ -953,9 +956,7 @@ TEST_F(PartPlaceCommandTest, FixedPartResizesBySizeByOneAxisRatioOrOneRatioForAl
         });
         CPartPlaceCommand* command = Start(m_part);
         ASSERT_NE(command, nullptr);
-        const std::vector<int> before = LiveBodies();
-        PickPoint(*command, 0, CCoord(3000, 0, 0));
-        const std::vector<int> made = BodiesMadeSince(before);
+        const std::vector<int> made = PlaceAt(*command, CCoord(3000, 0, 0));
         CCommandManager::DeleteAll();
         ASSERT_EQ(made.size(), 1u);
         const std::array<double, 6> box = Box(made[0]);
