@@ -686,11 +686,15 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
     m_nPreviewFrame = frame;
     void* before = trGetCurrentNode();
     bool captured = false;
-    if (document->ExecuteCommand(PreviewFrameText() +
-                                     FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} $getfrm2 "
-                                                  "$posbd2 $B2F {$selfrm $pop} $map;",
-                                                  m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody),
-                                 1, 0)) {
+    const CString frameText = PreviewFrameText();
+    bool imported = frameText.IsEmpty() || document->ExecuteCommand(frameText + ";", 1, 0);
+    // The part is shown on the frame that is current now: the work frame, or the frame the text made.
+    imported = imported && document->ExecuteCommand(
+                               FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} "
+                                            "$posbd2 $B2F {$selfrm $pop} $map;",
+                                            m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, rbFCurrent()),
+                               1, 0);
+    if (imported) {
         const int body = rbBCurrent();
         document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
         if (g_cSystemSettings.m_bSimulation == 2) {
