@@ -17,6 +17,9 @@ constexpr UINT ID_SHELFBOOK_REMOVE_FOLDER = 32772;
 constexpr UINT ID_SHELFBOOK_ICON_LARGE = 32773;
 constexpr UINT ID_SHELFBOOK_ICON_MEDIUM = 32774;
 constexpr UINT ID_SHELFBOOK_ICON_SMALL = 32775;
+// The sort orders: by name ascending and descending, by date ascending and descending.
+constexpr UINT ID_SHELFBOOK_SORT_NAME_UP = 32776;
+constexpr UINT ID_SHELFBOOK_SORT_DATE_DOWN = 32779;
 constexpr UINT ID_SHELFBOOK_RENAME_FOLDER = 32780;
 constexpr UINT ID_SHELFBOOK_ADD_PART = 32781;
 constexpr UINT ID_SHELFBOOK_RENAME_PART = 32782;

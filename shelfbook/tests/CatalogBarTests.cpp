@@ -11,6 +11,8 @@
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
 
+#include <chrono>
+
 
 namespace {
 
@@ -266,6 +268,54 @@ TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
     EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "外柵", "ごみ箱"}));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_NE(m_messages.Texts()[0].Find("部品は 『ごみ箱』 に保管されます"), -1);
+}
+
+// The popup's sort orders put the rows in the order of their names or of their files' dates, case ignored; the
+// catalogue's sort type reaches every list.
+TEST_F(CatalogBarTest, SortOrdersListByNameOrByDate)
+{
+    const fs::path folder = m_root / "基礎";
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* file;
+        int daysAgo;
+    } parts[] = {{"B.wjf", 1}, {"a.wjf", 2}, {"c.wjf", 3}};
+    for (const auto& part : parts) {
+        WriteFile(folder / part.file, "part");
+        fs::last_write_time(folder / part.file, now - std::chrono::hours(24 * part.daysAgo));
+    }
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    view->LoadItems();
+    const auto rows = [view] {
+        std::vector<CString> labels;
+        for (int row = 0; row < view->GetListCtrl().GetItemCount(); ++row)
+            labels.push_back(view->GetListCtrl().GetItemText(row, 0));
+        return labels;
+    };
+    const struct {
+        UINT command;
+        std::vector<CString> order;
+    } cases[] = {
+        {ID_SHELFBOOK_SORT_NAME_UP + 1, {"c", "B", "a"}},
+        {ID_SHELFBOOK_SORT_NAME_UP, {"a", "B", "c"}},
+        {ID_SHELFBOOK_SORT_NAME_UP + 2, {"c", "a", "B"}},
+        {ID_SHELFBOOK_SORT_DATE_DOWN, {"B", "a", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CPopupMenuChooser chooser;
+        chooser.Then(c.command);
+        OpenMenu(*view);
+        AfxDeliverPostedMessages();
+        EXPECT_TRUE(chooser.Missed().empty());
+        EXPECT_EQ(rows(), c.order);
+    }
+    m_catalogue->SetSortType(2);
+    for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetView(i))->m_nSortType, 2);
+    EXPECT_EQ(rows(), (std::vector<CString>{"c", "B", "a"}));
 }
 
 }  // namespace
