@@ -45,6 +45,7 @@ const AfxMenuEntry kMenuEntries[] = {
     {AfxMenuEntryKind::item, ID_SHELFBOOK_REMOVE_PART, "削除(D)"},
     {AfxMenuEntryKind::separator, 0, nullptr},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_FIND_PART, "部品の検索(F)..."},
     {AfxMenuEntryKind::separator, 0, nullptr},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_LARGE, "アイコンサイズ－大"},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_MEDIUM, "アイコンサイズ－中"},

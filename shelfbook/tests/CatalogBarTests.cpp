@@ -318,4 +318,47 @@ TEST_F(CatalogBarTest, SortOrdersListByNameOrByDate)
     EXPECT_EQ(rows(), (std::vector<CString>{"c", "B", "a"}));
 }
 
+// Finding a part: first one of that name, then one whose name holds it; each candidate is selected in its shown
+// tab and offered, Yes ending the search, Cancel skipping the second walk; none found is said so.
+TEST_F(CatalogBarTest, FindOffersAPartOfThatNameThenOneWhoseNameHoldsIt)
+{
+    WriteFile(m_root / "基礎" / "台石.wjf", "part");
+    WriteFile(m_root / "外柵" / "墓柱.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    const CString offered = "候補が見つかりました。この部品でよろしいですか？";
+    const CString none = "該当する部品が見つかりませんでした";
+    const struct {
+        const char* typed;
+        std::vector<int> answers;
+        std::vector<CString> messages;
+        const char* shown;   // the folder whose tab shows the last candidate; empty for none
+    } cases[] = {
+        {"墓柱", {IDYES}, {offered}, "外柵"},
+        {"柱", {IDYES}, {offered}, "外柵"},
+        {"台石", {IDNO, IDNO}, {offered, offered, none}, "基礎"},
+        {"台石", {IDCANCEL}, {offered, none}, "基礎"},
+        {"門", {}, {none}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.Clear();
+        for (int answer : c.answers) m_messages.QueueAnswer(answer);
+        m_responder.Then(IDD_SHELFBOOK_FIND, [&c](CDialogDriver& d) {
+            d.Type(IDC_SHELFBOOK_NAME, c.typed);
+            d.Click(IDOK);
+        });
+        CShelfbookView* view = ViewOf(m_root / "基礎");
+        ASSERT_NE(view, nullptr);
+        view->SendMessage(WM_COMMAND, ID_SHELFBOOK_FIND_PART);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        EXPECT_EQ(m_messages.Texts(), c.messages);
+        if (!*c.shown) continue;
+        auto* shown = dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetActiveView());
+        ASSERT_EQ(shown, ViewOf(m_root / c.shown));
+        const int row = shown->GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(shown->GetListCtrl().GetItemText(row, 0), CString(c.shown == std::string("外柵") ? "墓柱" : "台石"));
+    }
+}
+
 }  // namespace

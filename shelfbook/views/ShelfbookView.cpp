@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_ADD_PART, OnUpdateAddPart)
     ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnUpdateIconSize)
     ON_COMMAND_RANGE(ID_SHELFBOOK_SORT_NAME_UP, ID_SHELFBOOK_SORT_DATE_DOWN, OnSortType)
+    ON_COMMAND(ID_SHELFBOOK_FIND_PART, OnFindPart)
     ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_SORT_NAME_UP, ID_SHELFBOOK_SORT_DATE_DOWN, OnUpdateSortType)
 END_MESSAGE_MAP()
 
@@ -207,6 +208,19 @@ void CShelfbookView::AddListed(const CString& file, const CString& bitmap)
     m_items.push_back(std::move(item));
 }
 
+BOOL CShelfbookView::FindItemText(CString& text, BOOL exact) const
+{
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row));
+        if (!item) continue;
+        if (exact ? item->name.CompareNoCase(text.c_str()) == 0 : item->name.Find(text.c_str()) >= 0) {
+            text = item->name;
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
 int CShelfbookView::SelectItemByName(const CString& name)
 {
     int selected = 0;
@@ -298,6 +312,11 @@ void CShelfbookView::OnIconSize(UINT nID)
     const int type = nID == ID_SHELFBOOK_ICON_LARGE ? 3 : nID == ID_SHELFBOOK_ICON_MEDIUM ? 2 : 1;
     m_nIconType = type;
     if (g_pcShelfbook) g_pcShelfbook->SetIconType(type);
+}
+
+void CShelfbookView::OnFindPart()
+{
+    if (g_pcShelfbook) g_pcShelfbook->FindItem();
 }
 
 void CShelfbookView::OnSortType(UINT nID)

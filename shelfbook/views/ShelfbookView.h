@@ -46,6 +46,9 @@ public:
     void Sort();
     // Below zero when a goes before b in the sort type's order.
     static int CompareItems(const CPartsListItem& a, const CPartsListItem& b, int sortType);
+    // Exact: a row labelled text (case ignored); else a row whose label holds text (case kept), text becoming that
+    // row's whole label.
+    BOOL FindItemText(CString& text, BOOL exact) const;
     // Selects every row labelled name (ignoring case) and scrolls it into view; the number of rows.
     int SelectItemByName(const CString& name);
     int GetItemCount() const { return int(m_items.size()); }
@@ -70,6 +73,7 @@ protected:
     void OnRemoveFolder();
     void OnIconSize(UINT nID);
     void OnSortType(UINT nID);
+    void OnFindPart();
     void OnUpdateSortType(CCmdUI* pCmdUI);
     void OnUpdatePartCommand(CCmdUI* pCmdUI);
     void OnUpdateAddPart(CCmdUI* pCmdUI);
