@@ -214,13 +214,7 @@ bool CPartModifyCommand::PutBack(const CStoneFrame& target)
                          1))
         return false;
     const int part = rbBCurrent();
-    if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
-                                      m_dialog.m_dTotalAngle),
-                         1) ||
-        !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
-                                      part),
-                         1))
-        return false;
+    if (!TurnPlacement(frame, part)) return false;
     if (m_bMirrored &&
         !SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[1,0,0],"
                                       "[0,1,0]]} $MirSMatrix $pop } $map $compact",

@@ -575,6 +575,16 @@ int CPartPlaceCommand::RunAsOneStep(const std::function<bool()>& step)
     return 1;
 }
 
+bool CPartPlaceCommand::TurnPlacement(int frame, int part)
+{
+    return SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
+                                        m_dialog.m_dTotalAngle),
+                           1) &&
+           SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
+                                        part),
+                           1);
+}
+
 bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site)
 {
     // Each text stops the placement at its first refusal.
@@ -598,13 +608,7 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
     };
     const int part = placeCopy();
     if (!part) return false;
-    if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
-                                      m_dialog.m_dTotalAngle),
-                         1) ||
-        !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
-                                      part),
-                         1))
-        return false;
+    if (!TurnPlacement(frame, part)) return false;
     // The mirror copies: about the first plane, the second, and both; each merged into the part's body.
     std::vector<std::vector<int>> mirrors;
     if (m_dialog.m_bMirror1) mirrors.push_back({0});

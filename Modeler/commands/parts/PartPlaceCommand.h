@@ -73,6 +73,8 @@ protected:
     // Put before the trial import of the preview: the frame the part is shown in; empty for the work frame.
     virtual CString PreviewFrameText() const { return CString(); }
     void ClosePreview();
+    // The placement frame turned by the panel's turns, and the placed body's plane set from it; false when refused.
+    bool TurnPlacement(int frame, int part);
     // The panel takes the hidden document, its view and the user's document; no turn, no action yet.
     void HandPreviewToPanel();
     void EnterPlacementStep();
