@@ -6,6 +6,7 @@
 #include "MessageService.h"
 #include "NameDialogs.h"
 #include "Shelfbook.h"
+#include "ShelfbookView.h"
 
 namespace {
 
@@ -100,6 +101,32 @@ void CShelfbook::RenameItem(const CString& file)
     }
     MoveFileOrFolder(bitmap.c_str(), renamedBitmap.c_str());
     UpdateFolder(m_strItemFolder);
+}
+
+void CShelfbook::FindItem()
+{
+    constexpr const char* kNotFound = "該当する部品が見つかりませんでした";
+    shelfbook::CDlgFind dialog;
+    if (shelfbook::RunShelfbookDialog(dialog) != IDOK) {
+        AfxMessageBox(kNotFound, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    int answer = 0;
+    for (const bool exact : {true, false}) {
+        if (!exact && answer == IDCANCEL) break;
+        for (int index = 0; index < m_wndBar.GetTabCount(); ++index) {
+            auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index));
+            if (!view || view == m_wndBar.m_pRecentView) continue;
+            if (!view->m_bLoaded) view->LoadItems();
+            CString name = dialog.m_strText;
+            if (!view->FindItemText(name, exact)) continue;
+            view->SelectItemByName(name);
+            m_wndBar.SetActiveView(index);
+            answer = AfxMessageBox("候補が見つかりました。この部品でよろしいですか？", MB_YESNOCANCEL | MB_ICONQUESTION);
+            if (answer == IDYES) return;
+        }
+    }
+    AfxMessageBox(kNotFound, MB_OK | MB_ICONINFORMATION);
 }
 
 void CShelfbook::RemoveItem(const CString& file)

@@ -159,9 +159,13 @@ void CShelfbook::SetIconType(int type)
 
 void CShelfbook::SetSortType(int type)
 {
+    if (type == m_nSortType) return;
     m_nSortType = type;
     for (int index = 0; index < m_wndBar.GetTabCount(); ++index)
-        if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) view->m_nSortType = type;
+        if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) {
+            view->m_nSortType = type;
+            view->Sort();
+        }
 }
 
 int CShelfbook::RemoveFolder(const CString& folder, int silent)

@@ -125,6 +125,10 @@ public:
     void RenameItem(const CString& file);
     // Asks, then moves the part and its bitmap into the trash; inside the trash, or without one, they are deleted.
     void RemoveItem(const CString& file);
+    // Asks for a name (the find dialog) and walks the folders' tabs, the recent parts left out: first for a part of
+    // that name (case ignored), then for parts whose names hold it; each candidate is selected in its shown tab and
+    // offered, Yes ending the search. Cancel in the first walk skips the second; none found is said so.
+    void FindItem();
 
     // ---- settings and recent list
     // "Sort", "Icon", "Catalog" and the catalogue frame rectangle; missing keys keep the values.

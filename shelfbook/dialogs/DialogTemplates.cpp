@@ -45,10 +45,16 @@ const AfxMenuEntry kMenuEntries[] = {
     {AfxMenuEntryKind::item, ID_SHELFBOOK_REMOVE_PART, "削除(D)"},
     {AfxMenuEntryKind::separator, 0, nullptr},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_FIND_PART, "部品の検索(F)..."},
     {AfxMenuEntryKind::separator, 0, nullptr},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_LARGE, "アイコンサイズ－大"},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_MEDIUM, "アイコンサイズ－中"},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_ICON_SMALL, "アイコンサイズ－小"},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_SORT_NAME_UP, "名前で昇順に並べ替え"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_SORT_NAME_UP + 1, "名前で降順に並べ替え"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_SORT_NAME_UP + 2, "日付で昇順に並べ替え"},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_SORT_DATE_DOWN, "日付で降順に並べ替え"},
     {AfxMenuEntryKind::end, 0, nullptr},
 };
 const AfxMenuResource kMenu{IDR_SHELFBOOK_MENU, kMenuEntries};

@@ -11,6 +11,8 @@
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
 
+#include <chrono>
+
 
 namespace {
 
@@ -266,6 +268,97 @@ TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
     EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "外柵", "ごみ箱"}));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_NE(m_messages.Texts()[0].Find("部品は 『ごみ箱』 に保管されます"), -1);
+}
+
+// The popup's sort orders put the rows in the order of their names or of their files' dates, case ignored; the
+// catalogue's sort type reaches every list.
+TEST_F(CatalogBarTest, SortOrdersListByNameOrByDate)
+{
+    const fs::path folder = m_root / "基礎";
+    const auto now = fs::file_time_type::clock::now();
+    const struct {
+        const char* file;
+        int daysAgo;
+    } parts[] = {{"B.wjf", 1}, {"a.wjf", 2}, {"c.wjf", 3}};
+    for (const auto& part : parts) {
+        WriteFile(folder / part.file, "part");
+        fs::last_write_time(folder / part.file, now - std::chrono::hours(24 * part.daysAgo));
+    }
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    view->LoadItems();
+    const auto rows = [view] {
+        std::vector<CString> labels;
+        for (int row = 0; row < view->GetListCtrl().GetItemCount(); ++row)
+            labels.push_back(view->GetListCtrl().GetItemText(row, 0));
+        return labels;
+    };
+    const struct {
+        UINT command;
+        std::vector<CString> order;
+    } cases[] = {
+        {ID_SHELFBOOK_SORT_NAME_UP + 1, {"c", "B", "a"}},
+        {ID_SHELFBOOK_SORT_NAME_UP, {"a", "B", "c"}},
+        {ID_SHELFBOOK_SORT_NAME_UP + 2, {"c", "a", "B"}},
+        {ID_SHELFBOOK_SORT_DATE_DOWN, {"B", "a", "c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        CPopupMenuChooser chooser;
+        chooser.Then(c.command);
+        OpenMenu(*view);
+        AfxDeliverPostedMessages();
+        EXPECT_TRUE(chooser.Missed().empty());
+        EXPECT_EQ(rows(), c.order);
+    }
+    m_catalogue->SetSortType(2);
+    for (int i = 0; i < m_catalogue->m_wndBar.GetTabCount(); ++i)
+        EXPECT_EQ(dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetView(i))->m_nSortType, 2);
+    EXPECT_EQ(rows(), (std::vector<CString>{"c", "B", "a"}));
+}
+
+// Finding a part: first one of that name, then one whose name holds it; each candidate is selected in its shown
+// tab and offered, Yes ending the search, Cancel skipping the second walk; none found is said so.
+TEST_F(CatalogBarTest, FindOffersAPartOfThatNameThenOneWhoseNameHoldsIt)
+{
+    WriteFile(m_root / "基礎" / "台石.wjf", "part");
+    WriteFile(m_root / "外柵" / "墓柱.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    const CString offered = "候補が見つかりました。この部品でよろしいですか？";
+    const CString none = "該当する部品が見つかりませんでした";
+    const struct {
+        const char* typed;
+        std::vector<int> answers;
+        std::vector<CString> messages;
+        const char* shown;   // the folder whose tab shows the last candidate; empty for none
+    } cases[] = {
+        {"墓柱", {IDYES}, {offered}, "外柵"},
+        {"柱", {IDYES}, {offered}, "外柵"},
+        {"台石", {IDNO, IDNO}, {offered, offered, none}, "基礎"},
+        {"台石", {IDCANCEL}, {offered, none}, "基礎"},
+        {"門", {}, {none}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.Clear();
+        for (int answer : c.answers) m_messages.QueueAnswer(answer);
+        m_responder.Then(IDD_SHELFBOOK_FIND, [&c](CDialogDriver& d) {
+            d.Type(IDC_SHELFBOOK_NAME, c.typed);
+            d.Click(IDOK);
+        });
+        CShelfbookView* view = ViewOf(m_root / "基礎");
+        ASSERT_NE(view, nullptr);
+        view->SendMessage(WM_COMMAND, ID_SHELFBOOK_FIND_PART);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        EXPECT_EQ(m_messages.Texts(), c.messages);
+        if (!*c.shown) continue;
+        auto* shown = dynamic_cast<CShelfbookView*>(m_catalogue->m_wndBar.GetActiveView());
+        ASSERT_EQ(shown, ViewOf(m_root / c.shown));
+        const int row = shown->GetListCtrl().GetNextItem(-1, LVNI_SELECTED);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(shown->GetListCtrl().GetItemText(row, 0), CString(c.shown == std::string("外柵") ? "墓柱" : "台石"));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ShelfbookResource.h"
 #include "Thumbnails.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <string>
@@ -32,6 +33,9 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_REMOVE_PART, OnUpdatePartCommand)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_ADD_PART, OnUpdateAddPart)
     ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnUpdateIconSize)
+    ON_COMMAND_RANGE(ID_SHELFBOOK_SORT_NAME_UP, ID_SHELFBOOK_SORT_DATE_DOWN, OnSortType)
+    ON_COMMAND(ID_SHELFBOOK_FIND_PART, OnFindPart)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_SORT_NAME_UP, ID_SHELFBOOK_SORT_DATE_DOWN, OnUpdateSortType)
 END_MESSAGE_MAP()
 
 namespace {
@@ -129,7 +133,33 @@ BOOL CShelfbookView::LoadItems(const CString& folder)
         AddListed(listed + entry.name, bitmap == bitmaps.end() ? CString() : listed + bitmap->second);
     }
     m_bLoaded = TRUE;
+    Sort();
     return TRUE;
+}
+
+int CShelfbookView::CompareItems(const CPartsListItem& a, const CPartsListItem& b, int sortType)
+{
+    const bool byDate = sortType == 3 || sortType == 4;
+    const int order = (byDate ? a.date : a.name).CompareNoCase((byDate ? b.date : b.name).c_str());
+    return sortType == 2 || sortType == 4 ? -order : order;
+}
+
+void CShelfbookView::Sort()
+{
+    if (m_nSortType < 1 || m_nSortType > 4 || !m_pList->m_hWnd) return;
+    std::vector<const CPartsListItem*> rows;
+    for (int row = 0; row < m_pList->GetItemCount(); ++row)
+        if (const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row))) rows.push_back(item);
+    std::stable_sort(rows.begin(), rows.end(), [this](const CPartsListItem* a, const CPartsListItem* b) {
+        return CompareItems(*a, *b, m_nSortType) < 0;
+    });
+    // The rows keep this order: the label order is the control's only while nothing is sorted.
+    m_pList->ModifyStyle(LVS_SORTASCENDING, 0);
+    m_pList->DeleteAllItems();
+    for (const CPartsListItem* item : rows) {
+        const int row = m_pList->InsertItem(m_pList->GetItemCount(), item->name.c_str(), item->image);
+        m_pList->SetItemData(row, DWORD_PTR(item));
+    }
 }
 
 bool CShelfbookView::IsPartFile(const CString& file) const
@@ -176,6 +206,19 @@ void CShelfbookView::AddListed(const CString& file, const CString& bitmap)
         m_pList->SetItemData(row, DWORD_PTR(item.get()));
     }
     m_items.push_back(std::move(item));
+}
+
+BOOL CShelfbookView::FindItemText(CString& text, BOOL exact) const
+{
+    for (int row = 0; row < m_pList->GetItemCount(); ++row) {
+        const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row));
+        if (!item) continue;
+        if (exact ? item->name.CompareNoCase(text.c_str()) == 0 : item->name.Find(text.c_str()) >= 0) {
+            text = item->name;
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 int CShelfbookView::SelectItemByName(const CString& name)
@@ -269,6 +312,22 @@ void CShelfbookView::OnIconSize(UINT nID)
     const int type = nID == ID_SHELFBOOK_ICON_LARGE ? 3 : nID == ID_SHELFBOOK_ICON_MEDIUM ? 2 : 1;
     m_nIconType = type;
     if (g_pcShelfbook) g_pcShelfbook->SetIconType(type);
+}
+
+void CShelfbookView::OnFindPart()
+{
+    if (g_pcShelfbook) g_pcShelfbook->FindItem();
+}
+
+void CShelfbookView::OnSortType(UINT nID)
+{
+    m_nSortType = int(nID - ID_SHELFBOOK_SORT_NAME_UP) + 1;
+    Sort();
+}
+
+void CShelfbookView::OnUpdateSortType(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetCheck(m_nSortType >= 1 && pCmdUI->m_nID == ID_SHELFBOOK_SORT_NAME_UP + UINT(m_nSortType) - 1 ? 1 : 0);
 }
 
 void CShelfbookView::OnUpdatePartCommand(CCmdUI* pCmdUI)

@@ -1,7 +1,7 @@
 // CShelfbookView: one catalogue folder (or the recent parts, or the trash) as a list of large icons, each the
 // part's thumbnail at the catalogue's icon size labelled with the part's name, kept in ascending label order.
 // A click tells the host of the part (SelParts), a double click places it (PutParts); a part of the recent
-// list whose file is gone is said so and loses its row.
+// list whose file is gone is said so and loses its row. The popup sorts the rows by name or date.
 #pragma once
 
 #include "ImageList.h"
@@ -41,6 +41,14 @@ public:
     BOOL Clear();
     void ResetImages();
     void Reload();
+    // The rows in the sort type's order: 1 and 2 by name, 3 and 4 by the date texts, ascending and descending,
+    // case ignored, a row without a date first in the ascending date order; 0 leaves them as they are.
+    void Sort();
+    // Below zero when a goes before b in the sort type's order.
+    static int CompareItems(const CPartsListItem& a, const CPartsListItem& b, int sortType);
+    // Exact: a row labelled text (case ignored); else a row whose label holds text (case kept), text becoming that
+    // row's whole label.
+    BOOL FindItemText(CString& text, BOOL exact) const;
     // Selects every row labelled name (ignoring case) and scrolls it into view; the number of rows.
     int SelectItemByName(const CString& name);
     int GetItemCount() const { return int(m_items.size()); }
@@ -64,6 +72,9 @@ protected:
     void OnAddPart();
     void OnRemoveFolder();
     void OnIconSize(UINT nID);
+    void OnSortType(UINT nID);
+    void OnFindPart();
+    void OnUpdateSortType(CCmdUI* pCmdUI);
     void OnUpdatePartCommand(CCmdUI* pCmdUI);
     void OnUpdateAddPart(CCmdUI* pCmdUI);
     void OnUpdateIconSize(CCmdUI* pCmdUI);

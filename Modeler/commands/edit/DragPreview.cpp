@@ -3,6 +3,7 @@
 // target at the origin and winding the model back to the node before that trial at once.
 #include "DragCommand.h"
 
+#include "BoxFeedback.h"
 #include "CQuietTextScope.h"
 #include "DisplayList.h"
 #include "HistoryBranch.h"
@@ -11,7 +12,6 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
-#include "PrimitivePolyline.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"
 
@@ -169,20 +169,7 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
         if (moved) document->RedrawViews();
     } else if (simulation == 1 && list) {
         if (!m_bCorners) BuildDragPreview(view);
-        for (const auto& box : m_corners) {
-            CPolyline bottom;
-            CPolyline top;
-            for (int k = 0; k <= 4; ++k) {
-                bottom.AddPoint(box[std::size_t(k % 4)].Plus(offset));
-                top.AddPoint(box[std::size_t(k % 4 + 4)].Plus(offset));
-            }
-            list->DrawRubberBand(&bottom, nullptr);
-            list->DrawRubberBand(&top, nullptr);
-            for (std::size_t k = 0; k < 4; ++k) {
-                CLine edge(box[k].Plus(offset), box[k + 4].Plus(offset));
-                list->DrawRubberBand(&edge, nullptr);
-            }
-        }
+        for (const auto& box : m_corners) DrawBoxFeedback(*list, box, offset);
     }
     m_bBusy = 0;
 }

@@ -29,6 +29,7 @@ constexpr int kReadyPrompt = 20700;
 constexpr UINT kUndo = 57643;
 constexpr UINT kRedo = 57644;
 constexpr UINT kPartPlaceRotate = 32721;
+constexpr UINT kPartModify = 32723;
 constexpr UINT kTemplateCommand = 37327;
 constexpr UINT kFileNew = 57600;
 constexpr UINT kPresentationDrawing = 37304;
@@ -275,8 +276,9 @@ int CCommandManager::CanStartAll()
     CommandStack& stack = Stack();
     // The template and drawing commands close the documents they open for a while themselves and go on.
     const UINT current = GetCurrentId();
-    // The part placement closes its own part document and goes on; another document's close ends it.
-    if (current == kPartPlaceRotate) {
+    // The part placement and modification close their own part document and go on; another document's close
+    // ends them.
+    if (current == kPartPlaceRotate || current == kPartModify) {
         CModelCommand* main = GetCommand(0);
         if (main && main->CanSuspend()) return 1;
     } else if (current == kTemplateCommand || current == kFileNew || current == kPresentationDrawing ||

@@ -1,6 +1,7 @@
 #include "PartCommands.h"
 
 #include "FixedPartSaveCommand.h"
+#include "PartModifyCommand.h"
 #include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
@@ -10,6 +11,7 @@ void RegisterPartCommands(std::map<int, CommandCreator>& classes)
 {
     classes[32721] = &CreateCommandOf<CPartPlaceCommand>;
     classes[32722] = &CreateCommandOf<CPartReplaceCommand>;
+    classes[32723] = &CreateCommandOf<CPartModifyCommand>;
     classes[32911] = &CreateCommandOf<CPartReplaceCommand>;
     classes[32800] = &CreateCommandOf<CPartInsertCommand>;
     classes[32801] = &CreateCommandOf<CPartSaveVariableCommand>;

@@ -1,8 +1,12 @@
 #include "PartPlaceCommand.h"
 
+#include "BoxFeedback.h"
+#include "CQuietTextScope.h"
 #include "CommandManager.h"
 #include "DocTemplate.h"
 #include "Helper.h"
+#include "HistoryBranch.h"
+#include "IdArray.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
@@ -20,6 +24,7 @@
 #include "SheetParam.h"
 #include "Shelfbook.h"
 #include "ShellStoneAttributes.h"
+#include "StoneFrames.h"
 #include "SystemSettings.h"
 
 namespace {
@@ -31,11 +36,15 @@ constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPlacementMenuRow = 34;
 constexpr int kKeepGroupCaption = 23024;
-constexpr int kPlacementStep = 5;
 constexpr int kSourceStep = 2;
 constexpr int kMeasureStep = 3;
 constexpr int kReferenceStep = 6;
 constexpr int kAlignStep = 7;
+constexpr int kBasePointStep = 1;
+constexpr int kLoopStep = 4;
+constexpr int kLoopSetKind = 0x10000005;
+constexpr int kLoopFilter = 6;
+constexpr int kPromptLoops = 20787;
 constexpr int kShellPick = 0x10000004;
 constexpr int kPromptSource = 51078;
 constexpr int kPromptDistance[] = {20881, 20882};
@@ -62,6 +71,9 @@ CPartPlaceCommand::CPartPlaceCommand(int id)
     m_measure.SetKind(5, 4, 0);
     m_reference.SetKind(5, 4, 0);
     m_align.SetKind(5, 4, 0);
+    m_basePoint.SetKind(kPointKind, 0, 0);
+    m_loops.SetKind(kLoopSetKind, 0, 1);
+    m_loops.SetFlags(kLoopFilter);
     m_nArgs = 1;
     m_pMainDoc = m_pDoc;
     m_pMainView = m_pView;
@@ -70,6 +82,7 @@ CPartPlaceCommand::CPartPlaceCommand(int id)
 
 CPartPlaceCommand::~CPartPlaceCommand()
 {
+    DiscardPreview(m_pMainDoc);
     SaveSettings();
     ClosePreview();
 }
@@ -77,19 +90,22 @@ CPartPlaceCommand::~CPartPlaceCommand()
 int CPartPlaceCommand::LoadSettings()
 {
     m_dialog.m_dAngle = 90.0;
+    m_dialog.ResizeList().m_nResizeMode = 0;
     CRegistry().ReadDouble(m_strKey.c_str(), "Angle", &m_dialog.m_dAngle);
+    CRegistry().ReadInt(m_strKey.c_str(), "Mode", &m_dialog.ResizeList().m_nResizeMode);
     return 1;
 }
 
 int CPartPlaceCommand::SaveSettings()
 {
     CRegistry().WriteDouble(m_strKey.c_str(), "Angle", m_dialog.m_dAngle);
+    CRegistry().WriteInt(m_strKey.c_str(), "Mode", m_dialog.ResizeList().m_nResizeMode);
     return 1;
 }
 
 CPickArgument* CPartPlaceCommand::GetArgument(int index)
 {
-    CPickArgument* const records[] = {&m_point, &m_source, &m_measure, &m_reference, &m_align};
+    CPickArgument* const records[] = {&m_point, &m_source, &m_measure, &m_reference, &m_align, &m_basePoint, &m_loops};
     return index >= 0 && index < int(std::size(records)) ? records[index] : nullptr;
 }
 
@@ -150,25 +166,46 @@ void CPartPlaceCommand::NextStep(unsigned code)
         }
         return;
     }
+    if (m_nStep == kBasePointStep) {
+        if (m_basePoint.HasPicks()) MoveToBasePoint();
+        return;
+    }
+    if (m_nStep == kLoopStep) {
+        if (code == kEventStepBack && !m_loops.HasPicks()) {
+            EndPanelPick();
+            return;
+        }
+        if (m_loops.IsDecided() && m_loops.HasPicks()) {
+            CString loops;
+            m_loops.GetCommandText(loops);
+            EndPanelPick();
+            m_dialog.m_strJointLoops = loops;
+            m_dialog.BeginJointEntry();
+        }
+        return;
+    }
     if (m_nStep == kAlignStep) {
         if (m_align.GetPickCount() >= 2) AlignToReference();
         else ShowPrompt(kPromptAngle[m_align.GetPickCount()]);
         return;
     }
     if (code == kEventStepBack) {
-        DrawFeedback(m_pMainView, 0);
+        DiscardPreview(m_pMainDoc);
         m_dialog.m_nAction = kPlaceIdle;
         RunPanelForStep();
         return;
     }
-    if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) Execute();
+    if (FindArgumentFor(code) >= 1 && m_point.HasPicks()) {
+        DiscardPreview(m_pMainDoc);
+        Execute();
+    }
     EnterPlacementStep();
 }
 
 bool CPartPlaceCommand::RunPanelForStep()
 {
     if (!RunPanel()) {
-        Finish();
+        OnPanelCancelled();
         return false;
     }
     switch (m_dialog.m_nAction) {
@@ -177,7 +214,7 @@ bool CPartPlaceCommand::RunPanelForStep()
         EnterPickStep(kMeasureStep, m_measure, m_dialog.MeasuresAngle() ? kPromptAngle[0] : kPromptDistance[0]);
         break;
     case kPlaceReferenceAngle: EnterPickStep(kReferenceStep, m_reference, kPromptAngle[0]); break;
-    default: EnterPlacementStep(); break;
+    default: OnPanelDone(m_dialog.m_nAction); break;
     }
     return true;
 }
@@ -191,17 +228,47 @@ void CPartPlaceCommand::EnterPickStep(int step, CPickArgument& record, int promp
     ShowPrompt(prompt);
 }
 
-void CPartPlaceCommand::StartAlignPick()
+void CPartPlaceCommand::EnterPanelPick(int step, CPickArgument& record, int prompt)
 {
-    m_align.Reset();
+    record.Reset();
     ResetArguments();
-    // The picks come from the panel's view and its document.
     Deactivate();
     m_pDoc = m_pPreview;
     m_pView = m_dialog.m_pView;
-    m_nStep = kAlignStep;
-    SetCurrentArgument(&m_align);
-    ShowPrompt(kPromptAngle[0]);
+    m_nStep = step;
+    SetCurrentArgument(&record);
+    ShowPrompt(prompt);
+}
+
+void CPartPlaceCommand::StartAlignPick() { EnterPanelPick(kAlignStep, m_align, kPromptAngle[0]); }
+void CPartPlaceCommand::StartPointPick() { EnterPanelPick(kBasePointStep, m_basePoint, kPromptPlacement); }
+void CPartPlaceCommand::StartLoopPick() { EnterPanelPick(kLoopStep, m_loops, kPromptLoops); }
+
+void CPartPlaceCommand::EndPanelPick()
+{
+    if (m_pPreview) m_pPreview->ClearTempPoints();
+    m_basePoint.Reset();
+    m_loops.Reset();
+    m_align.Reset();
+    ResetArguments();
+    m_dialog.m_bPicking = 0;
+    m_dialog.m_nAction = kPlaceIdle;
+    m_nStep = 0;
+    m_pDoc = m_pMainDoc;
+    m_pView = m_pMainView;
+    ShowPrompt(kPromptIdle);
+}
+
+void CPartPlaceCommand::RestartPicks()
+{
+    if (m_nStep == kBasePointStep || m_nStep == kLoopStep || m_nStep == kAlignStep) EndPanelPick();
+}
+
+void CPartPlaceCommand::MoveToBasePoint()
+{
+    const CCoord point = m_basePoint.GetValue(m_basePoint.GetPickCount() - 1);
+    EndPanelPick();
+    m_dialog.MoveOrigin(point);
 }
 
 double CPartPlaceCommand::PlanAngle(const CCoord& from, const CCoord& to)
@@ -283,11 +350,7 @@ void CPartPlaceCommand::AlignToReference()
     m_align.Reset();
     if (m_pPreview) m_pPreview->ClearTempPoints();
     const double turn = m_dReferenceAngle - PlanAngle(p1, p2);
-    m_dialog.m_bPicking = 0;
-    m_dialog.m_nAction = kPlaceIdle;
-    m_nStep = 0;
-    ResetArguments();
-    ShowPrompt(kPromptIdle);
+    EndPanelPick();
     m_dialog.TurnBy(turn);
 }
 
@@ -307,7 +370,7 @@ int CPartPlaceCommand::OnStepBack()
 void CPartPlaceCommand::EnterPlacementStep()
 {
     ResetArguments();
-    m_nStep = kPlacementStep;
+    m_nStep = m_nPlacementStep;
     SetCurrentArgument(&m_point);
     ShowPrompt(kPromptPlacement);
 }
@@ -327,6 +390,7 @@ bool CPartPlaceCommand::LoadPart()
     int kind = 0;
     if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return false;
     m_bFixedPart = kind == 0 ? 1 : 0;
+    m_dialog.ResizeList().m_bFixed = m_bFixedPart;
     m_pPreview = OpenPreviewDocument();
     if (!m_pPreview) return false;
     m_bLoaded = 1;
@@ -354,14 +418,20 @@ bool CPartPlaceCommand::LoadPart()
         ClosePreview();
         return false;
     }
+    HandPreviewToPanel();
+    ReadPartAttributes();
+    return true;
+}
+
+void CPartPlaceCommand::HandPreviewToPanel()
+{
     m_dialog.m_pDocument = m_pPreview;
     m_dialog.m_pView = FirstModelerView(*m_pPreview);
     m_dialog.m_pOwner = this;
     m_dialog.m_dTotalAngle = 0;
+    m_dialog.m_nAction = kPlaceIdle;
     m_dialog.m_pUserDocument = m_pMainDoc;
     m_dialog.m_pLayerOwner = m_pPreview->GetDisplayList();
-    ReadPartAttributes();
-    return true;
 }
 
 void CPartPlaceCommand::ReadPartAttributes()
@@ -427,7 +497,9 @@ bool CPartPlaceCommand::RunPanel()
 {
     CModelerApp* app = GetModelerApp();
     if (!app || !m_pPreview || !m_dialog.m_pView) return false;
-    if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
+    // The panel may change the part: the preview is made anew.
+    DiscardPreview(m_pMainDoc);
+    if (m_nID == 32721 && !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && g_pcShelfbook->IsCatalogMode())
         g_pcShelfbook->ShowShelfbook(0);
     app->m_pTemplate3D->AddDocument(m_pPreview);
     CModelerView* previous = app->GetActiveModelerView();
@@ -483,18 +555,40 @@ int CPartPlaceCommand::Execute()
     const int site = m_dialog.m_bMirror1 || m_dialog.m_bMirror2 ? SiteFrame() : 1;
     CString point;
     m_point.GetCommandText(point);
+    return RunAsOneStep([&] { return PlaceCopies(point, oldFrame, site); });
+}
+
+int CPartPlaceCommand::RunAsOneStep(const std::function<bool()>& step)
+{
     MarkHistory();
     const CAutosaveOff off;
     const int label = m_bLabel;
     m_bLabel = 0;
-    // Each step stops the placement at its first failure; what was made is taken back.
-    const auto fail = [&] {
-        m_bLabel = label;
+    const bool done = step();
+    m_bLabel = label;
+    if (!done) {
         RollBackToMark();
         m_pDoc->SelectModel(0);
         return 0;
-    };
-    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return fail();
+    }
+    CompactHistory();
+    return 1;
+}
+
+bool CPartPlaceCommand::TurnPlacement(int frame, int part)
+{
+    return SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
+                                        m_dialog.m_dTotalAngle),
+                           1) &&
+           SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
+                                        part),
+                           1);
+}
+
+bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site)
+{
+    // Each text stops the placement at its first refusal.
+    if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return false;
     const int frame = rbFCurrent();
     // One copy of the finished part carried from the origin onto the placement frame; its body, 0 when refused.
     const auto placeCopy = [&]() -> int {
@@ -513,14 +607,8 @@ int CPartPlaceCommand::Execute()
         return body;
     };
     const int part = placeCopy();
-    if (!part) return fail();
-    if (!SendCommandText(FormatString("#F{FID[%d]} $dup $selfrm $pop #c{Coord[0,0,0]} #a{%f} #m{0} $rotfrm1", frame,
-                                      m_dialog.m_dTotalAngle),
-                         1) ||
-        !SendCommandText(FormatString("#F{FID[1]} $selfrm #F{FID[%d]} #m{2} $F2h #B{BID[%d]} $SetBPlane $pop", frame,
-                                      part),
-                         1))
-        return fail();
+    if (!part) return false;
+    if (!TurnPlacement(frame, part)) return false;
     // The mirror copies: about the first plane, the second, and both; each merged into the part's body.
     std::vector<std::vector<int>> mirrors;
     if (m_dialog.m_bMirror1) mirrors.push_back({0});
@@ -529,39 +617,110 @@ int CPartPlaceCommand::Execute()
     const int partFrame = rbBFirstFrame(part);
     for (const std::vector<int>& planes : mirrors) {
         const int copy = placeCopy();
-        if (!copy) return fail();
+        if (!copy) return false;
         // The site frame's planes are read in model coordinates: frame 1 current while mirroring.
-        if (!SendCommandText("#F{FID[1]} $selfrm $pop", 1)) return fail();
+        if (!SendCommandText("#F{FID[1]} $selfrm $pop", 1)) return false;
         for (int plane : planes)
-            if (!SendCommandText(MirrorText(copy, site, plane), 1)) return fail();
+            if (!SendCommandText(MirrorText(copy, site, plane), 1)) return false;
         if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $B2S { #v{Coord[0,0,0]} $cmbshl $pop } "
                                           "$map",
                                           partFrame, copy),
                              1))
-            return fail();
+            return false;
         if (rbBInStatus(copy) == 1 && !SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", copy), 1))
-            return fail();
+            return false;
     }
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} $compact", oldFrame,
                                       frame, part),
                          1))
-        return fail();
+        return false;
     if (!m_bKeepGroup &&
         !SendCommandText(FormatString("#B{BID[%d]} $dup $B2S { #v{Coord[0,0,0]} $cmbshl $pop } $map #m{0} $delbd", part),
                          1))
-        return fail();
-    m_bLabel = label;
-    CompactHistory();
-    return 1;
+        return false;
+    return true;
 }
 
 void CPartPlaceCommand::OnCancel()
 {
-    DrawFeedback(m_pMainView, 0);
+    DiscardPreview(m_pDoc);
+    if (m_pMainDoc != m_pDoc) DiscardPreview(m_pMainDoc);
     ClosePreview();
     if (!g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook) {
         const UINT current = CCommandManager::GetCurrentId();
         if (current != 32721 && current != 32800 && current != 32810) g_pcShelfbook->ShowShelfbook(0);
     }
     CModelCommand::OnCancel();
+}
+
+void CPartPlaceCommand::DrawFeedback(CModelerView* view, int show)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    if (simulation == 0 || m_nStep != m_nPlacementStep) {
+        CModelCommand::DrawFeedback(view, show);
+        return;
+    }
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list || !IsForDocument(document) || m_bDrawing || !m_dialog.m_nPlacedModel) return;
+    if (rbFCurrent() != m_nPreviewFrame) DiscardPreview(document);
+    m_bDrawing = 1;
+    if (simulation == 2) {
+        if (list->m_nDragLists == 0) BuildPreview(view);
+        const CCoord at = m_ptLast;
+        const CCoord shown = list->m_ptDragOffset;
+        list->m_ptDragOffset = at;
+        if (at.x != shown.x || at.y != shown.y || at.z != shown.z) document->RedrawViews();
+    } else if (simulation == 1) {
+        if (!m_previewCorners) BuildPreview(view);
+        if (m_previewCorners) DrawBoxFeedback(*list, *m_previewCorners, m_ptLast);
+    }
+    m_bDrawing = 0;
+}
+
+bool CPartPlaceCommand::BuildPreview(CModelerView* view)
+{
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CDisplayList* list = document ? document->GetDisplayList() : nullptr;
+    if (!list || rbMInStatus(m_dialog.m_nPlacedModel) != 1) return false;
+    const CQuietTextScope quiet(document);
+    const CAutosaveOff off;
+    document->SelectModel(0);
+    const int frame = rbFCurrent();
+    m_nPreviewFrame = frame;
+    void* before = trGetCurrentNode();
+    bool captured = false;
+    const CString frameText = PreviewFrameText();
+    bool imported = frameText.IsEmpty() || document->ExecuteCommand(frameText + ";", 1, 0);
+    // The part is shown on the frame that is current now: the work frame, or the frame the text made.
+    imported = imported && document->ExecuteCommand(
+                               FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} "
+                                            "$posbd2 $B2F {$selfrm $pop} $map;",
+                                            m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, rbFCurrent()),
+                               1, 0);
+    if (imported) {
+        const int body = rbBCurrent();
+        document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+        if (g_cSystemSettings.m_bSimulation == 2) {
+            CIdArray ids;
+            ids.ElementAt(0) = CId(kKindBody, rbMCurrent(), body, 0, 0);
+            captured = list->PickSelection(ids, view->GetViewport(), 1) != 0;
+        } else {
+            std::array<CCoord, 8> corners{};
+            if (GetBodyStoneBoxCorners(*document, body, corners, 1)) m_previewCorners = corners;
+            captured = m_previewCorners.has_value();
+        }
+    }
+    // Only what the trial made is taken back: a refused text added no step of the user's to undo.
+    RollBackAfter(document, before);
+    document->SelectModel(0);
+    return captured;
+}
+
+void CPartPlaceCommand::DiscardPreview(CModelerDoc* document)
+{
+    m_previewCorners.reset();
+    if (!document) return;
+    if (CDisplayList* list = document->GetDisplayList()) list->DeleteDragLists();
+    if (g_cSystemSettings.m_bSimulation != 0) document->RedrawViews();
 }

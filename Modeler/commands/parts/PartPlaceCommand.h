@@ -6,12 +6,17 @@
 // body of its own. The panel's measurement (two points in the user's view: a distance, or an angle against the X
 // axis), its reference angle (measured so, then two points in the panel's view turn the part to it) and its
 // attribute source (a stone picked in the user's view) are picked here; each measured value is asked about with
-// CDlgPartPlaceOptions before it is used.
+// CDlgPartPlaceOptions before it is used. While the placement point is picked the finished part follows the
+// cursor ("Simulation" 1: its box's edges, 2: its faces), made by a trial import taken back at once.
 #pragma once
 
 #include "DlgPartPut3.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
+
+#include <array>
+#include <functional>
+#include <optional>
 
 class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
 public:
@@ -36,14 +41,57 @@ public:
     int CanSuspend() override { return m_bClosingPreview; }
     int LoadSettings() override;
     int SaveSettings() override;
-    void RestartPicks() override {}
+    // A pick in the panel's view given up: the command waits idle again.
+    void RestartPicks() override;
+    void StartPointPick() override;
     void StartAlignPick() override;
+    void StartLoopPick() override;
+    bool HasPickedLoops() const override { return m_loops.HasPicks(); }
     double GetReferenceAngle() const { return m_dReferenceAngle; }
+    // The placement preview at the cursor while the placement point is picked.
+    void DrawFeedback(CModelerView* view, int show) override;
+    // The finished part imported into the view's model at the work frame's origin, captured (its faces' lists,
+    // or its box's corners) and taken back; the model and its history stay as they were. False when nothing was
+    // captured.
+    bool BuildPreview(CModelerView* view);
+    void DiscardPreview(CModelerDoc* document);
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
     CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
     int m_bKeepGroup;
+
+protected:
+    // The panel run modally over the hidden document; true on OK.
+    bool RunPanel();
+    // The panel run and the step it asks for entered; false when it was cancelled.
+    bool RunPanelForStep();
+    // A cancelled panel ends the command.
+    virtual void OnPanelCancelled() { Finish(); }
+    // The panel's OK (or 4209) asks for the placement: its point is picked next.
+    virtual void OnPanelDone(int action) { EnterPlacementStep(); }
+    // Put before the trial import of the preview: the frame the part is shown in; empty for the work frame.
+    virtual CString PreviewFrameText() const { return CString(); }
+    void ClosePreview();
+    // The placement frame turned by the panel's turns, and the placed body's plane set from it; false when refused.
+    bool TurnPlacement(int frame, int part);
+    // The panel takes the hidden document, its view and the user's document; no turn, no action yet.
+    void HandPreviewToPanel();
+    void EnterPlacementStep();
+    // The panel's pick is over: idle, with the user's view and document again.
+    void EndPanelPick();
+    // The texts the step sends, with the automatic save off, made one history step named after the command; when
+    // the step reports a refused text, what it made is taken back. 1 when it went through.
+    int RunAsOneStep(const std::function<bool()>& step);
+
+    CPickArgument m_point;
+    CDlgPartPut3 m_dialog;
+    int m_bFixedPart = 0;
+    int m_bLoaded = 0;
+    int m_nPlacementStep = 5;
+    CModelerDoc* m_pPreview = nullptr;
+    CModelerDoc* m_pMainDoc = nullptr;
+    CModelerView* m_pMainView = nullptr;
 
 private:
     // The catalogue's chosen part into a new hidden document; false (the document closed) when it gives no part.
@@ -51,10 +99,6 @@ private:
     bool LoadFixedPart(CModelerDoc& document);
     // The part's name, stone attributes (its next number when it has none) and the layer the panel starts with.
     void ReadPartAttributes();
-    // The panel run modally over the hidden document; true on OK.
-    bool RunPanel();
-    // The panel run and the step it asks for entered; false when it was cancelled and the command ended.
-    bool RunPanelForStep();
     // A step that picks in the user's view with the record current.
     void EnterPickStep(int step, CPickArgument& record, int prompt);
     // The two picked points, in the work frame: the angle in degrees of their direction against the X axis.
@@ -64,25 +108,27 @@ private:
     bool MeasureReferenceAngle();
     bool TakeSourceAttributes();
     void AlignToReference();
-    void ClosePreview();
+    // A pick in the panel's view: the picks come from its view and document.
+    void EnterPanelPick(int step, CPickArgument& record, int prompt);
+    void MoveToBasePoint();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
-    void EnterPlacementStep();
+    // The copies of the finished part on a frame through the point, turned, mirrored about the site frame's
+    // planes, merged as the keep-group switch says; false at the first refused text.
+    bool PlaceCopies(const CString& point, int oldFrame, int site);
     // Ends the command after a failed load or a cancelled panel; nothing of the command may be used after it.
     void Finish();
 
-    CPickArgument m_point;
     CPickArgument m_source;
     CPickArgument m_measure;
     CPickArgument m_reference;
     CPickArgument m_align;
+    CPickArgument m_basePoint;
+    CPickArgument m_loops;
     double m_dReferenceAngle = 0;
-    CDlgPartPut3 m_dialog;
     CString m_strPath;
-    int m_bFixedPart = 0;
-    int m_bLoaded = 0;
     int m_bClosingPreview = 0;
-    CModelerDoc* m_pPreview = nullptr;
-    CModelerDoc* m_pMainDoc = nullptr;
-    CModelerView* m_pMainView = nullptr;
+    std::optional<std::array<CCoord, 8>> m_previewCorners;
+    int m_nPreviewFrame = 0;   // the work frame the preview was made in
+    int m_bDrawing = 0;
 };

@@ -6,6 +6,7 @@
 #include "CommandManager.h"
 #include "DocumentFixture.h"
 #include "ModelCommand.h"
+#include "ModelerView.h"
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
 
@@ -107,6 +108,16 @@ protected:
         for (const RecordedMessage& m : m_messages.Messages())
             if (!m.beep) boxes.push_back(m);
         return boxes;
+    }
+
+    // The view's picture once the posted repaints are done.
+    static std::vector<COLORREF> Grab(CModelerView* view, int& width, int& height)
+    {
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
     }
 
     // The beeps among the messages recorded so far.

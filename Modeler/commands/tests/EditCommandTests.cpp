@@ -160,15 +160,6 @@ protected:
         camera.UpdateEye();
         view->SetCamera(camera);
     }
-    // The view's picture once the posted repaints are done.
-    static std::vector<COLORREF> Grab(CModelerView* view, int& width, int& height)
-    {
-        for (int i = 0; i < 5; ++i) {
-            AfxDeliverPostedMessages();
-            AfxPumpMessage();
-        }
-        return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
-    }
 
     // A second document holding a copy of the box, and its view.
     std::pair<CModelerDoc*, CModelerView*> OpenSecondDocument()

@@ -4,8 +4,10 @@
 // catalogue part's placement (32721) through its panel; the replacement of picked stones by a catalogue part, all
 // by one (32722) or shell by shell (32911).
 #include "CommandFixture.h"
+#include "Camera.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "DlgPartPlaceOptions.h"
 #include "DlgSelectLayer.h"
 #include "DocTemplate.h"
@@ -14,16 +16,20 @@
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FixedPartSaveCommand.h"
+#include "GLViewport.h"
 #include "Helper.h"
+#include "KitScopes.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
+#include "PartModifyCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
 #include "ResourceIds.h"
 #include "ShellStoneAttributes.h"
 #include "StoneAttributeText.h"
 #include "Shelfbook.h"
+#include "StoneFrames.h"
 #include "ShelfbookView.h"
 #include "VariablePartCommands.h"
 
@@ -363,8 +369,17 @@ protected:
     {
         PartCommandTest::SetUp();
         RegisterCommandClass(32721, &CreateCommandOf<CPartPlaceCommand>);
+        m_savedUnit = g_cSystemSettings.m_nUnitType;
+        m_savedJoint = g_cSystemSettings.m_dStoneJoint;
+        g_cSystemSettings.SetUnit(0);
         m_part = PathOf("台石.wjf");
         ASSERT_EQ(SavePart(m_part), 1);
+    }
+    void TearDown() override
+    {
+        g_cSystemSettings.SetUnit(m_savedUnit);
+        g_cSystemSettings.m_dStoneJoint = m_savedJoint;
+        PartCommandTest::TearDown();
     }
 
     // The catalogue's double click on the part; the panel answered by the responder's next step.
@@ -382,6 +397,13 @@ protected:
             if (action) action(d);
             d.Click(IDOK);
         });
+    }
+    // The bodies the pick of the point made.
+    std::vector<int> PlaceAt(CModelCommand& command, CCoord point)
+    {
+        const std::vector<int> before = LiveBodies();
+        PickPoint(command, 0, point);
+        return BodiesMadeSince(before);
     }
     int Documents() const
     {
@@ -406,6 +428,8 @@ protected:
     }
 
     std::string m_part;
+    int m_savedUnit = 0;
+    double m_savedJoint = 0;
 };
 
 TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
@@ -741,6 +765,413 @@ TEST_F(PartPlaceCommandTest, AttributeSourceFillsThePanelFromAPickedStone)
     EXPECT_EQ(m_responder.Pending(), 0);
     EXPECT_EQ(command->GetStep(), 5);
     CCommandManager::DeleteAll();
+}
+
+// The panel's own picks in its view and what it shows of the part: a base point becomes the part's origin; the
+// bounding block comes and goes with 4304, takes layer 7 and never reaches the user's model.
+TEST_F(PartPlaceCommandTest, BasePointAndBoundingBlockWorkInThePanelsView)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+        auto* command = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
+        ASSERT_NE(command, nullptr);
+        EXPECT_TRUE(d.IsVisible(4401)) << "a fixed part's resize modes";
+        EXPECT_FALSE(d.IsVisible(4209)) << "only a modification places at a picked point";
+        EXPECT_FALSE(d.IsEnabled(4102)) << "no joint is being entered";
+        for (const bool shown : {true, false, true}) {
+            d.Click(4304);
+            EXPECT_EQ(d.Check(4304), shown ? 1 : 0);
+            const PushedModel pushed(panel.m_nModel);
+            EXPECT_EQ(Shells(panel.m_nBody), shown ? 2 : 1);
+            if (!shown) continue;
+            ASSERT_GT(panel.m_nBlockShell, 0);
+            std::array<double, 6> block{};
+            ASSERT_TRUE(command->GetPreviewDocument()->QueryModelGeometry(
+                CId(35, panel.m_nModel, panel.m_nBody, panel.m_nBlockShell, 0), block.data(), 1));
+            for (int i = 0; i < 6; ++i) EXPECT_NEAR(block[i], stone[i], 1e-3) << "the block is the part's box";
+            const CElement* element = command->GetPreviewDocument()->GetDisplayList()->FindElementById(
+                CId(kKindShell, panel.m_nModel, panel.m_nBody, panel.m_nBlockShell, 0));
+            ASSERT_NE(element, nullptr);
+            EXPECT_EQ(element->GetLayer(), 7);
+        }
+        d.Click(4201);
+        EXPECT_EQ(command->GetStep(), 1) << "picking in the panel's view";
+        PickPoint(*command, 5, CCoord(stone[0], stone[1], stone[2]));
+        EXPECT_EQ(command->GetStep(), 0);
+        d.Click(IDOK);
+    });
+    CPartPlaceCommand* command = Start(m_part);
+    ASSERT_NE(command, nullptr);
+    const std::vector<int> made = PlaceAt(*command, CCoord(1000, 0, 0));
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Shells(made[0]), 1) << "the block went before the part was placed";
+    const std::array<double, 6> box = Box(made[0]);
+    EXPECT_NEAR(box[0], 1000, 1e-6) << "the picked corner is the part's origin";
+    EXPECT_NEAR(box[1], 0, 1e-6);
+    EXPECT_NEAR(box[2], 0, 1e-6);
+    CCommandManager::DeleteAll();
+}
+
+// Loops picked in the panel's view take the joint width typed into 4102; a width of 0 is refused with Retry
+// and Cancel, Cancel leaving the loops pending; the volume line counts the part before and after the joint cut.
+TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
+{
+    const struct {
+        const char* what;
+        const char* width;
+        int answer;      // the refused width's message answered so; 0 when none shows
+        double joint;    // on the placed part's loop; 0 for none
+    } cases[] = {
+        {"refused, then cancelled", "0", IDCANCEL, 0.0},
+        {"typed", "10", 0, 10.0},
+        {"refused, then retried", "0", IDRETRY, 5.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_messages.Clear();
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+            auto* command = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
+            ASSERT_NE(command, nullptr);
+            const CString before = d.Text(4004);
+            EXPECT_EQ(before.Find("切数： "), 0) << before.c_str();
+            d.Click(4204);
+            EXPECT_EQ(command->GetStep(), 4);
+            int front = 0;
+            {
+                const PushedModel pushed(panel.m_nModel);
+                int shells = 0;
+                int* list = rbBShell(panel.m_nBody, &shells);
+                int loops = 0;
+                int* loopList = shells ? rbShLoop(panel.m_nBody, list[0], &loops) : nullptr;
+                for (int i = 0; i < loops && !front; ++i) {
+                    double n[3];
+                    rbLNormal(panel.m_nBody, loopList[i], n);
+                    if (n[1] > 0.9) front = loopList[i];
+                }
+                db_Free(loopList);
+                db_Free(list);
+            }
+            ASSERT_GT(front, 0);
+            CPickArgument& loops = *command->GetArgument(6);
+            CElementRef pick(CId(3, panel.m_nModel, panel.m_nBody, front, 0), command->GetPreviewDocument());
+            pick.m_nPickType = loops.GetPickType();
+            loops.AddPick(pick);
+            loops.SetInputState(kInputClicked);
+            command->NextStep(kEventEnter);
+            EXPECT_EQ(command->GetStep(), 0) << "the pick is over";
+            EXPECT_TRUE(d.IsEnabled(4102));
+            EXPECT_EQ(d.FocusId(), 4102);
+            // The width is taken as the edit loses the focus.
+            d.Type(4102, c.width);
+            if (c.answer) m_messages.QueueAnswer(c.answer);
+            panel.OnJointEntry();
+            if (c.answer == IDRETRY) {
+                EXPECT_EQ(d.FocusId(), 4102);
+                d.Type(4102, "5");
+                panel.OnJointEntry();
+            }
+            if (c.answer) {
+                ASSERT_FALSE(m_messages.Texts().empty());
+                EXPECT_EQ(m_messages.Texts().front(), "入力値が不正です！");
+            }
+            if (c.joint > 0) {
+                EXPECT_TRUE(panel.m_strJointLoops.IsEmpty());
+                EXPECT_FALSE(d.IsEnabled(4102));
+                EXPECT_NE(d.Text(4004), before) << "the joint cut counts less";
+            } else {
+                EXPECT_FALSE(panel.m_strJointLoops.IsEmpty()) << "the loops stay pending";
+                EXPECT_EQ(d.Text(4102), "");
+                EXPECT_FALSE(d.IsEnabled(4102));
+            }
+            d.Click(IDOK);
+        });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        const std::vector<int> made = PlaceAt(*command, CCoord(1000, 0, 0));
+        ASSERT_EQ(made.size(), 1u);
+        int joints = 0;
+        int shells = 0;
+        int* list = rbBShell(made[0], &shells);
+        int loops = 0;
+        int* loopList = shells ? rbShLoop(made[0], list[0], &loops) : nullptr;
+        for (int i = 0; i < loops; ++i) {
+            double width = 0;
+            if (atIsName(made[0], loopList[i], 3, "JOINT") && atGet(made[0], loopList[i], 3, "JOINT", sizeof width, &width) &&
+                width > 0) {
+                EXPECT_NEAR(width, c.joint, 1e-9);
+                ++joints;
+            }
+        }
+        db_Free(loopList);
+        db_Free(list);
+        EXPECT_EQ(joints, c.joint > 0 ? 1 : 0);
+        CCommandManager::DeleteAll();
+    }
+}
+
+// A fixed part's sizes: by size, by the ratio of one axis, or one ratio for all three; 0, a negative value or the
+// size it has change nothing.
+TEST_F(PartPlaceCommandTest, FixedPartResizesBySizeByOneAxisRatioOrOneRatioForAll)
+{
+    const std::array<double, 6> stone = Box(m_block);
+    const struct {
+        const char* what;
+        int mode;
+        int row;
+        const char* typed;
+        std::array<double, 3> scale;   // of the placed part's extents
+        const char* shown;             // in every row afterwards (mode 2), in the edited row otherwise
+    } cases[] = {
+        {"by size", 0, 0, "900", {1.5, 1, 1}, "900.00"},
+        {"the same size", 0, 0, "600", {1, 1, 1}, "600.00"},
+        {"by the ratio of one axis", 1, 2, "2", {1, 1, 2}, "2.00"},
+        {"one ratio for all", 2, 1, "1.5", {1.5, 1.5, 1.5}, "1.50"},
+        {"zero", 2, 0, "0", {1, 1, 1}, "1.00"},
+        {"negative", 0, 1, "-1", {1, 1, 1}, "300.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+            d.Click(4401 + c.mode);
+            CPartResizePanel& list = panel.ResizeList();
+            ASSERT_EQ(list.GetItemCount(), 3);
+            EXPECT_EQ(list.GetItemText(0, 0), CString("X"));
+            EXPECT_EQ(list.GetItemText(2, 0), CString("Z"));
+            list.m_nEditRow = c.row;
+            list.BeginEdit();
+            ASSERT_TRUE(list.IsEditing());
+            list.GetCellEdit()->SetWindowText(c.typed);
+            list.EndEdit(TRUE, 1);
+            if (c.mode == 2 && c.scale[0] != 1) {
+                EXPECT_FALSE(list.IsEditing()) << "one ratio for all stays on its row";
+                for (int row = 0; row < 3; ++row) EXPECT_EQ(list.GetItemText(row, 1), CString(c.shown));
+            } else {
+                list.EndEdit(FALSE);
+                EXPECT_EQ(list.GetItemText(c.row, 1), CString(c.shown));
+            }
+            d.Click(IDOK);
+        });
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        const std::vector<int> made = PlaceAt(*command, CCoord(3000, 0, 0));
+        CCommandManager::DeleteAll();
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 6> box = Box(made[0]);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR((box[axis + 3] - box[axis]) / (stone[axis + 3] - stone[axis]), c.scale[axis], 1e-6) << axis;
+    }
+}
+
+// The placement whose cursor the test sets, as a mouse move over the view does.
+class CursorPlace : public CPartPlaceCommand {
+public:
+    explicit CursorPlace(int id) : CPartPlaceCommand(id) {}
+    void MoveTo(CModelerView* view, const CCoord& point)
+    {
+        m_ptLast = point;
+        DrawFeedback(view, 1);
+    }
+};
+
+// While the placement point is picked the finished part follows the cursor: its box's twelve edges ("Simulation"
+// 1) or its faces (2) are drawn there and nothing with 0; the trial leaves the model and its history as they were.
+TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    const int style = g_displaySettings.dragPreviewStyle;
+    const std::array<double, 6> stone = Box(m_block);
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(1500, 0, 100));
+    camera.SetOrbit(-60, 30, camera.GetDistance());
+    camera.projection = 0;
+    camera.viewSize = 4000;
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    CGLViewport* viewport = m_view->GetViewport();
+    RegisterCommandClass(32721, &CreateCommandOf<CursorPlace>);
+    for (const int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        g_cSystemSettings.m_bSimulation = mode;
+        g_displaySettings.dragPreviewStyle = mode;
+        AnswerPanel();
+        CPartPlaceCommand* command = Start(m_part);
+        ASSERT_NE(command, nullptr);
+        m_app->SetActiveModelerView(m_view);
+        m_app->SetActiveModelerDoc(m_document);
+        int width = 0, height = 0;
+        Grab(m_view, width, height);
+        m_view->Redraw();
+        const std::vector<COLORREF> plain = Grab(m_view, width, height);
+        ASSERT_GT(width * height, 0);
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const int body = rbBCurrent(), frame = rbFCurrent();
+        static_cast<CursorPlace*>(command)->MoveTo(m_view, CCoord(1800, 0, 0));
+        EXPECT_EQ(rbBCurrent(), body);
+        EXPECT_EQ(rbFCurrent(), frame);
+        const std::vector<COLORREF> shown = Grab(m_view, width, height);
+        EXPECT_EQ(trGetCurrentNode(), node) << "the trial is taken back";
+        EXPECT_EQ(LiveBodies(), bodies);
+        CCoord at;
+        command->GetLastPoint(at);
+        CDisplayList* list = m_document->GetDisplayList();
+        EXPECT_EQ(list->m_nDragLists > 0, mode == 2);
+        // The changed pixels, all within the part's box at the cursor.
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int corner = 0; corner < 8; ++corner) {
+            const CPoint p = viewport->ModelToScreen(CCoord((corner & 1 ? stone[3] : stone[0]) + at.x,
+                                                            (corner & 2 ? stone[4] : stone[1]) + at.y,
+                                                            (corner & 4 ? stone[5] : stone[2]) + at.z));
+            left = std::min(left, int(p.x) - 3);
+            right = std::max(right, int(p.x) + 3);
+            top = std::min(top, int(p.y) - 3);
+            bottom = std::max(bottom, int(p.y) + 3);
+        }
+        int inside = 0, outside = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
+                ++(px < left || px > right || py < top || py > bottom ? outside : inside);
+            }
+        EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
+        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
+        if (mode != 2) EXPECT_EQ(outside, 0);
+        CCommandManager::DeleteAll();
+        EXPECT_EQ(list->m_nDragLists, 0) << "the end of the command takes the preview away";
+
+    }
+    g_cSystemSettings.m_bSimulation = simulation;
+    g_displaySettings.dragPreviewStyle = style;
+}
+
+class PartModifyCommandTest : public PartPlaceCommandTest {
+protected:
+    void SetUp() override
+    {
+        PartPlaceCommandTest::SetUp();
+        RegisterCommandClass(32723, &CreateCommandOf<CPartModifyCommand>);
+        int count = 0;
+        int* shells = rbBShell(m_block, &count);
+        m_shell = count ? shells[0] : 0;
+        db_Free(shells);
+    }
+    // 32723 started and the block's shell picked; the panel answered by the responder's next step.
+    CPartModifyCommand* Modify()
+    {
+        EXPECT_TRUE(CCommandManager::Execute(32723));
+        auto* command = dynamic_cast<CPartModifyCommand*>(CCommandManager::GetCommand(0));
+        if (!command) return nullptr;
+        EXPECT_EQ(command->GetStep(), 5) << "waiting for a stone";
+        CPickArgument& part = *command->GetArgument(7);
+        CElementRef pick(CId(kKindShell, rbMCurrent(), m_block, m_shell, 0), m_document);
+        pick.m_nPickType = part.GetPickType();
+        part.AddPick(pick);
+        part.SetInputState(kInputClicked);
+        command->NextStep(kEventLButtonUp);
+        EXPECT_EQ(m_responder.Pending(), 0);
+        return command;
+    }
+    int m_shell = 0;
+};
+
+// The picked stone, finished in the panel, goes back on its own frame or to a picked point in place of the picked
+// shell, as one step; Cancel leaves it and waits for the next stone.
+TEST_F(PartModifyCommandTest, ModifiedStoneGoesBackInPlaceOfThePickedShell)
+{
+    const struct {
+        const char* what;
+        int button;             // 4203 turns by 90 first; 0 none
+        int close;              // IDOK, 4209 (then a pick at 2000, 0, 0) or IDCANCEL
+        bool turned;
+        bool moved;             // its frame's origin at the picked point
+    } cases[] = {
+        {"as it was", 0, IDOK, false, false},
+        {"turned", 4203, IDOK, true, false},
+        {"at a picked point", 0, 4209, false, true},
+        {"cancelled", 4203, IDCANCEL, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Each case starts from the stone the one before left.
+        int count = 0;
+        int* shells = rbBShell(m_block, &count);
+        m_shell = count ? shells[0] : 0;
+        db_Free(shells);
+        const std::array<double, 6> stone = Box(m_block);
+        const double volume = Volume(m_block);
+        CStoneFrame frame;
+        GetShellStoneFrame(m_block, m_shell, frame, 0);
+        void* node = trGetCurrentNode();
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "部材修正");
+            EXPECT_EQ(d.Text(IDOK), "修  正");
+            EXPECT_FALSE(d.IsVisible(4301));
+            EXPECT_FALSE(d.IsVisible(4302));
+            EXPECT_TRUE(d.IsVisible(4209));
+            EXPECT_FALSE(d.IsEnabled(5145));
+            d.Type(4101, "90");
+            if (c.button) d.Click(c.button);
+            d.Click(c.close);
+        });
+        CPartModifyCommand* command = Modify();
+        ASSERT_NE(command, nullptr);
+        if (c.close == 4209) {
+            EXPECT_EQ(command->GetStep(), 8) << "the point is picked next";
+            PickPoint(*command, 0, CCoord(2000, 0, 0));
+        }
+        EXPECT_EQ(command->GetStep(), 5) << "waiting for the next stone";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 32723u);
+        CCommandManager::DeleteAll();
+        EXPECT_EQ(Shells(m_block), 1) << "the stone in place of the picked shell";
+        EXPECT_NEAR(Volume(m_block) / volume, 1.0, 1e-6);
+        const std::array<double, 6> box = Box(m_block);
+        const int width = c.turned ? 4 : 3, depth = c.turned ? 3 : 4;
+        EXPECT_NEAR(box[3] - box[0], stone[width] - stone[width - 3], 1e-6);
+        EXPECT_NEAR(box[4] - box[1], stone[depth] - stone[depth - 3], 1e-6);
+        const double shift = c.moved ? 2000 - frame.origin[0] : 0;
+        EXPECT_NEAR((box[0] + box[3]) / 2, (stone[0] + stone[3]) / 2 + shift, 1e-6);
+        EXPECT_NEAR((box[1] + box[4]) / 2, (stone[1] + stone[4]) / 2, 1e-6);
+        if (c.close == IDCANCEL) {
+            EXPECT_EQ(trGetCurrentNode(), node) << "Cancel changes nothing";
+            continue;
+        }
+        void* after = trGetCurrentNode();
+        EXPECT_NE(after, node);
+        ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        EXPECT_EQ(trGetCurrentNode(), node) << "one step";
+        ASSERT_TRUE(m_document->ExecuteCommand("$redo;", 1, 0));
+        EXPECT_EQ(trGetCurrentNode(), after);
+    }
+}
+
+// A left-handed stone is edited right-handed and put back left-handed.
+TEST_F(PartModifyCommandTest, LeftHandedStoneIsPutBackMirrored)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[0,1,0],[1,0,0]]} #m{0} $mirshl2 "
+                     "#h{Plane[[0,0,0],[0,1,0],[1,0,0]]} $MirSMatrix $pop } $map $compact;",
+                     m_block),
+        1, 0));
+    int count = 0;
+    int* shells = rbBShell(m_block, &count);
+    m_shell = count ? shells[0] : 0;
+    db_Free(shells);
+    ASSERT_EQ(IsShellPlacementMirrored(m_block, m_shell), 1);
+    const std::array<double, 6> stone = Box(m_block);
+    AnswerPanel();
+    CPartModifyCommand* command = Modify();
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(command->IsMirrored(), 1);
+    CCommandManager::DeleteAll();
+    shells = rbBShell(m_block, &count);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(IsShellPlacementMirrored(m_block, shells[0]), 1) << "put back mirrored";
+    db_Free(shells);
+    const std::array<double, 6> box = Box(m_block);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(box[i], stone[i], 1e-6);
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {

@@ -59,8 +59,9 @@ void CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
     pEdit->DestroyWindow();
     m_nEditRow = -1;
     SetFocus();
+    m_bHoldRow = FALSE;
     if (bStore) CommitEdit(row, text);
-    if (bStore && nStep != 0) {
+    if (bStore && nStep != 0 && !m_bHoldRow) {
         const int next = row + nStep;
         if (next >= 0 && next < GetItemCount()) {
             m_nEditRow = next;

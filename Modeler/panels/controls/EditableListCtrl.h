@@ -36,6 +36,8 @@ protected:
     virtual void OnEditClosing(int row) {}
     // The typed text of the row, after its edit has gone: by default into the cell.
     virtual void CommitEdit(int row, const CString& text);
+    // Set by CommitEdit: the edit does not move on to another row after this store.
+    BOOL m_bHoldRow = FALSE;
 
     void OnLButtonDown(UINT nFlags, CPoint point);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);

@@ -154,6 +154,7 @@ BOOL CDlgPartPreview::PreTranslateMessage(MSG* pMsg)
         if (message == WM_LBUTTONDOWN && list && list->IsEditing() &&
             pMsg->hwnd != list->GetCellEdit()->GetSafeHwnd() && pMsg->hwnd != list->GetSafeHwnd())
             list->EndEdit(FALSE);
+        if (message == WM_RBUTTONUP) OpenControlMenu(pMsg);
         if (message == WM_RBUTTONDOWN || message == WM_RBUTTONUP) return TRUE;
     }
     return CDialog::PreTranslateMessage(pMsg);

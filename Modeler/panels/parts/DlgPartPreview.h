@@ -27,6 +27,10 @@ public:
     virtual void StartPointPick() {}
     // Two points picked in the panel's view give the direction the reference angle turns the part to.
     virtual void StartAlignPick() {}
+    // Loops picked in the panel's view for a joint, until the list is ended.
+    virtual void StartLoopPick() {}
+    // Whether loops were picked in the panel's view so far.
+    virtual bool HasPickedLoops() const { return false; }
 };
 
 class CDlgPartPreview : public CDialog {
@@ -85,6 +89,8 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The menu a right-button release in the view opens at the screen point; nothing by default.
     virtual void OpenViewMenu(CPoint point) {}
+    // A right-button release over one of the panel's own controls: TRUE when it opened the control's menu.
+    virtual BOOL OpenControlMenu(const MSG* pMsg) { return FALSE; }
     // The panel's list typed in place.
     virtual CEditableListCtrl* EditList() { return nullptr; }
     // A key the panel keeps from its controls; TRUE when it is used up.

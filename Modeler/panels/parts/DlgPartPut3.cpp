@@ -2,21 +2,44 @@
 
 #include "DataExchange.h"
 #include "DisplayList.h"
+#include "DlgJointWidth.h"
 #include "DlgStoneAttributeEdit.h"
 #include "Helper.h"
 #include "InfModel.h"
 #include "KernelText.h"
+#include "KernelTolerance.h"
 #include "KitModel.h"
+#include "MessageService.h"
+#include "Menu.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
 #include "ResourceIds.h"
 #include "StoneAttr.h"
+#include "StoneFrames.h"
 #include "SystemSettings.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
+
+constexpr int kBodyQuery = 2;
+constexpr UINT kPickMenu = 167;
+constexpr UINT kLoopPickMenu = 166;
+constexpr UINT kMeasureMenu = 165;
+constexpr const char* kBadWidth = "入力値が不正です！";
+
+std::vector<int> ShellsOf(int body)
+{
+    int count = 0;
+    int* shells = rbBShell(body, &count);
+    std::vector<int> list(shells, shells + count);
+    db_Free(shells);
+    return list;
+}
 
 // "#U{"text"}" for each text in turn, a blank after each; no value when one cannot be quoted.
 std::optional<CString> QuotedTexts(std::initializer_list<const CString*> texts, std::initializer_list<int> numbers,
@@ -45,6 +68,15 @@ BEGIN_MESSAGE_MAP(CDlgPartPut3, CDlgPartPreview)
     ON_BN_CLICKED(4205, OnLayer)
     ON_BN_CLICKED(4206, OnApplyAttributes)
     ON_BN_CLICKED(4207, OnAttributeSource)
+    ON_BN_CLICKED(4201, OnPickBasePoint)
+    ON_BN_CLICKED(4204, OnPickJointLoops)
+    ON_BN_CLICKED(4208, OnJointWidth)
+    ON_BN_CLICKED(4304, OnBoundingBlock)
+    ON_BN_CLICKED(4209, OnPlaceAtPoint)
+    ON_CONTROL_RANGE(BN_CLICKED, 4401, 4403, OnResizeMode)
+    ON_EN_KILLFOCUS(4102, OnJointEntry)
+    ON_COMMAND(39305, OnResetPick)
+    ON_COMMAND(35013, FitView)
 END_MESSAGE_MAP()
 
 CDlgPartPut3::CDlgPartPut3(CWnd* parent) : CDlgPartPreview(IDD_PART_PUT3, parent) {}
@@ -69,6 +101,14 @@ BOOL CDlgPartPut3::OnInitDialog()
 {
     CDialog::OnInitDialog();
     ShowPart();
+    if (IsModifying()) {
+        SetWindowText("部材修正");
+        for (const int id : {4301, 4302}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+        SetDlgItemText(IDOK, "修  正");
+        GetDlgItem(5145)->EnableWindow(FALSE);
+    } else {
+        GetDlgItem(4209)->ShowWindow(SW_HIDE);
+    }
     ShowTurnStep(m_dAngle);
     const CAttributeFormat& format = g_cPartsList.m_attrFormat;
     FillAttributeList(*static_cast<CComboBox*>(GetDlgItem(4501)), format.m_partNames);
@@ -80,8 +120,25 @@ BOOL CDlgPartPut3::OnInitDialog()
                       format.m_strPartUser2Caption, format.m_partUser2);
     UpdateData(FALSE);
     ShowLayerColor();
+    ShowJointWidth();
+    GetDlgItem(4102)->EnableWindow(FALSE);
     SetUpList(m_list, "変数", 45);
+    m_list.m_afterSizeChange = [this] {
+        ShowVolumeLine();
+        if (m_nBlockShell) {
+            RemoveBoundingBlock();
+            ToggleBoundingBlock();
+        }
+    };
+    m_list.ReadSizes();
     m_list.Fill();
+    m_list.BuildDimensionDisplay(false);
+    if (m_list.m_bFixed)
+        CheckRadioButton(4401, 4403, 4401 + std::clamp(m_list.m_nResizeMode, 0, 2));
+    else
+        for (const int id : {4401, 4402, 4403}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+    CheckDlgButton(4304, m_nBlockShell ? BST_CHECKED : BST_UNCHECKED);
+    ShowVolumeLine();
     if (m_nAction == kPlaceMeasure) PutMeasuredValue();
     m_bTwoPointAngle = 1;
     if (m_nAction == kPlaceReferenceAngle) {
@@ -190,6 +247,7 @@ void CDlgPartPut3::OnApplyAttributes()
     const CString record = FormatString("#B{BID[%d]} $dup ", m_nBody) + *bodyName + "$SetBName $B2S { " + *fields +
                            FormatString("#K{%d} $SetSStoneAtter} $map", m_nLayer);
     if (Send(FormatString("#M{MID[%d]} $selrmdl; ", m_nModel) + record + ";")) m_list.m_arrRecords.push_back(record);
+    if (m_nBlockShell) Send(FormatString("#S{SH[%d,%d]} #K{%d} $SetSLayer;", m_nBody, m_nBlockShell, m_nBlockLayer));
 }
 
 void CDlgPartPut3::TakeAttributes(const CString& name, int number, const CString& material, const CString& finish,
@@ -212,23 +270,28 @@ void CDlgPartPut3::DeletePlacedModel()
     m_nPlacedModel = m_nPlacedBody = 0;
 }
 
-void CDlgPartPut3::OnOK()
+bool CDlgPartPut3::MakePlacedModel()
 {
     m_list.EndEdit(TRUE);
-    if (!UpdateData(TRUE) || !m_pDocument) return;
+    if (!UpdateData(TRUE) || !m_pDocument) return false;
     DeletePlacedModel();
+    RemoveBoundingBlock();
+    if (!Send(FormatString("#M{MID[%d]} $selrmdl;", m_nModel))) return false;
+    const CString placement = FormatString("#B{BID[%d]} #F{FID[1]} $selfrm #m{2} $F2h #v{Coord[%f,%f,%f]} "
+                                           "$SetBMatrix $compact",
+                                           m_nBody, m_list.m_dScale[0], m_list.m_dScale[1], m_list.m_dScale[2]);
+    if (Send(placement + ";")) m_list.m_arrRecords.push_back(placement);
     // The finished body goes into a model of its own, so that the preview model stays as it was shown.
-    if (!Send(FormatString("#M{MID[%d]} $selrmdl;", m_nModel)) ||
-        !Send("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl; #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 "
+    if (!Send("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl; #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 "
               "$selfrm;"))
-        return;
+        return false;
     const int placed = rbMCurrent();
-    if (placed == m_nModel) return;
+    if (placed == m_nModel) return false;
     m_nPlacedModel = placed;
     if (!Send(FormatString("#B{BID[%d,%d]} $import7 $B2F {$selfrm} $map1;", m_nModel, m_nBody))) {
         m_pDocument->SelectModel(0);
         DeletePlacedModel();
-        return;
+        return false;
     }
     int count = 0;
     rbMBodyNumber(m_nPlacedModel, &count);
@@ -237,8 +300,207 @@ void CDlgPartPut3::OnOK()
     m_pDocument->SelectModel(0);
     if (!m_nPlacedBody) {
         DeletePlacedModel();
-        return;
+        return false;
     }
+    return true;
+}
+
+void CDlgPartPut3::OnOK()
+{
+    if (!MakePlacedModel()) return;
     m_nAction = kPlacePart;
     CDialog::OnOK();
+}
+
+void CDlgPartPut3::OnPlaceAtPoint()
+{
+    ResetPick();
+    if (!MakePlacedModel()) return;
+    m_nAction = kPlaceAtPoint;
+    CDialog::OnOK();
+}
+
+void CDlgPartPut3::MoveOrigin(const CCoord& point)
+{
+    const CString move = FormatString("#B{BID[%d]} #v{Coord[%f,%f,%f]} $mvbd", m_nBody, -point.x, -point.y, -point.z);
+    if (SendWithoutAutosave(move + ";")) m_list.m_arrRecords.push_back(move);
+    m_list.Fill();
+    m_list.BuildDimensionDisplay(false);
+    FitView();
+}
+
+void CDlgPartPut3::OnPickBasePoint()
+{
+    m_list.EndEdit(FALSE);
+    m_nAction = kPlaceBasePoint;
+    m_bPicking = 1;
+    if (m_pOwner) m_pOwner->StartPointPick();
+    if (m_pView) m_pView->SetFocus();
+}
+
+void CDlgPartPut3::OnPickJointLoops()
+{
+    ResetPick();
+    m_nAction = kPlaceJointLoops;
+    m_bPicking = 1;
+    if (m_pOwner) m_pOwner->StartLoopPick();
+    if (m_pView) m_pView->SetFocus();
+}
+
+void CDlgPartPut3::OpenViewMenu(CPoint point)
+{
+    if (!m_bPicking) return;
+    const bool loops = m_nAction == kPlaceJointLoops && m_pOwner && m_pOwner->HasPickedLoops();
+    CMenu menu;
+    if (!menu.LoadMenu(loops ? kLoopPickMenu : kPickMenu)) return;
+    if (CMenu* popup = menu.GetSubMenu(0)) popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+}
+
+BOOL CDlgPartPut3::OpenControlMenu(const MSG* pMsg)
+{
+    const bool overCell = m_list.IsEditing() && pMsg->hwnd == m_list.GetCellEdit()->GetSafeHwnd();
+    CWnd* step = GetDlgItem(4101);
+    const bool overStep = !m_list.IsEditing() && step && pMsg->hwnd == step->GetSafeHwnd();
+    if ((!overCell && !overStep) || (m_list.m_bFixed && m_list.m_nResizeMode != 0)) return FALSE;
+    CMenu menu;
+    if (!menu.LoadMenu(kMeasureMenu)) return FALSE;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return FALSE;
+    CPoint point(GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam));
+    if (CWnd* window = CWnd::FromHandle(pMsg->hwnd)) window->ClientToScreen(&point);
+    popup->TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
+    return TRUE;
+}
+
+BOOL CDlgPartPut3::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    // The pick's own events go on to the panel's view, whose command takes them.
+    const UINT id = LOWORD(wParam);
+    if (lParam == 0 && (id == 39300 || id == 39303) && m_pView) {
+        m_pView->SendMessage(WM_COMMAND, wParam, 0);
+        return TRUE;
+    }
+    return CDlgPartPreview::OnCommand(wParam, lParam);
+}
+
+void CDlgPartPut3::ShowJointWidth()
+{
+    double width = g_cSystemSettings.m_dStoneJoint;
+    g_cSystemSettings.ToDisplayUnit(width);
+    SetDlgItemText(4102, FormatLength(width).c_str());
+}
+
+void CDlgPartPut3::OnJointWidth()
+{
+    ResetPick();
+    CDlgShellJointDivide panel(this);
+    if (panel.DoModal() != IDOK) return;
+    g_cSystemSettings.m_dStoneJoint = panel.m_dWidth;
+    ShowJointWidth();
+}
+
+void CDlgPartPut3::BeginJointEntry()
+{
+    if (m_strJointLoops.IsEmpty()) return;
+    const CString loops = m_strJointLoops;
+    ResetPick();
+    m_strJointLoops = loops;
+    CWnd* edit = GetDlgItem(4102);
+    edit->EnableWindow(TRUE);
+    edit->SetFocus();
+}
+
+void CDlgPartPut3::OnJointEntry()
+{
+    if (m_strJointLoops.IsEmpty() || m_bAskingWidth) return;
+    double width = ReadDoubleOf(GetDlgItem(4102));
+    g_cSystemSettings.FromDisplayUnit(width);
+    if (width > dbEps) {
+        if (m_pDocument) m_pDocument->ClearTempPoints();
+        const CString joint = m_strJointLoops + FormatString(" #W{%f} $SetLJoint", width);
+        if (Send(joint + ";")) m_list.m_arrRecords.push_back(joint);
+        m_strJointLoops.Empty();
+        GetDlgItem(4102)->EnableWindow(FALSE);
+        m_list.Fill();
+        ShowVolumeLine();
+        return;
+    }
+    m_bAskingWidth = 1;
+    const int answer = AfxMessageBox(kBadWidth, MB_ICONWARNING | MB_RETRYCANCEL);
+    m_bAskingWidth = 0;
+    CWnd* edit = GetDlgItem(4102);
+    if (answer == IDRETRY) {
+        edit->SetFocus();
+        return;
+    }
+    SetDlgItemText(4102, "");
+    edit->EnableWindow(FALSE);
+    if (m_pDocument) m_pDocument->ClearTempPoints();
+}
+
+BOOL CDlgPartPut3::SwallowKey(const MSG* pMsg)
+{
+    CWnd* edit = GetDlgItem(4102);
+    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_RETURN || !edit || pMsg->hwnd != edit->GetSafeHwnd())
+        return FALSE;
+    OnJointEntry();
+    return TRUE;
+}
+
+void CDlgPartPut3::ShowVolumeLine()
+{
+    if (!m_pDocument) return;
+    Send(FormatString("#M{MID[%d]} $selrmdl; #F{FID[1]} $selfrm $dup #m{2} $F2h #B{BID[%d]} #v{Coord[%f,%f,%f]} "
+                      "$SetBMatrix $pop $selfrm;",
+                      m_nModel, m_nBody, m_list.m_dScale[0], m_list.m_dScale[1], m_list.m_dScale[2]));
+    double gross = 0, net = 0;
+    SumStoneVolumes(*m_pDocument, gross, net, 1);
+    const int precision = g_cSystemSettings.m_nLengthPrecision;
+    SetDlgItemText(4004, FormatString("切数： %.*f(目地切り前)  %.*f(目地切り後)", precision, gross, precision, net).c_str());
+}
+
+void CDlgPartPut3::ToggleBoundingBlock()
+{
+    if (m_nBlockShell) {
+        RemoveBoundingBlock();
+    } else if (m_pDocument && Send(FormatString("#M{MID[%d]} $selrmdl;", m_nModel))) {
+        const std::vector<int> before = ShellsOf(m_nBody);
+        double box[6] = {};
+        if (m_pDocument->QueryModelGeometry(CId(kBodyQuery, m_nModel, m_nBody, 0, 0), box, 1)) {
+            const double dx = box[3] - box[0], dy = box[4] - box[1], dz = box[5] - box[2];
+            // A variable part's block is the common part of two doubled blocks, so that its roles stand.
+            const CString block =
+                m_list.m_bFixed
+                    ? FormatString("#c{Coord[%f,%f,%f]} #l{%f} #l{%f} #l{%f} $block $pop $pop $pop #K{%d} $SetSLayer;",
+                                   (box[0] + box[3]) / 2, (box[1] + box[4]) / 2, box[2], dx, dy, dz, m_nBlockLayer)
+                    : FormatString("#c{Coord[%f,%f,%f]} #l{%f} #l{%f} #l{%f} $block $pop $pop $pop #c{Coord[%f,%f,%f]} "
+                                   "#l{%f} #l{%f} #l{%f} $block $pop $pop $pop $inter3 {#K{%d} $SetSLayer} $map;",
+                                   box[0], box[1], box[2] - dz, 2 * dx, 2 * dy, 2 * dz, box[3], box[4], box[5] - dz,
+                                   2 * dx, 2 * dy, 2 * dz, m_nBlockLayer);
+            Send(block);
+            for (const int shell : ShellsOf(m_nBody))
+                if (std::find(before.begin(), before.end(), shell) == before.end()) {
+                    m_nBlockShell = shell;
+                    break;
+                }
+        }
+    }
+    CheckDlgButton(4304, m_nBlockShell ? BST_CHECKED : BST_UNCHECKED);
+    if (m_pView) m_pView->Redraw();
+}
+
+void CDlgPartPut3::RemoveBoundingBlock()
+{
+    if (!m_nBlockShell) return;
+    Send(FormatString("#M{MID[%d]} $selrmdl; [#S{SH[%d,%d]}] #m{0} $delshl;", m_nModel, m_nBody, m_nBlockShell));
+    m_nBlockShell = 0;
+}
+
+void CDlgPartPut3::OnResizeMode(UINT id)
+{
+    ResetPick();
+    if (!m_list.m_bFixed) return;
+    m_list.EndEdit(FALSE);
+    m_list.m_nResizeMode = int(id) - 4401;
+    m_list.Fill();
 }

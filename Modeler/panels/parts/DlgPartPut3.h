@@ -3,12 +3,18 @@
 // by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes. 31103
 // (measure) and 5128 (reference angle) close the panel for the owning command to measure in the user's view;
 // 5145, 4501, 7088, 4502 to 4505 and the layer button 4205 are the part's name, stone attributes and layer, put on
-// its shells by 4206, or taken from a stone picked in the user's view after 4207. OK ("配  置") copies the
-// finished body into a new model of the panel's document for the owning command to place; a second OK deletes the
-// model the first one made. m_nAction tells the owning command what a closing run asks of it.
+// its shells by 4206, or taken from a stone picked in the user's view after 4207. 4201 picks a base point in the
+// panel's view, which becomes the part's origin; 4204 picks loops there, which take the joint width typed into
+// 4102 (4208 chooses it); 4304 shows the part's bounding block, 4004 its volume count before and after the joint
+// cut; a fixed part's sizes change by size, by the ratio of one axis or by one ratio for all (4401-4403). OK
+// ("配  置", "修  正" when modifying a placed part) copies the finished body into a new model of the panel's
+// document for the owning command to place; a second OK deletes the model the first one made; 4209 (modifying
+// only) does the same and has the part placed at a picked point. m_nAction tells the owning command what a closing
+// run asks of it.
 #pragma once
 
 #include "ColorButton.h"
+#include "Coord.h"
 #include "DlgPartPreview.h"
 
 class CDisplayList;
@@ -16,11 +22,14 @@ class CDisplayList;
 // What a run of the placement panel that ended with OK asks of its command.
 enum PartPlaceAction {
     kPlaceIdle = 0,
+    kPlaceBasePoint = 1,
     kPlaceAttributeSource = 2,
     kPlaceMeasure = 3,
+    kPlaceJointLoops = 4,
     kPlacePart = 5,
     kPlaceReferenceAngle = 6,
     kPlaceAlign = 7,
+    kPlaceAtPoint = 8,
 };
 
 class CDlgPartPut3 : public CDlgPartPreview {
@@ -45,7 +54,23 @@ public:
     void TakeAttributes(const CString& name, int number, const CString& material, const CString& finish,
                         const CString& user1, const CString& user2, int layer);
 
+    // The part moved so that the point (picked in the panel's view) becomes its origin.
+    void MoveOrigin(const CCoord& point);
+    // The joint width typed into 4102 goes onto the loops picked, when any; they stay pending otherwise.
+    void BeginJointEntry();
+    void OnJointEntry();
+    // The volume count before and after the joint cut in 4004.
+    void ShowVolumeLine();
+    // The bounding block shown while none is, taken away while one is.
+    void ToggleBoundingBlock();
+    void RemoveBoundingBlock();
+    CPartResizePanel& ResizeList() { return m_list; }
+
+    int m_nCommandId = 32721;    // 32723 when a placed part is modified
     int m_nAction = kPlaceIdle;
+    CString m_strJointLoops;     // the loops picked for a joint, as kernel text; empty when none
+    int m_nBlockShell = 0;       // the bounding block's shell, 0 when none is shown
+    int m_nBlockLayer = 7;
     int m_bTwoPointAngle = 1;    // an angle is measured by two points against the X axis, not by three
     int m_bMeasureToAngle = 0;   // the measured value goes to the turn step, not to a row of the list
     int m_nMeasureRow = -1;      // the row the measured value goes to
@@ -66,7 +91,12 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
     CEditableListCtrl* EditList() override { return &m_list; }
-    void BeforeDestroy() override { m_list.EndEdit(FALSE); }
+    void BeforeDestroy() override
+    {
+        m_list.EndEdit(FALSE);
+        m_list.RemoveDimensions();
+    }
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void OnRotateMinus() { Rotate(-1.0); }
     void OnRotatePlus() { Rotate(1.0); }
     void OnMeasure();
@@ -74,6 +104,18 @@ protected:
     void OnAttributeSource() { CloseFor(kPlaceAttributeSource); }
     void OnLayer();
     void OnApplyAttributes();
+    void OnPickBasePoint();
+    void OnPickJointLoops();
+    void OnJointWidth();
+    void OnBoundingBlock() { ToggleBoundingBlock(); }
+    void OnResizeMode(UINT id);
+    void OnPlaceAtPoint();
+    void OnResetPick() { ResetPick(); }
+    BOOL SwallowKey(const MSG* pMsg) override;
+    void OpenViewMenu(CPoint point) override;
+    // Over the cell being typed in, or over the turn step while no cell is: the measurement's menu (165), but for
+    // a fixed part's sizes by ratio.
+    BOOL OpenControlMenu(const MSG* pMsg) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -84,7 +126,12 @@ private:
     // The measured value put where the measurement was asked for.
     void PutMeasuredValue();
     void ShowLayerColor();
+    void ShowJointWidth();
+    // The OK sequence: true when the finished copy's model was made.
+    bool MakePlacedModel();
+    bool IsModifying() const { return m_nCommandId == 32723; }
 
     CPartResizePanel m_list;
     CColorButton m_btnLayer;
+    int m_bAskingWidth = 0;   // the bad width's message is up
 };

@@ -1,5 +1,6 @@
-// Dialog templates of the catalogue part's placement: the part's view on the left (7, 7 to 215, 255), its
-// variables, turn, mirror copies, measurements and stone attributes on the right; the measured value's prompt.
+// Dialog templates of the catalogue part's placement: the part's view on the left (7, 7 to 215, 255) with the
+// resize modes, the bounding block, the base point, the joints and the volume line under it; its variables, turn,
+// mirror copies, measurements and stone attributes on the right; the measured value's prompt.
 #include "DialogStyles.h"
 
 namespace {
@@ -31,6 +32,17 @@ const AfxDialogControl kPartPut3Controls[] = {
     {4205, "BUTTON", "", kButtonGroup | BS_OWNERDRAW, 222, 290, 40, 14},
     {4206, "BUTTON", "属性適用(&S)", kButton, 270, 290, 76, 14},
     {4207, "BUTTON", "属性参照(&P)", kButton, 352, 290, 76, 14},
+    {4401, "BUTTON", "サイズ(&Z)", kRadioFirst, 7, 262, 60, 12},
+    {4402, "BUTTON", "比率(&O)", kRadio, 70, 262, 60, 12},
+    {4403, "BUTTON", "全体比率(&E)", kRadio, 133, 262, 70, 12},
+    {4304, "BUTTON", "外形ブロック(&K)", kCheckGroup, 7, 279, 90, 12},
+    {4201, "BUTTON", "基点指示(&B)", kButtonGroup, 141, 278, 74, 14},
+    {4204, "BUTTON", "目地指示(&J)", kButtonGroup, 7, 296, 60, 14},
+    {4003, "STATIC", "目地幅:", kStatic, 72, 299, 30, 10},
+    {4102, "EDIT", "", kEdit, 104, 297, 44, 13},
+    {4208, "BUTTON", "目地幅選択(&W)", kButton, 153, 296, 62, 14},
+    {4004, "STATIC", "", kStatic, 7, 316, 208, 10},
+    {4209, "BUTTON", "修正後配置(&T)", kButton, 240, 318, 64, 14},
     {1, "BUTTON", "配  置", kDefault, 310, 318, 56, 14},
     {2, "BUTTON", "キャンセル", kButton, 372, 318, 56, 14},
 };

@@ -1,7 +1,9 @@
 // The context menus of the model pane's items: no item (151), the model (152), a work frame (153), a body
 // (154), a shell (155), a loop (156), an edge (157), a vertex (158), a guide line (159) and a guide point (160);
 // the colour pane's (161), the history pane's (162) and the viewpoint pane's (163); the part panels' views: the
-// base point pick's (167: the pick ended, the whole model) and the deformation panel's display (176: wire frame or
+// base point pick's (167: the pick ended, the whole model), the placement panel's value (165: measured in the
+// model), the joint loops' pick (166: the loops confirmed, the
+// last one taken back, the pick ended, the whole model) and the deformation panel's display (176: wire frame or
 // shaded with edges).
 // An item without its own text shows its command's name.
 #include "ResourceIds.h"
@@ -48,12 +50,15 @@ constexpr AfxMenuEntry kLayer[] = {Popup("色"), Item(36920), Item(36922), End};
 constexpr AfxMenuEntry kHistory[] = {Popup("履歴"), Item(36950), Item(36951), End};
 constexpr AfxMenuEntry kViewpoint[] = {Popup("視点"), Item(37200), Item(37201), Item(37202), End};
 constexpr AfxMenuEntry kBasePointPick[] = {Popup("基点"), Item(39305), Separator, Item(35013), End};
+constexpr AfxMenuEntry kMeasureValue[] = {Popup("計測"), Item(31103), End};
+constexpr AfxMenuEntry kLoopPick[] = {Popup("目地"), Item(39300), Item(39303), Separator, Item(39305), Separator,
+                                      Item(35013), End};
 constexpr AfxMenuEntry kDeformDisplay[] = {Popup("表示"), Item(35030), Item(35070), End};
 
 const AfxMenuResource kMenus[] = {
     {151, kNoItem}, {152, kModel}, {153, kFrame}, {154, kBody}, {155, kShell},
     {156, kTopology}, {157, kTopology}, {158, kTopology}, {159, kGuide}, {160, kGuide}, {163, kViewpoint}, {162, kHistory}, {161, kLayer},
-    {167, kBasePointPick}, {176, kDeformDisplay},
+    {167, kBasePointPick}, {176, kDeformDisplay}, {166, kLoopPick}, {165, kMeasureValue},
 };
 const AfxResourceRegistration s_menu151("KORVEN", kMenus[0]);
 const AfxResourceRegistration s_menu152("KORVEN", kMenus[1]);
@@ -70,5 +75,7 @@ const AfxResourceRegistration s_menu162("KORVEN", kMenus[11]);
 const AfxResourceRegistration s_menu161("KORVEN", kMenus[12]);
 const AfxResourceRegistration s_menu167("KORVEN", kMenus[13]);
 const AfxResourceRegistration s_menu176("KORVEN", kMenus[14]);
+const AfxResourceRegistration s_menu166("KORVEN", kMenus[15]);
+const AfxResourceRegistration s_menu165("KORVEN", kMenus[16]);
 
 }  // namespace
