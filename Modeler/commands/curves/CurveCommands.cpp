@@ -2,6 +2,7 @@
 
 #include "CurveEditCommands.h"
 #include "DivideEdgesCommand.h"
+#include "IntersectionCurveCommand.h"
 #include "MergeEdgesCommand.h"
 #include "PickModeCreators.h"
 #include "WeldCurvesCommand.h"
@@ -21,4 +22,6 @@ void RegisterCurveCommands(std::map<int, CommandCreator>& classes)
     classes[33106] = &CreateCommandOf<CChangeArc5Command>;
     classes[33107] = &CreateCommandOf<CChangeArc6Command>;
     classes[33113] = &CreateCommandOf<CRefineCurveCommand>;
+    classes[33118] = &CreateCommandOf<CIntersectionCurveCommand>;
+    classes[34012] = &CreateCommandOf<CInterferenceDisplayCommand>;
 }

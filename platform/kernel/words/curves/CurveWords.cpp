@@ -15,6 +15,7 @@ void registerCurveWords(Interpreter& interpreter)
     registerPlaneCurveWords(interpreter);
     registerSpaceCurveWords(interpreter);
     registerWireEditWords(interpreter);
+    registerIntersectionWords(interpreter);
 }
 
 PlanePick pickOf(const Value& v)

@@ -1,0 +1,14 @@
+// Messages of the intersection curves and the interference display.
+#include "Resources.h"
+
+namespace {
+
+const AfxStringTableRegistration s_strings("KORVEN", {
+    {21036, "同じグループが指示されました。別のグループを指示してください。"},
+    {21037, "同じシェルが指示されました。別のシェルを指示してください。"},
+    {21038, "同じ面が両方に指示されました。別の面を指示してください。"},
+    {21039, "干渉があります。"},
+    {21040, "干渉はありません。"},
+});
+
+}  // namespace
