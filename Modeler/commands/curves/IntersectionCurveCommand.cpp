@@ -3,6 +3,7 @@
 #include "CommandManager.h"
 #include "DlgFrameSelect.h"
 #include "DlgIntersectionCurve.h"
+#include "DivideFacesCommand.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
@@ -283,17 +284,6 @@ int CIntersectionCurvePlaneCommand::GetContextMenuRow()
     return -1;
 }
 
-void CIntersectionCurvePlaneCommand::ShowPlanePrompt()
-{
-    const int sub = m_arg2.GetSubKind();
-    if (sub == 6) {
-        const int picked = m_arg2.GetPickCount();
-        ShowPrompt(20778 + std::min(picked, 2));
-    } else {
-        ShowPrompt(20772 + sub);
-    }
-}
-
 void CIntersectionCurvePlaneCommand::AskElements()
 {
     ResetArguments();
@@ -302,30 +292,29 @@ void CIntersectionCurvePlaneCommand::AskElements()
     ShowPrompt(ArgumentPrompt(m_arg1.GetKind(), 0));
 }
 
-void CIntersectionCurvePlaneCommand::ChoosePlane()
+bool CIntersectionCurvePlaneCommand::ChooseFramePlane(CModelCommand& command, CPickArgument& plane, int& position,
+                                                      int& reverse, int& selectFrame)
 {
-    Activate();
-    ShowPrompt(kPromptPanel);
+    command.Activate();
+    command.ShowPrompt(kPromptPanel);
     CDlgFrameSelect panel(nullptr, TRUE);
-    if (panel.DoModalWith(m_nAxisPosition, m_bReverse, m_bSelectFrame) != IDOK) {
-        AskElements();
-        return;
-    }
-    m_nAxisPosition = panel.m_nPosition;
-    m_bReverse = panel.m_bReverse;
-    m_bSelectFrame = panel.m_bSelectFrame;
-    m_arg2.SetKind(kPlaneKind, m_nAxisPosition + 1, 0);
-    SetCurrentArgument(&m_arg2);
-    if (m_nAxisPosition <= 2 && !m_bSelectFrame) PostFinishList();
-    else ShowPlanePrompt();
+    if (panel.DoModalWith(position, reverse, selectFrame) != IDOK) return false;
+    position = panel.m_nPosition;
+    reverse = panel.m_bReverse;
+    selectFrame = panel.m_bSelectFrame;
+    plane.SetKind(kPlaneKind, position + 1, 0);
+    command.SetCurrentArgument(&plane);
+    if (position <= 2 && !selectFrame) PostFinishList();
+    else command.ShowPrompt(DividingPlanePrompt(plane));
+    return true;
 }
 
 void CIntersectionCurvePlaneCommand::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
     if (m_nStep == 1) {
-        if (m_arg2.HasPicks()) ShowPlanePrompt();
-        else ChoosePlane();
+        if (m_arg2.HasPicks()) ShowPrompt(DividingPlanePrompt(m_arg2));
+        else if (!ChooseFramePlane(*this, m_arg2, m_nAxisPosition, m_bReverse, m_bSelectFrame)) AskElements();
         return;
     }
     if (m_nStep >= 2) {

@@ -43,14 +43,17 @@ public:
     void OnCancel() override;
     int OnDocumentChanged(int mode) override;
 
+    // The frame-selection panel on the three values, then the plane of the position made current: a plane of the
+    // work frame completes at once through the finish list, the others show their prompt. False when the panel was
+    // cancelled.
+    static bool ChooseFramePlane(CModelCommand& command, CPickArgument& plane, int& position, int& reverse,
+                                 int& selectFrame);
+
     int m_nAxisPosition = 0;
     int m_bReverse = 0;
     int m_bSelectFrame = 0;
 
 private:
-    // The frame-selection panel; after Cancel the elements are asked for again.
-    void ChoosePlane();
-    void ShowPlanePrompt();
     void AskElements();
 };
 
