@@ -4,6 +4,7 @@
 #include "DivideEdgesCommand.h"
 #include "IntersectionCurveCommand.h"
 #include "MergeEdgesCommand.h"
+#include "ProjectCurveCommand.h"
 #include "PickModeCreators.h"
 #include "WeldCurvesCommand.h"
 
@@ -22,6 +23,7 @@ void RegisterCurveCommands(std::map<int, CommandCreator>& classes)
     classes[33106] = &CreateCommandOf<CChangeArc5Command>;
     classes[33107] = &CreateCommandOf<CChangeArc6Command>;
     classes[33113] = &CreateCommandOf<CRefineCurveCommand>;
+    classes[33117] = &CreateCommandOf<CProjectCurveCommand>;
     classes[33118] = &CreateCommandOf<CIntersectionCurveCommand>;
     classes[34012] = &CreateCommandOf<CInterferenceDisplayCommand>;
 }

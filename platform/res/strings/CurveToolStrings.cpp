@@ -1,4 +1,4 @@
-// Messages of the intersection curves and the interference display.
+// Messages of the intersection curves, the interference display and the projection of curves.
 #include "Resources.h"
 
 namespace {
@@ -9,6 +9,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {21038, "同じ面が両方に指示されました。別の面を指示してください。"},
     {21039, "干渉があります。"},
     {21040, "干渉はありません。"},
+    {22309, "曲線を面に投影できませんでした。"},
+    {22602, "指定された方向では曲線を面に投影できません。"},
 });
 
 }  // namespace
