@@ -11,7 +11,7 @@ class gp_Pln;
 namespace kit::lang {
 
 void registerFaceEditWords(Interpreter& interpreter);  // FaceEditWords.cpp: $mvfa1 ... $tsf4
-void registerControlPointWords(Interpreter& interpreter);  // ControlPointWords.cpp: $cvcpnt1 $mdfcv3
+void registerControlPointWords(Interpreter& interpreter);  // ControlPointWords.cpp: $cvcpnt1 $mdfcv3 $MvCpcv
 void registerEdgeEditWords(Interpreter& interpreter);  // EdgeEditWords.cpp: $me1 ... $wldcvX4
 
 // The edge numbers of a chain value in its order; body gets their body.

@@ -1,0 +1,184 @@
+#include "ControlPointCommands.h"
+
+#include "DisplayList.h"
+#include "KernelText.h"
+#include "KitCore.h"
+#include "KitEdits.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
+#include "Registry.h"
+#include "SheetParam.h"
+
+namespace {
+
+constexpr int kEdgeKind = 0x10000006;
+constexpr int kPointKind = 4;
+constexpr int kCoordinatePage = 257;
+constexpr int kRelativePage = 261;
+constexpr int kVectorPage = 259;
+constexpr UINT kCoordinateCaption = 20016;
+constexpr UINT kVectorCaption = 20017;
+constexpr int kTypedVector = 0x2103;
+constexpr int kAnalysisGroup = 1024;
+constexpr int kEdgeTag = 5;
+
+}  // namespace
+
+CMoveControlPointCommand::CMoveControlPointCommand(int id) : CTwoArgumentCommand(id)
+{
+    CMoveControlPointCommand::LoadSettings();
+}
+
+CMoveControlPointCommand::~CMoveControlPointCommand()
+{
+    CMoveControlPointCommand::SaveSettings();
+}
+
+int CMoveControlPointCommand::LoadSettings()
+{
+    m_nPropertyPage = 0;
+    CRegistry().ReadInt(m_strKey.c_str(), "Property page", &m_nPropertyPage);
+    return 1;
+}
+
+int CMoveControlPointCommand::SaveSettings()
+{
+    CRegistry().WriteInt(m_strKey.c_str(), "Property page", m_nPropertyPage);
+    return 1;
+}
+
+int CMoveControlPointCommand::OnCommand()
+{
+    m_arg1.SetKind(kEdgeKind, 0, 0);
+    m_arg2.SetKind(kPointKind, 1, 0);
+    m_nArgs = 2;
+    if (m_pSheet) {
+        m_pSheet->AddPages(kVectorPage, kVectorCaption);
+        m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
+    }
+    ResetArguments();
+    return 1;
+}
+
+void CMoveControlPointCommand::EraseControlPoints()
+{
+    if (dr_Erase && m_edge.body > 0) dr_Erase(kAnalysisGroup, kEdgeTag, m_edge.body, m_edge.entity);
+}
+
+void CMoveControlPointCommand::OnCancel()
+{
+    EraseControlPoints();
+    CModelCommand::OnCancel();
+}
+
+bool CMoveControlPointCommand::ChooseControlPoint(const CCoord& near)
+{
+    if (!m_preview.SetEdge(m_edge.body, m_edge.entity)) return false;
+    double control[4] = {};
+    const int index = m_preview.NearestControlPoint(near, control);
+    if (index <= 0) return false;
+    m_nIndex = index;
+    m_position = CCoord(control[0], control[1], control[2]);
+    return true;
+}
+
+int CMoveControlPointCommand::OnParamInput(int code)
+{
+    if (!m_pSheet) return 0;
+    if (code == kCoordinatePage || code == kRelativePage) {
+        m_nPropertyPage = 0;
+        return CModelCommand::OnParamInput(code);
+    }
+    if (code != kVectorPage) return 0;
+    // A vector typed before any point moves the control point nearest where the edge was picked.
+    if (m_arg2.GetPickCount() == 0 && !ChooseControlPoint(m_arg1.GetValue(0))) {
+        MessageBeep(1);
+        return 0;
+    }
+    TakeTypedValue(SheetVector(kVectorPage), kTypedVector);
+    m_nPropertyPage = 1;
+    return 1;
+}
+
+void CMoveControlPointCommand::DrawFeedback(CModelerView* view, int show)
+{
+    CModelCommand::DrawFeedback(view, show);
+    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
+    if (m_arg2.GetInputState() == kTypedVector) return;
+    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!list) return;
+    m_preview.MoveControlPoint(m_nIndex, m_ptLast.Minus(m_position));
+    list->DrawRubberBand(&m_preview, view->GetViewport());
+    m_position = m_ptLast;
+}
+
+void CMoveControlPointCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        if (m_arg2.GetPickCount() == 0) {
+            m_edge = m_arg1.GetPickedId(0);
+            shDrwEdge(m_edge.body, m_edge.entity, 0, 0);
+            if (dbErrCode & 4) dbErrCode = 0;
+            Activate();
+            SetCurrentArgument(&m_arg2);
+            ShowPrompt(20763);
+        } else {
+            if (!ChooseControlPoint(m_arg2.GetValue(0))) {
+                // A curve without an inner control point: nothing to move.
+                MessageBeep(1);
+                m_arg2.Reset();
+                SetCurrentArgument(&m_arg2);
+                return;
+            }
+            // The move runs from the control point itself, so that it goes where the second point is.
+            m_arg2.SetPointAt(0, m_position);
+            m_ptLast = m_position;
+            if (m_pView) {
+                m_pView->SetGuidePoint(&m_position);
+                m_pView->SetHeightPick(0);
+            }
+            ShowPrompt(20764);
+        }
+        if (m_pSheet) m_pSheet->SelectPage(m_nPropertyPage);
+        return;
+    }
+    if (m_nStep >= 2) {
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    EraseControlPoints();
+    m_edge = CId();
+    Deactivate();
+    SetCurrentArgument(&m_arg1);
+    ShowPrompt(20788);
+}
+
+std::optional<CString> CMoveControlPointCommand::CommandText()
+{
+    CString text;
+    m_arg1.GetCommandText(text);
+    if (m_arg2.GetInputState() == kTypedVector) {
+        const CCoord v = m_arg2.GetValue(0);
+        const double p[3] = {v.x, v.y, v.z};
+        const auto vector = KernelCoord('v', p);
+        if (!vector) return std::nullopt;
+        text += CString(" ") + vector->c_str();
+    } else {
+        CString points;
+        m_arg2.GetCommandText(points);
+        text += points + " $cc2v";
+    }
+    return text + FormatString(" #K{%d} #W{0} $MvCpcv", m_nIndex);
+}
+
+int CMoveControlPointCommand::Execute()
+{
+    const auto text = CommandText();
+    if (!text) {
+        MessageBeep(1);
+        return 0;
+    }
+    return SendCommandText(*text, 1);
+}
