@@ -419,13 +419,15 @@ int CNormalDirectionCheckCommand::SaveSettings()
 
 int CNormalDirectionCheckCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellFaceModes, kFaceMode);
-    OnDocumentChanged(ModeOf());
+    // The panel comes before the selection mode changes: a change of mode while it runs would start the command
+    // again inside it.
     CDlgAnalysis34013 panel;
     if (!panel.DoModalWith(m_nDivide, m_dDirection)) {
         CCommandManager::EndCommand();
         return 0;
     }
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellFaceModes, kFaceMode);
+    OnDocumentChanged(ModeOf());
     return CCurveEditCommand::OnCommand();
 }
 

@@ -4,7 +4,9 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
+#include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "KitModel.h"
 #include "ModelerView.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -12,6 +14,11 @@
 namespace {
 
 constexpr int kEdgeKind = 0x10000006;
+constexpr int kGuidePointKind = 0x1000000f;
+constexpr int kTypedPointKind = 10;
+constexpr int kEdgeMode = 8;
+constexpr int kParamInputEvent = 0x1401;
+constexpr int kDragAttribute[3] = {5, 1, 1};
 constexpr int kPointKind = 4;
 constexpr int kCoordinatePage = 257;
 constexpr int kRelativePage = 261;
@@ -23,6 +30,125 @@ constexpr int kAnalysisGroup = 1024;
 constexpr int kEdgeTag = 5;
 
 }  // namespace
+
+// ---- Drag of a control point
+
+CModifyControlPointsCommand::CModifyControlPointsCommand(int id) : CModelCommand(id)
+{
+    m_nArgs = 3;
+}
+
+CModifyControlPointsCommand::~CModifyControlPointsCommand()
+{
+    ClearDrag();
+}
+
+CPickArgument* CModifyControlPointsCommand::GetArgument(int index)
+{
+    return index >= 0 && index < 3 ? &m_args[index] : nullptr;
+}
+
+void CModifyControlPointsCommand::ResetArguments()
+{
+    CModelCommand::ResetArguments();
+    for (CPickArgument& argument : m_args) argument.Reset();
+    m_nStep = 0;
+}
+
+int CModifyControlPointsCommand::OnCommand()
+{
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    m_args[0].SetKind(kEdgeKind, 0, 0);
+    m_args[1].SetKind(kGuidePointKind, 0, 0);
+    m_args[2].SetKind(kTypedPointKind, 0, 0);
+    m_nArgs = 3;
+    ResetArguments();
+    return 1;
+}
+
+void CModifyControlPointsCommand::ClearDrag()
+{
+    if (!m_bDragging) return;
+    dgClearMdfcv3();
+    m_bDragging = 0;
+}
+
+void CModifyControlPointsCommand::OnCancel()
+{
+    ClearDrag();
+    CModelCommand::OnCancel();
+}
+
+void CModifyControlPointsCommand::DrawFeedback(CModelerView* view, int show)
+{
+    CModelCommand::DrawFeedback(view, show);
+    if (!view || view->GetDocument() != m_pDoc || m_nStep <= 1 || !m_bDragging) return;
+    const double p[3] = {m_ptLast.x, m_ptLast.y, m_ptLast.z};
+    dgDrawMdfcv3(p);
+}
+
+void CModifyControlPointsCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        m_edge = m_args[0].GetPickedId(0);
+        CString edge;
+        m_args[0].GetCommandText(edge);
+        SendCommandText(edge + "#m{2} $cvcpnt1", 1);
+        if (m_pArg) m_pArg->SetPickCount(0);
+        SetCurrentArgument(&m_args[1]);
+        Activate();
+        ShowPrompt(20763);
+        return;
+    }
+    if (m_nStep == 2) {
+        // The guide point clicked, where the current point snapped to.
+        const CCoord start = m_args[1].GetValue(0);
+        m_start[0] = start.x;
+        m_start[1] = start.y;
+        m_start[2] = start.z;
+        m_args[1].GetCommandText(m_strGuide);
+        SetCurrentArgument(&m_args[2]);
+        double from[3] = {}, to[3] = {}, dFrom[3] = {}, dTo[3] = {};
+        raEVertexPosition(m_edge.body, m_edge.entity, from, to);
+        raEVertexDeriv(m_edge.body, m_edge.entity, dFrom, dTo);
+        int endFlag = 0;
+        for (int i = 0; i < 3; ++i)
+            if (from[i] + dFrom[i] != m_start[i]) endFlag = 1;
+        dgStartMdfcv3(m_edge.body, m_edge.entity, endFlag, m_start, 1, kDragAttribute, &m_nOutput);
+        m_bDragging = 1;
+        ShowPrompt(20764);
+        return;
+    }
+    if (m_nStep == 3) {
+        CCoord end = m_args[2].GetValue(0);
+        // A typed end point is taken relative to the guide point.
+        if (code == kParamInputEvent) end = CCoord(end.x + m_start[0], end.y + m_start[1], end.z + m_start[2]);
+        const double p[3] = {end.x, end.y, end.z};
+        dgEndMdfcv3(p, m_result);
+        m_bDragging = 0;
+        Execute();
+        ResetArguments();
+        m_nStep = 0;
+    }
+    if (m_nStep != 0) return;
+    ClearDrag();
+    Deactivate();
+    SetCurrentArgument(&m_args[0]);
+    ShowPrompt(20788);
+}
+
+CString CModifyControlPointsCommand::CommandText() const
+{
+    return m_strGuide + FormatString("#v{Coord[%f,%f,%f]} #m{1} $mdfcv3 $delax3", m_result[0], m_result[1], m_result[2]);
+}
+
+int CModifyControlPointsCommand::Execute()
+{
+    return SendCommandText(CommandText(), 1);
+}
+
+// ---- Move of a control point
 
 CMoveControlPointCommand::CMoveControlPointCommand(int id) : CTwoArgumentCommand(id)
 {

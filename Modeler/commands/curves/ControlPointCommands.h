@@ -1,12 +1,43 @@
-// CMoveControlPointCommand (33116): the control point of an edge's curve nearest a clicked point (never the first or
-// the last) moved by two points or a typed vector, the curve following the mouse meanwhile; the edge's control
-// points show from its pick to the move.
+// The control-point edits of an edge's curve. CModifyControlPointsCommand (33115): the edge's control points shown as
+// guide points, one of them dragged with the kit's drag display to an end point (clicked, or typed relative to it).
+// CMoveControlPointCommand (33116): the control point nearest a clicked point (never the first or the last) moved by
+// two points or a typed vector, the curve following the mouse meanwhile; the edge's control points show from its
+// pick to the move.
 #pragma once
 
 #include "PrimitiveCurve.h"
 #include "TwoArgumentCommand.h"
 
 #include <optional>
+
+class CModifyControlPointsCommand : public CModelCommand {
+public:
+    explicit CModifyControlPointsCommand(int id = 33115);
+    ~CModifyControlPointsCommand() override;
+
+    CPickArgument* GetArgument(int index) override;
+    void ResetArguments() override;
+    void DrawFeedback(CModelerView* view, int show) override;
+    void NextStep(unsigned code) override;
+    int Execute() override;
+    int OnCommand() override;
+    void OnCancel() override;
+
+    CString CommandText() const;
+
+    CString m_strGuide;
+    double m_start[3] = {0.0, 0.0, 0.0};
+    double m_result[3] = {0.0, 0.0, 0.0};
+    int m_bDragging = 0;
+
+private:
+    // Ends the kit's drag when one is open.
+    void ClearDrag();
+
+    CPickArgument m_args[3];
+    CId m_edge;
+    int m_nOutput = 0;
+};
 
 class CMoveControlPointCommand : public CTwoArgumentCommand {
 public:

@@ -24,6 +24,7 @@ void RegisterCurveCommands(std::map<int, CommandCreator>& classes)
     classes[33106] = &CreateCommandOf<CChangeArc5Command>;
     classes[33107] = &CreateCommandOf<CChangeArc6Command>;
     classes[33113] = &CreateCommandOf<CRefineCurveCommand>;
+    classes[33115] = &CreateCommandOf<CModifyControlPointsCommand>;
     classes[33116] = &CreateCommandOf<CMoveControlPointCommand>;
     classes[33117] = &CreateCommandOf<CProjectCurveCommand>;
     classes[33118] = &CreateCommandOf<CIntersectionCurveCommand>;

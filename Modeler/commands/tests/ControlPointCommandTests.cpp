@@ -109,3 +109,47 @@ TEST_F(ControlPointTest, TwoPointsCarryTheControlPointToTheSecond)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlPointTest, ADraggedControlPointGoesByTheTypedOffsetFromItsGuidePoint)
+{
+    Recording<CModifyControlPointsCommand> command(33115);
+    PickEdge(command, CCoord(0, 0, 100));
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(std::string(command.sent[0]),
+              FormatString("#E{EID[%d,%d,%d]} #m{2} $cvcpnt1", rbMCurrent(), rbBCurrent(), m_edge).c_str());
+    ASSERT_EQ(command.HasFailed(), 0);
+    // The guide point of control point 1.
+    const CCoord pole = Pole(1);
+    int guide = 0;
+    for (int p = 1; p <= rbBPointNumber(rbBCurrent()) && !guide; ++p) {
+        double at[3] = {};
+        if (rbPStatus(rbBCurrent(), p) != 1) continue;
+        rbPPosition(rbBCurrent(), p, at);
+        if (std::fabs(at[0] - pole.x) + std::fabs(at[1] - pole.y) + std::fabs(at[2] - pole.z) < 1e-6) guide = p;
+    }
+    ASSERT_NE(guide, 0);
+    CPickArgument& point = *command.GetArgument(1);
+    CElementRef pick(CId(kKindGuidePoint, rbMCurrent(), rbBCurrent(), guide, 0), m_document);
+    pick.m_nPickType = point.GetPickType();
+    pick.m_position = pole;
+    point.AddPick(pick);
+    point.SetInputState(kInputClicked);
+    command.NextStep(kEventLButtonUp);
+    ASSERT_EQ(command.GetStep(), 2);
+    EXPECT_EQ(command.m_bDragging, 1);
+    CPickArgument& end = *command.GetArgument(2);
+    end.AddPoint(CCoord(0, 0, 10));
+    end.SetInputState(kInputTyped);
+    command.NextStep(0x1401);
+    ASSERT_EQ(command.sent.size(), 2u);
+    const std::string text(command.sent[1]);
+    EXPECT_NE(text.find("#v{Coord[0.000000,0.000000,10.000000]} #m{1} $mdfcv3 $delax3"), std::string::npos) << text;
+    EXPECT_EQ(command.HasFailed(), 0) << text;
+    EXPECT_NEAR(Pole(1).z, pole.z + 10, 1e-6);
+    EXPECT_EQ(command.m_bDragging, 0);
+    EXPECT_EQ(command.GetStep(), 0);
+}
+
+}  // namespace
