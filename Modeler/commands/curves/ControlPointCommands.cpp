@@ -1,5 +1,7 @@
 #include "ControlPointCommands.h"
 
+#include <cmath>
+
 #include "DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
@@ -285,18 +287,24 @@ std::optional<CString> CMoveControlPointCommand::CommandText()
 {
     CString text;
     m_arg1.GetCommandText(text);
+    CCoord move;
     if (m_arg2.GetInputState() == kTypedVector) {
-        const CCoord v = m_arg2.GetValue(0);
-        const double p[3] = {v.x, v.y, v.z};
+        move = m_arg2.GetValue(0);
+        const double p[3] = {move.x, move.y, move.z};
         const auto vector = KernelCoord('v', p);
         if (!vector) return std::nullopt;
         text += CString(" ") + vector->c_str();
     } else {
+        if (m_arg2.GetPickCount() < 2) return std::nullopt;
+        move = m_arg2.GetValue(1).Minus(m_arg2.GetValue(0));
         CString points;
         m_arg2.GetCommandText(points);
         text += points + " $cc2v";
     }
-    return text + FormatString(" #K{%d} #W{0} $MvCpcv", m_nIndex);
+    // The word moves along the vector by the distance it is given: the move's own length.
+    const double distance = std::sqrt(move.x * move.x + move.y * move.y + move.z * move.z);
+    if (!(distance > dbEps) || !std::isfinite(distance)) return std::nullopt;
+    return text + FormatString(" #K{%d} #W{%f} $MvCpcv", m_nIndex, distance);
 }
 
 int CMoveControlPointCommand::Execute()

@@ -174,7 +174,7 @@ TEST_F(WireTest, CurvesProjectedOntoFaces)
     const std::string chain = "[ " + end(e1, startOf(e1)) + end(e1 + 1, endOf(e1)) + "] #m{2} $J2es ";
     const std::string faces = "[ #L{LID[" + std::to_string(body) + "," + std::to_string(top) + "]} ] $L2fs ";
     const size_t wires = wireEdgeCounts(body).size();
-    ASSERT_EQ(run(chain + faces + "#u{Coord[0,0,-1]} $prjcv2;"), 0) << code;
+    ASSERT_EQ(run(faces + chain + "#u{Coord[0,0,-1]} $prjcv2;"), 0) << code;
     EXPECT_EQ(wireEdgeCounts(body).size(), wires + 1);
     EXPECT_NEAR(modelPosition(body, rbBVertexNumber(body))[2], 30, 1e-7) << "on the top face";
 }

@@ -19,7 +19,6 @@ void registerCurveWords(Interpreter& interpreter);       // every family below
 void registerPlaneCurveWords(Interpreter& interpreter);  // PlaneCurveWords.cpp: $lineX1 ... $curveX1
 void registerSpaceCurveWords(Interpreter& interpreter);  // SpaceCurveWords.cpp: $polyln ... $prjcv2, $E2S2
 void registerWireEditWords(Interpreter& interpreter);    // WireEditWords.cpp: $offcvX1 ... $blncvX2
-void registerIntersectionWords(Interpreter& interpreter);  // IntersectionWords.cpp: $IntCurve1 ... $IntCurve6
 
 // A work-plane point value as a pick.
 PlanePick pickOf(const Value& v);

@@ -15,7 +15,6 @@ void registerCurveWords(Interpreter& interpreter)
     registerPlaneCurveWords(interpreter);
     registerSpaceCurveWords(interpreter);
     registerWireEditWords(interpreter);
-    registerIntersectionWords(interpreter);
 }
 
 PlanePick pickOf(const Value& v)

@@ -298,13 +298,13 @@ Outcome offsetCurves(WordCall& call)
     return Outcome::Done;
 }
 
-// edgeseq faceset unitvector ->: the chain projected onto the faces along the direction, as new wires of the
+// faceset edgeseq unitvector ->: the chain projected onto the faces along the direction, as new wires of the
 // current body.
 Outcome projectCurves(WordCall& call)
 {
     int faceBody = 0, chainBody = 0;
-    const std::vector<int> pairs = chainPairs(call.input(0), chainBody);
-    const std::vector<int> loops = faceSetLoops(call.input(1), faceBody);
+    const std::vector<int> loops = faceSetLoops(call.input(0), faceBody);
+    const std::vector<int> pairs = chainPairs(call.input(1), chainBody);
     const gp_Vec direction = modelDirection(call.input(2));
     const int target = currentBodyOrFail();
     const Body* faces = target ? liveBody(faceBody) : nullptr;
@@ -355,7 +355,7 @@ void registerSpaceCurveWords(Interpreter& interpreter)
     interpreter.define("$cpycv2 <edgeseq> <vector> <&edgeseq>", copyChain);
     interpreter.define("$offcv1 <edgevertex> <length> <unitvector> <&edge>", offsetCurve);
     interpreter.define("$offcv2 <edgeseq> <length> <unitvector> <&edgeseq>", offsetCurves);
-    interpreter.define("$prjcv2 <edgeseq> <faceset> <unitvector>", projectCurves);
+    interpreter.define("$prjcv2 <faceset> <edgeseq> <unitvector>", projectCurves);
 }
 
 }  // namespace kit::lang

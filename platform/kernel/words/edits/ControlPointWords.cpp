@@ -1,6 +1,6 @@
 // Control points as guide points: $cvcpnt1 shows an edge's control points as guide points of its body, $mdfcv3 moves
 // the control point a guide point stands for and pushes the edge's control-point guide points (the composer deletes
-// them with $delax3); $MvCpcv moves an edge's control point by its number.
+// them with $delax3).
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -86,30 +86,12 @@ Outcome moveControlPoint(WordCall& call)
     return Outcome::Done;
 }
 
-// edge vector integer real ->: control point K (from 0, of the curve's B-spline form) moved by the vector; the real
-// is a kit word.
-Outcome moveEdgeControlPoint(WordCall& call)
-{
-    const dbElemId& edge = call.input(0).element;
-    const Value& v = call.input(1);
-    MoveRec move{{v.geometry[0], v.geometry[1], v.geometry[2]}, std::sqrt(v.geometry[0] * v.geometry[0] +
-                                                                       v.geometry[1] * v.geometry[1] +
-                                                                       v.geometry[2] * v.geometry[2])};
-    if (move.distance <= dbEps) {
-        raiseError(kErrDegenerate);
-        return Outcome::Failed;
-    }
-    moMovePoint(edge.body, edge.entity, 4, call.input(2).integer, &move);
-    return kitFailed() ? Outcome::Failed : Outcome::Done;
-}
-
 }  // namespace
 
 void registerControlPointWords(Interpreter& interpreter)
 {
     interpreter.define("$cvcpnt1 <edge> <mode>", showControlPoints);
     interpreter.define("$mdfcv3 <point> <vector> <mode> <&point*>", moveControlPoint);
-    interpreter.define("$MvCpcv <edge> <vector> <integer> <real>", moveEdgeControlPoint);
 }
 
 }  // namespace kit::lang

@@ -24,6 +24,14 @@
 
 namespace kit::lang {
 
+namespace {
+
+gp_Vec vectorOf(const Value& v)
+{
+    return inputVector(v.geometry.data());
+}
+
+// The plane of a plane value; 2009 without a normal.
 bool planeOf(const Value& v, gp_Pln& plane)
 {
     const gp_Vec normal = inputVector(&v.geometry[3]);
@@ -33,13 +41,6 @@ bool planeOf(const Value& v, gp_Pln& plane)
     }
     plane = gp_Pln(inputPoint(v.geometry.data()), gp_Dir(normal));
     return true;
-}
-
-namespace {
-
-gp_Vec vectorOf(const Value& v)
-{
-    return inputVector(v.geometry.data());
 }
 
 Model* editedModel(int body)
