@@ -124,6 +124,18 @@ void EraseKeptDrawings()
     if (dr_Erase) dr_Erase(kDrawKept, 0, 0, 0);
 }
 
+// The first step: the elements asked for, or, while they hold picks, more of them.
+void AskFirstElements(CModelCommand& command, CPickArgument& elements)
+{
+    if (elements.HasPicks()) {
+        command.Activate();
+    } else {
+        command.Deactivate();
+        command.SetCurrentArgument(&elements);
+    }
+    command.ShowPrompt(ArgumentPrompt(elements.GetKind(), 0));
+}
+
 void SetBusy(int kind)
 {
     if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kind);
@@ -161,11 +173,6 @@ int CIntersectionCurveElementsCommand::GetContextMenuRow()
     return -1;
 }
 
-void CIntersectionCurveElementsCommand::ShowArgumentPrompt(const CPickArgument& argument, int index)
-{
-    ShowPrompt(ArgumentPrompt(argument.GetKind(), index));
-}
-
 void CIntersectionCurveElementsCommand::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
@@ -174,7 +181,7 @@ void CIntersectionCurveElementsCommand::NextStep(unsigned code)
             Activate();
             SetCurrentArgument(&m_arg2);
         }
-        ShowArgumentPrompt(m_arg2, 1);
+        ShowPrompt(ArgumentPrompt(m_arg2.GetKind(), 1));
         return;
     }
     if (m_nStep >= 2) {
@@ -182,13 +189,7 @@ void CIntersectionCurveElementsCommand::NextStep(unsigned code)
         ResetArguments();
         m_nStep = 0;
     }
-    if (m_arg1.HasPicks()) {
-        Activate();
-    } else {
-        Deactivate();
-        SetCurrentArgument(&m_arg1);
-    }
-    ShowArgumentPrompt(m_arg1, 0);
+    AskFirstElements(*this, m_arg1);
 }
 
 void CIntersectionCurveElementsCommand::OnCancel()
@@ -322,13 +323,7 @@ void CIntersectionCurvePlaneCommand::NextStep(unsigned code)
         ResetArguments();
         m_nStep = 0;
     }
-    if (m_arg1.HasPicks()) {
-        Activate();
-    } else {
-        Deactivate();
-        SetCurrentArgument(&m_arg1);
-    }
-    ShowPrompt(ArgumentPrompt(m_arg1.GetKind(), 0));
+    AskFirstElements(*this, m_arg1);
 }
 
 void CIntersectionCurvePlaneCommand::OnCancel()

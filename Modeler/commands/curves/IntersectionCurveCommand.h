@@ -28,7 +28,6 @@ public:
 protected:
     // The same element on both sides, told by its message after a beep.
     bool RefuseSameElements();
-    void ShowArgumentPrompt(const CPickArgument& argument, int index);
 };
 
 // Bodies, shells or faces against a plane of the work frame or of picks.

@@ -21,54 +21,13 @@ constexpr int kTwoPoints = 7;
 constexpr int kEdgeMode = 8;
 constexpr int kCurrentModel = 0x2200;
 constexpr int kFaceTypes = 6;
-constexpr int kTemporaryDrawings = 768;
 constexpr int kCoordinatePage = 257;
 constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPromptPanel = 20843;
 
 }  // namespace
 
-CProjectCurveCommand::CProjectCurveCommand(int id) : CModelCommand(id)
-{
-    m_nArgs = 3;
-    CProjectCurveCommand::LoadSettings();
-}
-
-CProjectCurveCommand::~CProjectCurveCommand()
-{
-    CProjectCurveCommand::SaveSettings();
-}
-
-int CProjectCurveCommand::LoadSettings()
-{
-    ReadProjectionSettings(m_strKey.c_str(), m_nDirection, m_bSelectFrame, m_dVector);
-    return 1;
-}
-
-int CProjectCurveCommand::SaveSettings()
-{
-    WriteProjectionSettings(m_strKey.c_str(), m_nDirection, m_bSelectFrame, m_dVector);
-    return 1;
-}
-
-CPickArgument* CProjectCurveCommand::GetArgument(int index)
-{
-    switch (index) {
-    case 0: return &m_faces;
-    case 1: return &m_curves;
-    case 2: return &m_direction;
-    default: return nullptr;
-    }
-}
-
-void CProjectCurveCommand::ResetArguments()
-{
-    CModelCommand::ResetArguments();
-    m_faces.Reset();
-    m_curves.Reset();
-    m_direction.Reset();
-    m_nStep = 0;
-}
+CProjectCurveCommand::CProjectCurveCommand(int id) : CDivideFaceByProjectionCommand(id) {}
 
 int CProjectCurveCommand::GetContextMenuRow()
 {
@@ -107,34 +66,12 @@ int CProjectCurveCommand::OnDocumentChanged(int)
     return 1;
 }
 
-int CProjectCurveCommand::OnLButtonDown(int x, int y)
-{
-    const int result = CModelCommand::OnLButtonDown(x, y);
-    if (m_nStep == 0 && m_faces.GetKind() == kFaceChainKind) {
-        if (m_faces.HasPicks()) Activate();
-        else Deactivate();
-    }
-    return result;
-}
-
-void CProjectCurveCommand::OnCancel()
-{
-    if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
-    CModelCommand::OnCancel();
-}
-
-int CProjectCurveCommand::OnChar(unsigned character, unsigned repeat, unsigned flags)
-{
-    if (m_nStep != 2) return 0;
-    return CModelCommand::OnChar(character, repeat, flags);
-}
-
-void CProjectCurveCommand::ShowFacesPrompt()
+void CProjectCurveCommand::ShowTargetPrompt()
 {
     ShowPrompt(m_faces.GetKind() == kFaceKind ? 21026 : 21027);
 }
 
-void CProjectCurveCommand::ShowCurvesPrompt()
+void CProjectCurveCommand::ShowCurvePrompt()
 {
     ShowPrompt(m_curves.GetKind() == kEdgeKind ? 21024 : 21025);
 }
@@ -161,7 +98,7 @@ void CProjectCurveCommand::NextStep(unsigned code)
     case 1:
         Activate();
         if (!m_curves.HasPicks()) SetCurrentArgument(&m_curves);
-        ShowCurvesPrompt();
+        ShowCurvePrompt();
         return;
     case 2: {
         if (m_direction.HasPicks()) {
@@ -183,13 +120,13 @@ void CProjectCurveCommand::NextStep(unsigned code)
     m_nStep = 0;
     if (m_faces.HasPicks() && previous != 1) {
         Activate();
-        ShowFacesPrompt();
+        ShowTargetPrompt();
         return;
     }
     ResetArguments();
     Deactivate();
     SetCurrentArgument(&m_faces);
-    ShowFacesPrompt();
+    ShowTargetPrompt();
 }
 
 std::optional<CString> CProjectCurveCommand::CommandText()

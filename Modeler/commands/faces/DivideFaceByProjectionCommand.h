@@ -48,14 +48,15 @@ public:
     int m_bSelectFrame = 0;
     double m_dVector[3] = {0.0, 0.0, 1.0};
 
+protected:
+    CPickArgument m_faces;
+    CPickArgument m_curves;
+    CPickArgument m_direction;
+
 private:
     void SetFacesKind(int mode);
     void SetCurvesKind(int mode);
     void ShowFacesPrompt();
     void ShowCurvesPrompt();
     void ShowDirectionPrompt();
-
-    CPickArgument m_faces;
-    CPickArgument m_curves;
-    CPickArgument m_direction;
 };

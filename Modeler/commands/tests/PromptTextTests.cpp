@@ -68,7 +68,8 @@ constexpr StartDialog kStartDialogs[] = {
     {30080, IDD_FILE_OPEN, IDCANCEL}, {30050, 30050, IDCANCEL}, {36108, IDD_FRAME_SELECT, IDCANCEL},
     {31038, IDD_CONVERT_LINE_ARC, IDOK}, {31039, IDD_CONVERT_PLANE_QUAD, IDOK}, {37004, IDD_RENDER_OUTPUT, IDCANCEL},
     {36000, 36000, IDCANCEL}, {36009, 36009, IDCANCEL}, {36010, IDD_COMPANY_INFO, IDCANCEL}, {36003, 36003, IDCANCEL},
-    {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL}};
+    {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL},
+    {33118, IDD_INTERSECTION_CURVE, IDCANCEL}, {34013, IDD_NORMAL_DIRECTION, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -158,6 +159,11 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"rounds", {20266, 20787, 20788, 20789, 20794, 22241, 22242, 22500, 22501}},
         {"line rounds", Range(22207, 22222)},
         {"sash feature", {20608, 21076, 21077}},
+        {"edge move", {20763, 20764, 20788, 20794}},
+        {"intersection curves", Range(21028, 21040)},
+        {"curve and surface analyses", {20786, 20787, 20788, 20793, 20794, 20843, 20043}},
+        {"control points and projection", {20763, 20764, 20765, 20766, 20767, 20788, 20843, 21017, 21018, 21024,
+                                           21025, 21026, 21027, 22309, 22602, 22800}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)
