@@ -1,5 +1,6 @@
 #include "MeasureCommands.h"
 
+#include "CurveAnalysisCommands.h"
 #include "MinimumDistanceCommand.h"
 
 #include "CQuietTextScope.h"
@@ -289,6 +290,7 @@ int CMeasurePointsCommand::Execute()
 void RegisterMeasureCommands(std::map<int, CommandCreator>& classes)
 {
     classes[31104] = &CreateCommandOf<CMeasureCoordinateCommand>;
+    RegisterAnalysisCommands(classes);
     classes[31100] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31101] = &CreateCommandOf<CMeasureVolumeCommand>;
     classes[31102] = &CreateCommandOf<CMeasureAreaCommand>;

@@ -1,8 +1,11 @@
 #include "CurveCommands.h"
 
+#include "ControlPointCommands.h"
 #include "CurveEditCommands.h"
 #include "DivideEdgesCommand.h"
+#include "IntersectionCurveCommand.h"
 #include "MergeEdgesCommand.h"
+#include "ProjectCurveCommand.h"
 #include "PickModeCreators.h"
 #include "WeldCurvesCommand.h"
 
@@ -21,4 +24,9 @@ void RegisterCurveCommands(std::map<int, CommandCreator>& classes)
     classes[33106] = &CreateCommandOf<CChangeArc5Command>;
     classes[33107] = &CreateCommandOf<CChangeArc6Command>;
     classes[33113] = &CreateCommandOf<CRefineCurveCommand>;
+    classes[33115] = &CreateCommandOf<CModifyControlPointsCommand>;
+    classes[33116] = &CreateCommandOf<CMoveControlPointCommand>;
+    classes[33117] = &CreateCommandOf<CProjectCurveCommand>;
+    classes[33118] = &CreateCommandOf<CIntersectionCurveCommand>;
+    classes[34012] = &CreateCommandOf<CInterferenceDisplayCommand>;
 }

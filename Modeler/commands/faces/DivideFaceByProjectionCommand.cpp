@@ -54,23 +54,85 @@ CDivideFaceByProjectionCommand::~CDivideFaceByProjectionCommand()
     CDivideFaceByProjectionCommand::SaveSettings();
 }
 
-int CDivideFaceByProjectionCommand::LoadSettings()
+void ReadProjectionSettings(const char* key, int& direction, int& selectFrame, double vector[3])
 {
     CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Project Direction", &m_nDirection);
-    registry.ReadInt(key, "Select Frame", &m_bSelectFrame);
-    for (int i = 0; i < 3; ++i) registry.ReadDouble(key, kVectorKeys[i], &m_dVector[i]);
+    registry.ReadInt(key, "Project Direction", &direction);
+    registry.ReadInt(key, "Select Frame", &selectFrame);
+    for (int i = 0; i < 3; ++i) registry.ReadDouble(key, kVectorKeys[i], &vector[i]);
+}
+
+void WriteProjectionSettings(const char* key, int direction, int selectFrame, const double vector[3])
+{
+    CRegistry registry;
+    registry.WriteInt(key, "Project Direction", direction);
+    registry.WriteInt(key, "Select Frame", selectFrame);
+    for (int i = 0; i < 3; ++i) registry.WriteDouble(key, kVectorKeys[i], vector[i]);
+}
+
+bool EnterProjectionDirection(CPickArgument& direction, int code, int selectFrame)
+{
+    if (code <= 2) {
+        direction.SetKind(kAxisKind, code + 1, 0);
+        return selectFrame != 0;
+    }
+    if (code == kTwoPointDirection) {
+        direction.SetKind(kAxisKind, kTwoPoints, 0);
+        return true;
+    }
+    return false;
+}
+
+int ProjectionDirectionPrompt(const CPickArgument& direction)
+{
+    const int sub = direction.GetSubKind();
+    if (sub == kTwoPoints) return direction.GetPickCount() == 0 ? 21017 : 21018;
+    return 20765 + sub - 1;
+}
+
+bool DropCoincidentDirectionPoint(CPickArgument& direction)
+{
+    if (direction.GetPickCount() < 2) return false;
+    const CCoord a = direction.GetValue(0), b = direction.GetValue(1);
+    if (std::fabs(b.x - a.x) > dbEps || std::fabs(b.y - a.y) > dbEps || std::fabs(b.z - a.z) > dbEps) return false;
+    MessageBeep(MB_OKCANCEL);
+    direction.RemoveLast();
+    direction.SetInputState(0);
+    return true;
+}
+
+bool ProjectionDirection(const CPickArgument& direction, int code, int selectFrame, const double vector[3],
+                         double unit[3])
+{
+    double d[3] = {0, 0, 0};
+    if (code <= 2) {
+        const CId frame = direction.HasPicks() ? direction.GetPickedId(0) : CId();
+        if (selectFrame && frame.body > 0) FrameAxisInCurrentFrame(frame.body, code, d);
+        else d[code] = 1.0;
+    } else if (code == kTwoPointDirection) {
+        if (direction.GetPickCount() < 2) return false;
+        const CCoord a = direction.GetValue(0), b = direction.GetValue(1);
+        d[0] = b.x - a.x;
+        d[1] = b.y - a.y;
+        d[2] = b.z - a.z;
+    } else {
+        for (int i = 0; i < 3; ++i) d[i] = vector[i];
+    }
+    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(length > dbEps)) return false;
+    for (int i = 0; i < 3; ++i) unit[i] = d[i] / length;
+    return true;
+}
+
+int CDivideFaceByProjectionCommand::LoadSettings()
+{
+    ReadProjectionSettings(m_strKey.c_str(), m_nDirection, m_bSelectFrame, m_dVector);
     return 1;
 }
 
 int CDivideFaceByProjectionCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Project Direction", m_nDirection);
-    registry.WriteInt(key, "Select Frame", m_bSelectFrame);
-    for (int i = 0; i < 3; ++i) registry.WriteDouble(key, kVectorKeys[i], m_dVector[i]);
+    WriteProjectionSettings(m_strKey.c_str(), m_nDirection, m_bSelectFrame, m_dVector);
     return 1;
 }
 
@@ -185,9 +247,7 @@ void CDivideFaceByProjectionCommand::ShowCurvesPrompt()
 
 void CDivideFaceByProjectionCommand::ShowDirectionPrompt()
 {
-    const int sub = m_direction.GetSubKind();
-    if (sub == kTwoPoints) ShowPrompt(m_direction.GetPickCount() == 0 ? 21017 : 21018);
-    else ShowPrompt(20765 + sub - 1);
+    ShowPrompt(ProjectionDirectionPrompt(m_direction));
 }
 
 void CDivideFaceByProjectionCommand::NextStep(unsigned code)
@@ -215,15 +275,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
             m_nStep = 1;
         }
     }
-    if (m_nStep == 3 && m_nDirection == kTwoPointDirection && m_direction.GetPickCount() >= 2) {
-        const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
-        if (std::fabs(b.x - a.x) <= dbEps && std::fabs(b.y - a.y) <= dbEps && std::fabs(b.z - a.z) <= dbEps) {
-            MessageBeep(MB_OKCANCEL);
-            m_direction.RemoveLast();
-            m_direction.SetInputState(0);
-            m_nStep = 2;
-        }
-    }
+    if (m_nStep == 3 && m_nDirection == kTwoPointDirection && DropCoincidentDirectionPoint(m_direction)) m_nStep = 2;
     CModelerApp* app = GetModelerApp();
     switch (m_nStep) {
     case 1:
@@ -242,14 +294,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
             ShowDirectionPrompt();
             return;
         }
-        bool pick = false;
-        if (m_nDirection <= 2) {
-            m_direction.SetKind(kAxisKind, m_nDirection + 1, 0);
-            pick = m_bSelectFrame != 0;
-        } else if (m_nDirection == kTwoPointDirection) {
-            m_direction.SetKind(kAxisKind, kTwoPoints, 0);
-            pick = true;
-        }
+        const bool pick = EnterProjectionDirection(m_direction, m_nDirection, m_bSelectFrame);
         SetCurrentArgument(&m_direction);
         if (pick) ShowDirectionPrompt();
         else PostFinishList();
@@ -274,32 +319,10 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
     ShowFacesPrompt();
 }
 
-bool CDivideFaceByProjectionCommand::Direction(double unit[3])
-{
-    double d[3] = {0, 0, 0};
-    if (m_nDirection <= 2) {
-        const CId frame = m_direction.HasPicks() ? m_direction.GetPickedId(0) : CId();
-        if (m_bSelectFrame && frame.body > 0) FrameAxisInCurrentFrame(frame.body, m_nDirection, d);
-        else d[m_nDirection] = 1.0;
-    } else if (m_nDirection == kTwoPointDirection) {
-        if (m_direction.GetPickCount() < 2) return false;
-        const CCoord a = m_direction.GetValue(0), b = m_direction.GetValue(1);
-        d[0] = b.x - a.x;
-        d[1] = b.y - a.y;
-        d[2] = b.z - a.z;
-    } else {
-        for (int i = 0; i < 3; ++i) d[i] = m_dVector[i];
-    }
-    const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (!(length > dbEps)) return false;
-    for (int i = 0; i < 3; ++i) unit[i] = d[i] / length;
-    return true;
-}
-
 std::optional<CString> CDivideFaceByProjectionCommand::CommandText()
 {
     double d[3];
-    if (!Direction(d)) return std::nullopt;
+    if (!ProjectionDirection(m_direction, m_nDirection, m_bSelectFrame, m_dVector, d)) return std::nullopt;
     const auto direction = KernelCoord('u', d);
     if (!direction) return std::nullopt;
     CString faces, curves;

@@ -8,6 +8,21 @@
 
 #include <optional>
 
+// What the projections share. Their settings ("Project Direction", "Select Frame", "Project Vector X" to "Z") under
+// the key.
+void ReadProjectionSettings(const char* key, int& direction, int& selectFrame, double vector[3]);
+void WriteProjectionSettings(const char* key, int direction, int selectFrame, const double vector[3]);
+// The direction argument by the direction code (0-2 a work-frame axis, 3 two points, 4 a typed vector); true when it
+// waits for picks (a frame to select or the points), false when it is complete at once.
+bool EnterProjectionDirection(CPickArgument& direction, int code, int selectFrame);
+int ProjectionDirectionPrompt(const CPickArgument& direction);
+// Two coincident direction points: the second is dropped with a beep; true when it was.
+bool DropCoincidentDirectionPoint(CPickArgument& direction);
+// The unit direction in the current work frame by the code (the axis of the picked frame with selectFrame); false
+// when it has no length.
+bool ProjectionDirection(const CPickArgument& direction, int code, int selectFrame, const double vector[3],
+                         double unit[3]);
+
 class CDivideFaceByProjectionCommand : public CModelCommand {
 public:
     explicit CDivideFaceByProjectionCommand(int id = 33209);
@@ -33,16 +48,15 @@ public:
     int m_bSelectFrame = 0;
     double m_dVector[3] = {0.0, 0.0, 1.0};
 
+protected:
+    CPickArgument m_faces;
+    CPickArgument m_curves;
+    CPickArgument m_direction;
+
 private:
     void SetFacesKind(int mode);
     void SetCurvesKind(int mode);
     void ShowFacesPrompt();
     void ShowCurvesPrompt();
     void ShowDirectionPrompt();
-    // The unit direction of the projection in the current work frame; false when it has no length.
-    bool Direction(double unit[3]);
-
-    CPickArgument m_faces;
-    CPickArgument m_curves;
-    CPickArgument m_direction;
 };

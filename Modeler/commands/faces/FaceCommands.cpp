@@ -26,8 +26,10 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
     classes[33209] = &CreateCommandOf<CDivideFaceByProjectionCommand>;
     constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
+    constexpr int kEdge = 8;
     constexpr int kVertex = 16;
     RegisterPickModeClass(31010, kFace, &CreateCommandOf<CMoveFaceCommand>);
+    RegisterPickModeClass(31010, kEdge, &CreateCommandOf<CMoveEdgeCommand>);
     RegisterPickModeClass(31010, kVertex, &CreateCommandOf<CMoveVertexCommand>);
     RegisterPickModeClass(31021, kBodyShellFace | kVertex, &CreateCommandOf<CMergeFacesCommand>);
     RegisterPickModeClass(31022, kFace, &CreateCommandOf<CDivideFacesCommand>);

@@ -14,14 +14,16 @@
 
 namespace {
 
-constexpr int kFaceKind = 0x10000005;
 constexpr int kFaceSetKind = 0x1000000B;
 constexpr int kVertexKind = 0x10000007;
 constexpr int kPointKind = 4;
 constexpr int kOnePointKind = 10;
+constexpr int kEdgeKind = 0x10000006;
 constexpr int kAllModes = 127;
+constexpr int kEdgeModes = 31;
 constexpr int kFaceMode = 4;
 constexpr int kShellMode = 2;
+constexpr int kEdgeMode = 8;
 
 constexpr int kCoordinatePage = 257;
 constexpr int kRelativePage = 261;
@@ -36,6 +38,8 @@ constexpr int kTypedVector = 0x2103;
 constexpr int kPromptFace = 20787;
 constexpr int kPromptFaceSet = 20793;
 constexpr int kPromptVertex = 20789;
+constexpr int kPromptEdge = 20788;
+constexpr int kPromptChain = 20794;
 constexpr int kPromptFirstPoint = 20763;
 constexpr int kPromptSecondPoint = 20764;
 
@@ -64,44 +68,74 @@ void RestartForPickMode(int id)
     if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, WPARAM(id), 0);
 }
 
-CMoveFaceCommand::CMoveFaceCommand(int id) : CTwoArgumentCommand(id)
+namespace {
+
+const MovePicksTraits kFaceTraits = {kAllModes, kFaceMode, kFaceMode, kFaceSetKind,
+                                     "Loop Option", "Loop Property page", 0,
+                                     kPromptFace, kPromptFaceSet, "$mvfa1", "$mvfa2"};
+const MovePicksTraits kEdgeTraits = {kEdgeModes, kShellMode, kEdgeMode, kEdgeChainKind,
+                                     "Edge Option", "Edge Property page", 1,
+                                     kPromptEdge, kPromptChain, "$mved1", "$mved2"};
+
+void AddToPreview(CFaceSetPrimitive& set, const CId& face)
 {
-    CMoveFaceCommand::LoadSettings();
+    CFacePrimitive primitive;
+    if (primitive.SetLoop(face.body, face.entity)) set.Add(primitive);
 }
 
-CMoveFaceCommand::~CMoveFaceCommand()
+void AddToPreview(CCurveSetPrimitive& set, const CId& edge)
 {
-    CMoveFaceCommand::SaveSettings();
+    CCurvePrimitive primitive;
+    if (primitive.SetEdge(edge.body, edge.entity)) set.Add(primitive);
 }
 
-int CMoveFaceCommand::LoadSettings()
+}  // namespace
+
+template <class PreviewSet>
+CMovePicksCommand<PreviewSet>::CMovePicksCommand(int id, const MovePicksTraits& traits)
+    : CTwoArgumentCommand(id), m_traits(traits)
+{
+    CMovePicksCommand::LoadSettings();
+}
+
+template <class PreviewSet>
+CMovePicksCommand<PreviewSet>::~CMovePicksCommand()
+{
+    CMovePicksCommand::SaveSettings();
+}
+
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::LoadSettings()
 {
     CRegistry registry;
-    m_nOption = 0;
+    m_nOption = m_traits.defaultOption;
     m_nPropertyPage = 1;
-    registry.ReadInt(m_strKey.c_str(), "Loop Option", &m_nOption);
-    registry.ReadInt(m_strKey.c_str(), "Loop Property page", &m_nPropertyPage);
+    registry.ReadInt(m_strKey.c_str(), m_traits.optionKey, &m_nOption);
+    registry.ReadInt(m_strKey.c_str(), m_traits.pageKey, &m_nPropertyPage);
     return 1;
 }
 
-int CMoveFaceCommand::SaveSettings()
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::SaveSettings()
 {
     CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "Loop Option", m_nOption);
-    registry.WriteInt(m_strKey.c_str(), "Loop Property page", m_nPropertyPage);
+    registry.WriteInt(m_strKey.c_str(), m_traits.optionKey, m_nOption);
+    registry.WriteInt(m_strKey.c_str(), m_traits.pageKey, m_nPropertyPage);
     return 1;
 }
 
-int CMoveFaceCommand::GetContextMenuRow()
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::GetContextMenuRow()
 {
-    if (m_nStep == 0) return m_arg1.GetKind() == kFaceSetKind ? 6 : 4;
+    if (m_nStep == 0) return IsSet() ? 6 : 4;
     return 11;
 }
 
-int CMoveFaceCommand::OnCommand()
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllModes, kFaceMode);
-    SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(m_traits.mask, m_traits.defaultMode);
+    SetElementKind();
     m_arg2.SetKind(kPointKind, 1, 0);
     m_nArgs = 2;
     if (m_pSheet) {
@@ -114,18 +148,20 @@ int CMoveFaceCommand::OnCommand()
     return 1;
 }
 
-int CMoveFaceCommand::OnDocumentChanged(int mode)
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::OnDocumentChanged(int mode)
 {
-    if (mode != kFaceMode) {
+    if (mode != m_traits.ownMode) {
         RestartForPickMode(m_nID);
         return 0;
     }
-    SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
+    SetElementKind();
     ResetArguments();
     return 1;
 }
 
-int CMoveFaceCommand::OnParamInput(int code)
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::OnParamInput(int code)
 {
     if (!m_pSheet) return 0;
     if (code == kModePage) {
@@ -142,18 +178,16 @@ int CMoveFaceCommand::OnParamInput(int code)
     return 1;
 }
 
-void CMoveFaceCommand::BuildPreview()
+template <class PreviewSet>
+void CMovePicksCommand<PreviewSet>::BuildPreview()
 {
     m_preview.RemoveAll();
-    for (int i = 0; i < m_arg1.GetPickCount(); ++i) {
-        const CId face = m_arg1.GetPickedId(i);
-        CFacePrimitive primitive;
-        if (primitive.SetLoop(face.body, face.entity)) m_preview.Add(primitive);
-    }
+    for (int i = 0; i < m_arg1.GetPickCount(); ++i) AddToPreview(m_preview, m_arg1.GetPickedId(i));
     m_preview.SetOrigin(m_ptLast.x, m_ptLast.y, m_ptLast.z);
 }
 
-void CMoveFaceCommand::DrawFeedback(CModelerView* view, int show)
+template <class PreviewSet>
+void CMovePicksCommand<PreviewSet>::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
     if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
@@ -166,7 +200,8 @@ void CMoveFaceCommand::DrawFeedback(CModelerView* view, int show)
     m_preview.SetOrigin(m_ptLast.x, m_ptLast.y, m_ptLast.z);
 }
 
-void CMoveFaceCommand::NextStep(unsigned code)
+template <class PreviewSet>
+void CMovePicksCommand<PreviewSet>::NextStep(unsigned code)
 {
     m_nStep = FindArgumentFor(code);
     if (m_nStep == 1) {
@@ -190,11 +225,12 @@ void CMoveFaceCommand::NextStep(unsigned code)
     if (m_arg1.HasPicks()) Activate();
     else Deactivate();
     SetCurrentArgument(&m_arg1);
-    ShowPrompt(m_arg1.GetKind() == kFaceSetKind ? kPromptFaceSet : kPromptFace);
+    ShowPrompt(IsSet() ? m_traits.promptSet : m_traits.promptOne);
     if (m_pSheet) m_pSheet->SelectPage(2);
 }
 
-std::optional<CString> CMoveFaceCommand::CommandText()
+template <class PreviewSet>
+std::optional<CString> CMovePicksCommand<PreviewSet>::CommandText()
 {
     CString text;
     m_arg1.GetCommandText(text);
@@ -207,10 +243,11 @@ std::optional<CString> CMoveFaceCommand::CommandText()
         m_arg2.GetCommandText(points);
         text += points + " $cc2v";
     }
-    return text + FormatString("#m{%d} %s;", m_nOption, m_arg1.GetKind() == kFaceKind ? "$mvfa1" : "$mvfa2");
+    return text + FormatString("#m{%d} %s;", m_nOption, IsSet() ? m_traits.wordSet : m_traits.wordOne);
 }
 
-int CMoveFaceCommand::Execute()
+template <class PreviewSet>
+int CMovePicksCommand<PreviewSet>::Execute()
 {
     const auto text = CommandText();
     if (!text) {
@@ -218,6 +255,39 @@ int CMoveFaceCommand::Execute()
         return 0;
     }
     return SendCommandText(*text, 1);
+}
+
+template class CMovePicksCommand<CFaceSetPrimitive>;
+template class CMovePicksCommand<CCurveSetPrimitive>;
+
+CMoveFaceCommand::CMoveFaceCommand(int id) : CMovePicksCommand(id, kFaceTraits) {}
+
+void CMoveFaceCommand::SetElementKind()
+{
+    SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
+}
+
+CMoveEdgeCommand::CMoveEdgeCommand(int id) : CMovePicksCommand(id, kEdgeTraits) {}
+
+void CMoveEdgeCommand::SetElementKind()
+{
+    if (m_bEdgeSeq) {
+        m_arg1.SetKind(kEdgeChainKind, 0, 0);
+        m_arg1.m_nAutoContinuity = 2;
+        m_arg1.m_nManualContinuity = 1;
+    } else {
+        m_arg1.SetKind(kEdgeKind, 0, 0);
+    }
+}
+
+int CMoveEdgeCommand::OnLButtonDown(int x, int y)
+{
+    const int accepted = CModelCommand::OnLButtonDown(x, y);
+    if (m_nStep == 0 && IsSet()) {
+        if (m_arg1.HasPicks()) Activate();
+        else Deactivate();
+    }
+    return accepted;
 }
 
 CMoveVertexCommand::CMoveVertexCommand(int id) : CTwoArgumentCommand(id)

@@ -1,4 +1,4 @@
-// Faces of a block moved by a typed vector, divided by a plane of the work frame chosen in the wizard and merged
+// Faces and edges of a block moved by a typed vector or two points, faces divided by a plane of the work frame chosen in the wizard and merged
 // again; the class each selection mode gets for the move, merge and divide ids.
 #include "CommandFactory.h"
 #include "DivideFacesCommand.h"
@@ -33,6 +33,8 @@ protected:
         CRegistry registry;
         registry.WriteInt("Tools\\Command-7932", "Loop Option", 0);
         registry.WriteInt("Tools\\Command-7932", "Loop Property page", 1);
+        registry.WriteInt("Tools\\Command-7932", "Edge Option", 1);
+        registry.WriteInt("Tools\\Command-7932", "Edge Property page", 1);
         registry.WriteInt("Tools\\Command-793e", "Loop Divide Mode", 0);
         registry.WriteInt("Tools\\Command-793e", "Loop Axis Position", 3);
         registry.WriteInt("Tools\\Command-793e", "Loop Select Frame", 0);
@@ -53,10 +55,30 @@ protected:
         return areas;
     }
 
-    void Start(CModelCommand& command, int faceSet)
+    // The live edge whose mid point lies at the point, and its first vertex; 0 when there is none.
+    static int EdgeAt(double x, double y, double z, int* vertex = nullptr)
     {
-        int set = 0, edgeSeq = 0, loopAuto = 0, edgeAuto = 0, navigator = 0;
-        command.GetPickState(set, edgeSeq, loopAuto, edgeAuto, navigator);
+        const int body = rbBCurrent();
+        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+            if (rbEStatus(body, edge) != 1) continue;
+            int v1 = 0, v2 = 0;
+            double a[3] = {}, b[3] = {};
+            rbEVertex(body, edge, &v1, &v2);
+            rbVPosition(body, v1, a);
+            rbVPosition(body, v2, b);
+            if (std::fabs((a[0] + b[0]) / 2 - x) + std::fabs((a[1] + b[1]) / 2 - y) +
+                    std::fabs((a[2] + b[2]) / 2 - z) < 1e-6) {
+                if (vertex) *vertex = v1;
+                return edge;
+            }
+        }
+        return 0;
+    }
+
+    void Start(CModelCommand& command, int faceSet, int edgeSeq = 0)
+    {
+        int set = 0, seq = 0, loopAuto = 0, edgeAuto = 0, navigator = 0;
+        command.GetPickState(set, seq, loopAuto, edgeAuto, navigator);
         command.SetPickMode(faceSet, edgeSeq, loopAuto, edgeAuto, navigator);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
     }
@@ -83,6 +105,53 @@ TEST_F(FaceEditTest, ATypedVectorMovesTheFaceAtOnce)
     EXPECT_EQ(std::string(command.sent[0]), Face(m_top) + " #v{Coord[0.000000,0.000000,20.000000]}#m{0} $mvfa1;");
     EXPECT_EQ(command.HasFailed(), 0);
     EXPECT_NEAR(LastShell()[0] / 250000.0 - 1.0, 0.0, 1e-6);
+}
+
+TEST_F(FaceEditTest, AnEdgeOrChainMovesByATypedVectorOrTwoPoints)
+{
+    const struct {
+        int chain;
+        bool typed;
+        const char* tail;
+    } cases[] = {
+        {0, true, " #v{Coord[0.000000,10.000000,0.000000]}#m{0} $mved1;"},
+        {1, true, " #v{Coord[0.000000,10.000000,0.000000]}#m{0} $mved2;"},
+        {0, false, " $cc2v#m{0} $mved1;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tail);
+        ClearBody();
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
+        m_app->SetPickMode(127, 8);
+        m_app->SetPickModeBits(8);
+        int vertex = 0;
+        const int edge = EdgeAt(0, -25, 30, &vertex);
+        ASSERT_NE(edge, 0);
+        Recording<CMoveEdgeCommand> command(31010);
+        Start(command, 0, c.chain);
+        EXPECT_EQ(command.GetArgument(0)->GetKind(), c.chain ? 0x1000000c : 0x10000006);
+        command.m_nOption = 0;
+        PickElements(*command.GetArgument(0), kKindEdge, {edge}, vertex);
+        command.NextStep(kEventLButtonUp);
+        ASSERT_EQ(command.GetStep(), 1);
+        EXPECT_EQ(command.GetContextMenuRow(), 11);
+        if (c.typed) {
+            command.GetSheet()->SetCoordinate(259, 0, 10, 0);
+            command.HandleEvent(m_view, kEventParamInput, 259, 0, 0);
+            EXPECT_EQ(command.m_nPropertyPage, 1);
+        } else {
+            for (const CCoord& point : {CCoord(0, -25, 30), CCoord(0, -15, 30)}) {
+                command.GetArgument(1)->AddPoint(point);
+                command.NextStep(kEventLButtonDown);
+            }
+        }
+        ASSERT_EQ(command.sent.size(), 1u);
+        const std::string text(command.sent[0]);
+        EXPECT_EQ(text.substr(text.size() - std::string(c.tail).size()), c.tail);
+        EXPECT_EQ(command.HasFailed(), 0) << text;
+        EXPECT_NEAR(LastShell()[0], 150000 - 10 * 30 / 2 * 100, 1e-6) << "the front leans in";
+        EXPECT_EQ(command.GetStep(), 0);
+    }
 }
 
 TEST_F(FaceEditTest, AWorkFramePlaneDividesTheFaceAndMergingJoinsItAgain)
@@ -134,7 +203,7 @@ TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
         bool made;
         const char* what;
     } cases[] = {
-        {31010, 4, true, "move face"}, {31010, 16, true, "move vertex"}, {31010, 8, false, "move edge: not here"},
+        {31010, 4, true, "move face"}, {31010, 16, true, "move vertex"}, {31010, 8, true, "move edge"},
         {31021, 4, true, "merge faces"}, {31021, 8, true, "merge edges"},
         {31022, 4, true, "divide faces"}, {31022, 2, true, "divide shells"},
     };
@@ -148,6 +217,7 @@ TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
         EXPECT_EQ(command != nullptr, c.made);
         if (c.id == 31010 && command) {
             EXPECT_EQ(dynamic_cast<CMoveVertexCommand*>(command.get()) != nullptr, c.mode == 16);
+            EXPECT_EQ(dynamic_cast<CMoveEdgeCommand*>(command.get()) != nullptr, c.mode == 8);
         }
     }
 }

@@ -73,7 +73,8 @@ constexpr StartDialog kStartDialogs[] = {
     {31000, IDD_HISTORY_TREE, IDCANCEL}, {32708, IDD_HOLLOW_ROUND, IDCANCEL}, {32707, IDD_HOLLOW, IDCANCEL}, {32709, IDD_HOLLOW_RADIUS, IDCANCEL}, {32122, IDD_TEXT_OUTLINE, IDCANCEL},
     {32727, IDD_HOLLOW2, IDCANCEL}, {32908, IDD_HOLLOW3, IDCANCEL}, {32910, IDD_HOLLOW4, IDCANCEL},
     {32909, IDD_HOLLOW_RADIUS2, IDCANCEL}, {32912, IDD_HOLLOW_RADIUS2, IDCANCEL},
-    {36001, 1028, IDCANCEL}, {36005, 1001, IDCANCEL}, {36006, IDD_BCGBARRES_CUSTOMIZE, IDOK}, {36008, 1136, IDCANCEL}};
+    {36001, 1028, IDCANCEL}, {36005, 1001, IDCANCEL}, {36006, IDD_BCGBARRES_CUSTOMIZE, IDOK}, {36008, 1136, IDCANCEL},
+    {33118, IDD_INTERSECTION_CURVE, IDCANCEL}, {34013, IDD_NORMAL_DIRECTION, IDCANCEL}};
 
 TEST_F(PromptTextTest, EveryCommandOpensWithAPromptThatHasText)
 {
@@ -163,6 +164,11 @@ TEST(PromptTexts, LaterStepsOfTheCommandsShowText)
         {"rounds", {20266, 20787, 20788, 20789, 20794, 22241, 22242, 22500, 22501}},
         {"line rounds", Range(22207, 22222)},
         {"sash feature", {20608, 21076, 21077}},
+        {"edge move", {20763, 20764, 20788, 20794}},
+        {"intersection curves", Range(21028, 21040)},
+        {"curve and surface analyses", {20786, 20787, 20788, 20793, 20794, 20843, 20043}},
+        {"control points and projection", {20763, 20764, 20765, 20766, 20767, 20788, 20843, 21017, 21018, 21024,
+                                           21025, 21026, 21027, 22309, 22602, 22800}},
     };
     MissingTexts missing;
     for (const LaterTexts& later : kLater)

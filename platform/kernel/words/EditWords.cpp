@@ -53,7 +53,9 @@ using DeleteGuides = void (*)(int body, int* numbers, int n, int flag);
 // guide* mode ->: mode 0 deletes the listed guides, mode 1 every other guide of their bodies.
 Outcome deleteGuides(WordCall& call, DeleteGuides remove, int (*highest)(int, int*), int (*status)(int, int))
 {
-    const int mode = call.input(1).integer;
+    // The mode may be left out (mode 0): it comes as a list of none or one.
+    const Value& given = call.input(1);
+    const int mode = given.kind != Kind::List ? given.integer : given.items.empty() ? 0 : given.items[0].integer;
     std::map<int, std::set<int>> listed;
     for (const Value& item : call.input(0).items)
         listed[item.element.body].insert(item.element.entity);
@@ -84,7 +86,7 @@ void registerEditWords(Interpreter& interpreter)
     interpreter.define("$mrged1 <vertex> <mode> <mode> <&edge>", mergeEdgesAtVertex);
     interpreter.define("$delax2 <seam*> <mode[moderange=0_1]>",
                        [](WordCall& call) { return deleteGuides(call, gmDelSeam, rbBSeamNumber, rbSStatus); });
-    interpreter.define("$delax3 <point*> <mode[moderange=0_1]>",
+    interpreter.define("$delax3 <point*> <mode*+[moderange=0_1]>",
                        [](WordCall& call) { return deleteGuides(call, gmDelPoint, rbBPointNumber, rbPStatus); });
 }
 
