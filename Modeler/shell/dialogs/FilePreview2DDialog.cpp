@@ -57,12 +57,5 @@ void CFilePreview2DDialog::OnFileNameChange()
 {
     if (!m_bOpenFileDialog) return;
     std::unique_ptr<CBitmap> picture = ReadDrawingFilePreview(m_strSelected.c_str(), kPreviewWidth, kPreviewHeight);
-    if (picture) {
-        m_preview.SetBitmap(picture.get());
-    } else {
-        CBitmap none;
-        none.LoadBitmap(IDB_NO_PREVIEW);
-        m_preview.SetBitmap(&none);
-    }
-    m_preview.Invalidate();
+    if (!m_preview.SetBitmapHandle(std::move(picture))) m_preview.SetBitmap(IDB_NO_PREVIEW);
 }

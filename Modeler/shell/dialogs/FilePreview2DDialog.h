@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "Gdi.h"
+#include "PreviewButton.h"
 
 class CFilePreview2DDialog : public CFileDialog {
     DECLARE_DYNAMIC(CFilePreview2DDialog)
@@ -17,7 +18,7 @@ protected:
     void OnFileNameChange() override;
 
 private:
-    CStatic m_preview;
+    CPreviewButton m_preview;
 };
 
 // The thumbnail of a 2D drawing (qdw) or 2D parts file (qdp) fitted into width × height; null for
