@@ -8,41 +8,16 @@
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
 #include "GLElementWnd.h"
+#include "PreviewPictures.h"
 #include "SystemSettings.h"
 
 #include <filesystem>
 
 namespace {
 
-using Picture = std::vector<COLORREF>;
-
 Picture PictureOf(const PackedImage& image)
 {
-    Picture picture;
-    const int width = PackedImageWidth(image);
-    const int height = PackedImageHeight(image);
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x) {
-            const BYTE* at = PackedImagePixels(image) + PackedRowBytes(width) * std::size_t(y) + std::size_t(x) * 3;
-            picture.push_back(RGB(at[2], at[1], at[0]));
-        }
-    return picture;
-}
-
-// The 96 × 96 view under the browser, read off the dialog.
-Picture Shown(CDialogDriver& d)
-{
-    RECT place{};
-    d.Dialog().GetDlgItem(IDC_PREVIEW_PICTURE)->GetWindowRect(&place);
-    d.Dialog().ScreenToClient(&place);
-    int width = 0;
-    int height = 0;
-    const Picture grab = AfxGrabWindowPixels(d.Dialog().m_hWnd, &width, &height);
-    Picture shown;
-    for (int y = int(place.top); y < place.top + 96 && y < height; ++y)
-        for (int x = int(place.left); x < place.left + 96 && x < width; ++x)
-            shown.push_back(grab[std::size_t(y * width + x)]);
-    return shown;
+    return PictureOfRows(PackedImageWidth(image), PackedImageHeight(image), PackedImagePixels(image));
 }
 
 void RightDrag(CWnd* view, UINT keys, CPoint from, CPoint to)
