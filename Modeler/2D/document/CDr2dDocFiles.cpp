@@ -8,8 +8,8 @@
 #include "Dr2dListView.h"
 #include "DrawingConverters.h"
 #include "DrawingFile.h"
-#include "FileDialog.h"
 #include "FileKinds.h"
+#include "FilePreview2DDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -30,6 +30,9 @@ const char* const kSaveMark = "ﾌｧｲﾙ保存";
 const char* const kReadFailed = "ファイルの読み込みに失敗しました。";
 const char* const kDrawingFilter = "2D図面ﾌｧｲﾙ(*.qdw)|*.qdw|";
 constexpr int kDrawingKind = 10;
+// The save dialog's picture of the drawing.
+constexpr int kDialogPreviewWidth = 160;
+constexpr int kDialogPreviewHeight = 120;
 constexpr UINT kSaveAsTitle = 61441;
 constexpr UINT kSaveCopyTitle = 61444;
 
@@ -240,7 +243,9 @@ BOOL CDr2dDoc::AskPath(CString& path, const char* filter, const char* defaultExt
     const std::size_t dot = proposed.rfind('.');
     if (!proposed.IsEmpty() && dot != CString::npos && dot > proposed.rfind('/')) proposed = proposed.Left(int(dot));
     else if (proposed.IsEmpty()) proposed = ProposedName(GetTitle());
-    CFileDialog dialog(FALSE, defaultExtension, proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter);
+    CFilePreview2DDialog dialog(FALSE, defaultExtension, proposed.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                filter);
+    dialog.m_drawingPicture = RenderPreviewDib(kDialogPreviewWidth, kDialogPreviewHeight, FALSE);
     dialog.m_ofn.lpstrTitle = title;
     dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kDrawingKind);
     if (dialog.DoModal() != IDOK) return FALSE;

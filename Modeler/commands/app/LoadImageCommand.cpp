@@ -4,8 +4,8 @@
 #include "ImageFiles.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"
-#include "FileDialogEx.h"
 #include "FileKinds.h"
+#include "FilePreviewImageDialog.h"
 #include "Helper.h"
 #include "LwRender.h"
 #include "ModelerApp.h"
@@ -127,8 +127,8 @@ int CLoadImageCommand::OnCommand()
     CString filter;
     for (const auto& row : kFilters) GetFileKindFilterText(row.filterKind, filter);
     filter += "|";
-    CFileDialogEx dialog(TRUE, "bmp", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         filter.c_str(), nullptr);
+    CFilePreviewImageDialog dialog(TRUE, "bmp", nullptr, OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                   filter.c_str(), nullptr);
     dialog.m_ofn.nFilterIndex = FilterIndexOf(m_strLastExt);
     dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(kImageFileKind);
     if (dialog.DoModal() != IDOK) {

@@ -5,9 +5,12 @@
 #include "DialogResponder.h"
 #include "DocTemplate.h"
 #include "FileDialog.h"
+#include "FilePreviewImageDialog.h"
+#include "FilePreviewOpenDialog.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
 #include "ModelerApp.h"
+#include "PreviewButton.h"
 #include "Registry.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
@@ -78,6 +81,10 @@ protected:
             m_filterShown = d.Text(IDC_FILE_TYPE);
             m_promptInDialog = g_pActiveToolbarManager->GetPromptId();
             if (!path) return d.Click(IDCANCEL);
+            EXPECT_NE(dynamic_cast<CFilePreviewImageDialog*>(&d.Dialog()), nullptr);
+            static_cast<CFileDialog&>(d.Dialog()).SelectFile(path);
+            d.Pump();
+            m_previewShown = PreviewBits(d);
             d.Type(IDC_FILE_NAME, path);
             d.Click(IDOK);
         });
@@ -93,8 +100,21 @@ protected:
         return lastExt;
     }
 
+    // The pixels of the picture the dialog's preview holds; empty without one.
+    static std::vector<BYTE> PreviewBits(CDialogDriver& d)
+    {
+        const auto* preview = dynamic_cast<CPreviewButton*>(d.Dialog().GetDlgItem(IDC_PREVIEW_PICTURE));
+        if (!preview || !preview->GetBitmap()) return {};
+        BITMAP info{};
+        preview->GetBitmap()->GetBitmap(&info);
+        std::vector<BYTE> bits(std::size_t(info.bmWidth) * std::size_t(info.bmHeight) * 4);
+        preview->GetBitmap()->GetBitmapBits(DWORD(bits.size()), bits.data());
+        return bits;
+    }
+
     CString m_filterShown;
     UINT m_promptInDialog = 0;
+    std::vector<BYTE> m_previewShown;
 };
 
 TEST_F(LoadImageTest, APictureFileOpensAsAPictureWindowWithItsPixels)
@@ -115,6 +135,12 @@ TEST_F(LoadImageTest, APictureFileOpensAsAPictureWindowWithItsPixels)
         const std::size_t before = PictureDocuments().size();
         Load("bmp", path.c_str());
         EXPECT_EQ(m_promptInDialog, 20844u);
+        CBitmap none;
+        ASSERT_TRUE(none.LoadBitmap(IDB_NO_PREVIEW));
+        std::vector<BYTE> noneBits(96 * 96 * 4);
+        none.GetBitmapBits(DWORD(noneBits.size()), noneBits.data());
+        EXPECT_EQ(m_previewShown.size(), noneBits.size()) << "a 96 × 96 preview of the picked file";
+        EXPECT_NE(m_previewShown, noneBits);
         EXPECT_TRUE(m_messages.Texts().empty());
         const std::vector<CRenderScrollDoc*> documents = PictureDocuments();
         ASSERT_EQ(documents.size(), before + 1);

@@ -17,6 +17,7 @@
 #include "DrawingFile.h"
 #include "DrawModeCombos.h"
 #include "IniFile.h"
+#include "PreviewButton.h"
 #include "PropertySheet.h"
 #include "StoneRoad.h"
 #include "ToolbarManager2D.h"
@@ -554,14 +555,34 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
     EXPECT_NEAR(topRight(), 110, 1e-6) << "the trim undone";
     ASSERT_EQ(lines().size(), 5u);
 
+    // The save dialog shows the drawing's own 160 × 120 picture.
+    const std::vector<BYTE> picture = doc.RenderPreviewDib(160, 120, FALSE);
+    ASSERT_EQ(picture.size(), 58u + 160u * 3u * 120u);
+    std::vector<BYTE> expected;
+    for (int y = 119; y >= 0; --y)
+        for (int x = 0; x < 160; ++x) {
+            const BYTE* at = picture.data() + 58 + std::size_t(y) * 160 * 3 + std::size_t(x) * 3;
+            expected.insert(expected.end(), {at[0], at[1], at[2], 0});
+        }
+    std::vector<BYTE> shown;
     const std::string path = PathOf("x.dxf");
     CDialogResponder responder;
     responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        const auto* preview = dynamic_cast<CPreviewButton*>(d.Dialog().GetDlgItem(1000));
+        if (preview && preview->GetBitmap()) {
+            shown.resize(expected.size());
+            preview->GetBitmap()->GetBitmapBits(DWORD(shown.size()), shown.data());
+        }
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
     ClickDrawingButton(kDrawingStandardBar, kSaveAs);
     EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(shown, expected);
+    bool dark = false;
+    for (std::size_t at = 0; at + 3 < expected.size(); at += 4)
+        dark = dark || (expected[at] < 64 && expected[at + 1] < 64 && expected[at + 2] < 64);
+    EXPECT_TRUE(dark) << "the lines are seen";
     ASSERT_TRUE(std::filesystem::exists(path));
     const ReaderRun audit = RunPython("ezdxf",
                                       "import sys, ezdxf\n"

@@ -1,7 +1,7 @@
 #include "DlgProjectInfo.h"
 
 #include "DlgSelFolder.h"
-#include "DocTemplate.h"
+#include "FilePreviewDialog.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
@@ -51,28 +51,6 @@ bool EndsWithNoCase(const CString& text, const char* tail)
     if (text.size() < end.size()) return false;
     return std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()),
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-bool SamePathNoCase(const CString& a, const CString& b)
-{
-    return a.size() == b.size() && EndsWithNoCase(a, b.c_str());
-}
-
-// Another open document with the path.
-bool IsOpenElsewhere(const CString& path, const CDocument* self)
-{
-    CWinApp* app = AfxGetApp();
-    if (!app) return false;
-    POSITION templates = app->GetFirstDocTemplatePosition();
-    while (templates) {
-        CDocTemplate* docTemplate = app->GetNextDocTemplate(templates);
-        POSITION documents = docTemplate->GetFirstDocPosition();
-        while (documents) {
-            const CDocument* document = docTemplate->GetNextDoc(documents);
-            if (document != self && SamePathNoCase(document->GetPathName(), path)) return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -303,14 +281,7 @@ void CDlgProjectInfo::OnOK()
 {
     if (!m_strModelName.IsEmpty()) {
         const CString path = ModelPath(".wjl");
-        if (IsOpenElsewhere(path, m_pDoc)) {
-            AfxMessageBox(FormatString("開いているモデルデータと同じ名前を指定することはできません。\n保存するモデルデータに異なる名前を"
-                                       "つけてください。\n(%s)",
-                                       path.c_str())
-                              .c_str(),
-                          MB_OK);
-            return;
-        }
+        if (RefuseNameOfOpenDocument(path.c_str(), m_pDoc)) return;
     }
     if (!m_strProjectFolder.IsEmpty() && !EndsWithNoCase(m_strModelName, ".d")) {
         const CString folder = m_strRoot + "/" + WithoutTrailingSeparator(m_strProjectFolder);

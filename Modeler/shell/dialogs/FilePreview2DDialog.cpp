@@ -8,6 +8,7 @@
 #include "DrawingPreview.h"
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
+#include "PackedImage.h"
 #include "ResourceIds.h"
 
 #include <filesystem>
@@ -50,6 +51,12 @@ BOOL CFilePreview2DDialog::OnInitDialog()
     if (!CreatePreviewUnderBrowser(*this, m_preview, "BitmapButton", kPreviewWidth, kPreviewHeight, kAreaHeight))
         return FALSE;
     PlaceWindowNearCursor(this, -1);
+    if (!m_bOpenFileDialog && m_drawingPicture.size() > kPackedPixelOffset) {
+        // The block names the headers' end as its pixel offset; its rows follow the unused slot.
+        m_drawingPicture[10] = BYTE(kPackedPixelOffset);
+        m_drawingPicture[11] = m_drawingPicture[12] = m_drawingPicture[13] = 0;
+        m_preview.SetPackedBmp(m_drawingPicture.data(), m_drawingPicture.size());
+    }
     return TRUE;
 }
 
@@ -57,12 +64,5 @@ void CFilePreview2DDialog::OnFileNameChange()
 {
     if (!m_bOpenFileDialog) return;
     std::unique_ptr<CBitmap> picture = ReadDrawingFilePreview(m_strSelected.c_str(), kPreviewWidth, kPreviewHeight);
-    if (picture) {
-        m_preview.SetBitmap(picture.get());
-    } else {
-        CBitmap none;
-        none.LoadBitmap(IDB_NO_PREVIEW);
-        m_preview.SetBitmap(&none);
-    }
-    m_preview.Invalidate();
+    if (!m_preview.SetBitmapHandle(std::move(picture))) m_preview.SetBitmap(IDB_NO_PREVIEW);
 }

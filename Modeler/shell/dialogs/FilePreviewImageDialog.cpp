@@ -16,22 +16,14 @@ BOOL CFilePreviewImageDialog::OnInitDialog()
     CFileDialog::OnInitDialog();
     if (!CreatePreviewUnderBrowser(*this, m_preview, "Image Preview", kPreviewSide, kPreviewSide, kAreaHeight))
         return FALSE;
-    CBitmap none;
-    none.LoadBitmap(IDB_NO_PREVIEW);
-    ShowPicture(none);
+    m_preview.SetBitmap(IDB_NO_PREVIEW);
     return TRUE;
 }
 
 void CFilePreviewImageDialog::OnFileNameChange()
 {
     if (!m_bOpenFileDialog) return;
-    CBitmap picture;
-    if (!LoadImageFilePreview(m_strSelected.c_str(), picture)) picture.LoadBitmap(IDB_NO_PREVIEW);
-    ShowPicture(picture);
-}
-
-void CFilePreviewImageDialog::ShowPicture(CBitmap& picture)
-{
-    m_preview.SetBitmap(&picture);
-    m_preview.Invalidate();
+    auto picture = std::make_unique<CBitmap>();
+    if (!LoadImageFilePreview(m_strSelected.c_str(), *picture) || !m_preview.SetBitmapHandle(std::move(picture)))
+        m_preview.SetBitmap(IDB_NO_PREVIEW);
 }

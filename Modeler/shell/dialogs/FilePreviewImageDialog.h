@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "FileDialog.h"
 #include "Gdi.h"
+#include "PreviewButton.h"
 
 class CFilePreviewImageDialog : public CFileDialog {
     DECLARE_DYNAMIC(CFilePreviewImageDialog)
@@ -16,7 +17,5 @@ protected:
     void OnFileNameChange() override;
 
 private:
-    void ShowPicture(CBitmap& picture);
-
-    CStatic m_preview;
+    CPreviewButton m_preview;
 };

@@ -52,13 +52,8 @@ BOOL CFilePreviewOpenDialog::OnInitDialog()
     }
     const int margin = 10;
     const int previewLeft = width - margin - kPreviewSide;
-    if (!AfxCreateControl(m_preview, "STATIC", "BitmapButton", WS_CHILD | WS_VISIBLE | SS_BITMAP,
-                          RECT{previewLeft, top, previewLeft + kPreviewSide, top + kPreviewSide}, this,
-                          IDC_PREVIEW_PICTURE))
-        return FALSE;
-    CBitmap none;
-    none.LoadBitmap(IDB_NO_PREVIEW);
-    m_preview.SetBitmap(&none);
+    if (!CreatePreviewAt(*this, m_preview, "BitmapButton", top, kPreviewSide, kPreviewSide)) return FALSE;
+    m_preview.SetBitmap(IDB_NO_PREVIEW);
 
     int boxesBottom = top;
     if (m_bShowHistoryBox) {
@@ -112,10 +107,7 @@ void CFilePreviewOpenDialog::OnFileNameChange()
 
 void CFilePreviewOpenDialog::ShowPreview(const char* path)
 {
-    CBitmap picture;
-    if (!LoadFilePreview(path, picture)) picture.LoadBitmap(IDB_NO_PREVIEW);
-    m_preview.SetBitmap(&picture);
-    m_preview.Invalidate();
+    if (!ShowFilePreview(path, m_preview)) m_preview.SetBitmap(IDB_NO_PREVIEW);
 }
 
 void CFilePreviewOpenDialog::ShowProjectInfo(const char* path)

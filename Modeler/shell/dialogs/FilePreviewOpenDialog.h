@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "FileDialogEx.h"
 #include "Gdi.h"
+#include "PreviewButton.h"
 
 constexpr UINT IDC_PREVIEW_PICTURE = 1000;
 constexpr UINT IDC_NO_HISTORY = 5748;
@@ -42,7 +43,7 @@ private:
     void ShowPreview(const char* path);
     void ShowProjectInfo(const char* path);
 
-    CStatic m_preview;
+    CPreviewButton m_preview;
     CButton m_noHistory;
     CButton m_noProjectInfo;
     CListCtrl m_projectInfo;

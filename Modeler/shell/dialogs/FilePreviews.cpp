@@ -12,6 +12,7 @@
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
+#include "PreviewButton.h"
 #include "SystemSettings.h"
 
 #include <cstdio>
@@ -86,21 +87,26 @@ bool NextField(std::string& line, std::string& field)
 
 }  // namespace
 
-PackedImage ReadDocumentPreview(const char* path)
+BOOL ReadDocumentPreviewRecord(const char* path, std::vector<BYTE>& record)
 {
     try {
         std::unique_ptr<CCompoundStorage> storage = CCompoundStorage::Open(path);
         COleStreamFile stream;
-        if (!storage || !stream.OpenStream(storage.get(), "Contents", CFile::modeRead)) return {};
+        if (!storage || !stream.OpenStream(storage.get(), "Contents", CFile::modeRead)) return FALSE;
         std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
         if (!bytes.empty()) stream.Read(bytes.data(), UINT(bytes.size()));
-        std::vector<BYTE> record;
-        if (!FindDocumentRecord(bytes.data(), bytes.size(), kDocRecPreview, record)) return {};
-        return PreviewFromRecord(record.data(), record.size());
+        return FindDocumentRecord(bytes.data(), bytes.size(), kDocRecPreview, record);
     } catch (CException* e) {
         e->Delete();
-        return {};
+        return FALSE;
     }
+}
+
+PackedImage ReadDocumentPreview(const char* path)
+{
+    std::vector<BYTE> record;
+    if (!ReadDocumentPreviewRecord(path, record)) return {};
+    return PreviewFromRecord(record.data(), record.size());
 }
 
 CString FindCompanionFile(const char* path, const char* extension)
@@ -126,22 +132,17 @@ BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows)
     return bitmap.CreateBitmap(width, height, 1, 32, top.data());
 }
 
-BOOL LoadFilePreview(const char* path, CBitmap& bitmap)
+BOOL ShowFilePreview(const char* path, CPreviewButton& preview)
 {
     const std::filesystem::path file(path);
-    if (!Exists(file)) return FALSE;
-    if (HasExtension(file, {"wjl", "q3d"})) {
-        const PackedImage image = ReadDocumentPreview(path);
-        return !image.empty() &&
-               BitmapFromDibRows(bitmap, PackedImageWidth(image), PackedImageHeight(image), PackedImagePixels(image));
-    }
-    if (HasExtension(file, {"wjp", "q3p", "wjf", "q3f"})) {
+    std::vector<BYTE> record;
+    if (Exists(file) && HasExtension(file, {"wjl", "q3d"}) && ReadDocumentPreviewRecord(path, record))
+        return preview.SetPackedBmp(record.data(), record.size());
+    if (Exists(file) && HasExtension(file, {"wjp", "q3p", "wjf", "q3f"})) {
         const CString picture = FindCompanionFile(path, ".BMP");
-        CImageBitmap image;
-        if (picture.IsEmpty() || !image.LoadBitmapFile(picture.c_str(), kPreviewSide, kPreviewSide)) return FALSE;
-        return BitmapFromDibRows(bitmap, image.GetWidth(), image.GetHeight(), image.DibBits().data());
+        if (!picture.IsEmpty()) return preview.SetBitmapFile(picture.c_str());
     }
-    return FALSE;
+    return preview.SetBitmapHandle(nullptr);
 }
 
 BOOL LoadTemplatePicture(const char* path, int side, CBitmap& bitmap)
@@ -166,18 +167,25 @@ BOOL ReadTemplateDescription(const char* path, CString& text)
     return TRUE;
 }
 
-BOOL CreatePreviewUnderBrowser(CDialog& dialog, CStatic& preview, const char* text, int width, int height,
-                               int areaHeight)
+BOOL CreatePreviewAt(CDialog& dialog, CPreviewButton& preview, const char* text, int top, int width, int height)
 {
     constexpr int kMargin = 10;
     RECT client{};
     dialog.GetClientRect(&client);
+    const int left = client.right - kMargin - width;
+    preview.m_bDrawFrame = FALSE;
+    return AfxCreateControl(preview, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
+                            RECT{left, top, left + width, top + height}, &dialog, IDC_PREVIEW_PICTURE);
+}
+
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CPreviewButton& preview, const char* text, int width, int height,
+                               int areaHeight)
+{
+    RECT client{};
+    dialog.GetClientRect(&client);
     RECT window{};
     dialog.GetWindowRect(&window);
-    const int left = client.right - kMargin - width;
-    if (!AfxCreateControl(preview, "STATIC", text, WS_CHILD | WS_VISIBLE | SS_BITMAP,
-                          RECT{left, client.bottom, left + width, client.bottom + height}, &dialog, IDC_PREVIEW_PICTURE))
-        return FALSE;
+    if (!CreatePreviewAt(dialog, preview, text, int(client.bottom), width, height)) return FALSE;
     dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + areaHeight,
                         SWP_NOMOVE | SWP_NOZORDER);
     return TRUE;

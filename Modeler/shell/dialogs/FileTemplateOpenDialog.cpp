@@ -23,10 +23,7 @@ BOOL CFileTemplateOpenDialog::OnInitDialog()
     GetWindowRect(&window);
     const int top = client.bottom;
     const int previewLeft = client.right - kMargin - kPreviewSide;
-    if (!AfxCreateControl(m_preview, "STATIC", "BitmapButton", WS_CHILD | WS_VISIBLE | SS_BITMAP,
-                          RECT{previewLeft, top, previewLeft + kPreviewSide, top + kPreviewSide}, this,
-                          IDC_PREVIEW_PICTURE))
-        return FALSE;
+    if (!CreatePreviewAt(*this, m_preview, "BitmapButton", top, kPreviewSide, kPreviewSide)) return FALSE;
     if (!AfxCreateControl(m_description, "EDIT", "",
                           WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_MULTILINE | ES_READONLY,
                           RECT{kMargin, top, previewLeft - kMargin, top + kPreviewSide}, this,
@@ -40,9 +37,6 @@ BOOL CFileTemplateOpenDialog::OnInitDialog()
 void CFileTemplateOpenDialog::OnFileNameChange()
 {
     const char* path = m_strSelected.c_str();
-    CBitmap picture;
-    if (!LoadTemplatePicture(path, kPreviewSide, picture)) picture.LoadBitmap(IDB_NO_PREVIEW);
-    m_preview.SetBitmap(&picture);
-    m_preview.Invalidate();
+    if (!m_preview.SetBitmapFile(FindCompanionFile(path, ".BMP").c_str())) m_preview.SetBitmap(IDB_NO_PREVIEW);
     if (CString text; ReadTemplateDescription(path, text)) m_description.SetWindowText(text.c_str());
 }

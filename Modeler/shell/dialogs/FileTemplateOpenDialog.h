@@ -3,6 +3,8 @@
 // of its ".TXT"; a template without one leaves the last description shown).
 #pragma once
 
+#include "PreviewButton.h"
+
 #include "Controls.h"
 #include "FileDialog.h"
 
@@ -18,6 +20,6 @@ protected:
     void OnFileNameChange() override;
 
 private:
-    CStatic m_preview;
+    CPreviewButton m_preview;
     CEdit m_description;
 };

@@ -118,6 +118,13 @@ public:
     // The model drawn in a memory context of the size, fitted to its bounding box, as a packed image;
     // empty when it cannot be drawn.
     PackedImage RenderPreviewImage(int width, int height);
+    // A memory viewport of width × height as the previews draw: the document's lists and display
+    // settings, the model fitted to its bounding box; null without a rendering context.
+    std::unique_ptr<CGLViewport> MakePreviewViewport(int width, int height);
+    // The model drawn on viewport as a packed image of its size; empty when it cannot be drawn.
+    PackedImage DrawPreviewImage(CGLViewport& viewport);
+    // The picture the next save stores as the document's preview in place of one drawn then.
+    void SetSavePreview(PackedImage image) { m_savePreview = std::move(image); }
     // "<name>.BAK" for the file at path, made from the file there now; 1 when made.
     int MakeBackup(const char* path);
     // The framework's save, with a project flag other than 0 and 1 reset first.
@@ -367,6 +374,7 @@ private:
     CString m_strOpeningPath;   // the file being opened, while it is read
     CString m_strSavingPath;    // the document file being saved, while it is written
     PackedImage m_preview;
+    PackedImage m_savePreview;
     int m_bModelPushed = 0;
     int m_bAutoSaving = 0;
     int m_nAutoSaveSeconds = 0;

@@ -10,6 +10,7 @@
 #include "FileAttributes.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
+#include "FilePreviewDialog.h"
 #include "FileReplace.h"
 #include "GLViewport.h"
 #include "AfxRes.h"
@@ -33,6 +34,7 @@
 #include "SystemSettings.h"
 
 #include <cstring>
+#include <utility>
 #include <strings.h>
 #include <filesystem>
 #include <fcntl.h>
@@ -150,9 +152,9 @@ CString KindExtension(int kind, int dot)
 
 // The save dialog of a document: it takes only a name the document is written to and opened from again
 // as what it is, a document or a kernel file.
-class CDocumentSaveDialog : public CFileDialog {
+class CDocumentSaveDialog : public CFilePreviewDialog {
 public:
-    using CFileDialog::CFileDialog;
+    using CFilePreviewDialog::CFilePreviewDialog;
     bool m_bStudioOnly = false;
 
 protected:
@@ -160,7 +162,8 @@ protected:
     {
         const CString path = GetPathName();
         const int kind = GetFileKindOfPath(path.c_str());
-        if (m_bStudioOnly ? kind == kKindWjt : IsDocumentKind(kind) || IsKernelFileKind(kind)) return FALSE;
+        if (m_bStudioOnly ? kind == kKindWjt : IsDocumentKind(kind) || IsKernelFileKind(kind))
+            return CFilePreviewDialog::OnFileNameOK();
         AfxMessageBox(FormatString("%s\nこの種類のファイルには保存できません。", path.c_str()).c_str(),
                       MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
@@ -319,7 +322,8 @@ void CModelerDoc::Serialize(CArchive& ar)
     if (!WriteKernelFile(m_dbObject.m_strPath.c_str(), 0, shownPath)) throw new CReportedFailure;
     m_pInfModel->StampSaveDates();
     m_pInfModel->dataLength = m_dbObject.GetFileSize();
-    PackedImage preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
+    PackedImage preview = std::exchange(m_savePreview, {});
+    if (preview.empty()) preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
     if (!preview.empty()) m_preview = preview;
     m_pCurrentList->m_nViewDisplayMode = ViewDisplayModeToKeep(*this);
     WriteDocumentContents(ar, *m_pInfModel, [this](CArchive& body) { m_pCurrentList->Serialize(body); }, preview,
@@ -432,6 +436,7 @@ BOOL CModelerDoc::DoSave(const char* path, BOOL bReplace)
     // A studio file is a copy: the document keeps its own name and its unsaved changes.
     const BOOL modified = IsModified();
     const BOOL saved = OnSaveDocument(newPath.c_str());
+    m_savePreview.clear();
     if (m_bStudioSave) SetModifiedFlag(modified);
     if (saved) {
         if (g_cSystemSettings.m_bSaveWjb && kind != kKindKernel && m_pInfModel->inProject == 1 &&
@@ -487,12 +492,19 @@ BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
     CDocumentSaveDialog dialog(FALSE, KindExtension(savedKind, 0).c_str(), proposed.c_str(),
                                OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.c_str(), g_pMainFrame);
     dialog.m_bStudioOnly = m_bStudioSave != 0;
+    dialog.m_pDocument = this;
+    dialog.m_bShowHistoryBox = TRUE;
+    // A studio file always keeps its history.
+    dialog.m_bNoHistory = !m_bStudioSave && !g_cSystemSettings.m_bSaveHistory;
+    dialog.m_bEnableHistoryBox = !m_bStudioSave;
     AfxLoadString(bReplace ? AFX_IDS_SAVEFILE : AFX_IDS_SAVEFILECOPY, dialog.m_ofn.lpstrTitle);
     CString folder;
     if (!m_bStudioSave && m_pInfModel->GetDocumentFolder(folder) && !folder.IsEmpty())
         dialog.m_ofn.lpstrInitialDir = folder;
     else dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(savedKind);
     if (dialog.DoModal() != IDOK) return FALSE;
+    SetSavePreview(dialog.TakePreviewImage());
+    if (CModelerApp* app = GetModelerApp()) app->m_bReadHistory = !dialog.m_bNoHistory;
     SetFolderOfKind(savedKind, dialog.GetFolderPath());
     SetCurrentFolderToModule();
     path = dialog.GetPathName();
@@ -561,18 +573,27 @@ void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
 
 // ---- Previews -----------------------------------------------------------------------------------------------
 
-PackedImage CModelerDoc::RenderPreviewImage(int width, int height)
+std::unique_ptr<CGLViewport> CModelerDoc::MakePreviewViewport(int width, int height)
 {
-    CGLViewport viewport(width, height, FALSE);
-    if (!viewport.HasContext()) return {};
-    viewport.ShareLists(m_pOffscreenViewport.get());
-    ApplySettingsToViewport(g_cSystemSettings, viewport);
+    auto viewport = std::make_unique<CGLViewport>(width, height, FALSE);
+    if (!viewport->HasContext()) return nullptr;
+    viewport->ShareLists(m_pOffscreenViewport.get());
+    ApplySettingsToViewport(g_cSystemSettings, *viewport);
     const int mode = g_cSystemSettings.GetViewMode();
-    viewport.SetDisplayMode(mode == 4 || mode == 8 ? mode : 1);
-    CCamera camera = viewport.GetCamera();
+    viewport->SetDisplayMode(mode == 4 || mode == 8 ? mode : 1);
+    CCamera camera = viewport->GetCamera();
     FitCameraToModel(camera);
-    viewport.SetCamera(camera);
-    viewport.m_backgroundColor = m_pModelList->Colour(DA_BACKGROUND);
+    viewport->SetCamera(camera);
+    viewport->m_backgroundColor = m_pModelList->Colour(DA_BACKGROUND);
+    return viewport;
+}
+
+PackedImage CModelerDoc::DrawPreviewImage(CGLViewport& viewport)
+{
+    int width = 0;
+    int height = 0;
+    viewport.GetSize(width, height);
+    if (width < 1 || height < 1) return {};
     PackedImage image = MakePackedImage(width, height, DWORD(kBmpHeadersSize), 0);
     if (!viewport.BeginFrame()) return {};
     m_pModelList->Draw(&viewport);
@@ -580,6 +601,12 @@ PackedImage CModelerDoc::RenderPreviewImage(int width, int height)
     viewport.EndFrame();
     if ((dbErrCode & 3) == 1) dbErrCode = 0;
     return image;
+}
+
+PackedImage CModelerDoc::RenderPreviewImage(int width, int height)
+{
+    std::unique_ptr<CGLViewport> viewport = MakePreviewViewport(width, height);
+    return viewport ? DrawPreviewImage(*viewport) : PackedImage{};
 }
 
 int CModelerDoc::WritePreviewFile(const char* path)

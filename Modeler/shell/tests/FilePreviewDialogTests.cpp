@@ -17,14 +17,13 @@
 #include "FileTemplateOpenDialog.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
+#include "PreviewPictures.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
 #include <fstream>
 
 namespace {
-
-using Picture = std::vector<COLORREF>;
 
 Picture PictureOf(CBitmap& bitmap)
 {
@@ -42,33 +41,6 @@ Picture NoPreview()
     CBitmap none;
     EXPECT_TRUE(none.LoadBitmap(IDB_NO_PREVIEW));
     return PictureOf(none);
-}
-
-// The picture of 24-bit rows, bottom row first.
-Picture PictureOfRows(int width, int height, const BYTE* rows)
-{
-    Picture picture;
-    for (int y = height - 1; y >= 0; --y)
-        for (int x = 0; x < width; ++x) {
-            const BYTE* at = rows + PackedRowBytes(width) * std::size_t(y) + std::size_t(x) * 3;
-            picture.push_back(RGB(at[2], at[1], at[0]));
-        }
-    return picture;
-}
-
-// What the preview control shows, width × height from its top left, read off the dialog.
-Picture Shown(CDialogDriver& d, int side = 96, int rowsShown = 96)
-{
-    RECT place{};
-    d.Dialog().GetDlgItem(IDC_PREVIEW_PICTURE)->GetWindowRect(&place);
-    d.Dialog().ScreenToClient(&place);
-    int width = 0;
-    int height = 0;
-    const Picture grab = AfxGrabWindowPixels(d.Dialog().m_hWnd, &width, &height);
-    Picture shown;
-    for (int y = place.top; y < place.top + rowsShown && y < height; ++y)
-        for (int x = place.left; x < place.left + side && x < width; ++x) shown.push_back(grab[std::size_t(y * width + x)]);
-    return shown;
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text)

@@ -1,0 +1,77 @@
+#include "FilePreviewDialog.h"
+
+#include "MessageService.h"
+#include "Cp932.h"
+#include "DocTemplate.h"
+#include "Document.h"
+#include "ModelerDoc.h"
+#include "FilePreviewOpenDialog.h"
+#include "FilePreviews.h"
+#include "WinApp.h"
+
+IMPLEMENT_DYNAMIC(CFilePreviewDialog, CFileDialogEx)
+
+namespace {
+
+constexpr int kAreaHeight = 101;
+constexpr int kMargin = 10;
+constexpr int kBoxWidth = 200;
+constexpr int kBoxHeight = 15;
+
+}  // namespace
+
+BOOL RefuseNameOfOpenDocument(const char* path, const CDocument* self)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) return FALSE;
+    for (POSITION templates = app->GetFirstDocTemplatePosition(); templates;) {
+        CDocTemplate* docTemplate = app->GetNextDocTemplate(templates);
+        for (POSITION documents = docTemplate->GetFirstDocPosition(); documents;) {
+            const CDocument* document = docTemplate->GetNextDoc(documents);
+            if (document == self || Cp932CompareNoCase(document->GetPathName(), path) != 0) continue;
+            AfxMessageBox(FormatString("開いているモデルデータと同じ名前を指定することはできません。\n保存するモデルデータに異なる名前を"
+                                       "つけてください。\n(%s)",
+                                       path)
+                              .c_str(),
+                          MB_OK);
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CFilePreviewDialog::OnInitDialog()
+{
+    CFileDialogEx::OnInitDialog();
+    RECT client{};
+    GetClientRect(&client);
+    RECT window{};
+    GetWindowRect(&window);
+    const int top = int(client.bottom);
+    const int left = int(client.right) - kMargin - kPreviewSide;
+    m_view.SetTarget(m_pDocument);
+    if (!m_view.Create(this, RECT{left, top, left + kPreviewSide, top + kPreviewSide}, IDC_PREVIEW_PICTURE))
+        return FALSE;
+    if (m_bShowHistoryBox) {
+        RECT types{};
+        if (CWnd* typeBox = GetDlgItem(IDC_FILE_TYPE)) {
+            typeBox->GetWindowRect(&types);
+            ScreenToClient(&types);
+        }
+        AfxCreateControl(m_noHistory, "BUTTON", "履歴を保存しない", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+                         RECT{types.left, top, types.left + kBoxWidth, top + kBoxHeight}, this, IDC_NO_HISTORY);
+        m_noHistory.SetCheck(m_bNoHistory ? 1 : 0);
+        m_noHistory.EnableWindow(m_bEnableHistoryBox);
+    }
+    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return TRUE;
+}
+
+BOOL CFilePreviewDialog::OnFileNameOK()
+{
+    if (RefuseNameOfOpenDocument(GetPathName().c_str(), m_pDocument)) return TRUE;
+    if (m_noHistory.m_hWnd) m_bNoHistory = m_noHistory.GetCheck() == 1;
+    m_previewImage = m_view.RenderToDib();
+    return FALSE;
+}
