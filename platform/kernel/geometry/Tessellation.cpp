@@ -20,6 +20,7 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
 #include "Arguments.h"
@@ -109,9 +110,9 @@ IMeshTools_Parameters meshParameters(const TopoDS_Face& face, bool planar, int c
     return parameters;
 }
 
-bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters& parameters, Mesh& mesh)
+// The mesh the mesher left in the face: points, normals and triangles.
+bool readMesh(const TopoDS_Face& face, bool planar, Mesh& mesh)
 {
-    BRepMesh_IncrementalMesh mesher(face, parameters);
     TopLoc_Location location;
     const Handle(Poly_Triangulation) triangulation = BRep_Tool::Triangulation(face, location);
     if (triangulation.IsNull() || triangulation->NbTriangles() == 0)
@@ -166,6 +167,12 @@ bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters&
     return true;
 }
 
+bool meshFace(const TopoDS_Face& face, bool planar, const IMeshTools_Parameters& parameters, Mesh& mesh)
+{
+    BRepMesh_IncrementalMesh mesher(face, parameters);
+    return readMesh(face, planar, mesh);
+}
+
 // A new record of the shape's kind with its geometry and flags but no sub-shapes, placed as the shape, so that
 // sub-shapes added to it keep their own placement.
 TopoDS_Shape bareCopy(const TopoDS_Shape& shape)
@@ -175,12 +182,15 @@ TopoDS_Shape bareCopy(const TopoDS_Shape& shape)
     return copy;
 }
 
+// Edge records of the model and their copies.
+using EdgeCopies = std::unordered_map<const TopoDS_TShape*, Handle(TopoDS_TShape)>;
+
 // A copy of a face for the mesher, which stores its mesh in the face and its edges: new face, wire and edge
-// records over the same geometry and the same vertices, placed and oriented as the face.
-TopoDS_Face meshableCopy(const TopoDS_Face& face)
+// records over the same geometry and the same vertices, placed and oriented as the face. An edge already in
+// `edges` (a seam runs twice round a face; faces meshed together share their edges) takes the same copy.
+TopoDS_Face meshableCopy(const TopoDS_Face& face, EdgeCopies& edges)
 {
     BRep_Builder builder;
-    std::unordered_map<const TopoDS_TShape*, Handle(TopoDS_TShape)> edges;   // a seam runs twice round a face
     TopoDS_Shape copy = bareCopy(face);
     builder.NaturalRestriction(TopoDS::Face(copy), BRep_Tool::NaturalRestriction(face));
     for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next()) {
@@ -206,6 +216,12 @@ TopoDS_Face meshableCopy(const TopoDS_Face& face)
     return TopoDS::Face(placed);
 }
 
+TopoDS_Face meshableCopy(const TopoDS_Face& face)
+{
+    EdgeCopies edges;
+    return meshableCopy(face, edges);
+}
+
 // The face to mesh: a copy of the model face the record carries (the model's shapes hold no mesh), else the face
 // rebuilt from the record.
 TopoDS_Face faceToMesh(const dbSurface* s)
@@ -213,6 +229,13 @@ TopoDS_Face faceToMesh(const dbSurface* s)
     const TopoDS_Face carried = kit::carriedFace(s);
     return carried.IsNull() ? kit::faceFromRecord(s) : meshableCopy(carried);
 }
+
+// Faces that mesh with the same parameters, in one run of the mesher over copies that share their edges: the
+// mesher's set-up is paid once and each shared edge is divided once, the same for the faces on either side.
+struct MeshGroup {
+    IMeshTools_Parameters parameters;
+    std::vector<int> members;   // indices into the records
+};
 
 bool meshWithSettings(const TopoDS_Face& face, int count, double tol, int flags, Mesh& mesh)
 {
@@ -255,27 +278,60 @@ int sfTessellateMany(dbSurface* surfaces, int n, int count, double tol, int flag
 try {
     if (n <= 0 || !kit::given(surfaces, out, done))
         return 0;
-    // The faces are found in the model one after another; the copies the mesher writes to are each a face's own,
-    // over geometry that meshing only reads, so they mesh side by side.
+    // The faces are found in the model one after another and grouped by their mesh parameters. Each group meshes
+    // copies of its own, over geometry that meshing only reads, so the groups mesh side by side.
     std::vector<TopoDS_Face> faces(static_cast<std::size_t>(n));
+    std::vector<char> planar(static_cast<std::size_t>(n), 0);
+    std::vector<MeshGroup> groups;
     const int errorBefore = dbErrCode;
     for (int i = 0; i < n; ++i) {
         done[i] = 0;
+        const std::size_t k = std::size_t(i);
         try {
-            faces[std::size_t(i)] = faceToMesh(&surfaces[i]);
+            const TopoDS_Face carried = kit::carriedFace(&surfaces[i]);
+            faces[k] = carried.IsNull() ? kit::faceFromRecord(&surfaces[i]) : carried;
+            if (!faces[k].IsNull()) {
+                planar[k] = isPlanar(faces[k]);
+                const IMeshTools_Parameters parameters = meshParameters(faces[k], planar[k], count, tol, flags);
+                auto group = std::find_if(groups.begin(), groups.end(), [&](const MeshGroup& g) {
+                    return g.parameters.Deflection == parameters.Deflection && g.parameters.Angle == parameters.Angle;
+                });
+                if (group == groups.end())
+                    group = groups.insert(groups.end(), MeshGroup{parameters, {}});
+                group->members.push_back(i);
+            }
         } catch (const Standard_Failure&) {
+            faces[k].Nullify();
         }
         dbErrCode = errorBefore;   // a face that cannot be found says why when tessellated alone
     }
     std::vector<Mesh> meshes(static_cast<std::size_t>(n));
     std::vector<char> meshed(static_cast<std::size_t>(n), 0);
-    tbb::parallel_for(0, n, [&](int i) {
-        const std::size_t k = std::size_t(i);
-        if (faces[k].IsNull())
-            return;
+    tbb::parallel_for(0, int(groups.size()), [&](int g) {
+        const MeshGroup& group = groups[std::size_t(g)];
+        EdgeCopies edges;
+        BRep_Builder builder;
+        TopoDS_Compound together;
+        builder.MakeCompound(together);
+        std::vector<TopoDS_Face> copies;
         try {
-            meshed[k] = meshWithSettings(faces[k], count, tol, flags, meshes[k]) ? 1 : 0;
+            for (int i : group.members) {
+                copies.push_back(meshableCopy(faces[std::size_t(i)], edges));
+                builder.Add(together, copies.back());
+            }
+            BRepMesh_IncrementalMesh mesher(together, group.parameters);
         } catch (const Standard_Failure&) {
+            copies.clear();   // each face again on its own, so that one face's failure is its own
+        }
+        for (std::size_t m = 0; m < group.members.size(); ++m) {
+            const std::size_t k = std::size_t(group.members[m]);
+            try {
+                meshed[k] = (copies.empty() ? meshFace(meshableCopy(faces[k]), planar[k], group.parameters, meshes[k])
+                                            : readMesh(copies[m], planar[k], meshes[k]))
+                                ? 1
+                                : 0;
+            } catch (const Standard_Failure&) {
+            }
         }
     });
     int made = 0;

@@ -464,12 +464,14 @@ TEST_F(ManySurfaceTessellation, EachSurfaceMeshesAsItDoesAlone)
     dbSurface gregory{};
     gregory.kind = 112;
     gregory.data = db_Malloc(64);
-    const std::size_t refused = surfaces.size();
-    surfaces.insert(surfaces.begin() + std::ptrdiff_t(refused / 2), gregory);
-    const std::size_t gregoryAt = refused / 2;
+    const std::vector<dbSurface> accepted = surfaces;
 
-    for (const int flags : {0x180, 0x80, 0}) {
-        SCOPED_TRACE(flags);
+    // The refused record among the others and as the last one, whose error must not outlive the call either.
+    for (const auto& [gregoryAt, flags] : {std::pair{accepted.size() / 2, 0x180}, std::pair{accepted.size() / 2, 0x80},
+                                           std::pair{accepted.size() / 2, 0}, std::pair{accepted.size(), 0x180}}) {
+        SCOPED_TRACE(testing::Message() << "flags " << flags << ", refused at " << gregoryAt);
+        surfaces = accepted;
+        surfaces.insert(surfaces.begin() + std::ptrdiff_t(gregoryAt), gregory);
         const int n = static_cast<int>(surfaces.size());
         std::vector<dbPolygon> together(surfaces.size());
         std::vector<int> done(surfaces.size(), -1);
