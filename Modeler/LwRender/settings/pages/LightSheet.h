@@ -29,6 +29,9 @@ public:
     // The list filled again and the delete button set.
     void RefreshList();
 
+    // The page of the current light's type; null without one.
+    CRenderLightPage* CurrentPage();
+
     CListCtrl m_list;
     int m_bInitialised = 0;
 
@@ -42,8 +45,6 @@ protected:
     void OnNewLight();
     void OnDeleteLight();
     void UpdateDeleteButton();
-    // The page of the current light's type; null without one.
-    CRenderLightPage* CurrentPage();
     CRenderSettingsHolder* Holder();
     // The document's lights written as a set at the path with a picture beside it; FALSE after a
     // failure was told.
