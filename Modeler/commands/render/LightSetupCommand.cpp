@@ -111,7 +111,8 @@ void CLightSetupCommand::OnCancel()
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
     if (m_pView) m_pView->Invalidate();
-    if (m_pLightHolder && m_pLightHolder->m_hWnd) m_pLightHolder->DestroyWindow();
+    // The holder's close brings the catalogue back once more before the command ends.
+    if (m_pLightHolder && m_pLightHolder->m_hWnd) m_pLightHolder->SendMessage(WM_CLOSE);
     CStoneCommand::OnCancel();
 }
 

@@ -140,6 +140,17 @@ protected:
         return sum / (double(image.GetWidth()) * image.GetHeight());
     }
 
+    // The command started, the first set of the catalogue chosen and its edit pressed: the holder.
+    CRenderLightHolder* EditFirstSet(OpenLightCommand& command)
+    {
+        responder.Then(1406, [&](CDialogDriver& d) {
+            ChooseFirst(d);
+            d.Click(8031);
+        });
+        command.OnCommand();
+        return command.Holder();
+    }
+
     static void ChooseFirst(CDialogDriver& d)
     {
         auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
@@ -343,12 +354,7 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
     BuildStoneOnSlab();
     AimAtTheStone();
     OpenLightCommand command;
-    responder.Then(1406, [&](CDialogDriver& d) {
-        ChooseFirst(d);
-        d.Click(8031);
-    });
-    command.OnCommand();
-    CRenderLightHolder* holder = command.Holder();
+    CRenderLightHolder* holder = EditFirstSet(command);
     ASSERT_TRUE(holder && holder->m_hWnd) << "the edit choice opens the holder";
     CString caption;
     holder->GetWindowText(caption);
@@ -431,12 +437,7 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
 TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder)
 {
     OpenLightCommand command;
-    responder.Then(1406, [&](CDialogDriver& d) {
-        ChooseFirst(d);
-        d.Click(8031);
-    });
-    command.OnCommand();
-    CRenderLightHolder* holder = command.Holder();
+    CRenderLightHolder* holder = EditFirstSet(command);
     ASSERT_TRUE(holder && holder->m_hWnd);
     CRenderLightSheet_Big& sheet = holder->Sheet();
     ClickRow(sheet, RowOf(sheet.m_list, "太陽"));

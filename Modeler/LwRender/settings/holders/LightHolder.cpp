@@ -2,10 +2,6 @@
 
 #include "LightSetupCommand.h"
 
-BEGIN_MESSAGE_MAP(CRenderLightHolder, CRenderSettingsHolder)
-    ON_WM_CLOSE()
-END_MESSAGE_MAP()
-
 CRenderLightHolder::CRenderLightHolder() : CRenderSettingsHolder(1453) {}
 
 void CRenderLightHolder::SetCommand(CLightSetupCommand* command)
@@ -56,16 +52,8 @@ void CRenderLightHolder::RefreshList()
     if (m_sheet.m_hWnd) m_sheet.RefreshList();
 }
 
-void CRenderLightHolder::OnClose()
-{
-    if (m_pOwner) m_pOwner->HideGuides();
-    DestroyWindow();
-}
-
 void CRenderLightHolder::PostNcDestroy()
 {
-    CStoneCommand* owner = m_pOwner;
     CRenderSettingsHolder::PostNcDestroy();
-    if (owner) owner->OnHolderClosed();
     delete this;
 }

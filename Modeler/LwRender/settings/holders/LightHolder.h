@@ -1,6 +1,6 @@
 // CRenderLightHolder (template 1453, "光源詳細設定"): the light editor's window over the 3D view,
-// holding the light sheet inside its control 6010. A heap object: when its window is gone it tells the
-// command OnHolderClosed and deletes itself; the command forgets it there.
+// holding the light sheet inside its control 6010. A heap object: every close tells the command
+// OnHolderClosed, where the command forgets it, and the holder deletes itself with its window.
 #pragma once
 
 #include "LightSheet.h"
@@ -21,13 +21,10 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    void OnClose();
     void PostNcDestroy() override;
 
     CLightSetupCommand* m_pCommand = nullptr;
     CRenderLightSheet_Big m_sheet;
     int m_bInitialised = 0;
     CRect m_rcFull;
-
-    DECLARE_MESSAGE_MAP()
 };
