@@ -1,7 +1,9 @@
 #include "LightSetupCommand.h"
 
 #include "CommandManager.h"
+#include "Controls.h"
 #include "DisplayList.h"
+#include "LightHolder.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kPrompt = 51111;
 constexpr const char* kStoneGroup = "石材";
+constexpr int kImageOn = 2;
+constexpr int kImageOff = 6;
 
 bool IsFixed(const CRenderLightProperty& light)
 {
@@ -24,29 +28,107 @@ CLightSetupCommand::CLightSetupCommand(int id) : CStoneCommand(id)
     m_strCatalogGroup = kStoneGroup;
 }
 
+CLightSetupCommand::~CLightSetupCommand()
+{
+    // The holder goes without opening the catalogue again.
+    if (m_pLightHolder) {
+        m_pLightHolder->m_pOwner = nullptr;
+        m_pLightHolder->SetCommand(nullptr);
+        m_pLightHolder->DestroyWindow();
+    }
+}
+
 int CLightSetupCommand::OnCommand()
 {
-    ShowPrompt(kPrompt);
     m_strText1.Empty();
     m_strText2.Empty();
-    CRenderLightSet chosen;
-    if (RunBrowser(chosen)) ReplaceLights(chosen);
-    chosen.DeleteLights();
-    CCommandManager::EndCommand();
+    if (m_pLightHolder) return 1;
+    m_nCurrentId = -1;
+    SaveLights();
+    if (!OpenLightSetup()) CCommandManager::EndCommand();
     return 0;
 }
 
-BOOL CLightSetupCommand::RunBrowser(CRenderLightSet& chosen)
+BOOL CLightSetupCommand::OpenLightSetup()
+{
+    if (m_pLightHolder) return TRUE;
+    for (;;) {
+        ShowPrompt(kPrompt);
+        CRenderLightSet chosen;
+        const BrowserEnd end = RunBrowser(chosen);
+        ShowPrompt(0);
+        if (end == kBrowserEdit && chosen.lights.empty()) continue;
+        if (end == kBrowserCancel) RestoreLights();
+        else if (!chosen.lights.empty()) ReplaceLights(chosen);
+        chosen.DeleteLights();
+        if (end == kBrowserEdit || end == kBrowserCreate) {
+            OpenHolder();
+            return TRUE;
+        }
+        m_savedLights.clear();
+        return FALSE;
+    }
+}
+
+CLightSetupCommand::BrowserEnd CLightSetupCommand::RunBrowser(CRenderLightSet& chosen)
 {
     CRenderCatalogPanel_LightSet panel;
     panel.m_pOwner = this;
-    // The set's editor is not offered: the catalogue only chooses.
-    panel.m_bHideButtons = 1;
-    if (panel.DoModal() != IDOK || panel.GetLightSet().lights.empty()) return FALSE;
+    if (panel.DoModal() != IDOK) return kBrowserCancel;
+    const BrowserEnd end = panel.m_bCreateRequested ? kBrowserCreate
+                           : panel.m_bEditRequested ? kBrowserEdit
+                                                    : kBrowserOk;
+    if (end == kBrowserCreate || panel.GetLightSet().lights.empty()) return end;
     chosen.CopyFrom(panel.GetLightSet());
     // The lights change hands: the panel deletes only what it still holds.
     panel.GetLightSet().Reset();
-    return TRUE;
+    return end;
+}
+
+void CLightSetupCommand::OpenHolder()
+{
+    auto* holder = new CRenderLightHolder;
+    holder->SetCommand(this);
+    holder->m_pDisplayList = GetDisplayList();
+    holder->m_pView = m_pView;
+    m_pHolder = m_pLightHolder = holder;
+    holder->Create(m_pView);
+    holder->ShowWindow(SW_SHOW);
+}
+
+void CLightSetupCommand::OnHolderClosed()
+{
+    m_pHolder = nullptr;
+    m_pLightHolder = nullptr;
+    if (m_pView) m_pView->Invalidate();
+    m_nCurrentId = -1;
+    if (!OpenLightSetup()) CCommandManager::EndCommand();
+}
+
+void CLightSetupCommand::OnCancel()
+{
+    if (CDisplayList* list = GetDisplayList())
+        for (int index = 0; index < list->GetLightCount(); ++index)
+            if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
+    if (m_pView) m_pView->Invalidate();
+    // The holder's close brings the catalogue back once more before the command ends.
+    if (m_pLightHolder && m_pLightHolder->m_hWnd) m_pLightHolder->SendMessage(WM_CLOSE);
+    CStoneCommand::OnCancel();
+}
+
+void CLightSetupCommand::SaveLights()
+{
+    m_savedLights.clear();
+    if (CDisplayList* list = GetDisplayList())
+        for (int index = 0; index < list->GetLightCount(); ++index)
+            if (const CRenderLightProperty* light = list->GetLight(index); light && !IsFixed(*light))
+                m_savedLights.push_back(std::make_unique<CRenderLightProperty>(*light));
+}
+
+void CLightSetupCommand::RestoreLights()
+{
+    RemoveSceneLights();
+    for (const auto& light : m_savedLights) AddItemCopy(*light);
 }
 
 void CLightSetupCommand::ReplaceLights(const CRenderLightSet& set)
@@ -56,6 +138,11 @@ void CLightSetupCommand::ReplaceLights(const CRenderLightSet& set)
     RemoveSceneLights();
     for (const CRenderLightProperty* light : set.lights)
         if (light) AddItemCopy(*light);
+    MarkModified();
+}
+
+void CLightSetupCommand::MarkModified()
+{
     if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
     if (m_pView) m_pView->Invalidate();
 }
@@ -83,8 +170,19 @@ int CLightSetupCommand::AddItemCopy(const CRenderLightProperty& light)
     copy->SetOwner(list);
     list->AddLight(copy);
     copy->UpdateGuide();
-    SelectItem(copy->id);
+    SelectItem(copy->id, TRUE);
     return copy->id;
+}
+
+int CLightSetupCommand::AddItem(int type, const CString& name)
+{
+    CRenderLightProperty light;
+    light.type = type == LIGHT_DISTANT || type == LIGHT_SPOT ? type : LIGHT_POINT;
+    light.Reset();
+    if (!name.IsEmpty()) light.name = name;
+    const int id = AddItemCopy(light);
+    MarkModified();
+    return id;
 }
 
 CRenderLightProperty* CLightSetupCommand::GetCurrentItem()
@@ -93,18 +191,134 @@ CRenderLightProperty* CLightSetupCommand::GetCurrentItem()
     return list && m_nCurrentId >= 0 ? list->FindLight(m_nCurrentId) : nullptr;
 }
 
-void CLightSetupCommand::SelectItem(int id)
+void CLightSetupCommand::SelectItem(int id, BOOL fromList)
 {
     CDisplayList* list = GetDisplayList();
     if (!list) return;
-    if (id != m_nCurrentId)
+    int upToDate = 0, hasImage = 0;
+    const bool changed = id != m_nCurrentId;
+    if (changed)
         if (CRenderLightProperty* previous = GetCurrentItem()) {
+            if (m_pLightHolder) m_pLightHolder->UpdateFromLight(TRUE);
             previous->selected = 0;
             previous->UpdateGuide();
+            upToDate = previous->previewUpToDate;
+            hasImage = previous->previewHasImage;
         }
     m_nCurrentId = id;
     if (CRenderLightProperty* current = GetCurrentItem()) {
         current->selected = 1;
         current->UpdateGuide();
+        if (changed) {
+            current->previewUpToDate = upToDate;
+            current->previewHasImage = hasImage;
+        }
+        if (m_pLightHolder) {
+            if (fromList) m_pLightHolder->RefreshList();
+            m_pLightHolder->UpdateFromLight(FALSE);
+            m_pLightHolder->ClearPreview();
+        }
     }
+    if (m_pView) m_pView->Invalidate();
+}
+
+CRenderLightProperty* CLightSetupCommand::LightOfRow(CListCtrl& list, int row)
+{
+    CDisplayList* lights = GetDisplayList();
+    return lights && row >= 0 ? lights->FindLight(int(list.GetItemData(row))) : nullptr;
+}
+
+void CLightSetupCommand::ShowRow(CListCtrl& list, int row, const CRenderLightProperty& light, BOOL insert)
+{
+    if (insert) list.InsertItem(row, light.name.c_str(), light.enabled ? kImageOn : kImageOff);
+    else {
+        LVITEM item{};
+        item.mask = LVIF_TEXT | LVIF_IMAGE;
+        item.iItem = row;
+        item.pszText = const_cast<char*>(light.name.c_str());
+        item.iImage = light.enabled ? kImageOn : kImageOff;
+        list.SetItem(&item);
+    }
+    list.SetItemState(row, light.selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    list.SetItemData(row, DWORD_PTR(light.id));
+}
+
+void CLightSetupCommand::FillItemList(CListCtrl& list)
+{
+    CDisplayList* lights = GetDisplayList();
+    list.DeleteAllItems();
+    if (!lights) return;
+    for (int index = 0; index < lights->GetLightCount(); ++index)
+        if (const CRenderLightProperty* light = lights->GetLight(index)) ShowRow(list, list.GetItemCount(), *light, TRUE);
+    const int first = m_nCurrentId >= 0 ? m_nCurrentId
+                      : lights->GetLightCount() > 0 ? lights->GetLight(0)->id
+                                                     : -1;
+    if (first >= 0) SelectItem(first, FALSE);
+}
+
+void CLightSetupCommand::RefreshItemList(CListCtrl& list)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (const CRenderLightProperty* light = LightOfRow(list, row)) ShowRow(list, row, *light, FALSE);
+}
+
+int CLightSetupCommand::DeleteSelectedItem(CListCtrl& list)
+{
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    CRenderLightProperty* light = LightOfRow(list, row);
+    CDisplayList* lights = GetDisplayList();
+    if (!light || !lights || IsFixed(*light)) return 0;
+    light->HideGuide();
+    if (light->id == m_nCurrentId) m_nCurrentId = -1;
+    lights->RemoveLight(light->id);
+    list.DeleteItem(row);
+    const int next = row > 0 ? row - 1 : 0;
+    if (next < list.GetItemCount()) SelectItem(int(list.GetItemData(next)), TRUE);
+    MarkModified();
+    return 1;
+}
+
+void CLightSetupCommand::ToggleItemOn(CListCtrl& list)
+{
+    const int row = list.GetNextItem(-1, LVNI_SELECTED);
+    CRenderLightProperty* light = LightOfRow(list, row);
+    if (!light) return;
+    light->enabled = !light->enabled;
+    light->DestroyShader();
+    ShowRow(list, row, *light, FALSE);
+    SettingsChanged();
+}
+
+void CLightSetupCommand::SettingsChanged()
+{
+    if (m_pLightHolder) m_pLightHolder->ClearPreview();
+    GetPreviewScene();
+    MarkModified();
+}
+
+std::vector<CRenderLightProperty*>* CLightSetupCommand::GetPreviewScene()
+{
+    m_previewScene.clear();
+    m_previewCopies.clear();
+    if (CDisplayList* list = GetDisplayList())
+        for (int index = 0; index < list->GetLightCount(); ++index)
+            if (const CRenderLightProperty* light = list->GetLight(index); light && light->enabled) {
+                auto copy = std::make_unique<CRenderLightProperty>(*light);
+                copy->MoveSpotTargetToOrigin();
+                m_previewScene.push_back(copy.get());
+                m_previewCopies.push_back(std::move(copy));
+            }
+    return &m_previewScene;
+}
+
+int CLightSetupCommand::CollectItems(CRenderLightSet& set)
+{
+    int added = 0;
+    if (CDisplayList* list = GetDisplayList())
+        for (int index = 0; index < list->GetLightCount(); ++index)
+            if (const CRenderLightProperty* light = list->GetLight(index)) {
+                set.Append(new CRenderLightProperty(*light));
+                ++added;
+            }
+    return added;
 }

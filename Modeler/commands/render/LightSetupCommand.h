@@ -1,35 +1,77 @@
-// The light setup command (37000): the user picks a light set in the light-set catalogue, and on OK
-// copies of its lights replace the document's lights (ambient and eye lights of the set take the
-// places of the document's own), the last one current. Cancel, or OK without a set chosen, leaves
-// the lights as they were. The command ends when the catalogue closes.
+// The light setup command (37000): the user picks a light set in the light-set catalogue. OK puts
+// copies of its lights in place of the document's user lights (ambient and eye lights of the set take
+// the places of the document's own), the last one current. "編集" does the same with the chosen set
+// and opens the light holder over the view to edit the lights one by one; "新規作成" opens the holder
+// on the lights as they are. When the holder closes the catalogue opens again. Cancel puts back the
+// user lights the document had when the command started. The command ends when the catalogue closes
+// without opening the holder.
 #pragma once
 
 #include "StoneCommand.h"
 
+#include <memory>
+#include <vector>
+
+class CListCtrl;
+class CRenderLightHolder;
 class CRenderLightProperty;
 class CRenderLightSet;
 
 class CLightSetupCommand : public CStoneCommand {
 public:
     explicit CLightSetupCommand(int id = 37000);
+    ~CLightSetupCommand() override;
 
     int OnCommand() override;
+    void OnCancel() override;
+    void OnHolderClosed() override;
 
     // The light with the current mark, null when there is none.
     CRenderLightProperty* GetCurrentItem();
-    // Marks the light of the id current and takes the mark off the one before.
-    void SelectItem(int id);
+    // Makes the light of the id current: the holder's page stores into the old light and loads from
+    // the new one, whose list row is refreshed when the change came from elsewhere than the list.
+    void SelectItem(int id, BOOL fromList = FALSE);
     // A copy of the light joins the document, switched on, with its guide built, and becomes current;
     // its id.
     int AddItemCopy(const CRenderLightProperty& light);
+    // A new light of the type (3 distant, 4 spot, anything else point) with its defaults, named when
+    // the name is not empty; its id.
+    int AddItem(int type, const CString& name);
+    // Deletes the light of the list's selected row and its row; the row before (or the new first)
+    // becomes current. 0 without a selected row.
+    int DeleteSelectedItem(CListCtrl& list);
+    // The selected row's light switched on or off.
+    void ToggleItemOn(CListCtrl& list);
+    // One row a light: its name, image 2 on and 6 off, selected when current, the id as data.
+    void FillItemList(CListCtrl& list);
+    void RefreshItemList(CListCtrl& list);
+    // A page changed the current light: the holder's preview out of date, the view redrawn.
+    void SettingsChanged();
+    // Copies of the document's lights that the holder's preview renders, spot targets at the origin.
+    std::vector<CRenderLightProperty*>* GetPreviewScene();
+    // Copies of every light of the document appended to the set; their number.
+    int CollectItems(CRenderLightSet& set);
     // Removes every light but the ambient and the eye light, last to first, with its guide.
     void RemoveSceneLights();
 
 protected:
-    // The light-set catalogue; TRUE when its OK chose a set.
-    virtual BOOL RunBrowser(CRenderLightSet& chosen);
+    enum BrowserEnd { kBrowserCancel, kBrowserOk, kBrowserEdit, kBrowserCreate };
+    // The light-set catalogue; the set its OK or edit chose goes into chosen.
+    virtual BrowserEnd RunBrowser(CRenderLightSet& chosen);
+    // The catalogue and what its end asks for; TRUE when the holder is open afterwards.
+    BOOL OpenLightSetup();
+    void OpenHolder();
     // The document's lights replaced by copies of the set's.
     void ReplaceLights(const CRenderLightSet& set);
+    void SaveLights();
+    void RestoreLights();
+    CRenderLightProperty* LightOfRow(CListCtrl& list, int row);
+    void ShowRow(CListCtrl& list, int row, const CRenderLightProperty& light, BOOL insert);
+    void MarkModified();
 
     int m_nCurrentId = -1;
+    CRenderLightHolder* m_pLightHolder = nullptr;
+    std::vector<std::unique_ptr<CRenderLightProperty>> m_savedLights;
+    std::vector<std::unique_ptr<CRenderLightProperty>> m_previewCopies;
+    std::vector<CRenderLightProperty*> m_previewScene;
 };

@@ -9,9 +9,11 @@
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
+#include "LightHolder.h"
 #include "LightSetupCommand.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
+#include "PanelSupport.h"
 #include "RenderCatalogKinds.h"
 #include "RenderDataSettings.h"
 #include "RenderOutput.h"
@@ -35,6 +37,12 @@ struct LightRow {
     std::string name;
     double x;
     bool operator==(const LightRow&) const = default;
+};
+
+// The command as the view runs it, its holder in sight.
+class OpenLightCommand : public CLightSetupCommand {
+public:
+    CRenderLightHolder* Holder() { return m_pLightHolder; }
 };
 
 class LightSetupCommandTest : public CommandFixture {
@@ -92,6 +100,55 @@ protected:
             rows.push_back({light->type, std::string(light->name), light->location.x});
         }
         return rows;
+    }
+
+    // A 2000 × 2000 × 50 slab and a 300 × 200 × 800 stone standing on it.
+    void BuildStoneOnSlab()
+    {
+        for (const char* block : {"#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;",
+                                  "#c{Coord[0,0,0]} #l{300} #l{200} #l{800} $Block;"}) {
+            ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+            ASSERT_TRUE(m_document->ExecuteCommand(block, 1, 0));
+        }
+    }
+    void AimAtTheStone()
+    {
+        CCamera camera = m_view->GetCamera();
+        camera.SetTarget(CCoord(0.0, 0.0, 0.0));
+        camera.SetOrbit(-90, 60, camera.GetDistance());
+        camera.UpdateEye();
+        m_view->SetCamera(camera);
+        ASSERT_TRUE(m_view->FitToModel());
+        m_view->GetLwRender()->SetDispMode(80);
+    }
+    void RenderView(const char* name, CImageBitmap& image)
+    {
+        const std::string path = PathOf((std::string(name) + ".bmp").c_str());
+        ASSERT_EQ(m_document->RenderToFile(m_view, kRenderOutputBmp, path.c_str(), 160, 120), 1);
+        ASSERT_TRUE(image.LoadBmp(path.c_str()));
+    }
+    static double luminance(const CImageBitmap& image, int x, int y)
+    {
+        const BYTE* p = &image.DibBits()[std::size_t(y) * DibStride(image.GetWidth()) + std::size_t(x) * 3];
+        return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
+    }
+    static double MeanLuminance(const CImageBitmap& image)
+    {
+        double sum = 0.0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x) sum += luminance(image, x, y);
+        return sum / (double(image.GetWidth()) * image.GetHeight());
+    }
+
+    // The command started, the first set of the catalogue chosen and its edit pressed: the holder.
+    CRenderLightHolder* EditFirstSet(OpenLightCommand& command)
+    {
+        responder.Then(1406, [&](CDialogDriver& d) {
+            ChooseFirst(d);
+            d.Click(8031);
+        });
+        command.OnCommand();
+        return command.Holder();
     }
 
     static void ChooseFirst(CDialogDriver& d)
@@ -214,12 +271,7 @@ TEST_F(LightSetupCommandTest, AnItemWithoutLightsCannotBeTaken)
 
 TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
 {
-    // A 2000 × 2000 × 50 slab and a 300 × 200 × 800 stone standing on it.
-    for (const char* block : {"#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;",
-                              "#c{Coord[0,0,0]} #l{300} #l{200} #l{800} $Block;"}) {
-        ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
-        ASSERT_TRUE(m_document->ExecuteCommand(block, 1, 0));
-    }
+    BuildStoneOnSlab();
     // The sun from (1, -1, 2), with its shadows and without, the eye light off and a faint ambient.
     for (int shadows : {1, 0}) {
         const fs::path group = m_kind / "石材";
@@ -242,13 +294,7 @@ TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
         ASSERT_TRUE(set.SaveItemFile((group / (std::string(set.name) + ".mat")).string().c_str()));
         set.DeleteLights();
     }
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(0.0, 0.0, 0.0));
-    camera.SetOrbit(-90, 60, camera.GetDistance());
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    ASSERT_TRUE(m_view->FitToModel());
-    m_view->GetLwRender()->SetDispMode(80);
+    AimAtTheStone();
     const auto renderWith = [&](const char* item, CImageBitmap& image) {
         responder.Then(1406, [&](CDialogDriver& d) {
             auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
@@ -261,18 +307,12 @@ TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
             d.Click(IDOK);
         });
         ASSERT_EQ(CCommandManager::Execute(37000), 1);
-        const std::string path = PathOf((std::string(item) + ".bmp").c_str());
-        ASSERT_EQ(m_document->RenderToFile(m_view, kRenderOutputBmp, path.c_str(), 160, 120), 1);
-        ASSERT_TRUE(image.LoadBmp(path.c_str()));
+        RenderView(item, image);
     };
     CImageBitmap shaded, plain;
     renderWith("影あり", shaded);
     renderWith("影なし", plain);
     ASSERT_EQ(shaded.GetWidth(), plain.GetWidth());
-    const auto luminance = [](const CImageBitmap& image, int x, int y) {
-        const BYTE* p = &image.DibBits()[std::size_t(y) * DibStride(image.GetWidth()) + std::size_t(x) * 3];
-        return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
-    };
     int darker = 0, lighter = 0;
     for (int y = 0; y < shaded.GetHeight(); ++y)
         for (int x = 0; x < shaded.GetWidth(); ++x) {
@@ -282,6 +322,169 @@ TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
         }
     EXPECT_GT(darker, 100) << "the stone's shadow on the slab";
     EXPECT_EQ(lighter, 0) << "a shadow only darkens";
+}
+
+// The row of the light of the name, -1 when none shows it.
+int RowOf(CListCtrl& list, const char* name)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == name) return row;
+    return -1;
+}
+
+// The user's click (or double-click) on the row of the sheet's light list.
+void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
+{
+    sheet.m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    NMHDR header{sheet.m_list.m_hWnd, 6008, code};
+    sheet.SendMessage(WM_NOTIFY, 6008, LPARAM(&header));
+}
+
+int ImageOf(CListCtrl& list, int row)
+{
+    LVITEM item{};
+    item.mask = LVIF_IMAGE;
+    item.iItem = row;
+    list.GetItem(&item);
+    return item.iImage;
+}
+
+TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRender)
+{
+    BuildStoneOnSlab();
+    AimAtTheStone();
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd) << "the edit choice opens the holder";
+    CString caption;
+    holder->GetWindowText(caption);
+    EXPECT_EQ(caption, "光源詳細設定");
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    ASSERT_EQ(sheet.m_list.GetItemCount(), List().GetLightCount());
+    EXPECT_LT(RowOf(sheet.m_list, "手元"), 0) << "the chosen set took the user's light's place";
+
+    struct Row {
+        int type;
+        bool deletable;
+        int location;   // the page's location box, 0 when it has none
+    };
+    for (const Row& r : {Row{LIGHT_AMBIENT, false, 0}, Row{LIGHT_EYE, false, 0}, Row{LIGHT_DISTANT, true, 6015},
+                         Row{LIGHT_SPOT, true, 6015}}) {
+        SCOPED_TRACE(r.type);
+        int row = -1;
+        for (int i = 0; i < sheet.m_list.GetItemCount(); ++i)
+            if (List().FindLight(int(sheet.m_list.GetItemData(i)))->type == r.type) row = i;
+        ASSERT_GE(row, 0);
+        ClickRow(sheet, row);
+        CRenderLightProperty* current = command.GetCurrentItem();
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->id, int(sheet.m_list.GetItemData(row)));
+        EXPECT_EQ(CDialogDriver(sheet).IsEnabled(6098) != FALSE, r.deletable);
+        CRenderLightPage* page = sheet.CurrentPage();
+        ASSERT_TRUE(page && page->IsWindowVisible());
+        EXPECT_EQ(page->GetDlgItem(6015) != nullptr, r.location != 0);
+        // The eye and spot lights go dark and the ambient faint, so that the sun lights the stone.
+        CDialogDriver d(*page);
+        if (r.type != LIGHT_DISTANT) d.Type(6012, r.type == LIGHT_AMBIENT ? "0.05" : "0");
+    }
+
+    ClickRow(sheet, RowOf(sheet.m_list, "照明"));
+    CRenderLightProperty* spot = command.GetCurrentItem();
+    CDialogDriver(*sheet.CurrentPage()).Choose(6014, 2);
+    EXPECT_EQ(spot->fallOff, 3) << "距離の２乗に反比例";
+
+    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
+    CRenderLightProperty* sun = command.GetCurrentItem();
+    ASSERT_EQ(sun->type, LIGHT_DISTANT);
+    CDialogDriver page(*sheet.CurrentPage());
+    // The boxes show the settings' length unit.
+    const auto shown = [](double millimetres) {
+        ToDisplayUnit(millimetres);
+        return millimetres;
+    };
+    EXPECT_NEAR(ReadDouble(page.Text(6015)), shown(1000.0), 1e-3);
+    auto* slider = static_cast<CSliderCtrl*>(sheet.CurrentPage()->GetDlgItem(5514));
+    page.Type(6012, "2.5");
+    EXPECT_FLOAT_EQ(sun->intensity, 2.5f);
+    EXPECT_EQ(slider->GetPos(), 100) << "the slider stops at its end";
+    page.Slide(5514, 37);
+    EXPECT_NEAR(sun->intensity, 0.37f, 1e-6);
+    EXPECT_EQ(page.Text(6012), "0.370");
+    page.Type(6012, "2000000");
+    EXPECT_NEAR(sun->intensity, 0.37f, 1e-6) << "beyond the range the light keeps its value";
+    for (const auto& [typed, x] : {std::pair{"-", 0.0}, std::pair{"25", 25.0}, std::pair{"-12.5", -12.5}}) {
+        page.Type(6015, typed);
+        EXPECT_NEAR(shown(sun->location.x), x, 1e-4) << typed;
+    }
+
+    // The sun bright, then dim: the render of the view follows the page.
+    CImageBitmap bright, dim;
+    page.Type(6012, "1.0");
+    RenderView("bright", bright);
+    page.Type(6012, "0.2");
+    RenderView("dim", dim);
+    EXPECT_LT(MeanLuminance(dim), 0.6 * MeanLuminance(bright));
+
+    // A double-click switches the light off and on, its icon with it.
+    const int row = RowOf(sheet.m_list, "太陽");
+    for (const auto& [enabled, image] : {std::pair{0, 6}, std::pair{1, 2}}) {
+        ClickRow(sheet, row, NM_DBLCLK);
+        EXPECT_EQ(sun->enabled, enabled);
+        EXPECT_EQ(ImageOf(sheet.m_list, row), image);
+    }
+}
+
+TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder)
+{
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
+    CDialogDriver(*sheet.CurrentPage()).Type(6012, "0.5");
+    const fs::path item = m_kind / "石材" / "晴天.mat";
+    const auto before = fs::last_write_time(item);
+
+    // The set last picked is offered in its group, which cannot change; writing over it asks first.
+    int browserRuns = 0;
+    const auto registerAs = [&](int answer) {
+        responder.Then(1408, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(6038), "晴天");
+            EXPECT_FALSE(d.IsEnabled(6039));
+            EXPECT_FALSE(d.IsEnabled(6040));
+            d.Click(IDOK);
+        });
+        if (answer == IDOK)
+            responder.Then(1406, [&](CDialogDriver& d) {
+                ++browserRuns;
+                d.Click(IDCANCEL);
+            });
+        messages.QueueAnswer(answer);
+        CDialogDriver(sheet).Click(IDOK);
+    };
+    registerAs(IDCANCEL);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "すでに同じ名前のアイテムが存在します。\n上書きしますか？");
+    EXPECT_EQ(command.Holder(), holder) << "refusing keeps the holder open";
+    EXPECT_EQ(fs::last_write_time(item), before);
+
+    // Agreeing writes the set and closes the holder; the catalogue opens again.
+    registerAs(IDOK);
+    EXPECT_EQ(command.Holder(), nullptr);
+    EXPECT_EQ(browserRuns, 1);
+    CRenderLightSet stored;
+    ASSERT_TRUE(stored.LoadItemFile(item.string().c_str()));
+    std::vector<std::pair<int, float>> lights;
+    for (const CRenderLightProperty* light : stored.lights) lights.push_back({light->type, light->intensity});
+    ASSERT_EQ(lights.size(), 4u);
+    EXPECT_EQ(lights[2], (std::pair{int(LIGHT_DISTANT), 0.5f}));
+    EXPECT_EQ(lights[3].first, LIGHT_SPOT);
+    stored.DeleteLights();
+    CImageBitmap picture;
+    EXPECT_TRUE(picture.LoadBmp((m_kind / "石材" / "晴天.bmp").string().c_str()));
+    EXPECT_GT(picture.GetWidth(), 4) << "the preview's render replaced the old picture";
+    // Cancelling the catalogue put back the user's own light.
+    EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0}));
 }
 
 }  // namespace

@@ -1,0 +1,214 @@
+#include "LightSheet.h"
+
+#include "CatalogSaveDialog.h"
+#include "DlgRenderPanels.h"
+#include "Helper.h"
+#include "LightSetupCommand.h"
+#include "PageControls.h"
+#include "RenderDataSettings.h"
+#include "RenderLightProperty.h"
+#include "RenderSettingsHolder.h"
+#include "ResourceIds.h"
+
+BEGIN_MESSAGE_MAP(CRenderLightSheet_Big, CPropertyPage)
+    ON_BN_CLICKED(6096, OnRenderPreview)
+    ON_NOTIFY(NM_CLICK, 6008, OnListClick)
+    ON_NOTIFY(NM_DBLCLK, 6008, OnListDoubleClick)
+    ON_BN_CLICKED(6094, OnNewLight)
+    ON_BN_CLICKED(6098, OnDeleteLight)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kIconWidth = 18;
+
+bool IsFixedType(int type)
+{
+    return type == LIGHT_AMBIENT || type == LIGHT_EYE;
+}
+
+}  // namespace
+
+CRenderLightSheet_Big::CRenderLightSheet_Big()
+    : CPropertyPage(1449), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+{
+}
+
+CRenderLightSheet_Big::~CRenderLightSheet_Big() = default;
+
+CRenderSettingsHolder* CRenderLightSheet_Big::Holder()
+{
+    CWnd* place = GetParent();
+    return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
+}
+
+CRenderLightPage* CRenderLightSheet_Big::CurrentPage()
+{
+    const CRenderLightProperty* light = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    switch (light ? light->type : LIGHT_UNDEFINED) {
+    case LIGHT_AMBIENT: return &m_ambient;
+    case LIGHT_EYE: return &m_eye;
+    case LIGHT_DISTANT: return &m_distant;
+    case LIGHT_SPOT: return &m_spot;
+    case LIGHT_POINT: return &m_point;
+    default: return nullptr;
+    }
+}
+
+BOOL CRenderLightSheet_Big::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    AfxSubclassDlgItem(m_list, 6008, this);
+    for (int id : {6097, 6033}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(IDOK, "登録");
+    GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
+    GetDlgItem(IDCANCEL)->ShowWindow(SW_SHOW);
+    GetDlgItem(6032)->ShowWindow(SW_HIDE);
+    for (CRenderLightPage* page : {static_cast<CRenderLightPage*>(&m_ambient), static_cast<CRenderLightPage*>(&m_distant),
+                                   static_cast<CRenderLightPage*>(&m_eye), static_cast<CRenderLightPage*>(&m_point),
+                                   static_cast<CRenderLightPage*>(&m_spot)}) {
+        page->SetOwner(m_pOwner);
+        page->Create(GetDlgItem(6010));
+        page->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
+        page->ShowWindow(SW_SHOW);
+    }
+    m_pPreview->renderer.owner = m_pOwner;
+    m_pPreview->renderer.externalLights = m_pOwner ? m_pOwner->GetPreviewScene() : nullptr;
+    MakeTempPath(m_pPreview->imagePath, "_Light.tmp");
+    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, 6096), this, 0);
+    m_pPreview->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    m_icons.Create(IDB_LAYER_STATES, kIconWidth, 0, RGB(255, 0, 0));
+    m_list.SetImageList(&m_icons, LVSIL_SMALL);
+    CRect rows;
+    m_list.GetClientRect(&rows);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, rows.Width());
+    if (m_pOwner) m_pOwner->FillItemList(m_list);
+    if (CRenderLightPage* page = CurrentPage()) page->Exchange(FALSE);
+    ShowPanel();
+    UpdateDeleteButton();
+    m_bInitialised = 1;
+    return TRUE;
+}
+
+void CRenderLightSheet_Big::UpdateDeleteButton()
+{
+    const CRenderLightProperty* light = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    GetDlgItem(6098)->EnableWindow(light && !IsFixedType(light->type));
+}
+
+void CRenderLightSheet_Big::Exchange(BOOL save)
+{
+    CRenderLightProperty* light = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    if (!light) return;
+    if (save) {
+        light->previewUpToDate = m_pPreview->upToDate;
+        light->previewHasImage = m_pPreview->hasImage;
+    } else {
+        m_pPreview->upToDate = light->previewUpToDate;
+        m_pPreview->hasImage = light->previewHasImage;
+    }
+    if (!m_bInitialised) return;
+    m_pOwner->RefreshItemList(m_list);
+    if (CRenderLightPage* page = CurrentPage()) page->Exchange(save);
+    UpdateDeleteButton();
+}
+
+void CRenderLightSheet_Big::ShowPanel()
+{
+    CRenderLightPage* shown = CurrentPage();
+    if (!shown) return;
+    for (CRenderLightPage* page : {static_cast<CRenderLightPage*>(&m_ambient), static_cast<CRenderLightPage*>(&m_distant),
+                                   static_cast<CRenderLightPage*>(&m_eye), static_cast<CRenderLightPage*>(&m_point),
+                                   static_cast<CRenderLightPage*>(&m_spot)})
+        page->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+}
+
+void CRenderLightSheet_Big::RepaintPreview(BOOL clear)
+{
+    if (!m_bInitialised) return;
+    if (clear) m_pPreview->MarkOutOfDate();
+    else m_pPreview->Invalidate();
+}
+
+void CRenderLightSheet_Big::RefreshList()
+{
+    if (!m_pOwner || !m_list.m_hWnd) return;
+    m_pOwner->FillItemList(m_list);
+    UpdateDeleteButton();
+}
+
+void CRenderLightSheet_Big::OnRenderPreview()
+{
+    if (m_bInitialised) m_pPreview->Render(0);
+}
+
+void CRenderLightSheet_Big::OnListClick(NMHDR*, LRESULT*)
+{
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (!m_bInitialised || row < 0 || !m_pOwner) return;
+    m_pOwner->SelectItem(int(m_list.GetItemData(row)), FALSE);
+    UpdateDeleteButton();
+}
+
+void CRenderLightSheet_Big::OnListDoubleClick(NMHDR*, LRESULT*)
+{
+    if (m_bInitialised && m_pOwner) m_pOwner->ToggleItemOn(m_list);
+}
+
+void CRenderLightSheet_Big::OnNewLight()
+{
+    CDlgNewLight dialog(this);
+    dialog.m_nType = LIGHT_SPOT;
+    if (dialog.DoModal() == IDOK && m_pOwner) m_pOwner->AddItem(dialog.m_nType, dialog.m_strName);
+}
+
+void CRenderLightSheet_Big::OnDeleteLight()
+{
+    if (m_bInitialised && m_pOwner) m_pOwner->DeleteSelectedItem(m_list);
+    UpdateDeleteButton();
+}
+
+BOOL CRenderLightSheet_Big::WriteLightSet(const CString& folder, const CString& name)
+{
+    CRenderLightSet set;
+    set.name = name;
+    set.secondText = m_pOwner->m_strCatalogGroup;
+    if (m_pOwner->CollectItems(set) == 0) return TRUE;
+    const CString item = JoinPath(folder, name + ".mat").c_str();
+    const CString picture = JoinPath(folder, name + ".bmp").c_str();
+    std::vector<CRenderLightProperty*>* current = m_pPreview->renderer.externalLights;
+    m_pPreview->renderer.externalLights = &set.lights;
+    const BOOL written = set.SaveItemFile(item) && m_pPreview->RenderToFile(picture.c_str());
+    m_pPreview->renderer.externalLights = current;
+    set.DeleteLights();
+    if (!written) {
+        AfxMessageBox((CString("光源セットの保存に失敗しました。\n") + item).c_str());
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CRenderLightSheet_Big::OnOK()
+{
+    if (!m_pOwner) return;
+    CDlgCatalogSave dialog(this);
+    dialog.m_bFixedGroup = 1;
+    dialog.m_strRootFolder = CatalogKindFolder(kCatalogLightSet);
+    dialog.m_strName = m_pOwner->m_strCatalogItem;
+    dialog.m_strGroupName = m_pOwner->m_strCatalogGroup;
+    if (dialog.DoModal() == IDOK) {
+        if (!ConfirmItemOverwrite(JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat").c_str())) return;
+        if (!WriteLightSet(dialog.m_strChosenFolder, dialog.m_strName)) return;
+        m_pOwner->m_strCatalogGroup = dialog.m_strGroupName;
+        m_pOwner->m_strCatalogItem = dialog.m_strName;
+    }
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderLightSheet_Big::OnCancel()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
