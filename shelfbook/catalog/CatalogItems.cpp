@@ -5,6 +5,7 @@
 #include "Helper.h"
 #include "MessageService.h"
 #include "NameDialogs.h"
+#include "SelFolderDialog.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 
@@ -101,6 +102,46 @@ void CShelfbook::RenameItem(const CString& file)
     }
     MoveFileOrFolder(bitmap.c_str(), renamedBitmap.c_str());
     UpdateFolder(m_strItemFolder);
+}
+
+void CShelfbook::MoveItem(const CString& file)
+{
+    const PartPath part(file);
+    CString dest = part.folder + "/";
+    shelfbook::CDlgSelFolder dialog("移動先のフォルダを選択してください");
+    dialog.m_strRootFolder = m_strRootPath;
+    if (dialog.SelectFolder(dest) != IDOK || !PathExists(file.c_str())) return;
+    if (WithoutTrailingSeparators(ToSlashPath(dest.c_str())).CompareNoCase(part.folder.c_str()) == 0) {
+        Exclaim("移動元と移動先が同じです。");
+        return;
+    }
+    const CString bitmap = BitmapOf(part);
+    const CString target = part.In(dest);
+    const CString targetBitmap = part.BitmapIn(dest);
+    for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path);
+    if (IsReadOnly(file)) {
+        Exclaim("移動しようとしている部品は読み取り専用になっています。\n\n部品を移動することはできませんでした。");
+        return;
+    }
+    if (PathExists(target.c_str())) {
+        if (IsReadOnly(target)) {
+            Exclaim("移動しようとしているフォルダには同じ部品が存在\nしており、その部品は読み取り専用になっています。\n\n"
+                    "部品を移動することはできませんでした。");
+            return;
+        }
+        if (AfxMessageBox("移動しようとしているフォルダには同じ部品が存在しています。\n\n上書きしてもよろしいですか？",
+                          MB_YESNO | MB_ICONINFORMATION) != IDYES)
+            return;
+        RemovePath(target.c_str());
+        RemovePath(targetBitmap.c_str());
+    }
+    if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
+        Exclaim("移動に失敗しました。");
+        return;
+    }
+    MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+    UpdateFolder(part.folder);
+    UpdateFolder(WithoutTrailingSeparators(dest));
 }
 
 void CShelfbook::FindItem()

@@ -1,0 +1,44 @@
+#include "SelFolderDialog.h"
+
+#include "FolderDialog.h"
+#include "Wnd.h"
+
+namespace shelfbook {
+
+namespace {
+
+int SelectStartFolder(HWND window, UINT message, LPARAM, LPARAM data)
+{
+    if (message == BFFM_INITIALIZED && data) SendMessage(window, BFFM_SETSELECTION, TRUE, data);
+    return 0;
+}
+
+}  // namespace
+
+CDlgSelFolder::CDlgSelFolder(const char* title, CWnd* pParent) : m_strTitle(title ? title : ""), m_pParent(pParent) {}
+
+int CDlgSelFolder::SelectFolder(CString& folder)
+{
+    CString start = folder;
+    while (start.GetLength() > 1 && (start.back() == '/' || start.back() == '\\')) start.pop_back();
+    BROWSEINFO info;
+    info.hwndOwner = m_pParent ? m_pParent->m_hWnd : nullptr;
+    info.pidlRoot = m_strRootFolder.IsEmpty() ? nullptr : ILCreateFromPath(m_strRootFolder.c_str());
+    info.lpszTitle = m_strTitle.c_str();
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    info.lpfn = SelectStartFolder;
+    info.lParam = reinterpret_cast<LPARAM>(start.c_str());
+    LPITEMIDLIST item = SHBrowseForFolder(&info);
+    CoTaskMemFree(info.pidlRoot);
+    if (!item) return IDCANCEL;
+    char chosen[MAX_PATH];
+    const BOOL hasPath = SHGetPathFromIDList(item, chosen);
+    CoTaskMemFree(item);
+    if (!hasPath) return IDCANCEL;
+    m_strFolder = chosen;
+    if (m_strFolder.IsEmpty() || m_strFolder.back() != '/') m_strFolder += "/";
+    folder = m_strFolder;
+    return IDOK;
+}
+
+}  // namespace shelfbook
