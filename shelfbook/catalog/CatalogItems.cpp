@@ -50,6 +50,21 @@ bool IsReadOnly(const CString& path)
 
 void Exclaim(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
 
+// Moves the part and its bitmap onto the targets, replacing what lies there; false, told with failed, when the
+// part does not move.
+bool MoveWithBitmap(const CString& file, const CString& bitmap, const CString& target, const CString& targetBitmap,
+                    const char* failed)
+{
+    RemovePath(target.c_str());
+    RemovePath(targetBitmap.c_str());
+    if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
+        Exclaim(failed);
+        return false;
+    }
+    MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+    return true;
+}
+
 }  // namespace
 
 void CShelfbook::AppendItem2(const CString& file)
@@ -132,14 +147,8 @@ void CShelfbook::MoveItem(const CString& file)
         if (AfxMessageBox("移動しようとしているフォルダには同じ部品が存在しています。\n\n上書きしてもよろしいですか？",
                           MB_YESNO | MB_ICONINFORMATION) != IDYES)
             return;
-        RemovePath(target.c_str());
-        RemovePath(targetBitmap.c_str());
     }
-    if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
-        Exclaim("移動に失敗しました。");
-        return;
-    }
-    MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+    if (!MoveWithBitmap(file, bitmap, target, targetBitmap, "移動に失敗しました。")) return;
     UpdateFolder(part.folder);
     UpdateFolder(WithoutTrailingSeparators(dest));
 }
@@ -189,13 +198,7 @@ void CShelfbook::RemoveItem(const CString& file)
             Exclaim(readOnly);
             return;
         }
-        RemovePath(target.c_str());
-        RemovePath(targetBitmap.c_str());
-        if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
-            Exclaim("部品の削除に失敗しました。");
-            return;
-        }
-        MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+        if (!MoveWithBitmap(file, bitmap, target, targetBitmap, "部品の削除に失敗しました。")) return;
         UpdateFolder(part.folder);
         UpdateFolder(m_strGomibakoPath);
         return;

@@ -28,15 +28,9 @@ int CDlgSelFolder::SelectFolder(CString& folder)
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = SelectStartFolder;
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());
-    LPITEMIDLIST item = SHBrowseForFolder(&info);
+    const int result = BrowseForFolderPath(info, m_strFolder);
     CoTaskMemFree(info.pidlRoot);
-    if (!item) return IDCANCEL;
-    char chosen[MAX_PATH];
-    const BOOL hasPath = SHGetPathFromIDList(item, chosen);
-    CoTaskMemFree(item);
-    if (!hasPath) return IDCANCEL;
-    m_strFolder = chosen;
-    if (m_strFolder.IsEmpty() || m_strFolder.back() != '/') m_strFolder += "/";
+    if (result != IDOK) return IDCANCEL;
     folder = m_strFolder;
     return IDOK;
 }

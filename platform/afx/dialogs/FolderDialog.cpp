@@ -151,3 +151,16 @@ void CoTaskMemFree(void* memory)
 {
     delete static_cast<ITEMIDLIST*>(memory);
 }
+
+int BrowseForFolderPath(BROWSEINFO& info, CString& chosen)
+{
+    LPITEMIDLIST item = SHBrowseForFolder(&info);
+    if (!item) return IDCANCEL;
+    char path[MAX_PATH];
+    const BOOL hasPath = SHGetPathFromIDList(item, path);
+    CoTaskMemFree(item);
+    if (!hasPath) return IDCANCEL;
+    chosen = path;
+    if (chosen.IsEmpty() || chosen.back() != '/') chosen += "/";
+    return IDOK;
+}

@@ -40,3 +40,5 @@ LPITEMIDLIST ILCreateFromPath(const char* path);
 // The folder's path into path (MAX_PATH bytes); FALSE for an item without one.
 BOOL SHGetPathFromIDList(LPITEMIDLIST item, char* path);
 void CoTaskMemFree(void* memory);
+// Runs the browser; IDOK with the chosen folder's path in chosen, a "/" at its end, or IDCANCEL.
+int BrowseForFolderPath(BROWSEINFO& info, CString& chosen);
