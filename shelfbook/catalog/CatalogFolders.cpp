@@ -1,6 +1,9 @@
-// CShelfbook: copying a folder's parts in and removing a folder tree.
+// CShelfbook: copying a folder's parts in, removing a folder tree, and the user's adding of folders.
 #include "FileAttributes.h"
 #include "FolderEntries.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "SelFolderDialog.h"
 #include "Shelfbook.h"
 
 #include <filesystem>
@@ -84,4 +87,25 @@ void CShelfbook::RemoveFolderTree(const CString& folder, int toTrash)
     }
     ClearReadOnly(folder);
     RemovePath(folder.c_str());
+}
+
+void CShelfbook::AppendFolder()
+{
+    CString source = m_strRootPath;
+    shelfbook::CDlgSelFolder dialog("追加するフォルダを選択してください");
+    if (dialog.SelectFolder(source) != IDOK) return;
+    source = WithoutTrailingSeparators(source);
+    CString name;
+    SplitPath(source.c_str(), nullptr, nullptr, &name, nullptr);
+    const CString target = WithoutTrailingSeparators(m_strRootPath) + "/" + name;
+    if (IsFolderPath(target.c_str()) &&
+        AfxMessageBox("追加しようとしているフォルダは既にパーツブラウザに存在しています。\n\n上書きして追加しますか？",
+                      MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    ExecuteCopyFolder(source, target);
+    // A folder copied over keeps its one tab.
+    if (IsExistFolder(target))
+        UpdateFolder(target);
+    else
+        AddFolder(target);
 }

@@ -5,6 +5,7 @@
 #include "Helper.h"
 #include "MessageService.h"
 #include "NameDialogs.h"
+#include "SelFolderDialog.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 
@@ -48,6 +49,21 @@ bool IsReadOnly(const CString& path)
 }
 
 void Exclaim(const char* text) { AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION); }
+
+// Moves the part and its bitmap onto the targets, replacing what lies there; false, told with failed, when the
+// part does not move.
+bool MoveWithBitmap(const CString& file, const CString& bitmap, const CString& target, const CString& targetBitmap,
+                    const char* failed)
+{
+    RemovePath(target.c_str());
+    RemovePath(targetBitmap.c_str());
+    if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
+        Exclaim(failed);
+        return false;
+    }
+    MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+    return true;
+}
 
 }  // namespace
 
@@ -103,6 +119,40 @@ void CShelfbook::RenameItem(const CString& file)
     UpdateFolder(m_strItemFolder);
 }
 
+void CShelfbook::MoveItem(const CString& file)
+{
+    const PartPath part(file);
+    CString dest = part.folder + "/";
+    shelfbook::CDlgSelFolder dialog("移動先のフォルダを選択してください");
+    dialog.m_strRootFolder = m_strRootPath;
+    if (dialog.SelectFolder(dest) != IDOK || !PathExists(file.c_str())) return;
+    if (WithoutTrailingSeparators(ToSlashPath(dest.c_str())).CompareNoCase(part.folder.c_str()) == 0) {
+        Exclaim("移動元と移動先が同じです。");
+        return;
+    }
+    const CString bitmap = BitmapOf(part);
+    const CString target = part.In(dest);
+    const CString targetBitmap = part.BitmapIn(dest);
+    for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path);
+    if (IsReadOnly(file)) {
+        Exclaim("移動しようとしている部品は読み取り専用になっています。\n\n部品を移動することはできませんでした。");
+        return;
+    }
+    if (PathExists(target.c_str())) {
+        if (IsReadOnly(target)) {
+            Exclaim("移動しようとしているフォルダには同じ部品が存在\nしており、その部品は読み取り専用になっています。\n\n"
+                    "部品を移動することはできませんでした。");
+            return;
+        }
+        if (AfxMessageBox("移動しようとしているフォルダには同じ部品が存在しています。\n\n上書きしてもよろしいですか？",
+                          MB_YESNO | MB_ICONINFORMATION) != IDYES)
+            return;
+    }
+    if (!MoveWithBitmap(file, bitmap, target, targetBitmap, "移動に失敗しました。")) return;
+    UpdateFolder(part.folder);
+    UpdateFolder(WithoutTrailingSeparators(dest));
+}
+
 void CShelfbook::FindItem()
 {
     constexpr const char* kNotFound = "該当する部品が見つかりませんでした";
@@ -148,13 +198,7 @@ void CShelfbook::RemoveItem(const CString& file)
             Exclaim(readOnly);
             return;
         }
-        RemovePath(target.c_str());
-        RemovePath(targetBitmap.c_str());
-        if (!MoveFileOrFolder(file.c_str(), target.c_str())) {
-            Exclaim("部品の削除に失敗しました。");
-            return;
-        }
-        MoveFileOrFolder(bitmap.c_str(), targetBitmap.c_str());
+        if (!MoveWithBitmap(file, bitmap, target, targetBitmap, "部品の削除に失敗しました。")) return;
         UpdateFolder(part.folder);
         UpdateFolder(m_strGomibakoPath);
         return;

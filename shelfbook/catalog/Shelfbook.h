@@ -103,6 +103,9 @@ public:
     int IsUnderRoot(const CString& folder) const;
     // 1 when the folder lies below the root at any depth.
     int IsMinionRoot(const CString& folder) const;
+    // Asks for any folder and copies its parts into the root's folder of its name (the part after a last dot
+    // left out), asking first when that folder exists, and adds its tab.
+    void AppendFolder();
     // Copies the part files and bitmaps (".bmp", ".wjp", ".wjf", any case) of one folder into another,
     // created when missing, replacing files of the same name; subfolders are not copied. Source and
     // target being one folder copies nothing. Returns 1.
@@ -125,6 +128,9 @@ public:
     void RenameItem(const CString& file);
     // Asks, then moves the part and its bitmap into the trash; inside the trash, or without one, they are deleted.
     void RemoveItem(const CString& file);
+    // Asks for a folder below the root and moves the part and its bitmap there, asking before a part of that name
+    // is replaced. The same folder, or a read-only part of that name there, is told and nothing moves.
+    void MoveItem(const CString& file);
     // Asks for a name (the find dialog) and walks the folders' tabs, the recent parts left out: first for a part of
     // that name (case ignored), then for parts whose names hold it; each candidate is selected in its shown tab and
     // offered, Yes ending the search. Cancel in the first walk skips the second; none found is said so.

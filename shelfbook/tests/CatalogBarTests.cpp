@@ -2,6 +2,7 @@
 // with their thumbnails or the stand-by cross, a double click handing a part to the host, a vanished recent part
 // told and dropped, the bar shown, hidden and docked back.
 #include "BCGFrame.h"
+#include "FolderDialog.h"
 #include "FrameWnd.h"
 #include "Gdi.h"
 #include "ImageCodecs.h"
@@ -268,6 +269,88 @@ TEST_F(CatalogBarTest, IconSizesReachEveryListAndRemovingAFolderTakesItsTab)
     EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "外柵", "ごみ箱"}));
     ASSERT_EQ(m_messages.Texts().size(), 1u);
     EXPECT_NE(m_messages.Texts()[0].Find("部品は 『ごみ箱』 に保管されます"), -1);
+}
+
+// The popup's move puts the part into the folder chosen and both lists show it where it is now; its add-folder copies
+// a folder's parts in under the folder's name, one tab however often it is added.
+TEST_F(CatalogBarTest, ThePartsMenuMovesAPartAndAddsAFolder)
+{
+    const fs::path base = m_root / "基礎";
+    const fs::path fence = m_root / "外柵";
+    WriteFile(base / "台石.wjf", "part");
+    WriteFile(fence / "柱.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    CShelfbookView* from = ViewOf(base);
+    CShelfbookView* to = ViewOf(fence);
+    ASSERT_TRUE(from && to);
+    from->LoadItems();
+    to->LoadItems();
+    m_catalogue->AddRecentList((fence / "柱.wjf").string().c_str());
+    m_catalogue->CreateRecentList();
+
+    const struct {
+        CShelfbookView* view;
+        const char* row;
+        UINT id;
+    } greyed[] = {
+        {m_catalogue->m_wndBar.m_pRecentView, "柱", ID_SHELFBOOK_MOVE_PART},
+        {m_catalogue->m_wndBar.m_pRecentView, "柱", ID_SHELFBOOK_ADD_FOLDER},
+        {ViewOf(m_root / kTrashFolderName), nullptr, ID_SHELFBOOK_ADD_FOLDER},
+        {from, nullptr, ID_SHELFBOOK_MOVE_PART},
+    };
+    for (const auto& g : greyed) {
+        if (g.row) SelectRow(*g.view, g.row);
+        CPopupMenuChooser chooser;
+        chooser.Then(g.id);
+        OpenMenu(*g.view);
+        EXPECT_EQ(chooser.Missed(), std::vector<UINT>{g.id}) << g.id;
+    }
+
+    SelectRow(*from, "台石");
+    m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+        d.Type(IDC_FOLDER_PATH, fence.string().c_str());
+        d.Click(IDOK);
+    });
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_MOVE_PART);
+        OpenMenu(*from);
+        AfxDeliverPostedMessages();
+        EXPECT_TRUE(chooser.Missed().empty());
+    }
+    EXPECT_TRUE(fs::exists(fence / "台石.wjf"));
+    EXPECT_EQ(from->GetItemCount(), 0);
+    ASSERT_EQ(to->GetItemCount(), 2) << "the target folder is listed again";
+    EXPECT_EQ(to->GetItem(0)->name, "台石");
+
+    const fs::path lanterns = m_folder / "elsewhere" / "灯籠.旧";
+    WriteFile(lanterns / "灯籠.wjp", "new");
+    const struct {
+        const char* name;
+        int answer;   // to the question whether to copy over; 0: none asked
+        const char* part;
+    } adds[] = {{"first", 0, "new"}, {"again, no", IDNO, "changed"}, {"again, yes", IDYES, "new"}};
+    for (const auto& a : adds) {
+        SCOPED_TRACE(a.name);
+        if (a.answer) WriteFile(m_root / "灯籠" / "灯籠.wjp", "changed");
+        m_messages.Clear();
+        if (a.answer) m_messages.QueueAnswer(a.answer);
+        m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_FOLDER_PATH), m_root.string()) << "starts at the root";
+            d.Type(IDC_FOLDER_PATH, lanterns.string().c_str());
+            d.Click(IDOK);
+        });
+        CPopupMenuChooser chooser;
+        chooser.Then(ID_SHELFBOOK_ADD_FOLDER);
+        OpenMenu(*from);
+        AfxDeliverPostedMessages();
+        EXPECT_EQ(ReadFile(m_root / "灯籠" / "灯籠.wjp"), a.part);
+        EXPECT_EQ(m_messages.Texts().size(), a.answer ? 1u : 0u);
+        EXPECT_EQ(Labels(), (std::vector<CString>{"最近使った部品", "基礎", "外柵", "ごみ箱", "灯籠"}));
+    }
+    CShelfbookView* added = ViewOf(m_root / "灯籠");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetItemCount(), 1) << "the folder copied over is listed again";
 }
 
 // The popup's sort orders put the rows in the order of their names or of their files' dates, case ignored; the

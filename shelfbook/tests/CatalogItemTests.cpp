@@ -1,6 +1,7 @@
-// Part items on disk: adding, renaming and deleting a part with its bitmap, the questions asked and the
+// Part items on disk: adding, renaming, moving and deleting a part with its bitmap, the questions asked and the
 // refusals told, the files left as they were at a refusal.
 #include "FileAttributes.h"
+#include "FolderDialog.h"
 #include "ShelfbookFixture.h"
 #include "ShelfbookResource.h"
 
@@ -123,6 +124,85 @@ TEST_F(CatalogItemTest, RenamingTakesTheBitmapAlongAndRefusesATakenName)
         if (c.message) EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{c.message}));
         else EXPECT_TRUE(m_messages.Texts().empty());
     }
+}
+
+// A move answered in the folder browser: where the part and its bitmap end, and what is said.
+TEST_F(CatalogItemTest, MovingTakesTheBitmapAlongAsksBeforeReplacingAndRefusesItsOwnFolder)
+{
+    const fs::path fence = m_root / "外柵";
+    const fs::path part = m_base / "台石.wjf";
+    const struct {
+        const char* name;
+        fs::path chosen;       // empty: the browser is cancelled
+        const char* present;   // what the target folder holds already, or none
+        bool readOnlyTarget;
+        int answer;
+        bool moved;
+        const char* message;   // the first message, or none
+    } cases[] = {
+        {"into another folder", fence, nullptr, false, 0, true, nullptr},
+        {"into its own folder", m_base, nullptr, false, 0, false, "移動元と移動先が同じです。"},
+        {"cancelled", fs::path(), nullptr, false, 0, false, nullptr},
+        {"over a part, yes", fence, "older", false, IDYES, true,
+         "移動しようとしているフォルダには同じ部品が存在しています。\n\n上書きしてもよろしいですか？"},
+        {"over a part, no", fence, "older", false, IDNO, false,
+         "移動しようとしているフォルダには同じ部品が存在しています。\n\n上書きしてもよろしいですか？"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(fence);
+        fs::create_directories(fence);
+        WriteFile(part, "part");
+        WriteFile(m_base / "台石.BMP", "picture");
+        if (c.present) WriteFile(fence / "台石.wjf", c.present);
+        m_messages.Clear();
+        if (c.answer) m_messages.QueueAnswer(c.answer);
+        m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(IDC_FOLDER_PATH), m_base.string()) << "starts at the part's folder";
+            if (c.chosen.empty()) {
+                d.Click(IDCANCEL);
+                return;
+            }
+            d.Type(IDC_FOLDER_PATH, c.chosen.string().c_str());
+            d.Click(IDOK);
+        });
+        m_catalogue.MoveItem(part.string().c_str());
+        EXPECT_EQ(m_responder.Pending(), 0);
+        EXPECT_EQ(fs::exists(part), !c.moved);
+        EXPECT_EQ(fs::exists(m_base / "台石.BMP"), !c.moved);
+        EXPECT_EQ(ReadFile(fence / "台石.wjf"), c.moved ? "part" : c.present ? c.present : "");
+        EXPECT_EQ(fs::exists(fence / "台石.bmp"), c.moved);
+        if (c.message) {
+            ASSERT_FALSE(m_messages.Texts().empty());
+            EXPECT_EQ(m_messages.Texts()[0], c.message);
+        } else {
+            EXPECT_TRUE(m_messages.Texts().empty());
+        }
+    }
+}
+
+TEST_F(CatalogItemTest, MovingChoosesOnlyFoldersBelowTheRootAndAVanishedPartDoesNothing)
+{
+    const fs::path outside = m_folder / "outside";
+    fs::create_directories(outside);
+    WriteFile(m_base / "柱.wjf", "part");
+    m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+        d.Type(IDC_FOLDER_PATH, outside.string().c_str());
+        d.Click(IDOK);
+        EXPECT_EQ(d.Text(IDC_FOLDER_PATH), outside.string()) << "the browser stays open";
+        d.Click(IDCANCEL);
+    });
+    m_catalogue.MoveItem((m_base / "柱.wjf").string().c_str());
+    EXPECT_EQ(ReadFile(m_base / "柱.wjf"), "part");
+    EXPECT_TRUE(fs::is_empty(outside));
+
+    m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
+        d.Type(IDC_FOLDER_PATH, m_trash.string().c_str());
+        d.Click(IDOK);
+    });
+    m_catalogue.MoveItem((m_base / "消えた.wjf").string().c_str());
+    EXPECT_TRUE(m_messages.Texts().empty());
+    EXPECT_TRUE(fs::is_empty(m_trash));
 }
 
 }  // namespace

@@ -28,10 +28,14 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_PART, OnRemovePart)
     ON_COMMAND(ID_SHELFBOOK_ADD_PART, OnAddPart)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_FOLDER, OnRemoveFolder)
+    ON_COMMAND(ID_SHELFBOOK_MOVE_PART, OnMovePart)
+    ON_COMMAND(ID_SHELFBOOK_ADD_FOLDER, OnAddFolder)
     ON_COMMAND_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnIconSize)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_RENAME_PART, OnUpdatePartCommand)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_REMOVE_PART, OnUpdatePartCommand)
+    ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_MOVE_PART, OnUpdatePartCommand)
     ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_ADD_PART, OnUpdateAddPart)
+    ON_UPDATE_COMMAND_UI(ID_SHELFBOOK_ADD_FOLDER, OnUpdateAddPart)
     ON_UPDATE_COMMAND_UI_RANGE(ID_SHELFBOOK_ICON_LARGE, ID_SHELFBOOK_ICON_SMALL, OnUpdateIconSize)
     ON_COMMAND_RANGE(ID_SHELFBOOK_SORT_NAME_UP, ID_SHELFBOOK_SORT_DATE_DOWN, OnSortType)
     ON_COMMAND(ID_SHELFBOOK_FIND_PART, OnFindPart)
@@ -295,6 +299,19 @@ void CShelfbookView::OnRemovePart()
 {
     const std::vector<const CPartsListItem*> items = SelectedItems();
     if (!items.empty() && g_pcShelfbook) g_pcShelfbook->RemoveItem(CString(items.front()->path));
+}
+
+void CShelfbookView::OnMovePart()
+{
+    const std::vector<const CPartsListItem*> items = SelectedItems();
+    if (items.empty() || !g_pcShelfbook) return;
+    g_pcShelfbook->MoveItem(CString(items.front()->path));
+    Sort();
+}
+
+void CShelfbookView::OnAddFolder()
+{
+    if (g_pcShelfbook) g_pcShelfbook->AppendFolder();
 }
 
 void CShelfbookView::OnAddPart()

@@ -65,11 +65,14 @@ protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSetFocus(CWnd* pOldWnd);
     void OnClick(NMHDR* pNotify, LRESULT* pResult);
-    // The parts' popup (second of menu 2000): rename, delete, add a part, the icon sizes.
+    // The parts' popup (second of menu 2000): rename, delete and move a part, add a part or a folder, find a part,
+    // the icon sizes and the sort orders.
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnRenamePart();
     void OnRemovePart();
     void OnAddPart();
+    void OnMovePart();
+    void OnAddFolder();
     void OnRemoveFolder();
     void OnIconSize(UINT nID);
     void OnSortType(UINT nID);

@@ -41,14 +41,7 @@ int CDlgSelFolder::DoModalWith(CString& path)
     info.ulFlags = BIF_RETURNONLYFSDIRS;
     info.lpfn = SelectStartFolder;
     info.lParam = reinterpret_cast<LPARAM>(start.c_str());
-    LPITEMIDLIST item = SHBrowseForFolder(&info);
-    if (!item) return IDCANCEL;
-    char chosen[MAX_PATH];
-    const BOOL hasPath = SHGetPathFromIDList(item, chosen);
-    CoTaskMemFree(item);
-    if (!hasPath) return IDCANCEL;
-    m_strPath = chosen;
-    if (m_strPath.IsEmpty() || m_strPath.back() != '/') m_strPath += "/";
+    if (BrowseForFolderPath(info, m_strPath) != IDOK) return IDCANCEL;
     path = m_strPath;
     return IDOK;
 }

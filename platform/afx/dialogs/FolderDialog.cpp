@@ -1,11 +1,13 @@
 #include "FolderDialog.h"
 
 #include "ControlKinds.h"
+#include "FolderEntries.h"
 #include "MessageService.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -48,7 +50,7 @@ public:
         GetDlgItemText(IDC_FOLDER_PATH, path);
         path.Trim();
         std::error_code error;
-        if (path.IsEmpty() || !std::filesystem::is_directory(path.c_str(), error)) {
+        if (path.IsEmpty() || !std::filesystem::is_directory(path.c_str(), error) || !IsBelowRoot(path)) {
             MessageBeep(0);
             return;
         }
@@ -99,6 +101,17 @@ protected:
     }
 
 private:
+    // Whether the folder is the browsing root or lies below it (always without a root).
+    bool IsBelowRoot(const CString& path) const
+    {
+        if (!m_info.pidlRoot) return true;
+        std::error_code error;
+        const std::filesystem::path root = std::filesystem::weakly_canonical(m_info.pidlRoot->path.c_str(), error);
+        const std::filesystem::path folder = std::filesystem::weakly_canonical(path.c_str(), error);
+        auto [rootEnd, folderAt] = std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+        return rootEnd == root.end() || (std::next(rootEnd) == root.end() && rootEnd->empty());
+    }
+
     void Select(const CString& path)
     {
         SetDlgItemText(IDC_FOLDER_PATH, path.c_str());
@@ -122,6 +135,11 @@ LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info)
     return new ITEMIDLIST{dialog.m_strChosen};
 }
 
+LPITEMIDLIST ILCreateFromPath(const char* path)
+{
+    return path ? new ITEMIDLIST{ToSlashPath(path)} : nullptr;
+}
+
 BOOL SHGetPathFromIDList(LPITEMIDLIST item, char* path)
 {
     if (!item || !path) return FALSE;
@@ -132,4 +150,17 @@ BOOL SHGetPathFromIDList(LPITEMIDLIST item, char* path)
 void CoTaskMemFree(void* memory)
 {
     delete static_cast<ITEMIDLIST*>(memory);
+}
+
+int BrowseForFolderPath(BROWSEINFO& info, CString& chosen)
+{
+    LPITEMIDLIST item = SHBrowseForFolder(&info);
+    if (!item) return IDCANCEL;
+    char path[MAX_PATH];
+    const BOOL hasPath = SHGetPathFromIDList(item, path);
+    CoTaskMemFree(item);
+    if (!hasPath) return IDCANCEL;
+    chosen = path;
+    if (chosen.IsEmpty() || chosen.back() != '/') chosen += "/";
+    return IDOK;
 }

@@ -24,7 +24,7 @@ using BFFCALLBACK = int (*)(HWND window, UINT message, LPARAM lParam, LPARAM dat
 
 struct BROWSEINFO {
     HWND hwndOwner = nullptr;
-    LPITEMIDLIST pidlRoot = nullptr;   // none: the whole file system
+    LPITEMIDLIST pidlRoot = nullptr;   // none: the whole file system; else only it and its folders are chosen
     char* pszDisplayName = nullptr;    // MAX_PATH bytes for the chosen folder's name, or none
     const char* lpszTitle = nullptr;
     UINT ulFlags = 0;
@@ -35,6 +35,10 @@ struct BROWSEINFO {
 
 // The chosen folder, or null when the user cancelled.
 LPITEMIDLIST SHBrowseForFolder(BROWSEINFO* info);
+// The item of a folder path (ILCreateFromPath), freed with CoTaskMemFree.
+LPITEMIDLIST ILCreateFromPath(const char* path);
 // The folder's path into path (MAX_PATH bytes); FALSE for an item without one.
 BOOL SHGetPathFromIDList(LPITEMIDLIST item, char* path);
 void CoTaskMemFree(void* memory);
+// Runs the browser; IDOK with the chosen folder's path in chosen, a "/" at its end, or IDCANCEL.
+int BrowseForFolderPath(BROWSEINFO& info, CString& chosen);
