@@ -12,6 +12,10 @@
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
 
+#include <QApplication>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTreeWidget>
 #include <chrono>
 
 
@@ -205,7 +209,17 @@ void SelectRow(CShelfbookView& view, const char* name)
     view.GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
-void OpenMenu(CShelfbookView& view) { view.SendMessage(WM_CONTEXTMENU, WPARAM(view.m_hWnd), MAKELPARAM(10, 10)); }
+// A right click as the list takes it: the button's release on its rows, in the icon view where it shows one.
+void OpenMenu(CShelfbookView& view)
+{
+    auto* list = reinterpret_cast<QTreeWidget*>(view.GetListCtrl().m_hWnd);
+    auto* icons = list->findChild<QListView*>();
+    QWidget* rows = icons && !icons->isHidden() ? icons->viewport() : list->viewport();
+    const QPoint at(10, 10);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(rows, &release);
+}
 
 TEST_F(CatalogBarTest, ThePartsMenuDeletesIntoTheTrashAndGreysWhatItCannotDo)
 {

@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_WM_SETFOCUS()
     ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
     ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
+    ON_NOTIFY(NM_RCLICK, CListView::kListId, OnRightClick)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_SHELFBOOK_RENAME_PART, OnRenamePart)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_PART, OnRemovePart)
@@ -274,6 +275,15 @@ std::vector<const CPartsListItem*> CShelfbookView::SelectedItems() const
     for (int row = m_pList->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_pList->GetNextItem(row, LVNI_SELECTED))
         if (const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row))) items.push_back(item);
     return items;
+}
+
+// The list takes its right button itself and tells it as NM_RCLICK: the menu opens at the cursor.
+void CShelfbookView::OnRightClick(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    CPoint cursor;
+    GetCursorPos(&cursor);
+    OnContextMenu(this, cursor);
 }
 
 void CShelfbookView::OnContextMenu(CWnd*, CPoint point)

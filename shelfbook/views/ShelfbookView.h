@@ -67,6 +67,7 @@ protected:
     void OnClick(NMHDR* pNotify, LRESULT* pResult);
     // The parts' popup (second of menu 2000): rename, delete and move a part, add a part or a folder, find a part,
     // the icon sizes and the sort orders.
+    void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
     void OnRenamePart();
     void OnRemovePart();
