@@ -6,6 +6,7 @@
 #include "MessageService.h"
 #include "Menu.h"
 #include "Resources.h"
+#include "Screens.h"
 #include "Shelfbook.h"
 #include "ShelfbookResource.h"
 #include "Thumbnails.h"
