@@ -3,7 +3,7 @@
 // Names have the system's shape: folder + up to three prefix characters + four hexadecimal digits
 // + ".TMP". A placeholder is created exclusively and never through a symbolic link, then deleted
 // again: callers get a free name and create the file themselves, some of them exclusively.
-#include "Helper.h"
+#include "TempFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -140,6 +140,15 @@ BOOL MakeTempFileName(CString& folder, const char* extension, UINT unique, const
     }
     unlink(placeholder.c_str());
     folder = finalName;
+    return TRUE;
+}
+
+BOOL CreateTempFile(CString& folder, const char* extension, const char* prefix)
+{
+    CString name = folder;
+    if (!MakeTempFileName(name, extension, 0, prefix) || CreatePlaceholder(name) != Placeholder::Created)
+        return FALSE;
+    folder = name;
     return TRUE;
 }
 

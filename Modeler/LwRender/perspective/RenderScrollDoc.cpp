@@ -6,6 +6,7 @@
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "RenderOutput.h"
+#include "TempFile.h"
 
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ BOOL CRenderScrollDoc::OnNewDocument()
         m_strPictureFile = m_pModelDoc->GetPictureFile();
     } else {
         CString path;
-        if (MakeTempFileName(path, nullptr, 0, "BMP")) m_strPictureFile = path;
+        if (CreateTempFile(path, nullptr, "BMP")) m_strPictureFile = path;
     }
     return TRUE;
 }

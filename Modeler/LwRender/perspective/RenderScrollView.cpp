@@ -20,6 +20,7 @@
 #include "ModelerDoc.h"
 #include "RenderMessages.h"
 #include "RenderOutput.h"
+#include "TempFile.h"
 
 #include <unistd.h>
 
@@ -331,7 +332,7 @@ void CRenderScrollView::BuildPicture()
     m_picture = std::move(picture);
     if (m_strRenderFile.IsEmpty()) {
         CString path;
-        if (MakeTempFileName(path, nullptr, 0, "BMP")) m_strRenderFile = path;
+        if (CreateTempFile(path, nullptr, "BMP")) m_strRenderFile = path;
     }
     if (!m_strRenderFile.IsEmpty()) {
         try {

@@ -18,6 +18,7 @@
 #include "RenderLightProperty.h"
 #include "ResourceIds.h"
 #include "Resources.h"
+#include "TempFile.h"
 
 #include <unistd.h>
 
@@ -59,9 +60,10 @@ CModelerDoc::CModelerDoc()
     InitializeRenderData();
     m_pGLWnd->CreateEx(0, nullptr, "For OpenGL", WS_CHILD, CRect(0, 0, 100, 100), g_pMainFrame, 0);
     m_pOffscreenViewport = std::make_unique<CGLViewport>(m_pGLWnd.get(), FALSE);
-    // The colour perspective's picture file; left empty when no name can be made.
+    // The colour perspective's picture file, this document's own; left empty when it cannot be
+    // created.
     CString picture;
-    if (MakeTempFileName(picture, nullptr, 0, "BMP")) m_strPictureFile = picture;
+    if (CreateTempFile(picture, nullptr, "BMP")) m_strPictureFile = picture;
 }
 
 CModelerDoc::~CModelerDoc()

@@ -224,4 +224,25 @@ TEST_F(DocumentCommands, BoundingBoxesCoverTheVisibleFaces)
     EXPECT_FALSE(m_document->QueryModelGeometry(CId(0, 999, 0, 0, 0), box, 1)) << "no such model";
 }
 
+TEST_F(DocumentCommands, ABodysBoxIsInModelCoordinatesWhereverItsFrameIs)
+{
+    // Each stone's frame is read in the frame current when it is defined, the stone before's; the
+    // stone's foot is centred on its frame's origin.
+    const int model = m_document->GetKernelModel();
+    const struct {
+        double x;
+        double box[6];
+    } placed[] = {{1000, {700, -100, 0, 1300, 100, 900}},
+                  {-1000, {-300, -100, 0, 300, 100, 900}},
+                  {500, {200, -100, 0, 800, 100, 900}}};
+    for (const auto& p : placed) {
+        SCOPED_TRACE(p.x);
+        const int body = AddStone(p.x, 600, 200, 900);
+        ASSERT_GT(body, 0);
+        double box[6] = {};
+        ASSERT_TRUE(m_document->QueryModelGeometry(CId(2, model, body, 0, 0), box, 1));
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(box[i], p.box[i], 1e-6) << i;
+    }
+}
+
 }  // namespace

@@ -411,3 +411,29 @@ TEST(RecentFileList, KeepsTheNewestFirstWithoutCaseDuplicatesAndShowsThemInTheMe
 }
 
 }  // namespace
+
+TEST_F(DocViewTest, AMaximisedDocumentWindowMinimisesAndRestoresWhileAnotherIsMaximised)
+{
+    ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* first = m_main->MDIGetActive();
+    first->ActivateFrame(SW_SHOWMAXIMIZED);
+    RunLoopFor(20);
+    ASSERT_TRUE(first->IsZoomed());
+    ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* second = m_main->MDIGetActive();
+    ASSERT_NE(first, second);
+    RunLoopFor(20);
+
+    first->ShowWindow(SW_MINIMIZE);
+    RunLoopFor(20);
+    EXPECT_TRUE(first->IsIconic());
+    second->ShowWindow(SW_SHOWMAXIMIZED);
+    second->ActivateFrame();
+    RunLoopFor(20);
+    EXPECT_TRUE(first->IsIconic()) << "maximising another window keeps this one minimised";
+    EXPECT_TRUE(second->IsZoomed());
+
+    first->ShowWindow(SW_RESTORE);
+    RunLoopFor(20);
+    EXPECT_FALSE(first->IsIconic());
+}

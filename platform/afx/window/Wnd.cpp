@@ -74,6 +74,18 @@ void ApplyTrackingSizes(CWnd& wnd)
         outer->setMinimumSize(std::max<int>(sizes.ptMinTrackSize.x, 0), std::max<int>(sizes.ptMinTrackSize.y, 0));
 }
 
+// A document window in an MDI area that shows its windows maximised would be maximised again as
+// soon as it gave up activation: minimising, it asks the area not to.
+void ShowMinimised(QWidget* outer)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    const bool kept = area && area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    if (area) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    outer->showMinimized();
+    if (area) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, kept);
+}
+
 }  // namespace
 
 const RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
@@ -396,7 +408,7 @@ BOOL CWnd::ShowWindow(int nCmdShow)
     case SW_HIDE: outer->hide(); break;
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: outer->showMinimized(); break;
+    case SW_MINIMIZE: ShowMinimised(outer); break;
     case SW_SHOWNORMAL:
     case SW_RESTORE: outer->showNormal(); break;
     case SW_SHOWNA:
@@ -570,7 +582,7 @@ BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* placement)
     switch (placement->showCmd) {
     case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE: outer->showMinimized(); break;
+    case SW_MINIMIZE: ShowMinimised(outer); break;
     case SW_HIDE: outer->hide(); break;
     case SW_SHOWNA:
     case SW_SHOWNOACTIVATE:

@@ -1,4 +1,4 @@
-#include "Helper.h"
+#include "TempFile.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +157,29 @@ TEST_F(TempFileTest, UnwritableFolderGetsTheFallbackName)
         EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
         EXPECT_EQ(name.find_first_not_of("0123456789", prefix.size()), prefix.size() + 4) << name;
         EXPECT_EQ(name.substr(prefix.size() + 4), c.ending) << name;
+    }
+}
+
+TEST_F(TempFileTest, CreateTempFileOwnsItsFileOrAnswersFalse)
+{
+    CString name = Folder();
+    ASSERT_TRUE(CreateTempFile(name, nullptr, "BMP"));
+    const fs::path path(name.c_str());
+    EXPECT_EQ(path.parent_path(), m_folder);
+    EXPECT_EQ(path.filename().string().rfind("BMP", 0), 0u) << name;
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    EXPECT_EQ(fs::file_size(path), 0u);
+    EXPECT_EQ(CountEntries(), 1) << "the file alone";
+
+    // A folder that cannot take a file (here gone after it was chosen) makes only the fallback
+    // name, which is never created: no file.
+    fs::create_directories(m_folder / "gone");
+    ASSERT_TRUE(SetTempFolder((m_folder / "gone").c_str()));
+    fs::remove(m_folder / "gone");
+    for (const CString& given : {CString(), CString("/nonexistent/folder")}) {
+        CString unmade = given;
+        EXPECT_FALSE(CreateTempFile(unmade, ".bmp", "BMP")) << given;
+        EXPECT_EQ(unmade, given);
     }
 }
 

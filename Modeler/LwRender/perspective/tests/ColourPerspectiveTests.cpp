@@ -7,6 +7,7 @@
 #include "ChildFrameRenderScroll.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
+#include "DocTemplate.h"
 #include "FileDialog.h"
 #include "FileKinds.h"
 #include "FilePreviewImageDialog.h"
@@ -296,12 +297,19 @@ TEST_F(ColourPerspective, UnreadablePhotosChangeNothing)
     EXPECT_EQ(view->GetPicture().DibBits(), before);
 }
 
-TEST_F(ColourPerspective, ExportsAndClosingAreRefusedWhileRenderingAndClosingDeletesThePictureFiles)
+TEST_F(ColourPerspective, ExportsAndClosingAreRefusedWhileRenderingAndClosingDeletesThePictureFilesAndRestoresThe3DWindow)
 {
     PrepareStone();
-    MakePerspective();
+    CFrameWnd* modelFrame = m_view->GetParentFrame();
+    ASSERT_NE(modelFrame, nullptr);
+    // The 3D window is down from before the posted render until the colour perspective closes.
+    CCommandManager::Execute(37015);
     CRenderScrollView* view = PerspectiveView();
     ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->IsImageReady());
+    EXPECT_TRUE(modelFrame->IsIconic());
+    for (int i = 0; i < 20 && !view->IsImageReady(); ++i) AfxPumpMessage();
+    ASSERT_TRUE(view->IsImageReady());
     const CString pictureFile = m_document->GetPictureFile();
     const CString renderFile = view->GetRenderFile();
     ASSERT_TRUE(std::filesystem::exists(pictureFile.c_str()));
@@ -321,11 +329,39 @@ TEST_F(ColourPerspective, ExportsAndClosingAreRefusedWhileRenderingAndClosingDel
     EXPECT_NE(Perspective(), nullptr) << "no close while a render runs";
     CloseRenderOutput();
 
+    EXPECT_TRUE(modelFrame->IsIconic());
     frame->SendMessage(WM_CLOSE, 0, 0);
     AfxPumpMessage();
+    EXPECT_FALSE(modelFrame->IsIconic());
     EXPECT_EQ(m_document->GetRenderDoc(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(pictureFile.c_str()));
     EXPECT_FALSE(std::filesystem::exists(renderFile.c_str()));
+}
+
+TEST_F(ColourPerspective, AModelWhosePictureFileCannotBeCreatedIsNotRendered)
+{
+    // The temporary folder goes away after it was chosen: the next 3D document gets no picture file.
+    const std::filesystem::path gone = m_root / "gone";
+    std::filesystem::create_directories(gone);
+    ASSERT_TRUE(SetTempFolder(gone.c_str()));
+    std::filesystem::remove(gone);
+    ASSERT_NE(m_app->m_pTemplate3D->OpenDocumentFile(nullptr), nullptr);
+    m_document = m_app->GetActiveModelerDoc();
+    m_view = m_app->GetActiveModelerView();
+    ASSERT_NE(m_document, nullptr);
+    ASSERT_NE(m_view, nullptr);
+    EXPECT_TRUE(m_document->GetPictureFile().IsEmpty()) << m_document->GetPictureFile().c_str();
+    SetTempFolder((m_root / "temp").c_str());
+
+    PrepareStone();
+    m_messages.Clear();
+    MakePerspective();
+    ASSERT_FALSE(m_messages.Texts().empty());
+    EXPECT_EQ(m_messages.Texts().back(), "カラーパースの画像ファイルを作成できません。");
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->IsImageReady());
+    EXPECT_FALSE(std::filesystem::exists(gone));
 }
 
 TEST_F(ColourPerspective, TheZoomBoxSetsTheScaleAndResetZoomFindsItsEntry)

@@ -15,6 +15,7 @@
 #include "GLViewport.h"
 #include "IdentifiedPicture.h"
 #include "ImageColorPickDialog.h"
+#include "KitGeometry.h"
 #include "KitModel.h"
 #include "LetterpaneResource.h"
 #include "PhotoMatchCommand.h"
@@ -70,10 +71,12 @@ protected:
         d.Click(IDOK);
     }
 
-    // The stone on a slab, in red granite, lit by the sun from the front right; the stone's body.
+    // The stone on a slab away from the model's origin, in red granite, lit by the sun from the
+    // front right; the stone's body. The stone's frame is read in the slab's, so it stands at the
+    // slab frame's origin.
     int PrepareSite()
     {
-        const char* slab[] = {"#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
+        const char* slab[] = {"#h{Plane[[1500,800,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;",
                               "#c{Coord[300,300,-50]} #l{2000} #l{1600} #l{50} $Block;"};
         for (const char* text : slab)
             if (!m_document->ExecuteCommand(text, 1, 0)) return 0;
@@ -183,11 +186,17 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
     }
     ASSERT_EQ(responder.Pending(), 0);
     ASSERT_EQ(picked.size(), 5u);
+    // The picks are in the current work frame's coordinates, the box in the model's.
+    dbMatrix frameToModel;
+    rbFMatrix(rbFCurrent(), frameToModel, nullptr);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(picked[i].x, corners[i].x, 1e-3);
-        EXPECT_NEAR(picked[i].y, corners[i].y, 1e-3);
-        EXPECT_NEAR(picked[i].z, corners[i].z, 1e-3);
+        const double p[3] = {picked[i].x, picked[i].y, picked[i].z};
+        double inModel[3];
+        clTransPoint(frameToModel, p, inModel);
+        EXPECT_NEAR(inModel[0], corners[i].x, 1e-3);
+        EXPECT_NEAR(inModel[1], corners[i].y, 1e-3);
+        EXPECT_NEAR(inModel[2], corners[i].z, 1e-3);
     }
     ASSERT_EQ(bridge->m_storedViewOn[0], 1);
     CCommandManager::EndCommand();
