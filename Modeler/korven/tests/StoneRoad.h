@@ -13,6 +13,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
+#include "PopupMenuChooser.h"
 #include "ProgramRun.h"
 #include "RecordingCmdUI.h"
 #include "SplashWnd.h"
@@ -162,6 +163,21 @@ protected:
         m_view->SendMessage(WM_MOUSEMOVE, 0, where);
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
         m_view->SendMessage(WM_LBUTTONUP, 0, where);
+        Pump();
+    }
+
+    // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
+    void ChooseFromContextMenu(UINT item)
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(item);
+        CRect client;
+        m_view->GetClientRect(&client);
+        const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
+        m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
+        m_view->SendMessage(WM_RBUTTONUP, 0, where);
+        EXPECT_EQ(chooser.Pending(), 0) << "the context menu opened";
+        EXPECT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
         Pump();
     }
 
