@@ -109,14 +109,8 @@ TEST_F(RoundedStoneRoad, TheDieRoundedAndTheBaseChamferedStayAsMadeWhenOpenedAga
     EXPECT_GT(ChangedAround(before, after, {0, -250, 200}), 0) << "the chamfered edge";
 
     const std::string path = PathOf("rounded.wjl");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
-    m_document->OnCloseDocument();
-    Pump();
-    m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
-    ASSERT_NE(m_document, nullptr);
-    Pump();
-    m_view = m_app->GetActiveModelerView();
-    ASSERT_NE(m_view, nullptr);
+    SaveAndReopen(path);
+    if (HasFatalFailure()) return;
     ExpectVolumes(kDie, kChamferedBase);
 }
 

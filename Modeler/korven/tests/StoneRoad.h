@@ -181,6 +181,19 @@ protected:
         Pump();
     }
 
+    // The document saved under the path, closed and opened again from its file, with its view.
+    void SaveAndReopen(const std::string& path)
+    {
+        ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+        m_document->OnCloseDocument();
+        Pump();
+        m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
+        ASSERT_NE(m_document, nullptr);
+        Pump();
+        m_view = m_app->GetActiveModelerView();
+        ASSERT_NE(m_view, nullptr);
+    }
+
     // The command's message to the main frame, as its menu item sends it, and the messages it leaves run.
     void Command(UINT id)
     {
