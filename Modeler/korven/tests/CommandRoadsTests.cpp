@@ -1,6 +1,5 @@
 // The user's ways into and out of a command: the view's context menu, Esc and Enter in the view, Enter in
 // a panel and in the save dialog; and the view's selection while no command runs.
-#include "PopupMenuChooser.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
 
@@ -16,21 +15,6 @@ constexpr UINT kBlockCentrePrompt = 20732;
 
 class CommandRoad : public StoneRoad {
 protected:
-    // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
-    void ChooseFromContextMenu(UINT item)
-    {
-        CPopupMenuChooser chooser;
-        chooser.Then(item);
-        CRect client;
-        m_view->GetClientRect(&client);
-        const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
-        m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
-        m_view->SendMessage(WM_RBUTTONUP, 0, where);
-        EXPECT_EQ(chooser.Pending(), 0) << "the context menu opened";
-        EXPECT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
-        Pump();
-    }
-
     void PressKey(UINT key)
     {
         m_view->SendMessage(WM_KEYDOWN, key, 0);

@@ -107,14 +107,8 @@ TEST_F(EditRoad, ABlockMovedByTwoClicksStaysThereWhenOpenedAgainAndIsCopiedTwice
     Pump();
 
     const std::string path = PathOf("moved.wjl");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
-    m_document->OnCloseDocument();
-    Pump();
-    m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
-    ASSERT_NE(m_document, nullptr);
-    Pump();
-    m_view = m_app->GetActiveModelerView();
-    ASSERT_NE(m_view, nullptr);
+    SaveAndReopen(path);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(BodyExtents().size(), 1u);
     EXPECT_NEAR(BodyExtents()[0].first, -40 + moved, 1e-6) << "it stays there in the opened document";
     EXPECT_NEAR(BodyExtents()[0].second, 60 + moved, 1e-6);

@@ -13,6 +13,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MainFrame.h"
+#include "PopupMenuChooser.h"
 #include "ProgramRun.h"
 #include "RecordingCmdUI.h"
 #include "SplashWnd.h"
@@ -163,6 +164,34 @@ protected:
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, where);
         m_view->SendMessage(WM_LBUTTONUP, 0, where);
         Pump();
+    }
+
+    // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
+    void ChooseFromContextMenu(UINT item)
+    {
+        CPopupMenuChooser chooser;
+        chooser.Then(item);
+        CRect client;
+        m_view->GetClientRect(&client);
+        const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
+        m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
+        m_view->SendMessage(WM_RBUTTONUP, 0, where);
+        EXPECT_EQ(chooser.Pending(), 0) << "the context menu opened";
+        EXPECT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
+        Pump();
+    }
+
+    // The document saved under the path, closed and opened again from its file, with its view.
+    void SaveAndReopen(const std::string& path)
+    {
+        ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+        m_document->OnCloseDocument();
+        Pump();
+        m_document = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
+        ASSERT_NE(m_document, nullptr);
+        Pump();
+        m_view = m_app->GetActiveModelerView();
+        ASSERT_NE(m_view, nullptr);
     }
 
     // The command's message to the main frame, as its menu item sends it, and the messages it leaves run.
