@@ -317,7 +317,6 @@ void CShelfbookView::OnMovePart()
     const std::vector<const CPartsListItem*> items = SelectedItems();
     if (items.empty() || !g_pcShelfbook) return;
     g_pcShelfbook->MoveItem(CString(items.front()->path));
-    Sort();
 }
 
 void CShelfbookView::OnAddFolder()

@@ -44,7 +44,7 @@ int CShellAttributeCommand::SaveSettings()
 
 int CShellAttributeCommand::OnCommand()
 {
-    if (auto* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetPickMode(kAllPickModes, kBodyMode);
+    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllPickModes, kBodyMode);
     ShowPrompt(m_nID == 37052 ? kReplacePrompt : kListPrompt);
     if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
     std::vector<CString> texts;

@@ -25,9 +25,7 @@ bool DivideInRange(int divide)
 
 void ShowNumber(CDialog* panel, int id, double value)
 {
-    CString text;
-    text.Format("%.*f", g_cSystemSettings.m_nLengthPrecision, value);
-    panel->SetDlgItemText(id, text.c_str());
+    panel->SetDlgItemText(id, FormatLength(value).c_str());
 }
 
 void ShowCount(CDialog* panel, int value)
@@ -115,7 +113,7 @@ void CDlgCurveDisplay::OnMode(UINT nID)
 
 void CDlgCurveDisplay::UpdateOkButton()
 {
-    const bool factor = !m_nFactorId || (m_dFactor > 0 && std::fabs(m_dFactor) > dbEps);
+    const bool factor = !m_nFactorId || m_dFactor > dbEps;
     const bool ok = DivideInRange(m_nDivide) && factor && IsPositiveLength(m_dLength);
     if (CWnd* button = GetDlgItem(IDOK)) button->EnableWindow(ok);
 }

@@ -135,11 +135,9 @@ void CTemplateManagerDlg::Fill()
         const int item = m_pList->InsertItem(m_pList->GetItemCount(), title.c_str(), image);
         m_pList->SetItemData(item, kind);
     };
-    for (const std::string& name : folders) {
-        CBitmap picture;
-        LoadThumbnail(kFolderPicture, picture);
-        add(name, picture, kSubfolder);
-    }
+    CBitmap folderPicture;
+    if (!folders.empty()) LoadThumbnail(kFolderPicture, folderPicture);
+    for (const std::string& name : folders) add(name, folderPicture, kSubfolder);
     for (const std::string& path : templates) {
         if (!m_bShowAll && !FindCompanionFile(path.c_str(), ".wjp").IsEmpty()) continue;
         CBitmap picture;

@@ -38,11 +38,6 @@ constexpr const char* kAxisScales[] = {"#v{Coord[%f,1.0,1.0]} #m{0} $SetBScale",
                                        "#v{Coord[1.0,1.0,%f]} #m{0} $SetBScale"};
 constexpr int kAxisMasks[] = {1, 2, 4};
 
-CString LengthText(double value)
-{
-    return FormatString("%.*f", g_cSystemSettings.m_nLengthPrecision, value);
-}
-
 bool AnyRoleStands(int body)
 {
     const int roles = rbBRoleNumber(body);
@@ -79,7 +74,7 @@ void CPartResizePanel::Fill()
             double value = m_nResizeMode == 0 ? m_dSize[axis] : m_dScale[axis];
             if (m_nResizeMode == 0) g_cSystemSettings.ToDisplayUnit(value);
             const int row = InsertItem(axis, kAxisNames[axis]);
-            SetItemText(row, 1, LengthText(value).c_str());
+            SetItemText(row, 1, FormatLength(value).c_str());
         }
         return;
     }
@@ -270,7 +265,7 @@ void CPartResizePanel::CommitFixed(int row, double before, double typed)
             for (int axis = 0; axis < 3; ++axis) {
                 m_dSize[axis] = size[axis];
                 m_dScale[axis] = typed;
-                SetItemText(axis, 1, LengthText(typed).c_str());
+                SetItemText(axis, 1, FormatLength(typed).c_str());
             }
             m_arrRecords.push_back(text);
         }
@@ -293,7 +288,7 @@ void CPartResizePanel::CommitFixed(int row, double before, double typed)
         if (m_pDoc->ExecuteCommand(select + text + ";", 1, 0)) {
             m_dSize[row] = length;
             m_dScale[row] *= k;
-            SetItemText(row, 1, LengthText(typed).c_str());
+            SetItemText(row, 1, FormatLength(typed).c_str());
             m_arrRecords.push_back(text);
         }
     } else {

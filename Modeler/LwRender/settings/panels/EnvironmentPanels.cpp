@@ -99,12 +99,6 @@ void CRenderEnvironmentCategory::ShowNumbers()
         SetDlgItemText(box.id, (box.whole ? FormatString("%d", *box.whole) : FormatString("%.3f", *box.value)).c_str());
 }
 
-void CRenderEnvironmentCategory::RepaintHostPreview()
-{
-    CWnd* place = GetParent();
-    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
-}
-
 void CRenderEnvironmentCategory::OnBoxChange(UINT nID)
 {
     for (auto& block : m_blocks)

@@ -28,8 +28,6 @@ public:
 
     // TRUE: the controls into the property; FALSE: the property into the controls (loaded after).
     void Exchange(BOOL save) override;
-    // Asks the page for RepaintPreview (TRUE).
-    void RepaintHostPreview();
 
     CStoneCommand* m_pOwner = nullptr;
     int m_bLoaded = 0;

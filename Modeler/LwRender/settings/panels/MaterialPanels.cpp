@@ -272,12 +272,6 @@ void CRenderMaterialCategory::OnHScroll(UINT, UINT, CWnd* pScrollBar)
     }
 }
 
-void CRenderMaterialCategory::RepaintHostPreview()
-{
-    CWnd* place = GetParent();
-    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
-}
-
 // ---- the panels' values
 
 namespace {

@@ -33,8 +33,6 @@ public:
     // TRUE: the boxes into the aspect (each box checked; the first refused one is told and the rest
     // left); FALSE: the aspect into the controls.
     void Exchange(BOOL save) override;
-    // Asks the page for RepaintPreview (TRUE).
-    void RepaintHostPreview();
 
     CStoneAttributeCommand* m_pOwner = nullptr;
     CRenderProperty* m_pAspect = nullptr;

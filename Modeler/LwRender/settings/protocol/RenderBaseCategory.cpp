@@ -1,6 +1,14 @@
 #include "RenderBaseCategory.h"
 
+#include "RenderPreviewHost.h"
+
 IMPLEMENT_DYNCREATE(CRenderBaseCategory, CPropertyPage)
+
+void CRenderBaseCategory::RepaintHostPreview()
+{
+    CWnd* place = GetParent();
+    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
+}
 
 void CRenderBaseCategory::OnSliderButtonDown(UINT, CPoint, CWnd*) {}
 void CRenderBaseCategory::OnSliderButtonUp(UINT, CPoint, CWnd*) {}

@@ -20,4 +20,8 @@ public:
     virtual void OnSliderButtonDown(UINT nFlags, CPoint point, CWnd* pSlider);
     virtual void OnSliderButtonUp(UINT nFlags, CPoint point, CWnd* pSlider);
     virtual void OnSliderMouseMove(UINT nFlags, CPoint point, CWnd* pSlider);
+
+protected:
+    // Asks the page holding the panel's place for RepaintPreview (TRUE).
+    void RepaintHostPreview();
 };
