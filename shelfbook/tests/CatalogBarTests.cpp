@@ -2,6 +2,7 @@
 // with their thumbnails or the stand-by cross, a double click handing a part to the host, a vanished recent part
 // told and dropped, the bar shown, hidden and docked back.
 #include "BCGFrame.h"
+#include "DialogResponder.h"
 #include "FolderDialog.h"
 #include "FrameWnd.h"
 #include "Gdi.h"
@@ -12,12 +13,7 @@
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
 
-#include <QApplication>
-#include <QListView>
-#include <QMouseEvent>
-#include <QTreeWidget>
 #include <chrono>
-
 
 namespace {
 
@@ -209,16 +205,10 @@ void SelectRow(CShelfbookView& view, const char* name)
     view.GetListCtrl().SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
 }
 
-// A right click as the list takes it: the button's release on its rows, in the icon view where it shows one.
+// A right click as the list takes it: the button's release on its rows.
 void OpenMenu(CShelfbookView& view)
 {
-    auto* list = reinterpret_cast<QTreeWidget*>(view.GetListCtrl().m_hWnd);
-    auto* icons = list->findChild<QListView*>();
-    QWidget* rows = icons && !icons->isHidden() ? icons->viewport() : list->viewport();
-    const QPoint at(10, 10);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(rows->mapToGlobal(at)), Qt::RightButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(rows, &release);
+    AfxUserMouseOnRows(view.GetListCtrl(), WM_RBUTTONUP, CPoint(10, 10));
 }
 
 TEST_F(CatalogBarTest, ThePartsMenuDeletesIntoTheTrashAndGreysWhatItCannotDo)

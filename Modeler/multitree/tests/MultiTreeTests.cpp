@@ -7,12 +7,8 @@
 #include "MultiTreeCtrl.h"
 #include "Resources.h"
 #include "WinMessages.h"
-#include "WindowWidget.h"
 
 #include <gtest/gtest.h>
-
-#include <QImage>
-#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -264,16 +260,26 @@ CPoint Beside(const CMultiTreeCtrl& tree, HTREEITEM item, int offset = 0)
     return CPoint(client.right - 8 - offset, (row.top + row.bottom) / 2);
 }
 
-QImage Grab(const CMultiTreeCtrl& tree)
+// The tree as the screen shows it.
+struct Picture {
+    std::vector<COLORREF> pixels;
+    int width = 0;
+    int height = 0;
+    COLORREF At(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+Picture Grab(const CMultiTreeCtrl& tree)
 {
-    return AfxWidgetOf(tree.m_hWnd)->grab().toImage();
+    Picture picture;
+    picture.pixels = AfxGrabWindowPixels(tree.m_hWnd, &picture.width, &picture.height);
+    return picture;
 }
 
 // The pixels of the column x from top to bottom that differ between the two pictures.
-int Differing(const QImage& a, const QImage& b, int x, int top, int bottom)
+int Differing(const Picture& a, const Picture& b, int x, int top, int bottom)
 {
     int count = 0;
-    for (int y = top; y <= bottom; ++y) count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    for (int y = top; y <= bottom; ++y) count += a.At(x, y) != b.At(x, y) ? 1 : 0;
     return count;
 }
 
@@ -318,13 +324,13 @@ TEST_F(MultiTreeTest, TheRectangleIsDrawnWhileDraggedAndEscapeDeselectsAll)
         t.tree.OnTreeMouse(WM_LBUTTONDOWN, MK_SHIFT, Beside(t.tree, t.a1));
         t.tree.OnTreeMouse(WM_MOUSEMOVE, MK_SHIFT | MK_LBUTTON, Beside(t.tree, t.b, 40));
         d.Pump();
-        const QImage before = Grab(t.tree);
+        const Picture before = Grab(t.tree);
         const CRect frame = t.tree.GetSelectionRectangle();
         ASSERT_GT(frame.Height(), 0);
         // The frame's right edge runs down the column where the drag started.
         t.tree.ShowSelectionFrame(nullptr);
         d.Pump();
-        const QImage without = Grab(t.tree);
+        const Picture without = Grab(t.tree);
         EXPECT_GT(Differing(before, without, frame.right - 1, frame.top + 2, frame.bottom - 2), frame.Height() / 2)
             << "the frame is drawn";
         t.tree.ShowSelectionFrame(&frame);

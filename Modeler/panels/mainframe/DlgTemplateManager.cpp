@@ -5,9 +5,8 @@
 #include "Gdi.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
+#include "SpecialFolders.h"
 #include "SystemSettings.h"
-
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,11 +69,6 @@ BOOL LoadThumbnail(UINT id, CBitmap& thumbnail)
             scaled[std::size_t(y * kThumbnail + x)] =
                 pixels[std::size_t(y * info.bmHeight / kThumbnail * info.bmWidth + x * info.bmWidth / kThumbnail)];
     return thumbnail.CreateBitmap(kThumbnail, kThumbnail, 1, 32, scaled.data());
-}
-
-CString StandardFolder(QStandardPaths::StandardLocation location)
-{
-    return QStandardPaths::writableLocation(location).toStdString();
 }
 
 }  // namespace
@@ -206,12 +200,12 @@ void CTemplateManagerDlg::OnDataFolder()
 
 void CTemplateManagerDlg::OnDocuments()
 {
-    GoTo(StandardFolder(QStandardPaths::DocumentsLocation), "マイ ドキュメント");
+    GoTo(AfxGetSpecialFolderPath(CSIDL_PERSONAL), "マイ ドキュメント");
 }
 
 void CTemplateManagerDlg::OnDesktop()
 {
-    GoTo(StandardFolder(QStandardPaths::DesktopLocation), "デスクトップ");
+    GoTo(AfxGetSpecialFolderPath(CSIDL_DESKTOPDIRECTORY), "デスクトップ");
 }
 
 void CTemplateManagerDlg::OnDelete()

@@ -9,10 +9,12 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <cstdio>
@@ -294,6 +296,17 @@ void CDialogDriver::MouseOn(CWnd& window, UINT message, POINT at)
     const QPoint global = widget->mapToGlobal(QPoint(at.x, at.y));
     if (std::optional<QMouseEvent> event = MouseEventOf(message, inTop, global))
         QApplication::sendEvent(handle, &*event);
+}
+
+void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at)
+{
+    auto* report = qobject_cast<QTreeWidget*>(WidgetOf(&list));
+    if (!report) return;
+    auto* icons = report->findChild<QListView*>();
+    QWidget* rows = icons && !icons->isHidden() ? icons->viewport() : report->viewport();
+    const QPoint local(at.x, at.y);
+    if (std::optional<QMouseEvent> event = MouseEventOf(message, local, rows->mapToGlobal(local)))
+        QApplication::sendEvent(rows, &*event);
 }
 
 void CDialogDriver::Pump()
