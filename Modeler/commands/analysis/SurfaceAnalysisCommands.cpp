@@ -1,10 +1,12 @@
 #include "SurfaceAnalysisCommands.h"
 
 #include "CommandManager.h"
+#include "CommandSettings.h"
 #include "CurveAnalysisCommands.h"
 #include "DlgCurveDisplay.h"
 #include "DlgInputValue.h"
 #include "DivideFacesCommand.h"
+#include "FaceCommand.h"
 #include "DlgLoopNet.h"
 #include "IntersectionCurveCommand.h"
 #include "KitCore.h"
@@ -12,7 +14,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
-#include "Registry.h"
 
 #include <algorithm>
 
@@ -29,7 +30,6 @@ constexpr int kEdgeMode = 8;
 constexpr int kShellFaceModes = 6;
 constexpr int kFaceEdgeModes = 12;
 constexpr int kFaceShellTypes = 6;
-constexpr int kShellTypes = 12;
 constexpr int kFreeFormFaces = 4;
 constexpr int kAnalysisGroup = 1024;
 constexpr int kFaceTag = 4;
@@ -40,18 +40,6 @@ constexpr int kFreeForm = 96;
 constexpr int kFirstFreeFormKind = 80;
 constexpr int kDistanceLabel = 20043;
 constexpr int kAttribute[3] = {3, 1, 1};
-
-void SetFaceKind(CPickArgument& argument, int faceSet)
-{
-    argument.SetKind(faceSet ? kFaceSetKind : kFaceKind, 0, faceSet ? 1 : 0);
-    argument.m_nShapeClassMask = kFaceShellTypes;
-}
-
-void SetShellKind(CPickArgument& argument)
-{
-    argument.SetKind(kShellKind, 0, 0);
-    argument.m_nShapeClassMask = kShellTypes;
-}
 
 // The face-set click: while the first step runs, a set with picks can be ended.
 void FollowFaceSet(CModelCommand& command, CPickArgument& argument)
@@ -100,29 +88,17 @@ CCrossSectionCommand::~CCrossSectionCommand()
 
 int CCrossSectionCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Axis Position", &m_nAxisPosition);
-    registry.ReadInt(key, "Axis Reverse", &m_bAxisReverse);
-    registry.ReadInt(key, "Select Frame", &m_bSelectFrame);
-    registry.ReadInt(key, "Divide Number", &m_nDivide);
-    registry.ReadDouble(key, "Factor", &m_dFactor);
-    registry.ReadDouble(key, "Length", &m_dLength);
-    registry.ReadInt(key, "Display Mode", &m_nMode);
+    ReadCommandSettings(m_strKey, {{"Axis Position", &m_nAxisPosition}, {"Axis Reverse", &m_bAxisReverse},
+                                   {"Select Frame", &m_bSelectFrame}, {"Divide Number", &m_nDivide},
+                                   {"Factor", &m_dFactor}, {"Length", &m_dLength}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
 int CCrossSectionCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Axis Position", m_nAxisPosition);
-    registry.WriteInt(key, "Axis Reverse", m_bAxisReverse);
-    registry.WriteInt(key, "Select Frame", m_bSelectFrame);
-    registry.WriteInt(key, "Divide Number", m_nDivide);
-    registry.WriteDouble(key, "Factor", m_dFactor);
-    registry.WriteDouble(key, "Length", m_dLength);
-    registry.WriteInt(key, "Display Mode", m_nMode);
+    WriteCommandSettings(m_strKey, {{"Axis Position", &m_nAxisPosition}, {"Axis Reverse", &m_bAxisReverse},
+                                    {"Select Frame", &m_bSelectFrame}, {"Divide Number", &m_nDivide},
+                                    {"Factor", &m_dFactor}, {"Length", &m_dLength}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
@@ -178,17 +154,13 @@ CSurfaceNetCommand::~CSurfaceNetCommand()
 
 int CSurfaceNetCommand::LoadSettings()
 {
-    CRegistry registry;
-    registry.ReadInt(m_strKey.c_str(), "Divide Number", &m_nDivide);
-    registry.ReadInt(m_strKey.c_str(), "Display Mode", &m_nMode);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
 int CSurfaceNetCommand::SaveSettings()
 {
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "Divide Number", m_nDivide);
-    registry.WriteInt(m_strKey.c_str(), "Display Mode", m_nMode);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
@@ -220,13 +192,13 @@ CContourLineCommand::~CContourLineCommand()
 
 int CContourLineCommand::LoadSettings()
 {
-    CRegistry().ReadDouble(m_strKey.c_str(), "Distance", &m_dDistance);
+    ReadCommandSettings(m_strKey, {{"Distance", &m_dDistance}});
     return 1;
 }
 
 int CContourLineCommand::SaveSettings()
 {
-    CRegistry().WriteDouble(m_strKey.c_str(), "Distance", m_dDistance);
+    WriteCommandSettings(m_strKey, {{"Distance", &m_dDistance}});
     return 1;
 }
 
@@ -260,8 +232,8 @@ int CSurfaceContinuityCommand::OnCommand()
 
 int CSurfaceContinuityCommand::OnDocumentChanged(int mode)
 {
-    if (mode == kShellMode) SetShellKind(Record(0));
-    else SetFaceKind(Record(0), 1);
+    if (mode == kShellMode) SetFaceArgumentKind(Record(0), kShellMode, 0);
+    else SetFaceArgumentKind(Record(0), kFaceMode, 1);
     ResetArguments();
     return 1;
 }
@@ -309,19 +281,13 @@ CPrincipalDirectionCommand::~CPrincipalDirectionCommand()
 
 int CPrincipalDirectionCommand::LoadSettings()
 {
-    CRegistry registry;
-    registry.ReadInt(m_strKey.c_str(), "Divide Number", &m_nDivide);
-    registry.ReadDouble(m_strKey.c_str(), "Length", &m_dLength);
-    registry.ReadInt(m_strKey.c_str(), "Display Mode", &m_nMode);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Length", &m_dLength}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
 int CPrincipalDirectionCommand::SaveSettings()
 {
-    CRegistry registry;
-    registry.WriteInt(m_strKey.c_str(), "Divide Number", m_nDivide);
-    registry.WriteDouble(m_strKey.c_str(), "Length", m_dLength);
-    registry.WriteInt(m_strKey.c_str(), "Display Mode", m_nMode);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Length", &m_dLength}, {"Display Mode", &m_nMode}});
     return 1;
 }
 
@@ -355,7 +321,7 @@ int CControlPointDisplayCommand::OnCommand()
 
 int CControlPointDisplayCommand::OnDocumentChanged(int mode)
 {
-    if (mode == kFaceMode) SetFaceKind(Record(0), 0);
+    if (mode == kFaceMode) SetFaceArgumentKind(Record(0), kFaceMode, 0);
     else if (mode == kEdgeMode) Record(0).SetKind(kEdgeKind, 0, 0);
     ResetArguments();
     return 1;
@@ -397,23 +363,15 @@ CNormalDirectionCheckCommand::~CNormalDirectionCheckCommand()
 
 int CNormalDirectionCheckCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Divide Number", &m_nDivide);
-    registry.ReadDouble(key, "Direction X", &m_dDirection[0]);
-    registry.ReadDouble(key, "Direction Y", &m_dDirection[1]);
-    registry.ReadDouble(key, "Direction Z", &m_dDirection[2]);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Direction X", &m_dDirection[0]},
+                                   {"Direction Y", &m_dDirection[1]}, {"Direction Z", &m_dDirection[2]}});
     return 1;
 }
 
 int CNormalDirectionCheckCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Divide Number", m_nDivide);
-    registry.WriteDouble(key, "Direction X", m_dDirection[0]);
-    registry.WriteDouble(key, "Direction Y", m_dDirection[1]);
-    registry.WriteDouble(key, "Direction Z", m_dDirection[2]);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Direction X", &m_dDirection[0]},
+                                    {"Direction Y", &m_dDirection[1]}, {"Direction Z", &m_dDirection[2]}});
     return 1;
 }
 
@@ -440,8 +398,8 @@ int CNormalDirectionCheckCommand::ToggleParamSheet()
 
 int CNormalDirectionCheckCommand::OnDocumentChanged(int mode)
 {
-    if (mode == kShellMode) SetShellKind(Record(0));
-    else SetFaceKind(Record(0), m_bFaceSet);
+    if (mode == kShellMode) SetFaceArgumentKind(Record(0), kShellMode, 0);
+    else SetFaceArgumentKind(Record(0), kFaceMode, m_bFaceSet);
     ResetArguments();
     return 1;
 }

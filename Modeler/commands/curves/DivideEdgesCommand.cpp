@@ -1,11 +1,11 @@
 #include "DivideEdgesCommand.h"
 
+#include "CommandSettings.h"
 #include "KernelText.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "DivideFacesCommand.h"
 #include "MoveFaceCommand.h"
-#include "Registry.h"
 #include "SheetParam.h"
 #include "WizardDivEdge.h"
 
@@ -54,27 +54,17 @@ CDivideEdgesCommand::~CDivideEdgesCommand()
 
 int CDivideEdgesCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.ReadInt(key, "Edge Divide Mode", &m_nDivideMode);
-    registry.ReadInt(key, "Edge Axis Position", &m_nAxisPosition);
-    registry.ReadInt(key, "Edge Select Frame", &m_bSelectFrame);
-    registry.ReadInt(key, "Edge Axis Reverse", &m_bAxisReverse);
-    registry.ReadInt(key, "Edge Divide Number", &m_nDivideNumber);
-    registry.ReadDouble(key, "Edge Length", &m_dLength);
+    ReadCommandSettings(m_strKey, {{"Edge Divide Mode", &m_nDivideMode}, {"Edge Axis Position", &m_nAxisPosition},
+                                   {"Edge Select Frame", &m_bSelectFrame}, {"Edge Axis Reverse", &m_bAxisReverse},
+                                   {"Edge Divide Number", &m_nDivideNumber}, {"Edge Length", &m_dLength}});
     return 1;
 }
 
 int CDivideEdgesCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteInt(key, "Edge Divide Mode", m_nDivideMode);
-    registry.WriteInt(key, "Edge Axis Position", m_nAxisPosition);
-    registry.WriteInt(key, "Edge Select Frame", m_bSelectFrame);
-    registry.WriteInt(key, "Edge Axis Reverse", m_bAxisReverse);
-    registry.WriteInt(key, "Edge Divide Number", m_nDivideNumber);
-    registry.WriteDouble(key, "Edge Length", m_dLength);
+    WriteCommandSettings(m_strKey, {{"Edge Divide Mode", &m_nDivideMode}, {"Edge Axis Position", &m_nAxisPosition},
+                                    {"Edge Select Frame", &m_bSelectFrame}, {"Edge Axis Reverse", &m_bAxisReverse},
+                                    {"Edge Divide Number", &m_nDivideNumber}, {"Edge Length", &m_dLength}});
     return 1;
 }
 

@@ -4,6 +4,7 @@
 #include "DlgFrameSelect.h"
 #include "DlgIntersectionCurve.h"
 #include "DivideFacesCommand.h"
+#include "FaceCommand.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
@@ -25,7 +26,6 @@ constexpr int kPlaneKind = 2;
 constexpr int kPickModes = 7;
 constexpr int kShellMode = 2;
 constexpr int kFaceMode = 4;
-constexpr int kShellTypes = 12;
 constexpr int kFaceShellTypes = 6;
 constexpr int kSheet = 2;
 constexpr int kSolid = 3;
@@ -58,15 +58,8 @@ int ArgumentPrompt(int kind, int index)
 // The element kind of both arguments by the selection mode.
 void SetElementKind(CPickArgument& argument, int mode, int faceSet)
 {
-    if (mode == kShellMode) {
-        argument.SetKind(kShellKind, 0, 0);
-        argument.m_nShapeClassMask = kShellTypes;
-    } else if (mode == kFaceMode) {
-        argument.SetKind(faceSet ? kFaceSetKind : kFaceKind, 0, faceSet ? 1 : 0);
-        argument.m_nShapeClassMask = kFaceShellTypes;
-    } else {
-        argument.SetKind(kBodyKind, 0, 0);
-    }
+    if (mode == kShellMode || mode == kFaceMode) SetFaceArgumentKind(argument, mode, faceSet);
+    else argument.SetKind(kBodyKind, 0, 0);
 }
 
 bool SameBody(const CId& a, const CId& b)

@@ -1,11 +1,10 @@
 #include "HollowRadiusCommand.h"
 
+#include "CommandSettings.h"
 #include "DlgHollowRadius.h"
-#include "Registry.h"
 
 namespace {
 
-constexpr const char* kSizeKeys[] = {"Radius", "Rad_L", "Rad_R", "Dist"};
 constexpr UINT kRadiusLabel = 20040;
 constexpr int kOneRadiusKind = 2;
 constexpr int kTwoRadiiKind = 5;
@@ -28,19 +27,15 @@ CHollowRadiusCommand::~CHollowRadiusCommand()
 
 int CHollowRadiusCommand::LoadSettings()
 {
-    CRegistry registry;
-    double* sizes[] = {&m_dRadius, &m_dRadL, &m_dRadR, &m_dDist};
-    for (int i = 0; i < 4; ++i) registry.ReadDouble(m_strKey.c_str(), kSizeKeys[i], sizes[i]);
-    registry.ReadInt(m_strKey.c_str(), "Type", &m_nType);
+    ReadCommandSettings(m_strKey, {{"Radius", &m_dRadius}, {"Rad_L", &m_dRadL}, {"Rad_R", &m_dRadR}, {"Dist", &m_dDist},
+                                   {"Type", &m_nType}});
     return 1;
 }
 
 int CHollowRadiusCommand::SaveSettings()
 {
-    CRegistry registry;
-    const double sizes[] = {m_dRadius, m_dRadL, m_dRadR, m_dDist};
-    for (int i = 0; i < 4; ++i) registry.WriteDouble(m_strKey.c_str(), kSizeKeys[i], sizes[i]);
-    registry.WriteInt(m_strKey.c_str(), "Type", m_nType);
+    WriteCommandSettings(m_strKey, {{"Radius", &m_dRadius}, {"Rad_L", &m_dRadL}, {"Rad_R", &m_dRadR}, {"Dist", &m_dDist},
+                                    {"Type", &m_nType}});
     return 1;
 }
 

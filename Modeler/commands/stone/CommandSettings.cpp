@@ -7,7 +7,8 @@ void ReadCommandSettings(const CString& key, std::initializer_list<CommandSettin
     CRegistry registry;
     for (const CommandSetting& setting : settings) {
         if (int* const* value = std::get_if<int*>(&setting.value)) registry.ReadInt(key.c_str(), setting.name, *value);
-        else registry.ReadDouble(key.c_str(), setting.name, std::get<double*>(setting.value));
+        else if (double* const* number = std::get_if<double*>(&setting.value)) registry.ReadDouble(key.c_str(), setting.name, *number);
+        else registry.ReadString(key.c_str(), setting.name, std::get<CString*>(setting.value));
     }
 }
 
@@ -16,6 +17,7 @@ void WriteCommandSettings(const CString& key, std::initializer_list<CommandSetti
     CRegistry registry;
     for (const CommandSetting& setting : settings) {
         if (int* const* value = std::get_if<int*>(&setting.value)) registry.WriteInt(key.c_str(), setting.name, **value);
-        else registry.WriteDouble(key.c_str(), setting.name, *std::get<double*>(setting.value));
+        else if (double* const* number = std::get_if<double*>(&setting.value)) registry.WriteDouble(key.c_str(), setting.name, **number);
+        else registry.WriteString(key.c_str(), setting.name, std::get<CString*>(setting.value)->c_str());
     }
 }

@@ -1,4 +1,4 @@
-// A command's settings under its key, named integers and doubles read and written as one table.
+// A command's settings under its key, named integers, doubles and strings read and written as one table.
 #pragma once
 
 #include "AfxString.h"
@@ -8,7 +8,7 @@
 
 struct CommandSetting {
     const char* name;
-    std::variant<int*, double*> value;
+    std::variant<int*, double*, CString*> value;
 };
 
 // A missing setting keeps its value.

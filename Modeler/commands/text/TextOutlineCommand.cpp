@@ -2,6 +2,7 @@
 
 #include "CValueInputWnd.h"
 #include "CommandManager.h"
+#include "CommandSettings.h"
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "DlgTextOutline.h"
@@ -16,7 +17,6 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
-#include "Registry.h"
 #include "SheetParam.h"
 
 #include <cmath>
@@ -198,36 +198,20 @@ int CTextOutlineCommand::GetContextMenuRow()
 
 int CTextOutlineCommand::LoadSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
     m_strText = "ここに文字を入力してください";
     m_strFace = "@ＭＳ 明朝";
-    registry.ReadString(key, "String", &m_strText);
-    registry.ReadString(key, "Font", &m_strFace);
-    registry.ReadDouble(key, "Text Height", &m_dHeight);
-    registry.ReadDouble(key, "Text Width", &m_dWidth);
-    registry.ReadDouble(key, "Thick", &m_dThick);
-    registry.ReadInt(key, "Bold", &m_nBold);
-    registry.ReadInt(key, "Italic", &m_nItalic);
-    registry.ReadInt(key, "Solid", &m_nSolid);
-    registry.ReadInt(key, "Position", &m_nPosition);
+    ReadCommandSettings(m_strKey, {{"String", &m_strText}, {"Font", &m_strFace}, {"Text Height", &m_dHeight},
+                                   {"Text Width", &m_dWidth}, {"Thick", &m_dThick}, {"Bold", &m_nBold},
+                                   {"Italic", &m_nItalic}, {"Solid", &m_nSolid}, {"Position", &m_nPosition}});
     if (m_nPosition < 0 || m_nPosition > 8) m_nPosition = 4;
     return 1;
 }
 
 int CTextOutlineCommand::SaveSettings()
 {
-    CRegistry registry;
-    const char* key = m_strKey.c_str();
-    registry.WriteString(key, "String", m_strText.c_str());
-    registry.WriteString(key, "Font", m_strFace.c_str());
-    registry.WriteDouble(key, "Text Height", m_dHeight);
-    registry.WriteDouble(key, "Text Width", m_dWidth);
-    registry.WriteDouble(key, "Thick", m_dThick);
-    registry.WriteInt(key, "Bold", m_nBold);
-    registry.WriteInt(key, "Italic", m_nItalic);
-    registry.WriteInt(key, "Solid", m_nSolid);
-    registry.WriteInt(key, "Position", m_nPosition);
+    WriteCommandSettings(m_strKey, {{"String", &m_strText}, {"Font", &m_strFace}, {"Text Height", &m_dHeight},
+                                    {"Text Width", &m_dWidth}, {"Thick", &m_dThick}, {"Bold", &m_nBold},
+                                    {"Italic", &m_nItalic}, {"Solid", &m_nSolid}, {"Position", &m_nPosition}});
     return 1;
 }
 
