@@ -11,13 +11,6 @@
 
 namespace {
 
-void ClearReadOnly(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
 bool IsCopiedExtension(const CString& name)
 {
     const size_t dot = name.find_last_of('.');
@@ -47,9 +40,9 @@ int CShelfbook::ExecuteCopyFolder(CString source, CString target)
     for (const FolderEntry& entry : ListFolder(source.c_str())) {
         if (entry.folder || entry.link || !IsCopiedExtension(entry.name)) continue;
         const CString copy = target + "/" + entry.name;
-        ClearReadOnly(copy);
+        ClearReadOnly(copy.c_str());
         CopyFileOver((source + "/" + entry.name).c_str(), copy.c_str());
-        ClearReadOnly(copy);
+        ClearReadOnly(copy.c_str());
     }
     return 1;
 }
@@ -76,16 +69,16 @@ void CShelfbook::RemoveFolderTree(const CString& folder, int toTrash)
         } else if (entry.folder) {
             RemoveFolderTree(path, toTrash);
         } else {
-            ClearReadOnly(path);
+            ClearReadOnly(path.c_str());
             if (toTrash && !trash.empty()) {
                 const CString target = trash + "/" + entry.name;
-                ClearReadOnly(target);
+                ClearReadOnly(target.c_str());
                 CopyFileOver(path.c_str(), target.c_str());
             }
             RemovePath(path.c_str());
         }
     }
-    ClearReadOnly(folder);
+    ClearReadOnly(folder.c_str());
     RemovePath(folder.c_str());
 }
 

@@ -35,13 +35,6 @@ CString BitmapOf(const PartPath& part)
     return part.BitmapIn(part.folder);
 }
 
-void ClearReadOnly(const CString& path)
-{
-    const DWORD attributes = GetFileAttributes(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-}
-
 bool IsReadOnly(const CString& path)
 {
     const DWORD attributes = GetFileAttributes(path.c_str());
@@ -72,8 +65,8 @@ void CShelfbook::AppendItem2(const CString& file)
     const PartPath part(file);
     const CString target = part.In(m_strItemFolder);
     const CString targetBitmap = part.BitmapIn(m_strItemFolder);
-    ClearReadOnly(target);
-    ClearReadOnly(targetBitmap);
+    ClearReadOnly(target.c_str());
+    ClearReadOnly(targetBitmap.c_str());
     if (PathExists(target.c_str())) {
         if (IsReadOnly(target)) {
             Exclaim("コピーしようとしているフォルダには同じ部品が存在\nしており、その部品は読み取り専用になっています。\n\n"
@@ -89,8 +82,8 @@ void CShelfbook::AppendItem2(const CString& file)
         return;
     }
     CopyFileOver(BitmapOf(part).c_str(), targetBitmap.c_str());
-    ClearReadOnly(target);
-    ClearReadOnly(targetBitmap);
+    ClearReadOnly(target.c_str());
+    ClearReadOnly(targetBitmap.c_str());
     UpdateFolder(m_strItemFolder);
 }
 
@@ -109,8 +102,8 @@ void CShelfbook::RenameItem(const CString& file)
         return;
     }
     const CString bitmap = BitmapOf(part);
-    ClearReadOnly(file);
-    ClearReadOnly(bitmap);
+    ClearReadOnly(file.c_str());
+    ClearReadOnly(bitmap.c_str());
     if (!MoveFileOrFolder(file.c_str(), renamed.c_str())) {
         Exclaim("名前の変更に失敗しました。");
         return;
@@ -133,7 +126,7 @@ void CShelfbook::MoveItem(const CString& file)
     const CString bitmap = BitmapOf(part);
     const CString target = part.In(dest);
     const CString targetBitmap = part.BitmapIn(dest);
-    for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path);
+    for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path.c_str());
     if (IsReadOnly(file)) {
         Exclaim("移動しようとしている部品は読み取り専用になっています。\n\n部品を移動することはできませんでした。");
         return;
@@ -192,7 +185,7 @@ void CShelfbook::RemoveItem(const CString& file)
     if (toTrash) {
         const CString target = part.In(trash);
         const CString targetBitmap = part.BitmapIn(trash);
-        for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path);
+        for (const CString& path : {file, bitmap, target, targetBitmap}) ClearReadOnly(path.c_str());
         if (!PathExists(file.c_str())) return;
         if (IsReadOnly(file)) {
             Exclaim(readOnly);
@@ -204,8 +197,8 @@ void CShelfbook::RemoveItem(const CString& file)
         return;
     }
     m_strItemFolder = part.folder;
-    ClearReadOnly(file);
-    ClearReadOnly(bitmap);
+    ClearReadOnly(file.c_str());
+    ClearReadOnly(bitmap.c_str());
     if (!PathExists(file.c_str())) return;
     if (IsReadOnly(file)) {
         Exclaim(readOnly);

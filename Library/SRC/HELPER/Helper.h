@@ -16,6 +16,7 @@ BOOL SplitFullPath(const char* path, CString& folder, CString& fileName);
 BOOL GetModuleFolder(CString& folder);   // ends with a separator
 BOOL SetCurrentFolderToModule();
 BOOL FileExists(const char* path);       // wildcards allowed
+void ClearReadOnly(const char* path);    // nothing for a file that does not exist
 // The entry of the folder whose name equals name without regard to ASCII case (the exact name
 // first); folder + name when there is none. The system builds names in fixed case ("NAME.CHM").
 CString FindFileNoCase(const char* folder, const char* name);

@@ -6,6 +6,7 @@
 #include "Helper.h"
 
 #include "Cp932.h"
+#include "FileAttributes.h"
 #include "WinApp.h"
 
 #include <dirent.h>
@@ -280,6 +281,13 @@ BOOL FileExists(const char* path)
         return MatchesInFolder(slashed) ? TRUE : FALSE;
     struct stat status;
     return stat(slashed.c_str(), &status) == 0 ? TRUE : FALSE;
+}
+
+void ClearReadOnly(const char* path)
+{
+    const DWORD attributes = GetFileAttributes(path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path, attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
 CString EscapeBackslashes(const CString& text)

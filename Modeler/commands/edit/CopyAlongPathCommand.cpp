@@ -7,6 +7,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -53,16 +54,6 @@ CCoord Unit(const CCoord& v)
 {
     const double length = Length(v);
     return length > dbEps ? Scaled(v, 1.0 / length) : v;
-}
-
-std::vector<int> LiveBodyNumbers()
-{
-    int count = 0;
-    rbBNumber(&count);
-    std::vector<int> bodies;
-    for (int body = 1; body <= count; ++body)
-        if (rbBInStatus(body) == 1) bodies.push_back(body);
-    return bodies;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
@@ -444,10 +445,8 @@ bool CDragCommand::ApplyShellsAcross(bool deleteSource)
                                    " $cd2d $getbd3 " + AngleText();
             rotate = centre + "$rotbd " + centre + "$RotBMatrix $pop;";
         }
-        std::vector<int> bodies;
         prPushModel(m_nSourceModel);
-        for (int body = 1; body <= rbBNumber(); ++body)
-            if (rbBInStatus(body) == 1) bodies.push_back(body);
+        const std::vector<int> bodies = LiveBodyNumbers();
         prPopModel();
         for (int body : bodies) {
             if (!ok) break;

@@ -9,6 +9,7 @@
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -27,9 +28,7 @@ struct ModelContents {
     static ModelContents Now()
     {
         ModelContents contents;
-        const int count = rbBNumber();
-        for (int body = 1; body <= count; ++body)
-            if (rbBInStatus(body) == 1) contents.bodies.push_back(body);
+        contents.bodies = LiveBodyNumbers();
         int shellCount = 0;
         int* shells = rbBShell(rbBCurrent(), &shellCount);
         for (int i = 0; i < shellCount; ++i) contents.shells.push_back(shells[i]);

@@ -3,6 +3,7 @@
 #include "DataExchange.h"
 #include "DlgRenderPanels.h"
 #include "LightSetupCommand.h"
+#include "PageControls.h"
 #include "PanelSupport.h"
 #include "RenderLightProperty.h"
 
@@ -32,13 +33,6 @@ struct FallOff {
     int code;
 };
 constexpr FallOff kFallOffs[] = {{"一定", 1}, {"距離に反比例", 2}, {"距離の２乗に反比例", 3}};
-
-double Rounded(double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3lf", value);
-    return ReadDouble(text);
-}
 
 // The box shows the value with three decimals.
 void ShowFixed(CDialog& page, int id, double value)
@@ -119,9 +113,9 @@ void CRenderLightPage::Exchange(BOOL save)
                 if (Has(kTarget[axis])) ShowLength(kTarget[axis], Axis(target, axis));
             }
         }
-        m_intensity = Rounded(light->intensity);
-        m_cone = Rounded(light->coneAngle);
-        m_beam = Rounded(light->beamDistribution);
+        m_intensity = ShownRounded(light->intensity);
+        m_cone = ShownRounded(light->coneAngle);
+        m_beam = ShownRounded(light->beamDistribution);
         if (Has(8025)) {
             CheckDlgButton(8025, light->shadows ? 1 : 0);
             GetDlgItem(6031)->EnableWindow(light->shadows != 0);

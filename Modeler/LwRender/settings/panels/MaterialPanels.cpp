@@ -4,6 +4,7 @@
 #include "DataExchange.h"
 #include "Helper.h"
 #include "ImageFileChoice.h"
+#include "PageControls.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyReflectance.h"
@@ -20,12 +21,6 @@ constexpr int kImageBox = 6043;
 constexpr int kImageButton = 6042;
 constexpr double kSliderScale = 100.0;
 constexpr double kLarge = 1000000.0;
-
-// The value as the boxes show it: rounded to three decimals.
-double Rounded(double value)
-{
-    return std::atof(FormatString("%.3lf", value).c_str());
-}
 
 }  // namespace
 
@@ -107,7 +102,7 @@ void CRenderMaterialCategory::PlaceControls(Number& number)
 void CRenderMaterialCategory::ShowNumber(Number& number)
 {
     const CString text = number.whole ? FormatString("%d", *number.whole)
-                                      : FormatString("%.15g", Rounded(double(*number.value)));
+                                      : FormatString("%.15g", ShownRounded(double(*number.value)));
     CString shown;
     GetDlgItemText(number.box, shown);
     if (shown != text) SetDlgItemText(number.box, text.c_str());

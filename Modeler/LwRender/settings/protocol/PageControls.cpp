@@ -1,5 +1,8 @@
 #include "PageControls.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 CRect PlaceOf(CWnd* dialog, int id)
 {
     CRect place;
@@ -51,4 +54,11 @@ int SelectedData(CComboBox& combo)
 {
     const int row = combo.GetCurSel();
     return row < 0 ? -1 : int(combo.GetItemData(row));
+}
+
+double ShownRounded(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.3lf", value);
+    return std::atof(text);
 }

@@ -1,5 +1,5 @@
 // What the settings pages do with their tab controls and type lists: tabs that carry a value, combo
-// entries that carry a type, and the places their child windows take.
+// entries that carry a type, the places their child windows take, and values as their boxes show them.
 #pragma once
 
 #include "Controls.h"
@@ -16,3 +16,5 @@ void SelectValue(CTabCtrl& tabs, int value);
 void SelectData(CComboBox& combo, int value);
 // The selected entry's data, or -1.
 int SelectedData(CComboBox& combo);
+// The value as the boxes show it: rounded to three decimals.
+double ShownRounded(double value);

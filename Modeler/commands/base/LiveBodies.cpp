@@ -1,0 +1,12 @@
+#include "LiveBodies.h"
+
+#include "KitModel.h"
+
+std::vector<int> LiveBodyNumbers()
+{
+    std::vector<int> bodies;
+    const int count = rbBNumber();
+    for (int body = 1; body <= count; ++body)
+        if (rbBInStatus(body) == 1) bodies.push_back(body);
+    return bodies;
+}
