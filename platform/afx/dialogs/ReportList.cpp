@@ -162,6 +162,7 @@ public:
     CImageList* m_stateImages = nullptr;
     CImageList* m_smallImages = nullptr;
     CImageList* m_normalImages = nullptr;
+    bool m_ownerDrawn = false;   // LVS_OWNERDRAWFIXED: the parent draws the rows
     CSize m_spacing{0, 0};
     DWORD m_extendedStyle = 0;
     COLORREF m_background = GetSysColor(COLOR_WINDOW);
@@ -204,12 +205,43 @@ QTreeWidget* TreeOf(const CWnd* wnd)
     return proc ? proc->m_tree : nullptr;
 }
 
-void ShowStateImage(ReportProc* proc, QTreeWidgetItem* item)
+// The row's pictures before its label: the state image, then the small image (owner-drawn lists
+// draw their own).
+void ShowRowImages(ReportProc* proc, QTreeWidgetItem* item)
 {
-    const int index = int(item->data(0, kStateImageRole).toUInt()) - 1;
-    const CImageList* images = proc->m_stateImages;
-    const QImage picture = images ? AfxImageOfList(images->GetSafeHandle(), index) : QImage();
-    item->setIcon(0, picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    const CImageList* states = proc->m_stateImages;
+    const CImageList* smalls = proc->m_ownerDrawn ? nullptr : proc->m_smallImages;
+    const QImage state = states ? AfxImageOfList(states->GetSafeHandle(), int(item->data(0, kStateImageRole).toUInt()) - 1)
+                                : QImage();
+    const QImage small = smalls ? AfxImageOfList(smalls->GetSafeHandle(), item->data(0, kImageRole).toInt() - 1)
+                                : QImage();
+    if (state.isNull() && small.isNull()) {
+        item->setIcon(0, QIcon());
+        return;
+    }
+    int stateWidth = 0, smallWidth = 0, stateHeight = 0, smallHeight = 0;
+    if (states) states->GetImageSize(stateWidth, stateHeight);
+    if (smalls) smalls->GetImageSize(smallWidth, smallHeight);
+    QImage row(stateWidth + smallWidth, std::max(stateHeight, smallHeight), QImage::Format_ARGB32);
+    row.fill(Qt::transparent);
+    QPainter painter(&row);
+    if (!state.isNull()) painter.drawImage(0, 0, state);
+    if (!small.isNull()) painter.drawImage(stateWidth, 0, small);
+    painter.end();
+    item->setIcon(0, QIcon(QPixmap::fromImage(row)));
+}
+
+// The icon size of the rows, the state and small images side by side, and each row's pictures.
+// Owner-drawn rows draw their pictures themselves; their small images' size sets the rows' height.
+void FitRowImages(ReportProc* proc)
+{
+    int stateWidth = 0, smallWidth = 0, stateHeight = 0, smallHeight = 0;
+    if (proc->m_stateImages) proc->m_stateImages->GetImageSize(stateWidth, stateHeight);
+    if (proc->m_smallImages) proc->m_smallImages->GetImageSize(smallWidth, smallHeight);
+    const QSize size = proc->m_ownerDrawn ? QSize(smallWidth, smallHeight)
+                                          : QSize(stateWidth + smallWidth, std::max(stateHeight, smallHeight));
+    if (!size.isEmpty()) proc->m_tree->setIconSize(size);
+    for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row) ShowRowImages(proc, proc->m_tree->topLevelItem(row));
 }
 
 // An owner-drawn list: its parent draws the rows it shows into a picture of the rows' area.
@@ -346,6 +378,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
             report->Clicked(WindowOf(tree), tree->topLevelItem(index.row()), 0, NM_DBLCLK);
         });
     }
+    report->m_ownerDrawn = (style & LVS_OWNERDRAWFIXED) != 0;
     if (style & LVS_OWNERDRAWFIXED) {
         // The parent draws the rows across the columns' widths as they are set.
         tree->header()->setStretchLastSection(false);
@@ -418,7 +451,11 @@ int CListCtrl::GetColumnWidth(int nCol) const
 int CListCtrl::InsertItem(int nItem, const char* text, int nImage)
 {
     const int at = InsertItem(nItem, text);
-    if (QTreeWidget* tree = TreeOf(this); tree && at >= 0) tree->topLevelItem(at)->setData(0, kImageRole, nImage + 1);
+    if (ReportProc* proc = ProcOf(this); proc && at >= 0) {
+        QTreeWidgetItem* item = proc->m_tree->topLevelItem(at);
+        item->setData(0, kImageRole, nImage + 1);
+        ShowRowImages(proc, item);
+    }
     return at;
 }
 
@@ -610,7 +647,7 @@ BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
         }
         if (nMask & LVIS_STATEIMAGEMASK) {
             item->setData(0, kStateImageRole, (nState & LVIS_STATEIMAGEMASK) >> 12);
-            ShowStateImage(proc, item);
+            ShowRowImages(proc, item);
         }
         if (nMask & kShownStates) {
             const UINT shown = item->data(0, kShownStateRole).toUInt();
@@ -760,7 +797,10 @@ BOOL CListCtrl::SetItem(const LVITEM* pItem)
         return FALSE;
     QTreeWidgetItem* item = tree->topLevelItem(pItem->iItem);
     if ((pItem->mask & LVIF_TEXT) && pItem->pszText) item->setText(pItem->iSubItem, QString::fromUtf8(pItem->pszText));
-    if (pItem->mask & LVIF_IMAGE) item->setData(0, kImageRole, pItem->iImage + 1);
+    if (pItem->mask & LVIF_IMAGE) {
+        item->setData(0, kImageRole, pItem->iImage + 1);
+        ShowRowImages(ProcOf(this), item);
+    }
     if (pItem->mask & LVIF_PARAM) item->setData(0, kDataRole, QVariant::fromValue<qulonglong>(ULONG_PTR(pItem->lParam)));
     if (pItem->mask & LVIF_STATE) SetItemState(pItem->iItem, pItem->state, pItem->stateMask);
     Update(pItem->iItem);
@@ -873,9 +913,8 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
     }
     if (proc && nImageListType == LVSIL_SMALL) {
         CImageList* previous = std::exchange(proc->m_smallImages, imageList);
-        int cx = 0, cy = 0;
-        if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
-        if (GetStyle() & LVS_OWNERDRAWFIXED) {
+        FitRowImages(proc);
+        if (proc->m_ownerDrawn) {
             for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row)
                 FitOwnerDrawnRow(proc, proc->m_tree->topLevelItem(row));
             proc->m_tree->doItemsLayout();
@@ -884,11 +923,7 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
         return previous;
     }
     if (!proc || nImageListType != LVSIL_STATE) return nullptr;
-    CImageList* previous = proc->m_stateImages;
-    proc->m_stateImages = imageList;
-    int cx = 0;
-    int cy = 0;
-    if (imageList && imageList->GetImageSize(cx, cy)) proc->m_tree->setIconSize(QSize(cx, cy));
-    for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row) ShowStateImage(proc, proc->m_tree->topLevelItem(row));
+    CImageList* previous = std::exchange(proc->m_stateImages, imageList);
+    FitRowImages(proc);
     return previous;
 }

@@ -3,6 +3,8 @@
 #include "DataExchange.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
+#include "Gdi.h"
+#include "ImageList.h"
 #include "Controls.h"
 #include "PropertySheet.h"
 #include "Resources.h"
@@ -18,7 +20,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -382,6 +386,66 @@ TEST_F(DialogTest, ARightClickInAReportListTellsTheRowWhenTheButtonIsReleased)
         d.Mouse(WM_RBUTTONDOWN, belowTheRows);
         d.Mouse(WM_RBUTTONUP, belowTheRows);
         EXPECT_EQ(dialog.rightClicks, (std::vector<int>{1, -1}));
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// An image list of 16 × 16 pictures, each filled with its colour.
+void FillImageList(CImageList& images, std::initializer_list<COLORREF> colours)
+{
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 0, 4));
+    for (COLORREF colour : colours) {
+        const DWORD bgr = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+        const std::vector<DWORD> bits(16 * 16, bgr);
+        CBitmap bitmap;
+        ASSERT_TRUE(bitmap.CreateBitmap(16, 16, 1, 32, bits.data()));
+        images.Add(&bitmap, RGB(255, 0, 255));
+    }
+}
+
+// The leftmost and rightmost columns of the pixels in the colour, -1 when there are none.
+std::pair<int, int> ColumnsOf(const std::vector<COLORREF>& pixels, int width, COLORREF colour)
+{
+    int left = -1, right = -1;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        if (pixels[i] != colour) continue;
+        const int x = int(i % std::size_t(width));
+        left = left < 0 ? x : std::min(left, x);
+        right = std::max(right, x);
+    }
+    return {left, right};
+}
+
+TEST_F(DialogTest, AReportListShowsEachRowsSmallImageAfterItsStateImage)
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0);
+    ReportDialog dialog;
+    CImageList smalls, states;
+    responder.Then(kReportTemplate, [&](CDialogDriver& d) {
+        FillImageList(smalls, {kRed, kBlue});
+        FillImageList(states, {kGreen, kGreen});
+        dialog.list.SetImageList(&smalls, LVSIL_SMALL);
+        LVITEM second{};
+        second.mask = LVIF_IMAGE;
+        second.iItem = 1;
+        second.iImage = 1;
+        dialog.list.SetItem(&second);
+        dialog.list.InsertItem(2, "third", 0);
+        d.Pump();
+        int width = 0, height = 0;
+        std::vector<COLORREF> pixels = AfxGrabWindowPixels(dialog.list.m_hWnd, &width, &height);
+        EXPECT_GE(std::count(pixels.begin(), pixels.end(), kRed), 200);   // the third row
+        EXPECT_GE(std::count(pixels.begin(), pixels.end(), kBlue), 200);
+        dialog.list.SetImageList(&states, LVSIL_STATE);
+        dialog.list.SetItemState(0, INDEXTOSTATEIMAGEMASK(1), LVIS_STATEIMAGEMASK);
+        d.Pump();
+        pixels = AfxGrabWindowPixels(dialog.list.m_hWnd, &width, &height);
+        const auto [greenLeft, greenRight] = ColumnsOf(pixels, width, kGreen);
+        const auto [redLeft, redRight] = ColumnsOf(pixels, width, kRed);
+        EXPECT_GE(greenLeft, 0);
+        EXPECT_GT(redLeft, greenRight);
+        EXPECT_GE(std::count(pixels.begin(), pixels.end(), kBlue), 200);
         d.Click(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
