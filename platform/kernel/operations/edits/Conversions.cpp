@@ -231,6 +231,12 @@ bool isSurfaceKind(int kind)
            kind == dbSurfaceRationalBSpline;
 }
 
+// The Gregory kinds (112, 128, 144, 976): surface kinds of the kernel's records that no face here is made of.
+bool isGregoryKind(int kind)
+{
+    return kind == 112 || kind == 128 || kind == 144 || kind == 976;
+}
+
 Handle(Geom_Surface) basisOf(const Handle(Geom_Surface)& surface)
 {
     if (Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
@@ -739,7 +745,8 @@ bool convertEdgeCurve(Model& model, int body, int edge, int kind)
     if (!entry)
         return false;
     if (!isCurveKind(kind)) {
-        raiseError(kErrCurveCode);
+        // A composite is a kind of the kit's records that no edge here is made of.
+        raiseError(kind == dbCurveComposite ? kErrCurveConversion : kErrCurveCode);
         return false;
     }
     dbCurve record{}, converted{};
@@ -767,7 +774,7 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
     if (!face)
         return false;
     if (!isSurfaceKind(kind)) {
-        raiseError(kErrSurfaceCode);
+        raiseError(isGregoryKind(kind) ? kErrSurfaceConversion : kErrSurfaceCode);
         return false;
     }
     try {

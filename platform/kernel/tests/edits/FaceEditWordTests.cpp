@@ -253,8 +253,21 @@ TEST_F(FaceEditTest, SurfaceAndCurveKindsChangeKeepingTheShape)
 
     EXPECT_EQ(run("[ " + loop(body, top) + "] #m{32} $tsf4;"), 2);
     EXPECT_EQ(kitNumber(), kit::kErrSurfaceConversion) << "a plane has no sphere form";
-    EXPECT_EQ(run("[ " + loop(body, top) + "] #m{7} $tsf4;"), 2);
-    EXPECT_EQ(kitNumber(), kit::kErrSurfaceCode);
+    const struct {
+        std::string text;
+        int error;
+    } refused[] = {
+        {"[ " + loop(body, top) + "] #m{7} $tsf4;", kit::kErrSurfaceConversion},   // a Gregory surface
+        {"[ " + loop(body, top) + "] #m{61} $tsf4;", kit::kErrSurfaceConversion},  // a general boundary Gregory one
+        {"[ " + loop(body, top) + "] #m{99} $tsf4;", kit::kErrSurfaceCode},
+        {"[ " + FeatureTest::edge(body, edge) + "] #m{63} $tcv4;", kit::kErrCurveConversion},  // a composite
+        {"[ " + FeatureTest::edge(body, edge) + "] #m{99} $tcv4;", kit::kErrCurveCode},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run(c.text), 2);
+        EXPECT_EQ(kitNumber(), c.error);
+    }
 }
 
 }  // namespace
