@@ -246,6 +246,10 @@ TEST_F(FrameModelCommandTest, AnEdgeAndAFaceTakeTheFormChosenOnTheirPanels)
     command.NextStep(kEventLButtonUp);
     ASSERT_EQ(command.sent.size(), 2u);
     EXPECT_TRUE(EndsWith(std::string(command.sent[1]), " #m{11} $tsf4 ")) << command.sent[1];
+    EXPECT_EQ(rbLType(body, top), 176) << "a B-spline surface now";
+    const std::vector<double> volumes = ShellVolumes(body);
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_NEAR(volumes[0], 150000, 1e-3) << "the stone keeps its shape";
 
     // Cancelled: nothing is sent and the command waits for a face again.
     responder.Then(1129, [](CDialogDriver& d) { d.Click(IDCANCEL); });
@@ -253,6 +257,25 @@ TEST_F(FrameModelCommandTest, AnEdgeAndAFaceTakeTheFormChosenOnTheirPanels)
     command.NextStep(kEventLButtonUp);
     EXPECT_EQ(command.sent.size(), 2u);
     EXPECT_EQ(command.GetStep(), 0);
+}
+
+TEST_F(FrameModelCommandTest, ALoopWithoutASurfaceKindIsRefusedAndTheFacePickedAgain)
+{
+    const int wire = MakeShell("[ #t{XY[[0,0]]} #t{XY[[10,0]]} #t{XY[[10,10]]} ] #m{1} $polylnX $pop;");
+    const int loop = FirstLoop(wire);
+    ASSERT_EQ(rbLStatus(rbBCurrent(), loop), 1);
+    ASSERT_EQ(rbLType(rbBCurrent(), loop), 0);
+    Prompted<CCommand31036> command(31036);
+    Start(command, 4);
+    PickElements(*command.GetArgument(0), kKindLoop, {loop});
+    command.NextStep(kEventLButtonUp);
+    EXPECT_TRUE(command.sent.empty());
+    bool told = false;
+    for (const RecordedMessage& m : m_messages.Messages()) told = told || m.text == CString("この面の種類は変換できません。");
+    EXPECT_TRUE(told) << "no panel for a kind that cannot be converted";
+    EXPECT_EQ(command.GetStep(), 0);
+    EXPECT_EQ(command.prompt, 20787) << "a face again";
+    EXPECT_EQ(command.GetArgument(0)->GetPickCount(), 0);
 }
 
 TEST_F(FrameModelCommandTest, ARefusedConversionTellsWhyAndClearsTheStack)

@@ -166,6 +166,20 @@ protected:
         Pump();
     }
 
+    // The wheel turned towards the user, notch by notch, until the model points show well inside the view.
+    void ZoomOutUntilSeen(std::initializer_list<CCoord> points)
+    {
+        CRect client;
+        m_view->GetClientRect(&client);
+        const auto inside = [&](const CCoord& point) {
+            const CPoint at = m_view->GetViewport()->ModelToScreen(point);
+            return at.x > 20 && at.x < client.Width() - 20 && at.y > 20 && at.y < client.Height() - 20;
+        };
+        for (int notch = 0; notch < 40 && !std::all_of(points.begin(), points.end(), inside); ++notch)
+            m_view->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -120), 0);
+        Pump();
+    }
+
     // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
     void ChooseFromContextMenu(UINT item)
     {

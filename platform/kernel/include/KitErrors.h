@@ -187,10 +187,10 @@ enum KitErrorNumber {
     kErrMoveFaceSetBoundary = 2856,  // the face set has no boundary to move along
     kErrMoveFaceZeroEdge = 2858,   // the move would leave an edge of no length
     kErrMoveVertexZeroEdge = 2862, // the move would leave an edge of no length
-    kErrCurveConversion = 3196,    // the curve has no exact form of that kind
-    kErrCurveCode = 3197,          // the code names no curve kind
-    kErrSurfaceConversion = 3212,  // the surface has no exact form of that kind
-    kErrSurfaceCode = 3213,        // the code names no surface kind
+    kErrCurveConversion = 3196,    // the curve has no form of that kind
+    kErrCurveCode = 3197,          // the code names no curve kind, or its approximation misses the tolerance
+    kErrSurfaceConversion = 3212,  // the surface has no form of that kind
+    kErrSurfaceCode = 3213,        // the code names no surface kind, or its approximation misses the tolerance
     kErrWeldShortEdge = 3249,      // an edge is shorter than the welding tolerance
 };
 

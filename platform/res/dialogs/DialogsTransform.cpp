@@ -37,23 +37,23 @@ const AfxResourceRegistration s_typeConvertCurve("KORVEN", kTypeConvertCurve);
 
 const AfxDialogControl kTypeConvertFaceControls[] = {
     {0xFFFF, "STATIC", "現在の種類:", kStatic, 10, 8, 50, 8},
-    {5720, "STATIC", "", kStatic, 62, 8, 110, 8},
+    {5720, "STATIC", "", kStatic, 62, 8, 140, 8},
     {5707, "BUTTON", "平面(&P)", kRadioFirst, 10, 24, 80, 10},
     {5708, "BUTTON", "球面(&S)", kRadio, 10, 36, 80, 10},
     {5709, "BUTTON", "円柱面(&C)", kRadio, 10, 48, 80, 10},
     {5710, "BUTTON", "円錐面(&O)", kRadio, 10, 60, 80, 10},
     {5711, "BUTTON", "ベジェ曲面(&B)", kRadio, 10, 72, 80, 10},
     {5712, "BUTTON", "有理ベジェ曲面(&R)", kRadio, 10, 84, 80, 10},
-    {5713, "BUTTON", "トーラス面(&T)", kRadio, 96, 24, 84, 10},
-    {5714, "BUTTON", "回転面(&V)", kRadio, 96, 36, 84, 10},
-    {5715, "BUTTON", "押し出し面(&E)", kRadio, 96, 48, 84, 10},
-    {5716, "BUTTON", "Bスプライン曲面(&U)", kRadio, 96, 60, 84, 10},
-    {5717, "BUTTON", "有理Bスプライン曲面(&N)", kRadio, 96, 72, 84, 10},
-    {5718, "BUTTON", "複合曲面(&M)", kRadio, 96, 84, 84, 10},
-    {1, "BUTTON", "OK", kDefault, 50, 104, 40, 14},
-    {2, "BUTTON", "キャンセル", kButton, 96, 104, 40, 14},
+    {5713, "BUTTON", "グレゴリー曲面(&G)", kRadio, 96, 24, 110, 10},
+    {5714, "BUTTON", "G2グレゴリー曲面(&V)", kRadio, 96, 36, 110, 10},
+    {5715, "BUTTON", "有理境界グレゴリー曲面(&E)", kRadio, 96, 48, 110, 10},
+    {5716, "BUTTON", "Bスプライン曲面(&U)", kRadio, 96, 60, 110, 10},
+    {5717, "BUTTON", "有理Bスプライン曲面(&N)", kRadio, 96, 72, 110, 10},
+    {5718, "BUTTON", "一般境界グレゴリー曲面(&M)", kRadio, 96, 84, 110, 10},
+    {1, "BUTTON", "OK", kDefault, 63, 104, 40, 14},
+    {2, "BUTTON", "キャンセル", kButton, 109, 104, 40, 14},
 };
-const AfxDialogTemplate kTypeConvertFace = {1129, "面の種類変換", kPanel, 0, 0, 188, 124, kPanelFont, 9,
+const AfxDialogTemplate kTypeConvertFace = {1129, "面の種類変換", kPanel, 0, 0, 214, 124, kPanelFont, 9,
                                             kTypeConvertFaceControls};
 const AfxResourceRegistration s_typeConvertFace("KORVEN", kTypeConvertFace);
 

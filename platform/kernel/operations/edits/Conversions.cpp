@@ -19,6 +19,8 @@
 #include <BRepTools_ReShape.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomConvert.hxx>
+#include <GeomConvert_ApproxCurve.hxx>
+#include <GeomConvert_ApproxSurface.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <Geom_BezierCurve.hxx>
 #include <Geom_BezierSurface.hxx>
@@ -62,15 +64,52 @@ bool isCurveKind(int kind)
            kind == dbCurveBSpline || kind == dbCurveRationalBSpline;
 }
 
-// The record converted to the kind: 80 as the polynomial B-spline of a polynomial curve, the others by cvConvert.
-bool convertRecord(const dbCurve& from, int kind, dbCurve& to)
+bool isRationalCurve(const dbCurve& c)
 {
+    return c.kind == dbCurveArc || c.kind == dbCurveRationalBezier || c.kind == dbCurveRationalBSpline;
+}
+
+// A rational curve in a polynomial kind (48, 80), approximated within the length tolerance
+// (GeomConvert_ApproxCurve), in one span for a Bézier; coarse when no approximation reaches the tolerance.
+bool approximatedRecord(const dbCurve& from, int kind, dbCurve& to, bool& coarse)
+{
+    NormalisedCurve curve;
+    if (!curveFromRecord(&from, curve) || curve.pieces.size() != 1)
+        return false;
+    const CurvePiece& piece = curve.pieces[0];
+    const bool bezier = kind == dbCurveBezier;
+    GeomConvert_ApproxCurve approx(new Geom_TrimmedCurve(piece.curve, piece.first, piece.last), dbEps, GeomAbs_C2,
+                                   bezier ? 1 : 64, bezier ? Geom_BezierCurve::MaxDegree() : 9);
+    if (!approx.HasResult() || approx.MaxError() > dbEps) {
+        coarse = true;
+        return false;
+    }
+    const Handle(Geom_BSplineCurve) spline = approx.Curve();
+    if (!bezier)
+        return curveToRecord(spline, spline->FirstParameter(), spline->LastParameter(), true, &to);
+    dbCurve span{};
+    bool done = curveToRecord(spline, spline->FirstParameter(), spline->LastParameter(), true, &span);
+    to.kind = dbCurveBezier;
+    done = done && cvConvert(&span, &to) == 1;
+    cv_FreeCurve(&span);
+    return done;
+}
+
+// The record converted to the kind: 80 as the polynomial B-spline of a polynomial curve, the others by cvConvert;
+// a rational curve in a polynomial kind approximated (coarse: not within the tolerance).
+bool convertRecord(const dbCurve& from, int kind, dbCurve& to, bool& coarse)
+{
+    const bool polynomialTarget = kind == dbCurveBezier || kind == dbCurveBSpline;
     if (kind != dbCurveBSpline) {
         to.kind = kind;
-        return cvConvert(&from, &to) == 1;
+        if (cvConvert(&from, &to) == 1)
+            return true;
+        cv_FreeCurve(&to);
+        to = dbCurve{};
+        return polynomialTarget && isRationalCurve(from) && approximatedRecord(from, kind, to, coarse);
     }
-    if (from.kind == dbCurveArc || from.kind == dbCurveRationalBezier || from.kind == dbCurveRationalBSpline)
-        return false;
+    if (isRationalCurve(from))
+        return approximatedRecord(from, kind, to, coarse);
     NormalisedCurve curve;
     if (!curveFromRecord(&from, curve) || curve.pieces.size() != 1)
         return false;
@@ -192,6 +231,12 @@ bool isSurfaceKind(int kind)
            kind == dbSurfaceRationalBSpline;
 }
 
+// The Gregory kinds (112, 128, 144, 976): surface kinds of the kernel's records that no face here is made of.
+bool isGregoryKind(int kind)
+{
+    return kind == 112 || kind == 128 || kind == 144 || kind == 976;
+}
+
 Handle(Geom_Surface) basisOf(const Handle(Geom_Surface)& surface)
 {
     if (Handle(Geom_RectangularTrimmedSurface) trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
@@ -214,8 +259,10 @@ Handle(Geom_Surface) bezierOf(const Handle(Geom_BSplineSurface)& spline)
 Handle(Geom_Surface) quadricOf(const TopoDS_Face& face);
 
 // The face's surface in the kind, exactly (kQuadric: the plane or quadric it is); null when it has no such form.
+// A rational surface in a polynomial kind (80, 176) is approximated within the length tolerance
+// (GeomConvert_ApproxSurface), in one span for a Bézier; coarse when no approximation reaches the tolerance.
 // converted: the face's converted copy when the surface is that copy's own.
-Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind, TopoDS_Face& converted)
+Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind, TopoDS_Face& converted, bool& coarse)
 {
     if (kind == kQuadric)
         return quadricOf(face);
@@ -236,19 +283,29 @@ Handle(Geom_Surface) surfaceOfKind(const TopoDS_Face& face, int kind, TopoDS_Fac
     }
     // The free forms: the face's own surface as a B-spline over the face (BRepBuilderAPI_NurbsConvert).
     BRepBuilderAPI_NurbsConvert nurbs(face, Standard_True);
-    const Handle(Geom_BSplineSurface) spline =
+    Handle(Geom_BSplineSurface) spline =
         Handle(Geom_BSplineSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(nurbs.Shape())));
     if (spline.IsNull())
         return nullptr;
     const bool rational = spline->IsURational() || spline->IsVRational();
+    const bool approximated = (kind == dbSurfaceBezier || kind == dbSurfaceBSpline) && rational;
+    if (approximated) {
+        const bool bezier = kind == dbSurfaceBezier;
+        const int degree = bezier ? Geom_BezierSurface::MaxDegree() : 9;
+        GeomConvert_ApproxSurface approx(spline, dbEps, GeomAbs_C1, GeomAbs_C1, degree, degree, bezier ? 1 : 256, 0);
+        if (!approx.HasResult() || approx.MaxError() > dbEps) {
+            coarse = true;
+            return nullptr;
+        }
+        spline = approx.Surface();
+    }
     const bool oneSpan = spline->NbUKnots() == 2 && spline->NbVKnots() == 2;
-    if ((kind == dbSurfaceBezier || kind == dbSurfaceBSpline) && rational)
-        return nullptr;
     if ((kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier) && !oneSpan)
         return nullptr;
     if (kind == dbSurfaceBezier || kind == dbSurfaceRationalBezier)
         return bezierOf(spline);
-    converted = TopoDS::Face(nurbs.Shape());
+    if (!approximated)
+        converted = TopoDS::Face(nurbs.Shape());
     return Handle(Geom_Surface)(spline);
 }
 
@@ -688,17 +745,19 @@ bool convertEdgeCurve(Model& model, int body, int edge, int kind)
     if (!entry)
         return false;
     if (!isCurveKind(kind)) {
-        raiseError(kErrCurveCode);
+        // A composite is a kind of the kit's records that no edge here is made of.
+        raiseError(kind == dbCurveComposite ? kErrCurveConversion : kErrCurveCode);
         return false;
     }
     dbCurve record{}, converted{};
     NormalisedCurve curve;
-    const bool done = edgeToRecord(entry->edge, &record) && convertRecord(record, kind, converted) &&
+    bool coarse = false;
+    const bool done = edgeToRecord(entry->edge, &record) && convertRecord(record, kind, converted, coarse) &&
                       curveFromRecord(&converted, curve) && curve.pieces.size() == 1;
     cv_FreeCurve(&record);
     cv_FreeCurve(&converted);
     if (!done) {
-        raiseError(kErrCurveConversion);
+        raiseError(coarse ? kErrCurveCode : kErrCurveConversion);
         return false;
     }
     const CurvePiece& piece = curve.pieces[0];
@@ -715,14 +774,15 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
     if (!face)
         return false;
     if (!isSurfaceKind(kind)) {
-        raiseError(kErrSurfaceCode);
+        raiseError(isGregoryKind(kind) ? kErrSurfaceConversion : kErrSurfaceCode);
         return false;
     }
     try {
         BRepTools_ReShape reshape;
         const TopoDS_Face copy = detachedCopy(TopoDS::Face(face->face.Oriented(TopAbs_FORWARD)), reshape);
         TopoDS_Face converted;
-        Handle(Geom_Surface) surface = surfaceOfKind(copy, kind, converted);
+        bool coarse = false;
+        Handle(Geom_Surface) surface = surfaceOfKind(copy, kind, converted, coarse);
         if (!surface.IsNull() && isRationalKind(kind)) {
             const Handle(Geom_Surface) rational = rationalForm(surface);
             if (rational != surface)
@@ -731,7 +791,7 @@ bool convertFaceSurface(Model& model, int body, int loop, int kind)
         }
         const TopoDS_Face made = surface.IsNull() ? TopoDS_Face() : faceOnSurface(copy, surface, converted);
         if (made.IsNull()) {
-            raiseError(kErrSurfaceConversion);
+            raiseError(coarse ? kErrSurfaceCode : kErrSurfaceConversion);
             return false;
         }
         // The shell takes the new face and the copied edges and vertices; the neighbours are rebuilt round them.

@@ -253,8 +253,21 @@ TEST_F(FaceEditTest, SurfaceAndCurveKindsChangeKeepingTheShape)
 
     EXPECT_EQ(run("[ " + loop(body, top) + "] #m{32} $tsf4;"), 2);
     EXPECT_EQ(kitNumber(), kit::kErrSurfaceConversion) << "a plane has no sphere form";
-    EXPECT_EQ(run("[ " + loop(body, top) + "] #m{7} $tsf4;"), 2);
-    EXPECT_EQ(kitNumber(), kit::kErrSurfaceCode);
+    const struct {
+        std::string text;
+        int error;
+    } refused[] = {
+        {"[ " + loop(body, top) + "] #m{7} $tsf4;", kit::kErrSurfaceConversion},   // a Gregory surface
+        {"[ " + loop(body, top) + "] #m{61} $tsf4;", kit::kErrSurfaceConversion},  // a general boundary Gregory one
+        {"[ " + loop(body, top) + "] #m{99} $tsf4;", kit::kErrSurfaceCode},
+        {"[ " + FeatureTest::edge(body, edge) + "] #m{63} $tcv4;", kit::kErrCurveConversion},  // a composite
+        {"[ " + FeatureTest::edge(body, edge) + "] #m{99} $tcv4;", kit::kErrCurveCode},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run(c.text), 2);
+        EXPECT_EQ(kitNumber(), c.error);
+    }
 }
 
 }  // namespace
@@ -1022,6 +1035,80 @@ TEST_F(FaceEditTest, WholeSphereIsNoBezierPatch)
     EXPECT_EQ((dbErrCode >> 10) & 0xFFF, kit::kErrSurfaceConversion);
     EXPECT_EQ(rbLType(body, face), dbSurfaceSphere);
     dbErrCode = 0;
+}
+
+// Rational curves and surfaces given a polynomial kind are approximated within the length tolerance: the edge keeps
+// its length and ends, the body its volume; a Bézier is one span.
+TEST_F(FaceEditTest, RationalFormsApproximatedInPolynomialKinds)
+{
+    const struct {
+        const char* what;
+        bool face;
+        std::vector<int> kinds;  // the conversions in turn; the last one's kind is checked
+    } cases[] = {
+        {"an arc made a B-spline", false, {dbCurveBSpline}},
+        {"an arc made a Bezier", false, {dbCurveBezier}},
+        {"an arc's rational B-spline made a B-spline", false, {dbCurveRationalBSpline, dbCurveBSpline}},
+        {"an arc's rational Bezier made a Bezier", false, {dbCurveRationalBezier, dbCurveBezier}},
+        {"a quarter cylinder made a B-spline", true, {dbSurfaceBSpline}},
+        {"a quarter cylinder made a Bezier patch", true, {dbSurfaceBezier}},
+        {"a quarter cylinder's rational B-spline made a B-spline", true, {dbSurfaceRationalBSpline, dbSurfaceBSpline}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = solidBody(kQuarterCylinder);
+        ASSERT_EQ(dbErrCode, 0);
+        const double volume = bodyVolume(body);
+        int element = c.face ? firstFaceOfKind(body, dbSurfaceCylinder) : 0;
+        for (int e = 1; e <= rbBEdgeNumber(body) && !c.face && !element; ++e)
+            if (rbEStatus(body, e) == 1 && rbEType(body, e) == dbCurveArc) element = e;
+        ASSERT_NE(element, 0);
+        const double length = c.face ? 0 : raELength(body, element);
+        double start[3], end[3];
+        if (!c.face) raEVertexPosition(body, element, start, end);
+        for (int kind : c.kinds) {
+            const std::string text = c.face ? "[ " + loop(body, element) + "] #m{" + std::to_string(kind) + "} $tsf4;"
+                                            : "[ " + FeatureTest::edge(body, element) + "] #m{" + std::to_string(kind) +
+                                                  "} $tcv4;";
+            ASSERT_EQ(run(text), 0) << text << " " << kitNumber();
+        }
+        EXPECT_EQ(c.face ? rbLType(body, element) : rbEType(body, element), c.kinds.back());
+        EXPECT_TRUE(bodyValid(body));
+        EXPECT_NEAR(bodyVolume(body), volume, volume * 1e-6);
+        if (c.face) continue;
+        EXPECT_NEAR(raELength(body, element), length, 1e-5);
+        double s[3], t[3];
+        raEVertexPosition(body, element, s, t);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(s[i], start[i], 1e-6);
+            EXPECT_NEAR(t[i], end[i], 1e-6);
+        }
+    }
+
+    // A whole circle of 10 m in one polynomial span misses the tolerance: refused, the element as it was.
+    const int body = makeBody();
+    double origin[3] = {0, 0, 0};
+    gmGenCyli(origin, 10000, 100, 1);
+    int circle = 0;
+    for (int e = 1; e <= rbBEdgeNumber(body) && !circle; ++e)
+        if (rbEStatus(body, e) == 1 && rbEType(body, e) == dbCurveArc) circle = e;
+    const int side = firstFaceOfKind(body, dbSurfaceCylinder);
+    ASSERT_NE(circle, 0);
+    ASSERT_NE(side, 0);
+    const struct {
+        std::string text;
+        int error;
+    } coarse[] = {
+        {"[ " + FeatureTest::edge(body, circle) + "] #m{48} $tcv4;", kit::kErrCurveCode},
+        {"[ " + loop(body, side) + "] #m{80} $tsf4;", kit::kErrSurfaceCode},
+    };
+    for (const auto& c : coarse) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(run(c.text), 2);
+        EXPECT_EQ(kitNumber(), c.error);
+    }
+    EXPECT_EQ(rbEType(body, circle), dbCurveArc);
+    EXPECT_EQ(rbLType(body, side), dbSurfaceCylinder);
 }
 
 }  // namespace
