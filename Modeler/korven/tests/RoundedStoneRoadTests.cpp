@@ -11,6 +11,8 @@
 #include "TabCtrl.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,20 +34,26 @@ constexpr double kDrilledBase = 98442035.526276;
 
 class RoundedStoneRoad : public StoneRoad {
 protected:
-    // The volumes of the solid shells of the model's only body, smallest first.
-    static std::vector<double> SolidVolumes()
+    // The solid shells of the model's only body with their volumes, smallest first.
+    static std::vector<std::pair<double, int>> SolidShells()
     {
-        std::vector<double> volumes;
+        std::vector<std::pair<double, int>> solids;
         int count = 0;
         int* shells = rbBShell(1, &count);
         for (int i = 0; i < count; ++i) {
             if (rbShType(1, shells[i]) != 3) continue;
             double volume[4] = {};
             raShVolume(1, shells[i], 5, nullptr, volume);
-            volumes.push_back(volume[0]);
+            solids.emplace_back(volume[0], shells[i]);
         }
         db_Free(shells);
-        std::sort(volumes.begin(), volumes.end());
+        std::sort(solids.begin(), solids.end());
+        return solids;
+    }
+    static std::vector<double> SolidVolumes()
+    {
+        std::vector<double> volumes;
+        for (const auto& [volume, shell] : SolidShells()) volumes.push_back(volume);
         return volumes;
     }
     static void ExpectVolumes(double die, double base)
@@ -75,23 +83,13 @@ protected:
     // The faces of the largest solid shell of the model's only body.
     static int FacesOfTheBase()
     {
-        int count = 0, faces = 0;
-        double largest = 0;
-        int* shells = rbBShell(1, &count);
-        for (int i = 0; i < count; ++i) {
-            if (rbShType(1, shells[i]) != 3) continue;
-            double volume[4] = {};
-            raShVolume(1, shells[i], 5, nullptr, volume);
-            if (volume[0] < largest) continue;
-            largest = volume[0];
-            int loops = 0;
-            int* listed = rbShLoop(1, shells[i], &loops);
-            faces = 0;
-            for (int k = 0; k < loops; ++k)
-                if (rbLStatus(1, listed[k]) == 1 && rbLGCType(1, listed[k]) >= 3) ++faces;
-            db_Free(listed);
-        }
-        db_Free(shells);
+        const auto solids = SolidShells();
+        if (solids.empty()) return 0;
+        int loops = 0, faces = 0;
+        int* listed = rbShLoop(1, solids.back().second, &loops);
+        for (int k = 0; k < loops; ++k)
+            if (rbLStatus(1, listed[k]) == 1 && rbLGCType(1, listed[k]) >= 3) ++faces;
+        db_Free(listed);
         return faces;
     }
 
