@@ -1,5 +1,6 @@
-// The program started once offscreen for a benchmark, its settings and data under a temporary folder of the
-// bench's own; `view` stays null when it did not start.
+// The program started once offscreen for a benchmark, its settings and data under a fresh temporary folder of the
+// run's own, removed when the program is gone (a folder kept from an earlier run would hold its documents' automatic
+// copies, and the start would wait on the question offering them); `view` stays null when it did not start.
 #pragma once
 
 #include "Formcore.h"
@@ -13,8 +14,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+// A folder removed with everything in it when it goes.
+struct BenchFolder {
+    std::filesystem::path path;
+    ~BenchFolder()
+    {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+};
 
 struct BenchProgram {
+    BenchFolder folder;   // first, so that it goes last
     CPlugInManager plugIns;
     CFormcore formcore;
     CMeshlane meshlane;
@@ -26,8 +42,11 @@ struct BenchProgram {
 inline bool StartBenchProgram(BenchProgram& program, const char* folder)
 {
     if (program.app) return program.view != nullptr;
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / folder;
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / (std::string(folder) + "-" + std::to_string(getpid()));
+    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
+    program.folder.path = root;
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);

@@ -29,6 +29,8 @@ BenchProgram& StartedProgram()
     static const bool started = [] {
         if (!StartBenchProgram(program, "kiravel-round-bench")) return false;
         g_cSystemSettings.SetUnit(0);
+        // The automatic copy every hundred commands is the document's and not the command's: timed apart.
+        g_cSystemSettings.m_nAutosaveValid = 0;
         return true;
     }();
     (void)started;

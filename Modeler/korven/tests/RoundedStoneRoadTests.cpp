@@ -1,9 +1,18 @@
-// A monument rounded and chamfered in the running program: the base and the die typed into the block panel, the
-// die's top edges rounded and the base's front edge chamfered by clicking them in edge mode and running the rounds
-// from the context menu; with what the view's picture, the kernel and the reopened file show.
+// A monument rounded, chamfered and drilled in the running program: the base and the die typed into the block
+// panel, the die's top edges rounded and the base's front edge chamfered by clicking them in edge mode and running
+// the rounds from the context menu, two vase holes drilled by clicking the base's top and a circle on it; with what
+// the view's picture, the kernel and the reopened file show.
+#include "KitScopes.h"
+#include "MessageService.h"
 #include "ModelCommand.h"
+#include "PickArgument.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
 #include "TabCtrl.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -15,26 +24,36 @@ constexpr UINT kRoundCommand = 32700;
 constexpr UINT kChamferCommand = 32701;
 constexpr UINT kRoundPanel = 1069;
 constexpr UINT kExecuteItem = 39301;  // the context menu's 実行
+constexpr UINT kHoleCommand = 32900;
+constexpr UINT kHolePanel = 1090;
 
 constexpr double kDie = 87374306.748914;
 constexpr double kChamferedBase = 99950000;
+// The chamfered base less two holes of radius 40, 150 deep.
+constexpr double kDrilledBase = 98442035.526276;
 
 class RoundedStoneRoad : public StoneRoad {
 protected:
-    // The volumes of the solid shells of the model's only body, smallest first.
-    static std::vector<double> SolidVolumes()
+    // The solid shells of the model's only body with their volumes, smallest first.
+    static std::vector<std::pair<double, int>> SolidShells()
     {
-        std::vector<double> volumes;
+        std::vector<std::pair<double, int>> solids;
         int count = 0;
         int* shells = rbBShell(1, &count);
         for (int i = 0; i < count; ++i) {
             if (rbShType(1, shells[i]) != 3) continue;
             double volume[4] = {};
             raShVolume(1, shells[i], 5, nullptr, volume);
-            volumes.push_back(volume[0]);
+            solids.emplace_back(volume[0], shells[i]);
         }
         db_Free(shells);
-        std::sort(volumes.begin(), volumes.end());
+        std::sort(solids.begin(), solids.end());
+        return solids;
+    }
+    static std::vector<double> SolidVolumes()
+    {
+        std::vector<double> volumes;
+        for (const auto& [volume, shell] : SolidShells()) volumes.push_back(volume);
         return volumes;
     }
     static void ExpectVolumes(double die, double base)
@@ -61,6 +80,56 @@ protected:
         ASSERT_EQ(CCommandManager::GetCurrentId(), int(command));
     }
 
+    // The faces of the largest solid shell of the model's only body.
+    static int FacesOfTheBase()
+    {
+        const auto solids = SolidShells();
+        if (solids.empty()) return 0;
+        int loops = 0, faces = 0;
+        int* listed = rbShLoop(1, solids.back().second, &loops);
+        for (int k = 0; k < loops; ++k)
+            if (rbLStatus(1, listed[k]) == 1 && rbLGCType(1, listed[k]) >= 3) ++faces;
+        db_Free(listed);
+        return faces;
+    }
+
+    // A hole drilled by the hole command: the face and the profile clicked, the depth typed on its panel.
+    void Drill(const CCoord& onFace, const CCoord& onProfile, double depth)
+    {
+        // The faces under the click are offered one by one: the one on the base's top is taken, the one behind
+        // it passed over.
+        const auto onTheTop = [&](const CId& face) {
+            double box[6] = {};
+            {
+                const ModelCoordinates model;
+                raLBoundBox(face.body, face.entity, box);
+            }
+            return std::fabs(box[2] - onFace.z) < 1e-6 && std::fabs(box[5] - onFace.z) < 1e-6;
+        };
+        const auto faces = [] { return CCommandManager::GetCommand(CCommandManager::GetCurrentMode())->GetArgument(0); };
+        {
+            CDialogResponder offers;
+            const auto offered = [&](CDialogDriver& d) {
+                d.Click(onTheTop(faces()->GetCurrentCandidate()) ? IDOK : IDNO);
+            };
+            // The click's ray meets two faces of the base; an answer to spare.
+            for (int i = 0; i < 3; ++i) offers.Then(IDD_MAINFRAME_KEYS, offered);
+            ClickOn(onFace);
+        }
+        ASSERT_EQ(faces()->GetPickCount(), 1);
+        ASSERT_TRUE(onTheTop(faces()->GetPickedId(0))) << "the base's top face picked";
+        CDialogResponder responder;
+        responder.Then(kHolePanel, [=](CDialogDriver& d) {
+            d.Type(5421, FormatString("%g", depth).c_str());
+            d.Click(5422);   // along the work plane's Z axis
+            d.Click(IDOK);
+        });
+        CMessageRecorder messages;
+        ClickOn(onProfile);
+        EXPECT_EQ(responder.Pending(), 0) << "the hole panel ran";
+        EXPECT_TRUE(messages.Texts().empty()) << messages.Texts().front();
+    }
+
     // How many pixels of the square of the given half side around the model point differ between the pictures.
     int ChangedAround(const Picture& before, const Picture& after, const CCoord& point, int half = 3) const
     {
@@ -74,7 +143,7 @@ protected:
     }
 };
 
-TEST_F(RoundedStoneRoad, TheDieRoundedAndTheBaseChamferedStayAsMadeWhenOpenedAgain)
+TEST_F(RoundedStoneRoad, TheDieRoundedTheBaseChamferedAndDrilledStayAsMadeWhenOpenedAgain)
 {
     TypeBlockIntoPanel({0, 0, 0}, {1000, 500, 200}, [](CDialogDriver& d) { d.Click(IDOK); });
     TypeBlockIntoPanel({0, 0, 200}, {500, 250, 700}, [](CDialogDriver& d) { d.Click(IDOK); });
@@ -102,16 +171,36 @@ TEST_F(RoundedStoneRoad, TheDieRoundedAndTheBaseChamferedStayAsMadeWhenOpenedAga
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
 
+    // Two vase holes in the base's top beside the die: the work plane lifted onto the top, as the frame command
+    // puts it there, and the circles on it, as the circle command sends them.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,200],[0,0,1],[1,0,0]]} $deffrm2 $selfrm $delfrm;", 1, 0));
+    const CCoord centres[] = {{375, 0, 200}, {-375, 0, 200}};
+    for (const CCoord& c : centres)
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#t{XY[[%f,%f]]} #r{40.000000} #m{0} $circX1 $pop;", c.x, c.y), 1, 0));
+    ClickToolbarButton(kPrimitivesBar, kHoleCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kHoleCommand));
+    for (const CCoord& c : centres) Drill({c.x, -170, 200}, {c.x, c.y - 40, c.z}, 150);
+    ExpectVolumes(kDie, kDrilledBase);
+    EXPECT_EQ(FacesOfTheBase(), 11);
+    m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    Pump();
+
     const Picture after = Grab(m_view);
     ASSERT_EQ(after.width, before.width);
     ASSERT_EQ(after.height, before.height);
     for (const CCoord& midpoint : topEdges) EXPECT_GT(ChangedAround(before, after, midpoint), 0) << "a rounded edge";
     EXPECT_GT(ChangedAround(before, after, {0, -250, 200}), 0) << "the chamfered edge";
+    for (const CCoord& c : centres) {
+        EXPECT_GT(ChangedAround(before, after, {c.x, c.y - 40, c.z}), 0) << "a hole's rim at x " << c.x;
+        EXPECT_GT(ChangedAround(before, after, c), 0) << "into a hole at x " << c.x;
+    }
 
     const std::string path = PathOf("rounded.wjl");
     SaveAndReopen(path);
     if (HasFatalFailure()) return;
-    ExpectVolumes(kDie, kChamferedBase);
+    ExpectVolumes(kDie, kDrilledBase);
+    EXPECT_EQ(FacesOfTheBase(), 11);
 }
 
 }  // namespace

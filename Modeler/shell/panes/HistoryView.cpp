@@ -87,11 +87,23 @@ void CHistoryView::FillTree()
     CModel* model = list ? list->GetModel() : nullptr;
     CMultiTreeCtrl& tree = GetTreeCtrl();
     m_bFilling = TRUE;
-    tree.DeleteAllItems();
     const CString title = document ? document->GetTitle() : CString();
     if (model && model->GetName().empty()) model->SetName(std::string(title));
-    HTREEITEM top = tree.InsertItem(title.c_str());
+    // The items of the nodes listed before are kept while they run in the same order under the same labels, so
+    // that a new step adds its one item rather than the whole history again.
+    HTREEITEM top = tree.GetRootItem();
+    if (!top) top = tree.InsertItem(title.c_str());
+    else if (tree.GetItemText(top) != title) tree.SetItemText(top, title.c_str());
+    tree.SetItemData(top, 0);
     HTREEITEM current = top;
+    HTREEITEM kept = tree.GetChildItem(top);
+    const auto dropTheRest = [&] {
+        while (kept) {
+            HTREEITEM stale = kept;
+            kept = tree.GetNextSiblingItem(kept);
+            tree.DeleteItem(stale);
+        }
+    };
     if (model && trHasTree(model->number)) {
         g_pcFormcore->prPushModel(model->number);
         void* root = trGetRootNode();
@@ -101,14 +113,25 @@ void CHistoryView::FillTree()
             for (void* node = trGetChildNode(root); node; node = trGetChildNode(node)) {
                 const char* label = trGetLabel(node);
                 if (!label) continue;
-                HTREEITEM item = tree.InsertItem(label, top);
-                tree.SetItemData(item, DWORD_PTR(node));
-                SetTicked(tree, item, false);
+                HTREEITEM item = nullptr;
+                if (kept && tree.GetItemData(kept) == DWORD_PTR(node) && tree.GetItemText(kept) == label) {
+                    item = kept;
+                    kept = tree.GetNextSiblingItem(kept);
+                    if (IsTicked(tree, item)) SetTicked(tree, item, false);
+                } else {
+                    dropTheRest();
+                    item = tree.InsertItem(label, top);
+                    tree.SetItemData(item, DWORD_PTR(node));
+                    SetTicked(tree, item, false);
+                }
                 if (node == currentNode) current = item;
+                else if (tree.GetItemState(item, TVIS_SELECTED)) tree.SetItemState(item, 0, TVIS_SELECTED);
             }
         }
         g_pcFormcore->prPopModel();
     }
+    dropTheRest();
+    if (current != top && tree.GetItemState(top, TVIS_SELECTED)) tree.SetItemState(top, 0, TVIS_SELECTED);
     tree.Expand(top, TVE_EXPAND);
     tree.SetItemState(current, TVIS_SELECTED | TVIS_FOCUSED, TVIS_SELECTED | TVIS_FOCUSED);
     m_bFilling = FALSE;

@@ -52,6 +52,36 @@ TEST_F(HistoryPaneTest, TheStepsAreListedUnderTheDocumentWithTheCurrentOneSelect
     EXPECT_TRUE(Tree().GetItemState(steps.back(), TVIS_SELECTED));
 }
 
+TEST_F(HistoryPaneTest, ANewStepAddsItsItemAndKeepsTheListedOnesUntickedAndUnselected)
+{
+    const std::vector<HTREEITEM> before = BlockSteps();
+    ASSERT_EQ(before.size(), 3u);
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(before[0], TVIS_SELECTED, TVIS_SELECTED);
+    CHistoryView::SetTicked(Tree(), before[1], true);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[900,0,0]} #l{100} #l{100} #l{100} $Block;ブロック4", 1, 0));
+    const std::vector<HTREEITEM> after = BlockSteps();
+    ASSERT_EQ(after.size(), 4u);
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(after[i], before[i]) << "step " << i + 1 << " keeps its item";
+        EXPECT_FALSE(CHistoryView::IsTicked(Tree(), after[i])) << "step " << i + 1;
+    }
+    EXPECT_EQ(Tree().GetItemText(after[3]), "ブロック4");
+    EXPECT_FALSE(Tree().GetItemState(before[0], TVIS_SELECTED)) << "only the current step is selected";
+    EXPECT_TRUE(Tree().GetItemState(after[3], TVIS_SELECTED));
+
+    // Going back to the second step and pruning the third drops the items of the steps pruned.
+    Tree().SelectAll(FALSE);
+    Tree().SetItemState(after[1], TVIS_SELECTED | TVIS_FOCUSED, TVIS_SELECTED | TVIS_FOCUSED);
+    m_pane->GoToStep();
+    void* third = reinterpret_cast<void*>(Tree().GetItemData(after[2]));
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#N{NID[%d,%d]} #m{0} $prune;", trGetStage(third), trGetStep(third)), 1, 0));
+    std::vector<HTREEITEM> left = BlockSteps();
+    EXPECT_EQ(left, (std::vector<HTREEITEM>{after[0], after[1]}));
+    EXPECT_TRUE(Tree().GetItemState(after[1], TVIS_SELECTED)) << "the current step";
+}
+
 TEST_F(HistoryPaneTest, GoingToTheFirstStepLeavesOneBlock)
 {
     const int before = Shells();

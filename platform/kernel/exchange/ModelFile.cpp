@@ -1271,7 +1271,9 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
             for (const auto& body : node->snapshot->bodies)
                 pool.add(body);
 
+    // Reserved: a growing vector would copy every body's shape map again.
     std::vector<BodyShapesOut> shapes;
+    shapes.reserve(pool.bodies().size());
     BRep_Builder builder;
     TopoDS_Compound root;
     builder.MakeCompound(root);
