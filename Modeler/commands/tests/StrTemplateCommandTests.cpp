@@ -212,7 +212,7 @@ TEST_F(StrTemplateCommandTest, ASavedTemplateReadsBackAsFileNewReadsIt)
         d.Click(4204);
     });
     m_responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Type(IDC_FILE_NAME, "二段");
         d.Click(IDOK);
     });
     CDlgStrTemplate editor(command, m_document, m_view, 0);
@@ -242,4 +242,22 @@ TEST_F(StrTemplateCommandTest, ASavedTemplateReadsBackAsFileNewReadsIt)
     EXPECT_EQ(bmp.substr(54), std::string(preview.begin() + 58, preview.begin() + 58 + std::ptrdiff_t(pixels)))
         << "the rows the capture holds from its byte 58";
     EXPECT_GT(std::filesystem::file_size(PathOf("二段.WJL")), 0u) << "the model beside it";
+}
+
+TEST_F(StrTemplateCommandTest, EscInAPickStepAsksAndShowsTheEditorOnYes)
+{
+    CStrTemplateCommand command;
+    Prepare(command);
+    command.OnCancel();
+    EXPECT_TRUE(m_messages.Texts().empty()) << "nothing in the idle step";
+    command.StartPickStep(kPickShells);
+    m_messages.QueueAnswer(IDNO);
+    command.OnCancel();
+    EXPECT_EQ(m_messages.Texts(), (std::vector<CString>{"モデルビューには戻れません。\nダイアログを表示しますか？"}));
+    EXPECT_EQ(m_responder.Pending(), 0);
+    m_messages.QueueAnswer(IDYES);
+    m_responder.Then(1614, [](CDialogDriver& d) { d.Click(4205); });
+    command.OnCancel();
+    EXPECT_EQ(m_responder.Runs(), (std::vector<UINT>{1614})) << "the editor opened on the step's page";
+    EXPECT_EQ(command.GetStep(), kPickShells) << "the pick step goes on";
 }

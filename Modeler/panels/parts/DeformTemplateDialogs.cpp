@@ -742,7 +742,7 @@ void CDlgStrTemplate::OnOpen()
 void CDlgStrTemplate::OnSave()
 {
     PackedImage preview = m_pDoc ? m_pDoc->RenderPreviewImage(170, 170) : PackedImage();
-    CFileTemplateSaveDialog dialog(FALSE, ".STR", m_template.m_strTitle.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    CFileTemplateSaveDialog dialog(FALSE, "STR", m_template.m_strTitle.c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                    "テンプレートファイル (*.str)|*.str||", this);
     const std::string folder = g_cSystemSettings.m_strStoneTemplateFolder.c_str();
     dialog.m_ofn.lpstrInitialDir = folder.c_str();

@@ -304,7 +304,7 @@ TEST_F(FilePreviewDialog, TheTemplateSaveDialogShowsTheGivenPictureStretched)
             d.Type(IDC_FILE_NAME, "台石.STR");
             d.Click(IDOK);
         });
-        CFileTemplateSaveDialog dialog(FALSE, ".STR", "台石", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+        CFileTemplateSaveDialog dialog(FALSE, "STR", "台石", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                        "テンプレートファイル (*.str)|*.str||");
         dialog.m_ofn.lpstrInitialDir = Files().string();
         dialog.m_pPicture = c.picture;
