@@ -5,6 +5,7 @@
 #include "FilePreviewDialog.h"
 #include "FileTemplateSaveDialog.h"
 #include "KernelTolerance.h"
+#include "LoopShell.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
@@ -90,23 +91,6 @@ CString Formatted(const char* format, int a, int b = 0)
 }
 
 double Length(const double v[3]) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
-
-// The shell that holds the loop; 0 when none does.
-int ShellOfLoop(int body, int loop)
-{
-    int shellCount = 0;
-    int* shells = rbBShell(body, &shellCount);
-    int found = 0;
-    for (int i = 0; i < shellCount && !found; ++i) {
-        int loopCount = 0;
-        int* loops = rbShLoop(body, shells[i], &loopCount);
-        for (int k = 0; k < loopCount; ++k)
-            if (loops[k] == loop) found = shells[i];
-        db_Free(loops);
-    }
-    db_Free(shells);
-    return found;
-}
 
 }  // namespace
 
@@ -454,19 +438,15 @@ void CDlg1614::DrawHighlights()
     m_pDoc->RedrawViews();
 }
 
-void CDlg1614::OnShellSelection()
-{
-    bool any = false;
-    for (int i = 0; List(4602) && i < List(4602)->GetCount(); ++i) any = any || List(4602)->GetSel(i) > 0;
-    Enable(*this, 4206, any);
-    DrawHighlights();
-}
+void CDlg1614::OnShellSelection() { OnElementSelection(4602, 4206); }
 
-void CDlg1614::OnFaceSelection()
+void CDlg1614::OnFaceSelection() { OnElementSelection(4603, 4210); }
+
+void CDlg1614::OnElementSelection(int listId, int removeId)
 {
     bool any = false;
-    for (int i = 0; List(4603) && i < List(4603)->GetCount(); ++i) any = any || List(4603)->GetSel(i) > 0;
-    Enable(*this, 4210, any);
+    for (int i = 0; List(listId) && i < List(listId)->GetCount(); ++i) any = any || List(listId)->GetSel(i) > 0;
+    Enable(*this, removeId, any);
     DrawHighlights();
 }
 
@@ -551,22 +531,20 @@ void CDlg1614::OnPickFaces()
 
 void CDlg1614::OnRemoveShells()
 {
-    CListBox* rows = List(4602);
-    if (!rows || !m_owner.m_pWorkCommand) return;
-    for (int i = rows->GetCount() - 1; i >= 0; --i)
-        if (rows->GetSel(i) > 0) RemoveAt(m_owner.m_pWorkCommand->m_aShells, i);
-    FillLists();
-    UpdateButtons();
-    UpdateOk();
-    DrawHighlights();
+    if (m_owner.m_pWorkCommand) RemoveSelected(4602, m_owner.m_pWorkCommand->m_aShells);
 }
 
 void CDlg1614::OnRemoveFaces()
 {
-    CListBox* rows = List(4603);
-    if (!rows || !m_owner.m_pWorkCommand) return;
+    if (m_owner.m_pWorkCommand) RemoveSelected(4603, m_owner.m_pWorkCommand->m_aLoops);
+}
+
+void CDlg1614::RemoveSelected(int listId, CIdArray& ids)
+{
+    CListBox* rows = List(listId);
+    if (!rows) return;
     for (int i = rows->GetCount() - 1; i >= 0; --i)
-        if (rows->GetSel(i) > 0) RemoveAt(m_owner.m_pWorkCommand->m_aLoops, i);
+        if (rows->GetSel(i) > 0) RemoveAt(ids, i);
     FillLists();
     UpdateButtons();
     UpdateOk();

@@ -141,6 +141,10 @@ protected:
 
 private:
     CListBox* List(int id) const;
+    // A selection change in the shell or face list: its remove button follows it.
+    void OnElementSelection(int listId, int removeId);
+    // The rows selected in the list leave the ids, from the last to the first.
+    void RemoveSelected(int listId, CIdArray& ids);
     void FillLists();
     void FillCommands();
     void UpdateButtons();

@@ -301,3 +301,31 @@ TEST_F(DeformTemplateEditorTest, AnEditedDeformationReplacesTheStoredOneAndAPick
     EXPECT_FALSE(owner.m_pWorkFunction);
     EXPECT_EQ(messages.Texts().size(), 1u) << "the changed template asks to be saved";
 }
+
+TEST_F(DeformTemplateEditorTest, SelectedShellsAndFacesAreRemovedFromTheCurrentCommand)
+{
+    Owner owner;
+    owner.m_template.m_aFunctions.push_back(Function("高さ", 2, 1));
+    CDeformCommand& move = *owner.m_template.m_aFunctions[0]->m_aCommands[0];
+    AddId(move.m_aShells, 1, 30);
+    AddId(move.m_aShells, 1, 31);
+    AddId(move.m_aLoops, 1, 40);
+    StartEditing(owner, 0);
+    responder.Then(1614, [&](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsEnabled(4206)) << "nothing selected";
+        SelectRows(d, 4602, {0, 2});
+        EXPECT_TRUE(d.IsEnabled(4206));
+        d.Click(4206);
+        EXPECT_EQ(RowTexts(d, 4602), (std::vector<CString>{"シェル1-30"}));
+        EXPECT_FALSE(d.IsEnabled(4206));
+        SelectRows(d, 4603, {0});
+        d.Click(4210);
+        EXPECT_TRUE(RowTexts(d, 4603).empty());
+        EXPECT_TRUE(d.IsEnabled(IDOK)) << "a shell is left";
+        d.Click(IDOK);
+    });
+    CDlg1614 editor(owner, nullptr, nullptr);
+    EXPECT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(owner.m_pWorkFunction->m_aCommands[0]->m_aShells.GetSize(), 1);
+    EXPECT_EQ(owner.m_pWorkFunction->m_aCommands[0]->m_aLoops.GetSize(), 0);
+}
