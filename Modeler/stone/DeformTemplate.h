@@ -4,6 +4,7 @@
 #pragma once
 
 #include "AfxString.h"
+#include "AfxTypes.h"
 #include "IdArray.h"
 
 #include <memory>
@@ -13,6 +14,9 @@
 // change of the dimension. Type 1 is a move ("移動"); another word reads as 0.
 class CDeformCommand {
 public:
+    // Type, references in order, direction and magnification within dbEps.
+    bool IsEqual(const CDeformCommand& other) const;
+
     int m_nType = 0;
     CIdArray m_aShells;
     CIdArray m_aLoops;
@@ -23,6 +27,13 @@ public:
 // A named dimension: the two loops it is measured between, its comment (lines ended by CR LF) and its moves.
 class CDeformFunction {
 public:
+    CDeformFunction() = default;
+    // A deep copy: every command copied.
+    CDeformFunction(const CDeformFunction& other);
+    CDeformFunction& operator=(const CDeformFunction& other);
+    // Name and comment byte for byte, the dimension references and the commands in order.
+    bool IsEqual(const CDeformFunction& other) const;
+
     CString m_strName;
     CIdArray m_aDimension;
     CString m_strComment;
@@ -37,6 +48,18 @@ public:
     void SetPaths(const CString& path);
     // Appends the functions of the ".STR" file; 0 when the path is empty or the file cannot be opened.
     int LoadTemplate();
+    // Each replaces its file (CP932, CR LF); 1, or 0 when the path is empty or the file cannot be made.
+    // The ".STR" holds the functions and their move commands; other commands are left out.
+    int SaveTemplate() const;
+    // The ".TXT": the description's lines, trailing blanks taken off.
+    int SaveText() const;
+    // The description from the ".TXT", each line followed by CR LF.
+    int LoadText();
+    // The picture block: the BMP file and information headers at 0 and 14, the rows from byte 58, as
+    // many as the information header names. The ".BMP" is the headers (pixel offset 54) and those rows,
+    // cut at the block's end; 0 also without a block.
+    void SetBitmap(std::vector<BYTE> block) { m_aBitmap = std::move(block); }
+    int SaveBitmap() const;
 
     CString m_strTitle;
     CString m_strStrPath;
@@ -44,6 +67,9 @@ public:
     CString m_strBmpPath;
     CString m_strModelPath;
     std::vector<std::unique_ptr<CDeformFunction>> m_aFunctions;
+    // The description, lines separated by CR LF.
+    CString m_strText;
+    std::vector<BYTE> m_aBitmap;
 };
 
 // A reference line as the template writes it ("ループ12-3", "シェル12-3"): the body is the number that starts

@@ -5,6 +5,7 @@
 #include "PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
+#include "StrTemplateCommand.h"
 #include "VariablePartCommands.h"
 
 void RegisterPartCommands(std::map<int, CommandCreator>& classes)
@@ -17,4 +18,5 @@ void RegisterPartCommands(std::map<int, CommandCreator>& classes)
     classes[32801] = &CreateCommandOf<CPartSaveVariableCommand>;
     classes[32810] = &CreateCommandOf<CPartPlaceFileCommand>;
     classes[32811] = &CreateCommandOf<CFixedPartSaveCommand>;
+    classes[37327] = &CreateCommandOf<CStrTemplateCommand>;
 }

@@ -17,6 +17,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "LoopShell.h"
 #include "MessageService.h"
 #include "MirrorBody.h"
 #include "ModelerApp.h"
@@ -67,23 +68,6 @@ void PostCommand(UINT id)
 CModelerApp* App()
 {
     return GetModelerApp();
-}
-
-// The shell that holds the loop; 0 when none does.
-int ShellOfLoop(int body, int loop)
-{
-    int shellCount = 0;
-    int* shells = rbBShell(body, &shellCount);
-    int found = 0;
-    for (int i = 0; i < shellCount && !found; ++i) {
-        int loopCount = 0;
-        int* loops = rbShLoop(body, shells[i], &loopCount);
-        for (int k = 0; k < loopCount; ++k)
-            if (loops[k] == loop) found = shells[i];
-        db_Free(loops);
-    }
-    db_Free(shells);
-    return found;
 }
 
 }  // namespace

@@ -20,24 +20,29 @@ constexpr int kBoxHeight = 15;
 
 }  // namespace
 
-BOOL RefuseNameOfOpenDocument(const char* path, const CDocument* self)
+const CDocument* OtherOpenDocumentWithPath(const char* path, const CDocument* self)
 {
     CWinApp* app = AfxGetApp();
-    if (!app) return FALSE;
+    if (!app) return nullptr;
     for (POSITION templates = app->GetFirstDocTemplatePosition(); templates;) {
         CDocTemplate* docTemplate = app->GetNextDocTemplate(templates);
         for (POSITION documents = docTemplate->GetFirstDocPosition(); documents;) {
             const CDocument* document = docTemplate->GetNextDoc(documents);
-            if (document == self || Cp932CompareNoCase(document->GetPathName(), path) != 0) continue;
-            AfxMessageBox(FormatString("開いているモデルデータと同じ名前を指定することはできません。\n保存するモデルデータに異なる名前を"
-                                       "つけてください。\n(%s)",
-                                       path)
-                              .c_str(),
-                          MB_OK);
-            return TRUE;
+            if (document != self && Cp932CompareNoCase(document->GetPathName(), path) == 0) return document;
         }
     }
-    return FALSE;
+    return nullptr;
+}
+
+BOOL RefuseNameOfOpenDocument(const char* path, const CDocument* self)
+{
+    if (!OtherOpenDocumentWithPath(path, self)) return FALSE;
+    AfxMessageBox(FormatString("開いているモデルデータと同じ名前を指定することはできません。\n保存するモデルデータに異なる名前を"
+                               "つけてください。\n(%s)",
+                               path)
+                      .c_str(),
+                  MB_OK);
+    return TRUE;
 }
 
 BOOL CFilePreviewDialog::OnInitDialog()

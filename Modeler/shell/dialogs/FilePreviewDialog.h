@@ -11,6 +11,8 @@
 class CDocument;
 class CModelerDoc;
 
+// Another open document than self whose path is path without regard to case; null when none.
+const CDocument* OtherOpenDocumentWithPath(const char* path, const CDocument* self);
 // Tells, with the path, that another open document than self has the path (without regard to case) and
 // returns TRUE; FALSE, telling nothing, when none has it.
 BOOL RefuseNameOfOpenDocument(const char* path, const CDocument* self);

@@ -15,6 +15,7 @@
 #include "FilePreviewOpenDialog.h"
 #include "FilePreviews.h"
 #include "FileTemplateOpenDialog.h"
+#include "FileTemplateSaveDialog.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "PreviewPictures.h"
@@ -275,6 +276,48 @@ TEST_F(FilePreviewDialog, ThePickedTemplateShowsItsPictureAndDescription)
     dialog.m_ofn.lpstrInitialDir = Files().string();
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.GetPathName(), PathOf("X.str"));
+}
+
+TEST_F(FilePreviewDialog, TheTemplateSaveDialogShowsTheGivenPictureStretched)
+{
+    // 170 × 170: the left half red, the right half green, as the template's capture gives it.
+    PackedImage captured = MakePackedImage(170, 170, 58, 0);
+    BYTE* rows = PackedImagePixels(captured);
+    for (int y = 0; y < 170; ++y)
+        for (int x = 0; x < 170; ++x) {
+            BYTE* pixel = rows + std::size_t(y) * PackedRowBytes(170) + std::size_t(x) * 3;
+            pixel[x < 85 ? 2 : 1] = 200;
+        }
+    PackedImage truncated = captured;
+    truncated.resize(truncated.size() / 2);
+    struct Case {
+        const char* name;
+        const PackedImage* picture;
+        bool shown;
+    };
+    const Case kCases[] = {{"captured", &captured, true}, {"none", nullptr, false}, {"cut short", &truncated, false}};
+    for (const Case& c : kCases) {
+        Picture shown;
+        CDialogResponder responder;
+        responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            shown = Shown(d);
+            d.Type(IDC_FILE_NAME, "台石.STR");
+            d.Click(IDOK);
+        });
+        CFileTemplateSaveDialog dialog(FALSE, "STR", "台石", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                       "テンプレートファイル (*.str)|*.str||");
+        dialog.m_ofn.lpstrInitialDir = Files().string();
+        dialog.m_pPicture = c.picture;
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.name;
+        EXPECT_EQ(dialog.GetPathName(), PathOf("台石.STR")) << c.name;
+        ASSERT_EQ(shown.size(), 96u * 96u) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(shown[48 * 96 + 10], RGB(200, 0, 0)) << "the left half";
+            EXPECT_EQ(shown[48 * 96 + 86], RGB(0, 200, 0)) << "the right half, stretched into the square";
+        } else {
+            EXPECT_NE(shown[48 * 96 + 10], RGB(200, 0, 0)) << c.name;
+        }
+    }
 }
 
 TEST_F(FilePreviewDialog, TheFileTypeEnablesTheBoxesAndTheirStatesComeBack)

@@ -103,7 +103,11 @@ void CModelerView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             Dispatch(WM_KEYDOWN, nFlags, nChar, nRepCnt);   // the selection goes
             break;
         }
-        if (CCommandManager::GetCurrentId() == kTemplateEditor) break;
+        // The template command answers Esc itself and goes on.
+        if (CCommandManager::GetCurrentId() == kTemplateEditor) {
+            Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
+            break;
+        }
         // Past its first step a main command starts again; at its first step it ends.
         const bool started = command->HasInput();
         Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);

@@ -1,5 +1,6 @@
 // The deformed-part template text read back: functions with their dimension loops, comments and moves, the
-// reference lines' numbers, keywords out of place skipped, and the four paths from any one of them.
+// reference lines' numbers, keywords out of place skipped, and the four paths from any one of them; the
+// template, its description and its picture written and read back, byte for byte where the layout is fixed.
 #include "Cp932.h"
 #include "DeformTemplate.h"
 
@@ -7,9 +8,43 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
+
+std::string FileBytes(const CString& path)
+{
+    std::ifstream in(path.c_str(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Append(CIdArray& ids, int body, int entity) { ids.ElementAt(ids.GetSize()) = CId(0, 0, body, entity, 0); }
+
+std::unique_ptr<CDeformCommand> Move(double x, double y, double z, double magnification, int shellEntity, int loopEntity)
+{
+    auto move = std::make_unique<CDeformCommand>();
+    move->m_nType = 1;
+    move->m_vDirection[0] = x;
+    move->m_vDirection[1] = y;
+    move->m_vDirection[2] = z;
+    move->m_dMagnification = magnification;
+    if (shellEntity) Append(move->m_aShells, 12, shellEntity);
+    if (loopEntity) Append(move->m_aLoops, 12, loopEntity);
+    return move;
+}
+
+std::unique_ptr<CDeformFunction> HeightFunction()
+{
+    auto function = std::make_unique<CDeformFunction>();
+    function->m_strName = "高さ";
+    Append(function->m_aDimension, 12, 3);
+    Append(function->m_aDimension, 12, 7);
+    function->m_strComment = "上の面\r\n\r\n下の面  \r\n";
+    function->m_aCommands.push_back(Move(0, 0, 1, 0.5, 4, 3));
+    function->m_aCommands.push_back(Move(-1, 0, 0, 1.0, 5, 0));
+    return function;
+}
 
 class DeformTemplateTest : public ::testing::Test {
 protected:
@@ -60,6 +95,144 @@ TEST_F(DeformTemplateTest, FunctionsComeBackAsTheEditorWritesThem)
     EXPECT_EQ(height.m_aCommands[1]->m_nType, 0) << "a word other than 移動";
     EXPECT_EQ(height.m_aCommands[1]->m_vDirection[0], 1.0);
     EXPECT_EQ(read.m_aFunctions[1]->m_strName, CString("幅"));
+}
+
+TEST_F(DeformTemplateTest, WrittenTemplateReadsBackEqualInCp932WithCrLf)
+{
+    CDeformTemplate written;
+    written.SetPaths((m_folder / "台石.WJL").string().c_str());
+    written.m_aFunctions.push_back(HeightFunction());
+    auto other = std::make_unique<CDeformCommand>();
+    other->m_nType = 0;
+    written.m_aFunctions[0]->m_aCommands.push_back(std::move(other));
+    ASSERT_EQ(written.SaveTemplate(), 1);
+
+    const std::string bytes = FileBytes(written.m_strStrPath);
+    EXPECT_EQ(bytes, Cp932FromUtf8("@VERSION@\r\n\t1.0\r\n@TYPE@\r\n\t変形部材\r\n\r\n"
+                                   "@FUNCTION@\r\n\t高さ\r\n@DIMENSION@\r\n\tループ12-3\r\n\tループ12-7\r\n"
+                                   "@COMMENT@\r\n\t上の面\r\n\t\r\n\t下の面\r\n"
+                                   "@COMMAND@\r\n\t移動\r\n@SHELL@\r\n\tシェル12-4\r\n@LOOP@\r\n\tループ12-3\r\n"
+                                   "@DIRECTION@\r\n\t0.000000,0.000000,1.000000\r\n@MAGNIFICATION@\r\n\t0.500000\r\n"
+                                   "@COMMAND@\r\n\t移動\r\n@SHELL@\r\n\tシェル12-5\r\n"
+                                   "@DIRECTION@\r\n\t-1.000000,0.000000,0.000000\r\n@MAGNIFICATION@\r\n\t1.000000\r\n"
+                                   "\r\n"))
+        << "trailing blanks of comment lines go; a command of another type is not written";
+
+    CDeformTemplate read;
+    read.SetPaths(written.m_strStrPath);
+    ASSERT_EQ(read.LoadTemplate(), 1);
+    ASSERT_EQ(read.m_aFunctions.size(), 1u);
+    const std::unique_ptr<CDeformFunction> expected = HeightFunction();
+    expected->m_strComment = "上の面\r\n\r\n下の面\r\n";
+    EXPECT_TRUE(read.m_aFunctions[0]->IsEqual(*expected));
+}
+
+TEST(DeformFunctionEquality, CopiesAreEqualAndEachChangeIsSeen)
+{
+    const std::unique_ptr<CDeformFunction> original = HeightFunction();
+    CDeformFunction copy(*original);
+    EXPECT_TRUE(copy.IsEqual(*original));
+    EXPECT_NE(copy.m_aCommands[0].get(), original->m_aCommands[0].get()) << "the commands are copied, not shared";
+
+    const struct {
+        const char* change;
+        void (*apply)(CDeformFunction&);
+    } cases[] = {
+        {"name", [](CDeformFunction& f) { f.m_strName = "幅"; }},
+        {"comment", [](CDeformFunction& f) { f.m_strComment += "x"; }},
+        {"reference faces swapped",
+         [](CDeformFunction& f) {
+             const CId first = f.m_aDimension.GetAt(0);
+             f.m_aDimension.ElementAt(0) = f.m_aDimension.GetAt(1);
+             f.m_aDimension.ElementAt(1) = first;
+         }},
+        {"command removed", [](CDeformFunction& f) { f.m_aCommands.pop_back(); }},
+        {"magnification", [](CDeformFunction& f) { f.m_aCommands[0]->m_dMagnification = 0.6; }},
+        {"direction", [](CDeformFunction& f) { f.m_aCommands[1]->m_vDirection[1] = 1e-3; }},
+        {"shell added", [](CDeformFunction& f) { Append(f.m_aCommands[1]->m_aShells, 12, 9); }},
+        {"loop entity", [](CDeformFunction& f) { f.m_aCommands[0]->m_aLoops.ElementAt(0).entity = 8; }},
+    };
+    for (const auto& c : cases) {
+        CDeformFunction changed(*original);
+        c.apply(changed);
+        EXPECT_FALSE(changed.IsEqual(*original)) << c.change;
+    }
+    CDeformFunction withinTolerance(*original);
+    withinTolerance.m_aCommands[0]->m_vDirection[2] += 1e-12;
+    EXPECT_TRUE(withinTolerance.IsEqual(*original));
+}
+
+TEST_F(DeformTemplateTest, DescriptionIsWrittenInCp932LinesAndReadBackWithCrLf)
+{
+    CDeformTemplate written;
+    written.SetPaths((m_folder / "柱.STR").string().c_str());
+    written.m_strText = "二段の台石  \r\n\r\n幅と高さ\r\n";
+    ASSERT_EQ(written.SaveText(), 1);
+    EXPECT_EQ(FileBytes(written.m_strTxtPath), Cp932FromUtf8("二段の台石\r\n\r\n幅と高さ\r\n"));
+    CDeformTemplate read;
+    read.SetPaths(written.m_strStrPath);
+    ASSERT_EQ(read.LoadText(), 1);
+    EXPECT_EQ(read.m_strText, CString("二段の台石\r\n\r\n幅と高さ\r\n"));
+    ASSERT_EQ(read.SaveText(), 1);
+    EXPECT_EQ(FileBytes(read.m_strTxtPath), FileBytes(written.m_strTxtPath)) << "a second save adds no line";
+
+    CDeformTemplate noPath;
+    EXPECT_EQ(noPath.SaveText(), 0);
+    EXPECT_EQ(noPath.SaveTemplate(), 0);
+    EXPECT_EQ(noPath.LoadText(), 0);
+}
+
+// A captured block: headers naming pixel offset 58 and an image size, rows from byte 58.
+std::vector<BYTE> CapturedBlock(int width, int height, std::size_t rowBytesHeld)
+{
+    const std::size_t rowBytes = (std::size_t(width) * 3 + 3) / 4 * 4;
+    const DWORD imageSize = DWORD(rowBytes * std::size_t(height));
+    std::vector<BYTE> block(58 + rowBytesHeld, 0);
+    auto put = [&](std::size_t at, DWORD value, int bytes) {
+        for (int i = 0; i < bytes; ++i) block[at + std::size_t(i)] = BYTE(value >> (8 * i));
+    };
+    block[0] = 'B';
+    block[1] = 'M';
+    put(2, imageSize + 54, 4);
+    put(10, 58, 4);
+    put(14, 40, 4);
+    put(18, DWORD(width), 4);
+    put(22, DWORD(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    put(34, imageSize, 4);
+    block[54] = block[55] = block[56] = block[57] = 0xEE;
+    for (std::size_t i = 58; i < block.size(); ++i) block[i] = BYTE(i * 7);
+    return block;
+}
+
+TEST_F(DeformTemplateTest, PictureIsTheHeadersAndTheRowsTheBlockHolds)
+{
+    const struct {
+        const char* name;
+        std::size_t heldBytes;
+        std::size_t writtenPixels;
+    } cases[] = {{"whole", 12 * 2, 24}, {"block shorter than its header says", 10, 10}};
+    for (const auto& c : cases) {
+        CDeformTemplate picture;
+        picture.SetPaths((m_folder / "pic.STR").string().c_str());
+        const std::vector<BYTE> block = CapturedBlock(3, 2, c.heldBytes);
+        picture.SetBitmap(block);
+        ASSERT_EQ(picture.SaveBitmap(), 1) << c.name;
+        const std::string bytes = FileBytes(picture.m_strBmpPath);
+        ASSERT_EQ(bytes.size(), 54 + c.writtenPixels) << c.name;
+        EXPECT_EQ(bytes.substr(0, 2), "BM");
+        EXPECT_EQ(BYTE(bytes[10]), 54) << "the file's rows start right after the headers";
+        EXPECT_EQ(bytes.substr(14, 40), std::string(block.begin() + 14, block.begin() + 54)) << c.name;
+        EXPECT_EQ(bytes.substr(54), std::string(block.begin() + 58, block.begin() + 58 + std::ptrdiff_t(c.writtenPixels)))
+            << c.name << ": the rows from byte 58, not the unused slot";
+    }
+    CDeformTemplate none;
+    none.SetPaths((m_folder / "none.STR").string().c_str());
+    EXPECT_EQ(none.SaveBitmap(), 0) << "no picture";
+    none.SetBitmap(CapturedBlock(3, 2, 24));
+    none.SetPaths((m_folder / "missing-folder" / "x.STR").string().c_str());
+    EXPECT_EQ(none.SaveBitmap(), 0) << "a file that cannot be made";
 }
 
 TEST_F(DeformTemplateTest, KeywordsWithoutTheirFunctionOrCommandAreSkipped)
