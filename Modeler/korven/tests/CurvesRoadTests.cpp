@@ -1,6 +1,7 @@
 // A profile, a dimension and a measurement as a user makes them in the running program's plan view: a rectangle
-// clicked from the drawing toolbar, a length dimension put on its front side, the distance between two of its
+// clicked from the drawing toolbar, a line by two typed points, a length dimension put on its front side, the distance between two of its
 // corners measured, and the dimension back and drawn after the document is saved and opened again.
+#include "CValueInputWnd.h"
 #include "DisplayList.h"
 #include "MirrorModel.h"
 #include "ResourceIds.h"
@@ -19,6 +20,7 @@ constexpr UINT kDrawingBar = 39211;
 constexpr UINT kRectangleCommand = 32123;
 constexpr UINT kLengthDimensionCommand = 35050;
 constexpr UINT kDistanceCommand = 31103;
+constexpr UINT kLineCommand = 32101;
 
 // The live edges of a body with their total length, and the box of its live vertices.
 struct Wire {
@@ -123,6 +125,26 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
         EXPECT_TRUE(NearPoint(drawn, side, [&](int x, int y) { return drawn.At(x, y) != empty.At(x, y); }))
             << "the side is drawn";
     }
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+
+    // A line by two typed points: the first character typed in the view opens the keyboard value window, Enter
+    // there takes the point.
+    Command(kLineCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), kLineCommand);
+    const int edgesBefore = rbBEdgeNumber(rbBCurrent());
+    for (const char* typed : {"0,700", "1000,700"}) {
+        for (const char* c = typed; *c; ++c) {
+            m_view->SendMessage(WM_CHAR, UINT((unsigned char)*c), 1);
+            Pump();
+        }
+        ASSERT_TRUE(g_wndValueInput.IsOpen()) << typed;
+        CDialogDriver(g_wndValueInput).Key(VK_RETURN);
+        Pump();
+    }
+    const int line = rbBEdgeNumber(rbBCurrent());
+    ASSERT_EQ(line, edgesBefore + 1);
+    EXPECT_NEAR(raELength(rbBCurrent(), line), 1000, 1e-6);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
 
