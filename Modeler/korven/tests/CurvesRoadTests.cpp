@@ -1,6 +1,7 @@
 // A profile, a dimension and a measurement as a user makes them in the running program's plan view: a rectangle
-// clicked from the drawing toolbar, a line by two typed points, a length dimension put on its front side, the distance between two of its
-// corners measured, and the dimension back and drawn after the document is saved and opened again.
+// clicked from the drawing toolbar, a line by two typed points, a length dimension put on its front side, the
+// distance between two of its corners measured, and the dimension back and drawn after the document is saved and
+// opened again.
 #include "CValueInputWnd.h"
 #include "DisplayList.h"
 #include "MirrorModel.h"
