@@ -9,7 +9,6 @@
 #include "StoneRoad.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -21,6 +20,11 @@ constexpr UINT kDrawingBar = 39211;
 constexpr UINT kRectangleCommand = 32123;
 constexpr UINT kLengthDimensionCommand = 35050;
 constexpr UINT kDistanceCommand = 31103;
+constexpr UINT kGridSettings = 36005;
+constexpr UINT kGridPanel = 1001;
+constexpr int kGridSpacingX = 5096;
+constexpr int kGridSpacingY = 5097;
+constexpr UINT kGridPoints = 39505;
 constexpr UINT kLineCommand = 32101;
 
 // The live edges of a body with their total length, and the box of its live vertices.
@@ -66,13 +70,6 @@ protected:
         return false;
     }
 
-    // The model length of one pixel along X in the view.
-    double PixelLength() const
-    {
-        CGLViewport* viewport = m_view->GetViewport();
-        return 1000.0 / (viewport->ModelToScreen(CCoord(1000, 0, 0)).x - viewport->ModelToScreen(CCoord(0, 0, 0)).x);
-    }
-
     int DimensionCount() const
     {
         int count = 0;
@@ -103,23 +100,32 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
 {
     ClickToolbarButton(kViewBar, kPlanView);
     ZoomOutUntilSeen({{0, -250, 0}, {1000, 500, 0}});
-    const Picture empty = Grab(m_view);
 
+    // A grid of 500 mm (the grid settings), and each corner taken on a grid point (the search menu's grid entry,
+    // for the point asked), so that the clicks on the corners' pixels take the corners themselves.
+    CDialogResponder gridPanel;
+    gridPanel.Then(kGridPanel, [](CDialogDriver& d) {
+        d.Type(kGridSpacingX, "500");
+        d.Type(kGridSpacingY, "500");
+        d.Click(IDOK);
+    });
+    Command(kGridSettings);
+    ASSERT_EQ(gridPanel.Pending(), 0);
+    const Picture empty = Grab(m_view);
     ClickToolbarButton(kDrawingBar, kRectangleCommand);
     ASSERT_EQ(CCommandManager::GetCurrentId(), kRectangleCommand);
-    ClickOn(CCoord(0, 0, 0));
-    ClickOn(CCoord(1000, 500, 0));
-    // The corners are where the clicked pixels lie on the work plane, within two pixels of the points.
+    for (const CCoord& corner : {CCoord(0, 0, 0), CCoord(1000, 500, 0)}) {
+        Command(kGridPoints);
+        ClickOn(corner);
+    }
     const Wire wire(rbBCurrent());
     EXPECT_EQ(wire.edges, 4);
     EXPECT_EQ(wire.vertices, 4) << "one closed wire";
-    const double pixel = PixelLength();
-    EXPECT_NEAR(wire.low.x, 0, 2 * pixel);
-    EXPECT_NEAR(wire.low.y, 0, 2 * pixel);
-    EXPECT_NEAR(wire.high.x, 1000, 2 * pixel);
-    EXPECT_NEAR(wire.high.y, 500, 2 * pixel);
-    const double width = wire.high.x - wire.low.x, depth = wire.high.y - wire.low.y;
-    EXPECT_NEAR(wire.length, 2 * (width + depth), 1e-6);
+    EXPECT_NEAR(wire.low.x, 0, 1e-9);
+    EXPECT_NEAR(wire.low.y, 0, 1e-9);
+    EXPECT_NEAR(wire.high.x, 1000, 1e-9);
+    EXPECT_NEAR(wire.high.y, 500, 1e-9);
+    EXPECT_NEAR(wire.length, 3000, 1e-6);
     const Picture drawn = Grab(m_view);
     for (const CCoord& side : {CCoord(500, 0, 0), CCoord(1000, 250, 0), CCoord(500, 500, 0), CCoord(0, 250, 0)}) {
         SCOPED_TRACE(testing::Message() << side.x << "," << side.y);
@@ -165,7 +171,7 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
     PressEnter();
     ClickOn(CCoord(500, -200, 0));
     ASSERT_EQ(DimensionCount(), 1);
-    const CString widthText = FormatString("%.2f", width);
+    const CString widthText = "1000.00";
     EXPECT_EQ(m_document->GetDisplayList()->GetModel()->FindItem(0)->m_text.text, widthText);
     EXPECT_TRUE(m_document->IsModified());
     EXPECT_TRUE(DimensionColourAlongItsLine());
@@ -188,7 +194,7 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
     ClickOn(CCoord(1000, 500, 0));
     EXPECT_EQ(responder.Pending(), 0);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), std::string(FormatString("距　　離　：　%14.2f", std::hypot(width, depth))));
+    EXPECT_EQ(lines.back(), "距　　離　：　       1118.03");
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
 
