@@ -1,6 +1,6 @@
 // The model pane's tree over the fifty stones of the document benchmark with the topology shown (each shell's
 // loops, edges and vertices, about 1350 items): the program started offscreen, the pane's refresh after a
-// document update (every item checked against the mirror) and its tree made anew, each beside the mirror's own
+// document update (every item checked against the mirror) and its tree emptied and filled anew, each beside the mirror's own
 // update of the same model timed in the same run.
 //
 // Counters: the tree's items, the pane's and the mirror's milliseconds per update and their ratio.
@@ -88,7 +88,11 @@ void PaneRefreshOfFiftyStones(benchmark::State& state)
 
 void PaneRebuildOfFiftyStones(benchmark::State& state)
 {
-    BesideTheMirror(state, [](CTopologyView& pane) { pane.RebuildTree(); });
+    // The tree emptied down to the model and its frames, then filled again as a document update fills it.
+    BesideTheMirror(state, [](CTopologyView& pane) {
+        pane.RebuildTree();
+        pane.RefreshTree();
+    });
 }
 
 }  // namespace
