@@ -3,6 +3,7 @@
 #include "DibInfo.h"
 #include "GLRender.h"
 #include "Gdi.h"
+#include "ImageBitmap.h"
 #include "WindowDC.h"
 
 #include <GL/gl.h>
@@ -100,15 +101,10 @@ void CGLPreview::DrawOn(CDC& dc)
     glReadPixels(0, 0, width, height, GL_BGR, GL_UNSIGNED_BYTE, pixels.data());
     m_pRender->RestorePrevious();
 
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    info.bmiHeader.biSizeImage = DWORD(pixels.size());
-    dc.StretchDIBits(0, 0, width, height, 0, 0, width, height, pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+    CImageBitmap picture;
+    if (!picture.SetDib(width, height, std::move(pixels))) return;
+    const RECT area{0, 0, width, height};
+    picture.Draw(&dc, &area, nullptr);
 }
 
 void CGLPreview::OnPaint()

@@ -1,6 +1,5 @@
 // The colour pane: rows that follow the layer list, the two toggles of a row's state image, the current
 // layer following the focused row, a dragged row's layer dropped on a stone.
-#include "Archive.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DocumentFixture.h"
@@ -8,7 +7,6 @@
 #include "GLViewport.h"
 #include "HistoryView.h"
 #include "LayerView.h"
-#include "MemFile.h"
 #include "OleDataSource.h"
 
 namespace {
@@ -121,23 +119,6 @@ TEST_F(LayerPaneTest, AnAddedLayerIsNumberedAboveTheLargestAndShowsItsRow)
 }  // namespace
 
 namespace {
-
-// The bytes of the layer written count times, as a drag of count rows carries them.
-std::vector<BYTE> LayerBytes(const CLayer& written, int count)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        CLayer layer;
-        layer.Copy(written);
-        for (int i = 0; i < count; ++i) layer.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
 
 TEST_F(LayerPaneTest, ADraggedRowCarriesTheCurrentLayerAndPutsTheStoneDroppedOnOnIt)
 {
