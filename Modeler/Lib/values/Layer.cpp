@@ -1,5 +1,7 @@
 #include "Layer.h"
 
+#include <algorithm>
+
 #include "Archive.h"
 #include "Cp932.h"
 
@@ -44,6 +46,13 @@ int CLayerList::AddCopy(const CLayer& layer)
 {
     m_layers.push_back(std::make_unique<CLayer>(layer));
     return 1;
+}
+
+int CLayerList::NextNumber() const
+{
+    int largest = -1;
+    for (const auto& layer : m_layers) largest = std::max(largest, layer->number);
+    return largest + 1;
 }
 
 CLayer* CLayerList::FindByNumber(int n) const

@@ -44,6 +44,8 @@ public:
     // Appends a heap copy of the layer; 1 when it was appended.
     int AddCopy(const CLayer& layer);
     CLayer* FindByNumber(int n) const;
+    // The number a new layer gets: one above the largest, 0 for an empty list.
+    int NextNumber() const;
 
     int GetCount() const { return int(m_layers.size()); }
     POSITION GetHeadPosition() const { return m_layers.empty() ? 0 : 1; }

@@ -7,8 +7,10 @@
 #include "Element.h"
 #include "ElementLayerCommand.h"
 #include "KitCore.h"
+#include "LayerView.h"
 #include "LetterpaneResource.h"
 #include "ModelerApp.h"
+#include "SheetLayerEdit.h"
 #include "SolidFixture.h"
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
@@ -89,6 +91,52 @@ TEST_F(ElementLayerCommandTest, EachSelectionModePicksItsKindWithItsPrompt)
         if (c.filter) EXPECT_EQ(command.GetArgument(0)->m_nShapeClassMask, c.filter) << c.mode;
         EXPECT_EQ(g_pActiveToolbarManager->GetPromptId(), c.prompt) << c.mode;
     }
+}
+
+TEST_F(ElementLayerCommandTest, TheLayerDialogAddsAndEditsLayersInTheSheetAndThePaneShowsThem)
+{
+    CDisplayList* list = m_document->GetDisplayList();
+    const int added = list->layers.NextNumber();
+    std::vector<CString> captions;
+    CDialogResponder responder;
+    responder.Then(1132, [&](CDialogDriver& d) {
+        auto* dialog = dynamic_cast<CDlgSelectLayer*>(&d.Dialog());
+        ASSERT_NE(dialog, nullptr);
+        d.Click(5363);   // 追加, confirmed
+        d.Click(5363);   // 追加, cancelled
+        d.Click(5543);   // 修正 of the current layer
+        CListCtrl& rows = dialog->m_list;
+        ASSERT_EQ(int(rows.GetItemData(rows.GetItemCount() - 1)), added);
+        for (int row = 0; row < rows.GetItemCount(); ++row)
+            if (int(rows.GetItemData(row)) == 6) EXPECT_EQ(rows.GetItemText(row, 2), "赤");
+        d.Click(IDOK);
+    });
+    const auto sheetAnswer = [&](const char* name, UINT button) {
+        return [&captions, name, button](CDialogDriver& d) {
+            captions.push_back(d.Caption());
+            if (name) dynamic_cast<CSheetLayerEdit&>(d.Dialog()).MaterialPage().SetDlgItemText(4102, name);
+            d.Click(button);
+        };
+    };
+    responder.Then(0, sheetAnswer(nullptr, IDOK));
+    responder.Then(0, sheetAnswer(nullptr, IDCANCEL));
+    responder.Then(0, sheetAnswer("赤", IDOK));
+    int layer = 6;
+    EXPECT_TRUE(CDlgSelectLayer::ChooseLayer(list, layer));
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(captions, (std::vector<CString>{"追加", "追加", "修正"}));
+    ASSERT_NE(list->layers.FindByNumber(added), nullptr);
+    EXPECT_EQ(list->layers.FindByNumber(added + 1), nullptr) << "the cancelled one is not added";
+    EXPECT_EQ(list->layers.FindByNumber(6)->name, "赤");
+
+    m_document->UpdateAllViews(nullptr, 0, nullptr);
+    CLayerView* pane = nullptr;
+    for (POSITION position = m_document->GetFirstViewPosition(); position && !pane;)
+        pane = dynamic_cast<CLayerView*>(m_document->GetNextView(position));
+    ASSERT_NE(pane, nullptr);
+    CListCtrl& rows = pane->GetListCtrl();
+    ASSERT_GT(rows.GetItemCount(), 0);
+    EXPECT_EQ(int(rows.GetItemData(rows.GetItemCount() - 1)), added);
 }
 
 TEST_F(ElementLayerCommandTest, OnlyElementsOffTheChosenLayerAreSent)

@@ -1,6 +1,7 @@
-// CListCtrlEx: the system's report list, which tells its parent of each click with the message
-// 0x1911: the clicked row in the low word of the first parameter, the click's point in the list's
-// client area in the second (x in the low word, y in the high word).
+// CListCtrlEx: the system's report list, which tells its parent of a click on a row's state image with the
+// message 0x1911 and does nothing else with it: the clicked row in the low word of the first parameter, the
+// click's point in the list's client area in the second (x in the low word, y in the high word). Other clicks
+// select as usual.
 #pragma once
 
 #include "Controls.h"

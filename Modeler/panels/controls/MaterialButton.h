@@ -1,20 +1,28 @@
-// CMaterialButton: an owner-drawn button that shows a display material as a lit sphere: the material's colour
-// under its ambient, diffuse, specular and emission factors and shininess, a light from the upper left, and
-// the sphere blended over a checker board by its transparency.
+// CMaterialButton: an owner-drawn button that shows a display material on the lit sample solid of a
+// CGLPreview, made over the button's client area on the first draw.
 #pragma once
 
 #include "Controls.h"
 #include "Material.h"
 
+#include <memory>
+
+class CGLPreview;
+
 class CMaterialButton : public CButton {
     DECLARE_DYNAMIC(CMaterialButton)
 public:
+    CMaterialButton();
+    ~CMaterialButton() override;
+
+    // Keeps a copy; a preview already made shows it at once.
     void SetMaterial(const CMaterial& material);
     const CMaterial& GetMaterial() const { return m_material; }
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
-    // The colour of the preview at a point of the unit disc (x, y in -1..1, y up) over the background.
-    static COLORREF ShadeAt(const CMaterial& material, double x, double y, COLORREF background);
+    // Null until the first draw.
+    CGLPreview* GetPreview() const { return m_pPreview.get(); }
 
 private:
     CMaterial m_material;
+    std::unique_ptr<CGLPreview> m_pPreview;
 };

@@ -2,15 +2,15 @@
 
 #include "DataExchange.h"
 #include "DisplayList.h"
-#include "MessageService.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
+#include "SheetLayerEdit.h"
 
 BEGIN_MESSAGE_MAP(CDlgSelectLayer, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, 4601, OnRowChanged)
     ON_MESSAGE(WM_LISTCTRL_CLICK, OnListClick)
-    ON_BN_CLICKED(5363, OnLayerEdit)
-    ON_BN_CLICKED(5543, OnLayerEdit)
+    ON_BN_CLICKED(5363, OnAddLayer)
+    ON_BN_CLICKED(5543, OnModifyLayer)
 END_MESSAGE_MAP()
 
 namespace {
@@ -68,10 +68,8 @@ BOOL CDlgSelectLayer::OnInitDialog()
     for (CLayerList::POSITION pos = m_layers.GetHeadPosition(); pos;) {
         const CLayer* layer = m_layers.GetNext(pos);
         m_list.InsertItem(row, "");
-        m_list.SetItemText(row, 1, FormatString("%08lx", (unsigned long)layer->attribute.material.color.ToColorRef()).c_str());
-        m_list.SetItemText(row, 2, layer->name.c_str());
         m_list.SetItemData(row, DWORD_PTR(layer->number));
-        ShowState(row, *layer);
+        ShowLayer(row, *layer);
         if (layer->number == m_layers.current) currentRow = row;
         ++row;
     }
@@ -85,6 +83,13 @@ BOOL CDlgSelectLayer::OnInitDialog()
 CLayer* CDlgSelectLayer::LayerOfRow(int row) const
 {
     return row >= 0 ? m_layers.FindByNumber(int(m_list.GetItemData(row))) : nullptr;
+}
+
+void CDlgSelectLayer::ShowLayer(int row, const CLayer& layer)
+{
+    m_list.SetItemText(row, 1, FormatString("%08lx", (unsigned long)layer.attribute.material.color.ToColorRef()).c_str());
+    m_list.SetItemText(row, 2, layer.name.c_str());
+    ShowState(row, layer);
 }
 
 void CDlgSelectLayer::ShowState(int row, const CLayer& layer)
@@ -115,7 +120,25 @@ LRESULT CDlgSelectLayer::OnListClick(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
-void CDlgSelectLayer::OnLayerEdit()
+void CDlgSelectLayer::OnAddLayer()
 {
-    AfxMessageBox("レイヤーの追加と修正は、レイヤーの編集シートがまだないため行えません。", MB_OK | MB_ICONINFORMATION);
+    CLayer layer;
+    layer.number = m_layers.NextNumber();
+    CSheetLayerEdit sheet("追加", this);
+    if (sheet.SetLayer(layer) != IDOK || !m_layers.AddCopy(layer)) return;
+    const int row = m_list.InsertItem(m_list.GetItemCount(), "");
+    if (row < 0) return;
+    m_list.SetItemData(row, DWORD_PTR(layer.number));
+    ShowLayer(row, layer);
+    m_list.EnsureVisible(row, FALSE);
+}
+
+void CDlgSelectLayer::OnModifyLayer()
+{
+    CLayer* layer = m_layers.FindByNumber(m_layers.current);
+    if (!layer) return;
+    CSheetLayerEdit sheet("修正", this);
+    if (sheet.SetLayer(*layer) != IDOK) return;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        if (int(m_list.GetItemData(row)) == layer->number) ShowLayer(row, *layer);
 }

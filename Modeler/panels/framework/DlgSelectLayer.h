@@ -1,7 +1,8 @@
 // CDlgSelectLayer: chooses the current layer of a display-list manager on a copy of its layers: a
 // row per layer with its state image (shown, locked), colour and name; the focused row's layer is
 // the current one; a click on a state image's left half shows or hides the layer, on its right half
-// locks or unlocks it. OK copies the layers and the current number back.
+// locks or unlocks it. The layer edit sheet adds a layer (5363) and edits the current one (5543). OK copies the
+// layers and the current number back.
 #pragma once
 
 #include "Controls.h"
@@ -29,11 +30,14 @@ protected:
     BOOL OnInitDialog() override;
     void OnRowChanged(NMHDR* header, LRESULT* result);
     LRESULT OnListClick(WPARAM wParam, LPARAM lParam);
-    void OnLayerEdit();
+    void OnAddLayer();
+    void OnModifyLayer();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The row's colour, name and state image from the layer.
+    void ShowLayer(int row, const CLayer& layer);
     void ShowState(int row, const CLayer& layer);
     CLayer* LayerOfRow(int row) const;
 };

@@ -130,12 +130,15 @@ TEST_F(PanelTest, LayerSelectionSelectsTheCurrentLayersRowAndFollowsTheFocus)
         EXPECT_EQ(panel.m_list.GetNextItem(-1, LVNI_SELECTED), 1);
         EXPECT_EQ(panel.m_list.GetItemText(1, 2), "レイヤー3");
         panel.m_list.SetItemState(2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        d.Click(5363);   // the layer sheet is not there: a message, nothing else
+        d.Click(5363);   // the layer sheet cancelled: nothing added
+        EXPECT_EQ(panel.m_list.GetItemCount(), 3);
         d.Click(IDOK);
     });
+    responder.Then(0, [](CDialogDriver& sheet) { sheet.Click(IDCANCEL); });
     ASSERT_EQ(panel.DoModal(), IDOK);
     EXPECT_EQ(panel.m_layers.current, 7);
-    EXPECT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(panel.m_layers.GetCount(), 3);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 }  // namespace

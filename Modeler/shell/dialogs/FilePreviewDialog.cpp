@@ -9,6 +9,8 @@
 #include "FilePreviews.h"
 #include "WinApp.h"
 
+#include <filesystem>
+
 IMPLEMENT_DYNAMIC(CFilePreviewDialog, CFileDialogEx)
 
 namespace {
@@ -71,6 +73,14 @@ BOOL CFilePreviewDialog::OnInitDialog()
     SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
                  SWP_NOMOVE | SWP_NOZORDER);
     return TRUE;
+}
+
+void CFilePreviewDialog::OnTypeChange()
+{
+    if (m_bOpenFileDialog) return;
+    CString name;
+    GetDlgItemText(IDC_FILE_NAME, name);
+    SetDlgItemText(IDC_FILE_NAME, std::filesystem::path(name.c_str()).replace_extension().string().c_str());
 }
 
 BOOL CFilePreviewDialog::OnFileNameOK()

@@ -35,6 +35,8 @@ public:
 protected:
     BOOL OnInitDialog() override;
     BOOL OnFileNameOK() override;
+    // Saving, the name loses its extension, so that the new type's applies.
+    void OnTypeChange() override;
 
 private:
     CGLElementWnd m_view;

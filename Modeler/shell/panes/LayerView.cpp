@@ -1,7 +1,11 @@
 #include "LayerView.h"
 
+#include "Archive.h"
 #include "DisplayList.h"
 #include "Gdi.h"
+#include "MemFile.h"
+#include "ModelerView.h"
+#include "OleDataSource.h"
 #include "PaneMenu.h"
 #include "ModelerDoc.h"
 #include "ResourceIds.h"
@@ -18,6 +22,7 @@ BEGIN_MESSAGE_MAP(CLayerView, CListViewEx)
     ON_NOTIFY(LVN_ITEMCHANGED, CListView::kListId, OnItemChanged)
     ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
     ON_NOTIFY(NM_RCLICK, CListView::kListId, OnRightClick)
+    ON_NOTIFY(LVN_BEGINDRAG, CListView::kListId, OnBeginDrag)
     ON_COMMAND_EX_RANGE(36920, 36922, OnLayerCommand)
     ON_UPDATE_COMMAND_UI_RANGE(36920, 36922, OnUpdateLayerCommand)
 END_MESSAGE_MAP()
@@ -120,6 +125,36 @@ BOOL CLayerView::ToggleAt(int row, CPoint point)
     return TRUE;
 }
 
+void CLayerView::OnBeginDrag(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    StartDrag();
+}
+
+DROPEFFECT CLayerView::StartDrag()
+{
+    CDisplayList* displayList = DisplayList();
+    const CLayer* current = displayList ? displayList->layers.FindByNumber(displayList->layers.current) : nullptr;
+    int selected = 0;
+    for (int row = GetListCtrl().GetNextItem(-1, LVNI_SELECTED); row >= 0; row = GetListCtrl().GetNextItem(row, LVNI_SELECTED))
+        ++selected;
+    if (!current || selected == 0) return DROPEFFECT_NONE;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CLayer layer;
+        layer.Copy(*current);
+        for (int i = 0; i < selected; ++i) layer.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    COleDataSource source;
+    source.CacheData(LayerFormat(), std::move(bytes));
+    return source.DoDragDrop(DROPEFFECT_COPY, &GetListCtrl());
+}
+
 void CLayerView::OnClick(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
@@ -155,11 +190,8 @@ int CLayerView::AddLayer()
     CDisplayList* displayList = DisplayList();
     if (!displayList) return -1;
     CLayerList& layers = displayList->layers;
-    int number = -1;
-    for (CLayerList::POSITION position = layers.GetHeadPosition(); position;)
-        number = std::max(number, layers.GetNext(position)->number);
     CLayer layer;
-    layer.number = number + 1;
+    layer.number = layers.NextNumber();
     CSheetLayerEdit sheet("追加");
     if (sheet.SetLayer(layer) != IDOK || !layers.AddCopy(layer)) return -1;
     m_bFilling = TRUE;

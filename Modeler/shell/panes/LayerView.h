@@ -2,11 +2,12 @@
 // (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
 // its name. The rows follow the layer list on every document update; a row that gains the focus makes its
 // layer the current one. The layer sheet adds a layer (36920) and edits the current one (36922, a
-// double-click).
+// double-click). A dragged row carries the current layer as "Q3D-LAYER" data, once for each selected row.
 #pragma once
 
 #include "ImageList.h"
 #include "ListViewEx.h"
+#include "OleDropTarget.h"
 
 class CDisplayList;
 class CLayer;
@@ -32,6 +33,8 @@ public:
     int AddLayer();
     // The current layer through the sheet; its row shows the edits. FALSE when cancelled or there is none.
     BOOL ModifyCurrentLayer();
+    // The drag of the selected rows; the effect the drop took, DROPEFFECT_NONE when no row is selected.
+    DROPEFFECT StartDrag();
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
@@ -41,6 +44,7 @@ protected:
     void OnItemChanged(NMHDR* pNotify, LRESULT* pResult);
     void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
     void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
+    void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
     BOOL OnLayerCommand(UINT nID);
     void OnUpdateLayerCommand(CCmdUI* pCmdUI);
 

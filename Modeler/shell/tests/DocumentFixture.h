@@ -3,9 +3,12 @@
 #pragma once
 
 #include "AppFixture.h"
+#include "Archive.h"
 #include "CompoundFile.h"
 #include "Helper.h"
 #include "KitModel.h"
+#include "Layer.h"
+#include "MemFile.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 
@@ -134,4 +137,21 @@ inline unsigned LittleEndian(const std::vector<BYTE>& bytes, std::size_t at, int
     unsigned value = 0;
     for (int i = size - 1; i >= 0; --i) value = value << 8 | bytes[at + std::size_t(i)];
     return value;
+}
+
+// The bytes of the layer written count times, as a drag of count rows carries them.
+inline std::vector<BYTE> LayerBytes(const CLayer& written, int count)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CLayer layer;
+        layer.Copy(written);
+        for (int i = 0; i < count; ++i) layer.Serialize(ar);
+        ar.Close();
+    }
+    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
 }

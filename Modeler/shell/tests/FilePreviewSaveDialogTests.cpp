@@ -107,6 +107,35 @@ TEST_F(FilePreviewSaveDialog, TheHistoryBoxFollowsTheSettingsAndDecidesTheHistor
     EXPECT_GT(size("kept.wjl"), size("off.wjl"));
 }
 
+TEST_F(FilePreviewSaveDialog, AChangedTypeGivesTheNameThatTypesExtension)
+{
+    ASSERT_GT(AddStone(0), 0);
+    struct Case {
+        const char* typed;   // before the type is chosen
+        int type;
+        const char* shown;   // in the name box afterwards
+        const char* saved;
+    };
+    const Case kCases[] = {
+        {"plain", 0, "plain", "plain.wjl"},
+        {"kernel.wjl", 1, "kernel", "kernel.d"},
+        {"back.d", 0, "back", "back.wjl"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.typed);
+        CDialogResponder responder;
+        responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, PathOf(c.typed).c_str());
+            d.Choose(IDC_FILE_TYPE, c.type);
+            EXPECT_EQ(d.Text(IDC_FILE_NAME), PathOf(c.shown));
+            d.Click(IDOK);
+        });
+        ASSERT_TRUE(m_document->DoSave(nullptr, FALSE));
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_TRUE(std::filesystem::exists(PathOf(c.saved)));
+    }
+}
+
 TEST_F(FilePreviewSaveDialog, AnotherOpenDocumentsNameIsRefusedAndTheDialogStays)
 {
     const std::string other = PathOf("Other.wjl");

@@ -1,9 +1,13 @@
 // The colour pane: rows that follow the layer list, the two toggles of a row's state image, the current
-// layer following the focused row.
+// layer following the focused row, a dragged row's layer dropped on a stone.
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DocumentFixture.h"
+#include "Element.h"
+#include "GLViewport.h"
+#include "HistoryView.h"
 #include "LayerView.h"
+#include "OleDataSource.h"
 
 namespace {
 
@@ -110,6 +114,95 @@ TEST_F(LayerPaneTest, AnAddedLayerIsNumberedAboveTheLargestAndShowsItsRow)
     responder.Then(0, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     EXPECT_EQ(m_pane->AddLayer(), -1);
     EXPECT_EQ(Layers().GetCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LayerPaneTest, ADraggedRowCarriesTheCurrentLayerAndPutsTheStoneDroppedOnOnIt)
+{
+    const int stone = AddStone(0);
+    ASSERT_GT(stone, 0);
+    for (int number : {6, 7}) {
+        CLayer layer;
+        layer.number = number;
+        ASSERT_TRUE(Layers().AddCopy(layer));
+    }
+    m_document->UpdateAllViews(nullptr, 0, nullptr);
+    CListCtrl& list = m_pane->GetListCtrl();
+    const int sixth = list.GetItemCount() - 2;
+    ASSERT_EQ(int(list.GetItemData(sixth)), 6);
+
+    std::vector<std::vector<BYTE>> caught;
+    AfxSetDragCatcher([&](const COleDataObject& data, DROPEFFECT allowed) {
+        EXPECT_EQ(allowed, DROPEFFECT_COPY);
+        std::vector<BYTE> bytes;
+        EXPECT_TRUE(data.GetData(LayerFormat(), bytes));
+        caught.push_back(bytes);
+        return DROPEFFECT_COPY;
+    });
+    struct Case {
+        const char* name;
+        std::vector<int> selected;   // rows selected besides the sixth layer's, which has the focus
+    };
+    const Case cases[] = {{"one row", {}}, {"three rows", {0, sixth + 1}}};
+    const CLayer& sixLayer = *Layers().FindByNumber(6);
+    const auto deselectAll = [&] {
+        for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemState(row, 0, LVIS_SELECTED);
+    };
+    for (const Case& c : cases) {
+        caught.clear();
+        deselectAll();
+        list.SetItemState(sixth, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        for (int row : c.selected) list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+        ASSERT_EQ(Layers().current, 6) << c.name;
+        EXPECT_EQ(m_pane->StartDrag(), DROPEFFECT_COPY) << c.name;
+        ASSERT_EQ(caught.size(), 1u) << c.name;
+        EXPECT_EQ(caught[0], LayerBytes(sixLayer, int(c.selected.size()) + 1)) << c.name;
+    }
+    deselectAll();
+    caught.clear();
+    EXPECT_EQ(m_pane->StartDrag(), DROPEFFECT_NONE) << "no row selected";
+    EXPECT_TRUE(caught.empty());
+
+    // The list's begin-drag notice of the sixth layer's row starts the drag.
+    list.SetItemState(sixth, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    NMLISTVIEW notice;
+    notice.iItem = sixth;
+    notice.hdr.hwndFrom = list.GetSafeHwnd();
+    notice.hdr.idFrom = CListView::kListId;
+    notice.hdr.code = LVN_BEGINDRAG;
+    m_pane->SendMessage(WM_NOTIFY, WPARAM(CListView::kListId), reinterpret_cast<LPARAM>(&notice));
+    AfxSetDragCatcher(nullptr);
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught[0], LayerBytes(sixLayer, 1));
+
+    // Dropped on the stone in the 3D view, the stone goes onto the layer in a step of its own.
+    m_view->FitToModel();
+    m_view->Redraw();
+    const CPoint centre = m_view->GetViewport()->ModelToScreen(CCoord(0, 0, 450));
+    const int mode = m_app->GetPickMode();
+    m_app->SetPickModeBits(1);   // stones
+    COleDataObject dropped;
+    dropped.SetData(LayerFormat(), caught[0]);
+    EXPECT_NE(m_view->OnDragEnter(&dropped, 0, centre), DROPEFFECT_NONE);
+    EXPECT_NE(m_view->OnDragOver(&dropped, 0, centre), DROPEFFECT_NONE);
+    EXPECT_TRUE(m_view->OnDrop(&dropped, DROPEFFECT_COPY, centre));
+    const CElement* body = m_document->GetDisplayList()->FindElementById(CId(ELEM_BODY, 0, stone, 0, 0));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->GetLayer(), 6);
+    m_app->SetPickModeBits(mode);
+    CHistoryView* history = nullptr;
+    for (POSITION position = m_document->GetFirstViewPosition(); position && !history;)
+        history = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+    ASSERT_NE(history, nullptr);
+    CMultiTreeCtrl& steps = history->GetTreeCtrl();
+    HTREEITEM last = nullptr;
+    for (HTREEITEM item = steps.GetChildItem(steps.GetRootItem()); item; item = steps.GetNextSiblingItem(item))
+        last = item;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(steps.GetItemText(last), "色設定");
 }
 
 }  // namespace

@@ -275,16 +275,7 @@ std::vector<BYTE> LayerBytes(int number)
 {
     CLayer layer;
     layer.number = number;
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        layer.Serialize(ar);
-        ar.Close();
-    }
-    std::vector<BYTE> bytes(std::size_t(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
+    return LayerBytes(layer, 1);
 }
 
 // The pick mode decides what the dropped layer goes to: the stone (bodies) or its shell (shells).

@@ -224,6 +224,8 @@ constexpr UINT LVN_BEGINLABELEDIT = UINT(-105);
 constexpr UINT LVN_ENDLABELEDIT = UINT(-106);
 // A click on a column's header: iSubItem the column, iItem -1.
 constexpr UINT LVN_COLUMNCLICK = UINT(-108);
+// A row pressed with the left button and moved the system's drag distance: iItem and ptAction of the press.
+constexpr UINT LVN_BEGINDRAG = UINT(-109);
 constexpr UINT NM_CLICK = UINT(-2);
 constexpr UINT NM_DBLCLK = UINT(-3);
 constexpr UINT NM_RCLICK = UINT(-5);

@@ -90,6 +90,17 @@ std::vector<CString> ChosenNames(const CString& text, bool multiple)
     return names;
 }
 
+// The extension the first of the patterns names ("*.d;*.D" names "d"); empty when it names none or a
+// wildcard one.
+CString NamedExtension(const CString& patterns)
+{
+    const std::string first = patterns.substr(0, patterns.find(';'));
+    if (first.rfind("*.", 0) != 0) return CString();
+    const std::string extension = first.substr(2);
+    if (extension.empty() || extension.find_first_of("*?.") != std::string::npos) return CString();
+    return CString(extension);
+}
+
 }  // namespace
 
 struct AfxFileBrowserEvents {
@@ -224,7 +235,10 @@ void CFileDialog::OnOK()
             SetDlgItemText(IDC_FILE_NAME, "");
             return;
         }
-        if (path.extension().empty() && !m_strDefExt.IsEmpty()) path += "." + m_strDefExt;
+        if (path.extension().empty()) {
+            const CString extension = AppendedExtension();
+            if (!extension.IsEmpty()) path += "." + extension;
+        }
         const CString shown = path.string();
         if ((m_ofn.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) &&
             !std::filesystem::is_directory(path.parent_path(), error)) {
@@ -256,6 +270,15 @@ void CFileDialog::OnOK()
 void CFileDialog::SelectFile(const char* path)
 {
     AfxFileBrowserEvents::Selected(this, QString::fromStdString(path));
+}
+
+CString CFileDialog::AppendedExtension() const
+{
+    const std::size_t index = m_ofn.nFilterIndex - 1;
+    const CString named = index < m_filters.size() ? NamedExtension(m_filters[index].patterns) : CString();
+    if (!named.IsEmpty()) return named;
+    const std::string& extension = m_strDefExt;
+    return CString(extension.empty() || extension[0] != '.' ? extension : extension.substr(1));
 }
 
 BOOL CFileDialog::OnFileNameOK() { return FALSE; }

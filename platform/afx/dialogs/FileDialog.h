@@ -4,8 +4,8 @@
 // patterns separated by ";".
 //
 // OK takes the name in 1152 (several quoted names with OFN_ALLOWMULTISELECT), relative to the
-// browsed folder: a folder's name opens that folder; a name without an extension gets the default
-// one; OFN_PATHMUSTEXIST and OFN_FILEMUSTEXIST refuse what is missing with a message,
+// browsed folder: a folder's name opens that folder; a name without an extension gets the one the
+// chosen type's first pattern names ("*.d"), else the default one; OFN_PATHMUSTEXIST and OFN_FILEMUSTEXIST refuse what is missing with a message,
 // OFN_OVERWRITEPROMPT asks before an existing file is taken for saving; OnFileNameOK may refuse.
 // Unless OFN_NOCHANGEDIR the program's current folder becomes the chosen file's folder.
 //
@@ -91,6 +91,8 @@ protected:
     CString m_strSelected;
 
     void OnTypeSelected();
+    // The extension a name without one gets: the chosen type's, else the default one, without its dot.
+    CString AppendedExtension() const;
 
     DECLARE_MESSAGE_MAP()
 

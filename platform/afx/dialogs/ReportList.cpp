@@ -1,7 +1,7 @@
 // Report lists on QTreeWidget: columns, rows with data, selection and focus, state images from an
 // image list. Every change of a row's state, the program's or the user's, tells the parent
 // LVN_ITEMCHANGED with the old and new states; clicks tell NM_CLICK and NM_DBLCLK, right clicks
-// NM_RCLICK when the button is released (row -1 outside the rows).
+// NM_RCLICK when the button is released (row -1 outside the rows), a row pressed and moved LVN_BEGINDRAG.
 #include "ControlKinds.h"
 #include "Cp932.h"
 #include "GdiDevice.h"
@@ -9,6 +9,7 @@
 #include "RangeControls.h"
 #include "Resources.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
@@ -121,7 +122,9 @@ public:
             return true;
         }
         if (message != WM_LBUTTONDOWN) return false;
-        QTreeWidgetItem* item = ItemAt(QPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        const QPoint at(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        QTreeWidgetItem* item = ItemAt(at);
+        NotePress(item, at);
         if (!item) return true;
         {
             const QSignalBlocker blocker(m_tree);
@@ -155,7 +158,16 @@ public:
         return true;
     }
 
+    // The row a left press lies on, -1 for none, and where it was: a drag starts from there.
+    void NotePress(QTreeWidgetItem* item, QPoint at)
+    {
+        m_pressedRow = item ? m_tree->indexOfTopLevelItem(item) : -1;
+        m_pressAt = at;
+    }
+
     QTreeWidget* m_tree;
+    int m_pressedRow = -1;
+    QPoint m_pressAt;
     QListView* m_icons = nullptr;   // the icon view, in icon view only
     std::unique_ptr<CEdit> m_edit;
     int m_editRow = -1;
@@ -190,6 +202,39 @@ public:
 private:
     QTreeWidget* m_tree;
     QPointer<QWidget> m_viewport;
+    ReportProc* m_report;
+};
+
+// Tells the list's parent once of a row pressed with the left button and moved the drag distance; the press
+// comes here or, when the list's window takes its presses, through the window's handling.
+class DragStarts : public QObject {
+public:
+    DragStarts(QTreeWidget* tree, ReportProc* report) : QObject(tree), m_tree(tree), m_report(report) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease &&
+            event->type() != QEvent::MouseMove)
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_report->NotePress(mouse->button() == Qt::LeftButton ? m_report->ItemAt(at) : nullptr, at);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_report->NotePress(nullptr, at);
+        } else if (m_report->m_pressedRow >= 0 && (mouse->buttons() & Qt::LeftButton) &&
+                   (at - m_report->m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            // The rows may have been made again since the press: the row is found by its place.
+            QTreeWidgetItem* item = m_tree->topLevelItem(m_report->m_pressedRow);
+            const QPoint from = m_report->m_pressAt;
+            m_report->NotePress(nullptr, at);
+            if (item) m_report->Clicked(WindowOf(m_tree), item, 0, LVN_BEGINDRAG, from);
+        }
+        return false;
+    }
+
+private:
+    QTreeWidget* m_tree;
     ReportProc* m_report;
 };
 
@@ -352,6 +397,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
         report->Clicked(WindowOf(tree), item, column, NM_DBLCLK);
     });
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
+    tree->viewport()->installEventFilter(new DragStarts(tree, report));
     tree->header()->setSectionsClickable(true);
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [tree, report](int column) {
         report->Clicked(WindowOf(tree), nullptr, column, LVN_COLUMNCLICK, QPoint());
@@ -371,6 +417,7 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
         QListView* icons = report->m_icons;
         icons->viewport()->installEventFilter(new ViewportPresses(tree));
         icons->viewport()->installEventFilter(new RightClickFilter(tree, report));
+        icons->viewport()->installEventFilter(new DragStarts(tree, report));
         QObject::connect(icons, &QListView::clicked, tree, [tree, report](const QModelIndex& index) {
             report->Clicked(WindowOf(tree), tree->topLevelItem(index.row()), 0, NM_CLICK);
         });

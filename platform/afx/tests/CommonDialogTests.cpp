@@ -70,6 +70,37 @@ TEST_F(CommonDialogTest, OpenRefusesMissingFilesAndTakesNamesInTheBrowsedFolder)
     EXPECT_EQ(dialog.GetFolderPath(), folder.string());
 }
 
+TEST_F(CommonDialogTest, ANameWithoutExtensionGetsTheChosenTypesElseTheDefaultOne)
+{
+    struct Case {
+        const char* defExt;
+        const char* filter;
+        int type;   // chosen in the box; -1 leaves the first
+        const char* typed;
+        const char* saved;
+    };
+    const char* const kTypes = "モデル(*.kvm)|*.kvm|画像|*.png;*.jpg|すべて|*.*||";
+    const Case kCases[] = {
+        {"kvm", kTypes, -1, "a", "a.kvm"},
+        {"kvm", kTypes, 1, "b", "b.png"},     // the first pattern of the chosen type
+        {"kvm", kTypes, 2, "c", "c.kvm"},     // a wildcard type names none: the default one
+        {"kvm", kTypes, 1, "d.txt", "d.txt"}, // a typed extension stays
+        {".str", nullptr, -1, "e", "e.str"},  // a default one given with its dot
+        {nullptr, nullptr, -1, "f", "f"},
+    };
+    for (const Case& c : kCases) {
+        CFileDialog dialog(FALSE, c.defExt, nullptr, OFN_NOCHANGEDIR, c.filter);
+        dialog.m_ofn.lpstrInitialDir = folder.string();
+        responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            if (c.type >= 0) d.Choose(IDC_FILE_TYPE, c.type);
+            d.Type(IDC_FILE_NAME, c.typed);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << c.typed;
+        EXPECT_EQ(dialog.GetPathName(), (folder / c.saved).string()) << c.typed;
+    }
+}
+
 TEST_F(CommonDialogTest, TheFolderBrowserShowsInsideTheDialog)
 {
     CFileDialog dialog(FALSE, "kvm", nullptr, OFN_NOCHANGEDIR, "モデル(*.kvm)|*.kvm||");

@@ -1,0 +1,83 @@
+// The report list of the layer dialogs: a press on a row's state image tells the parent with 0x1911 and leaves
+// the selection; a press on the row's label selects it and tells nothing.
+#include "ListCtrlEx.h"
+#include "PanelFixture.h"
+
+#include "DialogResponder.h"
+#include "FrameWnd.h"
+#include "ImageList.h"
+#include "ResourceIds.h"
+#include "WinApp.h"
+
+namespace {
+
+class ClickParent : public CFrameWnd {
+public:
+    struct Click {
+        int row;
+        CPoint point;
+    };
+    std::vector<Click> clicks;
+
+protected:
+    LRESULT OnListClick(WPARAM wParam, LPARAM lParam)
+    {
+        clicks.push_back({short(LOWORD(wParam)), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))});
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(ClickParent, CFrameWnd)
+    ON_MESSAGE(WM_LISTCTRL_CLICK, OnListClick)
+END_MESSAGE_MAP()
+
+class ListCtrlExTest : public PanelTest {};
+
+}  // namespace
+
+TEST_F(ListCtrlExTest, AStateImagePressTellsTheParentAndSelectsNothing)
+{
+    auto* parent = new ClickParent;
+    ASSERT_TRUE(parent->CreateEx(0, nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    parent->ShowWindow(SW_SHOW);
+    CListCtrlEx list;
+    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
+                                 parent, 4601));
+    CImageList states;
+    ASSERT_TRUE(states.Create(IDB_LAYER_STATES, 36, 1, RGB(255, 0, 0)));
+    list.SetImageList(&states, LVSIL_STATE);
+    list.InsertColumn(0, "状態", LVCFMT_LEFT, 38);
+    list.InsertColumn(1, "名称", LVCFMT_LEFT, 200);
+    for (int row = 0; row < 2; ++row) {
+        list.InsertItem(row, "");
+        list.SetItemText(row, 1, row == 0 ? "一" : "二");
+        list.SetItemState(row, INDEXTOSTATEIMAGEMASK(1), LVIS_STATEIMAGEMASK);
+    }
+    CRect icon;
+    ASSERT_TRUE(list.GetItemRect(1, &icon, LVIR_ICON));
+    ASSERT_GT(icon.left, 10) << "the state image lies left of the icon";
+    const int middle = (icon.top + icon.bottom) / 2;
+
+    struct Case {
+        const char* name;
+        int x;
+        bool told;
+        bool selected;
+    };
+    for (const Case& c : {Case{"on the state image", int(icon.left) - 10, true, false},
+                          Case{"on the label", int(icon.right) + 20, false, true}}) {
+        parent->clicks.clear();
+        list.SetItemState(-1, 0, LVIS_SELECTED);
+        AfxUserMouseOnRows(list, WM_LBUTTONDOWN, POINT{c.x, middle});
+        AfxUserMouseOnRows(list, WM_LBUTTONUP, POINT{c.x, middle});
+        AfxDeliverPostedMessages();
+        ASSERT_EQ(parent->clicks.size(), c.told ? 1u : 0u) << c.name;
+        if (c.told) {
+            EXPECT_EQ(parent->clicks[0].row, 1) << c.name;
+            EXPECT_EQ(parent->clicks[0].point, CPoint(c.x, middle)) << c.name;
+        }
+        EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED) != 0, c.selected) << c.name;
+    }
+    parent->DestroyWindow();
+}
