@@ -1,5 +1,10 @@
 #include "ListCtrlEx.h"
 
+#include "Gdi.h"
+#include "ImageList.h"
+
+#include <cstdlib>
+
 IMPLEMENT_DYNAMIC(CListCtrlEx, CListCtrl)
 
 BEGIN_MESSAGE_MAP(CListCtrlEx, CListCtrl)
@@ -17,4 +22,87 @@ void CListCtrlEx::OnLButtonDown(UINT, CPoint point)
         return;
     }
     Default();
+}
+
+namespace {
+
+constexpr int kColourColumn = 1;
+constexpr int kTextMargin = 2;
+
+// The text cut to the width: as many leading characters as fit, followed by "...".
+CString FittedText(CDC& dc, const CString& text, int width, bool* shortened)
+{
+    *shortened = dc.GetTextExtent(text).cx > width;
+    if (!*shortened) return text;
+    for (std::size_t end = text.size(); end-- > 0;) {
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) continue;   // inside a character
+        const CString fitted = CString(text.substr(0, end)) + "...";
+        if (dc.GetTextExtent(fitted).cx <= width) return fitted;
+    }
+    return "...";
+}
+
+}  // namespace
+
+void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    CDC* dc = CDC::FromHandle(lpDrawItemStruct->hDC);
+    const int row = int(lpDrawItemStruct->itemID);
+    const CRect item(lpDrawItemStruct->rcItem);
+    LVITEM read{};
+    read.mask = LVIF_IMAGE | LVIF_STATE;
+    read.iItem = row;
+    read.stateMask = 0xFFFFFFFF;
+    GetItem(&read);
+
+    const bool focused = CWnd::GetFocus() == this;
+    const bool highlighted = ((read.state & LVIS_SELECTED) && (focused || (GetStyle() & LVS_SHOWSELALWAYS))) ||
+                             (read.state & LVIS_DROPHILITED);
+    CRect label;
+    GetItemRect(row, &label, LVIR_LABEL);
+    CRect labelArea(label.left, item.top, item.right, item.bottom);
+    const COLORREF textColour = highlighted ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetTextColor();
+    const COLORREF background = highlighted ? GetSysColor(COLOR_HIGHLIGHT) : GetTextBkColor();
+    dc->FillSolidRect(labelArea, background);
+
+    if (CImageList* states = GetImageList(LVSIL_STATE); states && (read.state & LVIS_STATEIMAGEMASK))
+        states->Draw(dc, int((read.state & LVIS_STATEIMAGEMASK) >> 12) - 1, item.TopLeft(), ILD_TRANSPARENT);
+    if (CImageList* smalls = GetImageList(LVSIL_SMALL); smalls && read.iImage >= 0) {
+        CRect icon;
+        GetItemRect(row, &icon, LVIR_ICON);
+        const bool blended = (read.state & LVIS_CUT) || highlighted;
+        smalls->Draw(dc, read.iImage, icon.TopLeft(), blended ? ILD_BLEND50 : ILD_TRANSPARENT);
+    }
+
+    const COLORREF oldText = dc->SetTextColor(textColour);
+    const int oldMode = dc->SetBkMode(TRANSPARENT);
+    const int textHeight = dc->GetTextExtent("Ag").cy;
+    const int textTop = item.top + (item.Height() - textHeight) / 2;
+    bool shortened = false;
+    dc->TextOut(label.left + kTextMargin, textTop,
+                FittedText(*dc, GetItemText(row, 0), label.Width() - 2 * kTextMargin, &shortened));
+
+    int left = item.left + GetColumnWidth(0);
+    for (int column = 1; column < GetColumnCount(); ++column) {
+        const int width = GetColumnWidth(column);
+        const CRect cell(left, item.top, left + width, item.bottom);
+        left += width;
+        const CString text = GetItemText(row, column);
+        if (column == kColourColumn) {
+            dc->FillSolidRect(cell, COLORREF(std::strtoul(text.c_str(), nullptr, 16)));
+            continue;
+        }
+        const CString shown = FittedText(*dc, text, width - 2 * kTextMargin, &shortened);
+        LVCOLUMN format{};
+        format.mask = LVCF_FMT;
+        GetColumn(column, &format);
+        const int textWidth = dc->GetTextExtent(shown).cx;
+        int x = cell.left + kTextMargin;
+        if (!shortened && (format.fmt & LVCFMT_RIGHT)) x = cell.right - kTextMargin - textWidth;
+        else if (!shortened && (format.fmt & LVCFMT_CENTER)) x = cell.left + (width - textWidth) / 2;
+        dc->TextOut(x, textTop, shown);
+    }
+    if ((read.state & LVIS_FOCUSED) && focused) dc->DrawFocusRect(&labelArea);
+    dc->SetBkMode(oldMode);
+    dc->SetTextColor(oldText);
 }

@@ -9,6 +9,9 @@
 #include "ResourceIds.h"
 #include "WinApp.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 class ClickParent : public CFrameWnd {
@@ -78,6 +81,43 @@ TEST_F(ListCtrlExTest, AStateImagePressTellsTheParentAndSelectsNothing)
             EXPECT_EQ(parent->clicks[0].point, CPoint(c.x, middle)) << c.name;
         }
         EXPECT_EQ(list.GetItemState(1, LVIS_SELECTED) != 0, c.selected) << c.name;
+    }
+    parent->DestroyWindow();
+}
+
+TEST_F(ListCtrlExTest, AnOwnerDrawnListFillsItsColourColumnWithTheColourItsTextNames)
+{
+    auto* parent = new ClickParent;
+    ASSERT_TRUE(parent->CreateEx(0, nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    parent->ShowWindow(SW_SHOW);
+    CListCtrlEx list;
+    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                                 RECT{0, 0, 280, 150}, parent, 4601));
+    list.InsertColumn(0, "状態", LVCFMT_LEFT, 38);
+    list.InsertColumn(1, "色", LVCFMT_CENTER, 40);
+    list.InsertColumn(2, "名称", LVCFMT_LEFT, 200);
+    const struct {
+        const char* colour;
+        COLORREF shown;
+    } rows[] = {{"000000ff", RGB(255, 0, 0)}, {"00ff0000", RGB(0, 0, 255)}};
+    for (int row = 0; row < 2; ++row) {
+        list.InsertItem(row, "");
+        list.SetItemText(row, 1, rows[row].colour);
+        list.SetItemText(row, 2, "石材");
+    }
+    AfxDeliverPostedMessages();
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+    for (int row = 0; row < 2; ++row) {
+        CRect cell;
+        ASSERT_TRUE(list.GetItemRect(row, &cell, LVIR_BOUNDS));
+        // The cells of column 1 span x 38 to 78 of the rows, which lie inside the list's frame below its header.
+        int found = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = cell.left + 30; x < cell.left + 86; ++x)
+                found += pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] == rows[row].shown ? 1 : 0;
+        EXPECT_GE(found, 40 * (cell.Height() - 2)) << rows[row].colour;
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), rows[row].shown), found) << "only in the colour column";
     }
     parent->DestroyWindow();
 }

@@ -492,4 +492,7 @@ public:
     BOOL SetTextColor(COLORREF cr);
     COLORREF GetTextBkColor() const;
     BOOL SetTextBkColor(COLORREF cr);
+    // Paints a row of an owner-drawn list (LVS_OWNERDRAWFIXED) on a DC of the rows' picture; the
+    // parent is sent WM_DRAWITEM unless a class of its own draws its rows.
+    virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
 };

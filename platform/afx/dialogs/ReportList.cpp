@@ -331,7 +331,8 @@ public:
             draw.rcItem = RECT{rect.left() - m_tree->header()->offset(), rect.top(),
                                rect.left() - m_tree->header()->offset() + total, rect.bottom() + 1};
             draw.itemData = ULONG_PTR(item->data(0, kDataRole).toULongLong());
-            parent->SendMessage(WM_DRAWITEM, WPARAM(draw.CtlID), reinterpret_cast<LPARAM>(&draw));
+            if (auto* control = dynamic_cast<CListCtrl*>(list)) control->DrawItem(&draw);
+            else parent->SendMessage(WM_DRAWITEM, WPARAM(draw.CtlID), reinterpret_cast<LPARAM>(&draw));
         }
         QPainter painter(viewport);
         painter.drawImage(0, 0, dc.GetSafeHdc()->image);
@@ -973,4 +974,10 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
     CImageList* previous = std::exchange(proc->m_stateImages, imageList);
     FitRowImages(proc);
     return previous;
+}
+
+void CListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (CWnd* parent = GetParent())
+        parent->SendMessage(WM_DRAWITEM, WPARAM(lpDrawItemStruct->CtlID), reinterpret_cast<LPARAM>(lpDrawItemStruct));
 }

@@ -398,7 +398,7 @@ const AfxResourceRegistration s_stoneAttribute("KORVEN", kStoneAttribute);
 
 const AfxDialogControl kSelectLayerControls[] = {
     {5090, "BUTTON", "レイヤー", kGroupBox, 4, 2, 212, 120},
-    {4601, "SysListView32", "", kLayerList, 8, 12, 204, 88},
+    {4601, "SysListView32", "", kLayerList | LVS_OWNERDRAWFIXED, 8, 12, 204, 88},
     {5363, "BUTTON", "追加", kButton, 8, 104, 40, 14},
     {5543, "BUTTON", "修正", kButton, 52, 104, 40, 14},
     {1, "BUTTON", "OK", kDefault, 120, 128, 40, 14},
