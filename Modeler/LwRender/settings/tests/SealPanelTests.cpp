@@ -44,22 +44,6 @@ public:
 };
 
 // A picture of the size whose pixels the painter gives (x, y from the top-left corner).
-void WritePicture(const fs::path& path, int width, int height, const std::function<COLORREF(int, int)>& paint)
-{
-    std::vector<BYTE> bits(DibStride(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            BYTE* p = &bits[std::size_t(height - 1 - y) * DibStride(width) + std::size_t(x) * 3];
-            const COLORREF c = paint(x, y);
-            p[0] = GetBValue(c);
-            p[1] = GetGValue(c);
-            p[2] = GetRValue(c);
-        }
-    CImageBitmap picture;
-    ASSERT_TRUE(picture.SetDib(width, height, bits));
-    ASSERT_TRUE(picture.SaveBmp(path.string().c_str()));
-}
-
 COLORREF PixelOf(const fs::path& path, int x, int y)
 {
     CBitmapMask picture;

@@ -5,6 +5,8 @@
 
 #include "Dialog.h"
 #include "DialogResponder.h"
+#include "ImageBitmap.h"
+#include "ImageFiles.h"
 #include "RenderEnvironment.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -29,6 +31,24 @@ inline std::filesystem::path FreshTestFolder(const char* prefix)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// A 24-bit picture painted pixel by pixel, written as a BMP file.
+inline void WritePicture(const std::filesystem::path& path, int width, int height,
+                         const std::function<COLORREF(int, int)>& paint)
+{
+    std::vector<BYTE> bits(DibStride(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* p = &bits[std::size_t(height - 1 - y) * DibStride(width) + std::size_t(x) * 3];
+            const COLORREF c = paint(x, y);
+            p[0] = GetBValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetRValue(c);
+        }
+    CImageBitmap picture;
+    ASSERT_TRUE(picture.SetDib(width, height, bits));
+    ASSERT_TRUE(picture.SaveBmp(path.string().c_str()));
 }
 
 class EnvironmentCommand : public CStoneCommand {
