@@ -26,6 +26,7 @@ constexpr double kLarge = 1000000.0;
 BEGIN_MESSAGE_MAP(CRenderMaterialCategory, CRenderBaseCategory)
     ON_CONTROL_RANGE(EN_CHANGE, 6000, 8299, OnBoxChange)
     ON_CONTROL_RANGE(EN_KILLFOCUS, 6000, 8299, OnBoxLeft)
+    ON_CONTROL_RANGE(EN_SETFOCUS, 6000, 8299, OnBoxEntered)
     ON_CONTROL_RANGE(BN_CLICKED, 6000, 8299, OnSwatchButton)
     ON_WM_HSCROLL()
 END_MESSAGE_MAP()
@@ -276,7 +277,15 @@ void CRenderMaterialCategory::OnBoxChange(UINT nID)
 void CRenderMaterialCategory::OnBoxLeft(UINT nID)
 {
     if (!m_bLoaded) return;
-    if (Number* number = NumberOfBox(int(nID))) CheckBox(*number);
+    Number* number = NumberOfBox(int(nID));
+    if (!number) return;
+    CheckBox(*number);
+    if (m_bEditsGuide && m_pOwner) m_pOwner->EndGuideEdit(0);
+}
+
+void CRenderMaterialCategory::OnBoxEntered(UINT nID)
+{
+    if (m_bLoaded && m_bEditsGuide && m_pOwner && NumberOfBox(int(nID))) m_pOwner->BeginGuideEdit(0);
 }
 
 void CRenderMaterialCategory::OnImagePathChange()

@@ -92,6 +92,7 @@ protected:
     BOOL OnInitDialog() override;
     void OnBoxChange(UINT nID);
     void OnBoxLeft(UINT nID);
+    void OnBoxEntered(UINT nID);
     void OnImagePathChange();
     void OnChooseImage();
     void OnSwatchButton(UINT nID);
@@ -117,6 +118,8 @@ protected:
     std::vector<std::pair<int, int*>> m_checks;
     CPathString* m_pImagePath = nullptr;
     Number* m_pChecking = nullptr;
+    // Whether a box holding the focus tells the command that a guide value is being edited.
+    bool m_bEditsGuide = false;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -190,7 +193,7 @@ public:
 // Every value but the colours reshapes the wood guide.
 class CRenderMaterialCategory_Color_SimpleWood : public CRenderMaterialCategory {
 public:
-    CRenderMaterialCategory_Color_SimpleWood() : CRenderMaterialCategory(1418, 1) {}
+    CRenderMaterialCategory_Color_SimpleWood() : CRenderMaterialCategory(1418, 1) { m_bEditsGuide = true; }
 
 protected:
     void Describe() override;

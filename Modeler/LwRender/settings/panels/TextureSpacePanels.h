@@ -12,7 +12,10 @@ class CRenderMaterialPropertyTextureSpace;
 
 class CRenderTextureSpaceCategory : public CRenderMaterialCategory {
 public:
-    explicit CRenderTextureSpaceCategory(UINT nIDTemplate) : CRenderMaterialCategory(nIDTemplate, 1) {}
+    explicit CRenderTextureSpaceCategory(UINT nIDTemplate) : CRenderMaterialCategory(nIDTemplate, 1)
+    {
+        m_bEditsGuide = true;
+    }
 
 protected:
     CRenderMaterialPropertyTextureSpace& Space();

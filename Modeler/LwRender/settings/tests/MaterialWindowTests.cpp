@@ -50,6 +50,8 @@ public:
     void HideGuides() override { log.push_back("HideGuides"); }
     void HideGuideFeedback() override { log.push_back("HideGuideFeedback"); }
     void ShowGuideFeedback() override { log.push_back("ShowGuideFeedback"); }
+    void BeginGuideEdit(int) override { log.push_back("BeginGuideEdit"); }
+    void EndGuideEdit(int) override { log.push_back("EndGuideEdit"); }
     void OnHolderClosed() override
     {
         log.push_back("OnHolderClosed");
@@ -373,12 +375,15 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
 }
 
 
-// The guide calls logged since the last clear, each store bracketed by hide and show.
+// The guide feedback logged since the last clear: each store bracketed by hide and show.
 void ExpectBracketed(const std::vector<std::string>& log)
 {
-    ASSERT_FALSE(log.empty());
-    for (std::size_t call = 0; call < log.size(); ++call)
-        EXPECT_EQ(log[call], call % 2 ? "ShowGuideFeedback" : "HideGuideFeedback") << call;
+    std::vector<std::string> feedback;
+    for (const std::string& call : log)
+        if (call.find("Feedback") != std::string::npos) feedback.push_back(call);
+    ASSERT_FALSE(feedback.empty());
+    for (std::size_t call = 0; call < feedback.size(); ++call)
+        EXPECT_EQ(feedback[call], call % 2 ? "ShowGuideFeedback" : "HideGuideFeedback") << call;
 }
 
 TEST_F(MaterialWindowTest, TheMappingTabShowsThePanelOfTheMaterialsMappingAndNoTypeChoice)
@@ -500,6 +505,11 @@ TEST_F(MaterialWindowTest, MappingSlidersAndCoordinatesStoreWhatTheyShow)
             EXPECT_FLOAT_EQ(space.m_vCenter.y, c.want);
         }
         EXPECT_TRUE(messages.Texts().empty());
+        // A box holding the focus is a guide value being edited.
+        owner.log.clear();
+        d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(6011, EN_SETFOCUS), LPARAM(d.Dialog().GetDlgItem(6011)->m_hWnd));
+        Leave(d, 6011);
+        EXPECT_EQ(owner.log, (std::vector<std::string>{"BeginGuideEdit", "EndGuideEdit"}));
         // An angle outside 0 to 360 is told and kept out.
         const double axis = space.firstAxisAngle;
         d.Type(6004, "400");
