@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaterialPreviewPlace = 6091;
 constexpr int kTabs = 6000;
 constexpr int kCatalogue = 6027;
+constexpr int kTypeLabel = 4001;
 
 }  // namespace
 
@@ -328,6 +329,7 @@ BOOL CRenderMaterialPage_TextureSpace::OnInitDialog()
         GetDlgItem(id)->EnableWindow(id == 6003);
         GetDlgItem(id)->ShowWindow(SW_HIDE);
     }
+    GetDlgItem(kTypeLabel)->ShowWindow(SW_HIDE);
     return TRUE;
 }
 

@@ -26,7 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -375,6 +377,45 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
 }
 
 
+// The times a rendered preview's middle row passes between the two colours (the dominant channel of
+// the first against the second), the pixels that are neither skipped.
+int BandsAcross(CRenderPreviewMaterialWnd& preview, const fs::path& file, COLORREF first, COLORREF second)
+{
+    EXPECT_EQ(preview.RenderToFile(file.string().c_str()), 1);
+    BmpFileImage rendered;
+    EXPECT_TRUE(ReadBmpFile(file.string().c_str(), rendered));
+    std::vector<BYTE> rgb(std::size_t(rendered.width) * 3);
+    BmpRowToRgb(rendered, rendered.height / 2, rgb.data());
+    // Shading darkens both colours: they are told apart by their hue, the brightest channel at 255.
+    struct Hue {
+        int c[3];
+        int brightest;
+    };
+    const auto hueOf = [](int r, int g, int b) {
+        const int top = std::max({r, g, b, 1});
+        return Hue{{r * 255 / top, g * 255 / top, b * 255 / top}, top};
+    };
+    const auto distance = [](const Hue& x, const Hue& y) {
+        int sum = 0;
+        for (int i = 0; i < 3; ++i) sum += (x.c[i] - y.c[i]) * (x.c[i] - y.c[i]);
+        return sum;
+    };
+    const Hue hueFirst = hueOf(GetRValue(first), GetGValue(first), GetBValue(first));
+    const Hue hueSecond = hueOf(GetRValue(second), GetGValue(second), GetBValue(second));
+    int changes = 0, last = -1;
+    for (int x = 0; x < rendered.width; ++x) {
+        const BYTE* p = &rgb[std::size_t(x) * 3];
+        const Hue pixel = hueOf(p[0], p[1], p[2]);
+        const int toFirst = distance(pixel, hueFirst), toSecond = distance(pixel, hueSecond);
+        const int top = pixel.brightest;
+        if (top < 40 || std::abs(toFirst - toSecond) < 1500) continue;   // the background, or between
+        const int nearer = toFirst < toSecond ? 0 : 1;
+        if (last >= 0 && nearer != last) ++changes;
+        last = nearer;
+    }
+    return changes;
+}
+
 // The guide feedback logged since the last clear: each store bracketed by hide and show.
 void ExpectBracketed(const std::vector<std::string>& log)
 {
@@ -400,7 +441,7 @@ TEST_F(MaterialWindowTest, TheMappingTabShowsThePanelOfTheMaterialsMappingAndNoT
         EXPECT_TRUE(mapping.IsWindowVisible());
         EXPECT_FALSE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
         CDialogDriver d(mapping);
-        for (int hidden : {6003, 6027, 6093}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
+        for (int hidden : {4001, 6003, 6027, 6093}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
         for (int shown : types)
             EXPECT_EQ(mapping.PanelOf(shown)->IsWindowVisible(), shown == type) << "panel " << shown;
         holder->ExchangePages(TRUE);
@@ -558,23 +599,7 @@ TEST_F(MaterialWindowTest, AMappingChangeOnItsTabReachesTheRenderedStone)
     owner.GetMaterial()->type = CRenderMaterialPage_Property::kTextureSpacePage;
     CRenderMaterialHolder* holder = Open();
     const auto stripesAcross = [&](const char* name) {
-        const fs::path file = m_root / name;
-        EXPECT_EQ(holder->m_page.m_pPreview->RenderToFile(file.string().c_str()), 1);
-        BmpFileImage rendered;
-        EXPECT_TRUE(ReadBmpFile(file.string().c_str(), rendered));
-        std::vector<BYTE> rgb(std::size_t(rendered.width) * 3);
-        BmpRowToRgb(rendered, rendered.height / 2, rgb.data());
-        int changes = 0;
-        bool wasRed = false;
-        for (int x = 0; x < rendered.width; ++x) {
-            const BYTE* p = &rgb[std::size_t(x) * 3];
-            const bool red = p[0] > 60 && p[1] < p[0] / 2;
-            const bool white = p[1] > p[0] * 2 / 3 && p[1] > 60;
-            if (!red && !white) continue;
-            if (x > 0 && red != wasRed) ++changes;
-            wasRed = red;
-        }
-        return changes;
+        return BandsAcross(*holder->m_page.m_pPreview, m_root / name, RGB(200, 0, 0), RGB(255, 255, 255));
     };
     const int before = stripesAcross("before.bmp");
     CRenderMaterialAspectPage& mapping = *holder->m_page.PageOf(CRenderMaterialPage_Property::kTextureSpacePage);
@@ -641,6 +666,28 @@ TEST_F(MaterialWindowTest, AWoodColourShowsItsPanelAndEveryAxisValueReshapesItsG
     CDialogDriver(page).Choose(6003, 2);
     EXPECT_EQ(colour.type, Color::kSimpleWood);
     EXPECT_TRUE(panel->IsWindowVisible());
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+
+TEST_F(MaterialWindowTest, TheWoodRingScaleReachesTheRenderedStone)
+{
+    CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+    colour.type = CRenderMaterialPropertyColor::kSimpleWood;
+    colour.lightWood = CColor(1.0f, 0.9f, 0.6f, 1.0f);
+    colour.darkWood = CColor(0.4f, 0.1f, 0.0f, 1.0f);
+    colour.noise = 0.0f;
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kColorPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialAspectPage& page = *holder->m_page.PageOf(CRenderMaterialPage_Property::kColorPage);
+    CDialogDriver wood(*page.PanelOf(CRenderMaterialPropertyColor::kSimpleWood));
+    const auto ringsAcross = [&](const char* scale) {
+        wood.Type(6021, scale);
+        return BandsAcross(*holder->m_page.m_pPreview, m_root / (std::string(scale) + ".bmp"), RGB(255, 230, 153),
+                           RGB(102, 25, 0));
+    };
+    const int wide = ringsAcross("0.2"), narrow = ringsAcross("0.02");
+    EXPECT_GT(narrow, wide + 2) << "narrower rings, more of them: " << wide << " then " << narrow;
     CDialogDriver(holder->m_page).Click(IDCANCEL);
 }
 
