@@ -234,12 +234,7 @@ TEST_F(MaterialWindowTest, TheColourDialogSetsTheColourAndKeepsItsAlpha)
     colour.colour.a = 0.25f;
     CRenderMaterialCategory_Color_Plain panel;
     Run(panel, colour, [&](CDialogDriver& d, CountingHost& host) {
-        responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& dialog) {
-            dialog.Type(IDC_COLOR_RED, "255");
-            dialog.Type(IDC_COLOR_GREEN, "128");
-            dialog.Type(IDC_COLOR_BLUE, "0");
-            dialog.Click(IDOK);
-        });
+        AnswerColour(responder, "255", "128", "0");
         d.Click(6042);
         EXPECT_FLOAT_EQ(colour.colour.r, 1.0f);
         EXPECT_NEAR(colour.colour.g, 128.0f / 255.0f, 1e-6);
@@ -354,12 +349,7 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
         CRenderMaterialAspectPage& colourPage = *holder->m_page.PageOf(0);
         CDialogDriver d(colourPage);
         EXPECT_EQ(d.Text(6003), "単一色");
-        responder.Then(IDD_CHOOSE_COLOR, [&](CDialogDriver& dialog) {
-            dialog.Type(IDC_COLOR_RED, c.red);
-            dialog.Type(IDC_COLOR_GREEN, c.green);
-            dialog.Type(IDC_COLOR_BLUE, c.blue);
-            dialog.Click(IDOK);
-        });
+        AnswerColour(responder, c.red, c.green, c.blue);
         CRenderBaseCategory* panel = colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain);
         ASSERT_TRUE(panel->IsWindowVisible());
         CDialogDriver(*panel).Click(6042);
@@ -648,12 +638,7 @@ TEST_F(MaterialWindowTest, AWoodColourShowsItsPanelAndEveryAxisValueReshapesItsG
     EXPECT_TRUE(colour.GetGuideData() != nullptr) << "the wood guide is built";
 
     // The dark wood colour from the colour dialog; the wood keeps its type through a save.
-    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& dialog) {
-        dialog.Type(IDC_COLOR_RED, "102");
-        dialog.Type(IDC_COLOR_GREEN, "51");
-        dialog.Type(IDC_COLOR_BLUE, "0");
-        dialog.Click(IDOK);
-    });
+    AnswerColour(responder, "102", "51", "0");
     wood.Click(6043);
     EXPECT_FLOAT_EQ(colour.darkWood.r, 0.4f);
     EXPECT_FLOAT_EQ(colour.darkWood.g, 0.2f);

@@ -417,12 +417,7 @@ TEST_F(SealPanelTest, TheReducedPanelsMaskTheColourTheyAreGiven)
         EXPECT_EQ(owner.GetColorCopy()->type, CRenderMaterialPropertyColor::kWrappedImage);
         d.Click(6081);
         EXPECT_TRUE(d.IsEnabled(8026));
-        responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& colour) {
-            colour.Type(IDC_COLOR_RED, "0");
-            colour.Type(IDC_COLOR_GREEN, "0");
-            colour.Type(IDC_COLOR_BLUE, "255");
-            colour.Click(IDOK);
-        });
+        AnswerColour(responder, "0", "0", "255");
         d.Click(8026);
     });
     ASSERT_TRUE(fs::exists(mask));

@@ -3,6 +3,7 @@
 // panels ask for.
 #pragma once
 
+#include "ColorDialog.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
 #include "ImageBitmap.h"
@@ -49,6 +50,17 @@ inline void WritePicture(const std::filesystem::path& path, int width, int heigh
     CImageBitmap picture;
     ASSERT_TRUE(picture.SetDib(width, height, bits));
     ASSERT_TRUE(picture.SaveBmp(path.string().c_str()));
+}
+
+// The next colour dialog answered with OK on the colour of the three channel texts.
+inline void AnswerColour(CDialogResponder& responder, std::string red, std::string green, std::string blue)
+{
+    responder.Then(IDD_CHOOSE_COLOR, [red, green, blue](CDialogDriver& dialog) {
+        dialog.Type(IDC_COLOR_RED, red.c_str());
+        dialog.Type(IDC_COLOR_GREEN, green.c_str());
+        dialog.Type(IDC_COLOR_BLUE, blue.c_str());
+        dialog.Click(IDOK);
+    });
 }
 
 class EnvironmentCommand : public CStoneCommand {
