@@ -3,8 +3,9 @@
 // seal page's 1412), and their panels: plain colour (1413) and colour image (1419); constant (1428),
 // matte (1427), plastic (1425), mirror (1424), conductor (1423) and dielectric (1454) reflectance;
 // no (1438), casting (1420), rough (1422) and image (1421) bump; no (1437), plain (1436), eroded (1435),
-// mask image (1434), square image (1410) and image (1433) transparency. Each panel lies inside its
-// page's control 6002. The material lists' dialog (1609) lists groups or shells with their materials.
+// mask image (1434), square image (1410) and image (1433) transparency; wood grain colour (1418); the
+// mapping-method page (1417) with its auto axis (1432), plane (1431), cylinder (1430) and sphere (1429)
+// panels. Each panel lies inside its page's control 6002. The material lists' dialog (1609) lists groups or shells with their materials.
 #include "DialogStyles.h"
 #include "RangeControls.h"
 
@@ -46,6 +47,27 @@ PANEL(kColorPlain, 1413, 24,
       {6047, "BUTTON", "", kSwatch, 30, 4, 40, 14},
       {6042, "BUTTON", "色の選択...", kButton, 76, 4, 56, 14});
 PANEL(kColorImage, 1419, 24, IMAGE_PATH(5));
+
+// The wood grain: its axis, rings and colours.
+#define COLOR_CHOICE(label, text, swatch, button, left, top)            \
+    {label, "STATIC", text, kStatic, left, (top) + 2, 24, 8},           \
+        {swatch, "BUTTON", "", kSwatch, (left) + 26, top, 30, 12},      \
+        {button, "BUTTON", "色...", kButton, (left) + 58, top, 30, 12}
+// A point's x, y and z on one row.
+#define POINT_ROW(label, text, top)                                    \
+    {label, "STATIC", text, kStatic, 4, (top) + 2, 50, 8},             \
+        {6017, "EDIT", "", kEdit, 56, top, 44, 12},                     \
+        {6018, "EDIT", "", kEdit, 104, top, 44, 12},                    \
+        {6019, "EDIT", "", kEdit, 152, top, 44, 12}
+
+PANEL(kColorWood, 1418, 96,
+      SLIDER_NUMBER(4001, "軸の方位", 6004, 6006, 4),
+      SLIDER_NUMBER(4002, "軸の仰角", 6005, 6007, 18),
+      NUMBER(4003, "ゆらぎ", 6025, 32),
+      NUMBER(4004, "年輪の尺度", 6021, 46),
+      POINT_ROW(4005, "軸上の点", 60),
+      COLOR_CHOICE(4006, "濃色", 6048, 6043, 4, 76),
+      COLOR_CHOICE(4007, "淡色", 6050, 6049, 104, 76));
 
 // ---- reflectance
 
@@ -136,6 +158,32 @@ EMPTY_PANEL(kTransparencyImage, 1433, "画像の明るさで透過します");
 ASPECT_PAGE(kTransparencyPage, 1414);
 ASPECT_PAGE(kReflectancePage, 1415);
 ASPECT_PAGE(kBumpPage, 1416);
+ASPECT_PAGE(kTextureSpacePage, 1417);
+
+// ---- the mapping methods: the frame of the plane, the cylinder and the sphere, then the type's own rows.
+#define FRAME_ROWS                                                   \
+    SLIDER_NUMBER(4001, "軸の方位", 6004, 6006, 2),                  \
+        SLIDER_NUMBER(4002, "軸の仰角", 6005, 6007, 15),             \
+        SLIDER_NUMBER(4003, "基準の方位", 6008, 6009, 28),           \
+        SLIDER_NUMBER(4004, "基準の仰角", 6011, 6016, 41),           \
+        POINT_ROW(4005, "位置", 54)
+
+PANEL(kMappingAutoAxis, 1432, 20, NUMBER(4001, "尺度", 6021, 4));
+PANEL(kMappingPlane, 1431, 108, FRAME_ROWS,
+      NUMBER(4006, "幅", 6013, 67),
+      {4007, "STATIC", "高さ", kStatic, 104, 69, 20, 8},
+      {6010, "EDIT", "", kEdit, 126, 67, 44, 12},
+      {8034, "BUTTON", "縦横比を保つ", kCheck, 56, 82, 90, 10});
+PANEL(kMappingCylinder, 1430, 108, FRAME_ROWS,
+      SLIDER_NUMBER(4006, "周方向の尺度", 6013, 6014, 67),
+      NUMBER(4007, "軸方向の尺度", 6010, 80),
+      {4008, "STATIC", "軸のずれ", kStatic, 104, 82, 34, 8},
+      {8023, "EDIT", "", kEdit, 140, 80, 44, 12},
+      NUMBER(4009, "ガイド半径", 8035, 93));
+PANEL(kMappingSphere, 1429, 108, FRAME_ROWS,
+      SLIDER_NUMBER(4006, "経度の尺度", 6013, 6014, 67),
+      SLIDER_NUMBER(4007, "緯度の尺度", 6010, 6028, 80),
+      NUMBER(4008, "ガイド半径", 8035, 93));
 
 // ---- the property page: the tabs, the material's preview, the buttons it hides, register and close.
 const AfxDialogControl kPropertyControls[] = {
@@ -171,6 +219,9 @@ const AfxDialogTemplate kHolder = {1411, "質感", kTool, 0, 0, 416, 190, kPanel
 const AfxResourceRegistration s_holder("KORVEN", kHolder);
 
 #undef ASPECT_PAGE
+#undef FRAME_ROWS
+#undef POINT_ROW
+#undef COLOR_CHOICE
 #undef EMPTY_PANEL
 #undef PANEL
 #undef IMAGE_PATH

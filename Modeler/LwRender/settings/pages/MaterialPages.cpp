@@ -18,6 +18,7 @@ namespace {
 constexpr int kMaterialPreviewPlace = 6091;
 constexpr int kTabs = 6000;
 constexpr int kCatalogue = 6027;
+constexpr int kTypeLabel = 4001;
 
 }  // namespace
 
@@ -121,9 +122,9 @@ void TakeAspect(CRenderCatalogPanel& catalogue, Aspect& aspect)
 
 }  // namespace
 
-#define ASPECT_PAGE_COMMON(page, AspectClass, Panel, copy, preview, folder, file)                        \
+#define ASPECT_PAGE_COMMON(page, AspectClass, Panel, copy, typeField, preview, folder, file)             \
     CRenderProperty& page::Part() { return *Owner()->copy(); }                                            \
-    int& page::TypeOfPart() { return Owner()->copy()->type; }                                             \
+    int& page::TypeOfPart() { return Owner()->copy()->typeField; }                                          \
     CRenderMaterialProperty* page::PreviewMaterial() { return Owner()->preview(); }                       \
     const char* page::PreviewFile() const { return file; }                                                \
     const char* page::KindFolder() const { return folder; }                                               \
@@ -134,24 +135,28 @@ void TakeAspect(CRenderCatalogPanel& catalogue, Aspect& aspect)
 
 // ---- pattern and colour
 
-ASPECT_PAGE_COMMON(CRenderMaterialPage_Color, CRenderMaterialPropertyColor, CRenderCatalogPanel_Color, GetColorCopy,
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Color, CRenderMaterialPropertyColor, CRenderCatalogPanel_Color, GetColorCopy, type,
                    GetColorPreviewMaterial, kCatalogColour, "_Color.tmp")
 
 CRenderMaterialPage_Color::CRenderMaterialPage_Color() : CRenderMaterialAspectPage(1412)
 {
-    AddPanel(CRenderMaterialPropertyColor::kPlain, std::make_unique<CRenderMaterialCategory_Color_Plain>());
-    AddPanel(CRenderMaterialPropertyColor::kWrappedImage, std::make_unique<CRenderMaterialCategory_Color_WrappedImage>());
+    using Color = CRenderMaterialPropertyColor;
+    AddPanel(Color::kPlain, std::make_unique<CRenderMaterialCategory_Color_Plain>());
+    AddPanel(Color::kSimpleWood, std::make_unique<CRenderMaterialCategory_Color_SimpleWood>());
+    AddPanel(Color::kWrappedImage, std::make_unique<CRenderMaterialCategory_Color_WrappedImage>());
 }
 
 std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_Color::Choices() const
 {
-    return {{"単一色", CRenderMaterialPropertyColor::kPlain}, {"イメージ", CRenderMaterialPropertyColor::kWrappedImage}};
+    using Color = CRenderMaterialPropertyColor;
+    return {{"単一色", Color::kPlain}, {"イメージ", Color::kWrappedImage}, {"木目", Color::kSimpleWood}};
 }
 
 int CRenderMaterialPage_Color::ShownTypeOf(int type) const
 {
-    // A wood or another pattern is shown under no entry and keeps its type.
-    return type == CRenderMaterialPropertyColor::kPlain || type == CRenderMaterialPropertyColor::kWrappedImage ? type : -1;
+    // Another pattern is shown under no entry and keeps its type.
+    using Color = CRenderMaterialPropertyColor;
+    return type == Color::kPlain || type == Color::kWrappedImage || type == Color::kSimpleWood ? type : -1;
 }
 
 void CRenderMaterialPage_Color::ApplyPart()
@@ -169,7 +174,7 @@ CPathString* CRenderMaterialPage_Color::ImageOf(CRenderProperty& aspect)
 // ---- reflectance
 
 ASPECT_PAGE_COMMON(CRenderMaterialPage_Reflectance, CRenderMaterialPropertyReflectance, CRenderCatalogPanel_Reflectance,
-                   GetReflectanceCopy, GetReflectancePreviewMaterial, kCatalogReflectance,
+                   GetReflectanceCopy, type, GetReflectancePreviewMaterial, kCatalogReflectance,
                    "_Reflectance.tmp")
 
 CRenderMaterialPage_Reflectance::CRenderMaterialPage_Reflectance() : CRenderMaterialAspectPage(1415)
@@ -214,7 +219,7 @@ CPathString* CRenderMaterialPage_Reflectance::ImageOf(CRenderProperty&)
 
 // ---- bump
 
-ASPECT_PAGE_COMMON(CRenderMaterialPage_Bump, CRenderMaterialPropertyBump, CRenderCatalogPanel_Bump, GetBumpCopy,
+ASPECT_PAGE_COMMON(CRenderMaterialPage_Bump, CRenderMaterialPropertyBump, CRenderCatalogPanel_Bump, GetBumpCopy, type,
                    GetBumpPreviewMaterial, kCatalogBump, "_Bump.tmp")
 
 CRenderMaterialPage_Bump::CRenderMaterialPage_Bump() : CRenderMaterialAspectPage(1416)
@@ -251,7 +256,7 @@ CPathString* CRenderMaterialPage_Bump::ImageOf(CRenderProperty& aspect)
 // ---- transparency
 
 ASPECT_PAGE_COMMON(CRenderMaterialPage_Transparency, CRenderMaterialPropertyTransparency, CRenderCatalogPanel_Transparency,
-                   GetTransparencyCopy, GetTransparencyPreviewMaterial, kCatalogTransparency,
+                   GetTransparencyCopy, type, GetTransparencyPreviewMaterial, kCatalogTransparency,
                    "_Transparency.tmp")
 
 CRenderMaterialPage_Transparency::CRenderMaterialPage_Transparency() : CRenderMaterialAspectPage(1414)
@@ -289,6 +294,56 @@ CPathString* CRenderMaterialPage_Transparency::ImageOf(CRenderProperty& aspect)
     return transparency.type == CRenderMaterialPropertyTransparency::kWrappedMask ? &transparency.imagePath : nullptr;
 }
 
+// ---- mapping method
+
+ASPECT_PAGE_COMMON(CRenderMaterialPage_TextureSpace, CRenderMaterialPropertyTextureSpace, CRenderCatalogPanel_TextureSpace,
+                   GetTextureSpaceCopy, m_nType, GetTextureSpacePreviewMaterial, kCatalogTextureSpace,
+                   "_TextureSpace.tmp")
+
+CRenderMaterialPage_TextureSpace::CRenderMaterialPage_TextureSpace() : CRenderMaterialAspectPage(1417)
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    AddPanel(Space::kArbitraryPlane, std::make_unique<CRenderMaterialCategory_TextureSpace_ArbitraryPlane>());
+    AddPanel(Space::kAutoAxis, std::make_unique<CRenderMaterialCategory_TextureSpace_AutoAxis>());
+    AddPanel(Space::kCylindrical, std::make_unique<CRenderMaterialCategory_TextureSpace_Cylindrical>());
+    AddPanel(Space::kSpherical, std::make_unique<CRenderMaterialCategory_TextureSpace_Spherical>());
+}
+
+std::vector<CRenderMaterialAspectPage::Choice> CRenderMaterialPage_TextureSpace::Choices() const
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    return {{"立方体", Space::kAutoAxis}, {"平面", Space::kArbitraryPlane}, {"円柱", Space::kCylindrical},
+            {"球", Space::kSpherical}};
+}
+
+int CRenderMaterialPage_TextureSpace::ShownTypeOf(int type) const
+{
+    return type;
+}
+
+BOOL CRenderMaterialPage_TextureSpace::OnInitDialog()
+{
+    CRenderMaterialAspectPage::OnInitDialog();
+    // A material keeps its mapping type; the catalogue of mappings serves the decals.
+    for (int id : {6003, 6027, 6093}) {
+        GetDlgItem(id)->EnableWindow(id == 6003);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    GetDlgItem(kTypeLabel)->ShowWindow(SW_HIDE);
+    return TRUE;
+}
+
+void CRenderMaterialPage_TextureSpace::ApplyPart()
+{
+    Owner()->GetTextureSpaceCopy()->UpdateGuide();
+    Owner()->ApplyTextureSpace(TRUE);
+}
+
+CPathString* CRenderMaterialPage_TextureSpace::ImageOf(CRenderProperty&)
+{
+    return nullptr;
+}
+
 #undef ASPECT_PAGE_COMMON
 
 // ---- the property page -----------------------------------------------------------------------------------
@@ -317,6 +372,7 @@ CRenderMaterialAspectPage* CRenderMaterialPage_Property::PageOf(int code)
     case kReflectancePage: return &m_reflectance;
     case kBumpPage: return &m_bump;
     case kTransparencyPage: return &m_transparency;
+    case kTextureSpacePage: return &m_textureSpace;
     default: return nullptr;
     }
 }
@@ -334,11 +390,13 @@ BOOL CRenderMaterialPage_Property::OnInitDialog()
     InsertTab(m_tabs, 1, "反射", kReflectancePage);
     InsertTab(m_tabs, 2, "凹凸", kBumpPage);
     InsertTab(m_tabs, 3, "透過", kTransparencyPage);
+    InsertTab(m_tabs, 4, "ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage);
     CRect first;
     m_tabs.GetItemRect(0, &first);
     for (CRenderMaterialAspectPage* page : {static_cast<CRenderMaterialAspectPage*>(&m_bump),
                                             static_cast<CRenderMaterialAspectPage*>(&m_color),
                                             static_cast<CRenderMaterialAspectPage*>(&m_reflectance),
+                                            static_cast<CRenderMaterialAspectPage*>(&m_textureSpace),
                                             static_cast<CRenderMaterialAspectPage*>(&m_transparency)}) {
         page->SetOwner(m_pOwner);
         page->Create(&m_tabs);
@@ -366,7 +424,7 @@ void CRenderMaterialPage_Property::ShowPanel()
 {
     CRenderMaterialAspectPage* shown = PageOf(Material().type);
     if (!shown) return;
-    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage})
+    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage})
         PageOf(code)->ShowWindow(PageOf(code) == shown ? SW_SHOW : SW_HIDE);
 }
 
@@ -401,7 +459,7 @@ void CRenderMaterialPage_Property::OnTypeChange()
     material.type = tab;
     ShowPanel();
     m_pOwner->ShowGuides();
-    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage}) PageOf(code)->Exchange(FALSE);
+    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->Exchange(FALSE);
 }
 
 void CRenderMaterialPage_Property::OnTabChange(NMHDR*, LRESULT*)
@@ -418,7 +476,7 @@ void CRenderMaterialPage_Property::RepaintPreview(BOOL changed)
 
 void CRenderMaterialPage_Property::UpdateSubPages()
 {
-    for (int code : {kColorPage, kReflectancePage, kBumpPage, kTransparencyPage}) PageOf(code)->UpdateWindow();
+    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->UpdateWindow();
 }
 
 void CRenderMaterialPage_Property::OnRenderPreview()

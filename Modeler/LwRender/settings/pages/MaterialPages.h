@@ -1,14 +1,15 @@
 // The material window's pages. CRenderMaterialPage_Property (1440) shows the edited material's aspect
-// pages under the tabs "模様・色", "反射", "凹凸" and "透過" (the tab last shown is the material's page
-// code), a preview of the whole material over control 6091, and registers the material in the
+// pages under the tabs "模様・色", "反射", "凹凸", "透過" and "ﾏｯﾋﾟﾝｸﾞ方法" (the tab last shown is the
+// material's page code), a preview of the whole material over control 6091, and registers the material in the
 // catalogue ("登録": its item and picture, then the holder's OK).
 //
 // An aspect page (colour 1412, reflectance 1415, bump 1416, transparency 1414) edits the owning
 // command's working copy of its aspect: the type (combo 6003) with one panel per type inside control
 // 6002, a preview of the aspect's preview material over control 6026, reset (8027), a pick from the
-// aspect's catalogue (6027) and registering the aspect there (6093). A stored type without an entry
-// in the combo (a simple wood colour, a constant or mirror reflectance, a plain, eroded, square or
-// image transparency) shows the entry the type is drawn under and stays as it is until the user
+// aspect's catalogue (6027) and registering the aspect there (6093). The mapping-method page (1417)
+// shows the panel of the material's mapping type and offers neither a type choice nor the catalogue:
+// a material keeps the mapping it has. A stored type without an entry
+// in the combo (a constant or mirror reflectance, a plain, eroded, square or image transparency) shows the entry the type is drawn under and stays as it is until the user
 // picks an entry. Registering an image type copies its picture beside the item (name.jpg for a
 // ".jpg", else name.bmp; a copy that fails is told and nothing is written, a picture already in
 // place is left as it is); any other type takes a render of its preview as name.bmp. An existing
@@ -17,6 +18,7 @@
 
 #include "MaterialPanels.h"
 #include "RenderTypePage.h"
+#include "TextureSpacePanels.h"
 #include "TabCtrl.h"
 
 #include <memory>
@@ -54,7 +56,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-#define MATERIAL_ASPECT_PAGE(name)                                                              \
+#define MATERIAL_ASPECT_PAGE(name, ...)                                                            \
     class name : public CRenderMaterialAspectPage {                                             \
     public:                                                                                     \
         name();                                                                                 \
@@ -73,12 +75,14 @@ protected:
         void TakeFromCatalogue(CRenderCatalogPanel& catalogue) override;                        \
         std::unique_ptr<CRenderProperty> CopyOfPart() override;                                 \
         int SaveItem(CRenderProperty& copy, const CString& path) override;                      \
+        __VA_ARGS__                                                                             \
     }
 
 MATERIAL_ASPECT_PAGE(CRenderMaterialPage_Color);
 MATERIAL_ASPECT_PAGE(CRenderMaterialPage_Reflectance);
 MATERIAL_ASPECT_PAGE(CRenderMaterialPage_Bump);
 MATERIAL_ASPECT_PAGE(CRenderMaterialPage_Transparency);
+MATERIAL_ASPECT_PAGE(CRenderMaterialPage_TextureSpace, BOOL OnInitDialog() override;);
 
 #undef MATERIAL_ASPECT_PAGE
 
@@ -87,6 +91,7 @@ public:
     // The page codes of the tabs.
     static constexpr int kColorPage = 0;
     static constexpr int kReflectancePage = 1;
+    static constexpr int kTextureSpacePage = 2;
     static constexpr int kBumpPage = 3;
     static constexpr int kTransparencyPage = 4;
 
@@ -122,6 +127,7 @@ protected:
     CRenderMaterialPage_Reflectance m_reflectance;
     CRenderMaterialPage_Bump m_bump;
     CRenderMaterialPage_Transparency m_transparency;
+    CRenderMaterialPage_TextureSpace m_textureSpace;
 
     DECLARE_MESSAGE_MAP()
 };

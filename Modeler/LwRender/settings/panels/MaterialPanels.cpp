@@ -19,15 +19,15 @@ namespace {
 
 constexpr int kImageBox = 6043;
 constexpr int kImageButton = 6042;
-constexpr double kSliderScale = 100.0;
 constexpr double kLarge = 1000000.0;
 
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CRenderMaterialCategory, CRenderBaseCategory)
-    ON_CONTROL_RANGE(EN_CHANGE, 6000, 6299, OnBoxChange)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, 6000, 6299, OnBoxLeft)
-    ON_CONTROL_RANGE(BN_CLICKED, 6000, 6299, OnSwatchButton)
+    ON_CONTROL_RANGE(EN_CHANGE, 6000, 8299, OnBoxChange)
+    ON_CONTROL_RANGE(EN_KILLFOCUS, 6000, 8299, OnBoxLeft)
+    ON_CONTROL_RANGE(EN_SETFOCUS, 6000, 8299, OnBoxEntered)
+    ON_CONTROL_RANGE(BN_CLICKED, 6000, 8299, OnSwatchButton)
     ON_WM_HSCROLL()
 END_MESSAGE_MAP()
 
@@ -47,6 +47,43 @@ void CRenderMaterialCategory::AddFreeNumber(int box, float* value, int slider)
 {
     AddNumber(box, value, 0, 0, slider);
     m_numbers.back()->checked = false;
+}
+
+CRenderMaterialCategory::Number& CRenderMaterialCategory::AddAngle(int box, double* value, int slider)
+{
+    AddNumber(box, nullptr, 0, 360, slider, 360);
+    Number& number = *m_numbers.back();
+    number.exact = value;
+    number.sliderScale = 1.0;
+    return number;
+}
+
+CRenderMaterialCategory::Number& CRenderMaterialCategory::AddCoordinate(int box, float* value, int slider)
+{
+    AddNumber(box, value, 0, 0, slider);
+    Number& number = *m_numbers.back();
+    number.checked = false;
+    number.parsed = true;
+    return number;
+}
+
+CRenderMaterialCategory::Number& CRenderMaterialCategory::AddCoordinate(int box, double* value)
+{
+    Number& number = AddCoordinate(box, static_cast<float*>(nullptr));
+    number.exact = value;
+    return number;
+}
+
+void CRenderMaterialCategory::AddFreeNumber(int box, double* value)
+{
+    AddNumber(box, nullptr, 0, 0);
+    m_numbers.back()->exact = value;
+    m_numbers.back()->checked = false;
+}
+
+void CRenderMaterialCategory::AddCheck(int id, int* value)
+{
+    m_checks.emplace_back(id, value);
 }
 
 void CRenderMaterialCategory::AddWhole(int box, int* value, int minimum, int maximum, int spin)
@@ -91,18 +128,38 @@ CRenderMaterialCategory::Number* CRenderMaterialCategory::NumberOfBox(int box)
     return nullptr;
 }
 
+double CRenderMaterialCategory::ValueOf(const Number& number)
+{
+    if (number.whole) return *number.whole;
+    if (number.exact) return *number.exact;
+    return *number.value;
+}
+
+void CRenderMaterialCategory::SetValue(Number& number, double value)
+{
+    if (number.whole) *number.whole = int(value);
+    else if (number.exact) *number.exact = number.parsed ? double(float(value)) : value;
+    else *number.value = float(value);
+}
+
+CString CRenderMaterialCategory::TextOf(const Number& number, double value)
+{
+    if (number.whole) return FormatString("%d", int(value));
+    if (number.parsed) return FormatString("%.3f", value);
+    return FormatString("%.15g", ShownRounded(value));
+}
+
 void CRenderMaterialCategory::PlaceControls(Number& number)
 {
     // Truncated, the float's last bit forgiven (0.35 stands at 35).
-    if (number.slider && number.value)
-        number.sliderControl.SetPos(int(double(*number.value) * kSliderScale + 1e-4));
+    if (number.slider && !number.whole)
+        number.sliderControl.SetPos(int(ValueOf(number) * number.sliderScale + 1e-4));
     if (number.spin && number.whole) number.spinControl.SetPos32(*number.whole);
 }
 
 void CRenderMaterialCategory::ShowNumber(Number& number)
 {
-    const CString text = number.whole ? FormatString("%d", *number.whole)
-                                      : FormatString("%.15g", ShownRounded(double(*number.value)));
+    const CString text = TextOf(number, ValueOf(number));
     CString shown;
     GetDlgItemText(number.box, shown);
     if (shown != text) SetDlgItemText(number.box, text.c_str());
@@ -113,6 +170,7 @@ void CRenderMaterialCategory::Exchange(BOOL save)
     if (save) {
         for (auto& number : m_numbers)
             if (!CheckBox(*number)) break;
+        for (auto& [id, value] : m_checks) *value = IsDlgButtonChecked(id) == BST_CHECKED;
         if (m_pImagePath) {
             CString path;
             GetDlgItemText(kImageBox, path);
@@ -126,6 +184,7 @@ void CRenderMaterialCategory::Exchange(BOOL save)
         if (!m_bReloading) ShowNumber(*number);
     }
     for (auto& swatch : m_swatches) swatch->control.SetColor(swatch->colour->ToColorRef());
+    for (auto& [id, value] : m_checks) CheckDlgButton(id, *value ? BST_CHECKED : BST_UNCHECKED);
     if (m_pImagePath && !m_bReloading) SetDlgItemText(kImageBox, m_pImagePath->GetFullPath().c_str());
     m_bLoaded = 1;
 }
@@ -134,6 +193,10 @@ BOOL CRenderMaterialCategory::ReadBox(Number& number, double& value)
 {
     CString text;
     GetDlgItemText(number.box, text);
+    if (number.parsed) {
+        value = ParseAxisValue(text);
+        return TRUE;
+    }
     const char* start = text.c_str();
     char* end = nullptr;
     value = std::strtod(start, &end);
@@ -148,8 +211,7 @@ BOOL CRenderMaterialCategory::CheckBox(Number& number)
 {
     double value = 0;
     if (ReadBox(number, value)) {
-        if (number.whole) *number.whole = int(value);
-        else *number.value = float(value);
+        SetValue(number, value);
         return TRUE;
     }
     // The framework's own message for the box, then the aspect's value shown again.
@@ -180,15 +242,22 @@ void CRenderMaterialCategory::DoDataExchange(CDataExchange* pDX)
 
 void CRenderMaterialCategory::StoreValue(Number& number, double value, BOOL fromSlider)
 {
+    const double before = ValueOf(number);
     if (m_bGuideNotify && m_pOwner) m_pOwner->HideGuideFeedback();
-    if (number.whole) *number.whole = int(value);
-    else *number.value = float(value);
+    SetValue(number, value);
+    if (number.then) number.then(before);
+    if (m_bGuideNotify) Reguide();
     if (m_bGuideNotify && m_pOwner) m_pOwner->ShowGuideFeedback();
-    if (!fromSlider) {
-        m_bLoaded = 0;
-        PlaceControls(number);
-        m_bLoaded = 1;
+    m_bLoaded = 0;
+    if (!fromSlider) PlaceControls(number);
+    if (number.then) {
+        for (auto& other : m_numbers) {
+            if (other.get() == &number) continue;
+            PlaceControls(*other);
+            ShowNumber(*other);
+        }
     }
+    m_bLoaded = 1;
     RepaintHostPreview();
 }
 
@@ -208,7 +277,15 @@ void CRenderMaterialCategory::OnBoxChange(UINT nID)
 void CRenderMaterialCategory::OnBoxLeft(UINT nID)
 {
     if (!m_bLoaded) return;
-    if (Number* number = NumberOfBox(int(nID))) CheckBox(*number);
+    Number* number = NumberOfBox(int(nID));
+    if (!number) return;
+    CheckBox(*number);
+    if (m_bEditsGuide && m_pOwner) m_pOwner->EndGuideEdit(0);
+}
+
+void CRenderMaterialCategory::OnBoxEntered(UINT nID)
+{
+    if (m_bLoaded && m_bEditsGuide && m_pOwner && NumberOfBox(int(nID))) m_pOwner->BeginGuideEdit(0);
 }
 
 void CRenderMaterialCategory::OnImagePathChange()
@@ -239,6 +316,11 @@ void CRenderMaterialCategory::OnSwatchButton(UINT nID)
         OnChooseImage();
         return;
     }
+    for (auto& [id, value] : m_checks) {
+        if (id != int(nID)) continue;
+        if (m_bLoaded) *value = IsDlgButtonChecked(id) == BST_CHECKED;
+        return;
+    }
     for (auto& swatch : m_swatches) {
         if (swatch->button != int(nID)) continue;
         CColorDialog dialog(swatch->colour->ToColorRef(), CC_FULLOPEN | CC_ANYCOLOR, this);
@@ -257,10 +339,10 @@ void CRenderMaterialCategory::OnHScroll(UINT, UINT, CWnd* pScrollBar)
 {
     if (!pScrollBar || !m_bLoaded) return;
     for (auto& number : m_numbers) {
-        if (number->slider != pScrollBar->GetDlgCtrlID() || !number->value) continue;
-        const double value = number->sliderControl.GetPos() / kSliderScale;
+        if (number->slider != pScrollBar->GetDlgCtrlID() || number->whole) continue;
+        const double value = number->sliderControl.GetPos() / number->sliderScale;
         m_bLoaded = 0;
-        SetDlgItemText(number->box, FormatString("%.15g", value).c_str());
+        SetDlgItemText(number->box, TextOf(*number, value).c_str());
         m_bLoaded = 1;
         StoreValue(*number, value, TRUE);
         return;
@@ -414,4 +496,24 @@ void CRenderMaterialCategory_Transparency_WrappedSquare::Describe()
     AddNumber(6025, &transparency.tMin, -kLarge, kLarge);
     AddFreeNumber(6075, &transparency.insideCoverage, 6076);
     AddFreeNumber(6062, &transparency.outsideCoverage, 6008);
+}
+
+void CRenderMaterialCategory_Color_SimpleWood::Describe()
+{
+    auto& colour = AspectOf<CRenderMaterialPropertyColor>(m_pAspect);
+    const auto turnReference = [&colour](double) { colour.AlignReferenceToAxis(); };
+    AddAngle(6004, &colour.firstAxisAngle, 6006).then = turnReference;
+    AddAngle(6005, &colour.secondAxisAngle, 6007).then = turnReference;
+    AddNumber(6025, &colour.noise, 0, 1);
+    AddNumber(6021, &colour.scale, 0, 100000);
+    AddCoordinate(6017, &colour.pointOnAxis.x);
+    AddCoordinate(6018, &colour.pointOnAxis.y);
+    AddCoordinate(6019, &colour.pointOnAxis.z);
+    AddSwatch(6043, 6048, &colour.darkWood);
+    AddSwatch(6049, 6050, &colour.lightWood);
+}
+
+void CRenderMaterialCategory_Color_SimpleWood::Reguide()
+{
+    AspectOf<CRenderMaterialPropertyColor>(m_pAspect).UpdateWoodGuide();
 }

@@ -11,7 +11,12 @@
 // number outside its range, or a text that is no number, is told with the framework's message when
 // its box loses the focus or when the page stores, and the box shows the aspect's value again: the
 // aspect keeps the last value accepted. Panels whose values shape a guide bracket each change with
-// the command's HideGuideFeedback and ShowGuideFeedback.
+// the command's HideGuideFeedback and ShowGuideFeedback and rebuild the guide between them.
+//
+// Angles show on sliders in whole degrees. Coordinates and sizes (shown "%.3f") are read as their
+// leading number and never refused: a lone "-" or a text without a number reads as 0. A value may
+// carry what it moves with it (the reference turned to a new axis, the kept proportion of a plane),
+// after which the panel's other boxes show the values again.
 #pragma once
 
 #include "Color.h"
@@ -20,6 +25,7 @@
 #include "RangeControls.h"
 #include "RenderBaseCategory.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,13 +50,18 @@ protected:
     struct Number {
         int box = 0;
         float* value = nullptr;
-        int* whole = nullptr;   // instead of value for a whole number
+        int* whole = nullptr;     // instead of value for a whole number
+        double* exact = nullptr;  // instead of value for a double
         double minimum = 0;
         double maximum = 0;
         bool checked = true;
+        bool parsed = false;      // a coordinate: "%.3f", read as its leading number
         int slider = 0;   // 0: none
         int sliderMax = 100;
+        double sliderScale = 100.0;   // slider position per unit
         int spin = 0;     // 0: none
+        // What the new value moves with it, given the value before; inside the guide bracket.
+        std::function<void(double before)> then;
         CSliderCtrl sliderControl;
         CSpinButtonCtrl spinControl;
     };
@@ -67,18 +78,30 @@ protected:
     // A number without range check.
     void AddFreeNumber(int box, float* value, int slider = 0);
     void AddWhole(int box, int* value, int minimum, int maximum, int spin);
+    // An angle of 0 to 360 with its slider in whole degrees.
+    Number& AddAngle(int box, double* value, int slider);
+    Number& AddCoordinate(int box, float* value, int slider = 0);
+    Number& AddCoordinate(int box, double* value);
+    void AddFreeNumber(int box, double* value);
     void AddSwatch(int button, int swatch, CColor* colour);
+    void AddCheck(int id, int* value);
+    // The guide the panel's values shape rebuilt; inside the bracket of every stored value.
+    virtual void Reguide() {}
     void SetImagePath(CPathString* path) { m_pImagePath = path; }
 
     BOOL OnInitDialog() override;
     void OnBoxChange(UINT nID);
     void OnBoxLeft(UINT nID);
+    void OnBoxEntered(UINT nID);
     void OnImagePathChange();
     void OnChooseImage();
     void OnSwatchButton(UINT nID);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
 
     Number* NumberOfBox(int box);
+    static double ValueOf(const Number& number);
+    static void SetValue(Number& number, double value);
+    static CString TextOf(const Number& number, double value);
     // The box's text read as its number; FALSE when it is none or outside the range.
     BOOL ReadBox(Number& number, double& value);
     // The box checked, told when refused and shown from the aspect again; TRUE when it was accepted.
@@ -92,8 +115,11 @@ protected:
 
     std::vector<std::unique_ptr<Number>> m_numbers;
     std::vector<std::unique_ptr<Swatch>> m_swatches;
+    std::vector<std::pair<int, int*>> m_checks;
     CPathString* m_pImagePath = nullptr;
     Number* m_pChecking = nullptr;
+    // Whether a box holding the focus tells the command that a guide value is being edited.
+    bool m_bEditsGuide = false;
 
     DECLARE_MESSAGE_MAP()
 };
@@ -161,4 +187,15 @@ public:
 class CRenderMaterialCategory_Transparency_WrappedImage : public CRenderMaterialCategory_Empty {
 public:
     CRenderMaterialCategory_Transparency_WrappedImage() : CRenderMaterialCategory_Empty(1433) {}
+};
+
+// The wood grain: its axis (two angles and a point on it), ring scale, noise and the two wood colours.
+// Every value but the colours reshapes the wood guide.
+class CRenderMaterialCategory_Color_SimpleWood : public CRenderMaterialCategory {
+public:
+    CRenderMaterialCategory_Color_SimpleWood() : CRenderMaterialCategory(1418, 1) { m_bEditsGuide = true; }
+
+protected:
+    void Describe() override;
+    void Reguide() override;
 };

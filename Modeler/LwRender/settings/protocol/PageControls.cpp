@@ -62,3 +62,8 @@ double ShownRounded(double value)
     std::snprintf(text, sizeof text, "%.3lf", value);
     return std::atof(text);
 }
+
+float ParseAxisValue(const CString& text)
+{
+    return float(std::atof(text == "-" ? "0.0" : text.c_str()));
+}

@@ -18,3 +18,5 @@ void SelectData(CComboBox& combo, int value);
 int SelectedData(CComboBox& combo);
 // The value as the boxes show it: rounded to three decimals.
 double ShownRounded(double value);
+// A coordinate box's text as its number: its leading number, 0 when it has none or is a lone "-".
+float ParseAxisValue(const CString& text);

@@ -1,6 +1,7 @@
 #include "SealPlacementPanels.h"
 
 #include "DataExchange.h"
+#include "PageControls.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderPreviewHost.h"
 #include "StoneAttributeCommand.h"
@@ -68,7 +69,7 @@ BOOL CRenderSealPlacementCategory::OnInitDialog()
 
 double CRenderSealPlacementCategory::ParseCoordinateText(const CString& text)
 {
-    return std::atof(text == "-" ? "0.0" : text.c_str());
+    return ParseAxisValue(text);
 }
 
 double CRenderSealPlacementCategory::FieldNumber(int id)

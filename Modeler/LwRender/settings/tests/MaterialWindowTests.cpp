@@ -1,26 +1,34 @@
 // The material window on a material command that logs what the window asks of it: the panels' boxes,
 // sliders and spins against the aspect they edit, the aspect pages' types and registration, the
-// property page's tabs, and a material edited in the window reaching the preview's render.
+// property page's tabs, the mapping-method tab and the wood grain, and a material edited in the window
+// reaching the preview's render.
 #include "ColorDialog.h"
+#include "Helper.h"
 #include "DialogResponder.h"
 #include "ImageFiles.h"
 #include "LwStartup.h"
 #include "MaterialHolder.h"
 #include "MaterialPanels.h"
 #include "MessageService.h"
+#include "PageControls.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironmentList.h"
 #include "RenderMaterialPropertyBump.h"
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderMaterialPropertyReflectance.h"
+#include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderMaterialPropertyTransparency.h"
 #include "SettingsFixture.h"
 #include "StoneAttributeCommand.h"
+#include "TextureSpacePanels.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -44,6 +52,8 @@ public:
     void HideGuides() override { log.push_back("HideGuides"); }
     void HideGuideFeedback() override { log.push_back("HideGuideFeedback"); }
     void ShowGuideFeedback() override { log.push_back("ShowGuideFeedback"); }
+    void BeginGuideEdit(int) override { log.push_back("BeginGuideEdit"); }
+    void EndGuideEdit(int) override { log.push_back("EndGuideEdit"); }
     void OnHolderClosed() override
     {
         log.push_back("OnHolderClosed");
@@ -224,12 +234,7 @@ TEST_F(MaterialWindowTest, TheColourDialogSetsTheColourAndKeepsItsAlpha)
     colour.colour.a = 0.25f;
     CRenderMaterialCategory_Color_Plain panel;
     Run(panel, colour, [&](CDialogDriver& d, CountingHost& host) {
-        responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& dialog) {
-            dialog.Type(IDC_COLOR_RED, "255");
-            dialog.Type(IDC_COLOR_GREEN, "128");
-            dialog.Type(IDC_COLOR_BLUE, "0");
-            dialog.Click(IDOK);
-        });
+        AnswerColour(responder, "255", "128", "0");
         d.Click(6042);
         EXPECT_FLOAT_EQ(colour.colour.r, 1.0f);
         EXPECT_NEAR(colour.colour.g, 128.0f / 255.0f, 1e-6);
@@ -344,12 +349,7 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
         CRenderMaterialAspectPage& colourPage = *holder->m_page.PageOf(0);
         CDialogDriver d(colourPage);
         EXPECT_EQ(d.Text(6003), "単一色");
-        responder.Then(IDD_CHOOSE_COLOR, [&](CDialogDriver& dialog) {
-            dialog.Type(IDC_COLOR_RED, c.red);
-            dialog.Type(IDC_COLOR_GREEN, c.green);
-            dialog.Type(IDC_COLOR_BLUE, c.blue);
-            dialog.Click(IDOK);
-        });
+        AnswerColour(responder, c.red, c.green, c.blue);
         CRenderBaseCategory* panel = colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain);
         ASSERT_TRUE(panel->IsWindowVisible());
         CDialogDriver(*panel).Click(6042);
@@ -364,6 +364,316 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
         EXPECT_EQ(middle[2] > 2 * middle[1], !c.redDominant);
         CDialogDriver(holder->m_page).Click(IDCANCEL);
     }
+}
+
+
+// The times a rendered preview's middle row passes between the two colours (the dominant channel of
+// the first against the second), the pixels that are neither skipped.
+int BandsAcross(CRenderPreviewMaterialWnd& preview, const fs::path& file, COLORREF first, COLORREF second)
+{
+    EXPECT_EQ(preview.RenderToFile(file.string().c_str()), 1);
+    BmpFileImage rendered;
+    EXPECT_TRUE(ReadBmpFile(file.string().c_str(), rendered));
+    std::vector<BYTE> rgb(std::size_t(rendered.width) * 3);
+    BmpRowToRgb(rendered, rendered.height / 2, rgb.data());
+    // Shading darkens both colours: they are told apart by their hue, the brightest channel at 255.
+    struct Hue {
+        int c[3];
+        int brightest;
+    };
+    const auto hueOf = [](int r, int g, int b) {
+        const int top = std::max({r, g, b, 1});
+        return Hue{{r * 255 / top, g * 255 / top, b * 255 / top}, top};
+    };
+    const auto distance = [](const Hue& x, const Hue& y) {
+        int sum = 0;
+        for (int i = 0; i < 3; ++i) sum += (x.c[i] - y.c[i]) * (x.c[i] - y.c[i]);
+        return sum;
+    };
+    const Hue hueFirst = hueOf(GetRValue(first), GetGValue(first), GetBValue(first));
+    const Hue hueSecond = hueOf(GetRValue(second), GetGValue(second), GetBValue(second));
+    int changes = 0, last = -1;
+    for (int x = 0; x < rendered.width; ++x) {
+        const BYTE* p = &rgb[std::size_t(x) * 3];
+        const Hue pixel = hueOf(p[0], p[1], p[2]);
+        const int toFirst = distance(pixel, hueFirst), toSecond = distance(pixel, hueSecond);
+        const int top = pixel.brightest;
+        if (top < 40 || std::abs(toFirst - toSecond) < 1500) continue;   // the background, or between
+        const int nearer = toFirst < toSecond ? 0 : 1;
+        if (last >= 0 && nearer != last) ++changes;
+        last = nearer;
+    }
+    return changes;
+}
+
+// The guide feedback logged since the last clear: each store bracketed by hide and show.
+void ExpectBracketed(const std::vector<std::string>& log)
+{
+    std::vector<std::string> feedback;
+    for (const std::string& call : log)
+        if (call.find("Feedback") != std::string::npos) feedback.push_back(call);
+    ASSERT_FALSE(feedback.empty());
+    for (std::size_t call = 0; call < feedback.size(); ++call)
+        EXPECT_EQ(feedback[call], call % 2 ? "ShowGuideFeedback" : "HideGuideFeedback") << call;
+}
+
+TEST_F(MaterialWindowTest, TheMappingTabShowsThePanelOfTheMaterialsMappingAndNoTypeChoice)
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    const int types[] = {Space::kAutoAxis, Space::kArbitraryPlane, Space::kCylindrical, Space::kSpherical};
+    for (int type : types) {
+        SCOPED_TRACE(type);
+        owner.GetTextureSpaceCopy()->m_nType = type;
+        owner.GetMaterial()->type = CRenderMaterialPage_Property::kTextureSpacePage;
+        CRenderMaterialHolder* holder = Open();
+        CRenderMaterialPage_Property& page = holder->m_page;
+        CRenderMaterialAspectPage& mapping = *page.PageOf(CRenderMaterialPage_Property::kTextureSpacePage);
+        EXPECT_TRUE(mapping.IsWindowVisible());
+        EXPECT_FALSE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
+        CDialogDriver d(mapping);
+        for (int hidden : {4001, 6003, 6027, 6093}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
+        for (int shown : types)
+            EXPECT_EQ(mapping.PanelOf(shown)->IsWindowVisible(), shown == type) << "panel " << shown;
+        holder->ExchangePages(TRUE);
+        EXPECT_EQ(owner.GetTextureSpaceCopy()->m_nType, type) << "a save keeps the mapping type";
+        CDialogDriver(page).Click(IDCANCEL);
+    }
+}
+
+TEST_F(MaterialWindowTest, APlaneKeepsItsProportionWhenAskedAndASideOfNoughtLeavesNone)
+{
+    struct Case {
+        const char* what;
+        float width, height;
+        int keep;
+        int box;
+        const char* typed;
+        float wantWidth, wantHeight;
+        int otherBox;
+        const char* otherShown;
+    };
+    const Case cases[] = {
+        {"width kept", 10, 20, 1, 6013, "5", 5, 10, 6010, "10.000"},
+        {"height kept", 10, 20, 1, 6010, "30", 15, 30, 6013, "15.000"},
+        {"width free", 10, 20, 0, 6013, "5", 5, 20, 6010, "20.000"},
+        {"width from nought", 0, 20, 1, 6013, "5", 5, 0, 6010, "0.000"},
+    };
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+    space.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        space.m_fWidth = c.width;
+        space.m_fHeight = c.height;
+        space.m_bKeepAspect = c.keep;
+        CRenderMaterialCategory_TextureSpace_ArbitraryPlane panel;
+        Run(panel, space, [&](CDialogDriver& d, CountingHost& host) {
+            EXPECT_EQ(d.Check(8034), c.keep ? BST_CHECKED : BST_UNCHECKED);
+            owner.log.clear();
+            d.Type(c.box, c.typed);
+            EXPECT_FLOAT_EQ(space.m_fWidth, c.wantWidth);
+            EXPECT_FLOAT_EQ(space.m_fHeight, c.wantHeight);
+            EXPECT_EQ(d.Text(c.otherBox), c.otherShown);
+            EXPECT_EQ(d.Text(c.box), c.typed) << "the typed box is left as typed";
+            ExpectBracketed(owner.log);
+            EXPECT_EQ(host.repaints, 1);
+        });
+    }
+
+    // The check box alone changes the kept proportion.
+    space.m_bKeepAspect = 1;
+    CRenderMaterialCategory_TextureSpace_ArbitraryPlane panel;
+    Run(panel, space, [&](CDialogDriver& d, CountingHost&) {
+        d.Click(8034);
+        EXPECT_EQ(space.m_bKeepAspect, 0);
+        panel.Exchange(TRUE);
+        EXPECT_EQ(space.m_bKeepAspect, 0);
+    });
+}
+
+TEST_F(MaterialWindowTest, MappingSlidersAndCoordinatesStoreWhatTheyShow)
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+
+    space.m_nType = Space::kCylindrical;
+    CRenderMaterialCategory_TextureSpace_Cylindrical cylinder;
+    Run(cylinder, space, [&](CDialogDriver& d, CountingHost&) {
+        owner.log.clear();
+        d.Slide(6014, 37);
+        EXPECT_EQ(d.Text(6013), "0.370");
+        EXPECT_FLOAT_EQ(space.m_fScaleAround, 0.37f);
+        ExpectBracketed(owner.log);
+        d.Type(8023, "2.5");
+        EXPECT_DOUBLE_EQ(space.m_dAxisOffset, 2.5);
+        d.Type(8035, "250");
+        EXPECT_DOUBLE_EQ(space.guideRadius, 250.0);
+    });
+
+    space.m_nType = Space::kSpherical;
+    CRenderMaterialCategory_TextureSpace_Spherical sphere;
+    Run(sphere, space, [&](CDialogDriver& d, CountingHost&) {
+        d.Slide(6028, 50);
+        EXPECT_FLOAT_EQ(space.m_fLatitudeScale, 0.5f);
+        EXPECT_EQ(d.Text(6010), "0.500");
+        d.Slide(6014, 20);
+        EXPECT_FLOAT_EQ(space.m_fLongitudeScale, 0.2f);
+    });
+
+    // Coordinates read their leading number and are never refused.
+    struct Coordinate {
+        const char* typed;
+        float want;
+    };
+    const Coordinate coordinates[] = {{"-", 0.0f}, {"12.5mm", 12.5f}, {"abc", 0.0f}, {"-40", -40.0f}};
+    space.m_nType = Space::kArbitraryPlane;
+    CRenderMaterialCategory_TextureSpace_ArbitraryPlane plane;
+    Run(plane, space, [&](CDialogDriver& d, CountingHost&) {
+        for (const Coordinate& c : coordinates) {
+            SCOPED_TRACE(c.typed);
+            space.m_vCenter.y = 99.0f;
+            d.Type(6018, c.typed);
+            Leave(d, 6018);
+            EXPECT_FLOAT_EQ(space.m_vCenter.y, c.want);
+        }
+        EXPECT_TRUE(messages.Texts().empty());
+        // A box holding the focus is a guide value being edited.
+        owner.log.clear();
+        d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(6011, EN_SETFOCUS), LPARAM(d.Dialog().GetDlgItem(6011)->m_hWnd));
+        Leave(d, 6011);
+        EXPECT_EQ(owner.log, (std::vector<std::string>{"BeginGuideEdit", "EndGuideEdit"}));
+        // An angle outside 0 to 360 is told and kept out.
+        const double axis = space.firstAxisAngle;
+        d.Type(6004, "400");
+        Leave(d, 6004);
+        EXPECT_DOUBLE_EQ(space.firstAxisAngle, axis);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0], "0 から 360 までの数値を入力してください。");
+    });
+}
+
+TEST_F(MaterialWindowTest, ANewAxisAngleTurnsTheReferenceWithItAndTheBoxesShowIt)
+{
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+    space.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    space.firstAxisAngle = 0;
+    space.secondAxisAngle = 90;
+    space.firstReferenceAngle = 0;
+    space.secondReferenceAngle = 0;
+    CRenderMaterialPropertyTextureSpace expected(space);
+    expected.firstAxisAngle = 90;
+    expected.AlignReferenceToAxis();
+    CRenderMaterialCategory_TextureSpace_ArbitraryPlane panel;
+    Run(panel, space, [&](CDialogDriver& d, CountingHost&) {
+        d.Slide(6006, 90);
+        EXPECT_DOUBLE_EQ(space.firstAxisAngle, 90.0);
+        EXPECT_EQ(d.Text(6004), "90");
+        EXPECT_NEAR(std::remainder(space.firstReferenceAngle - expected.firstReferenceAngle, 360.0), 0.0, 1e-9);
+        EXPECT_NEAR(std::remainder(space.secondReferenceAngle - expected.secondReferenceAngle, 360.0), 0.0, 1e-9);
+        EXPECT_EQ(d.Text(6008), FormatString("%.15g", ShownRounded(expected.firstReferenceAngle)));
+        EXPECT_EQ(static_cast<CSliderCtrl*>(panel.GetDlgItem(6009))->GetPos(), int(expected.firstReferenceAngle));
+        EXPECT_EQ(space.m_bGuideStale, 0) << "the guide was rebuilt";
+    });
+}
+
+TEST_F(MaterialWindowTest, AMappingChangeOnItsTabReachesTheRenderedStone)
+{
+    // A picture of four red and white stripes wrapped around a round stone: once around, then four times.
+    const fs::path picture = m_root / "stripes.bmp";
+    WritePicture(picture, 64, 64, [](int x, int) { return (x / 16) % 2 ? RGB(255, 255, 255) : RGB(200, 0, 0); });
+    CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+    colour.type = CRenderMaterialPropertyColor::kWrappedImage;
+    colour.imagePath.SetFullPath(picture.string().c_str());
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+    space.m_nType = CRenderMaterialPropertyTextureSpace::kCylindrical;
+    space.m_fScaleAround = 1.0f;
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kTextureSpacePage;
+    CRenderMaterialHolder* holder = Open();
+    const auto stripesAcross = [&](const char* name) {
+        return BandsAcross(*holder->m_page.m_pPreview, m_root / name, RGB(200, 0, 0), RGB(255, 255, 255));
+    };
+    const int before = stripesAcross("before.bmp");
+    CRenderMaterialAspectPage& mapping = *holder->m_page.PageOf(CRenderMaterialPage_Property::kTextureSpacePage);
+    CDialogDriver(*mapping.PanelOf(CRenderMaterialPropertyTextureSpace::kCylindrical)).Slide(6014, 25);
+    EXPECT_FLOAT_EQ(space.m_fScaleAround, 0.25f);
+    const int after = stripesAcross("after.bmp");
+    EXPECT_GT(after, before + 2) << "the picture repeats more often: " << before << " then " << after;
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+TEST_F(MaterialWindowTest, AWoodColourShowsItsPanelAndEveryAxisValueReshapesItsGuide)
+{
+    using Color = CRenderMaterialPropertyColor;
+    CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+    colour.type = Color::kSimpleWood;
+    colour.firstAxisAngle = 0;
+    colour.secondAxisAngle = 90;
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kColorPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialAspectPage& page = *holder->m_page.PageOf(CRenderMaterialPage_Property::kColorPage);
+    EXPECT_EQ(CDialogDriver(page).Text(6003), "木目");
+    CRenderBaseCategory* panel = page.PanelOf(Color::kSimpleWood);
+    ASSERT_TRUE(panel->IsWindowVisible());
+    CDialogDriver wood(*panel);
+
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        std::function<bool()> stored;
+    };
+    const Case cases[] = {
+        {"axis slider", [&] { wood.Slide(6006, 45); }, [&] { return colour.firstAxisAngle == 45.0; }},
+        {"elevation box", [&] { wood.Type(6005, "30"); }, [&] { return colour.secondAxisAngle == 30.0; }},
+        {"noise", [&] { wood.Type(6025, "0.25"); }, [&] { return colour.noise == 0.25f; }},
+        {"ring scale", [&] { wood.Type(6021, "3"); }, [&] { return colour.scale == 3.0f; }},
+        {"point on the axis", [&] { wood.Type(6019, "-"); }, [&] { return colour.pointOnAxis.z == 0.0f; }},
+    };
+    colour.pointOnAxis.z = 5.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        owner.log.clear();
+        c.edit();
+        EXPECT_TRUE(c.stored());
+        ExpectBracketed(owner.log);
+    }
+    EXPECT_TRUE(colour.GetGuideData() != nullptr) << "the wood guide is built";
+
+    // The dark wood colour from the colour dialog; the wood keeps its type through a save.
+    AnswerColour(responder, "102", "51", "0");
+    wood.Click(6043);
+    EXPECT_FLOAT_EQ(colour.darkWood.r, 0.4f);
+    EXPECT_FLOAT_EQ(colour.darkWood.g, 0.2f);
+    holder->ExchangePages(TRUE);
+    EXPECT_EQ(colour.type, Color::kSimpleWood);
+
+    // Plain and back to the wood through the list.
+    CDialogDriver(page).Choose(6003, 0);
+    EXPECT_EQ(colour.type, Color::kPlain);
+    CDialogDriver(page).Choose(6003, 2);
+    EXPECT_EQ(colour.type, Color::kSimpleWood);
+    EXPECT_TRUE(panel->IsWindowVisible());
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+
+TEST_F(MaterialWindowTest, TheWoodRingScaleReachesTheRenderedStone)
+{
+    CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+    colour.type = CRenderMaterialPropertyColor::kSimpleWood;
+    colour.lightWood = CColor(1.0f, 0.9f, 0.6f, 1.0f);
+    colour.darkWood = CColor(0.4f, 0.1f, 0.0f, 1.0f);
+    colour.noise = 0.0f;
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kColorPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialAspectPage& page = *holder->m_page.PageOf(CRenderMaterialPage_Property::kColorPage);
+    CDialogDriver wood(*page.PanelOf(CRenderMaterialPropertyColor::kSimpleWood));
+    const auto ringsAcross = [&](const char* scale) {
+        wood.Type(6021, scale);
+        return BandsAcross(*holder->m_page.m_pPreview, m_root / (std::string(scale) + ".bmp"), RGB(255, 230, 153),
+                           RGB(102, 25, 0));
+    };
+    const int wide = ringsAcross("0.2"), narrow = ringsAcross("0.02");
+    EXPECT_GT(narrow, wide + 2) << "narrower rings, more of them: " << wide << " then " << narrow;
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
 }
 
 }  // namespace

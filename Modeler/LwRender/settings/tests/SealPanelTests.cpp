@@ -44,22 +44,6 @@ public:
 };
 
 // A picture of the size whose pixels the painter gives (x, y from the top-left corner).
-void WritePicture(const fs::path& path, int width, int height, const std::function<COLORREF(int, int)>& paint)
-{
-    std::vector<BYTE> bits(DibStride(width) * height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            BYTE* p = &bits[std::size_t(height - 1 - y) * DibStride(width) + std::size_t(x) * 3];
-            const COLORREF c = paint(x, y);
-            p[0] = GetBValue(c);
-            p[1] = GetGValue(c);
-            p[2] = GetRValue(c);
-        }
-    CImageBitmap picture;
-    ASSERT_TRUE(picture.SetDib(width, height, bits));
-    ASSERT_TRUE(picture.SaveBmp(path.string().c_str()));
-}
-
 COLORREF PixelOf(const fs::path& path, int x, int y)
 {
     CBitmapMask picture;
@@ -433,12 +417,7 @@ TEST_F(SealPanelTest, TheReducedPanelsMaskTheColourTheyAreGiven)
         EXPECT_EQ(owner.GetColorCopy()->type, CRenderMaterialPropertyColor::kWrappedImage);
         d.Click(6081);
         EXPECT_TRUE(d.IsEnabled(8026));
-        responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& colour) {
-            colour.Type(IDC_COLOR_RED, "0");
-            colour.Type(IDC_COLOR_GREEN, "0");
-            colour.Type(IDC_COLOR_BLUE, "255");
-            colour.Click(IDOK);
-        });
+        AnswerColour(responder, "0", "0", "255");
         d.Click(8026);
     });
     ASSERT_TRUE(fs::exists(mask));

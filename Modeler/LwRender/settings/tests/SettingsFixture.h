@@ -3,8 +3,11 @@
 // panels ask for.
 #pragma once
 
+#include "ColorDialog.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
+#include "ImageBitmap.h"
+#include "ImageFiles.h"
 #include "RenderEnvironment.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -29,6 +32,35 @@ inline std::filesystem::path FreshTestFolder(const char* prefix)
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+// A 24-bit picture painted pixel by pixel, written as a BMP file.
+inline void WritePicture(const std::filesystem::path& path, int width, int height,
+                         const std::function<COLORREF(int, int)>& paint)
+{
+    std::vector<BYTE> bits(DibStride(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            BYTE* p = &bits[std::size_t(height - 1 - y) * DibStride(width) + std::size_t(x) * 3];
+            const COLORREF c = paint(x, y);
+            p[0] = GetBValue(c);
+            p[1] = GetGValue(c);
+            p[2] = GetRValue(c);
+        }
+    CImageBitmap picture;
+    ASSERT_TRUE(picture.SetDib(width, height, bits));
+    ASSERT_TRUE(picture.SaveBmp(path.string().c_str()));
+}
+
+// The next colour dialog answered with OK on the colour of the three channel texts.
+inline void AnswerColour(CDialogResponder& responder, std::string red, std::string green, std::string blue)
+{
+    responder.Then(IDD_CHOOSE_COLOR, [red, green, blue](CDialogDriver& dialog) {
+        dialog.Type(IDC_COLOR_RED, red.c_str());
+        dialog.Type(IDC_COLOR_GREEN, green.c_str());
+        dialog.Type(IDC_COLOR_BLUE, blue.c_str());
+        dialog.Click(IDOK);
+    });
 }
 
 class EnvironmentCommand : public CStoneCommand {
