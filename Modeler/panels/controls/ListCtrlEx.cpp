@@ -74,6 +74,7 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         smalls->Draw(dc, read.iImage, icon.TopLeft(), blended ? ILD_BLEND50 : ILD_TRANSPARENT);
     }
 
+    CFont* oldFont = GetFont() ? dc->SelectObject(GetFont()) : nullptr;
     const COLORREF oldText = dc->SetTextColor(textColour);
     const int oldMode = dc->SetBkMode(TRANSPARENT);
     const int textHeight = dc->GetTextExtent("Ag").cy;
@@ -105,4 +106,5 @@ void CListCtrlEx::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     if ((read.state & LVIS_FOCUSED) && focused) dc->DrawFocusRect(&labelArea);
     dc->SetBkMode(oldMode);
     dc->SetTextColor(oldText);
+    if (oldFont) dc->SelectObject(oldFont);
 }
