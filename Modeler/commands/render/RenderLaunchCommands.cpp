@@ -1,5 +1,6 @@
 #include "RenderLaunchCommands.h"
 
+#include "CatalogPlacementCommand.h"
 #include "ColorPerspectiveCommand.h"
 #include "CommandManager.h"
 #include "EnvironmentCommand.h"
@@ -36,6 +37,7 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37002] = &CreateCommandOf<CStoneSealCommand>;
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
+    classes[37006] = &CreateCommandOf<CCatalogPlacementCommand>;
     classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
     classes[37051] = &CreateCommandOf<CShellAttributeCommand>;
