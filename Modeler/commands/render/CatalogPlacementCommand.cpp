@@ -203,20 +203,6 @@ void CCatalogPlacementCommand::PlaceTree()
     if (m_pView) m_pView->Invalidate();
 }
 
-void CCatalogPlacementCommand::ShowTreeGuides(bool show)
-{
-    CDisplayList* list = GetDisplayList();
-    if (!list) return;
-    for (const auto& held : m_pDoc->GetSceneLists().trees) {
-        CRenderTreeProperty* tree = held.get();
-        if (!tree->displayList) tree->SetOwner(list);
-        if (show)
-            tree->ShowGuide();
-        else
-            tree->HideGuide();
-    }
-}
-
 CCoord CCatalogPlacementCommand::ToModel(const CCoord& point) const
 {
     CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;

@@ -34,8 +34,6 @@ protected:
     // A copy of the template at its location carried through the work frame, appended to the trees,
     // selected and shown.
     void PlaceTree();
-    // The trees' guides shown and bound to this command, or hidden.
-    void ShowTreeGuides(bool show);
     CCoord ToModel(const CCoord& point) const;
 
     CPickArgument m_arg;

@@ -13,6 +13,7 @@
 #include "ShellAttributeCommands.h"
 #include "StoneMaterialCommand.h"
 #include "StoneSealCommand.h"
+#include "TreePlacementCommand.h"
 
 int CRenderStopCommand::OnCommand()
 {
@@ -38,6 +39,7 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
     classes[37006] = &CreateCommandOf<CCatalogPlacementCommand>;
+    classes[37007] = &CreateCommandOf<CTreePlacementCommand>;
     classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
     classes[37051] = &CreateCommandOf<CShellAttributeCommand>;
