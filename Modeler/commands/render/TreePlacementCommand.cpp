@@ -7,30 +7,13 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "RenderItemRows.h"
 #include "TreeHolder.h"
 
 namespace {
 
 constexpr int kGuideSwitch = 20;
 constexpr int kPrompt = 20843;
-constexpr int kImageOn = 2;
-constexpr int kImageOff = 6;
-
-void ShowRow(CListCtrl& list, int row, const CRenderTreeProperty& tree, bool insert)
-{
-    if (insert) {
-        list.InsertItem(row, tree.name.c_str(), tree.enabled ? kImageOn : kImageOff);
-    } else {
-        LVITEM item{};
-        item.mask = LVIF_TEXT | LVIF_IMAGE;
-        item.iItem = row;
-        item.pszText = const_cast<char*>(tree.name.c_str());
-        item.iImage = tree.enabled ? kImageOn : kImageOff;
-        list.SetItem(&item);
-    }
-    list.SetItemState(row, tree.selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
-    list.SetItemData(row, DWORD_PTR(tree.id));
-}
 
 }  // namespace
 
@@ -164,7 +147,7 @@ void CTreePlacementCommand::FillItemList(CListCtrl& list)
 {
     list.DeleteAllItems();
     if (!m_pDoc) return;
-    for (const auto& tree : m_pDoc->GetSceneLists().trees) ShowRow(list, list.GetItemCount(), *tree, true);
+    for (const auto& tree : m_pDoc->GetSceneLists().trees) ShowItemRow(list, list.GetItemCount(), *tree, true);
     const auto& trees = m_pDoc->GetSceneLists().trees;
     const int first = m_nCurrentId >= 0 ? m_nCurrentId : trees.empty() ? -1 : trees.front()->id;
     if (first >= 0) SelectItem(first, FALSE);
@@ -192,7 +175,7 @@ void CTreePlacementCommand::ToggleTreeOn(CListCtrl& list)
     CRenderTreeProperty* tree = TreeOfRow(list, row);
     if (!tree) return;
     tree->enabled = !tree->enabled;
-    ShowRow(list, row, *tree, false);
+    ShowItemRow(list, row, *tree, false);
     if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
     if (m_pView) m_pView->Invalidate();
 }

@@ -30,11 +30,6 @@ namespace {
 constexpr int kIconWidth = 18;
 constexpr int kRotationEdit = 8207;
 
-void ShowFixed(CDialog& page, int id, double value)
-{
-    page.SetDlgItemText(id, FormatString("%.3f", value).c_str());
-}
-
 void ShowLength(CDialog& page, int id, double millimetres)
 {
     ToDisplayUnit(millimetres);

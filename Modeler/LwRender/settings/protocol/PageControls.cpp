@@ -62,3 +62,8 @@ double ShownRounded(double value)
     std::snprintf(text, sizeof text, "%.3lf", value);
     return std::atof(text);
 }
+
+void ShowFixed(CDialog& page, int id, double value)
+{
+    page.SetDlgItemText(id, FormatString("%.3f", value).c_str());
+}

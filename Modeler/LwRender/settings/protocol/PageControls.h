@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Dialog.h"
 #include "TabCtrl.h"
 
 // The rectangle of the dialog's control in the dialog's client coordinates.
@@ -18,3 +19,5 @@ void SelectData(CComboBox& combo, int value);
 int SelectedData(CComboBox& combo);
 // The value as the boxes show it: rounded to three decimals.
 double ShownRounded(double value);
+// The box shows the value with three decimals.
+void ShowFixed(CDialog& page, int id, double value);
