@@ -7,14 +7,13 @@
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
+#include "RenderItemRows.h"
 #include "RenderLightProperty.h"
 
 namespace {
 
 constexpr int kPrompt = 51111;
 constexpr const char* kStoneGroup = "石材";
-constexpr int kImageOn = 2;
-constexpr int kImageOff = 6;
 
 bool IsFixed(const CRenderLightProperty& light)
 {
@@ -228,28 +227,13 @@ CRenderLightProperty* CLightSetupCommand::LightOfRow(CListCtrl& list, int row)
     return lights && row >= 0 ? lights->FindLight(int(list.GetItemData(row))) : nullptr;
 }
 
-void CLightSetupCommand::ShowRow(CListCtrl& list, int row, const CRenderLightProperty& light, BOOL insert)
-{
-    if (insert) list.InsertItem(row, light.name.c_str(), light.enabled ? kImageOn : kImageOff);
-    else {
-        LVITEM item{};
-        item.mask = LVIF_TEXT | LVIF_IMAGE;
-        item.iItem = row;
-        item.pszText = const_cast<char*>(light.name.c_str());
-        item.iImage = light.enabled ? kImageOn : kImageOff;
-        list.SetItem(&item);
-    }
-    list.SetItemState(row, light.selected ? LVIS_SELECTED : 0, LVIS_SELECTED);
-    list.SetItemData(row, DWORD_PTR(light.id));
-}
-
 void CLightSetupCommand::FillItemList(CListCtrl& list)
 {
     CDisplayList* lights = GetDisplayList();
     list.DeleteAllItems();
     if (!lights) return;
     for (int index = 0; index < lights->GetLightCount(); ++index)
-        if (const CRenderLightProperty* light = lights->GetLight(index)) ShowRow(list, list.GetItemCount(), *light, TRUE);
+        if (const CRenderLightProperty* light = lights->GetLight(index)) ShowItemRow(list, list.GetItemCount(), *light, true);
     const int first = m_nCurrentId >= 0 ? m_nCurrentId
                       : lights->GetLightCount() > 0 ? lights->GetLight(0)->id
                                                      : -1;
@@ -259,7 +243,7 @@ void CLightSetupCommand::FillItemList(CListCtrl& list)
 void CLightSetupCommand::RefreshItemList(CListCtrl& list)
 {
     for (int row = 0; row < list.GetItemCount(); ++row)
-        if (const CRenderLightProperty* light = LightOfRow(list, row)) ShowRow(list, row, *light, FALSE);
+        if (const CRenderLightProperty* light = LightOfRow(list, row)) ShowItemRow(list, row, *light, false);
 }
 
 int CLightSetupCommand::DeleteSelectedItem(CListCtrl& list)
@@ -285,7 +269,7 @@ void CLightSetupCommand::ToggleItemOn(CListCtrl& list)
     if (!light) return;
     light->enabled = !light->enabled;
     light->DestroyShader();
-    ShowRow(list, row, *light, FALSE);
+    ShowItemRow(list, row, *light, false);
     SettingsChanged();
 }
 

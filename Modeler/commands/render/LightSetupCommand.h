@@ -66,7 +66,6 @@ protected:
     void SaveLights();
     void RestoreLights();
     CRenderLightProperty* LightOfRow(CListCtrl& list, int row);
-    void ShowRow(CListCtrl& list, int row, const CRenderLightProperty& light, BOOL insert);
     void MarkModified();
 
     int m_nCurrentId = -1;

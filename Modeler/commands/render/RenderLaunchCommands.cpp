@@ -1,5 +1,6 @@
 #include "RenderLaunchCommands.h"
 
+#include "CatalogPlacementCommand.h"
 #include "ColorPerspectiveCommand.h"
 #include "CommandManager.h"
 #include "EnvironmentCommand.h"
@@ -12,6 +13,7 @@
 #include "ShellAttributeCommands.h"
 #include "StoneMaterialCommand.h"
 #include "StoneSealCommand.h"
+#include "TreePlacementCommand.h"
 
 int CRenderStopCommand::OnCommand()
 {
@@ -36,6 +38,8 @@ void RegisterRenderCommands(std::map<int, CommandCreator>& classes)
     classes[37002] = &CreateCommandOf<CStoneSealCommand>;
     classes[37003] = &CreateCommandOf<CEnvironmentCommand>;
     classes[37005] = &CreateCommandOf<CRenderStopCommand>;
+    classes[37006] = &CreateCommandOf<CCatalogPlacementCommand>;
+    classes[37007] = &CreateCommandOf<CTreePlacementCommand>;
     classes[37008] = &CreateCommandOf<CStoneSealRemoveCommand>;
     classes[37033] = &CreateCommandOf<CGlyphForgeLaunchCommand>;
     classes[37051] = &CreateCommandOf<CShellAttributeCommand>;

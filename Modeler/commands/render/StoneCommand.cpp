@@ -5,6 +5,7 @@
 #include "ModelerDoc.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"
+#include "RenderTreeProperty.h"
 
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
 
@@ -47,3 +48,15 @@ void CStoneCommand::HideGuideFeedback() {}
 void CStoneCommand::ShowGuideFeedback() {}
 void CStoneCommand::BeginGuideEdit(int) {}
 void CStoneCommand::EndGuideEdit(int) {}
+
+void CStoneCommand::ShowTreeGuides(bool show)
+{
+    if (!m_pDoc) return;
+    for (const auto& tree : m_pDoc->GetSceneLists().trees) {
+        if (!tree->displayList) tree->SetOwner(GetDisplayList());
+        if (show)
+            tree->ShowGuide();
+        else
+            tree->HideGuide();
+    }
+}

@@ -65,4 +65,9 @@ public:
     CString m_strCatalogItem;
     // 2 opens the colour catalogue in template mode.
     int m_nCatalogMode = 0;
+
+protected:
+    // Every tree of the document shown with its guide (a tree without an owner gets the display list),
+    // or its guide hidden.
+    void ShowTreeGuides(bool show);
 };

@@ -11,6 +11,7 @@
 #include "LwRender.h"
 #include "LightHolder.h"
 #include "LightSetupCommand.h"
+#include "ListClicks.h"
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
@@ -335,18 +336,7 @@ int RowOf(CListCtrl& list, const char* name)
 // The user's click (or double-click) on the row of the sheet's light list.
 void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
 {
-    sheet.m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    NMHDR header{sheet.m_list.m_hWnd, 6008, code};
-    sheet.SendMessage(WM_NOTIFY, 6008, LPARAM(&header));
-}
-
-int ImageOf(CListCtrl& list, int row)
-{
-    LVITEM item{};
-    item.mask = LVIF_IMAGE;
-    item.iItem = row;
-    list.GetItem(&item);
-    return item.iImage;
+    ClickListRow(sheet, sheet.m_list, 6008, row, code);
 }
 
 TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRender)

@@ -229,3 +229,35 @@ BOOL CRenderCatalogPanel_LightSet::OnInitDialog()
     }
     return TRUE;
 }
+
+CRenderCatalogPanel_Tree::CRenderCatalogPanel_Tree(CWnd* pParent) : CRenderCatalogPanel(kCatalogTree, pParent) {}
+
+int CRenderCatalogPanel_Tree::LoadItem(const CString& itemFile, const CString&, float)
+{
+    CRenderTreeCatalogEntry read;
+    if (!read.LoadItemFile(itemFile)) return 0;
+    read.secondText = m_entry.secondText;
+    m_entry.CopyFrom(read);
+    m_strItemFile = itemFile;
+    return 1;
+}
+
+BOOL CRenderCatalogPanel_Tree::OnInitDialog()
+{
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("樹木ﾃﾝﾌﾟﾚｰﾄ");
+    for (int id : {8030, 8031, 8032}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(8033, "樹木種追加");
+    GetDlgItem(8033)->EnableWindow(TRUE);
+    GetDlgItem(8033)->ShowWindow(SW_SHOW);
+    return TRUE;
+}
+
+void CRenderCatalogPanel_Tree::OnOK()
+{
+    if (SelectedItem() < 0) return;
+    CRenderCatalogPanel::OnOK();
+}

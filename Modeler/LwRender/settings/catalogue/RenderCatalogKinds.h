@@ -12,6 +12,7 @@
 #include "RenderMaterialPropertyReflectance.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderMaterialPropertyTransparency.h"
+#include "RenderTreeProperty.h"
 
 // A kind holding an aspect of the class: its caption, the scale field shown, no create or edit buttons.
 template <class Aspect>
@@ -128,4 +129,26 @@ protected:
 
 private:
     CRenderLightSet m_lightSet;
+};
+
+// The tree kind ("樹木ﾃﾝﾌﾟﾚｰﾄ"): the chosen template is held with the item file it was read from; OK
+// without a chosen item keeps the panel open. Its create button (8033, "樹木種追加") asks for a new tree
+// type, which the caller registers.
+class CRenderCatalogPanel_Tree : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Tree(CWnd* pParent = nullptr);
+
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    CRenderTreeCatalogEntry& GetEntry() { return m_entry; }
+    // The ".mat" file the held template was read from.
+    const CString& GetItemFile() const { return m_strItemFile; }
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return &m_entry; }
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    CRenderTreeCatalogEntry m_entry;
+    CString m_strItemFile;
 };

@@ -34,14 +34,6 @@ struct FallOff {
 };
 constexpr FallOff kFallOffs[] = {{"一定", 1}, {"距離に反比例", 2}, {"距離の２乗に反比例", 3}};
 
-// The box shows the value with three decimals.
-void ShowFixed(CDialog& page, int id, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    page.SetDlgItemText(id, text);
-}
-
 double& Axis(CCoord& point, int axis)
 {
     return axis == 0 ? point.x : axis == 1 ? point.y : point.z;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Controls.h"
+#include "Dialog.h"
 #include "TabCtrl.h"
 
 // The rectangle of the dialog's control in the dialog's client coordinates.
@@ -20,3 +21,5 @@ int SelectedData(CComboBox& combo);
 double ShownRounded(double value);
 // A coordinate box's text as its number: its leading number, 0 when it has none or is a lone "-".
 float ParseAxisValue(const CString& text);
+// The box shows the value with three decimals.
+void ShowFixed(CDialog& page, int id, double value);

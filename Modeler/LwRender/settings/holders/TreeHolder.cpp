@@ -1,0 +1,55 @@
+#include "TreeHolder.h"
+
+#include "TreePlacementCommand.h"
+
+CRenderTreeHolder::CRenderTreeHolder() : CRenderSettingsHolder(1529) {}
+
+void CRenderTreeHolder::SetCommand(CTreePlacementCommand* command)
+{
+    m_pOwner = command;
+    m_sheet.SetOwner(command);
+}
+
+BOOL CRenderTreeHolder::Create(CWnd* pParent)
+{
+    return CDialog::Create(1529, pParent);
+}
+
+BOOL CRenderTreeHolder::OnInitDialog()
+{
+    CRenderSettingsHolder::OnInitDialog();
+    m_sheet.Create(GetDlgItem(8217));
+    m_sheet.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
+    GetWindowRect(&m_rcFull);
+    ScreenToClient(&m_rcFull);
+    m_rcFull.OffsetRect(m_rcFull.left < 0 ? -m_rcFull.left : 0, m_rcFull.top < 0 ? -m_rcFull.top : 0);
+    m_sheet.Exchange(FALSE);
+    m_sheet.ShowWindow(SW_SHOW);
+    CRect window;
+    GetWindowRect(&window);
+    SetWindowPos(nullptr, window.left, window.top, m_rcFull.Width(), m_rcFull.Height(), SWP_NOZORDER);
+    return TRUE;
+}
+
+void CRenderTreeHolder::UpdateFromTree(BOOL save)
+{
+    if (!m_hWnd || !m_sheet.m_hWnd) return;
+    m_sheet.Exchange(save);
+    m_sheet.ShowPanel();
+}
+
+void CRenderTreeHolder::RedrawPreview()
+{
+    if (m_sheet.m_hWnd) m_sheet.RepaintPreview(TRUE);
+}
+
+void CRenderTreeHolder::RefreshList()
+{
+    if (m_sheet.m_hWnd) m_sheet.RefreshList();
+}
+
+void CRenderTreeHolder::PostNcDestroy()
+{
+    CRenderSettingsHolder::PostNcDestroy();
+    delete this;
+}

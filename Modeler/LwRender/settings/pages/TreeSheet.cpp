@@ -1,0 +1,255 @@
+#include "TreeSheet.h"
+
+#include "Helper.h"
+#include "MessageService.h"
+#include "PageControls.h"
+#include "PanelSupport.h"
+#include "RenderSettingsHolder.h"
+#include "ResourceIds.h"
+#include "TreePlacementCommand.h"
+#include "TreeTypes.h"
+
+#include <cmath>
+#include <cstdlib>
+
+BEGIN_MESSAGE_MAP(CRenderTreePage, CPropertyPage)
+    ON_CBN_SELCHANGE(8219, OnTypeChange)
+    ON_CONTROL_RANGE(EN_CHANGE, 8201, 8207, OnValueChange)
+    ON_WM_HSCROLL()
+END_MESSAGE_MAP()
+
+BEGIN_MESSAGE_MAP(CRenderTreeSheet, CPropertyPage)
+    ON_NOTIFY(NM_CLICK, 8210, OnListClick)
+    ON_NOTIFY(NM_DBLCLK, 8210, OnListDoubleClick)
+    ON_BN_CLICKED(8212, OnDeleteTree)
+    ON_BN_CLICKED(8214, OnRenderPreview)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr int kIconWidth = 18;
+constexpr int kRotationEdit = 8207;
+
+void ShowLength(CDialog& page, int id, double millimetres)
+{
+    ToDisplayUnit(millimetres);
+    ShowFixed(page, id, millimetres);
+}
+
+}  // namespace
+
+// ---- Page ----------------------------------------------------------------------------------------------------
+
+CRenderTreePage::CRenderTreePage() : CPropertyPage(1531) {}
+
+BOOL CRenderTreePage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    AfxSubclassDlgItem(m_types, 8219, this);
+    AfxSubclassDlgItem(m_rotation, 8208, this);
+    m_rotation.SetRange(0, 360);
+    Exchange(FALSE);
+    return TRUE;
+}
+
+void CRenderTreePage::FillTypes()
+{
+    const CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    m_types.ResetContent();
+    int32_t count = 0;
+    const char* const* types = LiSimpleTreeGetTypes(&count);
+    for (int32_t index = 0; types && index < count; ++index) m_types.AddString(types[index]);
+    if (!tree) return;
+    // A type the renderer does not know yet is registered from the tree's picture.
+    if (m_types.FindStringExact(-1, tree->templateName.c_str()) < 0 && !tree->templateName.IsEmpty() &&
+        EnsureTreeType(tree->templateName, tree->imagePath))
+        m_types.AddString(tree->templateName.c_str());
+    m_types.SetCurSel(m_types.FindStringExact(-1, tree->templateName.c_str()));
+}
+
+void CRenderTreePage::ShowValues()
+{
+    const CRenderTreeProperty* tree = m_pOwner->GetCurrentItem();
+    SetDlgItemText(8209, tree->name.c_str());
+    ShowLength(*this, 8201, tree->location.x);
+    ShowLength(*this, 8204, tree->location.y);
+    ShowLength(*this, 8205, tree->location.z);
+    ShowLength(*this, 8206, tree->size.z);
+    ShowFixed(*this, kRotationEdit, tree->rotation);
+    m_rotation.SetPos(int(tree->rotation));
+}
+
+void CRenderTreePage::Exchange(BOOL save)
+{
+    if (!m_hWnd) return;
+    CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    if (save) {
+        if (!m_bInitialised || !tree) return;
+        CString type;
+        if (m_types.GetCurSel() >= 0) m_types.GetLBText(m_types.GetCurSel(), type);
+        tree->templateName = type;
+        for (const auto& [id, value] : {std::pair{8201, &tree->location.x}, {8204, &tree->location.y}, {8205, &tree->location.z}}) {
+            *value = ReadEdit(id);
+            FromDisplayUnit(*value);
+        }
+        double height = std::fabs(ReadEdit(8206));
+        FromDisplayUnit(height);
+        tree->size = CCoord(height, height, height);
+        tree->rotation = float(ReadEdit(kRotationEdit));
+        return;
+    }
+    m_bInitialised = 0;
+    if (!tree) return;
+    FillTypes();
+    ShowValues();
+    m_bInitialised = 1;
+}
+
+double CRenderTreePage::ReadEdit(int id)
+{
+    CString text;
+    GetDlgItemText(id, text);
+    if (text == "-") text = "0.0";
+    return double(float(std::atof(text.c_str())));
+}
+
+void CRenderTreePage::OnValueChange(UINT nID)
+{
+    CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    if (!m_bInitialised || !tree) return;
+    double value = ReadEdit(int(nID));
+    switch (nID) {
+    case 8201:
+    case 8204:
+    case 8205:
+        FromDisplayUnit(value);
+        (nID == 8201 ? tree->location.x : nID == 8204 ? tree->location.y : tree->location.z) = value;
+        break;
+    case 8206:
+        value = std::fabs(value);
+        FromDisplayUnit(value);
+        tree->size = CCoord(value, value, value);
+        break;
+    case kRotationEdit: tree->rotation = float(value); break;
+    default: return;
+    }
+    tree->UpdateGuide();
+    m_pOwner->ReloadWorkCopy();
+}
+
+void CRenderTreePage::OnTypeChange()
+{
+    CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
+    if (!m_bInitialised || !tree || m_types.GetCurSel() < 0) return;
+    m_types.GetLBText(m_types.GetCurSel(), tree->templateName);
+    m_pOwner->ReloadWorkCopy();
+}
+
+void CRenderTreePage::OnHScroll(UINT, UINT, CWnd* pScrollBar)
+{
+    if (!m_bInitialised || !pScrollBar || pScrollBar->m_hWnd != m_rotation.m_hWnd) return;
+    ShowFixed(*this, kRotationEdit, m_rotation.GetPos());
+}
+
+// ---- Sheet ---------------------------------------------------------------------------------------------------
+
+CRenderTreeSheet::CRenderTreeSheet() : CPropertyPage(1530), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>()) {}
+
+CRenderTreeSheet::~CRenderTreeSheet() = default;
+
+void CRenderTreeSheet::SetOwner(CTreePlacementCommand* owner)
+{
+    m_pOwner = owner;
+    m_page.SetOwner(owner);
+    m_pPreview->renderer.owner = owner;
+}
+
+CRenderSettingsHolder* CRenderTreeSheet::Holder()
+{
+    CWnd* place = GetParent();
+    return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
+}
+
+BOOL CRenderTreeSheet::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    AfxSubclassDlgItem(m_list, 8210, this);
+    m_page.Create(GetDlgItem(8217));
+    m_page.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
+    m_page.ShowWindow(SW_SHOW);
+    MakeTempPath(m_pPreview->imagePath, "_Tree.tmp");
+    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, 8214), this, 0);
+    m_pPreview->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
+    m_icons.Create(IDB_LAYER_STATES, kIconWidth, 0, RGB(255, 0, 0));
+    m_list.SetImageList(&m_icons, LVSIL_SMALL);
+    CRect rows;
+    m_list.GetClientRect(&rows);
+    m_list.InsertColumn(0, "", LVCFMT_LEFT, rows.Width());
+    if (m_pOwner) m_pOwner->FillItemList(m_list);
+    m_page.Exchange(FALSE);
+    m_bInitialised = 1;
+    return TRUE;
+}
+
+void CRenderTreeSheet::Exchange(BOOL save)
+{
+    if (CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr) {
+        if (save) {
+            tree->previewUpToDate = m_pPreview->upToDate;
+            tree->previewHasImage = m_pPreview->hasImage;
+        } else {
+            m_pPreview->upToDate = tree->previewUpToDate;
+            m_pPreview->hasImage = tree->previewHasImage;
+        }
+    }
+    if (m_bInitialised) m_page.Exchange(save);
+}
+
+void CRenderTreeSheet::ShowPanel()
+{
+    m_page.ShowWindow(SW_SHOW);
+}
+
+void CRenderTreeSheet::RepaintPreview(BOOL clear)
+{
+    if (!m_bInitialised) return;
+    if (clear) m_pPreview->MarkOutOfDate();
+    else m_pPreview->Invalidate();
+}
+
+void CRenderTreeSheet::RefreshList()
+{
+    if (m_pOwner && m_list.m_hWnd) m_pOwner->FillItemList(m_list);
+}
+
+void CRenderTreeSheet::OnListClick(NMHDR*, LRESULT*)
+{
+    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
+    if (!m_bInitialised || row < 0 || !m_pOwner) return;
+    m_pPreview->MarkOutOfDate();
+    m_pOwner->SelectItem(int(m_list.GetItemData(row)), FALSE);
+}
+
+void CRenderTreeSheet::OnListDoubleClick(NMHDR*, LRESULT*)
+{
+    if (m_bInitialised && m_pOwner) m_pOwner->ToggleTreeOn(m_list);
+}
+
+void CRenderTreeSheet::OnDeleteTree()
+{
+    if (!m_bInitialised || !m_pOwner) return;
+    m_pOwner->DeleteSelectedTree(m_list);
+    if (m_list.GetItemCount() > 0) return;
+    AfxMessageBox("樹木が登録されていません", MB_OK);
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderTreeSheet::OnRenderPreview()
+{
+    if (m_bInitialised) m_pPreview->Render(0);
+}
+
+void CRenderTreeSheet::OnOK()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}

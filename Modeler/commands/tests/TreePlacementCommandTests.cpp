@@ -1,0 +1,124 @@
+// The tree placement command on trees placed in the document: without trees it says so and ends; with
+// them the holder lists them, the current one is edited on its page (position, height, rotation), a
+// double click switches one off and on, delete removes one, and deleting the last closes the holder.
+#include "CommandFixture.h"
+#include "CommandManager.h"
+#include "DialogResponder.h"
+#include "DisplayList.h"
+#include "DisplayListDocument.h"
+#include "ListClicks.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "PanelSupport.h"
+#include "RenderTreeProperty.h"
+#include "TreeHolder.h"
+#include "TreePlacementCommand.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kList = 8210;
+
+class OpenTreeCommand : public CTreePlacementCommand {
+public:
+    CRenderTreeHolder* Holder() { return m_pTreeHolder; }
+};
+
+class TreePlacementCommandTest : public CommandFixture {
+protected:
+    void AddTree(const char* name, const CCoord& at, int selected)
+    {
+        auto* tree = new CRenderTreeProperty;
+        tree->Reset();
+        tree->name = name;
+        tree->location = at;
+        tree->size = CCoord(900, 900, 900);
+        tree->selected = selected;
+        m_document->GetDisplayList()->AddTree(tree);
+    }
+    std::vector<std::unique_ptr<CRenderTreeProperty>>& Trees() { return m_document->GetSceneLists().trees; }
+    static double Shown(double millimetres)
+    {
+        ToDisplayUnit(millimetres);
+        return millimetres;
+    }
+
+    CMessageRecorder messages;
+};
+
+TEST_F(TreePlacementCommandTest, WithoutTreesTheCommandSaysSoAndEnds)
+{
+    EXPECT_EQ(CCommandManager::Execute(37007), 1);
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{"樹木が登録されていません。"});
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+}
+
+TEST_F(TreePlacementCommandTest, TheHolderEditsTheCurrentTree)
+{
+    AddTree("松", CCoord(100, 0, 0), 0);
+    AddTree("杉", CCoord(-500, 300, 0), 1);
+    OpenTreeCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    CRenderTreeHolder* holder = command.Holder();
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderTreeSheet& sheet = holder->Sheet();
+    ASSERT_EQ(sheet.m_list.GetItemCount(), 2);
+    ASSERT_TRUE(command.GetCurrentItem());
+    EXPECT_EQ(command.GetCurrentItem()->name, "杉") << "the selected tree is current";
+    for (const auto& tree : Trees()) EXPECT_NE(tree->GetGuideNumber(), 0) << "guides show";
+    CDialogDriver page(sheet.m_page);
+    EXPECT_EQ(page.Text(8209), "杉");
+    EXPECT_NEAR(ReadDouble(page.Text(8201)), Shown(-500), 1e-3);
+
+    ClickListRow(sheet, sheet.m_list, kList, 0);
+    CRenderTreeProperty& pine = *Trees()[0];
+    ASSERT_EQ(command.GetCurrentItem(), &pine);
+    EXPECT_EQ(pine.selected, 1);
+    EXPECT_EQ(Trees()[1]->selected, 0);
+    EXPECT_EQ(page.Text(8209), "松");
+
+    page.Type(8201, "-");
+    EXPECT_EQ(pine.location.x, 0.0) << "a lone minus reads 0";
+    page.Type(8204, "25");
+    EXPECT_NEAR(Shown(pine.location.y), 25.0, 1e-3) << "typed in the display unit";
+    page.Type(8206, "-20");
+    double height = 20;
+    FromDisplayUnit(height);
+    EXPECT_TRUE(pine.size.IsEqual(CCoord(height, height, height))) << "a negative height turns positive";
+    EXPECT_TRUE(pine.guide.size.IsEqual(pine.size)) << "the guide follows";
+    page.Slide(8208, 90);
+    EXPECT_EQ(page.Text(8207), "90.000");
+    EXPECT_EQ(pine.rotation, 90.0f);
+    EXPECT_TRUE(command.GetWorkCopy().size.IsEqual(pine.size));
+
+    for (const auto& [enabled, image] : {std::pair{0, 6}, std::pair{1, 2}}) {
+        ClickListRow(sheet, sheet.m_list, kList, 0, NM_DBLCLK);
+        EXPECT_EQ(pine.enabled, enabled);
+        EXPECT_EQ(ImageOf(sheet.m_list, 0), image);
+    }
+    command.OnCancel();
+    EXPECT_EQ(command.Holder(), nullptr);
+    for (const auto& tree : Trees()) EXPECT_EQ(tree->GetGuideNumber(), 0) << "guides hidden at the end";
+}
+
+TEST_F(TreePlacementCommandTest, DeletingTheLastTreeClosesTheHolder)
+{
+    AddTree("松", CCoord(), 1);
+    AddTree("杉", CCoord(), 0);
+    OpenTreeCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    CRenderTreeSheet& sheet = command.Holder()->Sheet();
+    ClickListRow(sheet, sheet.m_list, kList, 1);
+    CDialogDriver(sheet).Click(8212);
+    ASSERT_EQ(Trees().size(), 1u);
+    EXPECT_EQ(Trees()[0]->name, "松");
+    EXPECT_EQ(command.GetCurrentItem(), Trees()[0].get()) << "the row before becomes current";
+    EXPECT_TRUE(messages.Texts().empty());
+    CDialogDriver(sheet).Click(8212);
+    EXPECT_TRUE(Trees().empty());
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{"樹木が登録されていません"});
+    EXPECT_EQ(command.Holder(), nullptr) << "the holder closed";
+}
+
+}  // namespace
