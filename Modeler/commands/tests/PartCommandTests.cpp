@@ -1270,6 +1270,47 @@ TEST_F(VariablePartModifyTest, NamedDimensionsRebuildThePlacedStoneInPlace)
     EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no copy of the model stays";
 }
 
+// Put at a picked point, or turned in the panel, the rebuilt stone moves or turns once; each case modifies the
+// stone the one before left.
+TEST_F(VariablePartModifyTest, RebuiltStoneGoesToAPickedPointOrTurns)
+{
+    const struct {
+        const char* what;
+        const char* width;
+        int button;   // 4203 turns by 90 first; 0 none
+        int close;    // IDOK, or 4209 and a pick at 2000, 0, 0
+        double xExtent, yExtent, centre;
+    } cases[] = {
+        {"at a picked point", "120", 0, 4209, 120, 50, 2000},
+        {"turned", "150", 4203, IDOK, 50, 150, 2000},
+    };
+    const std::array<double, 6> before = Box(m_stone);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int count = 0;
+        int* shells = rbBShell(m_stone, &count);
+        m_shell = count ? shells[0] : 0;
+        db_Free(shells);
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            Alter(d, 0, c.width);
+            d.Type(4101, "90");
+            if (c.button) d.Click(c.button);
+            d.Click(c.close);
+        });
+        CPartModifyCommand* command = Modify();
+        ASSERT_NE(command, nullptr);
+        if (c.close == 4209) PickPoint(*command, 0, CCoord(2000, 0, 0));
+        EXPECT_EQ(command->GetStep(), 5);
+        CCommandManager::DeleteAll();
+        EXPECT_NEAR(Volume(m_stone), c.xExtent * c.yExtent * 30, 1e-3);
+        const std::array<double, 6> box = Box(m_stone);
+        EXPECT_NEAR(box[3] - box[0], c.xExtent, 1e-6);
+        EXPECT_NEAR(box[4] - box[1], c.yExtent, 1e-6);
+        EXPECT_NEAR((box[0] + box[3]) / 2, c.centre, 1e-6);
+        EXPECT_NEAR(box[2], before[2], 1e-6);
+    }
+}
+
 // The modification whose texts the kit refuses where the name says.
 class RefusingModify : public CPartModifyCommand {
 public:
