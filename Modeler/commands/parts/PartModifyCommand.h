@@ -3,7 +3,9 @@
 // the placement panel (CDlgPartPut3 in its modifying form: sizes, turn, base point, joints, name and attributes).
 // Its OK puts the finished stone back on the stone's own frame in place of the picked shell, 4209 puts it at a
 // point picked next; either is one history step named after the command, and the command waits for the next
-// stone. A cancelled panel goes back to the pick.
+// stone. A cancelled panel goes back to the pick. A shell with named dimensions is a variable part: the whole model
+// is copied, the panel lists the stone's named dimensions, and its texts are replayed on the stone's own body,
+// which keeps its names.
 #pragma once
 
 #include "PartPlaceCommand.h"
