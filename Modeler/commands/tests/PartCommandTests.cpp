@@ -1054,10 +1054,15 @@ protected:
     {
         PartPlaceCommandTest::SetUp();
         RegisterCommandClass(32723, &CreateCommandOf<CPartModifyCommand>);
+        m_shell = FirstShellOf(m_block);
+    }
+    static int FirstShellOf(int body)
+    {
         int count = 0;
-        int* shells = rbBShell(m_block, &count);
-        m_shell = count ? shells[0] : 0;
+        int* shells = rbBShell(body, &count);
+        const int first = count ? shells[0] : 0;
         db_Free(shells);
+        return first;
     }
     // 32723 started and the block's shell picked; the panel answered by the responder's next step.
     CPartModifyCommand* Modify()
@@ -1097,10 +1102,7 @@ TEST_F(PartModifyCommandTest, ModifiedStoneGoesBackInPlaceOfThePickedShell)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from the stone the one before left.
-        int count = 0;
-        int* shells = rbBShell(m_block, &count);
-        m_shell = count ? shells[0] : 0;
-        db_Free(shells);
+        m_shell = FirstShellOf(m_block);
         const std::array<double, 6> stone = Box(m_block);
         const double volume = Volume(m_block);
         CStoneFrame frame;
@@ -1190,10 +1192,7 @@ protected:
             ASSERT_TRUE(m_document->ExecuteCommand(
                 FormatString("#R{RID[%d,%d]} #U{\"%s\"} $SetRName;", m_stone, role, name), 1, 0));
         m_block = m_stone;
-        int count = 0;
-        int* shells = rbBShell(m_stone, &count);
-        m_shell = count ? shells[0] : 0;
-        db_Free(shells);
+        m_shell = FirstShellOf(m_stone);
         // Placed on its frame, as a part is.
         ASSERT_TRUE(m_document->ExecuteCommand(
             FormatString("#F{FID[%d]} #m{2} $F2h #S{SH[%d,%d]} $SetSPlane $pop;", rbFCurrent(), m_stone, m_shell), 1, 0));
@@ -1259,10 +1258,7 @@ TEST_F(VariablePartModifyTest, NamedDimensionsRebuildThePlacedStoneInPlace)
         again = Rows(d);
         d.Click(IDCANCEL);
     });
-    int count = 0;
-    int* shells = rbBShell(m_stone, &count);
-    m_shell = count ? shells[0] : 0;
-    db_Free(shells);
+    m_shell = FirstShellOf(m_stone);
     CCommandManager::DeleteAll();
     ASSERT_NE(Modify(), nullptr);
     EXPECT_EQ(again, (std::vector<std::pair<CString, CString>>{{"幅", "120.00"}, {"奥行", "80.00"}}));
@@ -1287,10 +1283,7 @@ TEST_F(VariablePartModifyTest, RebuiltStoneGoesToAPickedPointOrTurns)
     const std::array<double, 6> before = Box(m_stone);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        int count = 0;
-        int* shells = rbBShell(m_stone, &count);
-        m_shell = count ? shells[0] : 0;
-        db_Free(shells);
+        m_shell = FirstShellOf(m_stone);
         m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
             Alter(d, 0, c.width);
             d.Type(4101, "90");
