@@ -12,6 +12,11 @@
 #include "ShellStoneAttributes.h"
 #include "StoneAttr.h"
 #include "SystemSettings.h"
+#include "TempFile.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -33,6 +38,53 @@ CString PlaneText(const CStoneFrame& frame, bool atOrigin)
     return atOrigin ? FormatString("#h{Plane[[0.0,0.0,0.0],[%f,%f,%f],[%f,%f,%f]]}", n[0], n[1], n[2], x[0], x[1], x[2])
                     : FormatString("#h{Plane[[%.16f,%.16f,%.16f],[%.16f,%.16f,%.16f],[%.16f,%.16f,%.16f]]}", o[0], o[1],
                                    o[2], n[0], n[1], n[2], x[0], x[1], x[2]);
+}
+
+// The body's shells mirrored about the plane through the frame's origin along its x and y axes.
+CString MirrorText(int frame, int body)
+{
+    return FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[1,0,0],[0,1,0]]} "
+                        "$MirSMatrix $pop } $map $compact",
+                        frame, body);
+}
+
+// The shell's loops, edges and vertices, each list by its element kind (3, 4, 5).
+std::map<int, std::set<int>> ShellEntities(int body, int shell)
+{
+    std::map<int, std::set<int>> entities;
+    for (const auto& [kind, read] : {std::pair{3, &rbShLoop}, std::pair{4, &rbShEdge}, std::pair{5, &rbShVertex}}) {
+        int count = 0;
+        int* list = read(body, shell, &count);
+        entities[kind].insert(list, list + count);
+        db_Free(list);
+    }
+    return entities;
+}
+
+// Whether the shell carries a named dimension: a role on its entities that stands, is seeded and is named.
+bool HasNamedRole(int body, int shell)
+{
+    const std::map<int, std::set<int>> entities = ShellEntities(body, shell);
+    const int roles = rbBRoleNumber(body);
+    bool named = false;
+    for (int role = 1; role <= roles && !named; ++role) {
+        if (rbRStatus(body, role) != 1 || rbRNoSeed(body, role) == 1 || atIsName(body, role, 9, "RTNAME") != 1)
+            continue;
+        int members = 0;
+        int* list = rbRCrole(body, role, &members);
+        for (int i = 0; i < members && !named; ++i) {
+            int pairs = 0;
+            int* items = rbRMember(body, list[i], 0, &pairs);
+            for (int k = 0; k < pairs && !named; ++k) {
+                const auto kind = entities.find(items[2 * k]);
+                named = kind != entities.end() && kind->second.count(items[2 * k + 1]);
+            }
+            db_Free(items);
+        }
+        db_Free(list);
+    }
+    dbErrCode = 0;
+    return named;
 }
 
 }  // namespace
@@ -143,20 +195,10 @@ bool CPartModifyCommand::StartModification(const CId& shell)
     // A left-handed stone is edited right-handed: its frame's x axis turned round.
     if (m_bMirrored)
         for (double& value : m_stone.xDirection) value = -value;
-    m_bFixedPart = 1;
-    m_dialog.ResizeList().m_bFixed = 1;
-    m_pPreview = OpenPreviewDocument();
-    if (!m_pPreview) return false;
-    m_pPreview->SelectModel(0);
-    const int model = rbMCurrent();
-    // The shell copied in as a body of its own, moved from its stone frame onto the origin.
-    const bool copied = m_pPreview->ExecuteCommand(
-        FormatString("#S{SH[%d,%d,%d]} $import8 ", shell.model, shell.body, shell.entity) + PlaneText(m_stone, false) +
-            " $deffrm3 $dup #F{FID[1]} $posbd1 $pop $selfrm $pop;" + kLoadLabel,
-        1, 0);
-    const int frame = rbFCurrent();
-    int body = 0;
-    if (copied) rbFBody(frame, &body);
+    m_bFixedPart = HasNamedRole(shell.body, shell.entity) ? 0 : 1;
+    m_dialog.ResizeList().m_bFixed = m_bFixedPart;
+    m_dialog.ResizeList().m_arrRecords.clear();
+    const int body = m_bFixedPart ? CopyShell(shell) : CopyBody(shell);
     int count = 0;
     int* shells = body ? rbBShell(body, &count) : nullptr;
     const int first = count ? shells[0] : 0;
@@ -165,14 +207,16 @@ bool CPartModifyCommand::StartModification(const CId& shell)
         ClosePreview();
         return false;
     }
+    const int model = rbMCurrent();
     HandPreviewToPanel();
     m_dialog.m_nModel = model;
     m_dialog.m_nBody = body;
-    m_dialog.m_nFrame = frame;
+    m_dialog.m_nFrame = rbFCurrent();
     CStoneAttr values;
-    GetShellStoneAttributes(body, first, values);
+    GetShellStoneAttributes(body, m_bFixedPart ? first : shell.entity, values);
     CDisplayList* list = m_pPreview->GetDisplayList();
-    const CElement* element = list ? list->FindElementById(CId(kKindShell, model, body, first, 0)) : nullptr;
+    const CElement* element =
+        list ? list->FindElementById(CId(kKindShell, model, body, m_bFixedPart ? first : shell.entity, 0)) : nullptr;
     if (values.m_strName.IsEmpty() && element) values.m_strName = element->GetName();
     m_dialog.TakeAttributes(values.m_strName, values.m_nNumber, values.m_strMaterial, values.m_strFinish,
                             values.m_strUser1, values.m_strUser2,
@@ -181,6 +225,50 @@ bool CPartModifyCommand::StartModification(const CId& shell)
     m_dialog.m_strName = owner ? CString(owner->GetName().c_str()) : CString();
     m_bLoaded = 1;
     return true;
+}
+
+int CPartModifyCommand::CopyShell(const CId& shell)
+{
+    m_pPreview = OpenPreviewDocument();
+    if (!m_pPreview) return 0;
+    m_pPreview->SelectModel(0);
+    // The shell copied in as a body of its own, moved from its stone frame onto the origin.
+    if (!m_pPreview->ExecuteCommand(FormatString("#S{SH[%d,%d,%d]} $import8 ", shell.model, shell.body, shell.entity) +
+                                        PlaneText(m_stone, false) +
+                                        " $deffrm3 $dup #F{FID[1]} $posbd1 $pop $selfrm $pop;" + kLoadLabel,
+                                    1, 0))
+        return 0;
+    int body = 0;
+    rbFBody(rbFCurrent(), &body);
+    return body;
+}
+
+int CPartModifyCommand::CopyBody(const CId& shell)
+{
+    // The whole model, with its history, read into the hidden document: the copy keeps the body's numbers and
+    // its named dimensions, so the texts the panel records apply to the placed stone as they stand.
+    CString path;
+    if (!CreateTempFile(path, "d", "KMD")) return 0;
+    const auto removeFile = [&path] {
+        std::error_code error;
+        std::filesystem::remove(path.c_str(), error);
+    };
+    if (!m_pMainDoc->WriteKernelFile(path.c_str(), 0)) {
+        removeFile();
+        return 0;
+    }
+    m_pPreview = OpenPreviewDocument();
+    const int read = m_pPreview ? m_pPreview->ReadKernelFile(path.c_str(), m_pPreview->GetDisplayList()) : 0;
+    removeFile();
+    if (!read) return 0;
+    // The stone moved from its stone frame onto the origin; this first record is replayed on the placed stone.
+    const CString onOrigin = FormatString("#F{FID[1]} $selfrm $pop #B{BID[%d]} ", shell.body) + PlaneText(m_stone, false) +
+                             " $deffrm3 $dup #F{FID[1]} $posbd1 $pop $selfrm $pop";
+    if (!m_pPreview->ExecuteCommand(onOrigin + ";", 1, 0) ||
+        !m_pPreview->ExecuteCommand(FormatString("#B{BID[%d]} #m{1} $delbd;", shell.body), 1, 0))
+        return 0;
+    m_dialog.ResizeList().m_arrRecords.push_back(onOrigin);
+    return shell.body;
 }
 
 int CPartModifyCommand::Execute()
@@ -196,7 +284,35 @@ int CPartModifyCommand::Execute()
         target.origin[1] = at.y;
         target.origin[2] = at.z;
     }
-    return RunAsOneStep([&] { return PutBack(target); });
+    return RunAsOneStep([&] { return m_bFixedPart ? PutBack(target) : RebuildInPlace(target); });
+}
+
+bool CPartModifyCommand::RebuildInPlace(const CStoneFrame& target)
+{
+    const int oldFrame = rbFCurrent();
+    const int body = m_partId.body;
+    // The panel's texts replayed on the stone itself: onto the origin, its named dimensions, turns and
+    // attributes; then from the origin onto the target frame.
+    // The first record defines the stone's frame on the origin, the frame that goes onto the target.
+    int origin = 0;
+    for (const CString& record : m_dialog.History()) {
+        if (!SendCommandText(record, 1)) return false;
+        if (!origin) origin = rbFCurrent();
+    }
+    // The target frame on a body of its own for the move, deleted after it.
+    if (!SendCommandText("#F{FID[1]} $selfrm $pop $defbd " + PlaneText(target, false) + " $deffrm3 $selfrm $pop", 1))
+        return false;
+    const int frame = rbFCurrent();
+    int holder = 0;
+    rbFBody(frame, &holder);
+    if (!SendCommandText(FormatString("#F{FID[%d]} #F{FID[%d]} $posbd1", origin, frame), 1) ||
+        !TurnPlacement(frame, body))
+        return false;
+    if (m_bMirrored && !SendCommandText(MirrorText(frame, body), 1)) return false;
+    return SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} #m{0} $delbd "
+                                        "#B{BID[%d]} $compact",
+                                        oldFrame, origin, holder, body),
+                           1);
 }
 
 bool CPartModifyCommand::PutBack(const CStoneFrame& target)
@@ -215,12 +331,7 @@ bool CPartModifyCommand::PutBack(const CStoneFrame& target)
         return false;
     const int part = rbBCurrent();
     if (!TurnPlacement(frame, part)) return false;
-    if (m_bMirrored &&
-        !SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S { #h{Plane[[0,0,0],[1,0,0],"
-                                      "[0,1,0]]} $MirSMatrix $pop } $map $compact",
-                                      frame, part),
-                         1))
-        return false;
+    if (m_bMirrored && !SendCommandText(MirrorText(frame, part), 1)) return false;
     // The stone's shells join the picked stone's body in place of the picked shell; the old work frame is current
     // again.
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #B{BID[%d]} $dup $B2S {#v{Coord[0,0,0]} $cmbshl "

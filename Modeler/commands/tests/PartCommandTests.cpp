@@ -25,6 +25,7 @@
 #include "PartModifyCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
+#include "PartResizePanel.h"
 #include "ResourceIds.h"
 #include "ShellStoneAttributes.h"
 #include "StoneAttributeText.h"
@@ -1053,10 +1054,15 @@ protected:
     {
         PartPlaceCommandTest::SetUp();
         RegisterCommandClass(32723, &CreateCommandOf<CPartModifyCommand>);
+        m_shell = FirstShellOf(m_block);
+    }
+    static int FirstShellOf(int body)
+    {
         int count = 0;
-        int* shells = rbBShell(m_block, &count);
-        m_shell = count ? shells[0] : 0;
+        int* shells = rbBShell(body, &count);
+        const int first = count ? shells[0] : 0;
         db_Free(shells);
+        return first;
     }
     // 32723 started and the block's shell picked; the panel answered by the responder's next step.
     CPartModifyCommand* Modify()
@@ -1096,10 +1102,7 @@ TEST_F(PartModifyCommandTest, ModifiedStoneGoesBackInPlaceOfThePickedShell)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         // Each case starts from the stone the one before left.
-        int count = 0;
-        int* shells = rbBShell(m_block, &count);
-        m_shell = count ? shells[0] : 0;
-        db_Free(shells);
+        m_shell = FirstShellOf(m_block);
         const std::array<double, 6> stone = Box(m_block);
         const double volume = Volume(m_block);
         CStoneFrame frame;
@@ -1172,6 +1175,169 @@ TEST_F(PartModifyCommandTest, LeftHandedStoneIsPutBackMirrored)
     db_Free(shells);
     const std::array<double, 6> box = Box(m_block);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(box[i], stone[i], 1e-6);
+}
+
+// A stone with named dimensions (as a variable part's program leaves it): 100 × 50 × 30 on a frame at x 1500,
+// its width and depth named.
+class VariablePartModifyTest : public PartModifyCommandTest {
+protected:
+    void SetUp() override
+    {
+        PartModifyCommandTest::SetUp();
+        m_stone = AddStone(1500, 100, 50, 30);
+        ASSERT_GT(m_stone, 0);
+        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", m_stone), 1, 0));
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;", 1, 0));
+        for (const auto& [role, name] : {std::pair{1, "幅"}, std::pair{2, "奥行"}})
+            ASSERT_TRUE(m_document->ExecuteCommand(
+                FormatString("#R{RID[%d,%d]} #U{\"%s\"} $SetRName;", m_stone, role, name), 1, 0));
+        m_block = m_stone;
+        m_shell = FirstShellOf(m_stone);
+        // Placed on its frame, as a part is.
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#F{FID[%d]} #m{2} $F2h #S{SH[%d,%d]} $SetSPlane $pop;", rbFCurrent(), m_stone, m_shell), 1, 0));
+        CStoneFrame frame;
+        GetShellStoneFrame(m_stone, m_shell, frame, 0);
+        ASSERT_NEAR(frame.origin[0], 1500, 1e-9);
+    }
+    // The panel's variable list as the modification opens it, its rows' names and values.
+    static std::vector<std::pair<CString, CString>> Rows(CDialogDriver& d)
+    {
+        std::vector<std::pair<CString, CString>> rows;
+        auto* list = dynamic_cast<CPartResizePanel*>(d.Dialog().GetDlgItem(4601));
+        if (!list) return rows;
+        for (int row = 0; row < list->GetItemCount(); ++row)
+            rows.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+        return rows;
+    }
+    static void Alter(CDialogDriver& d, int row, const char* value)
+    {
+        auto* list = dynamic_cast<CPartResizePanel*>(d.Dialog().GetDlgItem(4601));
+        ASSERT_NE(list, nullptr);
+        list->SetRowValue(row, value);
+    }
+    int m_stone = 0;
+};
+
+// The named dimensions are shown with their values and changed; the stone is rebuilt at the new sizes where it
+// stood, as one step, and keeps its names for the next change.
+TEST_F(VariablePartModifyTest, NamedDimensionsRebuildThePlacedStoneInPlace)
+{
+    const std::array<double, 6> before = Box(m_stone);
+    const std::vector<int> bodies = LiveBodies();
+    void* node = trGetCurrentNode();
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        EXPECT_EQ(Rows(d), (std::vector<std::pair<CString, CString>>{{"幅", "100.00"}, {"奥行", "50.00"}}));
+        Alter(d, 0, "120");
+        Alter(d, 1, "80");
+        d.Click(IDOK);
+    });
+    ASSERT_NE(Modify(), nullptr);
+    EXPECT_EQ(CCommandManager::GetCommand(0)->GetStep(), 5) << "waiting for the next stone";
+    EXPECT_EQ(LiveBodies(), bodies) << "rebuilt in its own body, nothing added";
+    EXPECT_NEAR(Volume(m_stone), 120.0 * 80 * 30, 1e-3);
+    const std::array<double, 6> box = Box(m_stone);
+    EXPECT_NEAR(box[3] - box[0], 120, 1e-6);
+    EXPECT_NEAR(box[4] - box[1], 80, 1e-6);
+    EXPECT_NEAR(box[2], before[2], 1e-6) << "on the same ground";
+    EXPECT_NEAR(box[0] + box[3], before[0] + before[3], 1e-6) << "about its own frame";
+    EXPECT_NEAR(box[1] + box[4], before[1] + before[4], 1e-6);
+    EXPECT_EQ(Shells(m_stone), 1);
+    // The kit rebuilds from the altered dimension on; the stone as it was stays in the history before.
+    void* after = trGetCurrentNode();
+    ASSERT_NE(after, node);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#N{NID[%d,%d]} $goto;", trGetStage(node), trGetStep(node)), 1, 0));
+    EXPECT_NEAR(Volume(m_stone), 100.0 * 50 * 30, 1e-3);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#N{NID[%d,%d]} $goto;", trGetStage(after), trGetStep(after)), 1, 0));
+    EXPECT_NEAR(Volume(m_stone), 120.0 * 80 * 30, 1e-3);
+    // Picked again, the stone shows its new values.
+    std::vector<std::pair<CString, CString>> again;
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        again = Rows(d);
+        d.Click(IDCANCEL);
+    });
+    m_shell = FirstShellOf(m_stone);
+    CCommandManager::DeleteAll();
+    ASSERT_NE(Modify(), nullptr);
+    EXPECT_EQ(again, (std::vector<std::pair<CString, CString>>{{"幅", "120.00"}, {"奥行", "80.00"}}));
+    CCommandManager::DeleteAll();
+    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no copy of the model stays";
+}
+
+// Put at a picked point, or turned in the panel, the rebuilt stone moves or turns once; each case modifies the
+// stone the one before left.
+TEST_F(VariablePartModifyTest, RebuiltStoneGoesToAPickedPointOrTurns)
+{
+    const struct {
+        const char* what;
+        const char* width;
+        int button;   // 4203 turns by 90 first; 0 none
+        int close;    // IDOK, or 4209 and a pick at 2000, 0, 0
+        double xExtent, yExtent, centre;
+    } cases[] = {
+        {"at a picked point", "120", 0, 4209, 120, 50, 2000},
+        {"turned", "150", 4203, IDOK, 50, 150, 2000},
+    };
+    const std::array<double, 6> before = Box(m_stone);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_shell = FirstShellOf(m_stone);
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            Alter(d, 0, c.width);
+            d.Type(4101, "90");
+            if (c.button) d.Click(c.button);
+            d.Click(c.close);
+        });
+        CPartModifyCommand* command = Modify();
+        ASSERT_NE(command, nullptr);
+        if (c.close == 4209) PickPoint(*command, 0, CCoord(2000, 0, 0));
+        EXPECT_EQ(command->GetStep(), 5);
+        CCommandManager::DeleteAll();
+        EXPECT_NEAR(Volume(m_stone), c.xExtent * c.yExtent * 30, 1e-3);
+        const std::array<double, 6> box = Box(m_stone);
+        EXPECT_NEAR(box[3] - box[0], c.xExtent, 1e-6);
+        EXPECT_NEAR(box[4] - box[1], c.yExtent, 1e-6);
+        EXPECT_NEAR((box[0] + box[3]) / 2, c.centre, 1e-6);
+        EXPECT_NEAR(box[2], before[2], 1e-6);
+    }
+}
+
+// The modification whose texts the kit refuses where the name says.
+class RefusingModify : public CPartModifyCommand {
+public:
+    explicit RefusingModify(int id) : CPartModifyCommand(id) {}
+    int SendCommandText(const CString& text, int update) override
+    {
+        // A body that does not exist: the kit refuses the text as it would refuse the real one.
+        if (text.find("$SetBPlane") != std::string::npos)
+            return CPartModifyCommand::SendCommandText("#B{BID[9999]} $compact", update);
+        return CPartModifyCommand::SendCommandText(text, update);
+    }
+};
+
+// A refused text takes the model and its history back to where they were, told once.
+TEST_F(VariablePartModifyTest, ARefusedRebuildLeavesModelAndHistoryAsBefore)
+{
+    RegisterCommandClass(32723, &CreateCommandOf<RefusingModify>);
+    const std::array<double, 6> before = Box(m_stone);
+    void* node = trGetCurrentNode();
+    const int frame = rbFCurrent();
+    const std::size_t messages = Boxes().size();
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        Alter(d, 0, "120");
+        d.Click(IDOK);
+    });
+    ASSERT_NE(Modify(), nullptr);
+    EXPECT_EQ(CCommandManager::GetCommand(0)->GetStep(), 5);
+    EXPECT_EQ(Boxes().size(), messages + 1) << "told once";
+    EXPECT_EQ(trGetCurrentNode(), node);
+    EXPECT_EQ(rbFCurrent(), frame);
+    EXPECT_NEAR(Volume(m_stone), 100.0 * 50 * 30, 1e-3);
+    const std::array<double, 6> box = Box(m_stone);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(box[i], before[i], 1e-6);
+    CCommandManager::DeleteAll();
 }
 
 class PartReplaceCommandTest : public PartPlaceCommandTest {
