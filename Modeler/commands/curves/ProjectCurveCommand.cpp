@@ -3,7 +3,6 @@
 #include "DivideFaceByProjectionCommand.h"
 #include "DlgProjection.h"
 #include "Formcore.h"
-#include "KernelText.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
@@ -131,9 +130,7 @@ void CProjectCurveCommand::NextStep(unsigned code)
 
 std::optional<CString> CProjectCurveCommand::CommandText()
 {
-    double d[3];
-    if (!ProjectionDirection(m_direction, m_nDirection, m_bSelectFrame, m_dVector, d)) return std::nullopt;
-    const auto direction = KernelCoord('u', d);
+    const auto direction = ProjectionDirection(m_direction, m_nDirection, m_bSelectFrame, m_dVector);
     if (!direction) return std::nullopt;
     CString faces, curves;
     m_faces.GetCommandText(faces);

@@ -101,8 +101,8 @@ bool DropCoincidentDirectionPoint(CPickArgument& direction)
     return true;
 }
 
-bool ProjectionDirection(const CPickArgument& direction, int code, int selectFrame, const double vector[3],
-                         double unit[3])
+std::optional<std::string> ProjectionDirection(const CPickArgument& direction, int code, int selectFrame,
+                                               const double vector[3])
 {
     double d[3] = {0, 0, 0};
     if (code <= 2) {
@@ -110,7 +110,7 @@ bool ProjectionDirection(const CPickArgument& direction, int code, int selectFra
         if (selectFrame && frame.body > 0) FrameAxisInCurrentFrame(frame.body, code, d);
         else d[code] = 1.0;
     } else if (code == kTwoPointDirection) {
-        if (direction.GetPickCount() < 2) return false;
+        if (direction.GetPickCount() < 2) return std::nullopt;
         const CCoord a = direction.GetValue(0), b = direction.GetValue(1);
         d[0] = b.x - a.x;
         d[1] = b.y - a.y;
@@ -119,9 +119,9 @@ bool ProjectionDirection(const CPickArgument& direction, int code, int selectFra
         for (int i = 0; i < 3; ++i) d[i] = vector[i];
     }
     const double length = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-    if (!(length > dbEps)) return false;
-    for (int i = 0; i < 3; ++i) unit[i] = d[i] / length;
-    return true;
+    if (!(length > dbEps)) return std::nullopt;
+    for (double& c : d) c /= length;
+    return KernelCoord('u', d);
 }
 
 int CDivideFaceByProjectionCommand::LoadSettings()
@@ -321,9 +321,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
 
 std::optional<CString> CDivideFaceByProjectionCommand::CommandText()
 {
-    double d[3];
-    if (!ProjectionDirection(m_direction, m_nDirection, m_bSelectFrame, m_dVector, d)) return std::nullopt;
-    const auto direction = KernelCoord('u', d);
+    const auto direction = ProjectionDirection(m_direction, m_nDirection, m_bSelectFrame, m_dVector);
     if (!direction) return std::nullopt;
     CString faces, curves;
     m_faces.GetCommandText(faces);

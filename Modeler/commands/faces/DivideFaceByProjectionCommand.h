@@ -7,6 +7,7 @@
 #include "PickArgument.h"
 
 #include <optional>
+#include <string>
 
 // What the projections share. Their settings ("Project Direction", "Select Frame", "Project Vector X" to "Z") under
 // the key.
@@ -18,10 +19,10 @@ bool EnterProjectionDirection(CPickArgument& direction, int code, int selectFram
 int ProjectionDirectionPrompt(const CPickArgument& direction);
 // Two coincident direction points: the second is dropped with a beep; true when it was.
 bool DropCoincidentDirectionPoint(CPickArgument& direction);
-// The unit direction in the current work frame by the code (the axis of the picked frame with selectFrame); false
-// when it has no length.
-bool ProjectionDirection(const CPickArgument& direction, int code, int selectFrame, const double vector[3],
-                         double unit[3]);
+// The unit direction in the current work frame by the code (the axis of the picked frame with selectFrame) as the
+// kernel's direction word "#u{...}"; none when it has no length.
+std::optional<std::string> ProjectionDirection(const CPickArgument& direction, int code, int selectFrame,
+                                               const double vector[3]);
 
 class CDivideFaceByProjectionCommand : public CModelCommand {
 public:
