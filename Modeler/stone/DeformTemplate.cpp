@@ -1,6 +1,7 @@
 #include "DeformTemplate.h"
 
 #include "Cp932.h"
+#include "FileReplace.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
 
@@ -98,16 +99,11 @@ std::vector<std::string> TextLines(const std::string& text)
     return lines;
 }
 
-// Replaces the file at path by the bytes; false when it cannot be made or written whole.
+// Replaces the file at path by the bytes, the old file staying whole until the new one is written; false when
+// it cannot be made or written whole.
 bool ReplaceFile(const CString& path, const std::string& bytes)
 {
-    if (path.IsEmpty()) return false;
-    std::remove(path.c_str());
-    std::ofstream out(path.c_str(), std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    return bool(out);
+    return !path.IsEmpty() && AfxWriteFileReplacing(path.c_str(), bytes.data(), bytes.size());
 }
 
 std::string Reference(const char* word, const CId& id)

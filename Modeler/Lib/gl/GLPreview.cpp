@@ -22,7 +22,7 @@ BEGIN_MESSAGE_MAP(CGLPreview, CWnd)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CGLPreview::CGLPreview(CWnd* parent) : m_pParent(parent), m_nDrawStyle(GLU_FILL)
+CGLPreview::CGLPreview(CWnd* parent) : m_pParent(parent)
 {
     CRect client;
     parent->GetClientRect(&client);
@@ -50,12 +50,12 @@ int CGLPreview::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_nList = glGenLists(1);
     glNewList(m_nList, GL_COMPILE);
     GLUquadric* side = gluNewQuadric();
-    gluQuadricDrawStyle(side, GLenum(m_nDrawStyle));
+    gluQuadricDrawStyle(side, GLU_FILL);
     gluCylinder(side, 1.0, 0.7, 1.0, 32, 5);
     gluDeleteQuadric(side);
     glTranslated(0, 0, 1);
     GLUquadric* lid = gluNewQuadric();
-    gluQuadricDrawStyle(lid, GLenum(m_nDrawStyle));
+    gluQuadricDrawStyle(lid, GLU_FILL);
     gluDisk(lid, 0.0, 0.7, 32, 1);
     gluDeleteQuadric(lid);
     glEndList();

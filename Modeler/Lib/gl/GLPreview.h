@@ -39,6 +39,5 @@ private:
     CWnd* m_pParent = nullptr;
     std::unique_ptr<CGLRender> m_pRender;
     unsigned int m_nList = 0;
-    int m_nDrawStyle = 0;
     CMaterial m_material;
 };

@@ -1,13 +1,14 @@
 #include "CurveAnalysisCommands.h"
 
+#include "CommandSettings.h"
 #include "DlgCurveDisplay.h"
 #include "DlgResultText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "MeasureCommands.h"
-#include "Registry.h"
 #include "SurfaceAnalysisCommands.h"
 #include "SystemSettings.h"
 
@@ -39,36 +40,13 @@ void EdgeEnd(const CId& pick, int out[2])
     out[1] = pick.sub;
 }
 
-void ReadShared(const std::string& key, int& divide, double* factor, double& length)
-{
-    CRegistry registry;
-    divide = 1;
-    length = 0.0;
-    registry.ReadInt(key.c_str(), "Divide Number", &divide);
-    if (factor) {
-        *factor = 1.0;
-        registry.ReadDouble(key.c_str(), "Factor", factor);
-    }
-    registry.ReadDouble(key.c_str(), "Length", &length);
-}
-
-void WriteShared(const std::string& key, int divide, const double* factor, double length)
-{
-    CRegistry registry;
-    registry.WriteInt(key.c_str(), "Divide Number", divide);
-    if (factor) registry.WriteDouble(key.c_str(), "Factor", *factor);
-    registry.WriteDouble(key.c_str(), "Length", length);
-}
 
 }  // namespace
 
 void EraseAnalysisDrawings(int kind)
 {
     if (!dr_Erase) return;
-    const int model = rbMCurrent();
-    const int bodies = rbMBodyNumber(model);
-    for (int body = 1; body <= bodies; ++body) {
-        if (rbBInStatus(body) != kLive) continue;
+    for (int body : LiveBodyNumbers()) {
         if (kind == kBodyTag) {
             dr_Erase(kAnalysisGroup, kind, body, 0);
             continue;
@@ -105,16 +83,16 @@ CCurvatureCommand::~CCurvatureCommand()
 
 int CCurvatureCommand::LoadSettings()
 {
-    ReadShared(m_strKey, m_nDivide, &m_dFactor, m_dLength);
     m_nMode = 0;
-    CRegistry().ReadInt(m_strKey.c_str(), "Display Mode", &m_nMode);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Factor", &m_dFactor}, {"Length", &m_dLength},
+                                   {"Display Mode", &m_nMode}});
     return 1;
 }
 
 int CCurvatureCommand::SaveSettings()
 {
-    WriteShared(m_strKey, m_nDivide, &m_dFactor, m_dLength);
-    CRegistry().WriteInt(m_strKey.c_str(), "Display Mode", m_nMode);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Factor", &m_dFactor}, {"Length", &m_dLength},
+                                    {"Display Mode", &m_nMode}});
     return 1;
 }
 
@@ -185,13 +163,13 @@ CTangentDisplayCommand::~CTangentDisplayCommand()
 
 int CTangentDisplayCommand::LoadSettings()
 {
-    ReadShared(m_strKey, m_nDivide, &m_dFactor, m_dLength);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Factor", &m_dFactor}, {"Length", &m_dLength}});
     return 1;
 }
 
 int CTangentDisplayCommand::SaveSettings()
 {
-    WriteShared(m_strKey, m_nDivide, &m_dFactor, m_dLength);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Factor", &m_dFactor}, {"Length", &m_dLength}});
     return 1;
 }
 
@@ -222,13 +200,13 @@ CFrenetFrameCommand::~CFrenetFrameCommand()
 
 int CFrenetFrameCommand::LoadSettings()
 {
-    ReadShared(m_strKey, m_nDivide, nullptr, m_dLength);
+    ReadCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Length", &m_dLength}});
     return 1;
 }
 
 int CFrenetFrameCommand::SaveSettings()
 {
-    WriteShared(m_strKey, m_nDivide, nullptr, m_dLength);
+    WriteCommandSettings(m_strKey, {{"Divide Number", &m_nDivide}, {"Length", &m_dLength}});
     return 1;
 }
 

@@ -13,6 +13,7 @@
 #include "KitEdits.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "ModelerApp.h"
 
 #include <algorithm>
@@ -248,9 +249,7 @@ int CSurfaceContinuityCommand::OnLButtonDown(int x, int y)
 void CSurfaceContinuityCommand::OnCancel()
 {
     if (dr_Draw) {
-        const int bodies = rbMBodyNumber(rbMCurrent());
-        for (int body = 1; body <= bodies; ++body) {
-            if (rbBInStatus(body) != kLive) continue;
+        for (int body : LiveBodyNumbers()) {
             for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge)
                 if (rbEStatus(body, edge) == kLive) dr_Draw(kEdgeTag, body, edge, nullptr);
         }

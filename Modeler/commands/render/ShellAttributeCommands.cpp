@@ -4,6 +4,7 @@
 #include "CommandSettings.h"
 #include "DisplayList.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "Loop.h"
 #include "MaterialListDialogs.h"
 #include "MirrorBody.h"
@@ -95,10 +96,7 @@ BOOL CShellAttribute2Command::RunList(std::vector<CString>& texts)
     CDisplayList* list = GetDisplayList();
     CRenderMaterialPropertyList* materials = GetMaterialList();
     if (!materials) return FALSE;
-    int bodies = 0;
-    rbMBodyNumber(rbMCurrent(), &bodies);
-    for (int number = 1; number <= bodies; ++number) {
-        if (rbBInStatus(number) != 1) continue;
+    for (int number : LiveBodyNumbers()) {
         const auto* body = dynamic_cast<const CBody*>(list->FindElement(ELEM_BODY, number, 0));
         if (!body) continue;
         for (CElement* element : body->shells.Elements()) {

@@ -3,6 +3,7 @@
 // template, its description and its picture written and read back, byte for byte where the layout is fixed.
 #include "Cp932.h"
 #include "DeformTemplate.h"
+#include "testing/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,20 @@ TEST_F(DeformTemplateTest, WrittenTemplateReadsBackEqualInCp932WithCrLf)
     const std::unique_ptr<CDeformFunction> expected = HeightFunction();
     expected->m_strComment = "上の面\r\n\r\n下の面\r\n";
     EXPECT_TRUE(read.m_aFunctions[0]->IsEqual(*expected));
+}
+
+TEST_F(DeformTemplateTest, AFailedSaveLeavesTheEarlierTemplateWhole)
+{
+    CDeformTemplate written;
+    written.SetPaths((m_folder / "台石.WJL").string().c_str());
+    written.m_aFunctions.push_back(HeightFunction());
+    ASSERT_EQ(written.SaveTemplate(), 1);
+    const std::string before = FileBytes(written.m_strStrPath);
+    written.m_aFunctions.push_back(HeightFunction());
+    int saved = 1;
+    WithFileSizeLimit(16, [&] { saved = written.SaveTemplate(); });
+    EXPECT_EQ(saved, 0) << "the disk took no more than a few bytes";
+    EXPECT_EQ(FileBytes(written.m_strStrPath), before);
 }
 
 TEST(DeformFunctionEquality, CopiesAreEqualAndEachChangeIsSeen)

@@ -6,7 +6,6 @@ CRenderLightHolder::CRenderLightHolder() : CRenderSettingsHolder(1453) {}
 
 void CRenderLightHolder::SetCommand(CLightSetupCommand* command)
 {
-    m_pCommand = command;
     m_pOwner = command;
     m_sheet.SetOwner(command);
 }
@@ -22,16 +21,9 @@ BOOL CRenderLightHolder::OnInitDialog()
     SetWindowText("光源詳細設定");
     m_sheet.Create(GetDlgItem(6010));
     m_sheet.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-    GetWindowRect(&m_rcFull);
-    ScreenToClient(&m_rcFull);
-    m_rcFull.OffsetRect(m_rcFull.left < 0 ? -m_rcFull.left : 0, m_rcFull.top < 0 ? -m_rcFull.top : 0);
     m_sheet.Exchange(FALSE);
     m_sheet.ShowPanel();
     m_sheet.ShowWindow(SW_SHOW);
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, window.left, window.top, m_rcFull.Width(), m_rcFull.Height(), SWP_NOZORDER);
-    m_bInitialised = 1;
     return TRUE;
 }
 

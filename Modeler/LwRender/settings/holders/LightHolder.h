@@ -23,8 +23,5 @@ protected:
     BOOL OnInitDialog() override;
     void PostNcDestroy() override;
 
-    CLightSetupCommand* m_pCommand = nullptr;
     CRenderLightSheet_Big m_sheet;
-    int m_bInitialised = 0;
-    CRect m_rcFull;
 };

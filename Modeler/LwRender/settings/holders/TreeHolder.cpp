@@ -20,14 +20,8 @@ BOOL CRenderTreeHolder::OnInitDialog()
     CRenderSettingsHolder::OnInitDialog();
     m_sheet.Create(GetDlgItem(8217));
     m_sheet.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-    GetWindowRect(&m_rcFull);
-    ScreenToClient(&m_rcFull);
-    m_rcFull.OffsetRect(m_rcFull.left < 0 ? -m_rcFull.left : 0, m_rcFull.top < 0 ? -m_rcFull.top : 0);
     m_sheet.Exchange(FALSE);
     m_sheet.ShowWindow(SW_SHOW);
-    CRect window;
-    GetWindowRect(&window);
-    SetWindowPos(nullptr, window.left, window.top, m_rcFull.Width(), m_rcFull.Height(), SWP_NOZORDER);
     return TRUE;
 }
 

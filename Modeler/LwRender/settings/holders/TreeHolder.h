@@ -24,5 +24,4 @@ protected:
     void PostNcDestroy() override;
 
     CRenderTreeSheet m_sheet;
-    CRect m_rcFull;
 };

@@ -109,8 +109,7 @@ double CRenderTreePage::ReadEdit(int id)
 {
     CString text;
     GetDlgItemText(id, text);
-    if (text == "-") text = "0.0";
-    return double(float(std::atof(text.c_str())));
+    return ParseAxisValue(text);
 }
 
 void CRenderTreePage::OnValueChange(UINT nID)

@@ -152,7 +152,7 @@ void CRenderSealCategory_Seal_Image3::OnTransparencyPick()
             }
         }
     }
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image3::OnReverse()
@@ -176,7 +176,7 @@ void CRenderSealCategory_Seal_Image3::OnReverse()
     } else {
         m_pColor->reverseBlackAndWhite = 0;
     }
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image3::OnPathTyped()
@@ -185,11 +185,11 @@ void CRenderSealCategory_Seal_Image3::OnPathTyped()
     if (!m_strImagePath.IsEmpty() && IsSealImageName(m_strImagePath) && SealFileReadable(m_strImagePath)) {
         m_pColor->imagePath.SetFullPath(m_strImagePath);
         m_pColor->type = CRenderMaterialPropertyColor::kWrappedImage;
-        RequestPreviewUpdate();
+        RepaintHostPreview();
         ApplyImageSize();
         return;
     }
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image3::OnBrowse()
@@ -203,7 +203,7 @@ void CRenderSealCategory_Seal_Image3::OnBrowse()
     m_bReady = 0;
     UpdateData(FALSE);
     m_bReady = ready;
-    RequestPreviewUpdate();
+    RepaintHostPreview();
     ApplyImageSize();
 }
 
@@ -229,7 +229,7 @@ void CRenderSealCategory_Seal_Image3::OnFit()
         m_pOwner->ShowGuideFeedback();
         m_pOwner->EndGuideEdit(1);
     }
-    RequestPreviewUpdate();
+    RepaintHostPreview();
     m_bReady = 1;
 }
 
@@ -247,7 +247,7 @@ void CRenderSealCategory_Seal_Image3::OnWidthChange()
         }
         space.m_fWidth = float(w);
     });
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image3::OnHeightChange()
@@ -264,7 +264,7 @@ void CRenderSealCategory_Seal_Image3::OnHeightChange()
         }
         space.m_fHeight = float(h);
     });
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image3::OnKeepAspect()

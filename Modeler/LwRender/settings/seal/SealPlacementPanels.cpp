@@ -146,12 +146,6 @@ void CRenderSealPlacementCategory::Reload()
     m_bInExchange = 0;
 }
 
-void CRenderSealPlacementCategory::RequestPreviewUpdate()
-{
-    CWnd* place = GetParent();
-    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
-}
-
 void CRenderSealPlacementCategory::ReGuide(const std::function<void()>& change)
 {
     if (m_pOwner) m_pOwner->HideGuideFeedback();
@@ -171,7 +165,7 @@ void CRenderSealPlacementCategory::OnOriginChange(UINT nID)
         (nID == kOriginX ? origin.x : nID == kOriginZ ? origin.z : origin.y) = value;
         m_pTextureSpace->m_vCenter = origin;
     });
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnAngleChange()
@@ -186,7 +180,7 @@ void CRenderSealPlacementCategory::OnAngleChange()
         m_pTextureSpace->RebuildFrame();
     });
     Reload();
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnReGuide()
@@ -194,7 +188,7 @@ void CRenderSealPlacementCategory::OnReGuide()
     if (!m_bReady || !m_pTextureSpace) return;
     ReGuide([] {});
     Reload();
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnNormalChange()
@@ -202,32 +196,32 @@ void CRenderSealPlacementCategory::OnNormalChange()
     if (!m_bReady || !m_pTextureSpace) return;
     ReGuide([&] { m_pTextureSpace->RebuildFrameFromNormal(); });
     Reload();
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnPlaceFocus()
 {
     if (m_pOwner) m_pOwner->BeginGuideEdit(0);
-    if (m_bReady) RequestPreviewUpdate();
+    if (m_bReady) RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnPlaceBlur()
 {
     if (m_pOwner) m_pOwner->EndGuideEdit(0);
-    if (m_bReady) RequestPreviewUpdate();
+    if (m_bReady) RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnSizeFocus()
 {
     if (m_pOwner) m_pOwner->BeginGuideEdit(1);
-    if (m_bReady) RequestPreviewUpdate();
+    if (m_bReady) RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnSizeBlur()
 {
     if (m_bReady) Reload();
     if (m_pOwner) m_pOwner->EndGuideEdit(1);
-    if (m_bReady) RequestPreviewUpdate();
+    if (m_bReady) RepaintHostPreview();
 }
 
 void CRenderSealPlacementCategory::OnSliderButtonDown(UINT, CPoint, CWnd*)
@@ -270,7 +264,7 @@ void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
             WriteSize(kHeight, space.m_fHeight);
         }
     });
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnHeightChange()
@@ -286,7 +280,7 @@ void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnHeightChange()
             WriteSize(kWidth, space.m_fWidth);
         }
     });
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnKeepAspect()

@@ -28,7 +28,6 @@ public:
     // TRUE: the controls into the texture space; FALSE: the texture space into the controls.
     virtual void Exchange(BOOL store);
     // The page that hosts the panel's place marks its previews out of date.
-    void RequestPreviewUpdate();
     // The number of an origin box: a lone "-" is 0.
     static double ParseCoordinateText(const CString& text);
     // The plane's turn about its normal in 0 to 360.

@@ -37,12 +37,6 @@ BOOL CRenderSealReducedCategory::OnInitDialog()
     return TRUE;
 }
 
-void CRenderSealReducedCategory::RequestPreviewUpdate()
-{
-    CWnd* place = GetParent();
-    if (auto* page = dynamic_cast<CRenderPreviewHost*>(place ? place->GetParent() : nullptr)) page->RepaintPreview(TRUE);
-}
-
 void CRenderSealReducedCategory::WriteMask()
 {
     CBitmapMask mask;
@@ -74,7 +68,7 @@ void CRenderSealReducedCategory::OnPathTyped()
     GetDlgItemText(kImagePath, path);
     m_strImagePath = path;
     TakePicture(path, CString());
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealReducedCategory::OnBrowse()
@@ -86,7 +80,7 @@ void CRenderSealReducedCategory::OnBrowse()
     m_bReady = 0;
     SetDlgItemText(kImagePath, m_strImagePath.c_str());
     m_bReady = 1;
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 IMPLEMENT_DYNCREATE(CRenderSealCategory_Seal_Image, CRenderBaseCategory)
@@ -116,7 +110,7 @@ void CRenderSealCategory_Seal_Image::OnTransparencyCheck()
     const BOOL checked = IsDlgButtonChecked(kTransparencyCheck);
     GetDlgItem(kColourButton)->EnableWindow(checked);
     if (checked && SealFileReadable(m_strImagePath)) WriteMask();
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }
 
 void CRenderSealCategory_Seal_Image::OnColourButton()
@@ -125,7 +119,7 @@ void CRenderSealCategory_Seal_Image::OnColourButton()
     if (dialog.DoModal() != IDOK) return;
     m_crTransparency = dialog.GetColor();
     m_swatch.SetColor(m_crTransparency);
-    RequestPreviewUpdate();
+    RepaintHostPreview();
     OnTransparencyCheck();
 }
 
@@ -170,5 +164,5 @@ void CRenderSealCategory_Seal_Image2::OnTransparencyCheck()
             WriteMask();
         }
     }
-    RequestPreviewUpdate();
+    RepaintHostPreview();
 }

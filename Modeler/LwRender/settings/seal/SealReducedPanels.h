@@ -21,7 +21,6 @@ public:
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
     // The page that hosts the panel's place marks its previews out of date.
-    void RequestPreviewUpdate();
 
     CStoneAttributeCommand* m_pOwner = nullptr;
     CRenderMaterialPropertyColor* m_pColor = nullptr;
