@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <BRepBndLib.hxx>
@@ -283,6 +285,7 @@ try {
     std::vector<TopoDS_Face> faces(static_cast<std::size_t>(n));
     std::vector<char> planar(static_cast<std::size_t>(n), 0);
     std::vector<MeshGroup> groups;
+    std::map<std::pair<double, double>, std::size_t> groupOf;   // deflection and angle: the group's index
     const int errorBefore = dbErrCode;
     for (int i = 0; i < n; ++i) {
         done[i] = 0;
@@ -293,12 +296,11 @@ try {
             if (!faces[k].IsNull()) {
                 planar[k] = isPlanar(faces[k]);
                 const IMeshTools_Parameters parameters = meshParameters(faces[k], planar[k], count, tol, flags);
-                auto group = std::find_if(groups.begin(), groups.end(), [&](const MeshGroup& g) {
-                    return g.parameters.Deflection == parameters.Deflection && g.parameters.Angle == parameters.Angle;
-                });
-                if (group == groups.end())
-                    group = groups.insert(groups.end(), MeshGroup{parameters, {}});
-                group->members.push_back(i);
+                const auto [place, added] =
+                    groupOf.try_emplace({parameters.Deflection, parameters.Angle}, groups.size());
+                if (added)
+                    groups.push_back(MeshGroup{parameters, {}});
+                groups[place->second].members.push_back(i);
             }
         } catch (const Standard_Failure&) {
             faces[k].Nullify();
