@@ -1,6 +1,7 @@
 #include "RenderMaterialPropertyBase.h"
 
 #include "DisplayTables.h"
+#include "GLViewport.h"
 #include "GuideGeometry.h"
 #include "KitModel.h"
 
@@ -119,6 +120,57 @@ void CRenderMaterialPropertyBaseDrag::GuideFromFeedback()
         return;
     displayList->RemoveRubberBand(guide);
     displayList->AddAnnotation(guide);
+}
+
+namespace {
+
+// The work-plane point under the window point and the line of sight through it.
+void SightAt(CGLViewport* view, int x, int y, CCoord& point, CLine& ray)
+{
+    point = view->ScreenToWorkPlane(x, y);
+    const GLRay sight = view->MakePickRay(point);
+    ray = CLine(sight.start, sight.end);
+}
+
+}  // namespace
+
+int CRenderMaterialPropertyBaseDrag::BeginGuideDrag(CGLViewport* view, int x, int y, const CIdArray& hits)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (dragging) return 1;
+    CCoord point;
+    CLine ray;
+    SightAt(view, x, y, point, ray);
+    guide->BeginDrag(hits, ray, point);
+    dragging = 1;
+    return 1;
+}
+
+int CRenderMaterialPropertyBaseDrag::DragGuide(CGLViewport* view, UINT flags, int x, int y)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (!dragging) return 1;
+    if (!(flags & 1)) return EndGuideDrag(view, flags, x, y);
+    CCoord point;
+    CLine ray;
+    SightAt(view, x, y, point, ray);
+    guide->Drag(flags, ray, point);
+    return 1;
+}
+
+int CRenderMaterialPropertyBaseDrag::EndGuideDrag(CGLViewport* view, UINT flags, int x, int y)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (!dragging) return 1;
+    CCoord point;
+    CLine ray;
+    SightAt(view, x, y, point, ray);
+    guide->EndDrag(flags, ray, point);
+    dragging = 0;
+    return 1;
 }
 
 void CRenderMaterialPropertyBaseDrag::DrawGuide(CGLViewport* view)
