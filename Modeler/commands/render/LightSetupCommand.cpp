@@ -323,30 +323,19 @@ int CLightSetupCommand::OnLButtonDown(int x, int y)
     return 1;
 }
 
-void CLightSetupCommand::OnMouseMove(int flags, int x, int y)
+void CLightSetupCommand::MoveDraggedPoint(const CCoord& place)
 {
-    CCoord moved;
-    if (!TrackItemDrag(flags, x, y, moved)) return;
     CRenderLightProperty* light = GetCurrentItem();
     if (!light) return;
-    (m_bDragPosition ? light->location : light->target) = moved;
+    (m_bDragPosition ? light->location : light->target) = place;
     light->UpdateGuide();
 }
 
-int CLightSetupCommand::OnLButtonUp(int flags, int x, int y)
+void CLightSetupCommand::OnItemDropped()
 {
-    if (!m_bItemDrag) return 0;
-    OnMouseMove(flags | MK_LBUTTON, x, y);
     if (CRenderLightProperty* light = GetCurrentItem()) light->DestroyShader();
-    EndItemDrag();
     if (m_pLightHolder) m_pLightHolder->UpdateFromLight(FALSE);
     SettingsChanged();
-    return 0;
-}
-
-void CLightSetupCommand::DrawFeedback(CModelerView* view, int)
-{
-    DrawItemDrag(view);
 }
 
 void CLightSetupCommand::HideGuideFeedback()

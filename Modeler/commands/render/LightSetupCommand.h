@@ -31,12 +31,8 @@ public:
     int ToggleParamSheet() override;
     int GetContextMenuRow() override { return 10; }
 
-    // A handle under the pointer starts its drag; the pointer moves it; the release puts the light
-    // there and the holder's page shows it.
+    // A handle under the pointer starts its drag.
     int OnLButtonDown(int x, int y) override;
-    void OnMouseMove(int flags, int x, int y) override;
-    int OnLButtonUp(int flags, int x, int y) override;
-    void DrawFeedback(CModelerView* view, int show) override;
     // The dragged light's feedback erased and drawn again around a change of a placed light.
     void HideGuideFeedback() override;
     void ShowGuideFeedback() override;
@@ -78,6 +74,9 @@ protected:
     void ReplaceLights(const CRenderLightSet& set);
     void SaveLights();
     void RestoreLights();
+    // The dragged handle's light moves; once dropped its page shows it.
+    void MoveDraggedPoint(const CCoord& place) override;
+    void OnItemDropped() override;
     // The light's guide drawn as the drag's feedback (hidden again when drawn twice).
     void DrawDragFeedback();
 

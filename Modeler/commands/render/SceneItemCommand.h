@@ -134,6 +134,30 @@ protected:
 
     // ---- the drag of an item in the view
 
+public:
+    // While a drag runs: the pointer moves the dragged point (MoveDraggedPoint); the release puts it
+    // there (OnItemDropped); the guide follows as the feedback.
+    void OnMouseMove(int flags, int x, int y) override
+    {
+        CCoord moved;
+        if (TrackItemDrag(flags, x, y, moved)) MoveDraggedPoint(moved);
+    }
+    int OnLButtonUp(int flags, int x, int y) override
+    {
+        if (!m_bItemDrag) return 0;
+        OnMouseMove(flags | MK_LBUTTON, x, y);
+        EndItemDrag();
+        OnItemDropped();
+        return 0;
+    }
+    void DrawFeedback(CModelerView* view, int) override { DrawItemDrag(view); }
+
+protected:
+    // The dragged point of the current item to the place (model coordinates), its guide rebuilt.
+    virtual void MoveDraggedPoint(const CCoord& place) = 0;
+    // The drag is over: the holder shows the item's new place.
+    virtual void OnItemDropped() = 0;
+
     // The item of the first annotation under the pointer whose group word (the part of the guide hit)
     // Accept takes, or null; group gets that word.
     template <class Accept>

@@ -196,27 +196,16 @@ int CTreePlacementCommand::OnLButtonDown(int x, int y)
     return 1;
 }
 
-void CTreePlacementCommand::OnMouseMove(int flags, int x, int y)
+void CTreePlacementCommand::MoveDraggedPoint(const CCoord& place)
 {
-    CCoord moved;
-    if (!TrackItemDrag(flags, x, y, moved)) return;
     if (CRenderTreeProperty* tree = GetCurrentItem()) {
-        tree->location = moved;
+        tree->location = place;
         tree->UpdateGuide();
     }
 }
 
-int CTreePlacementCommand::OnLButtonUp(int flags, int x, int y)
+void CTreePlacementCommand::OnItemDropped()
 {
-    if (!m_bItemDrag) return 0;
-    OnMouseMove(flags | MK_LBUTTON, x, y);
-    EndItemDrag();
     if (m_pTreeHolder) m_pTreeHolder->UpdateFromTree(FALSE);
     ReloadWorkCopy();
-    return 0;
-}
-
-void CTreePlacementCommand::DrawFeedback(CModelerView* view, int)
-{
-    DrawItemDrag(view);
 }

@@ -21,12 +21,8 @@ public:
     void OnHolderClosed() override;
     int GetContextMenuRow() override { return 10; }
 
-    // A tree's guide under the pointer starts its drag; the pointer moves the tree; the release puts it
-    // there and the holder's page shows it.
+    // A tree's guide under the pointer starts its drag.
     int OnLButtonDown(int x, int y) override;
-    void OnMouseMove(int flags, int x, int y) override;
-    int OnLButtonUp(int flags, int x, int y) override;
-    void DrawFeedback(CModelerView* view, int show) override;
 
     // Makes the tree of the number current and selected, the old one deselected; the holder stores its
     // page into the old tree first and loads from the new one.
@@ -49,6 +45,9 @@ public:
 
 protected:
     void OpenHolder();
+    // The dragged tree moves; once dropped its page shows it.
+    void MoveDraggedPoint(const CCoord& place) override;
+    void OnItemDropped() override;
 
     CRenderTreeProperty m_workCopy;
     CRenderTreeCatalogEntry m_previewEntry;

@@ -499,13 +499,7 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
         placed->ShowGuide();
     }
     holder->UpdateFromLight(FALSE);   // the current light's page shows what was set
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(0.0, 0.0, 600.0));
-    camera.SetOrbit(-90, 50, camera.GetDistance());
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    ASSERT_TRUE(m_view->FitToModel());
-    m_view->Redraw();
+    LookAt(CCoord(0.0, 0.0, 600.0), 50);
     CGLViewport* viewport = m_view->GetViewport();
     const CCoord offset(100.0, 0.0, 0.0);
     const auto shown = [](double millimetres) {

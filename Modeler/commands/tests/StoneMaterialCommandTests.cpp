@@ -217,13 +217,7 @@ TEST_F(StoneMaterialCommandTest, DraggingThePlaneGuideInTheViewChangesTheMapping
 {
     const int body = AddStone(0);
     ASSERT_GT(body, 0);
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(0.0, 0.0, 0.0));
-    camera.SetOrbit(-90, 70, camera.GetDistance());
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    ASSERT_TRUE(m_view->FitToModel());
-    m_view->Redraw();
+    LookAt(CCoord(0.0, 0.0, 0.0), 70);
     CGLViewport* viewport = m_view->GetViewport();
     CRect window;
     m_view->GetClientRect(&window);

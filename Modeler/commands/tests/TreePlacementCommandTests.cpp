@@ -133,13 +133,7 @@ TEST_F(TreePlacementCommandTest, DraggingATreeMovesItOnTheGroundAndItsPageShowsI
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;", 1, 0));
     OpenTreeCommand command;
     ASSERT_EQ(command.OnCommand(), 1);
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(0.0, 0.0, 0.0));
-    camera.SetOrbit(-90, 50, camera.GetDistance());
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    ASSERT_TRUE(m_view->FitToModel());
-    m_view->Redraw();
+    LookAt(CCoord(0.0, 0.0, 0.0), 50);
     CGLViewport* viewport = m_view->GetViewport();
     CRenderTreeProperty& cedar = *Trees()[1];
     const CCoord from = cedar.location;

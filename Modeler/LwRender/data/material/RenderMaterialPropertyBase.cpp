@@ -125,12 +125,15 @@ void CRenderMaterialPropertyBaseDrag::GuideFromFeedback()
 namespace {
 
 // The work-plane point under the window point and the line of sight through it.
-void SightAt(CGLViewport* view, int x, int y, CCoord& point, CLine& ray)
-{
-    point = view->ScreenToWorkPlane(x, y);
-    const GLRay sight = view->MakePickRay(point);
-    ray = CLine(sight.start, sight.end);
-}
+struct Sight {
+    Sight(CGLViewport* view, int x, int y) : point(view->ScreenToWorkPlane(x, y))
+    {
+        const GLRay line = view->MakePickRay(point);
+        ray = CLine(line.start, line.end);
+    }
+    CCoord point;
+    CLine ray;
+};
 
 }  // namespace
 
@@ -139,10 +142,8 @@ int CRenderMaterialPropertyBaseDrag::BeginGuideDrag(CGLViewport* view, int x, in
     auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
     if (!guide || !view) return 0;
     if (dragging) return 1;
-    CCoord point;
-    CLine ray;
-    SightAt(view, x, y, point, ray);
-    guide->BeginDrag(hits, ray, point);
+    const Sight sight(view, x, y);
+    guide->BeginDrag(hits, sight.ray, sight.point);
     dragging = 1;
     return 1;
 }
@@ -153,10 +154,8 @@ int CRenderMaterialPropertyBaseDrag::DragGuide(CGLViewport* view, UINT flags, in
     if (!guide || !view) return 0;
     if (!dragging) return 1;
     if (!(flags & 1)) return EndGuideDrag(view, flags, x, y);
-    CCoord point;
-    CLine ray;
-    SightAt(view, x, y, point, ray);
-    guide->Drag(flags, ray, point);
+    const Sight sight(view, x, y);
+    guide->Drag(flags, sight.ray, sight.point);
     return 1;
 }
 
@@ -165,10 +164,8 @@ int CRenderMaterialPropertyBaseDrag::EndGuideDrag(CGLViewport* view, UINT flags,
     auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
     if (!guide || !view) return 0;
     if (!dragging) return 1;
-    CCoord point;
-    CLine ray;
-    SightAt(view, x, y, point, ray);
-    guide->EndDrag(flags, ray, point);
+    const Sight sight(view, x, y);
+    guide->EndDrag(flags, sight.ray, sight.point);
     dragging = 0;
     return 1;
 }
