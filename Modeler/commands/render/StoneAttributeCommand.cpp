@@ -17,6 +17,8 @@ constexpr int kFaceClasses = 6;
 constexpr int kBodyPrompt = 20785;
 constexpr int kShellPrompt = 20786;
 constexpr int kFacePrompt = 20787;
+constexpr int kHandleCursor = 4;
+constexpr int kArrowCursor = 1;
 // The material page's tabs whose aspects draw a guide.
 constexpr int kColourPage = 0;
 constexpr int kMappingPage = 2;
@@ -262,11 +264,8 @@ int CStoneAttributeCommand::OnLButtonDown(int x, int y)
     if (!m_pHolder || !m_pView || !list || !guide || m_bGuideFeedback || guide->number == 0)
         return CStoneCommand::OnLButtonDown(x, y);
     // Only the hits on the guide itself take part in its drag.
-    CIdArray hits;
     CIdArray own;
-    list->PickAnnotationsAt(x, y, m_pView->GetViewport(), hits);
-    for (int index = 0; index < hits.GetSize(); ++index)
-        if (hits.GetAt(index).model == guide->number) own.ElementAt(own.GetSize()) = hits.GetAt(index);
+    GuideHits(x, y, own);
     if (own.GetSize() == 0) return CStoneCommand::OnLButtonDown(x, y);
     if (!aspect->BeginGuideDrag(m_pView->GetViewport(), x, y, own)) return 0;
     aspect->GuideToFeedback();
@@ -276,9 +275,31 @@ int CStoneAttributeCommand::OnLButtonDown(int x, int y)
     return 0;
 }
 
+void CStoneAttributeCommand::GuideHits(int x, int y, CIdArray& own)
+{
+    CIdArray hits;
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    CPrimitive* guide = aspect ? aspect->GetGuideData() : nullptr;
+    CDisplayList* list = GetDisplayList();
+    if (!guide || !list || !m_pView || guide->number == 0) return;
+    list->PickAnnotationsAt(x, y, m_pView->GetViewport(), hits);
+    for (int index = 0; index < hits.GetSize(); ++index)
+        if (hits.GetAt(index).model == guide->number) own.ElementAt(own.GetSize()) = hits.GetAt(index);
+}
+
 void CStoneAttributeCommand::OnMouseMove(int flags, int x, int y)
 {
     if (!m_bGuideDrag) {
+        // A handle under the free pointer is highlighted, the cursor telling it can be dragged.
+        CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+        if (m_pHolder && m_pView && aspect && !m_bGuideFeedback && !(flags & MK_LBUTTON)) {
+            const int before = aspect->hoveredHandle;
+            CIdArray own;
+            GuideHits(x, y, own);
+            const int handle = aspect->HoverGuide(m_pView->GetViewport(), x, y, own);
+            if ((handle >= 0) != (before >= 0))
+                if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(handle >= 0 ? kHandleCursor : kArrowCursor);
+        }
         CStoneCommand::OnMouseMove(flags, x, y);
         return;
     }

@@ -103,6 +103,8 @@ protected:
     virtual CRenderMaterialPropertyBaseDrag* GuideAspect();
 
 private:
+    // The hits under the pointer on the shown guide of the page.
+    void GuideHits(int x, int y, CIdArray& own);
     // The guide's feedback drawn (drawn twice it is gone).
     void DrawGuideFeedback();
     // The drag's end: the working copy from the guide, the guide back in the view, the pages loaded.

@@ -258,7 +258,14 @@ TEST_F(StoneMaterialCommandTest, DraggingThePlaneGuideInTheViewChangesTheMapping
         const double pixel = std::hypot(c.dp, c.dq) / std::hypot(double(release.x - press.x), double(release.y - press.y));
         ASSERT_LT(pixel, 20.0);
 
+        // The free pointer over a handle highlights it, and away from the guide none.
+        for (const auto& [at, hovered] : {std::pair{CPoint(2, 2), false}, std::pair{press, true}, std::pair{CPoint(2, 2), false},
+                                          std::pair{press, true}}) {
+            command.HandleEvent(m_view, kEventMouseMove, 0, at.x, at.y);
+            EXPECT_EQ(space.hoveredHandle >= 0, hovered) << at.x << ", " << at.y;
+        }
         EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 0) << "no pick of a stone";
+        EXPECT_EQ(space.hoveredHandle, -1) << "the drag takes the highlight off";
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, (press.x + release.x) / 2, (press.y + release.y) / 2);
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
         EXPECT_EQ(space.m_fWidth, 400.0f) << "the working copy changes when the drag ends";

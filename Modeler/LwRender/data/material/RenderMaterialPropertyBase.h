@@ -81,6 +81,9 @@ public:
     int BeginGuideDrag(CGLViewport* view, int x, int y, const CIdArray& hits);
     int DragGuide(CGLViewport* view, UINT flags, int x, int y);
     int EndGuideDrag(CGLViewport* view, UINT flags, int x, int y);
+    // Without a drag: the handle the guide's hits under the pointer name (-1 for none) becomes the
+    // hovered one, drawn highlighted, the one hovered before no longer; the hovered handle.
+    int HoverGuide(CGLViewport* view, int x, int y, const CIdArray& hits);
 
     // The reference made perpendicular to the axis (or the axis to the reference); the angles normalised. 1.
     int AlignReferenceToAxis();
