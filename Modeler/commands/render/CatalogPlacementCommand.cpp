@@ -113,13 +113,12 @@ void CCatalogPlacementCommand::NextStep(unsigned code)
 
 void CCatalogPlacementCommand::DrawFeedback(CModelerView* view, int show)
 {
-    if (!view || !m_pDoc || view->GetDocument() != m_pDoc) return;
-    CRenderTreeProperty cursor(m_template);
-    cursor.location = ToModel(m_ptLast);
-    cursor.SetOwner(m_pDoc->GetDisplayList());
-    cursor.UpdateGuide();
     (void)show;
-    cursor.DrawGuide(view->GetViewport());
+    if (!view || !m_pDoc || view->GetDocument() != m_pDoc) return;
+    // The template's guide at the cursor: its size and turn are the template's since its last rebuild.
+    m_template.SetOwner(m_pDoc->GetDisplayList());
+    m_template.guide.location = ToModel(m_ptLast);
+    m_template.DrawGuide(view->GetViewport());
 }
 
 int CCatalogPlacementCommand::ToggleParamSheet()
@@ -184,6 +183,7 @@ bool CCatalogPlacementCommand::ChooseTemplate()
         m_template.secondText = chosen.secondText;
         m_template.itemPath = panel.GetItemFile();
         m_template.imagePath = chosen.picture.GetFullPath();
+        m_template.UpdateGuide();
         return true;
     }
 }

@@ -14,15 +14,34 @@ namespace {
 
 constexpr int kPrompt = 51111;
 constexpr const char* kStoneGroup = "石材";
+constexpr int kLightGuideSwitch = 19;
+// The pick group words of a light guide's handles.
+constexpr int kPositionHandle = 1;
+constexpr int kTargetHandle = 2;
 
 bool IsFixed(const CRenderLightProperty& light)
 {
     return light.type == LIGHT_AMBIENT || light.type == LIGHT_EYE;
 }
 
+bool IsUserLight(const CRenderLightProperty& light)
+{
+    return !IsFixed(light);
+}
+
+bool HasTarget(const CRenderLightProperty& light)
+{
+    return light.type == LIGHT_DISTANT || light.type == LIGHT_SPOT;
+}
+
+bool IsPlaced(const CRenderLightProperty& light)
+{
+    return HasTarget(light) || light.type == LIGHT_POINT;
+}
+
 }  // namespace
 
-CLightSetupCommand::CLightSetupCommand(int id) : CStoneCommand(id)
+CLightSetupCommand::CLightSetupCommand(int id) : CSceneItemCommand(id)
 {
     m_strCatalogGroup = kStoneGroup;
 }
@@ -44,7 +63,7 @@ int CLightSetupCommand::OnCommand()
     if (m_pLightHolder) return 1;
     m_nCurrentId = -1;
     SaveLights();
-    if (!OpenLightSetup()) CCommandManager::EndCommand();
+    if (!OpenLightSetup()) EndSetup();
     return 0;
 }
 
@@ -86,6 +105,24 @@ CLightSetupCommand::BrowserEnd CLightSetupCommand::RunBrowser(CRenderLightSet& c
 
 void CLightSetupCommand::OpenHolder()
 {
+    if (m_pView) {
+        if (!m_bGuideSwitchSaved) m_nSavedGuideSwitch = m_pView->GetDisplaySwitch(kLightGuideSwitch);
+        m_bGuideSwitchSaved = 1;
+        m_pView->SetDisplaySwitch(kLightGuideSwitch, 1);
+    }
+    if (CDisplayList* list = GetDisplayList())
+        for (int index = 0; index < list->GetLightCount(); ++index)
+            if (CRenderLightProperty* light = list->GetLight(index)) {
+                light->SetOwner(list);
+                light->UpdateGuide();
+                light->ShowGuide();
+            }
+    if (m_pView) m_pView->Invalidate();
+    CreateHolder();
+}
+
+void CLightSetupCommand::CreateHolder()
+{
     auto* holder = new CRenderLightHolder;
     holder->SetCommand(this);
     holder->m_pDisplayList = GetDisplayList();
@@ -101,15 +138,28 @@ void CLightSetupCommand::OnHolderClosed()
     m_pLightHolder = nullptr;
     if (m_pView) m_pView->Invalidate();
     m_nCurrentId = -1;
-    if (!OpenLightSetup()) CCommandManager::EndCommand();
+    if (!OpenLightSetup()) EndSetup();
 }
 
-void CLightSetupCommand::OnCancel()
+void CLightSetupCommand::HideLightGuides()
 {
     if (CDisplayList* list = GetDisplayList())
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
+    if (m_pView && m_bGuideSwitchSaved) m_pView->SetDisplaySwitch(kLightGuideSwitch, m_nSavedGuideSwitch);
+    m_bGuideSwitchSaved = 0;
     if (m_pView) m_pView->Invalidate();
+}
+
+void CLightSetupCommand::EndSetup()
+{
+    HideLightGuides();
+    CCommandManager::EndCommand();
+}
+
+void CLightSetupCommand::OnCancel()
+{
+    HideLightGuides();
     // The holder's close brings the catalogue back once more before the command ends.
     if (m_pLightHolder && m_pLightHolder->m_hWnd) m_pLightHolder->SendMessage(WM_CLOSE);
     CStoneCommand::OnCancel();
@@ -140,12 +190,6 @@ void CLightSetupCommand::ReplaceLights(const CRenderLightSet& set)
     MarkModified();
 }
 
-void CLightSetupCommand::MarkModified()
-{
-    if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
-    if (m_pView) m_pView->Invalidate();
-}
-
 void CLightSetupCommand::RemoveSceneLights()
 {
     CDisplayList* list = GetDisplayList();
@@ -159,20 +203,6 @@ void CLightSetupCommand::RemoveSceneLights()
     }
 }
 
-int CLightSetupCommand::AddItemCopy(const CRenderLightProperty& light)
-{
-    CDisplayList* list = GetDisplayList();
-    if (!list) return -1;
-    auto* copy = new CRenderLightProperty(light);
-    copy->enabled = 1;
-    copy->selected = 0;
-    copy->SetOwner(list);
-    list->AddLight(copy);
-    copy->UpdateGuide();
-    SelectItem(copy->id, TRUE);
-    return copy->id;
-}
-
 int CLightSetupCommand::AddItem(int type, const CString& name)
 {
     CRenderLightProperty light;
@@ -182,12 +212,6 @@ int CLightSetupCommand::AddItem(int type, const CString& name)
     const int id = AddItemCopy(light);
     MarkModified();
     return id;
-}
-
-CRenderLightProperty* CLightSetupCommand::GetCurrentItem()
-{
-    CDisplayList* list = GetDisplayList();
-    return list && m_nCurrentId >= 0 ? list->FindLight(m_nCurrentId) : nullptr;
 }
 
 void CLightSetupCommand::SelectItem(int id, BOOL fromList)
@@ -221,41 +245,10 @@ void CLightSetupCommand::SelectItem(int id, BOOL fromList)
     if (m_pView) m_pView->Invalidate();
 }
 
-CRenderLightProperty* CLightSetupCommand::LightOfRow(CListCtrl& list, int row)
-{
-    CDisplayList* lights = GetDisplayList();
-    return lights && row >= 0 ? lights->FindLight(int(list.GetItemData(row))) : nullptr;
-}
-
-void CLightSetupCommand::FillItemList(CListCtrl& list)
-{
-    CDisplayList* lights = GetDisplayList();
-    list.DeleteAllItems();
-    if (!lights) return;
-    for (int index = 0; index < lights->GetLightCount(); ++index)
-        if (const CRenderLightProperty* light = lights->GetLight(index)) ShowItemRow(list, list.GetItemCount(), *light, true);
-    const int first = m_nCurrentId >= 0 ? m_nCurrentId
-                      : lights->GetLightCount() > 0 ? lights->GetLight(0)->id
-                                                     : -1;
-    if (first >= 0) SelectItem(first, FALSE);
-}
-
-void CLightSetupCommand::RefreshItemList(CListCtrl& list)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (const CRenderLightProperty* light = LightOfRow(list, row)) ShowItemRow(list, row, *light, false);
-}
-
 int CLightSetupCommand::DeleteSelectedItem(CListCtrl& list)
 {
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
-    CRenderLightProperty* light = LightOfRow(list, row);
-    CDisplayList* lights = GetDisplayList();
-    if (!light || !lights || IsFixed(*light)) return 0;
-    light->HideGuide();
-    if (light->id == m_nCurrentId) m_nCurrentId = -1;
-    lights->RemoveLight(light->id);
-    list.DeleteItem(row);
+    const int row = DeleteSelectedRow(list, IsUserLight);
+    if (row < 0) return 0;
     const int next = row > 0 ? row - 1 : 0;
     if (next < list.GetItemCount()) SelectItem(int(list.GetItemData(next)), TRUE);
     MarkModified();
@@ -264,12 +257,9 @@ int CLightSetupCommand::DeleteSelectedItem(CListCtrl& list)
 
 void CLightSetupCommand::ToggleItemOn(CListCtrl& list)
 {
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
-    CRenderLightProperty* light = LightOfRow(list, row);
+    CRenderLightProperty* light = ToggleSelectedRow(list);
     if (!light) return;
-    light->enabled = !light->enabled;
     light->DestroyShader();
-    ShowItemRow(list, row, *light, false);
     SettingsChanged();
 }
 
@@ -305,4 +295,61 @@ int CLightSetupCommand::CollectItems(CRenderLightSet& set)
                 ++added;
             }
     return added;
+}
+
+// ---- the holder on demand and the drag of the handles -------------------------------------------------------
+
+int CLightSetupCommand::ToggleParamSheet()
+{
+    if (!m_pLightHolder)
+        CreateHolder();
+    else if (!m_pLightHolder->m_hWnd)
+        m_pLightHolder->Create(m_pView);
+    else
+        m_pLightHolder->ShowWindow(SW_SHOW);
+    return 0;
+}
+
+int CLightSetupCommand::OnLButtonDown(int x, int y)
+{
+    if (!m_pLightHolder) return 1;
+    int part = 0;
+    CRenderLightProperty* light = ItemUnder(
+        x, y, [](int group) { return group == kPositionHandle || group == kTargetHandle; }, &part);
+    if (!light || !IsPlaced(*light) || (part == kTargetHandle && !HasTarget(*light))) return 1;
+    SelectItem(light->id, FALSE);
+    m_bDragPosition = part == kPositionHandle;
+    BeginItemDrag(m_bDragPosition ? light->location : light->target);
+    return 1;
+}
+
+void CLightSetupCommand::MoveDraggedPoint(const CCoord& place)
+{
+    CRenderLightProperty* light = GetCurrentItem();
+    if (!light) return;
+    (m_bDragPosition ? light->location : light->target) = place;
+    light->UpdateGuide();
+}
+
+void CLightSetupCommand::OnItemDropped()
+{
+    if (CRenderLightProperty* light = GetCurrentItem()) light->DestroyShader();
+    if (m_pLightHolder) m_pLightHolder->UpdateFromLight(FALSE);
+    SettingsChanged();
+}
+
+void CLightSetupCommand::HideGuideFeedback()
+{
+    DrawDragFeedback();
+}
+
+void CLightSetupCommand::ShowGuideFeedback()
+{
+    DrawDragFeedback();
+}
+
+void CLightSetupCommand::DrawDragFeedback()
+{
+    const CRenderLightProperty* light = GetCurrentItem();
+    if (light && IsPlaced(*light)) DrawItemDrag(m_pView);
 }

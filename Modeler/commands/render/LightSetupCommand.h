@@ -4,10 +4,12 @@
 // and opens the light holder over the view to edit the lights one by one; "新規作成" opens the holder
 // on the lights as they are. When the holder closes the catalogue opens again. Cancel puts back the
 // user lights the document had when the command started. The command ends when the catalogue closes
-// without opening the holder.
+// without opening the holder. While the holder is open the lights' guides show in the view, and the
+// left button drags a light's position handle, or a distant or spot light's target handle, across
+// the work plane through the handle (Shift: up and down).
 #pragma once
 
-#include "StoneCommand.h"
+#include "SceneItemCommand.h"
 
 #include <memory>
 #include <vector>
@@ -17,7 +19,7 @@ class CRenderLightHolder;
 class CRenderLightProperty;
 class CRenderLightSet;
 
-class CLightSetupCommand : public CStoneCommand {
+class CLightSetupCommand : public CSceneItemCommand<CRenderLightProperty> {
 public:
     explicit CLightSetupCommand(int id = 37000);
     ~CLightSetupCommand() override;
@@ -25,15 +27,19 @@ public:
     int OnCommand() override;
     void OnCancel() override;
     void OnHolderClosed() override;
+    // The holder shown again, or made again when it is gone.
+    int ToggleParamSheet() override;
+    int GetContextMenuRow() override { return 10; }
 
-    // The light with the current mark, null when there is none.
-    CRenderLightProperty* GetCurrentItem();
+    // A handle under the pointer starts its drag.
+    int OnLButtonDown(int x, int y) override;
+    // The dragged light's feedback erased and drawn again around a change of a placed light.
+    void HideGuideFeedback() override;
+    void ShowGuideFeedback() override;
+
     // Makes the light of the id current: the holder's page stores into the old light and loads from
     // the new one, whose list row is refreshed when the change came from elsewhere than the list.
-    void SelectItem(int id, BOOL fromList = FALSE);
-    // A copy of the light joins the document, switched on, with its guide built, and becomes current;
-    // its id.
-    int AddItemCopy(const CRenderLightProperty& light);
+    void SelectItem(int id, BOOL fromList = FALSE) override;
     // A new light of the type (3 distant, 4 spot, anything else point) with its defaults, named when
     // the name is not empty; its id.
     int AddItem(int type, const CString& name);
@@ -42,9 +48,6 @@ public:
     int DeleteSelectedItem(CListCtrl& list);
     // The selected row's light switched on or off.
     void ToggleItemOn(CListCtrl& list);
-    // One row a light: its name, image 2 on and 6 off, selected when current, the id as data.
-    void FillItemList(CListCtrl& list);
-    void RefreshItemList(CListCtrl& list);
     // A page changed the current light: the holder's preview out of date, the view redrawn.
     void SettingsChanged();
     // Copies of the document's lights that the holder's preview renders, spot targets at the origin.
@@ -60,15 +63,26 @@ protected:
     virtual BrowserEnd RunBrowser(CRenderLightSet& chosen);
     // The catalogue and what its end asks for; TRUE when the holder is open afterwards.
     BOOL OpenLightSetup();
+    // Display switch 19 on and every light's guide shown, then the holder made.
     void OpenHolder();
+    void CreateHolder();
+    // Every light's guide hidden and display switch 19 as it was.
+    void HideLightGuides();
+    // The guides hidden, the command ended.
+    void EndSetup();
     // The document's lights replaced by copies of the set's.
     void ReplaceLights(const CRenderLightSet& set);
     void SaveLights();
     void RestoreLights();
-    CRenderLightProperty* LightOfRow(CListCtrl& list, int row);
-    void MarkModified();
+    // The dragged handle's light moves; once dropped its page shows it.
+    void MoveDraggedPoint(const CCoord& place) override;
+    void OnItemDropped() override;
+    // The light's guide drawn as the drag's feedback (hidden again when drawn twice).
+    void DrawDragFeedback();
 
-    int m_nCurrentId = -1;
+    int m_bDragPosition = 0;   // the position handle is dragged, else the target handle
+    int m_nSavedGuideSwitch = 0;
+    int m_bGuideSwitchSaved = 0;
     CRenderLightHolder* m_pLightHolder = nullptr;
     std::vector<std::unique_ptr<CRenderLightProperty>> m_savedLights;
     std::vector<std::unique_ptr<CRenderLightProperty>> m_previewCopies;

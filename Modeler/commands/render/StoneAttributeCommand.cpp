@@ -1,7 +1,11 @@
 #include "StoneAttributeCommand.h"
 
+#include "DisplayList.h"
 #include "ModelerApp.h"
+#include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "RenderMaterialPropertyList.h"
+#include "RenderSettingsHolder.h"
 
 namespace {
 
@@ -13,6 +17,11 @@ constexpr int kFaceClasses = 6;
 constexpr int kBodyPrompt = 20785;
 constexpr int kShellPrompt = 20786;
 constexpr int kFacePrompt = 20787;
+constexpr int kHandleCursor = 4;
+constexpr int kArrowCursor = 1;
+// The material page's tabs whose aspects draw a guide.
+constexpr int kColourPage = 0;
+constexpr int kMappingPage = 2;
 
 }  // namespace
 
@@ -151,4 +160,180 @@ int CStoneAttributeCommand::ApplyAll()
     ApplyTextureSpace(0);
     ApplyTransparency(0);
     return m_pMaterial->UpdatePreviewShape();
+}
+
+// ---- the guides of the page shown ------------------------------------------------------------------------
+
+CRenderMaterialPropertyBaseDrag* CStoneAttributeCommand::GuideAspect()
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    const int page = m_pMaterial->type;
+    if (page == kMappingPage && m_textureSpace.m_nType >= Space::kArbitraryPlane &&
+        m_textureSpace.m_nType <= Space::kSpherical)
+        return &m_textureSpace;
+    if (page == kColourPage && m_color.type == CRenderMaterialPropertyColor::kSimpleWood) return &m_color;
+    return nullptr;
+}
+
+namespace {
+
+void RebuildGuide(CRenderMaterialPropertyBaseDrag& aspect, CRenderMaterialPropertyTextureSpace& space,
+                  CRenderMaterialPropertyColor& colour)
+{
+    if (&aspect == &space) space.UpdateGuide();
+    else if (&aspect == &colour) colour.UpdateWoodGuide();
+}
+
+}  // namespace
+
+void CStoneAttributeCommand::ShowGuides()
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (!aspect) return;
+    RebuildGuide(*aspect, m_textureSpace, m_color);
+    aspect->ShowGuide();
+    if (m_pView) {
+        m_pView->Invalidate();
+        m_pView->UpdateWindow();
+    }
+}
+
+void CStoneAttributeCommand::HideGuides()
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (!aspect) return;
+    if (m_bGuideFeedback) {
+        aspect->GuideFromFeedback();
+        m_bGuideFeedback = 0;
+    }
+    aspect->HideGuide();
+    if (m_pView) m_pView->UpdateWindow();
+}
+
+void CStoneAttributeCommand::BeginGuideEdit(int)
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (!aspect || m_bGuideFeedback) return;
+    RebuildGuide(*aspect, m_textureSpace, m_color);
+    aspect->GuideToFeedback();
+    m_bGuideFeedback = 1;
+    if (m_pView) m_pView->Redraw();
+    DrawGuideFeedback();
+}
+
+void CStoneAttributeCommand::EndGuideEdit(int)
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (!aspect || !m_bGuideFeedback || m_bGuideDrag) return;
+    DrawGuideFeedback();
+    aspect->GuideFromFeedback();
+    m_bGuideFeedback = 0;
+    if (m_pView) m_pView->Redraw();
+}
+
+void CStoneAttributeCommand::HideGuideFeedback()
+{
+    DrawGuideFeedback();
+}
+
+void CStoneAttributeCommand::ShowGuideFeedback()
+{
+    DrawGuideFeedback();
+}
+
+void CStoneAttributeCommand::DrawGuideFeedback()
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (aspect && m_bGuideFeedback && m_pView) aspect->DrawGuide(m_pView->GetViewport());
+}
+
+void CStoneAttributeCommand::DrawFeedback(CModelerView* view, int show)
+{
+    if (m_bGuideFeedback) {
+        if (view && view == m_pView) DrawGuideFeedback();
+        return;
+    }
+    CStoneCommand::DrawFeedback(view, show);
+}
+
+int CStoneAttributeCommand::OnLButtonDown(int x, int y)
+{
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    CPrimitive* guide = aspect ? aspect->GetGuideData() : nullptr;
+    CDisplayList* list = GetDisplayList();
+    if (!m_pHolder || !m_pView || !list || !guide || m_bGuideFeedback || guide->number == 0)
+        return CStoneCommand::OnLButtonDown(x, y);
+    // Only the hits on the guide itself take part in its drag.
+    CIdArray own;
+    GuideHits(x, y, own);
+    if (own.GetSize() == 0) return CStoneCommand::OnLButtonDown(x, y);
+    if (!aspect->BeginGuideDrag(m_pView->GetViewport(), x, y, own)) return 0;
+    aspect->GuideToFeedback();
+    m_bGuideFeedback = 1;
+    m_bGuideDrag = 1;
+    // The picks are not the command's: no next step.
+    return 0;
+}
+
+void CStoneAttributeCommand::GuideHits(int x, int y, CIdArray& own)
+{
+    CIdArray hits;
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    CPrimitive* guide = aspect ? aspect->GetGuideData() : nullptr;
+    CDisplayList* list = GetDisplayList();
+    if (!guide || !list || !m_pView || guide->number == 0) return;
+    list->PickAnnotationsAt(x, y, m_pView->GetViewport(), hits);
+    for (int index = 0; index < hits.GetSize(); ++index)
+        if (hits.GetAt(index).model == guide->number) own.ElementAt(own.GetSize()) = hits.GetAt(index);
+}
+
+void CStoneAttributeCommand::OnMouseMove(int flags, int x, int y)
+{
+    if (!m_bGuideDrag) {
+        // A handle under the free pointer is highlighted, the cursor telling it can be dragged.
+        CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+        if (m_pHolder && m_pView && aspect && !m_bGuideFeedback && !(flags & MK_LBUTTON)) {
+            const int before = aspect->hoveredHandle;
+            CIdArray own;
+            GuideHits(x, y, own);
+            const int handle = aspect->HoverGuide(m_pView->GetViewport(), x, y, own);
+            if ((handle >= 0) != (before >= 0))
+                if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(handle >= 0 ? kHandleCursor : kArrowCursor);
+        }
+        CStoneCommand::OnMouseMove(flags, x, y);
+        return;
+    }
+    if (!(flags & MK_LBUTTON)) {
+        FinishGuideDrag(flags, x, y);
+        return;
+    }
+    if (CRenderMaterialPropertyBaseDrag* aspect = GuideAspect()) aspect->DragGuide(m_pView->GetViewport(), UINT(flags), x, y);
+}
+
+int CStoneAttributeCommand::OnLButtonUp(int flags, int x, int y)
+{
+    if (!m_bGuideDrag) return CStoneCommand::OnLButtonUp(flags, x, y);
+    FinishGuideDrag(flags, x, y);
+    return 0;
+}
+
+void CStoneAttributeCommand::FinishGuideDrag(int flags, int x, int y)
+{
+    m_bGuideDrag = 0;
+    CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
+    if (!aspect || !m_pView) return;
+    aspect->EndGuideDrag(m_pView->GetViewport(), UINT(flags), x, y);
+    aspect->GuideFromFeedback();
+    m_bGuideFeedback = 0;
+    if (aspect == &m_textureSpace) {
+        m_textureSpace.UpdateFromGuide();
+        m_textureSpace.UpdateGuide();
+        ApplyTextureSpace(TRUE);
+    } else if (aspect == &m_color) {
+        m_color.UpdateFromWoodGuide();
+        m_color.UpdateWoodGuide();
+        ApplyColor(TRUE);
+    }
+    if (m_pHolder) m_pHolder->ExchangePages(FALSE);
+    m_pView->Redraw();
 }

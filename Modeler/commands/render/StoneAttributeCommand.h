@@ -66,6 +66,23 @@ public:
     // The five without refresh, then the material's preview shape; its answer.
     int ApplyAll() override;
 
+    // The guide of the page shown (the mapping of a plane, cylinder or sphere; simple wood on the
+    // colour page) rebuilt and shown in the view, or hidden; nothing for the other pages.
+    void ShowGuides() override;
+    void HideGuides() override;
+    // While a box or slider edits a guide value the guide is the command's feedback in the view:
+    // erased and drawn again around each change.
+    void BeginGuideEdit(int ignored) override;
+    void EndGuideEdit(int ignored) override;
+    void HideGuideFeedback() override;
+    void ShowGuideFeedback() override;
+    // With the window open, the left button drags the shown guide's handles: the working copy takes
+    // the dragged values and the window's pages show them.
+    int OnLButtonDown(int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    int OnLButtonUp(int flags, int x, int y) override;
+    void DrawFeedback(CModelerView* view, int show) override;
+
 protected:
     std::unique_ptr<CRenderMaterialProperty> m_pMaterial = std::make_unique<CRenderMaterialProperty>();
     CRenderMaterialPropertyBump m_bump;
@@ -82,7 +99,19 @@ protected:
     CRenderMaterialProperty m_decalPreview;
     CPickArgument m_arg;
 
+    // The aspect whose guide the page shown edits, or null.
+    virtual CRenderMaterialPropertyBaseDrag* GuideAspect();
+
 private:
+    // The hits under the pointer on the shown guide of the page.
+    void GuideHits(int x, int y, CIdArray& own);
+    // The guide's feedback drawn (drawn twice it is gone).
+    void DrawGuideFeedback();
+    // The drag's end: the working copy from the guide, the guide back in the view, the pages loaded.
+    void FinishGuideDrag(int flags, int x, int y);
+
+    int m_bGuideFeedback = 0;   // the guide is the command's feedback, not in the view's annotations
+    int m_bGuideDrag = 0;
     // The edited material's and the preview material's shaders go, to be made again at the next render.
     void DropMaterialShaders(CRenderMaterialProperty& preview);
 

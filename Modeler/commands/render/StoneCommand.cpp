@@ -54,9 +54,12 @@ void CStoneCommand::ShowTreeGuides(bool show)
     if (!m_pDoc) return;
     for (const auto& tree : m_pDoc->GetSceneLists().trees) {
         if (!tree->displayList) tree->SetOwner(GetDisplayList());
-        if (show)
+        // A tree read from a file has not placed its guide yet.
+        if (show) {
+            tree->UpdateGuide();
             tree->ShowGuide();
-        else
+        } else {
             tree->HideGuide();
+        }
     }
 }

@@ -106,6 +106,7 @@ void CStoneMaterialCommand::OpenHolder()
         return;
     }
     holder->ShowWindow(SW_SHOW);
+    ShowGuides();
 }
 
 void CStoneMaterialCommand::Apply()

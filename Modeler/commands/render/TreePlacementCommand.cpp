@@ -17,7 +17,7 @@ constexpr int kPrompt = 20843;
 
 }  // namespace
 
-CTreePlacementCommand::CTreePlacementCommand(int id) : CStoneCommand(id) {}
+CTreePlacementCommand::CTreePlacementCommand(int id) : CSceneItemCommand(id) {}
 
 CTreePlacementCommand::~CTreePlacementCommand()
 {
@@ -103,12 +103,6 @@ void CTreePlacementCommand::OnHolderClosed()
     if (m_pView) m_pView->Invalidate();
 }
 
-CRenderTreeProperty* CTreePlacementCommand::GetCurrentItem()
-{
-    CDisplayList* list = GetDisplayList();
-    return list && m_nCurrentId >= 0 ? list->FindTree(m_nCurrentId) : nullptr;
-}
-
 void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
 {
     if (id >= 0 && id != m_nCurrentId) {
@@ -136,56 +130,42 @@ void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
     if (m_pView) m_pView->Invalidate();
 }
 
-CRenderTreeProperty* CTreePlacementCommand::TreeOfRow(CListCtrl& list, int row)
-{
-    CDisplayList* trees = GetDisplayList();
-    if (!trees || row < 0 || row >= list.GetItemCount()) return nullptr;
-    return trees->FindTree(int(list.GetItemData(row)));
-}
-
-void CTreePlacementCommand::FillItemList(CListCtrl& list)
-{
-    list.DeleteAllItems();
-    if (!m_pDoc) return;
-    for (const auto& tree : m_pDoc->GetSceneLists().trees) ShowItemRow(list, list.GetItemCount(), *tree, true);
-    const auto& trees = m_pDoc->GetSceneLists().trees;
-    const int first = m_nCurrentId >= 0 ? m_nCurrentId : trees.empty() ? -1 : trees.front()->id;
-    if (first >= 0) SelectItem(first, FALSE);
-}
-
 void CTreePlacementCommand::DeleteSelectedTree(CListCtrl& list)
 {
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
-    CRenderTreeProperty* tree = TreeOfRow(list, row);
-    CDisplayList* trees = GetDisplayList();
-    if (!tree || !trees) return;
-    tree->HideGuide();
-    if (tree->id == m_nCurrentId) m_nCurrentId = -1;
-    trees->RemoveTree(tree->id);
-    list.DeleteItem(row);
+    const int row = DeleteSelectedRow(list);
+    if (row < 0) return;
     if (row > 0) SelectItem(int(list.GetItemData(row - 1)), FALSE);
     else if (m_pTreeHolder) m_pTreeHolder->UpdateFromTree(FALSE);
-    if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
-    if (m_pView) m_pView->Invalidate();
+    MarkModified();
 }
 
 void CTreePlacementCommand::ToggleTreeOn(CListCtrl& list)
 {
-    const int row = list.GetNextItem(-1, LVNI_SELECTED);
-    CRenderTreeProperty* tree = TreeOfRow(list, row);
-    if (!tree) return;
-    tree->enabled = !tree->enabled;
-    ShowItemRow(list, row, *tree, false);
-    if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
-    if (m_pView) m_pView->Invalidate();
+    if (ToggleSelectedRow(list)) MarkModified();
+}
+
+int CTreePlacementCommand::AddItem(const CString& name)
+{
+    CRenderTreeProperty tree;
+    tree.Reset();
+    if (!name.IsEmpty()) tree.name = name;
+    return AddItemFromTemplate(tree);
+}
+
+int CTreePlacementCommand::AddItemFromTemplate(const CRenderTreeProperty& tree)
+{
+    const int id = AddItemCopy(tree);
+    // The command shows every tree's guide while it runs, its holder open or not.
+    if (CRenderTreeProperty* added = GetCurrentItem()) added->ShowGuide();
+    MarkModified();
+    return id;
 }
 
 void CTreePlacementCommand::ReloadWorkCopy()
 {
     if (CRenderTreeProperty* current = GetCurrentItem()) m_workCopy.CopyFrom(*current);
     if (m_pTreeHolder) m_pTreeHolder->RedrawPreview();
-    if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
-    if (m_pView) m_pView->Invalidate();
+    MarkModified();
 }
 
 CRenderTreeCatalogEntry* CTreePlacementCommand::GetCurrentTreeEntry()
@@ -197,3 +177,35 @@ CRenderTreeCatalogEntry* CTreePlacementCommand::GetCurrentTreeEntry()
     return &m_previewEntry;
 }
 
+
+// ---- the drag of a tree -------------------------------------------------------------------------------------
+
+int CTreePlacementCommand::OnLButtonDown(int x, int y)
+{
+    CRenderTreeProperty* tree = ItemUnder(x, y, [](int) { return true; });
+    if (!tree || !m_pView) return 1;
+    SelectItem(tree->id, TRUE);
+    // The tree is grabbed where the pointer meets the ground plane through its foot.
+    CGLViewport* viewport = m_pView->GetViewport();
+    CDisplayList* list = GetDisplayList();
+    const CFrame* frame = list ? list->GetCurrentFrame() : nullptr;
+    const CCoord foot = frame ? frame->TransformPointInv(tree->location) : tree->location;
+    viewport->SetGuidePoint(&foot);
+    const CCoord grab = viewport->ScreenToWorkPlane(x, y);
+    BeginItemDrag(tree->location, &grab);
+    return 1;
+}
+
+void CTreePlacementCommand::MoveDraggedPoint(const CCoord& place)
+{
+    if (CRenderTreeProperty* tree = GetCurrentItem()) {
+        tree->location = place;
+        tree->UpdateGuide();
+    }
+}
+
+void CTreePlacementCommand::OnItemDropped()
+{
+    if (m_pTreeHolder) m_pTreeHolder->UpdateFromTree(FALSE);
+    ReloadWorkCopy();
+}

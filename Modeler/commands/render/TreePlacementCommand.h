@@ -1,17 +1,16 @@
 // The tree placement command (37007): the trees placed in the model are listed and edited in the tree
 // holder over the view: one is current, its type, position, height and rotation are edited on the
 // holder's page, a double click in the list switches a tree on or off and delete removes it. The
-// trees' guides show while the command runs. Without trees there is nothing to edit: the command says
-// so and ends.
+// trees' guides show while the command runs, and the left button drags a tree across the work plane
+// by its guide. Without trees there is nothing to edit: the command says so and ends.
 #pragma once
 
-#include "RenderTreeProperty.h"
-#include "StoneCommand.h"
+#include "SceneItemCommand.h"
 
 class CListCtrl;
 class CRenderTreeHolder;
 
-class CTreePlacementCommand : public CStoneCommand {
+class CTreePlacementCommand : public CSceneItemCommand<CRenderTreeProperty> {
 public:
     explicit CTreePlacementCommand(int id = 37007);
     ~CTreePlacementCommand() override;
@@ -22,13 +21,16 @@ public:
     void OnHolderClosed() override;
     int GetContextMenuRow() override { return 10; }
 
-    // The tree with the current number, null when there is none.
-    CRenderTreeProperty* GetCurrentItem();
+    // A tree's guide under the pointer starts its drag.
+    int OnLButtonDown(int x, int y) override;
+
     // Makes the tree of the number current and selected, the old one deselected; the holder stores its
     // page into the old tree first and loads from the new one.
-    void SelectItem(int id, BOOL fromList = FALSE);
-    // One row a tree: its name, image 2 on and 6 off, selected when current, the number as data.
-    void FillItemList(CListCtrl& list);
+    void SelectItem(int id, BOOL fromList = FALSE) override;
+    // A new tree, named by the name unless it is empty, or a copy of a template, joins the trees shown
+    // and becomes current; its number.
+    int AddItem(const CString& name);
+    int AddItemFromTemplate(const CRenderTreeProperty& tree);
     // The selected row's tree and row deleted, its guide hidden; the row before becomes current.
     void DeleteSelectedTree(CListCtrl& list);
     // The selected row's tree switched on or off.
@@ -43,9 +45,10 @@ public:
 
 protected:
     void OpenHolder();
-    CRenderTreeProperty* TreeOfRow(CListCtrl& list, int row);
+    // The dragged tree moves; once dropped its page shows it.
+    void MoveDraggedPoint(const CCoord& place) override;
+    void OnItemDropped() override;
 
-    int m_nCurrentId = -1;
     CRenderTreeProperty m_workCopy;
     CRenderTreeCatalogEntry m_previewEntry;
     CRenderTreeHolder* m_pTreeHolder = nullptr;

@@ -222,4 +222,20 @@ TEST_F(CatalogPlacementCommandTest, ThePlacedTreeShowsInTheRenderOfTheView)
     EXPECT_GT(GreenShare("with"), 0.02) << "the tree's leaves stand in the picture";
 }
 
+TEST_F(CatalogPlacementCommandTest, TreesAloneShowInTheRenderOnTheBackground)
+{
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(0.0, 0.0, 300.0));
+    camera.SetOrbit(-90, 10, 3000.0);
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    m_view->GetLwRender()->SetDispMode(80);
+    AnswerChoice("20", "0");
+    ASSERT_EQ(CCommandManager::Execute(37006), 1);
+    PickPoint(CCoord(0, 0, 0));
+    Cancel();
+    ASSERT_EQ(Trees().size(), 1u);
+    EXPECT_GT(GreenShare("alone"), 0.02) << "a model of trees only renders its trees";
+}
+
 }  // namespace

@@ -120,6 +120,19 @@ protected:
         return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
     }
 
+    // The view looks at the target from the south at the elevation (degrees), fitted to the model and
+    // drawn, so that its pixels and model points match.
+    void LookAt(const CCoord& target, double elevation)
+    {
+        CCamera camera = m_view->GetCamera();
+        camera.SetTarget(target);
+        camera.SetOrbit(-90, elevation, camera.GetDistance());
+        camera.UpdateEye();
+        m_view->SetCamera(camera);
+        ASSERT_TRUE(m_view->FitToModel());
+        m_view->Redraw();
+    }
+
     // The beeps among the messages recorded so far.
     std::size_t Beeps() const
     {

@@ -477,4 +477,107 @@ TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder
     EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0}));
 }
 
+TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
+{
+    BuildStoneOnSlab();
+    m_view->SetDisplaySwitch(19, 0);
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    EXPECT_EQ(m_view->GetDisplaySwitch(19), 1) << "the light guides' switch is on while the holder is open";
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    const auto light = [&](const char* name) { return List().FindLight(int(sheet.m_list.GetItemData(RowOf(sheet.m_list, name)))); };
+    // The lights above the slab, apart from each other.
+    CRenderLightProperty* sun = light("太陽");
+    CRenderLightProperty* spot = light("照明");
+    sun->location = CCoord(400.0, 300.0, 1500.0);
+    sun->target = CCoord(-300.0, -300.0, 0.0);
+    spot->location = CCoord(-500.0, 400.0, 1200.0);
+    spot->target = CCoord(300.0, -400.0, 0.0);
+    for (CRenderLightProperty* placed : {sun, spot}) {
+        placed->UpdateGuide();
+        placed->ShowGuide();
+    }
+    holder->UpdateFromLight(FALSE);   // the current light's page shows what was set
+    LookAt(CCoord(0.0, 0.0, 600.0), 50);
+    CGLViewport* viewport = m_view->GetViewport();
+    const CCoord offset(100.0, 0.0, 0.0);
+    const auto shown = [](double millimetres) {
+        ToDisplayUnit(millimetres);
+        return millimetres;
+    };
+    // Pixels of the guides' selection colour around a model point.
+    const CColor& mark = List().Colour(DA_SELECT);
+    const COLORREF selected = RGB(int(mark.r * 255 + 0.5), int(mark.g * 255 + 0.5), int(mark.b * 255 + 0.5));
+    const auto marked = [&](const CCoord& at) {
+        m_view->Redraw();
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        const CPoint centre = viewport->ModelToScreen(at);
+        int count = 0;
+        for (int y = centre.y - 3; y <= centre.y + 3; ++y)
+            for (int x = centre.x - 3; x <= centre.x + 3; ++x)
+                if (x >= 0 && y >= 0 && x < width && y < height && pixels[std::size_t(y) * width + x] == selected) ++count;
+        return count;
+    };
+
+    struct Case {
+        const char* name;
+        CRenderLightProperty* light;
+        bool position;   // the position handle, else the target's
+        int box;         // the page's box of the moved x
+    };
+    for (const Case& c : {Case{"distant, position", sun, true, 6015}, Case{"spot, target", spot, false, 6021}}) {
+        SCOPED_TRACE(c.name);
+        CCoord& handle = c.position ? c.light->location : c.light->target;
+        const CCoord from = handle;
+        const CCoord to = from.Plus(offset);
+        const CPoint press = viewport->ModelToScreen(from);
+        const CPoint release = viewport->ModelToScreen(to);
+        const double pixel = offset.x / std::hypot(double(release.x - press.x), double(release.y - press.y));
+        ASSERT_LT(pixel, 20.0) << "the view shows the move over several pixels";
+        const CCoord otherBefore = c.position ? c.light->target : c.light->location;
+
+        EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 1);
+        EXPECT_EQ(command.GetCurrentItem(), c.light) << "the grabbed light becomes current";
+        command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, (press.x + release.x) / 2, (press.y + release.y) / 2);
+        command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
+        command.HandleEvent(m_view, kEventLButtonUp, 0, release.x, release.y);
+
+        EXPECT_NEAR(handle.x - from.x, 100.0, 1.5 * pixel);
+        EXPECT_NEAR(handle.y, from.y, 1.5 * pixel);
+        EXPECT_NEAR(handle.z, from.z, 1e-6) << "on the work plane through the handle";
+        EXPECT_TRUE((c.position ? c.light->target : c.light->location).IsEqual(otherBefore)) << "the other end stays";
+        CDialogDriver page(*sheet.CurrentPage());
+        EXPECT_NEAR(ReadDouble(page.Text(c.box)), shown(handle.x), 1e-3) << "the page shows the light's new place";
+        // The drawn guide left its old place for the new one.
+        EXPECT_GT(marked(handle), 0);
+        EXPECT_EQ(marked(from), 0);
+        // A press beside every guide grabs nothing.
+        const CCoord placed = handle;
+        EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, 2, 2), 1);
+        command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, press.x, press.y);
+        command.HandleEvent(m_view, kEventLButtonUp, 0, press.x, press.y);
+        EXPECT_TRUE(handle.IsEqual(placed));
+    }
+
+    // Cancel hides the guides and puts the switch back.
+    responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    command.OnCancel();
+    EXPECT_EQ(m_view->GetDisplaySwitch(19), 0);
+    for (int i = 0; i < List().GetLightCount(); ++i) EXPECT_LE(List().GetLight(i)->GetGuideNumber(), 0);
+}
+
+TEST_F(LightSetupCommandTest, TheParameterSheetShowsTheHolderAgain)
+{
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    holder->ShowWindow(SW_HIDE);
+    EXPECT_EQ(command.HandleEvent(m_view, kEventToggleSheet, 0, 0, 0), 0);
+    EXPECT_EQ(command.Holder(), holder);
+    EXPECT_TRUE(holder->IsWindowVisible());
+}
+
 }  // namespace

@@ -14,16 +14,19 @@
 #include "MaterialCatalogueFixture.h"
 #include "MaterialHolder.h"
 #include "ModelerDoc.h"
+#include "PanelSupport.h"
 #include "PickArgument.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialProperty.h"
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyList.h"
 #include "ShellStoneAttributes.h"
+#include "RenderMaterialPropertyTextureSpace.h"
 #include "StoneMaterialCommand.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -208,6 +211,92 @@ TEST_F(StoneMaterialCommandTest, TheEditChoiceOpensTheWindowWhoseRegisterAssigns
         m_document->GetDisplayList()->GetRenderMaterials().Document().FindMaterial(index);
     ASSERT_NE(assigned, nullptr);
     EXPECT_NEAR(assigned->GetColorProperty()->colour.b, 0.7f, 1e-6) << "the edited colour is what the stone gets";
+}
+
+TEST_F(StoneMaterialCommandTest, DraggingThePlaneGuideInTheViewChangesTheMappingAndItsBoxes)
+{
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    LookAt(CCoord(0.0, 0.0, 0.0), 70);
+    CGLViewport* viewport = m_view->GetViewport();
+    CRect window;
+    m_view->GetClientRect(&window);
+
+    // Each case drags a handle of a 400 × 200 plane mapping on the mapping tab.
+    struct Case {
+        const char* what;
+        double p, q;     // the pressed point in the plane, from its centre
+        double dp, dq;   // the pointer's move in the plane
+        bool grows[2];   // which extents may have grown by the move (width, height)
+    };
+    const Case cases[] = {
+        {"right edge", 200.0, 0.0, 100.0, 0.0, {true, false}},
+        {"upper right corner", 200.0, 100.0, 100.0, 100.0, {true, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingMaterialCommand command;
+        Assign(command, {CId(ELEM_BODY, rbMCurrent(), body, 0, 0)}, 8031);
+        auto* holder = dynamic_cast<CRenderMaterialHolder*>(command.m_pHolder);
+        ASSERT_NE(holder, nullptr);
+        CRenderMaterialPropertyTextureSpace& space = *command.GetTextureSpaceCopy();
+        space.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+        space.m_fWidth = 400.0f;
+        space.m_fHeight = 200.0f;
+        space.m_bKeepAspect = 0;
+        space.m_vCenter = CVector3f(0.0f, 0.0f, 0.0f);
+        command.GetMaterial()->type = 2;   // the mapping tab
+        holder->ExchangePages(FALSE);
+        ASSERT_NE(space.planeGuide.number, 0) << "the tab shows the plane's guide in the view";
+        m_view->Redraw();
+
+        const CCoord from = space.planeGuide.PlaneToWorld(c.p, c.q, 0.0);
+        const CCoord to = space.planeGuide.PlaneToWorld(c.p + c.dp, c.q + c.dq, 0.0);
+        const CPoint press = viewport->ModelToScreen(from);
+        const CPoint release = viewport->ModelToScreen(to);
+        ASSERT_TRUE(window.PtInRect(press) && window.PtInRect(release));
+        const double pixel = std::hypot(c.dp, c.dq) / std::hypot(double(release.x - press.x), double(release.y - press.y));
+        ASSERT_LT(pixel, 20.0);
+
+        // The free pointer over a handle highlights it, and away from the guide none.
+        for (const auto& [at, hovered] : {std::pair{CPoint(2, 2), false}, std::pair{press, true}, std::pair{CPoint(2, 2), false},
+                                          std::pair{press, true}}) {
+            command.HandleEvent(m_view, kEventMouseMove, 0, at.x, at.y);
+            EXPECT_EQ(space.hoveredHandle >= 0, hovered) << at.x << ", " << at.y;
+        }
+        EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 0) << "no pick of a stone";
+        EXPECT_EQ(space.hoveredHandle, -1) << "the drag takes the highlight off";
+        command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, (press.x + release.x) / 2, (press.y + release.y) / 2);
+        command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
+        EXPECT_EQ(space.m_fWidth, 400.0f) << "the working copy changes when the drag ends";
+        command.HandleEvent(m_view, kEventLButtonUp, 0, release.x, release.y);
+
+        const double grownWidth = space.m_fWidth - 400.0;
+        const double grownHeight = space.m_fHeight - 200.0;
+        const bool widthGrew = std::fabs(grownWidth - c.dp) < 2.0 * pixel;
+        const bool heightGrew = std::fabs(grownHeight - c.dq) < 2.0 * pixel;
+        EXPECT_TRUE((c.grows[0] && widthGrew && std::fabs(grownHeight) < 1e-3) ||
+                    (c.grows[1] && heightGrew && std::fabs(grownWidth) < 1e-3))
+            << "width " << space.m_fWidth << ", height " << space.m_fHeight;
+        EXPECT_EQ(command.GetMaterial()->GetTextureSpaceProperty()->m_fWidth, space.m_fWidth) << "applied to the material";
+        EXPECT_NE(space.planeGuide.number, 0) << "the guide is back in the view";
+        // The plane panel's boxes show the dragged values.
+        CRenderBaseCategory* panel = holder->m_page.PageOf(CRenderMaterialPage_Property::kTextureSpacePage)->PanelOf(1);
+        ASSERT_TRUE(panel && panel->IsWindowVisible());
+        CDialogDriver boxes(*panel);
+        EXPECT_NEAR(ReadDouble(boxes.Text(6013)), space.m_fWidth, 1e-3);
+        EXPECT_NEAR(ReadDouble(boxes.Text(6010)), space.m_fHeight, 1e-3);
+        EXPECT_NEAR(ReadDouble(boxes.Text(6017)), space.m_vCenter.x, 1e-3);
+        EXPECT_NEAR(ReadDouble(boxes.Text(6018)), space.m_vCenter.y, 1e-3);
+
+        // Moves without a press leave the mapping; closing the window takes the guide off the view.
+        const float width = space.m_fWidth;
+        command.HandleEvent(m_view, kEventMouseMove, 0, press.x, press.y);
+        EXPECT_EQ(space.m_fWidth, width);
+        responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        CDialogDriver(*holder).Click(IDCANCEL);
+        EXPECT_EQ(space.planeGuide.number, 0);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 constexpr int kList = 8210;
@@ -119,6 +122,100 @@ TEST_F(TreePlacementCommandTest, DeletingTheLastTreeClosesTheHolder)
     EXPECT_TRUE(Trees().empty());
     EXPECT_EQ(messages.Texts(), std::vector<CString>{"樹木が登録されていません"});
     EXPECT_EQ(command.Holder(), nullptr) << "the holder closed";
+}
+
+TEST_F(TreePlacementCommandTest, DraggingATreeMovesItOnTheGroundAndItsPageShowsIt)
+{
+    AddTree("松", CCoord(-300, -200, 0), 1);
+    AddTree("杉", CCoord(200, 150, 0), 0);   // as read from a file: their guides not placed yet
+    // A 2000 × 2000 slab under them.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;", 1, 0));
+    OpenTreeCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    LookAt(CCoord(0.0, 0.0, 0.0), 50);
+    CGLViewport* viewport = m_view->GetViewport();
+    CRenderTreeProperty& cedar = *Trees()[1];
+    const CCoord from = cedar.location;
+    const CCoord to = from.Plus(CCoord(-200.0, 100.0, 0.0));
+    const CPoint press = viewport->ModelToScreen(from);
+    const CPoint release = viewport->ModelToScreen(to);
+    CRect window;
+    m_view->GetClientRect(&window);
+    ASSERT_TRUE(window.PtInRect(press) && window.PtInRect(release)) << "both places in sight";
+    const double pixel = 223.6 / std::hypot(double(release.x - press.x), double(release.y - press.y));
+    ASSERT_LT(pixel, 20.0);
+
+    EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 1);
+    EXPECT_EQ(command.GetCurrentItem(), &cedar) << "the grabbed tree becomes current";
+    EXPECT_EQ(cedar.selected, 1);
+    EXPECT_EQ(Trees()[0]->selected, 0);
+    command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
+    EXPECT_NEAR(cedar.location.x, to.x, 1.5 * pixel) << "the tree follows while the button is down";
+    command.HandleEvent(m_view, kEventLButtonUp, 0, release.x, release.y);
+    EXPECT_NEAR(cedar.location.x, to.x, 1.5 * pixel);
+    EXPECT_NEAR(cedar.location.y, to.y, 1.5 * pixel);
+    EXPECT_NEAR(cedar.location.z, 0.0, 1e-6) << "on the ground";
+    EXPECT_TRUE(cedar.guide.location.IsEqual(cedar.location));
+    EXPECT_NE(cedar.GetGuideNumber(), 0) << "the guide is back in the view";
+    EXPECT_TRUE(command.GetWorkCopy().location.IsEqual(cedar.location));
+    CDialogDriver page(command.Holder()->Sheet().m_page);
+    EXPECT_EQ(page.Text(8209), "杉");
+    EXPECT_NEAR(ReadDouble(page.Text(8201)), Shown(cedar.location.x), 1e-3);
+    EXPECT_NEAR(ReadDouble(page.Text(8204)), Shown(cedar.location.y), 1e-3);
+
+    // Moves without the button, and a press on no guide, move nothing.
+    const CCoord placed = cedar.location;
+    command.HandleEvent(m_view, kEventMouseMove, 0, press.x, press.y);
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 2, 2);
+    command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, press.x, press.y);
+    command.HandleEvent(m_view, kEventLButtonUp, 0, press.x, press.y);
+    EXPECT_TRUE(cedar.location.IsEqual(placed));
+    command.OnCancel();
+}
+
+TEST_F(TreePlacementCommandTest, AddedTreesJoinTheListShownAndCurrent)
+{
+    AddTree("松", CCoord(), 1);
+    OpenTreeCommand command;
+    ASSERT_EQ(command.OnCommand(), 1);
+    CRenderTreeSheet& sheet = command.Holder()->Sheet();
+    CRenderTreeProperty model;
+    model.Reset();
+    model.name = "梅";
+    model.size = CCoord(300, 300, 1200);
+    model.selected = 1;
+    struct Case {
+        const char* what;
+        std::function<int()> add;
+        const char* name;
+        double height;
+    };
+    const Case cases[] = {
+        {"by a name", [&] { return command.AddItem("桜"); }, "桜", 1.0},
+        {"without a name", [&] { return command.AddItem(""); }, "樹木", 1.0},
+        {"from a template", [&] { return command.AddItemFromTemplate(model); }, "梅", 1200.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = Trees().size();
+        const int id = c.add();
+        ASSERT_EQ(Trees().size(), before + 1);
+        CRenderTreeProperty& added = *Trees().back();
+        EXPECT_EQ(added.id, id);
+        EXPECT_EQ(added.name, c.name);
+        EXPECT_EQ(added.size.z, c.height);
+        EXPECT_EQ(added.enabled, 1);
+        EXPECT_EQ(command.GetCurrentItem(), &added);
+        EXPECT_EQ(added.selected, 1);
+        for (const auto& tree : Trees()) EXPECT_EQ(tree->selected, tree.get() == &added ? 1 : 0);
+        EXPECT_NE(added.GetGuideNumber(), 0) << "its guide shows";
+        ASSERT_EQ(sheet.m_list.GetItemCount(), int(Trees().size())) << "the list shows it";
+        EXPECT_EQ(sheet.m_list.GetItemText(int(before), 0), c.name);
+        EXPECT_EQ(CDialogDriver(sheet.m_page).Text(8209), c.name);
+    }
+    EXPECT_EQ(model.selected, 1) << "the template stays as it was";
+    command.OnCancel();
 }
 
 }  // namespace

@@ -107,8 +107,9 @@ int CModelerDoc::PrepareRenderForView(CGLViewport* viewport, CLwRender* bridge, 
     for (CDisplayList* list : {m_pCurrentList, m_pOtherList})
         if (list) list->CollectRenderPrimitives(bridge->PrimitiveReference());
     m_sceneLists.environments.CreateShaders();
-    bridge->SetPrimitiveList();
+    // The trees first: without bodies they make the list the renderer is given.
     bridge->AddTrees(Pointers(m_sceneLists.trees));
+    bridge->SetPrimitiveList();
 
     CCamera camera = viewport->GetCamera();
     double pan = 0.0;

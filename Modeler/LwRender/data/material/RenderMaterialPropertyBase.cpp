@@ -1,6 +1,8 @@
 #include "RenderMaterialPropertyBase.h"
 
 #include "DisplayTables.h"
+#include "GLViewport.h"
+#include "IdArray.h"
 #include "GuideGeometry.h"
 #include "KitModel.h"
 
@@ -98,6 +100,9 @@ void CRenderMaterialPropertyBaseDrag::HideGuide()
     CPrimitive* guide = GetGuideData();
     if (!guide || !displayList || guide->number == 0)
         return;
+    if (auto* handles = dynamic_cast<CDragPrimitive*>(guide); handles && hoveredHandle >= 0)
+        handles->HighlightHandle(hoveredHandle, 0, nullptr, displayList, CLine(), CCoord());
+    hoveredHandle = -1;
     displayList->RemoveAnnotation(guide->number);
     guide->number = 0;
 }
@@ -119,6 +124,69 @@ void CRenderMaterialPropertyBaseDrag::GuideFromFeedback()
         return;
     displayList->RemoveRubberBand(guide);
     displayList->AddAnnotation(guide);
+}
+
+namespace {
+
+// The work-plane point under the window point and the line of sight through it.
+struct Sight {
+    Sight(CGLViewport* view, int x, int y) : point(view->ScreenToWorkPlane(x, y))
+    {
+        const GLRay line = view->MakePickRay(point);
+        ray = CLine(line.start, line.end);
+    }
+    CCoord point;
+    CLine ray;
+};
+
+}  // namespace
+
+int CRenderMaterialPropertyBaseDrag::BeginGuideDrag(CGLViewport* view, int x, int y, const CIdArray& hits)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (dragging) return 1;
+    const Sight sight(view, x, y);
+    if (hoveredHandle >= 0) guide->HighlightHandle(hoveredHandle, 0, nullptr, displayList, sight.ray, sight.point);
+    hoveredHandle = -1;
+    guide->BeginDrag(hits, sight.ray, sight.point);
+    dragging = 1;
+    return 1;
+}
+
+int CRenderMaterialPropertyBaseDrag::DragGuide(CGLViewport* view, UINT flags, int x, int y)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (!dragging) return 1;
+    if (!(flags & 1)) return EndGuideDrag(view, flags, x, y);
+    const Sight sight(view, x, y);
+    guide->Drag(flags, sight.ray, sight.point);
+    return 1;
+}
+
+int CRenderMaterialPropertyBaseDrag::EndGuideDrag(CGLViewport* view, UINT flags, int x, int y)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view) return 0;
+    if (!dragging) return 1;
+    const Sight sight(view, x, y);
+    guide->EndDrag(flags, sight.ray, sight.point);
+    dragging = 0;
+    return 1;
+}
+
+int CRenderMaterialPropertyBaseDrag::HoverGuide(CGLViewport* view, int x, int y, const CIdArray& hits)
+{
+    auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
+    if (!guide || !view || dragging) return hoveredHandle;
+    const int handle = hits.GetSize() > 0 ? guide->HandleFromHit(hits) : -1;
+    if (handle == hoveredHandle) return handle;
+    const Sight sight(view, x, y);
+    if (hoveredHandle >= 0) guide->HighlightHandle(hoveredHandle, 0, nullptr, displayList, sight.ray, sight.point);
+    hoveredHandle = handle;
+    if (handle >= 0) guide->HighlightHandle(handle, 1, nullptr, displayList, sight.ray, sight.point);
+    return handle;
 }
 
 void CRenderMaterialPropertyBaseDrag::DrawGuide(CGLViewport* view)

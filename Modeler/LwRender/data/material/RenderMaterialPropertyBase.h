@@ -74,6 +74,17 @@ public:
     // feedback.
     void DrawGuide(CGLViewport* view);
 
+    // A drag of the guide's handle at window points of the view (the work-plane point under the pointer
+    // and the line of sight through it): begun on the guide's hits under the pointer, moved while the
+    // left button (flag 1) is down, ended at the release. Each answers 1, 0 without a guide that drags;
+    // the caller then reads the new values back from the guide.
+    int BeginGuideDrag(CGLViewport* view, int x, int y, const CIdArray& hits);
+    int DragGuide(CGLViewport* view, UINT flags, int x, int y);
+    int EndGuideDrag(CGLViewport* view, UINT flags, int x, int y);
+    // Without a drag: the handle the guide's hits under the pointer name (-1 for none) becomes the
+    // hovered one, drawn highlighted, the one hovered before no longer; the hovered handle.
+    int HoverGuide(CGLViewport* view, int x, int y, const CIdArray& hits);
+
     // The reference made perpendicular to the axis (or the axis to the reference); the angles normalised. 1.
     int AlignReferenceToAxis();
     int AlignAxisToReference();

@@ -16,7 +16,7 @@ public:
     void UpdateSheet() override;
     void RepaintSheetPreview() override;
     // The pages loaded (FALSE) from the command's working copies, or stored into them.
-    void ExchangePages(BOOL save);
+    void ExchangePages(BOOL save) override;
 
     CRenderMaterialPage_Property m_page;
 

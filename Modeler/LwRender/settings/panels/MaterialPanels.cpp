@@ -110,6 +110,7 @@ BOOL CRenderMaterialCategory::OnInitDialog()
         if (number->slider) {
             AfxSubclassDlgItem(number->sliderControl, UINT(number->slider), this);
             number->sliderControl.SetRange(0, number->sliderMax);
+            if (m_bEditsGuide) number->sliderControl.m_pOwner = this;
         }
         if (number->spin) {
             AfxSubclassDlgItem(number->spinControl, UINT(number->spin), this);

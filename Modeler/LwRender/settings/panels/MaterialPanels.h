@@ -21,6 +21,7 @@
 
 #include "Color.h"
 #include "ColorButton.h"
+#include "NotifySliderCtrl.h"
 #include "PathString.h"
 #include "RangeControls.h"
 #include "RenderBaseCategory.h"
@@ -62,7 +63,7 @@ protected:
         int spin = 0;     // 0: none
         // What the new value moves with it, given the value before; inside the guide bracket.
         std::function<void(double before)> then;
-        CSliderCtrl sliderControl;
+        CNotifySliderCtrl sliderControl;   // tells the panel of the mouse when it edits a guide
         CSpinButtonCtrl spinControl;
     };
     struct Swatch {

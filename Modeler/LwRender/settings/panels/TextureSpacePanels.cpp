@@ -1,6 +1,17 @@
 #include "TextureSpacePanels.h"
 
 #include "RenderMaterialPropertyTextureSpace.h"
+#include "StoneAttributeCommand.h"
+
+void CRenderTextureSpaceCategory::OnSliderButtonDown(UINT, CPoint, CWnd*)
+{
+    if (m_pOwner) m_pOwner->BeginGuideEdit(0);
+}
+
+void CRenderTextureSpaceCategory::OnSliderButtonUp(UINT, CPoint, CWnd*)
+{
+    if (m_bLoaded && m_pOwner) m_pOwner->EndGuideEdit(0);
+}
 
 CRenderMaterialPropertyTextureSpace& CRenderTextureSpaceCategory::Space()
 {

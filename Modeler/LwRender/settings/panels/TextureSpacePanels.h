@@ -17,6 +17,10 @@ public:
         m_bEditsGuide = true;
     }
 
+    // A press on a slider starts a guide edit of the command, its release ends it.
+    void OnSliderButtonDown(UINT nFlags, CPoint point, CWnd* pSlider) override;
+    void OnSliderButtonUp(UINT nFlags, CPoint point, CWnd* pSlider) override;
+
 protected:
     CRenderMaterialPropertyTextureSpace& Space();
     void Reguide() override;

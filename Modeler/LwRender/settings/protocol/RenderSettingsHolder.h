@@ -26,6 +26,8 @@ public:
     virtual void UpdateSheet();
     // Every preview of the sheet marked out of date.
     virtual void RepaintSheetPreview();
+    // The sheet's pages loaded from (FALSE) or stored into (TRUE) what they edit; the base has none.
+    virtual void ExchangePages(BOOL save) {}
 
     CStoneCommand* m_pOwner = nullptr;
     CDisplayList* m_pDisplayList = nullptr;

@@ -676,4 +676,61 @@ TEST_F(MaterialWindowTest, TheWoodRingScaleReachesTheRenderedStone)
     CDialogDriver(holder->m_page).Click(IDCANCEL);
 }
 
+TEST_F(MaterialWindowTest, ThePressAndReleaseOfAMappingSliderBracketAGuideEdit)
+{
+    using Space = CRenderMaterialPropertyTextureSpace;
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+    CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+    CRenderMaterialCategory_TextureSpace_ArbitraryPlane plane;
+    CRenderMaterialCategory_TextureSpace_Cylindrical cylinder;
+    CRenderMaterialCategory_TextureSpace_Spherical sphere;
+    CRenderMaterialCategory_Color_SimpleWood wood;
+    struct Case {
+        const char* what;
+        CRenderMaterialCategory* panel;
+        CRenderProperty* aspect;
+        int type;
+        int slider;
+        bool edits;   // the press and release tell the command of a guide edit
+    };
+    const Case cases[] = {
+        {"plane, first axis angle", &plane, &space, Space::kArbitraryPlane, 6006, true},
+        {"plane, second reference angle", &plane, &space, Space::kArbitraryPlane, 6016, true},
+        {"cylinder, scale around", &cylinder, &space, Space::kCylindrical, 6014, true},
+        {"sphere, latitude scale", &sphere, &space, Space::kSpherical, 6028, true},
+        {"wood, first angle", &wood, &colour, CRenderMaterialPropertyColor::kSimpleWood, 6006, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.aspect == &space) space.m_nType = c.type;
+        else colour.type = c.type;
+        Run(*c.panel, *c.aspect, [&](CDialogDriver& d, CountingHost&) {
+            CWnd* slider = d.Dialog().GetDlgItem(c.slider);
+            ASSERT_NE(slider, nullptr);
+            CRect place;
+            slider->GetWindowRect(&place);
+            d.Dialog().ScreenToClient(&place);
+            const int y = (place.top + place.bottom) / 2;
+            const CPoint middle((place.left + place.right) / 2, y);
+            slider->SetFocus();   // no box loses the focus to the press
+            owner.log.clear();
+            d.Mouse(WM_LBUTTONDOWN, CPoint(place.left + 3, y));
+            d.Mouse(WM_MOUSEMOVE, middle);
+            d.Mouse(WM_LBUTTONUP, middle);
+            std::vector<std::string> edits;
+            for (const std::string& call : owner.log)
+                if (call == "BeginGuideEdit" || call == "EndGuideEdit") edits.push_back(call);
+            EXPECT_EQ(edits, c.edits ? (std::vector<std::string>{"BeginGuideEdit", "EndGuideEdit"})
+                                     : std::vector<std::string>{});
+            if (c.edits) {
+                // The press is told before the slider stores, and the drag's stores come between.
+                ASSERT_FALSE(owner.log.empty());
+                EXPECT_EQ(owner.log.front(), "BeginGuideEdit");
+                const auto end = std::find(owner.log.begin(), owner.log.end(), "EndGuideEdit");
+                EXPECT_NE(std::find(owner.log.begin(), end, "HideGuideFeedback"), end);
+            }
+        });
+    }
+}
+
 }  // namespace
