@@ -83,8 +83,8 @@ public:
     // The model block of the VRML output. Returns 1.
     int WriteVrml(CDisplayTables* displayList, FILE* file);
 
-    CElementMap frames;
-    CElementMap bodies;
+    CElementMap frames {this};
+    CElementMap bodies {this};
     std::vector<std::unique_ptr<CDimension3D>> dimensions;
     int planeStatesStale = 1;   // the frames changed since the bodies last looked at the work plane
 
