@@ -82,6 +82,9 @@ public:
     int WriteBodyColours(CDisplayTables* displayList);
     // The model block of the VRML output. Returns 1.
     int WriteVrml(CDisplayTables* displayList, FILE* file);
+    // How often a frame drew the bodies' kept sequence again without walking them (nothing under the model, in
+    // the tables or in the view's choices had changed).
+    int SequenceReplays() const { return m_shellStreams.replays; }
 
     CElementMap frames {this};
     CElementMap bodies {this};

@@ -439,6 +439,7 @@ bool ViewKey(CDisplayTables* displayList, CGLViewport* view, unsigned tablesStam
         return false;
     key.tables = displayList;
     key.tablesStamp = tablesStamp;
+    key.lists = CDrawBatch::UsableHere();
     key.mode = view->GetDisplayMode();
     key.option1 = view->GetOption(1);
     key.dots = view->m_displaySwitches[3] != 0;

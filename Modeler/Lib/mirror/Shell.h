@@ -24,6 +24,7 @@ struct CDrawKey {
     const CDisplayTables* tables = nullptr;
     unsigned stamp = 0, tablesStamp = 0;
     int mode = 0, option1 = 0;
+    bool lists = false;   // the list setting (CDrawBatch::UsableHere)
     bool cull = false, dots = false, ngLoops = false, silhouettes = false;
     double along[3] = {};
     const void* last = nullptr;
