@@ -1,5 +1,7 @@
 #include "DisplayTables.h"
 
+#include "DrawBatch.h"
+
 #include "Edge.h"
 #include "Element.h"
 #include "Frame.h"
@@ -31,6 +33,31 @@ CLayer* CDisplayTables::GetLayer(int n) const
         found = position ? layers.GetNext(position) : nullptr;
     }
     return found;
+}
+
+unsigned CDisplayTables::DrawingStamp()
+{
+    bool same = m_drawingStamp != 0 && int(m_seenLayers.size()) == layers.GetCount() &&
+                m_seenAttributes.size() == std::size(attributes);
+    for (size_t i = 0; same && i < m_seenAttributes.size(); ++i)
+        same = SameGLState(m_seenAttributes[i], attributes[i]);
+    CLayerList::POSITION position = layers.GetHeadPosition();
+    for (size_t i = 0; same && position; ++i) {
+        const CLayer* layer = layers.GetNext(position);
+        const SeenLayer& seen = m_seenLayers[i];
+        same = seen.number == layer->number && seen.visible == layer->visible &&
+               SameGLState(seen.attribute, layer->attribute);
+    }
+    if (same)
+        return m_drawingStamp;
+    m_seenAttributes.assign(std::begin(attributes), std::end(attributes));
+    m_seenLayers.clear();
+    for (position = layers.GetHeadPosition(); position;) {
+        const CLayer* layer = layers.GetNext(position);
+        m_seenLayers.push_back({layer->number, layer->visible, layer->attribute});
+    }
+    m_drawingStamp = NextGeometryStamp();
+    return m_drawingStamp;
 }
 
 int CDisplayTables::AddAnnotation(CPrimitive* annotation)

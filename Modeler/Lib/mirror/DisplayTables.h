@@ -97,6 +97,10 @@ public:
     // level 2 or 3 (a missing attribute is one), else 1; the texture readers also return 0 for an old
     // document's texture index outside its name table.
 
+    // A stamp new whenever the layers (numbers, visibility, attributes) or the drawing attributes set other GL
+    // state than at the last call: what bodies drawing from what they kept read of the tables once a frame.
+    unsigned DrawingStamp();
+
     int PickFilterTakes(int which) const { return pickFilter[which]; }
     int PickFilterTakesAny() const;
 
@@ -130,6 +134,14 @@ protected:
     virtual void OldTextureScale(double scale, int& material);
 
 private:
+    struct SeenLayer {
+        int number, visible;
+        CAttribute attribute;
+    };
+    std::vector<SeenLayer> m_seenLayers;
+    std::vector<CAttribute> m_seenAttributes;
+    unsigned m_drawingStamp = 0;
+
     int ConvertMaterial(int body, int entity, int kindCode, int& material);
     int ConvertTexture(int body, int entity, int kindCode, int& texture, int& material);
     int ConvertTextureScale(int body, int entity, int kindCode, double& scale, int& material);

@@ -280,6 +280,7 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
             apply(entry.key);
             entry.batch->DrawRun(entry.run, entry.stippled);
         }
+        m_last.swap(m_frame);
         m_frame.clear();
         return;
     }
@@ -295,5 +296,6 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
                               joined.stripCount);
     }
     UnpointArrays();
+    m_last.swap(m_frame);
     m_frame.clear();
 }

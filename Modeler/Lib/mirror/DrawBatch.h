@@ -114,13 +114,19 @@ public:
     CDrawStream& operator=(const CDrawStream&) = delete;
 
     // Starts a frame's runs.
-    void Begin() { m_frame.clear(); }
+    void Begin()
+    {
+        m_frame.clear();
+        m_last.clear();
+    }
     // A run of a batch of the stream's kind, in the state the caller names by key; line strips without stipple
     // join as segments, drawn with one call per joined run.
     void Add(const CDrawBatch& batch, int run, int key, bool stippled = false);
     bool Empty() const { return m_frame.empty(); }
     // For each joined run apply(key) and one draw call; the frame's runs are then done.
     void Draw(const std::function<void(int)>& apply);
+    // The runs of the last frame drawn, again as this frame's.
+    void Again() { m_frame = m_last; }
 
     // How often the buffer was filled.
     int Fills() const { return m_fills; }
@@ -143,7 +149,7 @@ private:
     void Fill();
 
     bool m_triangles, m_grouped;
-    std::vector<Entry> m_frame, m_filled;
+    std::vector<Entry> m_frame, m_filled, m_last;
     std::vector<Joined> m_joined;
     std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
     std::vector<float> m_staging;

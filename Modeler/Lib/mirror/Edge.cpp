@@ -48,6 +48,7 @@ int CEdge::RebuildCurve()
 {
     curve.FreePoints();
     m_geometryStamp = NextGeometryStamp();
+    Touch();
     dbCurve record{};
     rbECurve(bodyNumber, number, &record);
     if (!record.data || (dbErrCode & 3) >= 2) {
@@ -64,7 +65,6 @@ int CEdge::RebuildCurve()
 
 int CEdge::ReadLoopKinds()
 {
-    ngLoop = 0;
     int first = 0, second = 0;
     rbELoop(bodyNumber, number, &first, &second);
     const int firstType = rbLGCType(bodyNumber, first);

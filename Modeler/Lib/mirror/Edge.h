@@ -42,7 +42,7 @@ public:
 
     int bodyNumber = 0;
     CPolyline curve;
-    int ngLoop = 0;
+    CElementField<int> ngLoop {this, 0};
     int is2D = 0;
     int listStale = 1;   // the compiled list (glLists[0]) must be compiled again
 

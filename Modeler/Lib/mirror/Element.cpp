@@ -17,8 +17,21 @@ IMPLEMENT_SERIAL(CElement, CEntity, 0)
 
 CElement::~CElement()
 {
-    DeletePrimitives();
+    FreePrimitives();
     attribute.reset();
+}
+
+void TouchElement(CElement* element)
+{
+    element->Touch();
+}
+
+void CElement::Touch()
+{
+    static unsigned last = 0;
+    ++last;
+    for (CElement* e = this; e; e = e->owner)
+        e->m_displayStamp = last;
 }
 
 void CElement::SetAttribute(const CAttribute& other)
@@ -26,6 +39,13 @@ void CElement::SetAttribute(const CAttribute& other)
     if (!attribute)
         attribute = std::make_unique<CAttribute>();
     attribute->Copy(other);
+    Touch();
+}
+
+void CElement::DeleteAttribute()
+{
+    attribute.reset();
+    Touch();
 }
 
 bool CElement::GetAttribute(CAttribute& out) const
@@ -53,6 +73,7 @@ void CElement::CopyElement(const CElement& other)
     innerLoops = other.innerLoops;
     key = other.key;
     attribute = other.attribute ? std::make_unique<CAttribute>(*other.attribute) : nullptr;
+    Touch();
 }
 
 void CElement::ApplyStateColour(CDisplayTables* displayList, CAttribute& attr, int flags)
@@ -149,9 +170,16 @@ void CElement::AddPrimitive(CPrimitive* primitive)
         m_nPrimitiveCapacity = capacity;
     }
     m_primitives[m_nPrimitives++] = primitive;
+    Touch();
 }
 
 void CElement::DeletePrimitives()
+{
+    FreePrimitives();
+    Touch();
+}
+
+void CElement::FreePrimitives()
 {
     for (int i = 0; i < m_nPrimitives; ++i)
         delete m_primitives[i];
@@ -182,12 +210,16 @@ CId& CElement::GetId(CId& out) const
 
 int CElement::SetDisplayStyle(int value)
 {
-    return std::exchange(displayStyle, value);
+    const int previous = displayStyle;
+    displayStyle = value;
+    return previous;
 }
 
 int CElement::SetVisible(int on, int)
 {
-    return std::exchange(visible, on);
+    const int previous = visible;
+    visible = on;
+    return previous;
 }
 
 int CElement::SetLock(int on)
@@ -200,8 +232,11 @@ int CElement::LoadKernelFlags(int status, int body, int entity, int kindCode, co
 {
     if (status != 1)
         return 1;
-    if (atFIsName(body, entity, kindCode, displayName) == 1)
-        atFGet(body, entity, kindCode, displayName, 4, &visible);
+    if (atFIsName(body, entity, kindCode, displayName) == 1) {
+        int shown = visible;
+        atFGet(body, entity, kindCode, displayName, 4, &shown);
+        visible = shown;
+    }
     if (ClearedKitFailure())
         return 0;
     // Both are always written together, so the display flag's presence decides the lock read too.
@@ -215,7 +250,8 @@ int CElement::SaveKernelFlags(int status, int body, int entity, int kindCode, co
 {
     if (status != 1)
         return 1;
-    atFSet(body, entity, kindCode, displayName, 4, &visible);
+    int shown = visible;
+    atFSet(body, entity, kindCode, displayName, 4, &shown);
     if (ClearedKitFailure())
         return 0;
     atFSet(body, entity, kindCode, lockName, 4, &lock);

@@ -51,6 +51,36 @@ enum ElementState {
 
 constexpr int kElementGlListCount = 10;
 
+class CElement;
+// Marks the element and its owners changed (CElement::DisplayStamp).
+void TouchElement(CElement* element);
+
+// A field of an element that what draws the element reads: a write that changes its value marks the element and
+// its owners changed, so a body that draws from what it kept sees the change without asking each element.
+template <class T>
+class CElementField {
+public:
+    CElementField(CElement* element, T value) : m_element(element), m_value(value) {}
+    CElementField(const CElementField&) = delete;
+    CElementField& operator=(const CElementField& other) { return *this = other.m_value; }
+    CElementField& operator=(T value)
+    {
+        if (value != m_value) {
+            m_value = value;
+            TouchElement(m_element);
+        }
+        return *this;
+    }
+    CElementField& operator|=(T bits) { return *this = T(m_value | bits); }
+    CElementField& operator&=(T bits) { return *this = T(m_value & bits); }
+    operator T() const { return m_value; }
+    T Get() const { return m_value; }
+
+private:
+    CElement* m_element;
+    T m_value;
+};
+
 class CElement : public CEntity {
     DECLARE_SERIAL(CElement)
 public:
@@ -63,7 +93,7 @@ public:
 
     // The display override: a copy of the attribute, made when there is none.
     void SetAttribute(const CAttribute& other);
-    void DeleteAttribute() { attribute.reset(); }
+    void DeleteAttribute();
     // Without an override false, out untouched. Otherwise the override's material, then its line
     // style and width through the setters (so -1 leaves out's code), and true.
     bool GetAttribute(CAttribute& out) const;
@@ -120,12 +150,18 @@ public:
     int GetPrimitiveCapacity() const { return m_nPrimitiveCapacity; }
     CPrimitive* GetPrimitive(int i) const { return m_primitives[i]; }
 
+    // A stamp new whenever the element or one it owns changed how it draws: a drawing field, its geometry, its
+    // primitives or its display override.
+    unsigned DisplayStamp() const { return m_displayStamp; }
+    // Marks the element and its owners changed.
+    void Touch();
+
     int key = -1;              // the key in the parent's map: -1 until stored, then number
     std::string name;
-    int visible = 1;
+    CElementField<int> visible {this, 1};
     int lock = 0;              // locked elements are left out of filtered picking
-    int state = 0;             // ElementState bits
-    int layer = -1;            // -1: none (layer 0 is used)
+    CElementField<int> state {this, 0};   // ElementState bits
+    CElementField<int> layer {this, -1};  // -1: none (layer 0 is used)
     int surfaceType = 0;       // loops: the kernel surface type of their face
     CCoord boxMin;
     CCoord boxMax;
@@ -133,7 +169,7 @@ public:
     int trimmed = 0;
     int innerLoops = 0;
     int syncMark = 0;          // what the last synchronisation did to the element
-    int displayStyle = 0;      // bit 8 clip plane 0; bits 2, 4 special loop faces
+    CElementField<int> displayStyle {this, 0};   // bit 8 clip plane 0; bits 2, 4 special loop faces
     std::unique_ptr<CAttribute> attribute;   // display override
     unsigned glLists[kElementGlListCount] = {};
     GLListSpace glListSpace = 0;   // the display-list space the names of glLists belong to
@@ -160,6 +196,9 @@ protected:
     bool PickableOnLayer(CDisplayTables* displayList) const;
 
 private:
+    void FreePrimitives();
+
+    unsigned m_displayStamp = 0;
     CPrimitive** m_primitives = nullptr;   // in drawing order, owned
     int m_nPrimitives = 0;
     int m_nPrimitiveCapacity = 0;

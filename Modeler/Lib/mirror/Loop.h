@@ -142,7 +142,7 @@ public:
     int bodyNumber = 0;
     int loopType = 0;
     CIdArray edges;            // kind 4, the display list's model, body, edge, 0
-    int tessellated = 0;
+    CElementField<int> tessellated {this, 0};
     int facesCompiled = 0;
     int wiresBuilt = 0;
     int materialNumber = -1;   // -1: the layer's render material

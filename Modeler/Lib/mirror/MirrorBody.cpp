@@ -103,6 +103,13 @@ void CElementMap::Store(CElement* element)
     element->key = element->number;
     m_buckets[Bucket(element->number)].push_back(element);
     ++m_count;
+    Changed();
+}
+
+void CElementMap::Changed()
+{
+    if (m_owner)
+        m_owner->Touch();
 }
 
 CElement* CElementMap::Take(int number)
@@ -114,6 +121,7 @@ CElement* CElementMap::Take(int number)
     CElement* element = *it;
     bucket.erase(it);
     --m_count;
+    Changed();
     return element;
 }
 
@@ -125,6 +133,14 @@ int CElementMap::Remove(int number)
 }
 
 void CElementMap::RemoveAll()
+{
+    const bool any = m_count > 0;
+    DeleteAll();
+    if (any)
+        Changed();
+}
+
+void CElementMap::DeleteAll()
 {
     for (auto& bucket : m_buckets) {
         for (CElement* element : bucket)

@@ -29,8 +29,9 @@ class CElementMap {
 public:
     static constexpr int kBucketCount = 23;
 
-    CElementMap() : m_buckets(kBucketCount) {}
-    ~CElementMap() { RemoveAll(); }
+    // Storing and removing elements marks the owner changed (CElement::Touch).
+    explicit CElementMap(CElement* owner = nullptr) : m_owner(owner), m_buckets(kBucketCount) {}
+    ~CElementMap() { DeleteAll(); }
     CElementMap(const CElementMap&) = delete;
     CElementMap& operator=(const CElementMap&) = delete;
 
@@ -58,7 +59,11 @@ public:
 
 private:
     static int Bucket(int number) { return int((unsigned(number) >> 4) % kBucketCount); }
+    void Changed();
+    // Deletes every element without marking the owner (which may be going).
+    void DeleteAll();
 
+    CElement* m_owner;
     std::vector<std::vector<CElement*>> m_buckets;
     int m_count = 0;
 };
@@ -126,13 +131,13 @@ public:
 
     // 1 while the body's parts go into the presentation drawing's parts table and get balloons.
     int m_bGroupOutput = 0;
-    CElementMap shells;
-    CElementMap loops;
-    CElementMap edges;
-    CElementMap vertices;
-    CElementMap roles;
-    CElementMap guideSeams;
-    CElementMap guidePoints;
+    CElementMap shells {this};
+    CElementMap loops {this};
+    CElementMap edges {this};
+    CElementMap vertices {this};
+    CElementMap roles {this};
+    CElementMap guideSeams {this};
+    CElementMap guidePoints {this};
     int renderMaterial = -1;   // -1: none
     int textureSpace = -1;
     double textureScale = 1.0;

@@ -112,6 +112,7 @@ int CModel::SyncBodies(CDisplayTables* displayList)
                 body->Release(displayList);
                 bodies.Remove(i);
                 body = nullptr;
+                Touch();
             }
         } else if (a == 3) {
             body->Build(displayList, this, 3);
@@ -133,6 +134,7 @@ int CModel::SyncBodies(CDisplayTables* displayList)
         if (rbBExtAccess(e->number) == 2) {
             static_cast<CBody*>(e)->Release(displayList);
             bodies.Remove(e->number);
+            Touch();
         }
     trimmed = anyTrimmed;
     return changed;
@@ -390,9 +392,12 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     DrawFrames(displayList, view);
     const int mode = view->GetDisplayMode();
     const bool sequence = mode == 4 || mode == 8 || (mode == 1 && view->GetOption(1) == 1);
-    if (sequence)
-        CShell::BeginSequence(m_shellStreams, displayList, view);
     CBody* current = GetCurrentBody();
+    // Nothing under the model changed since the last sequence: its streams draw what they drew.
+    if (sequence && CShell::ReplaySequence(m_shellStreams, displayList, view, DisplayStamp(), current))
+        return;
+    if (sequence)
+        CShell::BeginSequence(m_shellStreams, displayList, view, DisplayStamp(), current);
     bodies.ForEach([&](CElement* e) {
         if (e != current)
             e->Draw(displayList, view);
@@ -400,7 +405,7 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     if (current)
         current->Draw(displayList, view);
     if (sequence)
-        CShell::EndSequence();
+        CShell::EndSequence(DisplayStamp());
 }
 
 void CModel::DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view)

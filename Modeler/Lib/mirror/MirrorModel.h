@@ -82,9 +82,12 @@ public:
     int WriteBodyColours(CDisplayTables* displayList);
     // The model block of the VRML output. Returns 1.
     int WriteVrml(CDisplayTables* displayList, FILE* file);
+    // How often a frame drew the bodies' kept sequence again without walking them (nothing under the model, in
+    // the tables or in the view's choices had changed).
+    int SequenceReplays() const { return m_shellStreams.replays; }
 
-    CElementMap frames;
-    CElementMap bodies;
+    CElementMap frames {this};
+    CElementMap bodies {this};
     std::vector<std::unique_ptr<CDimension3D>> dimensions;
     int planeStatesStale = 1;   // the frames changed since the bodies last looked at the work plane
 

@@ -98,6 +98,8 @@ int CShell::Build(CDisplayTables* displayList, CElement* ownerBody, int mode)
     Gather(list, count, m_edges, [body](int n) { return body->FindEdge(n); });
     list = rbShVertex(bodyNumber, number, &count);
     Gather(list, count, m_vertices, [body](int n) { return body->FindVertex(n); });
+    // Other elements: what was kept of the walks over them no longer holds.
+    Touch();
     return 1;
 }
 
@@ -293,17 +295,25 @@ void CShell::DrawShadedWithEdges(CDisplayTables* displayList, CGLViewport* view)
 {
     {
         LightingOff off;
+        const int walks = m_walks;
         if (!DrawEdgesBatched(displayList, view)) {
             LeaveSequence(view);
             for (CEdge* edge : m_edges)
                 edge->Draw(displayList, view);
         }
-        const bool dots = view->m_displaySwitches[3] != 0;
-        for (CVertex* vertex : m_vertices)
-            if (!vertex->IsStateSet() && ((vertex->dot && dots) || vertex->GetPrimitiveCount() > 0)) {
-                LeaveSequence(view);
-                vertex->Draw(displayList, view);
-            }
+        // The vertices that draw by themselves are kept with the edges' walk (the key holds the dots switch).
+        const bool keptEdges = m_keptEdges.valid && m_walks == walks;
+        if (!keptEdges || m_keptEdges.vertexDraws) {
+            const bool dots = view->m_displaySwitches[3] != 0;
+            bool vertexDraws = false;
+            for (CVertex* vertex : m_vertices)
+                if (!vertex->IsStateSet() && ((vertex->dot && dots) || vertex->GetPrimitiveCount() > 0)) {
+                    vertexDraws = true;
+                    LeaveSequence(view);
+                    vertex->Draw(displayList, view);
+                }
+            m_keptEdges.vertexDraws = vertexDraws;
+        }
         if (GetPrimitiveCount() > 0)
             LeaveSequence(view);
         for (int i = 0; i < GetPrimitiveCount(); ++i)
@@ -376,6 +386,10 @@ struct Sequence {
     CDisplayTables* displayList = nullptr;
     CGLViewport* view = nullptr;
     int mode = 0;
+    unsigned tablesStamp = 0;   // the display list's drawing stamp in this frame
+    int flushes = 0;            // how often something drew between the shells
+    bool keyed = false;         // the sequence may be kept under key
+    CDrawKey key;
     std::vector<FaceState> faceStates;
     std::vector<CAttribute> edgeStates;
     std::vector<double> chordErrors;
@@ -417,6 +431,27 @@ void ApplyFaceMaterial(const CAttribute& attribute, bool remember)
     g_sequence.inForce = remember ? &attribute : nullptr;
 }
 
+// The view's and the tables' part of a key; false where nothing is kept (printing, a line image).
+bool ViewKey(CDisplayTables* displayList, CGLViewport* view, unsigned tablesStamp, CDrawKey& key)
+{
+    key = CDrawKey();
+    if (view->m_bPrinting || view->m_bLineImage)
+        return false;
+    key.tables = displayList;
+    key.tablesStamp = tablesStamp;
+    key.lists = CDrawBatch::UsableHere();
+    key.mode = view->GetDisplayMode();
+    key.option1 = view->GetOption(1);
+    key.dots = view->m_displaySwitches[3] != 0;
+    key.ngLoops = view->m_displaySwitches[14] != 0;
+    if (key.mode == 8) {
+        const CLoop::SilhouetteView seen = CLoop::SilhouetteViewOf(view);
+        key.silhouettes = seen.on;
+        std::copy(seen.along, seen.along + 3, key.along);
+    }
+    return true;
+}
+
 CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
 {
     CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
@@ -427,12 +462,19 @@ CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
 
 }  // namespace
 
-void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view)
+void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view, unsigned stamp,
+                           const void* last)
 {
     g_sequence.streams = &streams;
     g_sequence.displayList = displayList;
     g_sequence.view = view;
     g_sequence.mode = view->GetDisplayMode();
+    g_sequence.tablesStamp = displayList->DrawingStamp();
+    g_sequence.flushes = 0;
+    g_sequence.keyed = stamp != 0 && ViewKey(displayList, view, g_sequence.tablesStamp, g_sequence.key);
+    g_sequence.key.cull = view->CanCullFaces() != 0;
+    g_sequence.key.last = last;
+    streams.replayable = false;
     g_sequence.faceStates.clear();
     g_sequence.edgeStates.clear();
     g_sequence.chordErrors.clear();
@@ -448,6 +490,7 @@ void CShell::FlushSequence()
     CShellStreams* streams = g_sequence.streams;
     if (!streams)
         return;
+    ++g_sequence.flushes;
     CDisplayTables* displayList = g_sequence.displayList;
     CGLViewport* view = g_sequence.view;
     if (!streams->edges.Empty()) {
@@ -484,12 +527,95 @@ void CShell::FlushSequence()
     g_sequence.inForce = nullptr;
 }
 
-void CShell::EndSequence()
+void CShell::EndSequence(unsigned stamp)
 {
+    CShellStreams* streams = g_sequence.streams;
+    // Kept when only the streams drew: the states their keys name go with them.
+    const bool keep = streams && g_sequence.keyed && g_sequence.flushes == 0;
+    if (keep) {
+        streams->key = g_sequence.key;
+        streams->key.stamp = stamp;
+        streams->faceStates.clear();
+        streams->faceCulls.clear();
+        for (const FaceState& state : g_sequence.faceStates) {
+            streams->faceStates.push_back(state.attribute);
+            streams->faceCulls.push_back(state.cull);
+        }
+        streams->edgeStates = g_sequence.edgeStates;
+        streams->chordErrors = g_sequence.chordErrors;
+    }
+    FlushSequence();
+    if (streams)
+        streams->replayable = keep;
+    g_sequence.streams = nullptr;
+    g_sequence.displayList = nullptr;
+    g_sequence.view = nullptr;
+}
+
+bool CShell::ReplaySequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view, unsigned stamp,
+                            const void* last)
+{
+    if (!streams.replayable || g_sequence.streams)
+        return false;
+    CDrawKey key;
+    if (!ViewKey(displayList, view, displayList->DrawingStamp(), key))
+        return false;
+    key.cull = view->CanCullFaces() != 0;
+    key.stamp = stamp;
+    key.last = last;
+    if (!(key == streams.key))
+        return false;
+    g_sequence.streams = &streams;
+    g_sequence.displayList = displayList;
+    g_sequence.view = view;
+    g_sequence.mode = key.mode;
+    g_sequence.faceStates.clear();
+    for (size_t i = 0; i < streams.faceStates.size(); ++i)
+        g_sequence.faceStates.push_back({streams.faceStates[i], streams.faceCulls[i] != 0});
+    g_sequence.edgeStates = streams.edgeStates;
+    g_sequence.chordErrors = streams.chordErrors;
+    g_sequence.inForce = nullptr;
+    for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
+        stream->Again();
     FlushSequence();
     g_sequence.streams = nullptr;
     g_sequence.displayList = nullptr;
     g_sequence.view = nullptr;
+    ++streams.replays;
+    return true;
+}
+
+bool CShell::CurrentWalkKey(CDisplayTables* displayList, CGLViewport* view, WalkKey& key) const
+{
+    if (!JoinsSequence() || g_sequence.displayList != displayList ||
+        !ViewKey(displayList, view, g_sequence.tablesStamp, key))
+        return false;
+    key.cull = Culls(view);
+    return true;
+}
+
+bool CShell::Kept(KeptWalk& kept, CDisplayTables* displayList, CGLViewport* view, WalkKey& key)
+{
+    key = WalkKey();
+    if (CurrentWalkKey(displayList, view, key)) {
+        key.stamp = (owner ? owner : this)->DisplayStamp();
+        if (kept.valid && kept.key == key)
+            return true;
+    } else {
+        key.tables = nullptr;
+    }
+    kept.valid = false;
+    ++m_walks;
+    return false;
+}
+
+void CShell::Keep(KeptWalk& kept, WalkKey key)
+{
+    if (!key.tables)
+        return;
+    key.stamp = (owner ? owner : this)->DisplayStamp();
+    kept.key = key;
+    kept.valid = true;
 }
 
 int CShell::BatchBuilds() const
@@ -519,6 +645,12 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
     if (view->m_bLineImage || !CDrawBatch::UsableHere())
         return false;
+    WalkKey key;
+    if (Kept(m_keptFaces, displayList, view, key)) {
+        for (int run = 0; run < m_faceBatch.RunCount(); ++run)
+            g_sequence.streams->faces.Add(m_faceBatch, run, FaceKey(m_keptFaces.states[size_t(run)], key.cull));
+        return true;
+    }
     static std::vector<CLoop*> members;
     static std::vector<const CAttribute*> runs;
     static std::deque<CAttribute> stateColours;
@@ -554,6 +686,10 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
         members.push_back(loop);
     }
     m_faceBatch.Update([&](int i, CBatchGeometry& geometry) { members[size_t(i)]->RecordFaces(geometry); });
+    m_keptFaces.states.clear();
+    for (const CAttribute* run : runs)
+        m_keptFaces.states.push_back(*run);
+    Keep(m_keptFaces, key);
     const bool cull = Culls(view);
     for (int run = 0; run < m_faceBatch.RunCount(); ++run) {
         if (JoinsSequence()) {
@@ -570,6 +706,19 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
 {
     if (!CDrawBatch::UsableHere())
         return false;
+    WalkKey key;
+    if (g_sequence.mode == 1 && Kept(m_keptEdges, displayList, view, key)) {
+        for (int run = 0; run < m_edgeBatch.RunCount(); ++run) {
+            const CAttribute& state = m_keptEdges.states[size_t(run)];
+            g_sequence.streams->edges.Add(m_edgeBatch, run, EdgeKey(state), state.StipplesLines());
+        }
+        return true;
+    }
+    if (g_sequence.mode != 1 || !JoinsSequence()) {
+        // Not drawn through the streams: nothing is kept.
+        m_keptEdges.valid = false;
+        key.tables = nullptr;
+    }
     static std::vector<CEdge*> members;
     static std::vector<CAttribute> runs;
     members.clear();
@@ -589,6 +738,8 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
         members.push_back(edge);
     }
     m_edgeBatch.Update([&](int i, CBatchGeometry& geometry) { RecordPolyline(members[size_t(i)]->curve, geometry); });
+    m_keptEdges.states = runs;
+    Keep(m_keptEdges, key);
     for (int run = 0; run < m_edgeBatch.RunCount(); ++run) {
         if (JoinsSequence() && g_sequence.mode == 1) {
             g_sequence.streams->edges.Add(m_edgeBatch, run, EdgeKey(runs[size_t(run)]),
@@ -607,6 +758,15 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
 {
     if (!CDrawBatch::UsableHere())
         return false;
+    WalkKey key;
+    if (Kept(m_keptHidden, displayList, view, key)) {
+        for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
+            g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, m_keptHidden.stippled);
+        for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
+            g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run,
+                                                ChordKey(m_keptHidden.chordErrors[size_t(run)]));
+        return true;
+    }
     static std::vector<CLoop*> faces;
     static std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
     static std::vector<CLoop*> fills;
@@ -642,6 +802,9 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
             CElement* element = body && id.kind == ELEM_EDGE && id.body == bodyNumber
                                     ? body->FindEdge(id.entity)
                                     : displayList->FindElement(id.kind, id.body, id.entity);
+            // An element of another body changes that body's stamp, not this one's.
+            if (element && element->owner != owner)
+                key.tables = nullptr;
             if (!element || element->kind != ELEM_EDGE || element->IsStateSet())
                 continue;
             auto* edge = static_cast<CEdge*>(element);
@@ -673,6 +836,9 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     m_hiddenFillBatch.Update([&](int i, CBatchGeometry& geometry) { fills[size_t(i)]->RecordFaces(geometry); });
 
     const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
+    m_keptHidden.chordErrors = chordErrors;
+    m_keptHidden.stippled = stippled;
+    Keep(m_keptHidden, body ? key : WalkKey());
     if (JoinsSequence()) {
         for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
             g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, stippled);

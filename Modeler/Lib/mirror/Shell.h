@@ -17,13 +17,36 @@ class CEdge;
 class CLoop;
 class CVertex;
 
-// What a model keeps to draw its shells in one sequence: the streams that join the runs of every shell.
+// What a walk over mirror elements to draw them reads besides the elements, whose changes move the stamp of the
+// body or model walked: the tables and their drawing stamp, the view's choices and the element drawn last. What a
+// walk found is kept while its key is the same.
+struct CDrawKey {
+    const CDisplayTables* tables = nullptr;
+    unsigned stamp = 0, tablesStamp = 0;
+    int mode = 0, option1 = 0;
+    bool lists = false;   // the list setting (CDrawBatch::UsableHere)
+    bool cull = false, dots = false, ngLoops = false, silhouettes = false;
+    double along[3] = {};
+    const void* last = nullptr;
+    bool operator==(const CDrawKey&) const = default;
+};
+
+// What a model keeps to draw its shells in one sequence: the streams that join the runs of every shell, and the
+// states the runs of the last sequence named, drawn again while the key of the model is the same.
 struct CShellStreams {
     CDrawStream faces {true, false};
     CDrawStream edges {false, false};
     CDrawStream hiddenLines {false, true};
     // Hidden-line faces are all of the background colour: every run of one chord error joins.
     CDrawStream hiddenFills {true, true};
+
+    bool replayable = false;
+    CDrawKey key;
+    std::vector<CAttribute> faceStates;
+    std::vector<char> faceCulls;
+    std::vector<CAttribute> edgeStates;
+    std::vector<double> chordErrors;
+    int replays = 0;   // how often a sequence was drawn again without a walk over the bodies
 };
 
 class CShell : public CElement {
@@ -73,12 +96,21 @@ public:
     // their runs of faces, edges and hidden lines to the streams, which draw them at the end, each run of one
     // state with one call, or earlier when something must draw after them (FlushSequence). The streams are the
     // model's, so their buffers last from frame to frame.
-    static void BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view);
+    // stamp is the model's and last the body drawn last; EndSequence keeps the sequence to be drawn again when
+    // nothing but the sequence's streams drew inside it.
+    static void BeginSequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view, unsigned stamp = 0,
+                              const void* last = nullptr);
     static void FlushSequence();
-    static void EndSequence();
+    static void EndSequence(unsigned stamp = 0);
+    // Draws the last kept sequence again when its key holds for this frame; false, having drawn nothing, otherwise.
+    static bool ReplaySequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view,
+                               unsigned stamp, const void* last);
 
-    // How often the shell recorded the arrays that draw its faces, edges and hidden lines in batches.
+    // How often the shell recorded the arrays that draw its faces, edges and hidden lines in batches, and how
+    // often it walked its elements to find what they draw (a frame in which nothing the walk reads changed
+    // draws what the last walk kept).
     int BatchBuilds() const;
+    int BatchWalks() const { return m_walks; }
 
     int bodyNumber = 0;
     int shellType = 0;   // the kit's rbShType; 3 (solid) allows back-face culling
@@ -101,6 +133,24 @@ private:
     bool DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view);
     bool DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* view);
 
+    using WalkKey = CDrawKey;
+    // What a walk found: the states of the batch's runs, for hidden lines their chord errors and stipple, and
+    // whether any vertex draws by itself.
+    struct KeptWalk {
+        bool valid = false;
+        WalkKey key;
+        std::vector<CAttribute> states;
+        std::vector<double> chordErrors;
+        bool stippled = false;
+        bool vertexDraws = true;
+    };
+    // The key of this frame, false where nothing is kept (outside the sequence, printing, a line image).
+    bool CurrentWalkKey(CDisplayTables* displayList, CGLViewport* view, WalkKey& key) const;
+    // Whether the kept walk holds for this frame; otherwise the key the walk about to happen is kept under.
+    bool Kept(KeptWalk& kept, CDisplayTables* displayList, CGLViewport* view, WalkKey& key);
+    // Keeps a walk just made (the body's stamp read after it: the walk may have tessellated).
+    void Keep(KeptWalk& kept, WalkKey key);
+
     std::vector<CLoop*> m_loops;   // the body's; not owned
     std::vector<CEdge*> m_edges;
     std::vector<CVertex*> m_vertices;
@@ -108,4 +158,6 @@ private:
     CDrawBatch m_edgeBatch {false};
     CDrawBatch m_hiddenLineBatch {false};
     CDrawBatch m_hiddenFillBatch {true};
+    KeptWalk m_keptFaces, m_keptEdges, m_keptHidden;
+    int m_walks = 0;
 };

@@ -29,7 +29,7 @@ public:
 
     int bodyNumber = 0;
     CCoord position;
-    int dot = 0;     // one or two edges meet here
+    CElementField<int> dot {this, 0};   // one or two edges meet here
     int is2D = 0;
     int stick = 0;   // exactly one edge meets here
 };

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,11 @@ protected:
     Picture Draw(CGLViewport& view, int mode, int option1 = 0)
     {
         AimAtTheModel(view);
+        return DrawAsAimed(view, mode, option1);
+    }
+    // The same from where the view looks now.
+    Picture DrawAsAimed(CGLViewport& view, int mode, int option1 = 0)
+    {
         view.SetDisplayMode(mode);
         view.SetOption(1, option1);
         EXPECT_EQ(view.BeginFrame(), 1);
@@ -440,6 +446,122 @@ TEST_F(ModelPictureTest, BatchListsAreCompiledAgainOnlyForTheBodyThatChanged)
     model->Draw(&tables, &view);
     view.EndFrame();
     EXPECT_GT(BatchBuilds(first), builds) << "hidden lines after the view turned";
+}
+
+int BatchWalks(CBody& body)
+{
+    int walks = 0;
+    body.shells.ForEach([&](CElement* e) { walks += static_cast<CShell*>(e)->BatchWalks(); });
+    return walks;
+}
+
+// A frame in which nothing changed draws what the last one kept without walking a body; a change walks again only
+// the body it was made to, and a change of the tables or of the view walks them all.
+TEST_F(ModelPictureTest, AFrameWalksOnlyTheBodiesThatChangedSinceTheLast)
+{
+    const int other = NewBody("[[200,0,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{50} #l{50} #l{50} $Block");
+    ASSERT_EQ(UpdateMirror(*model, tables), 1);
+    CBody& first = *FirstBody(*model);
+    CBody& second = *model->FindBody(other);
+    CLoop* top = TopFace(first);
+    ASSERT_TRUE(top);
+
+    CColor& colour = tables.GetLayer(0)->attribute.material.color;
+    int cuts = 0;
+    // The cut makes the second body's shells anew: their walks start again, so they are not counted there.
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool firstWalks;
+        std::optional<bool> secondWalks;
+    } cases[] = {
+        {"nothing", [] {}, false, false},
+        {"a face of the first body selected", [&] { top->SetState(STATE_SELECT); }, true, false},
+        {"the same state written again", [&] { top->state = top->state; }, false, false},
+        {"the face's state cleared", [&] { top->ClearState(STATE_SELECT); }, true, false},
+        {"the second body cut",
+         [&] {
+             // Each through fresh material.
+             const std::string x = std::to_string(205 + 7 * cuts++);
+             const int tool =
+                 NewBody("[[" + x + ",0,-10],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #r{3} #l{70} #j{1} $Cylind");
+             Run("#B{BID[" + std::to_string(other) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
+             ASSERT_NE(UpdateMirror(*model, tables), -1);
+         },
+         false, std::nullopt},
+        {"the second body's geometry read again", [&] { second.RefreshGeometry(); }, false, true},
+        {"the layer's colour", [&] { colour.r = colour.r > 0.5f ? 0.2f : 0.8f; }, true, true},
+        {"the same colour written again", [&] { colour.r = float(colour.r); }, false, false},
+    };
+    for (const auto& [mode, option1] : {std::pair {4, 0}, std::pair {1, 1}, std::pair {8, 0}}) {
+        Draw(view, mode, option1);
+        Draw(view, mode, option1);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode * 10 + option1));
+            const int firstWalks = BatchWalks(first), secondWalks = BatchWalks(second);
+            const int replays = model->SequenceReplays();
+            c.change();
+            Draw(view, mode, option1);
+            EXPECT_EQ(BatchWalks(first) > firstWalks, c.firstWalks) << "the first body walked";
+            if (c.secondWalks)
+                EXPECT_EQ(BatchWalks(second) > secondWalks, *c.secondWalks) << "the second body walked";
+            EXPECT_EQ(model->SequenceReplays() > replays, !c.firstWalks && c.secondWalks == false)
+                << "the kept sequence drawn again";
+        }
+    }
+}
+
+// What a frame draws from what it kept is what drawing element by element shows after changes that reach no
+// element: layers and attributes of the tables, the view's switches and direction, a body hidden as a whole.
+TEST_F(ModelPictureTest, KeptDrawingShowsChangesOfTheTablesAndTheViewInTheNextFrame)
+{
+    CBody& body = *FirstBody(*model);
+    CLoop* top = TopFace(body);
+    ASSERT_TRUE(top);
+    const struct {
+        const char* name;
+        std::function<void(int)> set;   // 1 makes the change, 0 takes it back
+    } cases[] = {
+        {"the layer's colour",
+         [&](int on) { tables.GetLayer(0)->attribute.material.color = on ? CColor(0.9f, 0.1f, 0.1f, 1.0f)
+                                                                          : CColor(kGrey, kGrey, kGrey, 1.0f); }},
+        {"the layer hidden", [&](int on) { tables.GetLayer(0)->visible = !on; }},
+        {"the selection colour of a selected face",
+         [&](int on) {
+             top->SetState(STATE_SELECT);
+             tables.Attribute(DA_SELECT).material.color = on ? CColor(0.1f, 0.9f, 0.1f, 1.0f)
+                                                             : CColor(0.1f, 0.1f, 0.9f, 1.0f);
+         }},
+        {"the hidden-line wire colour",
+         [&](int on) { tables.Attribute(DA_HIDDWIRE).material.color = CColor(1.0f, on ? 0.0f : 1.0f, 1.0f, 1.0f); }},
+        {"the body hidden", [&](int on) { body.SetVisible(!on, 0); }},
+        {"the view turned",
+         [&](int on) {
+             CCamera camera = view.GetCamera();
+             camera.eye = on ? CCoord(300, -250, 433) : CCoord(-300, -250, 433);
+             view.SetCamera(camera);
+         }},
+    };
+    for (const auto& [mode, option1] : {std::pair {4, 0}, std::pair {1, 1}, std::pair {8, 0}}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode * 10 + option1));
+            AimAtTheModel(view);
+            c.set(0);
+            const Picture before = DrawAsAimed(view, mode, option1);
+            DrawAsAimed(view, mode, option1);
+            c.set(1);
+            const Picture kept = DrawAsAimed(view, mode, option1);
+            SetGLSetting(kGLShareList, 0);
+            CGLViewport direct(kSize, kSize, FALSE);
+            direct.SetCamera(view.GetCamera());
+            const Picture expected = DrawAsAimed(direct, mode, option1);
+            SetGLSetting(kGLShareList, 1);
+            EXPECT_TRUE(kept == expected);
+            c.set(0);
+            EXPECT_TRUE(DrawAsAimed(view, mode, option1) == before) << "and goes again";
+        }
+        top->ClearState(STATE_SELECT);
+    }
 }
 
 // The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, the

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "GeometryConvert.h"
 #include "KitCore.h"
@@ -17,38 +19,49 @@ void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<in
               std::vector<Triangle>& singles)
 {
     auto key = [](int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); };
-    std::unordered_map<long long, int> byEdge;   // directed edge → triangle
+    // Directed edge → triangle, sorted by edge; of triangles that run one edge alike the last one counts.
+    std::vector<std::pair<long long, int>> byEdge;
+    byEdge.reserve(triangles.size() * 3);
     for (size_t t = 0; t < triangles.size(); ++t)
         for (int k = 0; k < 3; ++k)
-            byEdge[key(triangles[t][k], triangles[t][(k + 1) % 3])] = static_cast<int>(t);
+            byEdge.emplace_back(key(triangles[t][k], triangles[t][(k + 1) % 3]), static_cast<int>(t));
+    std::stable_sort(byEdge.begin(), byEdge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The triangle across the directed edge, -1 for none.
+    auto across = [&byEdge](long long edge) {
+        const auto after = std::upper_bound(byEdge.begin(), byEdge.end(), edge,
+                                            [](long long e, const auto& entry) { return e < entry.first; });
+        return after == byEdge.begin() || std::prev(after)->first != edge ? -1 : std::prev(after)->second;
+    };
     std::vector<bool> used(triangles.size(), false);
 
-    // The strip that starts with the triangle rotated so that it begins at vertex `first`.
-    auto grow = [&](int start, int first, bool mark) {
+    // The strip that starts with the triangle rotated so that it begins at vertex `first`, into strip, and its
+    // triangles into taken; each growth is a trial of its own, and takenIn tells the last trial that took a triangle.
+    std::vector<int> strip, taken;
+    std::vector<int> takenIn(triangles.size(), 0);
+    int trial = 0;
+    auto grow = [&](int start, int first) {
+        ++trial;
         const Triangle& t0 = triangles[start];
-        std::vector<int> strip{t0[first], t0[(first + 1) % 3], t0[(first + 2) % 3]};
-        std::vector<int> taken{start};
+        strip.assign({t0[first], t0[(first + 1) % 3], t0[(first + 2) % 3]});
+        taken.assign(1, start);
+        takenIn[start] = trial;
         for (;;) {
             const int p = strip[strip.size() - 2], q = strip.back();
             // Triangle k of a strip is (v_k, v_k+1, v_k+2) for even k and (v_k+1, v_k, v_k+2) for odd k; its
             // neighbour across (p, q) runs that edge the other way.
             const bool even = (strip.size() - 3) % 2 == 0;
-            const auto next = byEdge.find(even ? key(q, p) : key(p, q));
-            if (next == byEdge.end() || used[next->second] ||
-                std::find(taken.begin(), taken.end(), next->second) != taken.end())
+            const int next = across(even ? key(q, p) : key(p, q));
+            if (next < 0 || used[next] || takenIn[next] == trial)
                 break;
-            const Triangle& t = triangles[next->second];
+            const Triangle& t = triangles[next];
             int third = -1;
             for (int v : t)
                 if (v != p && v != q)
                     third = v;
             strip.push_back(third);
-            taken.push_back(next->second);
+            taken.push_back(next);
+            takenIn[next] = trial;
         }
-        if (mark)
-            for (int t : taken)
-                used[t] = true;
-        return strip;
     };
 
     for (size_t t = 0; t < triangles.size(); ++t) {
@@ -57,13 +70,15 @@ void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<in
         int best = 0;
         size_t longest = 0;
         for (int first = 0; first < 3; ++first) {
-            const size_t length = grow(static_cast<int>(t), first, false).size();
-            if (length > longest)
-                longest = length, best = first;
+            grow(static_cast<int>(t), first);
+            if (strip.size() > longest)
+                longest = strip.size(), best = first;
         }
-        std::vector<int> strip = grow(static_cast<int>(t), best, true);
+        grow(static_cast<int>(t), best);
+        for (int taker : taken)
+            used[taker] = true;
         if (strip.size() > 3)
-            strips.push_back(std::move(strip));
+            strips.push_back(strip);
         else
             singles.push_back(triangles[t]);
     }
