@@ -2,6 +2,9 @@
 
 #include "CatalogPicture.h"
 #include "CatalogSaveDialog.h"
+#include "DecalPages.h"
+#include "DisplayList.h"
+#include "RenderMaterialPropertyList.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "MessageService.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kMaterialPreviewPlace = 6091;
 constexpr int kTabs = 6000;
+constexpr int kSmallTabs = 6021;
 constexpr int kCatalogue = 6027;
 constexpr int kTypeLabel = 4001;
 
@@ -346,15 +350,144 @@ CPathString* CRenderMaterialPage_TextureSpace::ImageOf(CRenderProperty&)
 
 #undef ASPECT_PAGE_COMMON
 
-// ---- the property page -----------------------------------------------------------------------------------
+// ---- the tabbed pages ------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CRenderMaterialPage_Property, CPropertyPage)
+BEGIN_MESSAGE_MAP(CRenderMaterialTabPage, CPropertyPage)
     ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChange)
+    ON_NOTIFY(TCN_SELCHANGE, kSmallTabs, OnTabChange)
     ON_BN_CLICKED(kMaterialPreviewPlace, OnRenderPreview)
 END_MESSAGE_MAP()
 
+CRenderMaterialTabPage::CRenderMaterialTabPage(UINT nIDTemplate, int tabsId)
+    : CPropertyPage(nIDTemplate), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>()), m_nTabsId(tabsId)
+{
+}
+
+CRenderMaterialTabPage::~CRenderMaterialTabPage() = default;
+
+CRenderMaterialSubPage* CRenderMaterialTabPage::SubPageOf(int code)
+{
+    for (auto& [pageCode, page] : SubPages())
+        if (pageCode == code) return page;
+    return nullptr;
+}
+
+void CRenderMaterialTabPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, m_nTabsId, m_tabs);
+}
+
+BOOL CRenderMaterialTabPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    int index = 0;
+    for (const Tab& tab : Tabs()) InsertTab(m_tabs, index++, tab.text, tab.code);
+    CRect first;
+    m_tabs.GetItemRect(0, &first);
+    for (auto& [code, sub] : SubPages()) {
+        sub->SetOwner(m_pOwner);
+        sub->CreateSubPage(&m_tabs);
+        CPropertyPage& page = sub->PageWindow();
+        page.SetWindowPos(&CWnd::wndTop, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE);
+        page.ShowWindow(SW_SHOW);
+    }
+    CRenderMaterialProperty& previewed = Previewed();
+    previewed.displayList = m_pOwner->GetDisplayList();
+    previewed.owner = m_pOwner->GetMaterialList();
+    m_pPreview->renderer.owner = m_pOwner;
+    m_pPreview->renderer.currentMaterial = &previewed;
+    MakeTempPath(m_pPreview->imagePath, "_Material.tmp");
+    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kMaterialPreviewPlace), this, 0);
+    m_pPreview->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    OnSubPagesMade();
+    SelectValue(m_tabs, Code());
+    ShowPanel();
+    if (CRenderMaterialSubPage* page = SubPageOf(Code())) page->ExchangeSubPage(FALSE);
+    for (int id : {6092, 6032, 6025}) {
+        if (CWnd* control = GetDlgItem(id)) {
+            control->EnableWindow(FALSE);
+            control->ShowWindow(SW_HIDE);
+        }
+    }
+    m_bReady = 1;
+    return TRUE;
+}
+
+void CRenderMaterialTabPage::ShowPanel()
+{
+    CRenderMaterialSubPage* shown = SubPageOf(Code());
+    if (!shown) return;
+    for (auto& [code, page] : SubPages()) page->PageWindow().ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+}
+
+void CRenderMaterialTabPage::Exchange(BOOL save)
+{
+    CRenderProperty& flags = PreviewFlags();
+    if (save) {
+        flags.previewUpToDate = m_pPreview->upToDate;
+        flags.previewHasImage = m_pPreview->hasImage;
+    } else {
+        m_pPreview->upToDate = flags.previewUpToDate;
+        m_pPreview->hasImage = flags.previewHasImage;
+    }
+    const int tab = SelectedValue(m_tabs);
+    int& code = Code();
+    if (tab != code) {
+        m_pOwner->HideGuides();
+        if (save && tab >= 0) code = tab;
+        else if (!save) SelectValue(m_tabs, code);
+        ShowPanel();
+        m_pOwner->ShowGuides();
+    }
+    if (CRenderMaterialSubPage* page = SubPageOf(code)) page->ExchangeSubPage(save);
+}
+
+void CRenderMaterialTabPage::OnTypeChange()
+{
+    const int tab = SelectedValue(m_tabs);
+    int& code = Code();
+    if (tab < 0 || tab == code) return;
+    if (CRenderMaterialSubPage* page = SubPageOf(code)) page->ExchangeSubPage(TRUE);
+    m_pOwner->HideGuides();
+    code = tab;
+    ShowPanel();
+    m_pOwner->ShowGuides();
+    for (auto& [pageCode, page] : SubPages()) page->ExchangeSubPage(FALSE);
+}
+
+void CRenderMaterialTabPage::OnTabChange(NMHDR*, LRESULT*)
+{
+    OnTypeChange();
+}
+
+void CRenderMaterialTabPage::RepaintPreview(BOOL changed)
+{
+    if (!m_bReady) return;
+    if (changed) m_pPreview->MarkOutOfDate();
+    else m_pPreview->Invalidate();
+}
+
+void CRenderMaterialTabPage::UpdateSubPages()
+{
+    for (auto& [code, page] : SubPages()) page->PageWindow().UpdateWindow();
+}
+
+void CRenderMaterialTabPage::OnRenderPreview()
+{
+    if (m_bReady) m_pPreview->Render(0);
+}
+
+CRenderSettingsHolder* CRenderMaterialTabPage::Holder()
+{
+    CWnd* place = GetParent();
+    return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
+}
+
+// ---- the property page -----------------------------------------------------------------------------------
+
 CRenderMaterialPage_Property::CRenderMaterialPage_Property()
-    : CPropertyPage(1440), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+    : CRenderMaterialTabPage(1440, kTabs), m_decal(std::make_unique<CRenderMaterialPage_Decal>())
 {
 }
 
@@ -365,123 +498,45 @@ CRenderMaterialProperty& CRenderMaterialPage_Property::Material()
     return *m_pOwner->GetMaterial();
 }
 
+std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPage_Property::Tabs() const
+{
+    return {{"模様・色", kColorPage}, {"反射", kReflectancePage}, {"凹凸", kBumpPage}, {"透過", kTransparencyPage},
+            {"ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage}};
+}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_Property::SubPages()
+{
+    return {{kBumpPage, &m_bump},
+            {kColorPage, &m_color},
+            {kReflectancePage, &m_reflectance},
+            {kTextureSpacePage, &m_textureSpace},
+            {kTransparencyPage, &m_transparency},
+            {kDecalPage, m_decal.get()}};
+}
+
 CRenderMaterialAspectPage* CRenderMaterialPage_Property::PageOf(int code)
 {
-    switch (code) {
-    case kColorPage: return &m_color;
-    case kReflectancePage: return &m_reflectance;
-    case kBumpPage: return &m_bump;
-    case kTransparencyPage: return &m_transparency;
-    case kTextureSpacePage: return &m_textureSpace;
-    default: return nullptr;
-    }
+    return code == kDecalPage ? nullptr : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
 }
 
-void CRenderMaterialPage_Property::DoDataExchange(CDataExchange* pDX)
+int& CRenderMaterialPage_Property::Code()
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kTabs, m_tabs);
+    return Material().type;
 }
 
-BOOL CRenderMaterialPage_Property::OnInitDialog()
+CRenderMaterialProperty& CRenderMaterialPage_Property::Previewed()
 {
-    CPropertyPage::OnInitDialog();
-    InsertTab(m_tabs, 0, "模様・色", kColorPage);
-    InsertTab(m_tabs, 1, "反射", kReflectancePage);
-    InsertTab(m_tabs, 2, "凹凸", kBumpPage);
-    InsertTab(m_tabs, 3, "透過", kTransparencyPage);
-    InsertTab(m_tabs, 4, "ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage);
-    CRect first;
-    m_tabs.GetItemRect(0, &first);
-    for (CRenderMaterialAspectPage* page : {static_cast<CRenderMaterialAspectPage*>(&m_bump),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_color),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_reflectance),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_textureSpace),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_transparency)}) {
-        page->SetOwner(m_pOwner);
-        page->Create(&m_tabs);
-        page->SetWindowPos(&CWnd::wndTop, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE);
-        page->ShowWindow(SW_SHOW);
-    }
-    m_pPreview->renderer.owner = m_pOwner;
-    m_pPreview->renderer.currentMaterial = &Material();
-    MakeTempPath(m_pPreview->imagePath, "_Material.tmp");
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kMaterialPreviewPlace), this, 0);
-    m_pPreview->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SelectValue(m_tabs, Material().type);
-    ShowPanel();
-    if (CRenderMaterialAspectPage* page = PageOf(Material().type)) page->Exchange(FALSE);
+    return Material();
+}
+
+CRenderProperty& CRenderMaterialPage_Property::PreviewFlags()
+{
+    return Material();
+}
+
+void CRenderMaterialPage_Property::OnSubPagesMade()
+{
     SetDlgItemText(IDOK, "登録");
-    for (int id : {6092, 6032, 6025}) {
-        GetDlgItem(id)->EnableWindow(FALSE);
-        GetDlgItem(id)->ShowWindow(SW_HIDE);
-    }
-    m_bReady = 1;
-    return TRUE;
-}
-
-void CRenderMaterialPage_Property::ShowPanel()
-{
-    CRenderMaterialAspectPage* shown = PageOf(Material().type);
-    if (!shown) return;
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage})
-        PageOf(code)->ShowWindow(PageOf(code) == shown ? SW_SHOW : SW_HIDE);
-}
-
-void CRenderMaterialPage_Property::Exchange(BOOL save)
-{
-    CRenderMaterialProperty& material = Material();
-    if (save) {
-        material.previewUpToDate = m_pPreview->upToDate;
-        material.previewHasImage = m_pPreview->hasImage;
-    } else {
-        m_pPreview->upToDate = material.previewUpToDate;
-        m_pPreview->hasImage = material.previewHasImage;
-    }
-    const int tab = SelectedValue(m_tabs);
-    if (tab != material.type) {
-        m_pOwner->HideGuides();
-        if (save && tab >= 0) material.type = tab;
-        else if (!save) SelectValue(m_tabs, material.type);
-        ShowPanel();
-        m_pOwner->ShowGuides();
-    }
-    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(save);
-}
-
-void CRenderMaterialPage_Property::OnTypeChange()
-{
-    const int tab = SelectedValue(m_tabs);
-    CRenderMaterialProperty& material = Material();
-    if (tab < 0 || tab == material.type) return;
-    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(TRUE);
-    m_pOwner->HideGuides();
-    material.type = tab;
-    ShowPanel();
-    m_pOwner->ShowGuides();
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->Exchange(FALSE);
-}
-
-void CRenderMaterialPage_Property::OnTabChange(NMHDR*, LRESULT*)
-{
-    OnTypeChange();
-}
-
-void CRenderMaterialPage_Property::RepaintPreview(BOOL changed)
-{
-    if (!m_bReady) return;
-    if (changed) m_pPreview->MarkOutOfDate();
-    else m_pPreview->Invalidate();
-}
-
-void CRenderMaterialPage_Property::UpdateSubPages()
-{
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->UpdateWindow();
-}
-
-void CRenderMaterialPage_Property::OnRenderPreview()
-{
-    if (m_bReady) m_pPreview->Render(0);
 }
 
 void CRenderMaterialPage_Property::OnOK()
@@ -511,12 +566,10 @@ void CRenderMaterialPage_Property::OnOK()
     } else {
         m_pPreview->RenderToFile(picture.c_str());
     }
-    CWnd* place = GetParent();
-    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->ConfirmAndClose();
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }
 
 void CRenderMaterialPage_Property::OnCancel()
 {
-    CWnd* place = GetParent();
-    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->CancelAndClose();
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
 }

@@ -25,15 +25,30 @@
 #include <vector>
 
 class CRenderCatalogPanel;
+class CRenderSettingsHolder;
 class CRenderMaterialProperty;
 class CRenderProperty;
 class CStoneAttributeCommand;
 
-class CRenderMaterialAspectPage : public CRenderTypePage {
+// A page under a tab of a material or decal property page.
+class CRenderMaterialSubPage {
+public:
+    virtual ~CRenderMaterialSubPage() = default;
+    virtual CPropertyPage& PageWindow() = 0;
+    // Made inside the page's tab control.
+    virtual BOOL CreateSubPage(CWnd* parent) = 0;
+    virtual void SetOwner(CStoneAttributeCommand* owner) = 0;
+    virtual void ExchangeSubPage(BOOL save) = 0;
+};
+
+class CRenderMaterialAspectPage : public CRenderTypePage, public CRenderMaterialSubPage {
 public:
     explicit CRenderMaterialAspectPage(UINT nIDTemplate) : CRenderTypePage(nIDTemplate) {}
 
-    void SetOwner(CStoneAttributeCommand* owner);
+    void SetOwner(CStoneAttributeCommand* owner) override;
+    CPropertyPage& PageWindow() override { return *this; }
+    BOOL CreateSubPage(CWnd* parent) override { return Create(parent); }
+    void ExchangeSubPage(BOOL save) override { Exchange(save); }
 
 protected:
     CStoneAttributeCommand* Owner() const;
@@ -86,7 +101,62 @@ MATERIAL_ASPECT_PAGE(CRenderMaterialPage_TextureSpace, BOOL OnInitDialog() overr
 
 #undef MATERIAL_ASPECT_PAGE
 
-class CRenderMaterialPage_Property : public CPropertyPage, public CRenderPreviewHost {
+// What the material's and the decal's property pages share: tabs (each carrying a page code) over one
+// sub-page per code, the sub-page of the edited property's code shown (none chosen for a code without a
+// tab), a preview of the whole over control 6091 whose two flags travel with a property of the page, a
+// tab change saving the old sub-page and loading them all.
+class CRenderMaterialTabPage : public CPropertyPage, public CRenderPreviewHost {
+public:
+    CRenderMaterialTabPage(UINT nIDTemplate, int tabsId);
+    ~CRenderMaterialTabPage() override;
+
+    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
+    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
+    void Exchange(BOOL save);
+    void ShowPanel();
+    // A tab chosen: the old sub-page saves, the code changes, every sub-page loads.
+    virtual void OnTypeChange();
+    void RepaintPreview(BOOL changed) override;
+    void UpdateSubPages();
+    // The sub-page of the code, or null.
+    CRenderMaterialSubPage* SubPageOf(int code);
+
+    CStoneAttributeCommand* m_pOwner = nullptr;
+    int m_bReady = 0;
+    std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
+
+protected:
+    struct Tab {
+        const char* text;
+        int code;
+    };
+    // The tabs in their order, and the sub-pages with their codes in the order they are made.
+    virtual std::vector<Tab> Tabs() const = 0;
+    virtual std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() = 0;
+    // The code of the sub-page shown, kept in the edited property.
+    virtual int& Code() = 0;
+    // What the preview renders, and the property its two flags travel with.
+    virtual CRenderMaterialProperty& Previewed() = 0;
+    virtual CRenderProperty& PreviewFlags() = 0;
+    // After the sub-pages and the preview are made.
+    virtual void OnSubPagesMade() {}
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnTabChange(NMHDR* header, LRESULT* result);
+    void OnRenderPreview();
+    // The holder around the page (the parent of its place), or null.
+    CRenderSettingsHolder* Holder();
+
+    CTabCtrl m_tabs;
+    int m_nTabsId;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CRenderMaterialPage_Decal;
+
+class CRenderMaterialPage_Property : public CRenderMaterialTabPage {
 public:
     // The page codes of the tabs.
     static constexpr int kColorPage = 0;
@@ -94,40 +164,30 @@ public:
     static constexpr int kTextureSpacePage = 2;
     static constexpr int kBumpPage = 3;
     static constexpr int kTransparencyPage = 4;
+    static constexpr int kDecalPage = 5;
 
     CRenderMaterialPage_Property();
     ~CRenderMaterialPage_Property() override;
 
-    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
-    void Exchange(BOOL save);
-    void ShowPanel();
-    // A tab chosen: the old page saves, the code changes, every page loads.
-    void OnTypeChange();
-    void RepaintPreview(BOOL changed) override;
-    void UpdateSubPages();
     // The aspect page of the page code, or null.
     CRenderMaterialAspectPage* PageOf(int code);
-
-    CStoneAttributeCommand* m_pOwner = nullptr;
-    int m_bReady = 0;
-    std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
+    CRenderMaterialPage_Decal& DecalPage() { return *m_decal; }
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
+    std::vector<Tab> Tabs() const override;
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
+    int& Code() override;
+    CRenderMaterialProperty& Previewed() override;
+    CRenderProperty& PreviewFlags() override;
+    void OnSubPagesMade() override;
     void OnOK() override;
     void OnCancel() override;
-    void OnTabChange(NMHDR* header, LRESULT* result);
-    void OnRenderPreview();
     CRenderMaterialProperty& Material();
 
-    CTabCtrl m_tabs;
     CRenderMaterialPage_Color m_color;
     CRenderMaterialPage_Reflectance m_reflectance;
     CRenderMaterialPage_Bump m_bump;
     CRenderMaterialPage_Transparency m_transparency;
     CRenderMaterialPage_TextureSpace m_textureSpace;
-
-    DECLARE_MESSAGE_MAP()
+    std::unique_ptr<CRenderMaterialPage_Decal> m_decal;
 };

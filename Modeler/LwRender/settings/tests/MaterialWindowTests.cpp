@@ -3,6 +3,9 @@
 // property page's tabs, the mapping-method tab and the wood grain, and a material edited in the window
 // reaching the preview's render.
 #include "ColorDialog.h"
+#include "DecalEditCommand.h"
+#include "DecalHolder.h"
+#include "DecalPages.h"
 #include "Helper.h"
 #include "DialogResponder.h"
 #include "ImageFiles.h"
@@ -21,12 +24,15 @@
 #include "RenderMaterialPropertyTransparency.h"
 #include "SettingsFixture.h"
 #include "StoneAttributeCommand.h"
+#include "TabCtrl.h"
 #include "TextureSpacePanels.h"
+#include "TreeCtrl.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -367,6 +373,19 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
 }
 
 
+// Clicks the tab of the page's tab control as the user does.
+void ClickTabOf(CDialog& page, int index)
+{
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(6000));
+    ASSERT_NE(tabs, nullptr);
+    CRect rect;
+    ASSERT_TRUE(tabs->GetItemRect(index, &rect));
+    POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    tabs->ClientToScreen(&at);
+    page.ScreenToClient(&at);
+    CDialogDriver(page).Mouse(WM_LBUTTONDOWN, at);
+}
+
 // The times a rendered preview's middle row passes between the two colours (the dominant channel of
 // the first against the second), the pixels that are neither skipped.
 int BandsAcross(CRenderPreviewMaterialWnd& preview, const fs::path& file, COLORREF first, COLORREF second)
@@ -674,6 +693,159 @@ TEST_F(MaterialWindowTest, TheWoodRingScaleReachesTheRenderedStone)
     const int wide = ringsAcross("0.2"), narrow = ringsAcross("0.02");
     EXPECT_GT(narrow, wide + 2) << "narrower rings, more of them: " << wide << " then " << narrow;
     CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+// ---- the decals ---------------------------------------------------------------------------------------------
+
+// The tree's top rows.
+std::vector<std::string> TreeRows(CTreeCtrl& tree)
+{
+    std::vector<std::string> rows;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+        rows.push_back(tree.GetItemText(item).c_str());
+    return rows;
+}
+
+// The middle pixel of the material's preview, rendered into the file.
+std::array<BYTE, 3> MiddleOf(CRenderPreviewMaterialWnd& preview, const fs::path& file)
+{
+    EXPECT_EQ(preview.RenderToFile(file.string().c_str()), 1);
+    BmpFileImage picture;
+    EXPECT_TRUE(ReadBmpFile(file.string().c_str(), picture));
+    std::vector<BYTE> rgb(std::size_t(picture.width) * 3);
+    BmpRowToRgb(picture, picture.height / 2, rgb.data());
+    const BYTE* middle = &rgb[std::size_t(picture.width / 2) * 3];
+    return {middle[0], middle[1], middle[2]};
+}
+
+bool RedDominant(const std::array<BYTE, 3>& pixel)
+{
+    return pixel[0] > 2 * pixel[1] && pixel[0] > 2 * pixel[2];
+}
+
+TEST_F(MaterialWindowTest, TheDecalPageShowsTheChainWithoutATabAndRemovingTheTopLeavesItsBase)
+{
+    owner.materials.Reset();
+    CRenderMaterialProperty& material = *owner.GetMaterial();
+    CRenderMaterialPropertyDecal top;
+    top.owner = &owner.materials;
+    material.SetDecalProperty(top, nullptr, 0);
+    CRenderMaterialPropertyDecal base;
+    base.owner = &owner.materials;
+    CRenderMaterialPropertyColor image;
+    image.type = CRenderMaterialPropertyColor::kWrappedImage;
+    base.ChangeDecalColour(image);
+    CRenderMaterialPropertyTextureSpace plane;
+    plane.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    base.ChangeTextureSpace(plane);
+    material.SetDecalProperty(base, nullptr, 0);
+    material.type = CRenderMaterialPage_Property::kDecalPage;
+
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialPage_Property& page = holder->m_page;
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(6000));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(SelectedValue(*tabs), -1) << "no tab for the decals";
+    CRenderMaterialPage_Decal& decals = page.DecalPage();
+    EXPECT_TRUE(decals.IsWindowVisible());
+    EXPECT_FALSE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
+    CDialogDriver d(decals);
+    for (int id : {6027, 6093}) {
+        EXPECT_FALSE(d.IsVisible(id)) << id;
+        EXPECT_FALSE(d.IsEnabled(id)) << id;
+    }
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 立方体>,<透過 : なし> )",
+                                    "ﾃﾞｶｰﾙ( <模様・色 : イメージ>,<ﾏｯﾋﾟﾝｸﾞ方法 : 平面>,<透過 : なし> )"}));
+
+    // Nothing chosen: removing and editing do nothing.
+    d.Click(6034);
+    d.Click(6035);
+    EXPECT_EQ(decals.m_tree.GetCount(), 2u);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6034);
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : イメージ>,<ﾏｯﾋﾟﾝｸﾞ方法 : 平面>,<透過 : なし> )"}));
+    ASSERT_NE(material.GetDecalProperty(), nullptr);
+    EXPECT_EQ(material.GetDecalProperty()->GetColorProperty()->type, CRenderMaterialPropertyColor::kWrappedImage)
+        << "the base is the top";
+
+    // A tab leaves the decals as any other.
+    ClickTabOf(page, 0);
+    EXPECT_EQ(material.type, CRenderMaterialPage_Property::kColorPage);
+    EXPECT_FALSE(decals.IsWindowVisible());
+    EXPECT_TRUE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
+    CDialogDriver(page).Click(IDCANCEL);
+}
+
+TEST_F(MaterialWindowTest, ADecalMadeInTheDecalWindowLiesOnTheRenderedStoneUntilItIsRemoved)
+{
+    owner.GetColorCopy()->colour = CColor(0.5f, 0.5f, 0.5f, 1.0f);
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kDecalPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialPage_Property& page = holder->m_page;
+    CRenderMaterialPage_Decal& decals = page.DecalPage();
+    EXPECT_FALSE(RedDominant(MiddleOf(*page.m_pPreview, m_root / "grey.bmp")));
+
+    // Cancel in the decal window adds nothing and gives the material page back.
+    CDialogDriver d(decals);
+    d.Click(6033);
+    ASSERT_NE(decals.m_pDecalEdit, nullptr);
+    EXPECT_FALSE(page.IsWindowEnabled()) << "the material page waits for the decal window";
+    d.Click(6033);
+    CRenderSettingsHolder* decalWindow = decals.m_pDecalEdit->m_pHolder;
+    ASSERT_NE(decalWindow, nullptr);
+    CDialogDriver(static_cast<CRenderDecalHolder*>(decalWindow)->m_page).Click(IDCANCEL);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+    EXPECT_TRUE(page.IsWindowEnabled());
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr);
+
+    // A red decal: its colour on the decal window's colour page, then OK.
+    d.Click(6033);
+    auto* window = static_cast<CRenderDecalHolder*>(decals.m_pDecalEdit->m_pHolder);
+    ASSERT_NE(window, nullptr);
+    CRenderMaterialAspectPage& colourPage = *window->m_page.PageOf(CRenderMaterialPage_DecalProperty::kColorPage);
+    EXPECT_TRUE(colourPage.IsWindowEnabled());
+    AnswerColour(responder, "200", "0", "0");
+    CDialogDriver(*colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain)).Click(6042);
+    EXPECT_TRUE(RedDominant(MiddleOf(*window->m_page.m_pPreview, m_root / "decal-preview.bmp")))
+        << "the decal window shows the material with the decal";
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr) << "nothing changes before OK";
+    CDialogDriver(window->m_page).Click(IDOK);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+    EXPECT_TRUE(page.IsWindowEnabled());
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 立方体>,<透過 : なし> )"}));
+    ASSERT_NE(owner.GetMaterial()->GetDecalProperty(), nullptr);
+    const std::array<BYTE, 3> decalled = MiddleOf(*page.m_pPreview, m_root / "red.bmp");
+    EXPECT_TRUE(RedDominant(decalled)) << int(decalled[0]) << " " << int(decalled[1]) << " " << int(decalled[2]);
+
+    // Editing the decal keeps it the one decal, in its new colour.
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6035);
+    window = static_cast<CRenderDecalHolder*>(decals.m_pDecalEdit->m_pHolder);
+    ASSERT_NE(window, nullptr);
+    CRenderMaterialAspectPage& editedColour = *window->m_page.PageOf(CRenderMaterialPage_DecalProperty::kColorPage);
+    AnswerColour(responder, "0", "0", "200");
+    CDialogDriver(*editedColour.PanelOf(CRenderMaterialPropertyColor::kPlain)).Click(6042);
+    CDialogDriver(window->m_page).Click(IDOK);
+    EXPECT_EQ(decals.m_tree.GetCount(), 1u);
+    const std::array<BYTE, 3> blue = MiddleOf(*page.m_pPreview, m_root / "blue.bmp");
+    EXPECT_GT(blue[2], 2 * blue[0]) << int(blue[0]) << " " << int(blue[1]) << " " << int(blue[2]);
+
+    // Removed, the stone is grey again.
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6034);
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr);
+    EXPECT_FALSE(RedDominant(MiddleOf(*page.m_pPreview, m_root / "grey-again.bmp")));
+
+    // The material window closing closes a decal window that is open.
+    d.Click(6033);
+    ASSERT_NE(decals.m_pDecalEdit, nullptr);
+    holder->SendMessage(WM_CLOSE);
+    EXPECT_EQ(owner.m_pHolder, nullptr);
 }
 
 }  // namespace
