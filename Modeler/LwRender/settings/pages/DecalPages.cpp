@@ -15,6 +15,13 @@ constexpr int kNewDecalOnColour = 6036;
 constexpr int kCatalogue = 6027;
 constexpr int kStore = 6093;
 
+// The page holding this one's tab control marks its previews out of date.
+void RepaintPageAbove(CWnd& page)
+{
+    CWnd* tabs = page.GetParent();
+    if (auto* above = dynamic_cast<CRenderPreviewHost*>(tabs ? tabs->GetParent() : nullptr)) above->RepaintPreview(TRUE);
+}
+
 }  // namespace
 
 // ---- the decal page ---------------------------------------------------------------------------------------
@@ -64,9 +71,7 @@ void CRenderMaterialPage_Decal::ExchangeSubPage(BOOL)
 
 void CRenderMaterialPage_Decal::RepaintPreview(BOOL)
 {
-    if (!m_bReady) return;
-    CWnd* tabs = GetParent();
-    if (auto* above = dynamic_cast<CRenderPreviewHost*>(tabs ? tabs->GetParent() : nullptr)) above->RepaintPreview(TRUE);
+    if (m_bReady) RepaintPageAbove(*this);
 }
 
 CRenderMaterialPropertyDecal* CRenderMaterialPage_Decal::ChosenDecal()
@@ -150,6 +155,20 @@ void CRenderMaterialPage_Decal::EndDecalEdit()
     if (CWnd* page = PropertyPage()) page->EnableWindow(TRUE);
     ExchangeSubPage(FALSE);
     RepaintPreview(TRUE);
+}
+
+// ---- the small decal page ---------------------------------------------------------------------------------
+
+BOOL CRenderMaterialPageSmall_Decal::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_bReady = 1;
+    return TRUE;
+}
+
+void CRenderMaterialPageSmall_Decal::RepaintPreview(BOOL)
+{
+    if (m_bReady) RepaintPageAbove(*this);
 }
 
 // ---- the decal's mapping page -----------------------------------------------------------------------------

@@ -61,6 +61,25 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The small material page's decal page (1402): nothing to do; its tab takes the holder to the big page.
+class CRenderMaterialPageSmall_Decal : public CPropertyPage, public CRenderPreviewHost, public CRenderMaterialSubPage {
+public:
+    CRenderMaterialPageSmall_Decal() : CPropertyPage(1402) {}
+
+    CPropertyPage& PageWindow() override { return *this; }
+    BOOL CreateSubPage(CWnd* parent) override { return CDialog::Create(m_nIDTemplate, parent); }
+    void SetOwner(CStoneAttributeCommand* owner) override { m_pOwner = owner; }
+    void ExchangeSubPage(BOOL) override {}
+    // When ready: the page above's previews out of date.
+    void RepaintPreview(BOOL changed) override;
+
+    CStoneAttributeCommand* m_pOwner = nullptr;
+    int m_bReady = 0;
+
+protected:
+    BOOL OnInitDialog() override;
+};
+
 class CRenderDecalPage_TextureSpace : public CRenderMaterialPage_TextureSpace {
 protected:
     std::vector<Choice> Choices() const override;

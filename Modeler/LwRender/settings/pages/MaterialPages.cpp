@@ -14,6 +14,7 @@
 #include "RenderMaterialProperty.h"
 #include "RenderSettingsHolder.h"
 #include "StoneAttributeCommand.h"
+#include "TwinHolder.h"
 
 
 namespace {
@@ -539,37 +540,133 @@ void CRenderMaterialPage_Property::OnSubPagesMade()
     SetDlgItemText(IDOK, "登録");
 }
 
-void CRenderMaterialPage_Property::OnOK()
+BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage)
 {
-    CRenderMaterialProperty& material = Material();
-    CDlgCatalogSave dialog(this);
+    CRenderMaterialProperty& material = *owner.GetMaterial();
+    CDlgCatalogSave dialog(page);
     dialog.m_strRootFolder = CatalogKindFolder(kCatalogMaterial);
     dialog.m_strName = material.name;
     dialog.m_strGroupName = material.secondText;
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
-    if (!ConfirmItemOverwrite(path)) return;
-    Exchange(TRUE);
-    m_pOwner->ApplyAll();
+    CString path;
+    for (;;) {
+        if (dialog.DoModal() != IDOK) return FALSE;
+        path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
+        if (ConfirmItemOverwrite(path)) break;
+        if (fromBigPage) return FALSE;
+    }
+    owner.ApplyAll();
     CRenderMaterialProperty copy(material);
     copy.name = dialog.m_strName;
     material.name = dialog.m_strName;
-    m_pOwner->m_strCatalogGroup = dialog.m_strGroupName;
-    m_pOwner->m_strCatalogItem = dialog.m_strName;
-    copy.SaveItemFile(path);
     const CString picture = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".bmp");
+    if (!fromBigPage) {
+        preview.RenderToFile(picture.c_str());
+        copy.SaveItemFile(path);
+        return TRUE;
+    }
+    owner.m_strCatalogGroup = dialog.m_strGroupName;
+    owner.m_strCatalogItem = dialog.m_strName;
+    copy.SaveItemFile(path);
     CRenderMaterialPropertyColor* colour = material.GetColorProperty();
     if (colour && colour->IsWrappedImage()) {
         colour->WriteThumbnail(picture);
-        m_pPreview->upToDate = 1;
-        m_pPreview->hasImage = 1;
+        preview.upToDate = 1;
+        preview.hasImage = 1;
     } else {
-        m_pPreview->RenderToFile(picture.c_str());
+        preview.RenderToFile(picture.c_str());
     }
+    return TRUE;
+}
+
+void CRenderMaterialPage_Property::OnOK()
+{
+    Exchange(TRUE);
+    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, true)) return;
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }
 
 void CRenderMaterialPage_Property::OnCancel()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
+
+// ---- the small property page ------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRenderMaterialPageSmall_Property, CRenderMaterialTabPage)
+    ON_BN_CLICKED(6023, OnBigPage)
+END_MESSAGE_MAP()
+
+CRenderMaterialPageSmall_Property::CRenderMaterialPageSmall_Property()
+    : CRenderMaterialTabPage(1439, kSmallTabs), m_decal(std::make_unique<CRenderMaterialPageSmall_Decal>())
+{
+}
+
+CRenderMaterialPageSmall_Property::~CRenderMaterialPageSmall_Property() = default;
+
+std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPageSmall_Property::Tabs() const
+{
+    using Big = CRenderMaterialPage_Property;
+    return {{"模様・色", Big::kColorPage}, {"反射", Big::kReflectancePage}, {"凹凸", Big::kBumpPage},
+            {"透過", Big::kTransparencyPage}, {"ﾃﾞｶｰﾙ", Big::kDecalPage}, {"ﾏｯﾋﾟﾝｸﾞ方法", Big::kTextureSpacePage}};
+}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPageSmall_Property::SubPages()
+{
+    using Big = CRenderMaterialPage_Property;
+    return {{Big::kBumpPage, &m_bump},
+            {Big::kColorPage, &m_color},
+            {Big::kReflectancePage, &m_reflectance},
+            {Big::kTextureSpacePage, &m_textureSpace},
+            {Big::kTransparencyPage, &m_transparency},
+            {Big::kDecalPage, m_decal.get()}};
+}
+
+CRenderMaterialAspectPage* CRenderMaterialPageSmall_Property::PageOf(int code)
+{
+    return code == CRenderMaterialPage_Property::kDecalPage ? nullptr
+                                                            : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
+}
+
+int& CRenderMaterialPageSmall_Property::Code()
+{
+    return m_pOwner->GetMaterial()->type;
+}
+
+CRenderMaterialProperty& CRenderMaterialPageSmall_Property::Previewed()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+CRenderProperty& CRenderMaterialPageSmall_Property::PreviewFlags()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+void CRenderMaterialPageSmall_Property::OnSubPagesMade()
+{
+    SetDlgItemText(IDOK, "登録");
+}
+
+void CRenderMaterialPageSmall_Property::OnTypeChange()
+{
+    CRenderMaterialTabPage::OnTypeChange();
+    // The decals are edited on the big page.
+    if (Code() == CRenderMaterialPage_Property::kDecalPage) OnBigPage();
+}
+
+void CRenderMaterialPageSmall_Property::OnBigPage()
+{
+    if (auto* holder = dynamic_cast<CRenderTwinHolder*>(Holder())) holder->SetPageMode(0);
+}
+
+void CRenderMaterialPageSmall_Property::OnOK()
+{
+    Exchange(TRUE);
+    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, false)) return;
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderMaterialPageSmall_Property::OnCancel()
 {
     if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
 }

@@ -154,7 +154,57 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
+// The small form of an aspect page (the kind of the big one on its small template): the aspect's preview
+// and its catalogue pick, the working copy applied when it opens; its exchange carries the preview's two
+// flags only.
+template <class Big>
+class CRenderMaterialPageSmall : public Big {
+public:
+    explicit CRenderMaterialPageSmall(UINT nIDTemplate)
+    {
+        this->m_nIDTemplate = nIDTemplate;
+        this->m_panels.clear();
+    }
+    void ExchangeSubPage(BOOL save) override
+    {
+        CRenderProperty& part = this->Part();
+        if (save) {
+            part.previewUpToDate = this->m_pPreview->upToDate;
+            part.previewHasImage = this->m_pPreview->hasImage;
+        } else {
+            this->m_pPreview->upToDate = part.previewUpToDate;
+            this->m_pPreview->hasImage = part.previewHasImage;
+        }
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CRenderMaterialAspectPage::OnInitDialog();
+        // A template shared with the seal's small page brings a type list this page does not offer.
+        if (CWnd* types = this->GetDlgItem(6003)) {
+            types->EnableWindow(FALSE);
+            types->ShowWindow(SW_HIDE);
+        }
+        return TRUE;
+    }
+};
+
+using CRenderMaterialPageSmall_Color = CRenderMaterialPageSmall<CRenderMaterialPage_Color>;
+using CRenderMaterialPageSmall_Reflectance = CRenderMaterialPageSmall<CRenderMaterialPage_Reflectance>;
+using CRenderMaterialPageSmall_Bump = CRenderMaterialPageSmall<CRenderMaterialPage_Bump>;
+using CRenderMaterialPageSmall_Transparency = CRenderMaterialPageSmall<CRenderMaterialPage_Transparency>;
+using CRenderMaterialPageSmall_TextureSpace = CRenderMaterialPageSmall<CRenderMaterialPage_TextureSpace>;
+
 class CRenderMaterialPage_Decal;
+class CRenderMaterialPageSmall_Decal;
+
+// Registers the owner's material in the material catalogue from one of its pages ("登録"): group and name
+// asked, an existing item asked about, the material and its picture written. From the big page the name
+// and group become the owner's catalogue choice and the picture is an image colour's own thumbnail or a
+// render; from the small page the picture is always a render, and declining the overwrite asks again. TRUE
+// when it was written.
+BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage);
 
 class CRenderMaterialPage_Property : public CRenderMaterialTabPage {
 public:
@@ -190,4 +240,36 @@ protected:
     CRenderMaterialPage_Transparency m_transparency;
     CRenderMaterialPage_TextureSpace m_textureSpace;
     std::unique_ptr<CRenderMaterialPage_Decal> m_decal;
+};
+
+// The small material page (1439): six tabs, the decals' among them, over preview-only pages; its size
+// button (6023) and its decal tab switch the holder to the big page.
+class CRenderMaterialPageSmall_Property : public CRenderMaterialTabPage {
+public:
+    CRenderMaterialPageSmall_Property();
+    ~CRenderMaterialPageSmall_Property() override;
+
+    void OnTypeChange() override;
+    // The aspect page of the page code, or null.
+    CRenderMaterialAspectPage* PageOf(int code);
+
+protected:
+    std::vector<Tab> Tabs() const override;
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
+    int& Code() override;
+    CRenderMaterialProperty& Previewed() override;
+    CRenderProperty& PreviewFlags() override;
+    void OnSubPagesMade() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnBigPage();
+
+    CRenderMaterialPageSmall_Color m_color{1445};
+    CRenderMaterialPageSmall_Reflectance m_reflectance{1443};
+    CRenderMaterialPageSmall_Bump m_bump{1441};
+    CRenderMaterialPageSmall_Transparency m_transparency{1444};
+    CRenderMaterialPageSmall_TextureSpace m_textureSpace{1442};
+    std::unique_ptr<CRenderMaterialPageSmall_Decal> m_decal;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -374,9 +375,9 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
 
 
 // Clicks the tab of the page's tab control as the user does.
-void ClickTabOf(CDialog& page, int index)
+void ClickTabOf(CDialog& page, int index, int tabsId = 6000)
 {
-    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(6000));
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(tabsId));
     ASSERT_NE(tabs, nullptr);
     CRect rect;
     ASSERT_TRUE(tabs->GetItemRect(index, &rect));
@@ -846,6 +847,66 @@ TEST_F(MaterialWindowTest, ADecalMadeInTheDecalWindowLiesOnTheRenderedStoneUntil
     ASSERT_NE(decals.m_pDecalEdit, nullptr);
     holder->SendMessage(WM_CLOSE);
     EXPECT_EQ(owner.m_pHolder, nullptr);
+}
+
+TEST_F(MaterialWindowTest, TheSmallPageCarriesTheValuesAndItsDecalTabLeadsBackToTheBigPage)
+{
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kReflectancePage;
+    CRenderMaterialHolder* holder = Open();
+    EXPECT_EQ(holder->m_nMode, 0);
+    EXPECT_TRUE(holder->m_page.IsWindowVisible());
+    EXPECT_FALSE(holder->m_small.IsWindowVisible());
+    EXPECT_EQ(holder->m_rcSmall.Width(), holder->m_rcBig.Width()) << "the small layout keeps the big width";
+
+    // A tab chosen on the big page is the small page's after the switch.
+    ClickTabOf(holder->m_page, 2);
+    EXPECT_EQ(owner.GetMaterial()->type, CRenderMaterialPage_Property::kBumpPage);
+    holder->SetPageMode(1);
+    EXPECT_TRUE(holder->m_small.IsWindowVisible());
+    EXPECT_FALSE(holder->m_page.IsWindowVisible());
+    EXPECT_TRUE(holder->m_small.PageOf(CRenderMaterialPage_Property::kBumpPage)->IsWindowVisible());
+    EXPECT_FALSE(CDialogDriver(*holder->m_small.PageOf(CRenderMaterialPage_Property::kColorPage)).IsVisible(6003))
+        << "no type list on a small page";
+
+    // The small page's decal tab: the big page with its decal page and no tab.
+    ClickTabOf(holder->m_small, 4, 6021);
+    EXPECT_EQ(holder->m_nMode, 0);
+    EXPECT_TRUE(holder->m_page.IsWindowVisible());
+    EXPECT_TRUE(holder->m_page.DecalPage().IsWindowVisible());
+    EXPECT_EQ(SelectedValue(*dynamic_cast<CTabCtrl*>(holder->m_page.GetDlgItem(6000))), -1);
+
+    // The small page's size button returns to the big page as well.
+    holder->SetPageMode(1);
+    CDialogDriver(holder->m_small).Click(6023);
+    EXPECT_EQ(holder->m_nMode, 0);
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+TEST_F(MaterialWindowTest, RegisteringFromTheSmallPageAsksForAnotherNameWhenTheUserDeclines)
+{
+    const fs::path group = m_root / "Catalog" / kCatalogMaterial / "石材";
+    {
+        std::ofstream taken(group / "赤御影石.mat");
+        taken << "kept";
+    }
+    CRenderMaterialHolder* holder = Open();
+    holder->SetPageMode(1);
+    std::vector<std::string> asked;
+    for (const char* name : {"赤御影石", "黒御影石"})
+        responder.Then(1408, [&asked, name](CDialogDriver& save) {
+            asked.push_back(name);
+            save.Type(6038, name);
+            save.Click(IDOK);
+        });
+    messages.QueueAnswer(IDCANCEL);
+    CDialogDriver(holder->m_small).Click(IDOK);
+    EXPECT_EQ(asked, (std::vector<std::string>{"赤御影石", "黒御影石"}));
+    std::ifstream kept(group / "赤御影石.mat");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_TRUE(fs::exists(group / "黒御影石.mat"));
+    EXPECT_TRUE(fs::exists(group / "黒御影石.bmp")) << "a render of the preview";
+    EXPECT_TRUE(owner.m_strCatalogItem.IsEmpty()) << "the small page leaves the catalogue choice";
+    EXPECT_EQ(owner.m_pHolder, nullptr) << "the window closes through OK";
 }
 
 }  // namespace
