@@ -322,21 +322,25 @@ void CRenderCatalogPanel::OnOK()
     const CString picture = CatalogPicturePath(m_itemBases[std::size_t(index)]);
     SetGroup(m_strCurrentGroup);
     float scale = -1.0f;
-    if (GetDlgItem(kScale)->IsWindowEnabled()) {
-        CString text;
-        GetDlgItemText(kScale, text);
-        scale = float(std::atof(text.c_str()));
-        if (scale <= 0.0f) {
-            AfxMessageBox("倍率に０より大きい値を指定してください。");
-            return;
-        }
-    }
+    if (!ReadScale(scale)) return;
     if (!LoadItem(item, picture, scale > 0.0f ? scale : 0.0f)) {
         GetDlgItem(kOk)->EnableWindow(FALSE);
         return;
     }
     m_strSelectedPath = picture;
     EndDialog(IDOK);
+}
+
+BOOL CRenderCatalogPanel::ReadScale(float& scale)
+{
+    scale = -1.0f;
+    if (!GetDlgItem(kScale)->IsWindowEnabled()) return TRUE;
+    CString text;
+    GetDlgItemText(kScale, text);
+    scale = float(std::atof(text.c_str()));
+    if (scale > 0.0f) return TRUE;
+    AfxMessageBox("倍率に０より大きい値を指定してください。");
+    return FALSE;
 }
 
 void CRenderCatalogPanel::OnDeleteItem()
