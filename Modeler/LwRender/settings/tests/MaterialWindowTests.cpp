@@ -909,4 +909,37 @@ TEST_F(MaterialWindowTest, RegisteringFromTheSmallPageAsksForAnotherNameWhenTheU
     EXPECT_EQ(owner.m_pHolder, nullptr) << "the window closes through OK";
 }
 
+TEST_F(MaterialWindowTest, AnImageColourRegistersItsOwnPictureAndAnyOtherARender)
+{
+    // A picture of a red left half and a white right half; a render of it shows the floor at its corners.
+    const fs::path picture = m_root / "halves.bmp";
+    WritePicture(picture, 64, 64, [](int x, int) { return x < 32 ? RGB(200, 0, 0) : RGB(255, 255, 255); });
+    const fs::path group = m_root / "Catalog" / kCatalogMaterial / "石材";
+    const struct {
+        const char* name;
+        bool image;
+    } cases[] = {{"image", true}, {"plain", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+        colour.type = c.image ? CRenderMaterialPropertyColor::kWrappedImage : CRenderMaterialPropertyColor::kPlain;
+        colour.colour = CColor(0.2f, 0.2f, 0.8f, 1.0f);
+        colour.imagePath.SetFullPath(picture.string().c_str());
+        CRenderMaterialHolder* holder = Open();
+        responder.Then(1408, [&](CDialogDriver& save) {
+            save.Type(6038, c.name);
+            save.Click(IDOK);
+        });
+        CDialogDriver(*holder).Click(IDOK);
+        BmpFileImage written;
+        ASSERT_TRUE(ReadBmpFile((group / (std::string(c.name) + ".bmp")).string().c_str(), written));
+        std::vector<BYTE> rgb(std::size_t(written.width) * 3);
+        BmpRowToRgb(written, written.height / 2, rgb.data());
+        const BYTE* left = rgb.data();
+        const BYTE* right = &rgb[std::size_t(written.width - 1) * 3];
+        EXPECT_EQ(left[0] > 150 && left[1] < 50 && right[1] > 200, c.image)
+            << "the picture's own halves: " << int(left[0]) << "," << int(left[1]) << " " << int(right[1]);
+    }
+}
+
 }  // namespace
