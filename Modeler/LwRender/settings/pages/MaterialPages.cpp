@@ -488,16 +488,11 @@ CRenderSettingsHolder* CRenderMaterialTabPage::Holder()
 // ---- the property page -----------------------------------------------------------------------------------
 
 CRenderMaterialPage_Property::CRenderMaterialPage_Property()
-    : CRenderMaterialTabPage(1440, kTabs), m_decal(std::make_unique<CRenderMaterialPage_Decal>())
+    : CRenderMaterialPropertyTabs(1440, kTabs), m_decal(std::make_unique<CRenderMaterialPage_Decal>())
 {
 }
 
 CRenderMaterialPage_Property::~CRenderMaterialPage_Property() = default;
-
-CRenderMaterialProperty& CRenderMaterialPage_Property::Material()
-{
-    return *m_pOwner->GetMaterial();
-}
 
 std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPage_Property::Tabs() const
 {
@@ -513,31 +508,6 @@ std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_Propert
             {kTextureSpacePage, &m_textureSpace},
             {kTransparencyPage, &m_transparency},
             {kDecalPage, m_decal.get()}};
-}
-
-CRenderMaterialAspectPage* CRenderMaterialPage_Property::PageOf(int code)
-{
-    return code == kDecalPage ? nullptr : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
-}
-
-int& CRenderMaterialPage_Property::Code()
-{
-    return Material().type;
-}
-
-CRenderMaterialProperty& CRenderMaterialPage_Property::Previewed()
-{
-    return Material();
-}
-
-CRenderProperty& CRenderMaterialPage_Property::PreviewFlags()
-{
-    return Material();
-}
-
-void CRenderMaterialPage_Property::OnSubPagesMade()
-{
-    SetDlgItemText(IDOK, "登録");
 }
 
 BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage)
@@ -578,26 +548,54 @@ BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewM
     return TRUE;
 }
 
-void CRenderMaterialPage_Property::OnOK()
+// ---- what the two material pages share -------------------------------------------------------------------
+
+CRenderMaterialAspectPage* CRenderMaterialPropertyTabs::PageOf(int code)
+{
+    return code == CRenderMaterialPage_Property::kDecalPage ? nullptr
+                                                            : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
+}
+
+int& CRenderMaterialPropertyTabs::Code()
+{
+    return m_pOwner->GetMaterial()->type;
+}
+
+CRenderMaterialProperty& CRenderMaterialPropertyTabs::Previewed()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+CRenderProperty& CRenderMaterialPropertyTabs::PreviewFlags()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+void CRenderMaterialPropertyTabs::OnSubPagesMade()
+{
+    SetDlgItemText(IDOK, "登録");
+}
+
+void CRenderMaterialPropertyTabs::OnOK()
 {
     Exchange(TRUE);
-    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, true)) return;
+    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, IsBigPage())) return;
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }
 
-void CRenderMaterialPage_Property::OnCancel()
+void CRenderMaterialPropertyTabs::OnCancel()
 {
     if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
 }
 
 // ---- the small property page ------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CRenderMaterialPageSmall_Property, CRenderMaterialTabPage)
+BEGIN_MESSAGE_MAP(CRenderMaterialPageSmall_Property, CRenderMaterialPropertyTabs)
     ON_BN_CLICKED(6023, OnBigPage)
 END_MESSAGE_MAP()
 
 CRenderMaterialPageSmall_Property::CRenderMaterialPageSmall_Property()
-    : CRenderMaterialTabPage(1439, kSmallTabs), m_decal(std::make_unique<CRenderMaterialPageSmall_Decal>())
+    : CRenderMaterialPropertyTabs(1439, kSmallTabs), m_decal(std::make_unique<CRenderMaterialPageSmall_Decal>())
 {
 }
 
@@ -621,35 +619,9 @@ std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPageSmall_Pr
             {Big::kDecalPage, m_decal.get()}};
 }
 
-CRenderMaterialAspectPage* CRenderMaterialPageSmall_Property::PageOf(int code)
-{
-    return code == CRenderMaterialPage_Property::kDecalPage ? nullptr
-                                                            : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
-}
-
-int& CRenderMaterialPageSmall_Property::Code()
-{
-    return m_pOwner->GetMaterial()->type;
-}
-
-CRenderMaterialProperty& CRenderMaterialPageSmall_Property::Previewed()
-{
-    return *m_pOwner->GetMaterial();
-}
-
-CRenderProperty& CRenderMaterialPageSmall_Property::PreviewFlags()
-{
-    return *m_pOwner->GetMaterial();
-}
-
-void CRenderMaterialPageSmall_Property::OnSubPagesMade()
-{
-    SetDlgItemText(IDOK, "登録");
-}
-
 void CRenderMaterialPageSmall_Property::OnTypeChange()
 {
-    CRenderMaterialTabPage::OnTypeChange();
+    CRenderMaterialPropertyTabs::OnTypeChange();
     // The decals are edited on the big page.
     if (Code() == CRenderMaterialPage_Property::kDecalPage) OnBigPage();
 }
@@ -659,14 +631,4 @@ void CRenderMaterialPageSmall_Property::OnBigPage()
     if (auto* holder = dynamic_cast<CRenderTwinHolder*>(Holder())) holder->SetPageMode(0);
 }
 
-void CRenderMaterialPageSmall_Property::OnOK()
-{
-    Exchange(TRUE);
-    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, false)) return;
-    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
-}
 
-void CRenderMaterialPageSmall_Property::OnCancel()
-{
-    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
-}

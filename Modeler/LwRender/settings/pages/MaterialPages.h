@@ -206,7 +206,26 @@ class CRenderMaterialPageSmall_Decal;
 // when it was written.
 BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage);
 
-class CRenderMaterialPage_Property : public CRenderMaterialTabPage {
+// What the big and the small material page share: the owner's material edited under the tabs, its page
+// code kept in it, its preview's flags travelling with it, "登録" registering it, Cancel closing the holder.
+class CRenderMaterialPropertyTabs : public CRenderMaterialTabPage {
+public:
+    using CRenderMaterialTabPage::CRenderMaterialTabPage;
+
+    // The aspect page of the page code, or null.
+    CRenderMaterialAspectPage* PageOf(int code);
+
+protected:
+    virtual bool IsBigPage() const = 0;
+    int& Code() override;
+    CRenderMaterialProperty& Previewed() override;
+    CRenderProperty& PreviewFlags() override;
+    void OnSubPagesMade() override;
+    void OnOK() override;
+    void OnCancel() override;
+};
+
+class CRenderMaterialPage_Property : public CRenderMaterialPropertyTabs {
 public:
     // The page codes of the tabs.
     static constexpr int kColorPage = 0;
@@ -219,20 +238,12 @@ public:
     CRenderMaterialPage_Property();
     ~CRenderMaterialPage_Property() override;
 
-    // The aspect page of the page code, or null.
-    CRenderMaterialAspectPage* PageOf(int code);
     CRenderMaterialPage_Decal& DecalPage() { return *m_decal; }
 
 protected:
+    bool IsBigPage() const override { return true; }
     std::vector<Tab> Tabs() const override;
     std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
-    int& Code() override;
-    CRenderMaterialProperty& Previewed() override;
-    CRenderProperty& PreviewFlags() override;
-    void OnSubPagesMade() override;
-    void OnOK() override;
-    void OnCancel() override;
-    CRenderMaterialProperty& Material();
 
     CRenderMaterialPage_Color m_color;
     CRenderMaterialPage_Reflectance m_reflectance;
@@ -244,24 +255,17 @@ protected:
 
 // The small material page (1439): six tabs, the decals' among them, over preview-only pages; its size
 // button (6023) and its decal tab switch the holder to the big page.
-class CRenderMaterialPageSmall_Property : public CRenderMaterialTabPage {
+class CRenderMaterialPageSmall_Property : public CRenderMaterialPropertyTabs {
 public:
     CRenderMaterialPageSmall_Property();
     ~CRenderMaterialPageSmall_Property() override;
 
     void OnTypeChange() override;
-    // The aspect page of the page code, or null.
-    CRenderMaterialAspectPage* PageOf(int code);
 
 protected:
+    bool IsBigPage() const override { return false; }
     std::vector<Tab> Tabs() const override;
     std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
-    int& Code() override;
-    CRenderMaterialProperty& Previewed() override;
-    CRenderProperty& PreviewFlags() override;
-    void OnSubPagesMade() override;
-    void OnOK() override;
-    void OnCancel() override;
     void OnBigPage();
 
     CRenderMaterialPageSmall_Color m_color{1445};
