@@ -307,7 +307,7 @@ void CStoneAttributeCommand::OnMouseMove(int flags, int x, int y)
         FinishGuideDrag(flags, x, y);
         return;
     }
-    if (CRenderMaterialPropertyBaseDrag* aspect = GuideAspect()) aspect->DragGuide(m_pView->GetViewport(), UINT(flags), x, y);
+    if (CRenderMaterialPropertyBaseDrag* aspect = GuideAspect()) aspect->TrackGuide(m_pView->GetViewport(), UINT(flags), x, y);
 }
 
 int CStoneAttributeCommand::OnLButtonUp(int flags, int x, int y)

@@ -57,6 +57,13 @@ int AfxAddImagesToList(AfxImageList& list, const QImage& picture, COLORREF mask,
     const int count = picture.width() / list.cx;
     if (count <= 0) return -1;
     const int first = int(list.images.size());
+    if (mask == CLR_NONE && picture.width() == list.cx && picture.height() == list.cy &&
+        picture.format() == QImage::Format_RGB32) {
+        // One opaque image of the list's size: taken as it is.
+        list.images.push_back(picture.convertToFormat(QImage::Format_ARGB32));
+        list.sources.push_back(AfxImageSource{source, 0});
+        return first;
+    }
     const QRgb maskPixel = qRgb(GetRValue(mask), GetGValue(mask), GetBValue(mask));
     // Rows read and written whole: one pixel at a time costs more than the images themselves.
     const QImage source32 = picture.convertToFormat(QImage::Format_ARGB32);

@@ -118,6 +118,12 @@ BOOL CTabCtrl::GetItem(int nItem, TCITEM* pTabCtrlItem, CString* label) const
 
 int CTabCtrl::SetCurSel(int nItem)
 {
+    if (nItem == -1) {
+        const int previous = m_nCurSel;
+        m_nCurSel = -1;
+        Invalidate();
+        return previous;
+    }
     if (nItem < 0 || nItem >= GetItemCount()) return -1;
     const int previous = m_nCurSel;
     m_nCurSel = nItem;

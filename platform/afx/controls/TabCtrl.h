@@ -58,7 +58,7 @@ public:
     BOOL GetItem(int nItem, TCITEM* pTabCtrlItem, CString* label = nullptr) const;
 
     int GetCurSel() const { return m_nCurSel; }
-    // The previous selection; -1 when nItem is no tab.
+    // The previous selection; -1 when nItem is no tab. -1 leaves no tab selected.
     int SetCurSel(int nItem);
     int GetRowCount() const;
     // The tab's rectangle in client coordinates; FALSE when it is not shown.

@@ -60,7 +60,7 @@ BOOL CBitmap::CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel
         return FALSE;
     QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull()) return FALSE;
-    image.fill(Qt::black);
+    if (!bits) image.fill(Qt::black);
     m_picture = std::make_unique<Picture>(Picture{std::move(image)});
     m_created = true;
     if (bits) SetBitmapBits(DWORD(width) * DWORD(height) * 4, bits);
@@ -132,9 +132,10 @@ DWORD CBitmap::SetBitmapBits(DWORD count, const void* bits)
         done += take;
     }
     // A picture of RGB32 keeps its fourth byte at 255.
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) line[x] |= 0xFF000000u;
+        for (int x = 0; x < width; ++x) line[x] |= 0xFF000000u;
     }
     return DWORD(total);
 }

@@ -316,6 +316,13 @@ TEST_F(RangeControlTest, TabsOnATemplateTellTheUsersChoiceOnly)
         const QPoint at = widget->mapTo(AfxWidgetOf(dialog.m_hWnd), QPoint((first.left + first.right) / 2, (first.top + first.bottom) / 2));
         d.Mouse(WM_LBUTTONDOWN, CPoint(at.x(), at.y()));
         EXPECT_EQ(dialog.log, (Log{"TCN_SELCHANGE 0"}));
+
+        // With no tab chosen, a click on the first one chooses it as any other.
+        EXPECT_EQ(dialog.tabs.SetCurSel(-1), 0);
+        EXPECT_EQ(dialog.tabs.GetCurSel(), -1);
+        dialog.log.clear();
+        d.Mouse(WM_LBUTTONDOWN, CPoint(at.x(), at.y()));
+        EXPECT_EQ(dialog.log, (Log{"TCN_SELCHANGE 0"}));
     });
 }
 

@@ -40,6 +40,22 @@ CRenderMaterialProperty::CRenderMaterialProperty(const CRenderMaterialProperty& 
 {
 }
 
+void CRenderMaterialProperty::TakeValues(const CRenderMaterialProperty& other)
+{
+    DestroyShader();
+    name = other.name;
+    secondText = other.secondText;
+    type = other.type;
+    colorId = other.colorId;
+    bumpId = other.bumpId;
+    textureSpaceId = other.textureSpaceId;
+    reflectanceId = other.reflectanceId;
+    transparencyId = other.transparencyId;
+    decalId = other.decalId;
+    previewSize = other.previewSize;
+    previewShape = other.previewShape;
+}
+
 CRenderMaterialProperty::~CRenderMaterialProperty()
 {
     if (materialHandle)
@@ -224,6 +240,29 @@ void CRenderMaterialProperty::ReplaceDecalProperty(CRenderMaterialPropertyDecal&
         RemoveDecalProperty(top, whole, outId, outBranch);
     }
     SetDecalProperty(decal, nullptr, 1);
+}
+
+void CRenderMaterialProperty::SubstituteDecalProperty(const CRenderMaterialPropertyDecal* old,
+                                                      CRenderMaterialPropertyDecal& decal)
+{
+    CRenderMaterialPropertyDecal* top = GetDecalProperty();
+    if (!top || !old)
+        return;
+    decal.owner = owner;
+    const int stored = AddTo(&CRenderPropertyMapBase::GetDecalMap, decal, 0);
+    if (old == top) {
+        decalId = stored;
+        return;
+    }
+    const int remaining = top->ReplaceNestedDecal(old, stored);
+    if (remaining != -2)
+        decalId = remaining;
+}
+
+void CRenderMaterialProperty::FillDecalTree(CTreeCtrl& tree, HTREEITEM parent)
+{
+    if (CRenderMaterialPropertyDecal* top = GetDecalProperty())
+        top->FillDecalTree(tree, parent);
 }
 
 // ---- Shaders ------------------------------------------------------------------------------------------------------

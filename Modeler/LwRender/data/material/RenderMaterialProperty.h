@@ -15,6 +15,9 @@ class CMaterial;
 class CRenderMaterialPropertyBump;
 class CRenderMaterialPropertyColor;
 class CRenderMaterialPropertyDecal;
+class CTreeCtrl;
+struct _TREEITEM;
+using HTREEITEM = _TREEITEM*;
 class CRenderMaterialPropertyReflectance;
 class CRenderMaterialPropertyTextureSpace;
 class CRenderMaterialPropertyTransparency;
@@ -26,6 +29,8 @@ public:
     explicit CRenderMaterialProperty(CRenderPropertyMapBase* ownerList) : CRenderMaterialPropertyBase(ownerList) {}
     // The values without the renderer's material.
     CRenderMaterialProperty(const CRenderMaterialProperty& other);
+    // The other's texts, page code, aspects, decal and preview sample; its own bindings kept, its shader gone.
+    void TakeValues(const CRenderMaterialProperty& other);
     ~CRenderMaterialProperty() override;
 
     void Serialize(CArchive& ar) override;
@@ -73,6 +78,10 @@ public:
     void SetDecalProperty(CRenderMaterialPropertyDecal& decal, const CRenderMaterialPropertyDecal* at, int asColour);
     void RemoveDecalProperty(const CRenderMaterialPropertyDecal* decal, int whole, int& outId, int& outBranch);
     void ReplaceDecalProperty(CRenderMaterialPropertyDecal& decal, int whole);
+    // The decal stored in place of one of the chain (the top or one below it), keeping the chain around it.
+    void SubstituteDecalProperty(const CRenderMaterialPropertyDecal* old, CRenderMaterialPropertyDecal& decal);
+    // The chain's items under parent, from the top decal down; nothing without a decal.
+    void FillDecalTree(CTreeCtrl& tree, HTREEITEM parent);
 
     // CreateShader after every part made its shader.
     void CreateShaderDeep();

@@ -154,7 +154,7 @@ int CRenderMaterialPropertyBaseDrag::BeginGuideDrag(CGLViewport* view, int x, in
     return 1;
 }
 
-int CRenderMaterialPropertyBaseDrag::DragGuide(CGLViewport* view, UINT flags, int x, int y)
+int CRenderMaterialPropertyBaseDrag::TrackGuide(CGLViewport* view, UINT flags, int x, int y)
 {
     auto* guide = dynamic_cast<CDragPrimitive*>(GetGuideData());
     if (!guide || !view) return 0;

@@ -79,7 +79,7 @@ public:
     // left button (flag 1) is down, ended at the release. Each answers 1, 0 without a guide that drags;
     // the caller then reads the new values back from the guide.
     int BeginGuideDrag(CGLViewport* view, int x, int y, const CIdArray& hits);
-    int DragGuide(CGLViewport* view, UINT flags, int x, int y);
+    int TrackGuide(CGLViewport* view, UINT flags, int x, int y);
     int EndGuideDrag(CGLViewport* view, UINT flags, int x, int y);
     // Without a drag: the handle the guide's hits under the pointer name (-1 for none) becomes the
     // hovered one, drawn highlighted, the one hovered before no longer; the hovered handle.

@@ -6,6 +6,7 @@
 #include "RenderMaterialPropertyTransparency.h"
 #include "RenderPropertyMap.h"
 #include "ShaderArguments.h"
+#include "TreeCtrl.h"
 
 #include <algorithm>
 
@@ -20,6 +21,17 @@ CRenderMaterialPropertyDecal::CRenderMaterialPropertyDecal(const CRenderMaterial
       baseDecalId(other.baseDecalId),
       colourDecalId(other.colourDecalId)
 {
+}
+
+void CRenderMaterialPropertyDecal::TakeValues(const CRenderMaterialPropertyDecal& other)
+{
+    name = other.name;
+    type = other.type;
+    decalColourId = other.decalColourId;
+    textureSpaceId = other.textureSpaceId;
+    transparencyId = other.transparencyId;
+    baseDecalId = other.baseDecalId;
+    colourDecalId = other.colourDecalId;
 }
 
 CRenderMaterialPropertyDecal::~CRenderMaterialPropertyDecal()
@@ -279,8 +291,9 @@ int CRenderMaterialPropertyDecal::InsertDecal(CRenderMaterialPropertyDecal& adde
     return InsertDecal(added, at, asColour, walked);
 }
 
-int CRenderMaterialPropertyDecal::RemoveNestedDecal(const CRenderMaterialPropertyDecal* target, int whole,
-                                                    int& outId, int& outBranch, Walked& walked)
+template <class Replacement>
+int CRenderMaterialPropertyDecal::Relink(const CRenderMaterialPropertyDecal* target, const Replacement& replacement,
+                                         int& outId, int& outBranch, Walked& walked)
 {
     CRenderPropertyMapBase* map = DecalMap();
     if (!map || !target || !Enter(walked, this))
@@ -290,15 +303,15 @@ int CRenderMaterialPropertyDecal::RemoveNestedDecal(const CRenderMaterialPropert
     for (int link = 1; link >= 0; --link) {
         if (target != (link ? colourDecal : baseDecal))
             continue;
-        const int newId = WithLink(link, whole ? -2 : target->baseDecalId);
+        const int newId = WithLink(link, replacement(*target));
         outId = newId;
         outBranch = link;
         return newId;
     }
-    const int colourAnswer = colourDecal ? colourDecal->RemoveNestedDecal(target, whole, outId, outBranch, walked) : -2;
+    const int colourAnswer = colourDecal ? colourDecal->Relink(target, replacement, outId, outBranch, walked) : -2;
     if (colourAnswer != -2)
         return WithLink(1, colourAnswer);
-    const int baseAnswer = baseDecal ? baseDecal->RemoveNestedDecal(target, whole, outId, outBranch, walked) : -2;
+    const int baseAnswer = baseDecal ? baseDecal->Relink(target, replacement, outId, outBranch, walked) : -2;
     return baseAnswer == -2 ? -2 : WithLink(0, baseAnswer);
 }
 
@@ -306,5 +319,56 @@ int CRenderMaterialPropertyDecal::RemoveNestedDecal(const CRenderMaterialPropert
                                                     int& outId, int& outBranch)
 {
     Walked walked;
-    return RemoveNestedDecal(target, whole, outId, outBranch, walked);
+    return Relink(target, [whole](const CRenderMaterialPropertyDecal& t) { return whole ? -2 : t.baseDecalId; }, outId,
+                  outBranch, walked);
+}
+
+int CRenderMaterialPropertyDecal::ReplaceNestedDecal(const CRenderMaterialPropertyDecal* target, int replacementId)
+{
+    Walked walked;
+    int outId = -2, outBranch = 0;
+    return Relink(target, [replacementId](const CRenderMaterialPropertyDecal&) { return replacementId; }, outId,
+                  outBranch, walked);
+}
+
+// ---- the decal tree ---------------------------------------------------------------------------------------------
+
+CString CRenderMaterialPropertyDecal::TreeText() const
+{
+    static const char* const kColours[] = {"模様・色 : 単一色", "模様・色 : イメージ", "模様・色 : 木目"};
+    static const char* const kMappings[] = {"ﾏｯﾋﾟﾝｸﾞ方法 : 立方体", "ﾏｯﾋﾟﾝｸﾞ方法 : 平面", "ﾏｯﾋﾟﾝｸﾞ方法 : 円柱",
+                                            "ﾏｯﾋﾟﾝｸﾞ方法 : 球", "ﾏｯﾋﾟﾝｸﾞ方法 : 親"};
+    const auto pick = [](const char* const* texts, int count, int type) { return type >= 0 && type < count ? texts[type] : ""; };
+    const CRenderMaterialPropertyTransparency* transparency = GetTransparencyProperty();
+    const int transparencyType = transparency ? transparency->type : -1;
+    const char* transparencyText = transparencyType == CRenderMaterialPropertyTransparency::kNone ? "透過 : なし"
+                                   : transparencyType == CRenderMaterialPropertyTransparency::kWrappedMask ||
+                                             transparencyType == CRenderMaterialPropertyTransparency::kWrappedImage
+                                       ? "透過 : イメージ"
+                                       : "";
+    const CRenderMaterialPropertyTextureSpace* space = GetTextureSpaceProperty();
+    const char* mappingText = pick(kMappings, 5, space ? space->m_nType : -1);
+    const CRenderMaterialPropertyColor* colour = GetColorProperty();
+    const char* colourText = GetColourDecal() ? "" : pick(kColours, 3, colour ? colour->type : -1);
+    if (*colourText) return FormatString("ﾃﾞｶｰﾙ( <%s>,<%s>,<%s> )", colourText, mappingText, transparencyText);
+    return FormatString("ﾃﾞｶｰﾙ( <模様・色 : ﾃﾞｶｰﾙ>, <%s>,<%s> )", mappingText, transparencyText);
+}
+
+void CRenderMaterialPropertyDecal::FillDecalTree(CTreeCtrl& tree, HTREEITEM parent)
+{
+    Walked walked;
+    FillDecalTree(tree, parent, walked);
+}
+
+void CRenderMaterialPropertyDecal::FillDecalTree(CTreeCtrl& tree, HTREEITEM parent, Walked& walked)
+{
+    if (!Enter(walked, this))
+        return;
+    HTREEITEM item = tree.InsertItem(TreeText().c_str(), parent, TVI_LAST);
+    tree.SetItemImage(item, 0, 0);
+    tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(this));
+    if (CRenderMaterialPropertyDecal* colourDecal = GetColourDecal())
+        colourDecal->FillDecalTree(tree, item, walked);
+    if (CRenderMaterialPropertyDecal* baseDecal = GetBaseDecal())
+        baseDecal->FillDecalTree(tree, parent, walked);
 }

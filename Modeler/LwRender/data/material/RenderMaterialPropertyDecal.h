@@ -18,6 +18,9 @@
 class CRenderMaterialPropertyColor;
 class CRenderMaterialPropertyTextureSpace;
 class CRenderMaterialPropertyTransparency;
+class CTreeCtrl;
+struct _TREEITEM;
+using HTREEITEM = _TREEITEM*;
 
 class CRenderMaterialPropertyDecal : public CRenderMaterialPropertyBase {
     DECLARE_SERIAL(CRenderMaterialPropertyDecal)
@@ -26,6 +29,8 @@ public:
     // The values without the shader.
     CRenderMaterialPropertyDecal(const CRenderMaterialPropertyDecal& other);
     ~CRenderMaterialPropertyDecal() override;
+    // The other's name, type and links; its own bindings and shader kept.
+    void TakeValues(const CRenderMaterialPropertyDecal& other);
 
     void Serialize(CArchive& ar) override;
     int IsEqual(const CRenderProperty& other) const override { return IsSame(other); }
@@ -68,6 +73,16 @@ public:
     // base in its place. The id of this decal afterwards, or -2 when target is not in the chain; branch
     // tells which link held it (1 colour, 0 base).
     int RemoveNestedDecal(const CRenderMaterialPropertyDecal* target, int whole, int& outId, int& outBranch);
+    // Puts the stored decal of replacementId where target lies in the chain below this decal. The id of this
+    // decal afterwards, or -2 when target is not in the chain.
+    int ReplaceNestedDecal(const CRenderMaterialPropertyDecal* target, int replacementId);
+
+    // The tree item's text: "ﾃﾞｶｰﾙ( <colour>,<mapping>,<transparency> )", the colour reading "ﾃﾞｶｰﾙ" when a
+    // colour decal gives it.
+    CString TreeText() const;
+    // One item for this decal (its data the decal) as the last child of parent; its colour decal under it,
+    // its base decal after it under the same parent.
+    void FillDecalTree(CTreeCtrl& tree, HTREEITEM parent);
 
     int type = 0;   // the decal page's tab: 0 colour, 2 texture space, 4 transparency
     int decalColourId = -1;
@@ -88,6 +103,9 @@ private:
     void CreateShaderFor(int colourId, bool deep, Walked& walked);
     int InsertDecal(CRenderMaterialPropertyDecal& added, const CRenderMaterialPropertyDecal* at, int asColour,
                     Walked& walked);
-    int RemoveNestedDecal(const CRenderMaterialPropertyDecal* target, int whole, int& outId, int& outBranch,
-                          Walked& walked);
+    // Replaces the link to target by the id that replacement gives (of the target itself).
+    template <class Replacement>
+    int Relink(const CRenderMaterialPropertyDecal* target, const Replacement& replacement, int& outId, int& outBranch,
+               Walked& walked);
+    void FillDecalTree(CTreeCtrl& tree, HTREEITEM parent, Walked& walked);
 };

@@ -4,7 +4,11 @@
 
 #include "Registry.h"
 #include "RenderEnvironmentList.h"
+#include "RenderMaterialPropertyColor.h"
+#include "RenderMaterialPropertyDecal.h"
 #include "RenderMaterialPropertyList.h"
+#include "RenderMaterialPropertyTextureSpace.h"
+#include "RenderMaterialPropertyTransparency.h"
 #include "testing/ArchiveBytes.h"
 
 namespace {
@@ -179,6 +183,73 @@ TEST_F(DecalTest, RemovingTakesADecalOutWholeOrKeepingItsBase)
         material->RemoveDecalProperty(material->GetDecalProperty(), whole, outId, branch);
         EXPECT_EQ(outId, -1);
         EXPECT_EQ(BaseChain(), (whole ? std::vector<int>{} : std::vector<int>{3})) << whole;
+    }
+}
+
+TEST_F(DecalTest, ASubstitutedDecalTakesTheOldOnesPlaceInTheChain)
+{
+    CRenderMaterialPropertyDecal first = Decal(1), second = Decal(2), third = Decal(3);
+    material->SetDecalProperty(first, nullptr, 0);
+    material->SetDecalProperty(second, nullptr, 0);
+    material->SetDecalProperty(third, nullptr, 0);
+    const struct {
+        const char* what;
+        int at;   // the place in the base chain
+        std::vector<int> after;
+    } cases[] = {{"the top", 0, {7, 2, 3}}, {"the middle", 1, {7, 8, 3}}, {"the bottom", 2, {7, 8, 9}}};
+    int mark = 7;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CRenderMaterialPropertyDecal* old = material->GetDecalProperty();
+        for (int step = 0; step < c.at; ++step) old = old->GetBaseDecal();
+        CRenderMaterialPropertyDecal edited(*old);
+        edited.type = mark++;
+        material->SubstituteDecalProperty(old, edited);
+        EXPECT_EQ(BaseChain(), c.after);
+    }
+    CRenderMaterialPropertyDecal stranger = Decal(5), replacement = Decal(6);
+    const int top = material->decalId;
+    material->SubstituteDecalProperty(&stranger, replacement);
+    EXPECT_EQ(material->decalId, top) << "a decal outside the chain changes nothing";
+}
+
+TEST_F(DecalTest, ATreeRowTellsTheDecalsColourMappingAndTransparency)
+{
+    using Colour = CRenderMaterialPropertyColor;
+    using Space = CRenderMaterialPropertyTextureSpace;
+    using Transparency = CRenderMaterialPropertyTransparency;
+    const struct {
+        int colour, mapping, transparency;
+        bool colourDecal;
+        const char* text;
+    } cases[] = {
+        {Colour::kPlain, Space::kAutoAxis, Transparency::kNone, false,
+         "ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 立方体>,<透過 : なし> )"},
+        {Colour::kWrappedImage, Space::kArbitraryPlane, Transparency::kWrappedMask, false,
+         "ﾃﾞｶｰﾙ( <模様・色 : イメージ>,<ﾏｯﾋﾟﾝｸﾞ方法 : 平面>,<透過 : イメージ> )"},
+        {Colour::kSimpleWood, Space::kCylindrical, Transparency::kWrappedImage, false,
+         "ﾃﾞｶｰﾙ( <模様・色 : 木目>,<ﾏｯﾋﾟﾝｸﾞ方法 : 円柱>,<透過 : イメージ> )"},
+        {Colour::kPlain, Space::kSpherical, Transparency::kPlain, false, "ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 球>,<> )"},
+        {Colour::kPlain, Space::kParent, Transparency::kNone, true, "ﾃﾞｶｰﾙ( <模様・色 : ﾃﾞｶｰﾙ>, <ﾏｯﾋﾟﾝｸﾞ方法 : 親>,<透過 : なし> )"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CRenderMaterialPropertyDecal decal;
+        decal.owner = &list;
+        CRenderMaterialPropertyColor colour;
+        colour.type = c.colour;
+        decal.ChangeDecalColour(colour);
+        CRenderMaterialPropertyTextureSpace space;
+        space.m_nType = c.mapping;
+        decal.ChangeTextureSpace(space);
+        CRenderMaterialPropertyTransparency transparency;
+        transparency.type = c.transparency;
+        decal.ChangeTransparency(transparency);
+        if (c.colourDecal) {
+            CRenderMaterialPropertyDecal inner = Decal(1);
+            decal.colourDecalId = list.GetDecalMap()->Add(inner, 0);
+        }
+        EXPECT_EQ(decal.TreeText(), c.text);
     }
 }
 

@@ -1,8 +1,12 @@
 #include "RenderCatalogKinds.h"
 
+#include "CatalogPicture.h"
+#include "CatalogRegisterDialog.h"
+#include "Helper.h"
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
+#include "StoneAttributeCommand.h"
 #include "StoneCommand.h"
 
 namespace {
@@ -66,6 +70,69 @@ template class CRenderAspectCatalogPanel<CRenderMaterialPropertyTransparency>;
 CRenderCatalogPanel_Color::CRenderCatalogPanel_Color(CWnd* pParent)
     : CRenderAspectCatalogPanel(kCatalogColour, "模様・色サンプル", pParent)
 {
+}
+
+BOOL CRenderCatalogPanel_Color::IsTemplateMode() const
+{
+    return m_pOwner && m_pOwner->m_nCatalogMode == kTemplateMode;
+}
+
+BOOL CRenderCatalogPanel_Color::OnInitDialog()
+{
+    CRenderAspectCatalogPanel::OnInitDialog();
+    if (IsTemplateMode()) {
+        SetWindowText("文字／家紋テンプレート");
+        SetDlgItemText(8031, "編集");
+        SetDlgItemText(8033, "追加");
+        for (int id : {8031, 8033}) GetDlgItem(id)->ShowWindow(SW_SHOW);
+    }
+    return TRUE;
+}
+
+void CRenderCatalogPanel_Color::OnEditItem()
+{
+    const int index = SelectedItem();
+    if (!IsTemplateMode() || index < 0) return;
+    const CString& base = m_itemBases[std::size_t(index)];
+    float scale = -1.0f;
+    if (!ReadScale(scale)) return;
+    m_strSelectedPath = base + ".bmp";
+    LoadItem(base + ".mat", m_strSelectedPath, scale > 0.0f ? scale : 0.0f);
+    m_bEditExisting = 1;
+    OnCreateItem();
+}
+
+void CRenderCatalogPanel_Color::OnCreateItem()
+{
+    const int editing = m_bEditExisting;
+    m_bEditExisting = 0;
+    if (!IsTemplateMode()) return;
+    CCatalogRegisterDialog dialog(this);
+    dialog.m_strTitle = "文字／家紋追加";
+    dialog.m_strGroup = m_strCurrentGroup;
+    CString root = m_strKindFolder;
+    while (!root.IsEmpty() && (root.Right(1) == "/" || root.Right(1) == "\\")) root = root.Left(int(root.size()) - 1);
+    dialog.m_strRootFolder = root;
+    if (editing) {
+        dialog.m_strName = GetItemName();
+        dialog.m_strImagePath = m_strSelectedPath;
+    }
+    if (dialog.DoModal() != IDOK) return;
+    CRenderMaterialPropertyColor colour;
+    if (auto* owner = dynamic_cast<CStoneAttributeCommand*>(m_pOwner)) colour.CopyFrom(*owner->GetColorCopy());
+    colour.name = dialog.m_strName;
+    colour.type = CRenderMaterialPropertyColor::kWrappedImage;
+    colour.imagePath.SetBaseFolder(dialog.m_strResultFolder);
+    CString picture;
+    // A picture that cannot be copied leaves no item naming it.
+    if (!CopyCatalogPicture(dialog.m_strImagePath, dialog.m_strResultFolder, dialog.m_strName, picture)) return;
+    colour.imagePath.SetFullPath(picture);
+    colour.Save(JoinPath(dialog.m_strResultFolder, dialog.m_strName + ".mat"));
+    if (m_pOwner) {
+        m_pOwner->m_strCatalogGroup = dialog.m_strGroup;
+        m_pOwner->m_strCatalogItem = dialog.m_strName;
+    }
+    RefreshGroups();
 }
 
 CRenderCatalogPanel_Bump::CRenderCatalogPanel_Bump(CWnd* pParent)

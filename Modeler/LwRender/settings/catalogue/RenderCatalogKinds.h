@@ -42,10 +42,25 @@ public:
     void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
 };
 
+// The colour kind. In template mode (the owner's catalogue mode 2) it is the catalogue of character and crest
+// templates ("文字／家紋テンプレート"): "追加" (8033) registers the owner's colour working copy as an image
+// colour item on a picture and name asked for, "編集" (8031) does the same starting from the chosen item.
 class CRenderCatalogPanel_Color : public CRenderAspectCatalogPanel<CRenderMaterialPropertyColor> {
 public:
+    static constexpr int kTemplateMode = 2;
+
     explicit CRenderCatalogPanel_Color(CWnd* pParent = nullptr);
     void ScaleItem(float factor) override { m_property.ScaleBy(factor); }
+    // Template mode only; the panel stays open.
+    void OnCreateItem() override;
+    void OnEditItem() override;
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL IsTemplateMode() const;
+
+    // Set by an edit for the registration it runs: the chosen item's name and picture offered.
+    int m_bEditExisting = 0;
 };
 
 class CRenderCatalogPanel_Reflectance : public CRenderAspectCatalogPanel<CRenderMaterialPropertyReflectance> {

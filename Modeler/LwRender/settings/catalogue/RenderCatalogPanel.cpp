@@ -12,6 +12,7 @@
 #include "ResourceIds.h"
 #include "StoneCommand.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
@@ -65,20 +66,20 @@ void MakeThumbnail(const CString& base, int width, int height, CBitmap& bitmap)
     } else {
         Tell("LoadImageFile Error!");
     }
-    std::vector<BYTE> bits(std::size_t(width) * std::size_t(height) * 4, 0xFF);
+    // Blue, green, red and a fourth byte a pixel, rows from the top; white where the picture did not read.
+    std::vector<std::uint32_t> bits;
     if (!image.IsEmpty() && image.GetWidth() == width && image.GetHeight() == height) {
+        bits.resize(std::size_t(width) * std::size_t(height));
         const std::vector<BYTE>& dib = image.DibBits();
         const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+        std::uint32_t* pixel = bits.data();
         for (int y = 0; y < height; ++y) {
-            const BYTE* row = dib.data() + std::size_t(height - 1 - y) * stride;
-            for (int x = 0; x < width; ++x) {
-                BYTE* pixel = bits.data() + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4;
-                pixel[0] = row[x * 3];
-                pixel[1] = row[x * 3 + 1];
-                pixel[2] = row[x * 3 + 2];
-                pixel[3] = 0;
-            }
+            const BYTE* in = dib.data() + std::size_t(height - 1 - y) * stride;
+            for (int x = 0; x < width; ++x, in += 3)
+                *pixel++ = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16 | 0xFF000000u;
         }
+    } else {
+        bits.assign(std::size_t(width) * std::size_t(height), 0xFFFFFFFFu);
     }
     bitmap.CreateBitmap(width, height, 1, 32, bits.data());
 }
@@ -322,21 +323,25 @@ void CRenderCatalogPanel::OnOK()
     const CString picture = CatalogPicturePath(m_itemBases[std::size_t(index)]);
     SetGroup(m_strCurrentGroup);
     float scale = -1.0f;
-    if (GetDlgItem(kScale)->IsWindowEnabled()) {
-        CString text;
-        GetDlgItemText(kScale, text);
-        scale = float(std::atof(text.c_str()));
-        if (scale <= 0.0f) {
-            AfxMessageBox("倍率に０より大きい値を指定してください。");
-            return;
-        }
-    }
+    if (!ReadScale(scale)) return;
     if (!LoadItem(item, picture, scale > 0.0f ? scale : 0.0f)) {
         GetDlgItem(kOk)->EnableWindow(FALSE);
         return;
     }
     m_strSelectedPath = picture;
     EndDialog(IDOK);
+}
+
+BOOL CRenderCatalogPanel::ReadScale(float& scale)
+{
+    scale = -1.0f;
+    if (!GetDlgItem(kScale)->IsWindowEnabled()) return TRUE;
+    CString text;
+    GetDlgItemText(kScale, text);
+    scale = float(std::atof(text.c_str()));
+    if (scale > 0.0f) return TRUE;
+    AfxMessageBox("倍率に０より大きい値を指定してください。");
+    return FALSE;
 }
 
 void CRenderCatalogPanel::OnDeleteItem()

@@ -87,6 +87,9 @@ protected:
 
     // The groups walked again; OK disabled.
     void RefreshGroups();
+    // The scale typed in its box when the box takes one: FALSE, after the message, for one not above 0;
+    // -1 when the box is disabled.
+    BOOL ReadScale(float& scale);
     // The selected item's index in the item paths, -1 when none is selected.
     int SelectedItem() const;
     // The item's files into the held property and the preview; OK follows the load.

@@ -2,10 +2,11 @@
 
 #include "StoneAttributeCommand.h"
 
-CRenderMaterialHolder::CRenderMaterialHolder(CStoneAttributeCommand* owner) : CRenderSettingsHolder(1411)
+CRenderMaterialHolder::CRenderMaterialHolder(CStoneAttributeCommand* owner) : CRenderTwinHolder(1411)
 {
     m_pOwner = owner;
     m_page.SetOwner(owner);
+    m_small.SetOwner(owner);
 }
 
 BOOL CRenderMaterialHolder::Create(CWnd* pParent)
@@ -13,34 +14,32 @@ BOOL CRenderMaterialHolder::Create(CWnd* pParent)
     return CDialog::Create(1411, pParent);
 }
 
-BOOL CRenderMaterialHolder::OnInitDialog()
+void CRenderMaterialHolder::CreatePage(CPropertyPage& page, CWnd* place)
 {
-    CRenderSettingsHolder::OnInitDialog();
-    m_page.Create(GetDlgItem(6002));
-    m_page.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-    m_page.ShowWindow(SW_SHOW);
-    m_page.Exchange(FALSE);
-    return TRUE;
+    static_cast<CRenderMaterialTabPage&>(page).Create(place);
+}
+
+void CRenderMaterialHolder::ExchangePage(CPropertyPage& page, BOOL save)
+{
+    static_cast<CRenderMaterialTabPage&>(page).Exchange(save);
 }
 
 void CRenderMaterialHolder::UpdateSheet()
 {
-    m_page.UpdateWindow();
-    m_page.UpdateSubPages();
+    for (CRenderMaterialTabPage* page : {static_cast<CRenderMaterialTabPage*>(&m_small), static_cast<CRenderMaterialTabPage*>(&m_page)}) {
+        page->UpdateWindow();
+        page->UpdateSubPages();
+    }
 }
 
 void CRenderMaterialHolder::RepaintSheetPreview()
 {
+    m_small.RepaintPreview(TRUE);
     m_page.RepaintPreview(TRUE);
-}
-
-void CRenderMaterialHolder::ExchangePages(BOOL save)
-{
-    m_page.Exchange(save);
 }
 
 void CRenderMaterialHolder::PostNcDestroy()
 {
-    CRenderSettingsHolder::PostNcDestroy();
+    CRenderTwinHolder::PostNcDestroy();
     delete this;
 }

@@ -84,7 +84,9 @@ CImageBitmap CMaterialThumbnails::Rendered(const CRenderMaterialProperty& materi
     preview.noCaption = 1;
     preview.Create(nullptr, "", WS_CHILD, RECT{0, 0, kRenderSize, kRenderSize}, m_pParent, 0);
     ++m_nRenders;
-    if (!preview.RenderToFile(path.c_str()) || !image.LoadBitmapFile(path.c_str(), 0, 0)) image = DefaultMaterialThumbnail();
+    // The copy is rendered as it is: the owner's working copies have nothing to store into it.
+    preview.imagePath = path;
+    if (!preview.Render(1) || !image.LoadBitmapFile(path.c_str(), 0, 0)) image = DefaultMaterialThumbnail();
     preview.DestroyWindow();
     copy.DestroyShader();
     std::error_code error;

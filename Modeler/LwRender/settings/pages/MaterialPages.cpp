@@ -2,6 +2,9 @@
 
 #include "CatalogPicture.h"
 #include "CatalogSaveDialog.h"
+#include "DecalPages.h"
+#include "DisplayList.h"
+#include "RenderMaterialPropertyList.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "MessageService.h"
@@ -11,12 +14,14 @@
 #include "RenderMaterialProperty.h"
 #include "RenderSettingsHolder.h"
 #include "StoneAttributeCommand.h"
+#include "TwinHolder.h"
 
 
 namespace {
 
 constexpr int kMaterialPreviewPlace = 6091;
 constexpr int kTabs = 6000;
+constexpr int kSmallTabs = 6021;
 constexpr int kCatalogue = 6027;
 constexpr int kTypeLabel = 4001;
 
@@ -346,177 +351,284 @@ CPathString* CRenderMaterialPage_TextureSpace::ImageOf(CRenderProperty&)
 
 #undef ASPECT_PAGE_COMMON
 
-// ---- the property page -----------------------------------------------------------------------------------
+// ---- the tabbed pages ------------------------------------------------------------------------------------
 
-BEGIN_MESSAGE_MAP(CRenderMaterialPage_Property, CPropertyPage)
+BEGIN_MESSAGE_MAP(CRenderMaterialTabPage, CPropertyPage)
     ON_NOTIFY(TCN_SELCHANGE, kTabs, OnTabChange)
+    ON_NOTIFY(TCN_SELCHANGE, kSmallTabs, OnTabChange)
     ON_BN_CLICKED(kMaterialPreviewPlace, OnRenderPreview)
 END_MESSAGE_MAP()
 
-CRenderMaterialPage_Property::CRenderMaterialPage_Property()
-    : CPropertyPage(1440), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+CRenderMaterialTabPage::CRenderMaterialTabPage(UINT nIDTemplate, int tabsId)
+    : CPropertyPage(nIDTemplate), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>()), m_nTabsId(tabsId)
 {
 }
 
-CRenderMaterialPage_Property::~CRenderMaterialPage_Property() = default;
+CRenderMaterialTabPage::~CRenderMaterialTabPage() = default;
 
-CRenderMaterialProperty& CRenderMaterialPage_Property::Material()
+CRenderMaterialSubPage* CRenderMaterialTabPage::SubPageOf(int code)
 {
-    return *m_pOwner->GetMaterial();
+    for (auto& [pageCode, page] : SubPages())
+        if (pageCode == code) return page;
+    return nullptr;
 }
 
-CRenderMaterialAspectPage* CRenderMaterialPage_Property::PageOf(int code)
-{
-    switch (code) {
-    case kColorPage: return &m_color;
-    case kReflectancePage: return &m_reflectance;
-    case kBumpPage: return &m_bump;
-    case kTransparencyPage: return &m_transparency;
-    case kTextureSpacePage: return &m_textureSpace;
-    default: return nullptr;
-    }
-}
-
-void CRenderMaterialPage_Property::DoDataExchange(CDataExchange* pDX)
+void CRenderMaterialTabPage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kTabs, m_tabs);
+    DDX_Control(pDX, m_nTabsId, m_tabs);
 }
 
-BOOL CRenderMaterialPage_Property::OnInitDialog()
+BOOL CRenderMaterialTabPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    InsertTab(m_tabs, 0, "模様・色", kColorPage);
-    InsertTab(m_tabs, 1, "反射", kReflectancePage);
-    InsertTab(m_tabs, 2, "凹凸", kBumpPage);
-    InsertTab(m_tabs, 3, "透過", kTransparencyPage);
-    InsertTab(m_tabs, 4, "ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage);
+    int index = 0;
+    for (const Tab& tab : Tabs()) InsertTab(m_tabs, index++, tab.text, tab.code);
     CRect first;
     m_tabs.GetItemRect(0, &first);
-    for (CRenderMaterialAspectPage* page : {static_cast<CRenderMaterialAspectPage*>(&m_bump),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_color),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_reflectance),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_textureSpace),
-                                            static_cast<CRenderMaterialAspectPage*>(&m_transparency)}) {
-        page->SetOwner(m_pOwner);
-        page->Create(&m_tabs);
-        page->SetWindowPos(&CWnd::wndTop, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE);
-        page->ShowWindow(SW_SHOW);
+    for (auto& [code, sub] : SubPages()) {
+        sub->SetOwner(m_pOwner);
+        sub->CreateSubPage(&m_tabs);
+        CPropertyPage& page = sub->PageWindow();
+        page.SetWindowPos(&CWnd::wndTop, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE);
+        page.ShowWindow(SW_SHOW);
     }
+    CRenderMaterialProperty& previewed = Previewed();
+    previewed.displayList = m_pOwner->GetDisplayList();
+    previewed.owner = m_pOwner->GetMaterialList();
     m_pPreview->renderer.owner = m_pOwner;
-    m_pPreview->renderer.currentMaterial = &Material();
+    m_pPreview->renderer.currentMaterial = &previewed;
     MakeTempPath(m_pPreview->imagePath, "_Material.tmp");
     m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, kMaterialPreviewPlace), this, 0);
     m_pPreview->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SelectValue(m_tabs, Material().type);
+    OnSubPagesMade();
+    SelectValue(m_tabs, Code());
     ShowPanel();
-    if (CRenderMaterialAspectPage* page = PageOf(Material().type)) page->Exchange(FALSE);
-    SetDlgItemText(IDOK, "登録");
+    if (CRenderMaterialSubPage* page = SubPageOf(Code())) page->ExchangeSubPage(FALSE);
     for (int id : {6092, 6032, 6025}) {
-        GetDlgItem(id)->EnableWindow(FALSE);
-        GetDlgItem(id)->ShowWindow(SW_HIDE);
+        if (CWnd* control = GetDlgItem(id)) {
+            control->EnableWindow(FALSE);
+            control->ShowWindow(SW_HIDE);
+        }
     }
     m_bReady = 1;
     return TRUE;
 }
 
-void CRenderMaterialPage_Property::ShowPanel()
+void CRenderMaterialTabPage::ShowPanel()
 {
-    CRenderMaterialAspectPage* shown = PageOf(Material().type);
+    CRenderMaterialSubPage* shown = SubPageOf(Code());
     if (!shown) return;
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage})
-        PageOf(code)->ShowWindow(PageOf(code) == shown ? SW_SHOW : SW_HIDE);
+    for (auto& [code, page] : SubPages()) page->PageWindow().ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
 }
 
-void CRenderMaterialPage_Property::Exchange(BOOL save)
+void CRenderMaterialTabPage::Exchange(BOOL save)
 {
-    CRenderMaterialProperty& material = Material();
+    CRenderProperty& flags = PreviewFlags();
     if (save) {
-        material.previewUpToDate = m_pPreview->upToDate;
-        material.previewHasImage = m_pPreview->hasImage;
+        flags.previewUpToDate = m_pPreview->upToDate;
+        flags.previewHasImage = m_pPreview->hasImage;
     } else {
-        m_pPreview->upToDate = material.previewUpToDate;
-        m_pPreview->hasImage = material.previewHasImage;
+        m_pPreview->upToDate = flags.previewUpToDate;
+        m_pPreview->hasImage = flags.previewHasImage;
     }
     const int tab = SelectedValue(m_tabs);
-    if (tab != material.type) {
+    int& code = Code();
+    if (tab != code) {
         m_pOwner->HideGuides();
-        if (save && tab >= 0) material.type = tab;
-        else if (!save) SelectValue(m_tabs, material.type);
+        if (save && tab >= 0) code = tab;
+        else if (!save) SelectValue(m_tabs, code);
         ShowPanel();
         m_pOwner->ShowGuides();
     }
-    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(save);
+    if (CRenderMaterialSubPage* page = SubPageOf(code)) page->ExchangeSubPage(save);
 }
 
-void CRenderMaterialPage_Property::OnTypeChange()
+void CRenderMaterialTabPage::OnTypeChange()
 {
     const int tab = SelectedValue(m_tabs);
-    CRenderMaterialProperty& material = Material();
-    if (tab < 0 || tab == material.type) return;
-    if (CRenderMaterialAspectPage* page = PageOf(material.type)) page->Exchange(TRUE);
+    int& code = Code();
+    if (tab < 0 || tab == code) return;
+    if (CRenderMaterialSubPage* page = SubPageOf(code)) page->ExchangeSubPage(TRUE);
     m_pOwner->HideGuides();
-    material.type = tab;
+    code = tab;
     ShowPanel();
     m_pOwner->ShowGuides();
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->Exchange(FALSE);
+    for (auto& [pageCode, page] : SubPages()) page->ExchangeSubPage(FALSE);
 }
 
-void CRenderMaterialPage_Property::OnTabChange(NMHDR*, LRESULT*)
+void CRenderMaterialTabPage::OnTabChange(NMHDR*, LRESULT*)
 {
     OnTypeChange();
 }
 
-void CRenderMaterialPage_Property::RepaintPreview(BOOL changed)
+void CRenderMaterialTabPage::RepaintPreview(BOOL changed)
 {
     if (!m_bReady) return;
     if (changed) m_pPreview->MarkOutOfDate();
     else m_pPreview->Invalidate();
 }
 
-void CRenderMaterialPage_Property::UpdateSubPages()
+void CRenderMaterialTabPage::UpdateSubPages()
 {
-    for (int code : {kColorPage, kReflectancePage, kTextureSpacePage, kBumpPage, kTransparencyPage}) PageOf(code)->UpdateWindow();
+    for (auto& [code, page] : SubPages()) page->PageWindow().UpdateWindow();
 }
 
-void CRenderMaterialPage_Property::OnRenderPreview()
+void CRenderMaterialTabPage::OnRenderPreview()
 {
     if (m_bReady) m_pPreview->Render(0);
 }
 
-void CRenderMaterialPage_Property::OnOK()
+CRenderSettingsHolder* CRenderMaterialTabPage::Holder()
 {
-    CRenderMaterialProperty& material = Material();
-    CDlgCatalogSave dialog(this);
+    CWnd* place = GetParent();
+    return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
+}
+
+// ---- the property page -----------------------------------------------------------------------------------
+
+CRenderMaterialPage_Property::CRenderMaterialPage_Property()
+    : CRenderMaterialPropertyTabs(1440, kTabs), m_decal(std::make_unique<CRenderMaterialPage_Decal>())
+{
+}
+
+CRenderMaterialPage_Property::~CRenderMaterialPage_Property() = default;
+
+std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPage_Property::Tabs() const
+{
+    return {{"模様・色", kColorPage}, {"反射", kReflectancePage}, {"凹凸", kBumpPage}, {"透過", kTransparencyPage},
+            {"ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage}};
+}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_Property::SubPages()
+{
+    return {{kBumpPage, &m_bump},
+            {kColorPage, &m_color},
+            {kReflectancePage, &m_reflectance},
+            {kTextureSpacePage, &m_textureSpace},
+            {kTransparencyPage, &m_transparency},
+            {kDecalPage, m_decal.get()}};
+}
+
+BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage)
+{
+    CRenderMaterialProperty& material = *owner.GetMaterial();
+    CDlgCatalogSave dialog(page);
     dialog.m_strRootFolder = CatalogKindFolder(kCatalogMaterial);
     dialog.m_strName = material.name;
     dialog.m_strGroupName = material.secondText;
-    if (dialog.DoModal() != IDOK) return;
-    const CString path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
-    if (!ConfirmItemOverwrite(path)) return;
-    Exchange(TRUE);
-    m_pOwner->ApplyAll();
+    CString path;
+    for (;;) {
+        if (dialog.DoModal() != IDOK) return FALSE;
+        path = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat");
+        if (ConfirmItemOverwrite(path)) break;
+        if (fromBigPage) return FALSE;
+    }
+    owner.ApplyAll();
     CRenderMaterialProperty copy(material);
     copy.name = dialog.m_strName;
     material.name = dialog.m_strName;
-    m_pOwner->m_strCatalogGroup = dialog.m_strGroupName;
-    m_pOwner->m_strCatalogItem = dialog.m_strName;
-    copy.SaveItemFile(path);
     const CString picture = JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".bmp");
+    if (!fromBigPage) {
+        preview.RenderToFile(picture.c_str());
+        copy.SaveItemFile(path);
+        return TRUE;
+    }
+    owner.m_strCatalogGroup = dialog.m_strGroupName;
+    owner.m_strCatalogItem = dialog.m_strName;
+    copy.SaveItemFile(path);
     CRenderMaterialPropertyColor* colour = material.GetColorProperty();
     if (colour && colour->IsWrappedImage()) {
         colour->WriteThumbnail(picture);
-        m_pPreview->upToDate = 1;
-        m_pPreview->hasImage = 1;
+        preview.upToDate = 1;
+        preview.hasImage = 1;
     } else {
-        m_pPreview->RenderToFile(picture.c_str());
+        preview.RenderToFile(picture.c_str());
     }
-    CWnd* place = GetParent();
-    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->ConfirmAndClose();
+    return TRUE;
 }
 
-void CRenderMaterialPage_Property::OnCancel()
+// ---- what the two material pages share -------------------------------------------------------------------
+
+CRenderMaterialAspectPage* CRenderMaterialPropertyTabs::PageOf(int code)
 {
-    CWnd* place = GetParent();
-    if (auto* holder = dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr)) holder->CancelAndClose();
+    return code == CRenderMaterialPage_Property::kDecalPage ? nullptr
+                                                            : static_cast<CRenderMaterialAspectPage*>(SubPageOf(code));
 }
+
+int& CRenderMaterialPropertyTabs::Code()
+{
+    return m_pOwner->GetMaterial()->type;
+}
+
+CRenderMaterialProperty& CRenderMaterialPropertyTabs::Previewed()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+CRenderProperty& CRenderMaterialPropertyTabs::PreviewFlags()
+{
+    return *m_pOwner->GetMaterial();
+}
+
+void CRenderMaterialPropertyTabs::OnSubPagesMade()
+{
+    SetDlgItemText(IDOK, "登録");
+}
+
+void CRenderMaterialPropertyTabs::OnOK()
+{
+    Exchange(TRUE);
+    if (!RegisterMaterial(this, *m_pOwner, *m_pPreview, IsBigPage())) return;
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderMaterialPropertyTabs::OnCancel()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
+
+// ---- the small property page ------------------------------------------------------------------------------
+
+BEGIN_MESSAGE_MAP(CRenderMaterialPageSmall_Property, CRenderMaterialPropertyTabs)
+    ON_BN_CLICKED(6023, OnBigPage)
+END_MESSAGE_MAP()
+
+CRenderMaterialPageSmall_Property::CRenderMaterialPageSmall_Property()
+    : CRenderMaterialPropertyTabs(1439, kSmallTabs), m_decal(std::make_unique<CRenderMaterialPageSmall_Decal>())
+{
+}
+
+CRenderMaterialPageSmall_Property::~CRenderMaterialPageSmall_Property() = default;
+
+std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPageSmall_Property::Tabs() const
+{
+    using Big = CRenderMaterialPage_Property;
+    return {{"模様・色", Big::kColorPage}, {"反射", Big::kReflectancePage}, {"凹凸", Big::kBumpPage},
+            {"透過", Big::kTransparencyPage}, {"ﾃﾞｶｰﾙ", Big::kDecalPage}, {"ﾏｯﾋﾟﾝｸﾞ方法", Big::kTextureSpacePage}};
+}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPageSmall_Property::SubPages()
+{
+    using Big = CRenderMaterialPage_Property;
+    return {{Big::kBumpPage, &m_bump},
+            {Big::kColorPage, &m_color},
+            {Big::kReflectancePage, &m_reflectance},
+            {Big::kTextureSpacePage, &m_textureSpace},
+            {Big::kTransparencyPage, &m_transparency},
+            {Big::kDecalPage, m_decal.get()}};
+}
+
+void CRenderMaterialPageSmall_Property::OnTypeChange()
+{
+    CRenderMaterialPropertyTabs::OnTypeChange();
+    // The decals are edited on the big page.
+    if (Code() == CRenderMaterialPage_Property::kDecalPage) OnBigPage();
+}
+
+void CRenderMaterialPageSmall_Property::OnBigPage()
+{
+    if (auto* holder = dynamic_cast<CRenderTwinHolder*>(Holder())) holder->SetPageMode(0);
+}
+
+

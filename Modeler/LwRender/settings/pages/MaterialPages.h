@@ -25,15 +25,30 @@
 #include <vector>
 
 class CRenderCatalogPanel;
+class CRenderSettingsHolder;
 class CRenderMaterialProperty;
 class CRenderProperty;
 class CStoneAttributeCommand;
 
-class CRenderMaterialAspectPage : public CRenderTypePage {
+// A page under a tab of a material or decal property page.
+class CRenderMaterialSubPage {
+public:
+    virtual ~CRenderMaterialSubPage() = default;
+    virtual CPropertyPage& PageWindow() = 0;
+    // Made inside the page's tab control.
+    virtual BOOL CreateSubPage(CWnd* parent) = 0;
+    virtual void SetOwner(CStoneAttributeCommand* owner) = 0;
+    virtual void ExchangeSubPage(BOOL save) = 0;
+};
+
+class CRenderMaterialAspectPage : public CRenderTypePage, public CRenderMaterialSubPage {
 public:
     explicit CRenderMaterialAspectPage(UINT nIDTemplate) : CRenderTypePage(nIDTemplate) {}
 
-    void SetOwner(CStoneAttributeCommand* owner);
+    void SetOwner(CStoneAttributeCommand* owner) override;
+    CPropertyPage& PageWindow() override { return *this; }
+    BOOL CreateSubPage(CWnd* parent) override { return Create(parent); }
+    void ExchangeSubPage(BOOL save) override { Exchange(save); }
 
 protected:
     CStoneAttributeCommand* Owner() const;
@@ -86,7 +101,131 @@ MATERIAL_ASPECT_PAGE(CRenderMaterialPage_TextureSpace, BOOL OnInitDialog() overr
 
 #undef MATERIAL_ASPECT_PAGE
 
-class CRenderMaterialPage_Property : public CPropertyPage, public CRenderPreviewHost {
+// What the material's and the decal's property pages share: tabs (each carrying a page code) over one
+// sub-page per code, the sub-page of the edited property's code shown (none chosen for a code without a
+// tab), a preview of the whole over control 6091 whose two flags travel with a property of the page, a
+// tab change saving the old sub-page and loading them all.
+class CRenderMaterialTabPage : public CPropertyPage, public CRenderPreviewHost {
+public:
+    CRenderMaterialTabPage(UINT nIDTemplate, int tabsId);
+    ~CRenderMaterialTabPage() override;
+
+    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
+    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
+    void Exchange(BOOL save);
+    void ShowPanel();
+    // A tab chosen: the old sub-page saves, the code changes, every sub-page loads.
+    virtual void OnTypeChange();
+    void RepaintPreview(BOOL changed) override;
+    void UpdateSubPages();
+    // The sub-page of the code, or null.
+    CRenderMaterialSubPage* SubPageOf(int code);
+
+    CStoneAttributeCommand* m_pOwner = nullptr;
+    int m_bReady = 0;
+    std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
+
+protected:
+    struct Tab {
+        const char* text;
+        int code;
+    };
+    // The tabs in their order, and the sub-pages with their codes in the order they are made.
+    virtual std::vector<Tab> Tabs() const = 0;
+    virtual std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() = 0;
+    // The code of the sub-page shown, kept in the edited property.
+    virtual int& Code() = 0;
+    // What the preview renders, and the property its two flags travel with.
+    virtual CRenderMaterialProperty& Previewed() = 0;
+    virtual CRenderProperty& PreviewFlags() = 0;
+    // After the sub-pages and the preview are made.
+    virtual void OnSubPagesMade() {}
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void OnTabChange(NMHDR* header, LRESULT* result);
+    void OnRenderPreview();
+    // The holder around the page (the parent of its place), or null.
+    CRenderSettingsHolder* Holder();
+
+    CTabCtrl m_tabs;
+    int m_nTabsId;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+// The small form of an aspect page (the kind of the big one on its small template): the aspect's preview
+// and its catalogue pick, the working copy applied when it opens; its exchange carries the preview's two
+// flags only.
+template <class Big>
+class CRenderMaterialPageSmall : public Big {
+public:
+    explicit CRenderMaterialPageSmall(UINT nIDTemplate)
+    {
+        this->m_nIDTemplate = nIDTemplate;
+        this->m_panels.clear();
+    }
+    void ExchangeSubPage(BOOL save) override
+    {
+        CRenderProperty& part = this->Part();
+        if (save) {
+            part.previewUpToDate = this->m_pPreview->upToDate;
+            part.previewHasImage = this->m_pPreview->hasImage;
+        } else {
+            this->m_pPreview->upToDate = part.previewUpToDate;
+            this->m_pPreview->hasImage = part.previewHasImage;
+        }
+    }
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CRenderMaterialAspectPage::OnInitDialog();
+        // A template shared with the seal's small page brings a type list this page does not offer.
+        if (CWnd* types = this->GetDlgItem(6003)) {
+            types->EnableWindow(FALSE);
+            types->ShowWindow(SW_HIDE);
+        }
+        return TRUE;
+    }
+};
+
+using CRenderMaterialPageSmall_Color = CRenderMaterialPageSmall<CRenderMaterialPage_Color>;
+using CRenderMaterialPageSmall_Reflectance = CRenderMaterialPageSmall<CRenderMaterialPage_Reflectance>;
+using CRenderMaterialPageSmall_Bump = CRenderMaterialPageSmall<CRenderMaterialPage_Bump>;
+using CRenderMaterialPageSmall_Transparency = CRenderMaterialPageSmall<CRenderMaterialPage_Transparency>;
+using CRenderMaterialPageSmall_TextureSpace = CRenderMaterialPageSmall<CRenderMaterialPage_TextureSpace>;
+
+class CRenderMaterialPage_Decal;
+class CRenderMaterialPageSmall_Decal;
+
+// Registers the owner's material in the material catalogue from one of its pages ("登録"): group and name
+// asked, an existing item asked about, the material and its picture written. From the big page the name
+// and group become the owner's catalogue choice and the picture is an image colour's own thumbnail or a
+// render; from the small page the picture is always a render, and declining the overwrite asks again. TRUE
+// when it was written.
+BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage);
+
+// What the big and the small material page share: the owner's material edited under the tabs, its page
+// code kept in it, its preview's flags travelling with it, "登録" registering it, Cancel closing the holder.
+class CRenderMaterialPropertyTabs : public CRenderMaterialTabPage {
+public:
+    using CRenderMaterialTabPage::CRenderMaterialTabPage;
+
+    // The aspect page of the page code, or null.
+    CRenderMaterialAspectPage* PageOf(int code);
+
+protected:
+    virtual bool IsBigPage() const = 0;
+    int& Code() override;
+    CRenderMaterialProperty& Previewed() override;
+    CRenderProperty& PreviewFlags() override;
+    void OnSubPagesMade() override;
+    void OnOK() override;
+    void OnCancel() override;
+};
+
+class CRenderMaterialPage_Property : public CRenderMaterialPropertyTabs {
 public:
     // The page codes of the tabs.
     static constexpr int kColorPage = 0;
@@ -94,40 +233,47 @@ public:
     static constexpr int kTextureSpacePage = 2;
     static constexpr int kBumpPage = 3;
     static constexpr int kTransparencyPage = 4;
+    static constexpr int kDecalPage = 5;
 
     CRenderMaterialPage_Property();
     ~CRenderMaterialPage_Property() override;
 
-    BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
-    void Exchange(BOOL save);
-    void ShowPanel();
-    // A tab chosen: the old page saves, the code changes, every page loads.
-    void OnTypeChange();
-    void RepaintPreview(BOOL changed) override;
-    void UpdateSubPages();
-    // The aspect page of the page code, or null.
-    CRenderMaterialAspectPage* PageOf(int code);
-
-    CStoneAttributeCommand* m_pOwner = nullptr;
-    int m_bReady = 0;
-    std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
+    CRenderMaterialPage_Decal& DecalPage() { return *m_decal; }
 
 protected:
-    BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    void OnOK() override;
-    void OnCancel() override;
-    void OnTabChange(NMHDR* header, LRESULT* result);
-    void OnRenderPreview();
-    CRenderMaterialProperty& Material();
+    bool IsBigPage() const override { return true; }
+    std::vector<Tab> Tabs() const override;
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
 
-    CTabCtrl m_tabs;
     CRenderMaterialPage_Color m_color;
     CRenderMaterialPage_Reflectance m_reflectance;
     CRenderMaterialPage_Bump m_bump;
     CRenderMaterialPage_Transparency m_transparency;
     CRenderMaterialPage_TextureSpace m_textureSpace;
+    std::unique_ptr<CRenderMaterialPage_Decal> m_decal;
+};
+
+// The small material page (1439): six tabs, the decals' among them, over preview-only pages; its size
+// button (6023) and its decal tab switch the holder to the big page.
+class CRenderMaterialPageSmall_Property : public CRenderMaterialPropertyTabs {
+public:
+    CRenderMaterialPageSmall_Property();
+    ~CRenderMaterialPageSmall_Property() override;
+
+    void OnTypeChange() override;
+
+protected:
+    bool IsBigPage() const override { return false; }
+    std::vector<Tab> Tabs() const override;
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
+    void OnBigPage();
+
+    CRenderMaterialPageSmall_Color m_color{1445};
+    CRenderMaterialPageSmall_Reflectance m_reflectance{1443};
+    CRenderMaterialPageSmall_Bump m_bump{1441};
+    CRenderMaterialPageSmall_Transparency m_transparency{1444};
+    CRenderMaterialPageSmall_TextureSpace m_textureSpace{1442};
+    std::unique_ptr<CRenderMaterialPageSmall_Decal> m_decal;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -30,7 +30,7 @@ int SelectedValue(CTabCtrl& tabs)
 
 void SelectValue(CTabCtrl& tabs, int value)
 {
-    int chosen = tabs.GetItemCount();
+    int chosen = -1;
     for (int tab = 0; tab < tabs.GetItemCount(); ++tab) {
         TCITEM read;
         read.mask = TCIF_PARAM;

@@ -11,7 +11,7 @@ CRect PlaceOf(CWnd* dialog, int id);
 void InsertTab(CTabCtrl& tabs, int index, const char* text, int value);
 // The selected tab's value, or -1.
 int SelectedValue(CTabCtrl& tabs);
-// The tab of the value selected; none (one past the last) when no tab has it.
+// The tab of the value selected; none when no tab has it.
 void SelectValue(CTabCtrl& tabs, int value);
 // The combo's entry whose data is the value, or none.
 void SelectData(CComboBox& combo, int value);

@@ -55,18 +55,18 @@ int CRenderTypePage::ShownTypeOf(int type) const
 void CRenderTypePage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, kType, m_type);
+    if (GetDlgItem(kType)) DDX_Control(pDX, kType, m_type);
 }
 
 void CRenderTypePage::SelectShownType()
 {
-    SelectData(m_type, ShownTypeOf(TypeOfPart()));
+    if (m_type.m_hWnd) SelectData(m_type, ShownTypeOf(TypeOfPart()));
 }
 
 BOOL CRenderTypePage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    for (const Choice& choice : Choices()) {
+    for (const Choice& choice : m_type.m_hWnd ? Choices() : std::vector<Choice>()) {
         const int row = m_type.AddString(choice.text);
         m_type.SetItemData(row, DWORD_PTR(choice.type));
     }

@@ -3,7 +3,8 @@
 // per type inside control 6002, a preview over control 6026, reset (8027) and registering the property
 // in the catalogue (6093). A type without an entry in the combo shows under the entry the kind says
 // (none by default) and stays as it is until the user picks an entry; a type without a panel shows
-// none. Every change marks the page's preview and the page above's out of date.
+// none. Every change marks the page's preview and the page above's out of date. A template without the type
+// combo makes a page of the preview alone.
 #pragma once
 
 #include "Controls.h"

@@ -5,33 +5,32 @@
 // then tells the command.
 #pragma once
 
-#include "RenderSettingsHolder.h"
 #include "SealPages.h"
+#include "TwinHolder.h"
 
 class CStoneAttributeCommand;
 
-class CRenderSealHolder : public CRenderSettingsHolder {
+class CRenderSealHolder : public CRenderTwinHolder {
 public:
     CRenderSealHolder();
 
     BOOL Create(CWnd* pParent) override;
     // The small page's values, then the big page's.
-    void Exchange(BOOL store);
+    void Exchange(BOOL store) { ExchangePages(store); }
     // The shown page's preview marked out of date.
     void RepaintSheetPreview() override;
-    // 0: the big page, 1: the small page; the values carried across.
-    void SetPageMode(int mode);
     // The command the pages edit for.
     void SetOwner(CStoneAttributeCommand* owner);
 
     CStoneAttributeCommand* m_pSealOwner = nullptr;
-    int m_nMode = 1;
-    CRect m_rcBig;
-    CRect m_rcSmall;
     CRenderSealPageSmall_Property m_small;
     CRenderSealPage_Property m_big;
 
 protected:
+    CPropertyPage& BigPage() override { return m_big; }
+    CPropertyPage& SmallPage() override { return m_small; }
+    void CreatePage(CPropertyPage& page, CWnd* place) override;
+    void ExchangePage(CPropertyPage& page, BOOL save) override;
     BOOL OnInitDialog() override;
     void PostNcDestroy() override;
     void TakeGuidesOff(CStoneCommand& owner) override;

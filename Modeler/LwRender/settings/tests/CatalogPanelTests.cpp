@@ -9,6 +9,7 @@
 #include "RenderCatalogKinds.h"
 #include "RenderDataSettings.h"
 #include "SettingsFixture.h"
+#include "StoneAttributeCommand.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
 
@@ -332,6 +333,80 @@ TEST_F(CatalogPanelTest, TheThumbnailSizeMenuChecksBySizeAndRefillsAtTheChosenOn
         EXPECT_EQ(icon.Width(), 60);
         d.Click(IDCANCEL);
     });
+}
+
+// ---- the colour kind's template mode ------------------------------------------------------------------------
+
+class TemplateOwner : public CStoneAttributeCommand {
+public:
+    TemplateOwner() : CStoneAttributeCommand(37001) {}
+};
+
+TEST_F(CatalogPanelTest, TheColourTemplatesRegisterTheWorkingColourOnAPictureAndEditAChosenOne)
+{
+    const fs::path group = m_root / "Catalog" / kCatalogColour / "家紋";
+    fs::create_directories(group);
+    const fs::path crest = m_root / "crest.bmp";
+    AddPicture(crest, RGB(0, 0, 0));
+    TemplateOwner owner;
+
+    // Outside template mode the buttons are not offered.
+    {
+        CRenderCatalogPanel_Color panel;
+        panel.m_pOwner = &owner;
+        responder.Then(1406, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "模様・色サンプル");
+            EXPECT_FALSE(d.IsVisible(8031));
+            EXPECT_FALSE(d.IsVisible(8033));
+            d.Click(IDCANCEL);
+        });
+        panel.DoModal();
+    }
+
+    owner.m_nCatalogMode = CRenderCatalogPanel_Color::kTemplateMode;
+    CRenderCatalogPanel_Color panel;
+    panel.m_pOwner = &owner;
+    responder.Then(1406, [&](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "文字／家紋テンプレート");
+        EXPECT_EQ(d.Text(8033), "追加");
+        EXPECT_EQ(d.Text(8031), "編集");
+        // Nothing chosen: the edit does nothing.
+        d.Click(8031);
+        EXPECT_EQ(responder.Pending(), 0);
+
+        responder.Then(1533, [&](CDialogDriver& entry) {
+            EXPECT_EQ(entry.Caption(), "文字／家紋追加");
+            entry.Type(8221, crest.string().c_str());
+            entry.Type(8220, "丸に橘");
+            entry.Click(IDOK);
+        });
+        d.Click(8033);
+        EXPECT_EQ(responder.Pending(), 0);
+        ASSERT_TRUE(fs::exists(group / "丸に橘.bmp"));
+        CRenderMaterialPropertyColor read;
+        ASSERT_TRUE(read.Load((group / "丸に橘.mat").string().c_str()));
+        EXPECT_EQ(read.type, CRenderMaterialPropertyColor::kWrappedImage);
+        EXPECT_EQ(read.name, "丸に橘");
+        EXPECT_EQ(fs::path(std::string(read.imagePath.GetFullPath())).filename(), "丸に橘.bmp") << "its own copy";
+        EXPECT_EQ(owner.m_strCatalogItem, "丸に橘");
+        ASSERT_EQ(static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList))->GetItemCount(), 1) << "the group shows it";
+
+        // Editing it offers its name and picture; stored again in its place, its picture is left as it is.
+        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
+        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        const auto written = fs::last_write_time(group / "丸に橘.bmp");
+        responder.Then(1533, [&](CDialogDriver& entry) {
+            EXPECT_EQ(entry.Text(8220), "丸に橘");
+            EXPECT_EQ(fs::path(std::string(entry.Text(8221))), group / "丸に橘.bmp");
+            entry.Click(IDOK);
+        });
+        d.Click(8031);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(fs::last_write_time(group / "丸に橘.bmp"), written);
+        EXPECT_TRUE(messages.Texts().empty());
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(panel.DoModal(), IDCANCEL) << "the panel stays open through both";
 }
 
 }  // namespace

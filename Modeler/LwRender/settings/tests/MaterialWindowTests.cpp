@@ -3,6 +3,9 @@
 // property page's tabs, the mapping-method tab and the wood grain, and a material edited in the window
 // reaching the preview's render.
 #include "ColorDialog.h"
+#include "DecalEditCommand.h"
+#include "DecalHolder.h"
+#include "DecalPages.h"
 #include "Helper.h"
 #include "DialogResponder.h"
 #include "ImageFiles.h"
@@ -21,15 +24,19 @@
 #include "RenderMaterialPropertyTransparency.h"
 #include "SettingsFixture.h"
 #include "StoneAttributeCommand.h"
+#include "TabCtrl.h"
 #include "TextureSpacePanels.h"
+#include "TreeCtrl.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace fs = std::filesystem;
@@ -366,6 +373,19 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
     }
 }
 
+
+// Clicks the tab of the page's tab control as the user does.
+void ClickTabOf(CDialog& page, int index, int tabsId = 6000)
+{
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(tabsId));
+    ASSERT_NE(tabs, nullptr);
+    CRect rect;
+    ASSERT_TRUE(tabs->GetItemRect(index, &rect));
+    POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    tabs->ClientToScreen(&at);
+    page.ScreenToClient(&at);
+    CDialogDriver(page).Mouse(WM_LBUTTONDOWN, at);
+}
 
 // The times a rendered preview's middle row passes between the two colours (the dominant channel of
 // the first against the second), the pixels that are neither skipped.
@@ -730,6 +750,252 @@ TEST_F(MaterialWindowTest, ThePressAndReleaseOfAMappingSliderBracketAGuideEdit)
                 EXPECT_NE(std::find(owner.log.begin(), end, "HideGuideFeedback"), end);
             }
         });
+    }
+}
+
+// ---- the decals ---------------------------------------------------------------------------------------------
+
+// The tree's top rows.
+std::vector<std::string> TreeRows(CTreeCtrl& tree)
+{
+    std::vector<std::string> rows;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+        rows.push_back(tree.GetItemText(item).c_str());
+    return rows;
+}
+
+// The middle pixel of the material's preview, rendered into the file.
+std::array<BYTE, 3> MiddleOf(CRenderPreviewMaterialWnd& preview, const fs::path& file)
+{
+    EXPECT_EQ(preview.RenderToFile(file.string().c_str()), 1);
+    BmpFileImage picture;
+    EXPECT_TRUE(ReadBmpFile(file.string().c_str(), picture));
+    std::vector<BYTE> rgb(std::size_t(picture.width) * 3);
+    BmpRowToRgb(picture, picture.height / 2, rgb.data());
+    const BYTE* middle = &rgb[std::size_t(picture.width / 2) * 3];
+    return {middle[0], middle[1], middle[2]};
+}
+
+bool RedDominant(const std::array<BYTE, 3>& pixel)
+{
+    return pixel[0] > 2 * pixel[1] && pixel[0] > 2 * pixel[2];
+}
+
+TEST_F(MaterialWindowTest, TheDecalPageShowsTheChainWithoutATabAndRemovingTheTopLeavesItsBase)
+{
+    owner.materials.Reset();
+    CRenderMaterialProperty& material = *owner.GetMaterial();
+    CRenderMaterialPropertyDecal top;
+    top.owner = &owner.materials;
+    material.SetDecalProperty(top, nullptr, 0);
+    CRenderMaterialPropertyDecal base;
+    base.owner = &owner.materials;
+    CRenderMaterialPropertyColor image;
+    image.type = CRenderMaterialPropertyColor::kWrappedImage;
+    base.ChangeDecalColour(image);
+    CRenderMaterialPropertyTextureSpace plane;
+    plane.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
+    base.ChangeTextureSpace(plane);
+    material.SetDecalProperty(base, nullptr, 0);
+    material.type = CRenderMaterialPage_Property::kDecalPage;
+
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialPage_Property& page = holder->m_page;
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(6000));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(SelectedValue(*tabs), -1) << "no tab for the decals";
+    CRenderMaterialPage_Decal& decals = page.DecalPage();
+    EXPECT_TRUE(decals.IsWindowVisible());
+    EXPECT_FALSE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
+    CDialogDriver d(decals);
+    for (int id : {6027, 6093}) {
+        EXPECT_FALSE(d.IsVisible(id)) << id;
+        EXPECT_FALSE(d.IsEnabled(id)) << id;
+    }
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 立方体>,<透過 : なし> )",
+                                    "ﾃﾞｶｰﾙ( <模様・色 : イメージ>,<ﾏｯﾋﾟﾝｸﾞ方法 : 平面>,<透過 : なし> )"}));
+
+    // Nothing chosen: removing and editing do nothing.
+    d.Click(6034);
+    d.Click(6035);
+    EXPECT_EQ(decals.m_tree.GetCount(), 2u);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6034);
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : イメージ>,<ﾏｯﾋﾟﾝｸﾞ方法 : 平面>,<透過 : なし> )"}));
+    ASSERT_NE(material.GetDecalProperty(), nullptr);
+    EXPECT_EQ(material.GetDecalProperty()->GetColorProperty()->type, CRenderMaterialPropertyColor::kWrappedImage)
+        << "the base is the top";
+
+    // A tab leaves the decals as any other.
+    ClickTabOf(page, 0);
+    EXPECT_EQ(material.type, CRenderMaterialPage_Property::kColorPage);
+    EXPECT_FALSE(decals.IsWindowVisible());
+    EXPECT_TRUE(page.PageOf(CRenderMaterialPage_Property::kColorPage)->IsWindowVisible());
+    CDialogDriver(page).Click(IDCANCEL);
+}
+
+TEST_F(MaterialWindowTest, ADecalMadeInTheDecalWindowLiesOnTheRenderedStoneUntilItIsRemoved)
+{
+    owner.GetColorCopy()->colour = CColor(0.5f, 0.5f, 0.5f, 1.0f);
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kDecalPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialPage_Property& page = holder->m_page;
+    CRenderMaterialPage_Decal& decals = page.DecalPage();
+    EXPECT_FALSE(RedDominant(MiddleOf(*page.m_pPreview, m_root / "grey.bmp")));
+
+    // Cancel in the decal window adds nothing and gives the material page back.
+    CDialogDriver d(decals);
+    d.Click(6033);
+    ASSERT_NE(decals.m_pDecalEdit, nullptr);
+    EXPECT_FALSE(page.IsWindowEnabled()) << "the material page waits for the decal window";
+    d.Click(6033);
+    CRenderSettingsHolder* decalWindow = decals.m_pDecalEdit->m_pHolder;
+    ASSERT_NE(decalWindow, nullptr);
+    CDialogDriver(static_cast<CRenderDecalHolder*>(decalWindow)->m_page).Click(IDCANCEL);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+    EXPECT_TRUE(page.IsWindowEnabled());
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr);
+
+    // A red decal: its colour on the decal window's colour page, then OK.
+    d.Click(6033);
+    auto* window = static_cast<CRenderDecalHolder*>(decals.m_pDecalEdit->m_pHolder);
+    ASSERT_NE(window, nullptr);
+    CRenderMaterialAspectPage& colourPage = *window->m_page.PageOf(CRenderMaterialPage_DecalProperty::kColorPage);
+    EXPECT_TRUE(colourPage.IsWindowEnabled());
+    AnswerColour(responder, "200", "0", "0");
+    CDialogDriver(*colourPage.PanelOf(CRenderMaterialPropertyColor::kPlain)).Click(6042);
+    EXPECT_TRUE(RedDominant(MiddleOf(*window->m_page.m_pPreview, m_root / "decal-preview.bmp")))
+        << "the decal window shows the material with the decal";
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr) << "nothing changes before OK";
+    CDialogDriver(window->m_page).Click(IDOK);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+    EXPECT_TRUE(page.IsWindowEnabled());
+    EXPECT_EQ(TreeRows(decals.m_tree),
+              (std::vector<std::string>{"ﾃﾞｶｰﾙ( <模様・色 : 単一色>,<ﾏｯﾋﾟﾝｸﾞ方法 : 立方体>,<透過 : なし> )"}));
+    ASSERT_NE(owner.GetMaterial()->GetDecalProperty(), nullptr);
+    const std::array<BYTE, 3> decalled = MiddleOf(*page.m_pPreview, m_root / "red.bmp");
+    EXPECT_TRUE(RedDominant(decalled)) << int(decalled[0]) << " " << int(decalled[1]) << " " << int(decalled[2]);
+
+    // Editing the decal keeps it the one decal, in its new colour.
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6035);
+    window = static_cast<CRenderDecalHolder*>(decals.m_pDecalEdit->m_pHolder);
+    ASSERT_NE(window, nullptr);
+    CRenderMaterialAspectPage& editedColour = *window->m_page.PageOf(CRenderMaterialPage_DecalProperty::kColorPage);
+    AnswerColour(responder, "0", "0", "200");
+    CDialogDriver(*editedColour.PanelOf(CRenderMaterialPropertyColor::kPlain)).Click(6042);
+    CDialogDriver(window->m_page).Click(IDOK);
+    EXPECT_EQ(decals.m_tree.GetCount(), 1u);
+    const std::array<BYTE, 3> blue = MiddleOf(*page.m_pPreview, m_root / "blue.bmp");
+    EXPECT_GT(blue[2], 2 * blue[0]) << int(blue[0]) << " " << int(blue[1]) << " " << int(blue[2]);
+
+    // Removed, the stone is grey again.
+    decals.m_tree.SelectItem(decals.m_tree.GetRootItem());
+    d.Click(6034);
+    EXPECT_EQ(owner.GetMaterial()->GetDecalProperty(), nullptr);
+    EXPECT_FALSE(RedDominant(MiddleOf(*page.m_pPreview, m_root / "grey-again.bmp")));
+
+    // The material window closing closes a decal window that is open.
+    d.Click(6033);
+    ASSERT_NE(decals.m_pDecalEdit, nullptr);
+    holder->SendMessage(WM_CLOSE);
+    EXPECT_EQ(owner.m_pHolder, nullptr);
+}
+
+TEST_F(MaterialWindowTest, TheSmallPageCarriesTheValuesAndItsDecalTabLeadsBackToTheBigPage)
+{
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kReflectancePage;
+    CRenderMaterialHolder* holder = Open();
+    EXPECT_EQ(holder->m_nMode, 0);
+    EXPECT_TRUE(holder->m_page.IsWindowVisible());
+    EXPECT_FALSE(holder->m_small.IsWindowVisible());
+    EXPECT_EQ(holder->m_rcSmall.Width(), holder->m_rcBig.Width()) << "the small layout keeps the big width";
+
+    // A tab chosen on the big page is the small page's after the switch.
+    ClickTabOf(holder->m_page, 2);
+    EXPECT_EQ(owner.GetMaterial()->type, CRenderMaterialPage_Property::kBumpPage);
+    holder->SetPageMode(1);
+    EXPECT_TRUE(holder->m_small.IsWindowVisible());
+    EXPECT_FALSE(holder->m_page.IsWindowVisible());
+    EXPECT_TRUE(holder->m_small.PageOf(CRenderMaterialPage_Property::kBumpPage)->IsWindowVisible());
+    EXPECT_FALSE(CDialogDriver(*holder->m_small.PageOf(CRenderMaterialPage_Property::kColorPage)).IsVisible(6003))
+        << "no type list on a small page";
+
+    // The small page's decal tab: the big page with its decal page and no tab.
+    ClickTabOf(holder->m_small, 4, 6021);
+    EXPECT_EQ(holder->m_nMode, 0);
+    EXPECT_TRUE(holder->m_page.IsWindowVisible());
+    EXPECT_TRUE(holder->m_page.DecalPage().IsWindowVisible());
+    EXPECT_EQ(SelectedValue(*dynamic_cast<CTabCtrl*>(holder->m_page.GetDlgItem(6000))), -1);
+
+    // The small page's size button returns to the big page as well.
+    holder->SetPageMode(1);
+    CDialogDriver(holder->m_small).Click(6023);
+    EXPECT_EQ(holder->m_nMode, 0);
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
+TEST_F(MaterialWindowTest, RegisteringFromTheSmallPageAsksForAnotherNameWhenTheUserDeclines)
+{
+    const fs::path group = m_root / "Catalog" / kCatalogMaterial / "石材";
+    {
+        std::ofstream taken(group / "赤御影石.mat");
+        taken << "kept";
+    }
+    CRenderMaterialHolder* holder = Open();
+    holder->SetPageMode(1);
+    std::vector<std::string> asked;
+    for (const char* name : {"赤御影石", "黒御影石"})
+        responder.Then(1408, [&asked, name](CDialogDriver& save) {
+            asked.push_back(name);
+            save.Type(6038, name);
+            save.Click(IDOK);
+        });
+    messages.QueueAnswer(IDCANCEL);
+    CDialogDriver(holder->m_small).Click(IDOK);
+    EXPECT_EQ(asked, (std::vector<std::string>{"赤御影石", "黒御影石"}));
+    std::ifstream kept(group / "赤御影石.mat");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "kept");
+    EXPECT_TRUE(fs::exists(group / "黒御影石.mat"));
+    EXPECT_TRUE(fs::exists(group / "黒御影石.bmp")) << "a render of the preview";
+    EXPECT_TRUE(owner.m_strCatalogItem.IsEmpty()) << "the small page leaves the catalogue choice";
+    EXPECT_EQ(owner.m_pHolder, nullptr) << "the window closes through OK";
+}
+
+TEST_F(MaterialWindowTest, AnImageColourRegistersItsOwnPictureAndAnyOtherARender)
+{
+    // A picture of a red left half and a white right half; a render of it shows the floor at its corners.
+    const fs::path picture = m_root / "halves.bmp";
+    WritePicture(picture, 64, 64, [](int x, int) { return x < 32 ? RGB(200, 0, 0) : RGB(255, 255, 255); });
+    const fs::path group = m_root / "Catalog" / kCatalogMaterial / "石材";
+    const struct {
+        const char* name;
+        bool image;
+    } cases[] = {{"image", true}, {"plain", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
+        colour.type = c.image ? CRenderMaterialPropertyColor::kWrappedImage : CRenderMaterialPropertyColor::kPlain;
+        colour.colour = CColor(0.2f, 0.2f, 0.8f, 1.0f);
+        colour.imagePath.SetFullPath(picture.string().c_str());
+        CRenderMaterialHolder* holder = Open();
+        responder.Then(1408, [&](CDialogDriver& save) {
+            save.Type(6038, c.name);
+            save.Click(IDOK);
+        });
+        CDialogDriver(*holder).Click(IDOK);
+        BmpFileImage written;
+        ASSERT_TRUE(ReadBmpFile((group / (std::string(c.name) + ".bmp")).string().c_str(), written));
+        std::vector<BYTE> rgb(std::size_t(written.width) * 3);
+        BmpRowToRgb(written, written.height / 2, rgb.data());
+        const BYTE* left = rgb.data();
+        const BYTE* right = &rgb[std::size_t(written.width - 1) * 3];
+        EXPECT_EQ(left[0] > 150 && left[1] < 50 && right[1] > 200, c.image)
+            << "the picture's own halves: " << int(left[0]) << "," << int(left[1]) << " " << int(right[1]);
     }
 }
 
