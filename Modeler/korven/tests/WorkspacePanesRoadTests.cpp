@@ -5,7 +5,6 @@
 // the panes' rows, the tab bar and the context menus, with what the view's picture shows. The drag is let go
 // over the block as the window system lets it go there.
 #include "ChildFrame.h"
-#include "ColorDialog.h"
 #include "DisplayList.h"
 #include "Element.h"
 #include "Frame.h"
@@ -212,12 +211,7 @@ TEST_F(WorkspacePanesRoad, TheFourPanesShowHideGoBackColourKeepViewpointsAndRepo
         d.Click(kMaterialColour);
         d.Click(IDOK);
     });
-    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) {
-        d.Type(IDC_COLOR_RED, "255");
-        d.Type(IDC_COLOR_GREEN, "0");
-        d.Type(IDC_COLOR_BLUE, "0");
-        d.Click(IDOK);
-    });
+    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) { ChooseColour(d, RGB(255, 0, 0)); });
     ChooseFromRowsMenu(layers, MiddleOf(RowRect(layers, 0)), kAddLayer);
     EXPECT_EQ(responder.Pending(), 0);
     ASSERT_EQ(layers.GetItemCount(), layerRows + 1);
