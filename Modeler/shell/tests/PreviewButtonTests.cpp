@@ -138,6 +138,45 @@ TEST_F(PreviewButtonTest, UnscaledPicturesAreCentredAndTheFrameIsDrawnWhenAsked)
     EXPECT_EQ(framed.GetPixel(10, 50), kRed);
 }
 
+TEST_F(PreviewButtonTest, APackedImageShowsTheRowsAfterItsSlotWhateverOffsetItNamesAndStaysUntouched)
+{
+    const std::vector<BYTE> rows = HalvesRows(40, 20);
+    struct Case {
+        const char* what;
+        DWORD offsetField;
+        std::size_t cut;   // bytes taken off the block's end
+        bool held;
+    };
+    const Case cases[] = {
+        {"the headers' end named", 54, 0, true},
+        {"the slot's end named", 58, 0, true},
+        {"an offset past the end named", 0xFFFFFFF0u, 0, true},
+        {"the last row cut by a byte", 54, 1, false},
+    };
+    for (const Case& c : cases) {
+        PackedImage image = MakePackedImage(40, 20, c.offsetField);
+        std::memcpy(PackedImagePixels(image), rows.data(), rows.size());
+        image.resize(image.size() - c.cut);
+        const PackedImage given = image;
+        CPreviewButton loose;
+        loose.m_bDrawFrame = FALSE;
+        EXPECT_EQ(loose.SetPackedImage(image) != FALSE, c.held) << c.what;
+        EXPECT_EQ(image, given) << c.what << ": the caller's bytes stay";
+        if (!c.held) {
+            EXPECT_EQ(loose.GetBitmap(), nullptr) << c.what;
+            continue;
+        }
+        CDC dc;
+        ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
+        DRAWITEMSTRUCT draw{};
+        draw.hDC = dc.GetSafeHdc();
+        draw.rcItem = RECT{0, 0, 96, 96};
+        loose.DrawItem(&draw);
+        EXPECT_EQ(dc.GetPixel(28, 48), kRed) << c.what;
+        EXPECT_EQ(dc.GetPixel(67, 48), kBlue) << c.what;
+    }
+}
+
 TEST_F(PreviewButtonTest, WhatGivesNoPictureLeavesTheButtonEmpty)
 {
     PackedImage good = MakePackedImage(8, 8);
