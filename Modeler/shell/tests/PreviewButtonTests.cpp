@@ -59,7 +59,7 @@ protected:
         AppFixture::TearDown();
     }
     // The button painted on a white 96 × 96 picture.
-    void Paint(CDC& dc)
+    static void Paint(CDC& dc, CPreviewButton& button)
     {
         ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
         DRAWITEMSTRUCT draw{};
@@ -67,8 +67,9 @@ protected:
         draw.itemAction = ODA_DRAWENTIRE;
         draw.hDC = dc.GetSafeHdc();
         draw.rcItem = RECT{0, 0, 96, 96};
-        m_button.DrawItem(&draw);
+        button.DrawItem(&draw);
     }
+    void Paint(CDC& dc) { Paint(dc, m_button); }
 
     CFrameWnd* m_frame = nullptr;
     CPreviewButton m_button;
@@ -113,11 +114,7 @@ TEST_F(PreviewButtonTest, UnscaledPicturesAreCentredAndTheFrameIsDrawnWhenAsked)
     ASSERT_TRUE(loose.SetPackedBmp(image.data(), image.size()));
     EXPECT_EQ(SizeOf(loose.GetBitmap()).cx, 40);
     CDC dc;
-    ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
-    DRAWITEMSTRUCT draw{};
-    draw.hDC = dc.GetSafeHdc();
-    draw.rcItem = RECT{0, 0, 96, 96};
-    loose.DrawItem(&draw);
+    Paint(dc, loose);
     // Centred: x 28 to 67, y 38 to 57.
     EXPECT_EQ(dc.GetPixel(27, 48), kWhite);
     EXPECT_EQ(dc.GetPixel(28, 48), kRed);
@@ -167,11 +164,7 @@ TEST_F(PreviewButtonTest, APackedImageShowsTheRowsAfterItsSlotWhateverOffsetItNa
             continue;
         }
         CDC dc;
-        ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
-        DRAWITEMSTRUCT draw{};
-        draw.hDC = dc.GetSafeHdc();
-        draw.rcItem = RECT{0, 0, 96, 96};
-        loose.DrawItem(&draw);
+        Paint(dc, loose);
         EXPECT_EQ(dc.GetPixel(28, 48), kRed) << c.what;
         EXPECT_EQ(dc.GetPixel(67, 48), kBlue) << c.what;
     }
