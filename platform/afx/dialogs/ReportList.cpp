@@ -205,6 +205,19 @@ private:
     ReportProc* m_report;
 };
 
+// The list's widget: a drag of rows the parent starts takes the mouse from the view's own selecting drag, so
+// that the view neither scrolls after the pointer nor extends the selection while the drag runs.
+class ReportTree : public AfxControlWidget<QTreeWidget> {
+public:
+    using AfxControlWidget<QTreeWidget>::AfxControlWidget;
+
+    void EndSelectingDrag()
+    {
+        stopAutoScroll();
+        setState(NoState);
+    }
+};
+
 // Tells the list's parent once of a row pressed with the left button and moved the drag distance; the press
 // comes here or, when the list's window takes its presses, through the window's handling.
 class DragStarts : public QObject {
@@ -228,7 +241,10 @@ public:
             QTreeWidgetItem* item = m_tree->topLevelItem(m_report->m_pressedRow);
             const QPoint from = m_report->m_pressAt;
             m_report->NotePress(nullptr, at);
-            if (item) m_report->Clicked(WindowOf(m_tree), item, 0, LVN_BEGINDRAG, from);
+            if (!item) return false;
+            static_cast<ReportTree*>(m_tree)->EndSelectingDrag();
+            m_report->Clicked(WindowOf(m_tree), item, 0, LVN_BEGINDRAG, from);
+            return true;
         }
         return false;
     }
@@ -388,7 +404,7 @@ private:
 
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
 {
-    auto* tree = new AfxControlWidget<QTreeWidget>(parent);
+    auto* tree = new ReportTree(parent);
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setColumnCount(0);

@@ -1,5 +1,6 @@
-// A report list's rows: a row pressed with the left button and moved the drag distance tells the parent once;
-// row states set on one row or, with row -1, on every row, each change told to the parent.
+// A report list's rows: a row pressed with the left button and moved the drag distance tells the parent once,
+// and that move selects nothing more; row states set on one row or, with row -1, on every row, each change told
+// to the parent.
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "FrameWnd.h"
@@ -71,6 +72,33 @@ TEST(ReportList, APressedRowMovedTheDragDistanceTellsTheParentOnce)
     parent->notices.clear();
     AfxUserMouseOnRows(list, WM_MOUSEMOVE, POINT{press.x + 60, press.y});
     EXPECT_TRUE(parent->notices.empty());
+    parent->DestroyWindow();
+}
+
+// The move that starts a drag of rows belongs to the drag: the rows it passes over stay unselected.
+TEST(ReportList, TheMoveThatStartsADragSelectsNoRowsItPasses)
+{
+    ASSERT_TRUE(AfxWinInit());
+    auto* parent = new NoticeParent;
+    ASSERT_TRUE(parent->CreateEx(0, nullptr, "drag", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    parent->ShowWindow(SW_SHOW);
+    CListCtrl list;
+    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
+                                 parent, 4601));
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
+    for (int row = 0; row < 5; ++row) list.InsertItem(row, "石");
+    CRect first, third;
+    ASSERT_TRUE(list.GetItemRect(1, &first, LVIR_LABEL));
+    ASSERT_TRUE(list.GetItemRect(3, &third, LVIR_LABEL));
+    const POINT press{(first.left + first.right) / 2, (first.top + first.bottom) / 2};
+    const POINT over{press.x, (third.top + third.bottom) / 2};
+    AfxUserMouseOnRows(list, WM_LBUTTONDOWN, press);
+    AfxUserMouseOnRows(list, WM_MOUSEMOVE, over);
+    ASSERT_EQ(parent->notices.size(), 1u) << "the drag began";
+    std::vector<int> selected;
+    for (int row = list.GetNextItem(-1, LVNI_SELECTED); row >= 0; row = list.GetNextItem(row, LVNI_SELECTED))
+        selected.push_back(row);
+    EXPECT_EQ(selected, std::vector<int>{1});
     parent->DestroyWindow();
 }
 
