@@ -35,19 +35,28 @@ BEGIN_MESSAGE_MAP(NoticeParent, CFrameWnd)
     ON_NOTIFY(LVN_ITEMCHANGED, 4601, OnItemChanged)
 END_MESSAGE_MAP()
 
+// A shown window whose report list (4601) holds the rows, each "石".
+NoticeParent* MakeListWindow(CListCtrl& list, int rows)
+{
+    auto* parent = new NoticeParent;
+    if (!parent->CreateEx(0, nullptr, "rows", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0)) return nullptr;
+    parent->ShowWindow(SW_SHOW);
+    if (!AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150}, parent,
+                          4601))
+        return nullptr;
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
+    for (int row = 0; row < rows; ++row) list.InsertItem(row, "石");
+    return parent;
+}
+
 }  // namespace
 
 TEST(ReportList, APressedRowMovedTheDragDistanceTellsTheParentOnce)
 {
     ASSERT_TRUE(AfxWinInit());
-    auto* parent = new NoticeParent;
-    ASSERT_TRUE(parent->CreateEx(0, nullptr, "drag", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
-    parent->ShowWindow(SW_SHOW);
     CListCtrl list;
-    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
-                                 parent, 4601));
-    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
-    for (int row = 0; row < 3; ++row) list.InsertItem(row, "石");
+    NoticeParent* parent = MakeListWindow(list, 3);
+    ASSERT_NE(parent, nullptr);
     CRect rect;
     ASSERT_TRUE(list.GetItemRect(1, &rect, LVIR_LABEL));
     const POINT press{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
@@ -79,14 +88,9 @@ TEST(ReportList, APressedRowMovedTheDragDistanceTellsTheParentOnce)
 TEST(ReportList, TheMoveThatStartsADragSelectsNoRowsItPasses)
 {
     ASSERT_TRUE(AfxWinInit());
-    auto* parent = new NoticeParent;
-    ASSERT_TRUE(parent->CreateEx(0, nullptr, "drag", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
-    parent->ShowWindow(SW_SHOW);
     CListCtrl list;
-    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
-                                 parent, 4601));
-    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
-    for (int row = 0; row < 5; ++row) list.InsertItem(row, "石");
+    NoticeParent* parent = MakeListWindow(list, 5);
+    ASSERT_NE(parent, nullptr);
     CRect first, third;
     ASSERT_TRUE(list.GetItemRect(1, &first, LVIR_LABEL));
     ASSERT_TRUE(list.GetItemRect(3, &third, LVIR_LABEL));
@@ -105,13 +109,9 @@ TEST(ReportList, TheMoveThatStartsADragSelectsNoRowsItPasses)
 TEST(ReportList, StatesGoOnTheRowOrOnEveryRowForRowMinusOne)
 {
     ASSERT_TRUE(AfxWinInit());
-    auto* parent = new NoticeParent;
-    ASSERT_TRUE(parent->CreateEx(0, nullptr, "states", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
     CListCtrl list;
-    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
-                                 parent, 4601));
-    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
-    for (int row = 0; row < 3; ++row) list.InsertItem(row, "石");
+    NoticeParent* parent = MakeListWindow(list, 3);
+    ASSERT_NE(parent, nullptr);
     const auto states = [&](UINT mask) {
         std::vector<UINT> each;
         for (int row = 0; row < list.GetItemCount(); ++row) each.push_back(list.GetItemState(row, mask));
