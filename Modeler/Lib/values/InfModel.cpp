@@ -1,6 +1,7 @@
 #include "InfModel.h"
 
 #include "Archive.h"
+#include "FolderEntries.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "RecordStream.h"
@@ -8,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
-#include <system_error>
 
 IMPLEMENT_SERIAL(CItemText, CObject, 0)
 IMPLEMENT_SERIAL(CInfModel, CObject, 0)
@@ -61,12 +60,6 @@ int FindLastSeparator(const CString& path)
 {
     const auto position = path.find_last_of("\\/");
     return position == CString::npos ? -1 : int(position);
-}
-
-bool FileExists(const CString& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path.c_str()), error);
 }
 
 void StoreDate(CArchive& ar, const CInfDate& date)
@@ -186,7 +179,7 @@ int SplitProjectPath(const CString& path, CString& folder, CString& name)
     const int folderSeparator = FindLastSeparator(folder);
     if (folderSeparator >= 0) {
         const CString last = folder.Mid(folderSeparator + 1);
-        if (FileExists(folder + path[std::size_t(separator)] + last + ".csv")) {
+        if (PathLeadsToEntry((folder + path[std::size_t(separator)] + last + ".csv").c_str())) {
             folder = folder.Left(folderSeparator);
             name = last;
         }

@@ -270,12 +270,7 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
         d.Click(5095);
         d.Click(IDOK);
     });
-    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) {
-        d.Type(IDC_COLOR_RED, "255");
-        d.Type(IDC_COLOR_GREEN, "0");
-        d.Type(IDC_COLOR_BLUE, "0");
-        d.Click(IDOK);
-    });
+    responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) { ChooseColour(d, RGB(255, 0, 0)); });
     ClickButtonOf(m_frame->GetToolbarManager2D()->GetToolBar(kSettingsBar), kDrawingSettings);
     Pump();
     EXPECT_EQ(responder.Pending(), 0);

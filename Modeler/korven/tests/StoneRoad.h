@@ -5,6 +5,7 @@
 
 #include "BCGToolBar.h"
 #include "ChildFrame.h"
+#include "ColorDialog.h"
 #include "CommandManager.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
@@ -90,6 +91,15 @@ inline void TypeBlock(CDialogDriver& d, const CCoord& centre, const CCoord& size
     const std::pair<int, double> typed[] = {{4101, centre.x}, {4102, centre.y}, {4103, centre.z},
                                             {4104, size.x},   {4105, size.y},   {4106, size.z}};
     for (const auto& [id, value] : typed) d.Type(id, FormatString("%g", value).c_str());
+}
+
+// The colour dialog answered as the user picks the colour: its red, green and blue typed, then OK.
+inline void ChooseColour(CDialogDriver& d, COLORREF colour)
+{
+    d.Type(IDC_COLOR_RED, FormatString("%d", int(GetRValue(colour))).c_str());
+    d.Type(IDC_COLOR_GREEN, FormatString("%d", int(GetGValue(colour))).c_str());
+    d.Type(IDC_COLOR_BLUE, FormatString("%d", int(GetBValue(colour))).c_str());
+    d.Click(IDOK);
 }
 
 class StoneRoad : public DocumentFixture {

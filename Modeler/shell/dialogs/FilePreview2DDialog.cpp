@@ -51,12 +51,7 @@ BOOL CFilePreview2DDialog::OnInitDialog()
     if (!CreatePreviewUnderBrowser(*this, m_preview, "BitmapButton", kPreviewWidth, kPreviewHeight, kAreaHeight))
         return FALSE;
     PlaceWindowNearCursor(this, -1);
-    if (!m_bOpenFileDialog && m_drawingPicture.size() > kPackedPixelOffset) {
-        // The block names the headers' end as its pixel offset; its rows follow the unused slot.
-        m_drawingPicture[10] = BYTE(kPackedPixelOffset);
-        m_drawingPicture[11] = m_drawingPicture[12] = m_drawingPicture[13] = 0;
-        m_preview.SetPackedBmp(m_drawingPicture.data(), m_drawingPicture.size());
-    }
+    if (!m_bOpenFileDialog) m_preview.SetPackedImage(m_drawingPicture);
     return TRUE;
 }
 

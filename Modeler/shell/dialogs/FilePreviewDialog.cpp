@@ -16,7 +16,6 @@ IMPLEMENT_DYNAMIC(CFilePreviewDialog, CFileDialogEx)
 namespace {
 
 constexpr int kAreaHeight = 101;
-constexpr int kMargin = 10;
 constexpr int kBoxWidth = 200;
 constexpr int kBoxHeight = 15;
 
@@ -50,29 +49,24 @@ BOOL RefuseNameOfOpenDocument(const char* path, const CDocument* self)
 BOOL CFilePreviewDialog::OnInitDialog()
 {
     CFileDialogEx::OnInitDialog();
-    RECT client{};
-    GetClientRect(&client);
-    RECT window{};
-    GetWindowRect(&window);
-    const int top = int(client.bottom);
-    const int left = int(client.right) - kMargin - kPreviewSide;
     m_view.SetTarget(m_pDocument);
-    if (!m_view.Create(this, RECT{left, top, left + kPreviewSide, top + kPreviewSide}, IDC_PREVIEW_PICTURE))
-        return FALSE;
-    if (m_bShowHistoryBox) {
-        RECT types{};
-        if (CWnd* typeBox = GetDlgItem(IDC_FILE_TYPE)) {
-            typeBox->GetWindowRect(&types);
-            ScreenToClient(&types);
+    return PlaceUnderBrowser(*this, kPreviewSide, kPreviewSide, kAreaHeight, [&](const RECT& place) {
+        if (!m_view.Create(this, place, IDC_PREVIEW_PICTURE)) return FALSE;
+        if (m_bShowHistoryBox) {
+            RECT types{};
+            if (CWnd* typeBox = GetDlgItem(IDC_FILE_TYPE)) {
+                typeBox->GetWindowRect(&types);
+                ScreenToClient(&types);
+            }
+            AfxCreateControl(m_noHistory, "BUTTON", "履歴を保存しない",
+                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
+                             RECT{types.left, place.top, types.left + kBoxWidth, place.top + kBoxHeight}, this,
+                             IDC_NO_HISTORY);
+            m_noHistory.SetCheck(m_bNoHistory ? 1 : 0);
+            m_noHistory.EnableWindow(m_bEnableHistoryBox);
         }
-        AfxCreateControl(m_noHistory, "BUTTON", "履歴を保存しない", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX,
-                         RECT{types.left, top, types.left + kBoxWidth, top + kBoxHeight}, this, IDC_NO_HISTORY);
-        m_noHistory.SetCheck(m_bNoHistory ? 1 : 0);
-        m_noHistory.EnableWindow(m_bEnableHistoryBox);
-    }
-    SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + kAreaHeight,
-                 SWP_NOMOVE | SWP_NOZORDER);
-    return TRUE;
+        return TRUE;
+    });
 }
 
 void CFilePreviewDialog::OnTypeChange()

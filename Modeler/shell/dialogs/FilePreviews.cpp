@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 namespace {
@@ -167,28 +168,43 @@ BOOL ReadTemplateDescription(const char* path, CString& text)
     return TRUE;
 }
 
+namespace {
+
+constexpr int kPreviewMargin = 10;
+
+}  // namespace
+
 BOOL CreatePreviewAt(CDialog& dialog, CPreviewButton& preview, const char* text, int top, int width, int height)
 {
-    constexpr int kMargin = 10;
     RECT client{};
     dialog.GetClientRect(&client);
-    const int left = client.right - kMargin - width;
+    const int left = client.right - kPreviewMargin - width;
     preview.m_bDrawFrame = FALSE;
     return AfxCreateControl(preview, "BUTTON", text, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW,
                             RECT{left, top, left + width, top + height}, &dialog, IDC_PREVIEW_PICTURE);
 }
 
-BOOL CreatePreviewUnderBrowser(CDialog& dialog, CPreviewButton& preview, const char* text, int width, int height,
-                               int areaHeight)
+BOOL PlaceUnderBrowser(CDialog& dialog, int width, int height, int areaHeight,
+                       const std::function<BOOL(const RECT& place)>& create)
 {
     RECT client{};
     dialog.GetClientRect(&client);
     RECT window{};
     dialog.GetWindowRect(&window);
-    if (!CreatePreviewAt(dialog, preview, text, int(client.bottom), width, height)) return FALSE;
+    const int top = int(client.bottom);
+    const int left = int(client.right) - kPreviewMargin - width;
+    if (!create(RECT{left, top, left + width, top + height})) return FALSE;
     dialog.SetWindowPos(nullptr, 0, 0, window.right - window.left, window.bottom - window.top + areaHeight,
                         SWP_NOMOVE | SWP_NOZORDER);
     return TRUE;
+}
+
+BOOL CreatePreviewUnderBrowser(CDialog& dialog, CPreviewButton& preview, const char* text, int width, int height,
+                               int areaHeight)
+{
+    return PlaceUnderBrowser(dialog, width, height, areaHeight, [&](const RECT& place) {
+        return CreatePreviewAt(dialog, preview, text, int(place.top), width, height);
+    });
 }
 
 BOOL LoadImageFilePreview(const char* path, CBitmap& bitmap)

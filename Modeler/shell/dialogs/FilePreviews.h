@@ -6,6 +6,7 @@
 #include "PackedImage.h"
 
 #include <array>
+#include <functional>
 
 class CBitmap;
 class CDialog;
@@ -37,6 +38,10 @@ BOOL ReadTemplateDescription(const char* path, CString& text);
 // The preview picture (id 1000, with the window text, drawn without frame) of width × height at the
 // top right of the area from top; FALSE when the control cannot be made.
 BOOL CreatePreviewAt(CDialog& dialog, CPreviewButton& preview, const char* text, int top, int width, int height);
+// The place of a width × height preview under the file browser at the right, handed to create; once the
+// window is made there, the dialog grows by the preview area's height. FALSE when create fails.
+BOOL PlaceUnderBrowser(CDialog& dialog, int width, int height, int areaHeight,
+                       const std::function<BOOL(const RECT& place)>& create);
 // The preview picture under the file browser at the right, the dialog grown by the preview area's height.
 BOOL CreatePreviewUnderBrowser(CDialog& dialog, CPreviewButton& preview, const char* text, int width, int height,
                                int areaHeight);

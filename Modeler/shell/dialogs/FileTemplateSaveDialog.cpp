@@ -2,8 +2,6 @@
 
 #include "FilePreviews.h"
 
-#include <memory>
-
 IMPLEMENT_DYNAMIC(CFileTemplateSaveDialog, CFileDialog)
 
 namespace {
@@ -18,14 +16,6 @@ BOOL CFileTemplateSaveDialog::OnInitDialog()
     m_preview.m_bStretch = TRUE;
     if (!CreatePreviewUnderBrowser(*this, m_preview, "BitmapButton", kPreviewSide, kPreviewSide, kAreaHeight))
         return FALSE;
-    const PackedImage* picture = m_pPicture;
-    if (picture && picture->size() >= kPackedPixelOffset &&
-        picture->size() - kPackedPixelOffset >=
-            PackedRowBytes(PackedImageWidth(*picture)) * std::size_t(PackedImageHeight(*picture))) {
-        auto bitmap = std::make_unique<CBitmap>();
-        if (BitmapFromDibRows(*bitmap, PackedImageWidth(*picture), PackedImageHeight(*picture),
-                              PackedImagePixels(*picture)))
-            m_preview.SetBitmapHandle(std::move(bitmap));
-    }
+    if (m_pPicture) m_preview.SetPackedImage(*m_pPicture);
     return TRUE;
 }

@@ -92,24 +92,37 @@ BOOL CPreviewButton::SetBitmap(UINT nIDResource)
     return SetBitmapHandle(std::move(bitmap));
 }
 
-BOOL CPreviewButton::SetPackedBmp(const BYTE* block, std::size_t bytes)
+namespace {
+
+// The picture of a block with BMP headers whose rows start at the offset: none unless the headers name a
+// 24-bit picture whose rows lie inside the block.
+std::unique_ptr<CBitmap> PictureOfBlock(const BYTE* block, std::size_t bytes, std::size_t offset)
 {
     constexpr LONG kMaxSide = 32768;
+    if (!block || bytes < kBmpHeadersSize || block[0] != 'B' || block[1] != 'M') return nullptr;
+    const BYTE* info = block + kBmpFileHeaderSize;
+    const LONG width = LONG(ReadDword(info + 4));
+    const LONG height = LONG(ReadDword(info + 8));
+    if (ReadDword(info) < kBmpInfoHeaderSize || width < 1 || height < 1 || width > kMaxSide || height > kMaxSide ||
+        ReadWord(info + 12) != 1 || ReadWord(info + 14) != 24 || ReadDword(info + 16) != 0 ||
+        offset < kBmpHeadersSize || offset > bytes || PackedRowBytes(int(width)) * std::size_t(height) > bytes - offset)
+        return nullptr;
     auto bitmap = std::make_unique<CBitmap>();
-    bool made = false;
-    if (block && bytes >= kBmpHeadersSize && block[0] == 'B' && block[1] == 'M') {
-        const BYTE* info = block + kBmpFileHeaderSize;
-        const std::size_t offset = ReadDword(block + 10);
-        const LONG width = LONG(ReadDword(info + 4));
-        const LONG height = LONG(ReadDword(info + 8));
-        if (ReadDword(info) >= kBmpInfoHeaderSize && width >= 1 && height >= 1 && width <= kMaxSide &&
-            height <= kMaxSide && ReadWord(info + 12) == 1 && ReadWord(info + 14) == 24 && ReadDword(info + 16) == 0 &&
-            offset >= kBmpHeadersSize && offset <= bytes &&
-            PackedRowBytes(int(width)) * std::size_t(height) <= bytes - offset)
-            made = BitmapFromDibRows(*bitmap, int(width), int(height), block + offset);
-    }
-    if (!made) bitmap.reset();
-    return SetBitmapHandle(std::move(bitmap));
+    if (!BitmapFromDibRows(*bitmap, int(width), int(height), block + offset)) return nullptr;
+    return bitmap;
+}
+
+}  // namespace
+
+BOOL CPreviewButton::SetPackedBmp(const BYTE* block, std::size_t bytes)
+{
+    const std::size_t offset = block && bytes >= kBmpHeadersSize ? ReadDword(block + 10) : 0;
+    return SetBitmapHandle(PictureOfBlock(block, bytes, offset));
+}
+
+BOOL CPreviewButton::SetPackedImage(const PackedImage& image)
+{
+    return SetBitmapHandle(PictureOfBlock(image.data(), image.size(), kPackedPixelOffset));
 }
 
 void CPreviewButton::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

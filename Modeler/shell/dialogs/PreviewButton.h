@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Gdi.h"
+#include "PackedImage.h"
 
 #include <cstddef>
 #include <memory>
@@ -23,6 +24,8 @@ public:
     // A packed BMP block: file header, information header, 24-bit rows at the offset the file header
     // names. A block whose headers name pixels beyond its bytes gives no picture.
     BOOL SetPackedBmp(const BYTE* block, std::size_t bytes);
+    // A packed image (PackedImage.h): its rows after the unused slot, whatever pixel offset its header names.
+    BOOL SetPackedImage(const PackedImage& image);
     // Takes the bitmap (null: none).
     BOOL SetBitmapHandle(std::unique_ptr<CBitmap> bitmap);
     // The picture held, null when none.

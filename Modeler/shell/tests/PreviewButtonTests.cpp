@@ -59,7 +59,7 @@ protected:
         AppFixture::TearDown();
     }
     // The button painted on a white 96 × 96 picture.
-    void Paint(CDC& dc)
+    static void Paint(CDC& dc, CPreviewButton& button)
     {
         ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
         DRAWITEMSTRUCT draw{};
@@ -67,8 +67,9 @@ protected:
         draw.itemAction = ODA_DRAWENTIRE;
         draw.hDC = dc.GetSafeHdc();
         draw.rcItem = RECT{0, 0, 96, 96};
-        m_button.DrawItem(&draw);
+        button.DrawItem(&draw);
     }
+    void Paint(CDC& dc) { Paint(dc, m_button); }
 
     CFrameWnd* m_frame = nullptr;
     CPreviewButton m_button;
@@ -113,11 +114,7 @@ TEST_F(PreviewButtonTest, UnscaledPicturesAreCentredAndTheFrameIsDrawnWhenAsked)
     ASSERT_TRUE(loose.SetPackedBmp(image.data(), image.size()));
     EXPECT_EQ(SizeOf(loose.GetBitmap()).cx, 40);
     CDC dc;
-    ASSERT_TRUE(dc.CreateMemoryDC(96, 96));
-    DRAWITEMSTRUCT draw{};
-    draw.hDC = dc.GetSafeHdc();
-    draw.rcItem = RECT{0, 0, 96, 96};
-    loose.DrawItem(&draw);
+    Paint(dc, loose);
     // Centred: x 28 to 67, y 38 to 57.
     EXPECT_EQ(dc.GetPixel(27, 48), kWhite);
     EXPECT_EQ(dc.GetPixel(28, 48), kRed);
@@ -136,6 +133,41 @@ TEST_F(PreviewButtonTest, UnscaledPicturesAreCentredAndTheFrameIsDrawnWhenAsked)
     EXPECT_EQ(framed.GetPixel(95, 50), RGB(0, 0, 0));
     EXPECT_EQ(framed.GetPixel(1, 1), kWhite);
     EXPECT_EQ(framed.GetPixel(10, 50), kRed);
+}
+
+TEST_F(PreviewButtonTest, APackedImageShowsTheRowsAfterItsSlotWhateverOffsetItNamesAndStaysUntouched)
+{
+    const std::vector<BYTE> rows = HalvesRows(40, 20);
+    struct Case {
+        const char* what;
+        DWORD offsetField;
+        std::size_t cut;   // bytes taken off the block's end
+        bool held;
+    };
+    const Case cases[] = {
+        {"the headers' end named", 54, 0, true},
+        {"the slot's end named", 58, 0, true},
+        {"an offset past the end named", 0xFFFFFFF0u, 0, true},
+        {"the last row cut by a byte", 54, 1, false},
+    };
+    for (const Case& c : cases) {
+        PackedImage image = MakePackedImage(40, 20, c.offsetField);
+        std::memcpy(PackedImagePixels(image), rows.data(), rows.size());
+        image.resize(image.size() - c.cut);
+        const PackedImage given = image;
+        CPreviewButton loose;
+        loose.m_bDrawFrame = FALSE;
+        EXPECT_EQ(loose.SetPackedImage(image) != FALSE, c.held) << c.what;
+        EXPECT_EQ(image, given) << c.what << ": the caller's bytes stay";
+        if (!c.held) {
+            EXPECT_EQ(loose.GetBitmap(), nullptr) << c.what;
+            continue;
+        }
+        CDC dc;
+        Paint(dc, loose);
+        EXPECT_EQ(dc.GetPixel(28, 48), kRed) << c.what;
+        EXPECT_EQ(dc.GetPixel(67, 48), kBlue) << c.what;
+    }
 }
 
 TEST_F(PreviewButtonTest, WhatGivesNoPictureLeavesTheButtonEmpty)

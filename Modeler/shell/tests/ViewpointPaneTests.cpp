@@ -2,8 +2,14 @@
 // viewpoint, clicks that give the view a viewpoint, deletion and renames.
 #include "Camera.h"
 #include "CameraView.h"
+#include "ChildFrame.h"
+#include "MainFrame.h"
+#include "SplashWnd.h"
+#include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DocumentFixture.h"
+
+#include <tuple>
 
 namespace {
 
@@ -30,6 +36,12 @@ protected:
         std::vector<CString> names;
         for (const CCamera& camera : Cameras()) names.push_back(camera.name);
         return names;
+    }
+
+    // Where a camera looks from: its angles and its standard view.
+    static std::tuple<double, double, double, int> Pose(const CCamera& camera)
+    {
+        return {camera.azimuth, camera.elevation, camera.orbitAzimuth, camera.standardView};
     }
 
     CCameraView* m_pane = nullptr;
@@ -76,6 +88,34 @@ TEST_F(ViewpointPaneTest, AClickedRowGivesTheActiveViewItsCamera)
         EXPECT_DOUBLE_EQ(camera.eyeDirection.x, Cameras()[std::size_t(row)].eyeDirection.x) << row;
         EXPECT_DOUBLE_EQ(camera.eyeDirection.y, Cameras()[std::size_t(row)].eyeDirection.y) << row;
         EXPECT_DOUBLE_EQ(camera.eyeDirection.z, Cameras()[std::size_t(row)].eyeDirection.z) << row;
+    }
+}
+
+// The pointer on a row below the list's header: that row's viewpoint, not its neighbour's.
+TEST_F(ViewpointPaneTest, AMouseClickOnARowGivesTheViewThatRowsCamera)
+{
+    // The start-up picture takes the first click until it goes.
+    if (CSplashWnd* splash = CSplashWnd::Current()) splash->SendMessage(WM_TIMER, 1);
+    auto* child = dynamic_cast<CChildFrame*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(child, nullptr);
+    child->m_wndWorkspace.ChooseTab(3);
+    for (int i = 0; i < 5; ++i) AfxPumpMessage();
+    ASSERT_TRUE(m_pane->IsWindowVisible());
+    CListCtrl& list = m_pane->GetListCtrl();
+    ASSERT_GE(list.GetItemCount(), 3);
+    // Each row's viewpoint looks from another side.
+    for (int row = 1; row < list.GetItemCount(); ++row)
+        ASSERT_NE(Pose(Cameras()[std::size_t(row)]), Pose(Cameras()[std::size_t(row - 1)])) << row;
+    for (int row : {2, 0, list.GetItemCount() - 1, 1}) {
+        CRect rect;
+        ASSERT_TRUE(list.GetItemRect(row, &rect, LVIR_LABEL));
+        const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        AfxUserMouseOnRows(list, WM_LBUTTONDOWN, at);
+        AfxUserMouseOnRows(list, WM_LBUTTONUP, at);
+        const CCamera camera = m_view->GetCamera();
+        const CCamera& kept = Cameras()[std::size_t(row)];
+        EXPECT_EQ(m_pane->m_nSelected, row);
+        EXPECT_EQ(Pose(camera), Pose(kept)) << row;
     }
 }
 

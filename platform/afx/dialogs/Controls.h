@@ -436,7 +436,7 @@ public:
     DWORD_PTR GetItemData(int nItem) const;
     // Sets the bits of mask to state: LVIS_SELECTED, LVIS_FOCUSED, LVIS_STATEIMAGEMASK (the state
     // image's index plus one, shifted by 12), and LVIS_CUT, LVIS_DROPHILITED and the overlay, which
-    // only an owner-drawn list shows. Each change sends LVN_ITEMCHANGED.
+    // only an owner-drawn list shows; row -1 sets them on every row. Each change sends LVN_ITEMCHANGED.
     BOOL SetItemState(int nItem, UINT nState, UINT nMask);
     UINT GetItemState(int nItem, UINT nMask) const;
     // The next row after nItem (-1: from the first) with the flags' states; -1 when none.

@@ -2,11 +2,13 @@
 
 #include "ControlKinds.h"
 #include "Dialog.h"
+#include "WindowWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -287,6 +289,11 @@ void CDialogDriver::Mouse(UINT message, POINT at)
 
 void CDialogDriver::MouseOn(CWnd& window, UINT message, POINT at)
 {
+    AfxUserMouse(window, message, at);
+}
+
+void AfxUserMouse(CWnd& window, UINT message, POINT at)
+{
     QWidget* widget = WidgetOf(&window);
     if (!widget) return;
     QWidget* top = widget->window();
@@ -294,18 +301,26 @@ void CDialogDriver::MouseOn(CWnd& window, UINT message, POINT at)
     if (!handle) return;
     const QPoint inTop = widget->mapTo(top, QPoint(at.x, at.y));
     const QPoint global = widget->mapToGlobal(QPoint(at.x, at.y));
+    QCursor::setPos(global);
     if (std::optional<QMouseEvent> event = MouseEventOf(message, inTop, global))
         QApplication::sendEvent(handle, &*event);
 }
 
 void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at)
 {
-    auto* report = qobject_cast<QTreeWidget*>(WidgetOf(&list));
-    if (!report) return;
-    auto* icons = report->findChild<QListView*>();
-    QWidget* rows = icons && !icons->isHidden() ? icons->viewport() : report->viewport();
+    QWidget* rows = AfxRowsWidget(WidgetOf(&list));
+    if (!rows) return;
     const QPoint local(at.x, at.y);
-    if (std::optional<QMouseEvent> event = MouseEventOf(message, local, rows->mapToGlobal(local)))
+    const QPoint global = rows->mapToGlobal(local);
+    QCursor::setPos(global);
+    if (message == WM_LBUTTONDBLCLK) {
+        // The window system's double click: a click, then the second press as the double click.
+        for (UINT part : {UINT(WM_LBUTTONDOWN), UINT(WM_LBUTTONUP), UINT(WM_LBUTTONDBLCLK), UINT(WM_LBUTTONUP)})
+            if (std::optional<QMouseEvent> event = MouseEventOf(part, local, global))
+                QApplication::sendEvent(rows, &*event);
+        return;
+    }
+    if (std::optional<QMouseEvent> event = MouseEventOf(message, local, global))
         QApplication::sendEvent(rows, &*event);
 }
 

@@ -78,9 +78,13 @@ private:
 
 // The user's pick of a combo box's or list's row, for a control outside a dialog run too (a toolbar's box).
 void AfxUserChoose(CWnd& control, int index);
-// A mouse message at a point of a list control's rows (the coordinates GetItemRect answers), in the
-// view the list shows (icons or report), as the window system delivers it.
+// A mouse message at a point of a list's or a tree's rows (the coordinates GetItemRect answers), in the
+// view the list shows (icons or report), as the window system delivers it with the pointer moved there;
+// WM_LBUTTONDBLCLK is the whole double click.
 void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at);
+// A mouse message at a point of any window's client area with the pointer moved there, handed to its
+// top-level window as the window system hands it, Qt finding the window under the point.
+void AfxUserMouse(CWnd& window, UINT message, POINT at);
 
 class CDialogResponder {
 public:

@@ -205,6 +205,19 @@ private:
     ReportProc* m_report;
 };
 
+// The list's widget: a drag of rows the parent starts takes the mouse from the view's own selecting drag, so
+// that the view neither scrolls after the pointer nor extends the selection while the drag runs.
+class ReportTree : public AfxControlWidget<QTreeWidget> {
+public:
+    using AfxControlWidget<QTreeWidget>::AfxControlWidget;
+
+    void EndSelectingDrag()
+    {
+        stopAutoScroll();
+        setState(NoState);
+    }
+};
+
 // Tells the list's parent once of a row pressed with the left button and moved the drag distance; the press
 // comes here or, when the list's window takes its presses, through the window's handling.
 class DragStarts : public QObject {
@@ -228,7 +241,10 @@ public:
             QTreeWidgetItem* item = m_tree->topLevelItem(m_report->m_pressedRow);
             const QPoint from = m_report->m_pressAt;
             m_report->NotePress(nullptr, at);
-            if (item) m_report->Clicked(WindowOf(m_tree), item, 0, LVN_BEGINDRAG, from);
+            if (!item) return false;
+            static_cast<ReportTree*>(m_tree)->EndSelectingDrag();
+            m_report->Clicked(WindowOf(m_tree), item, 0, LVN_BEGINDRAG, from);
+            return true;
         }
         return false;
     }
@@ -276,6 +292,13 @@ void ShowRowImages(ReportProc* proc, QTreeWidgetItem* item)
     item->setIcon(0, QIcon(QPixmap::fromImage(row)));
 }
 
+// An owner-drawn row is as high as the small images, as its owner draws them in it.
+void FitOwnerDrawnRow(ReportProc* proc, QTreeWidgetItem* item)
+{
+    int cx = 0, cy = 0;
+    if (proc && proc->m_smallImages && proc->m_smallImages->GetImageSize(cx, cy)) item->setSizeHint(0, QSize(0, cy));
+}
+
 // The icon size of the rows, the state and small images side by side, and each row's pictures.
 // Owner-drawn rows draw their pictures themselves; their small images' size sets the rows' height.
 void FitRowImages(ReportProc* proc)
@@ -286,7 +309,11 @@ void FitRowImages(ReportProc* proc)
     const QSize size = proc->m_ownerDrawn ? QSize(smallWidth, smallHeight)
                                           : QSize(stateWidth + smallWidth, std::max(stateHeight, smallHeight));
     if (!size.isEmpty()) proc->m_tree->setIconSize(size);
-    for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row) ShowRowImages(proc, proc->m_tree->topLevelItem(row));
+    for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = proc->m_tree->topLevelItem(row);
+        ShowRowImages(proc, item);
+        if (proc->m_ownerDrawn) FitOwnerDrawnRow(proc, item);
+    }
 }
 
 // An owner-drawn list: its parent draws the rows it shows into a picture of the rows' area.
@@ -377,7 +404,7 @@ private:
 
 AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
 {
-    auto* tree = new AfxControlWidget<QTreeWidget>(parent);
+    auto* tree = new ReportTree(parent);
     tree->setRootIsDecorated(false);
     tree->setUniformRowHeights(true);
     tree->setColumnCount(0);
@@ -436,17 +463,6 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     }
     return {tree, std::make_unique<CListCtrl>()};
 }
-
-namespace {
-
-// An owner-drawn row is as high as the small images, as its owner draws them in it.
-void FitOwnerDrawnRow(ReportProc* proc, QTreeWidgetItem* item)
-{
-    int cx = 0, cy = 0;
-    if (proc && proc->m_smallImages && proc->m_smallImages->GetImageSize(cx, cy)) item->setSizeHint(0, QSize(0, cy));
-}
-
-}  // namespace
 
 int CListCtrl::InsertColumn(int nCol, const char* heading, int nFormat, int nWidth)
 {
@@ -679,11 +695,14 @@ DWORD_PTR CListCtrl::GetItemData(int nItem) const
 BOOL CListCtrl::SetItemState(int nItem, UINT nState, UINT nMask)
 {
     ReportProc* proc = ProcOf(this);
-    if (!proc || nItem < 0 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
+    if (!proc || nItem < -1 || nItem >= proc->m_tree->topLevelItemCount()) return FALSE;
     QTreeWidget* tree = proc->m_tree;
-    QTreeWidgetItem* item = tree->topLevelItem(nItem);
-    {
-        const QSignalBlocker blocker(tree);
+    // Row -1: every row.
+    const int first = nItem < 0 ? 0 : nItem;
+    const int last = nItem < 0 ? tree->topLevelItemCount() - 1 : nItem;
+    const QSignalBlocker blocker(tree);
+    for (int row = first; row <= last; ++row) {
+        QTreeWidgetItem* item = tree->topLevelItem(row);
         if (nMask & LVIS_FOCUSED) {
             if (nState & LVIS_FOCUSED) tree->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
             else if (tree->currentItem() == item) tree->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
@@ -962,11 +981,7 @@ CImageList* CListCtrl::SetImageList(CImageList* imageList, int nImageListType)
     if (proc && nImageListType == LVSIL_SMALL) {
         CImageList* previous = std::exchange(proc->m_smallImages, imageList);
         FitRowImages(proc);
-        if (proc->m_ownerDrawn) {
-            for (int row = 0; row < proc->m_tree->topLevelItemCount(); ++row)
-                FitOwnerDrawnRow(proc, proc->m_tree->topLevelItem(row));
-            proc->m_tree->doItemsLayout();
-        }
+        if (proc->m_ownerDrawn) proc->m_tree->doItemsLayout();
         proc->m_tree->viewport()->update();
         return previous;
     }

@@ -8,7 +8,11 @@
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
+#include <QWindow>
+
+#include <memory>
 
 namespace {
 
@@ -37,6 +41,17 @@ DROPEFFECT EffectOfAction(Qt::DropAction action)
     }
 }
 
+struct DragRelease {
+    QPointer<QWidget> widget;
+    QPoint at;
+};
+
+DragRelease& Release()
+{
+    static DragRelease release;
+    return release;
+}
+
 }  // namespace
 
 void AfxSetDragCatcher(AfxDragCatcher catcher)
@@ -44,7 +59,35 @@ void AfxSetDragCatcher(AfxDragCatcher catcher)
     Catcher() = std::move(catcher);
 }
 
+void AfxSetDragRelease(CWnd* window, POINT at)
+{
+    Release() = DragRelease{window && window->m_hWnd ? AfxClientWidget(AfxWidgetOf(window->m_hWnd)) : nullptr,
+                            QPoint(at.x, at.y)};
+}
+
 namespace {
+
+// The drag let go over the point of the widget: enter, move and drop handed to its top-level window as the
+// window system hands them; the action the target took.
+Qt::DropAction LetGoOver(QWidget* widget, QPoint at, QMimeData* mime, Qt::DropActions actions)
+{
+    QWindow* handle = widget->window()->windowHandle();
+    if (!handle) return Qt::IgnoreAction;
+    const QPointF inTop(widget->mapTo(widget->window(), at));
+    QDragEnterEvent enter(inTop.toPoint(), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &enter);
+    QDragMoveEvent move(inTop.toPoint(), actions, mime, Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted()) QApplication::sendEvent(handle, &move);
+    if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(handle, &leave);
+        return Qt::IgnoreAction;
+    }
+    QDropEvent drop(inTop, actions, mime, Qt::NoButton, Qt::NoModifier);
+    drop.setDropAction(move.dropAction());
+    QApplication::sendEvent(handle, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
 
 // The dragged data made when the target asks for it.
 class DelayedMimeData : public QMimeData {
@@ -110,6 +153,10 @@ void COleDataSource::DelayRenderData(CLIPFORMAT format, std::function<std::vecto
 DROPEFFECT COleDataSource::DoDragDrop(DROPEFFECT allowed, CWnd* source)
 {
     if (Catcher()) return Catcher()(m_data, allowed);
+    if (DragRelease& release = Release(); release.widget) {
+        const std::unique_ptr<QMimeData> mime(AfxMakeDragMimeData(m_data, m_formats));
+        return EffectOfAction(LetGoOver(release.widget, release.at, mime.get(), ActionsOf(allowed)));
+    }
     QObject* from = source && source->m_hWnd ? static_cast<QObject*>(AfxWidgetOf(source->m_hWnd))
                                               : static_cast<QObject*>(QApplication::activeWindow());
     if (!from) return DROPEFFECT_NONE;

@@ -27,3 +27,6 @@ private:
 using AfxDragCatcher = std::function<DROPEFFECT(const COleDataObject& data, DROPEFFECT allowed)>;
 // Set, every drag is handed to it instead of the window system; an empty one ends that.
 void AfxSetDragCatcher(AfxDragCatcher catcher);
+// Set, every drag is let go over the point of the window's client area, as the user lets it go there: the
+// window system's drag enter, move and drop reach the window under the point. A null window ends that.
+void AfxSetDragRelease(CWnd* window, POINT at);

@@ -54,6 +54,12 @@ BOOL PathExists(const char* path)
     return fs::symlink_status(PathOf(path), error).type() != fs::file_type::not_found && !error;
 }
 
+BOOL PathLeadsToEntry(const char* path)
+{
+    std::error_code error;
+    return path && *path && fs::exists(PathOf(path), error);
+}
+
 BOOL IsFolderPath(const char* path)
 {
     std::error_code error;

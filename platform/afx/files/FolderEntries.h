@@ -24,6 +24,8 @@ std::vector<FolderEntry> ListFolder(const char* folder);
 
 // Whether something (a link too, even a dangling one) lies at the path.
 BOOL PathExists(const char* path);
+// Whether a file or folder lies at the path once its links are followed: a dangling link leads nowhere.
+BOOL PathLeadsToEntry(const char* path);
 BOOL IsFolderPath(const char* path);   // a folder, not a link to one
 
 // Copies a file, replacing a target file. FALSE when the source is no file or the copy fails.

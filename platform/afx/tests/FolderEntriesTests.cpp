@@ -48,6 +48,29 @@ TEST_F(FolderEntriesTest, EntriesComeInNameOrderWithoutCase)
     EXPECT_TRUE(ListFolder((m_folder / "missing").c_str()).empty());
 }
 
+TEST_F(FolderEntriesTest, ALinkCountsAsAnEntryWhileOnlyWhatItLeadsToCountsBehindIt)
+{
+    std::ofstream(m_folder / "file") << "x";
+    fs::create_directory(m_folder / "folder");
+    fs::create_symlink(m_folder / "file", m_folder / "to-file");
+    fs::create_symlink(m_folder / "gone", m_folder / "dangling");
+    struct Case {
+        std::string path;
+        bool exists, leads;
+    };
+    const Case cases[] = {
+        {(m_folder / "file").string(), true, true},        {(m_folder / "folder").string(), true, true},
+        {(m_folder / "to-file").string(), true, true},     {(m_folder / "dangling").string(), true, false},
+        {(m_folder / "missing").string(), false, false},   {m_folder.string() + "\\file", true, true},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PathExists(c.path.c_str()) != FALSE, c.exists) << c.path;
+        EXPECT_EQ(PathLeadsToEntry(c.path.c_str()) != FALSE, c.leads) << c.path;
+    }
+    EXPECT_FALSE(PathLeadsToEntry(nullptr));
+}
+
 TEST_F(FolderEntriesTest, MovesCrossFileSystemsAndRefuseAnOccupiedTarget)
 {
     const fs::path other = "/dev/shm";

@@ -152,6 +152,9 @@ QWidget* AfxOuterWidget(QWidget* widget);
 QWidget* AfxMakeFrameClient(CFrameWnd* frame);
 // The widget a child window of this window is placed in: the central widget of a main window.
 QWidget* AfxClientWidget(QWidget* widget);
+// The rows' area of a list or tree control's widget (its icon view's while the list shows icons); null for
+// other widgets.
+QWidget* AfxRowsWidget(QWidget* widget);
 // The nearest window widget at or above the widget, or null.
 AfxWindowSite* AfxNearestSite(QWidget* widget);
 // The child window of the window with the id (not a deeper descendant); null when none.

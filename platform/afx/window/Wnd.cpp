@@ -7,12 +7,14 @@
 
 #include <QAbstractScrollArea>
 #include <QDockWidget>
+#include <QListView>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -114,6 +116,26 @@ QWidget* AfxClientWidget(QWidget* widget)
     if (auto* main = qobject_cast<QMainWindow*>(widget); main && main->centralWidget()) return main->centralWidget();
     return widget;
 }
+
+QWidget* AfxRowsWidget(QWidget* widget)
+{
+    auto* rows = qobject_cast<QTreeWidget*>(widget);
+    if (!rows) return nullptr;
+    auto* icons = rows->findChild<QListView*>();
+    return icons && !icons->isHidden() ? icons->viewport() : rows->viewport();
+}
+
+namespace {
+
+// The widget whose coordinates are the window's client coordinates: a list's or a tree's rows' area, where its
+// mouse messages, hit tests and item rectangles lie; else the window's client widget.
+QWidget* CoordinateWidget(QWidget* widget)
+{
+    QWidget* rows = AfxRowsWidget(widget);
+    return rows ? rows : AfxClientWidget(widget);
+}
+
+}  // namespace
 
 AfxWindowSite* AfxNearestSite(QWidget* widget)
 {
@@ -499,7 +521,7 @@ BOOL CWnd::GetWindowRect(RECT* rect) const
 void CWnd::ClientToScreen(POINT* point) const
 {
     if (!m_hWnd || !point) return;
-    const QPoint global = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
+    const QPoint global = CoordinateWidget(AfxWidgetOf(m_hWnd))->mapToGlobal(QPoint(point->x, point->y));
     *point = POINT{global.x(), global.y()};
 }
 
@@ -514,7 +536,7 @@ void CWnd::ClientToScreen(RECT* rect) const
 void CWnd::ScreenToClient(POINT* point) const
 {
     if (!m_hWnd || !point) return;
-    const QPoint local = AfxClientWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
+    const QPoint local = CoordinateWidget(AfxWidgetOf(m_hWnd))->mapFromGlobal(QPoint(point->x, point->y));
     *point = POINT{local.x(), local.y()};
 }
 

@@ -30,12 +30,6 @@ void Tell(const CString& text)
     AfxMessageBox(text.c_str(), MB_OK);
 }
 
-bool Exists(const CString& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::string(path), error);
-}
-
 // The name is one of the tree types the renderer has registered.
 bool IsTreeTypeName(const CString& name)
 {
@@ -74,7 +68,7 @@ BOOL CCatalogRegisterDialog::OnInitDialog()
 void CCatalogRegisterDialog::UpdateOkButton()
 {
     const bool image = !m_strImagePath.IsEmpty() && m_strImagePath.find_first_of(kImageForbidden) == std::string::npos &&
-                       Exists(m_strImagePath);
+                       PathLeadsToEntry(m_strImagePath.c_str());
     const bool name = !m_strName.IsEmpty() && !HasForbiddenCatalogCharacter(m_strName);
     GetDlgItem(IDOK)->EnableWindow(image && name && !m_strGroup.IsEmpty());
 }

@@ -1,6 +1,7 @@
 #include "RenderCatalogPanel.h"
 
 #include "DataExchange.h"
+#include "FolderEntries.h"
 #include "Gdi.h"
 #include "Helper.h"
 #include "ImageBitmap.h"
@@ -40,12 +41,6 @@ constexpr int kEdit = 8031;
 constexpr int kHiddenStatic = 8028;
 constexpr int kLeftEdgePlacement = 10;
 
-bool Exists(const CString& path)
-{
-    std::error_code error;
-    return std::filesystem::exists(std::string(path), error);
-}
-
 // A message of the panel: its own parent, no caption.
 void Tell(const CString& text)
 {
@@ -58,9 +53,9 @@ void MakeThumbnail(const CString& base, int width, int height, CBitmap& bitmap)
     CImageBitmap image;
     const CString bmp = base + ".bmp";
     const CString jpeg = base + ".jpg";
-    if (Exists(bmp)) {
+    if (PathLeadsToEntry(bmp.c_str())) {
         if (!image.LoadBitmapFile(bmp.c_str(), width, height)) Tell(FormatString("LoadBitmapFile Error! : %s", bmp.c_str()));
-    } else if (Exists(jpeg)) {
+    } else if (PathLeadsToEntry(jpeg.c_str())) {
         if (!image.LoadJpeg(jpeg.c_str()) || !image.ResampleTo(width, height))
             Tell(FormatString("LoadJpegFile Error! : %s", jpeg.c_str()));
     } else {
@@ -149,7 +144,7 @@ int CRenderCatalogPanel::DeleteItemFiles()
     CRenderProperty* held = GetHeldProperty();
     if (!held) return 0;
     held->DeleteCatalogFiles();
-    return !Exists(held->itemPath);
+    return !PathLeadsToEntry(held->itemPath.c_str());
 }
 
 CString CRenderCatalogPanel::GetItemName()

@@ -3,6 +3,7 @@
 #include "ColorDialog.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
+#include "FolderEntries.h"
 #include "Helper.h"
 #include "ImageFileChoice.h"
 #include "MessageService.h"
@@ -12,7 +13,6 @@
 #include "StoneCommand.h"
 
 #include <cstdlib>
-#include <filesystem>
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory, CRenderBaseCategory)
     ON_CONTROL_RANGE(EN_CHANGE, 4101, 8999, OnBoxChange)
@@ -251,19 +251,13 @@ END_MESSAGE_MAP()
 
 namespace {
 
-bool PathExists(const CString& path)
-{
-    std::error_code error;
-    return !path.IsEmpty() && std::filesystem::exists(std::string(path), error);
-}
-
 }  // namespace
 
 BOOL CRenderEnvironmentCategory_Background_Image::OnInitDialog()
 {
     CRenderEnvironmentCategory::OnInitDialog();
     ShowImage();
-    if (PathExists(BackgroundOf(m_pOwner).image.GetFullPath())) RepaintHostPreview();
+    if (PathLeadsToEntry(BackgroundOf(m_pOwner).image.GetFullPath().c_str())) RepaintHostPreview();
     return TRUE;
 }
 
@@ -298,7 +292,7 @@ void CRenderEnvironmentCategory_Background_Image::OnPathChange()
 {
     CString path;
     GetDlgItemText(4101, path);
-    if (!PathExists(path)) return;
+    if (!PathLeadsToEntry(path.c_str())) return;
     BackgroundOf(m_pOwner).image.SetFullPath(path);
     RepaintHostPreview();
 }

@@ -1,8 +1,9 @@
 #include "ImageFileChoice.h"
 
+#include "Dialog.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
-#include "Dialog.h"
+#include "FolderEntries.h"
 #include "Helper.h"
 
 #include <filesystem>
@@ -12,12 +13,6 @@ namespace {
 constexpr int kImageFolderKind = 13;
 constexpr int kBitmapFilter = 12;
 constexpr int kJpegFilter = 14;
-
-bool PathExists(const CString& path)
-{
-    std::error_code error;
-    return !path.IsEmpty() && std::filesystem::exists(std::string(path), error);
-}
 
 CString ExtensionOf(const CString& path)
 {
@@ -40,7 +35,7 @@ BOOL ChooseImageFile(CDialog* panel, int boxId, const CString& currentFile, CStr
     panel->GetDlgItemText(boxId, typed);
     CString folder;
     if (!typed.IsEmpty()) {
-        if (PathExists(typed)) {
+        if (PathLeadsToEntry(typed.c_str())) {
             current = typed;
             ext = ExtensionOf(typed);
         } else {
@@ -58,7 +53,7 @@ BOOL ChooseImageFile(CDialog* panel, int boxId, const CString& currentFile, CStr
     } else {
         SetCurrentFolderOfKind(kImageFolderKind);
         folder = GetFolderOfKind(kImageFolderKind);
-        if (!PathExists(folder)) {
+        if (!PathLeadsToEntry(folder.c_str())) {
             folder.Empty();
             current.Empty();
             ext.Empty();
