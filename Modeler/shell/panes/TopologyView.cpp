@@ -418,6 +418,7 @@ void CTopologyView::RefreshStates()
     CMultiTreeCtrl& tree = GetTreeCtrl();
     HTREEITEM root = tree.GetRootItem();
     if (!root) return;
+    ++m_nStateRefreshes;
     m_bUpdating = TRUE;
     SetItemStateIcon(root, 1);
     RefreshItemStates(root, -1);

@@ -45,6 +45,8 @@ public:
     // The sub-frames, shells, and the topology and guide items shown of one body item.
     void AddBodyChildren(HTREEITEM hBody);
     void RefreshStates();
+    // The times RefreshStates went over the tree since the pane was made.
+    int GetStateRefreshCount() const { return m_nStateRefreshes; }
     // Mirrors the 3D selection into the tree while the sync is on; an empty list refreshes every state.
     void SyncSelection(const CIdArray& ids);
 
@@ -122,6 +124,7 @@ protected:
     void ToggleGuides();
 
     BOOL m_bUpdating = FALSE;
+    int m_nStateRefreshes = 0;
     BOOL m_bEditCancelled = FALSE;
     DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
     COleDropTarget m_dropTarget;

@@ -179,6 +179,24 @@ TEST_F(TopologyPaneTest, StateIconsFollowVisibilityAndLockOfTheElementAndItsPare
     }
 }
 
+TEST_F(TopologyPaneTest, ClearingAnEmptySelectionLeavesTheTreeAlone)
+{
+    const CId body(ELEM_BODY, 0, Model()->bodies.Elements().front()->number, 0, 0);
+    const struct {
+        const char* what;
+        bool selectFirst;
+        int refreshes;
+    } cases[] = {{"nothing selected", false, 0}, {"a stone selected", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.selectFirst) m_document->SelectElement(body);
+        const int before = m_pane->GetStateRefreshCount();
+        m_document->DeselectElements();
+        EXPECT_EQ(m_pane->GetStateRefreshCount() - before, c.refreshes);
+        EXPECT_FALSE(Tree().GetItemState(BodyItem(body.body), TVIS_SELECTED));
+    }
+}
+
 TEST_F(TopologyPaneTest, AClickOnTheStateImageSwitchesEverySelectedElementOrTheClickedOneAlone)
 {
     const int first = AddStone(0);

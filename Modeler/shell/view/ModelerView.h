@@ -48,6 +48,20 @@ struct AutoRotation {
 // depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
 // half strength instead of black (option2), and the output size the image save command reads (1: twice the
 // view's width and height).
+// Lives while one event is handled: the views' repaints asked meanwhile only invalidate, and each view paints
+// once when the event loop runs again (a grab of the window paints what is pending first).
+class CRepaintFold {
+public:
+    CRepaintFold() { ++s_depth; }
+    ~CRepaintFold() { --s_depth; }
+    CRepaintFold(const CRepaintFold&) = delete;
+    CRepaintFold& operator=(const CRepaintFold&) = delete;
+    static bool IsFolding() { return s_depth > 0; }
+
+private:
+    static inline int s_depth = 0;
+};
+
 struct ImageCaptureOptions {
     int style = 0;
     int option1 = 0;
@@ -73,8 +87,12 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // ---- camera and display (ModelerView.cpp)
-    // Repaints the whole view at once.
+    // Repaints the whole view at once; while a CRepaintFold lives, invalidates it for the one paint after the event.
     void Redraw();
+    // Repaints the whole view now, folding or not: a frame that must be on screen before the next step.
+    void RedrawNow();
+    // The times the view drew its model since it was made.
+    int GetPaintCount() const { return m_nPaints; }
     CCamera GetCamera() const;
     void SetCamera(const CCamera& camera);
     // The settings' default camera; in the work-plane view centred on the current work frame again.
@@ -247,6 +265,7 @@ private:
     CPoint m_anchor;
     CPoint m_current;
     int m_bInitialized = 0;
+    int m_nPaints = 0;
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the element a dragged layer is over, highlighted
