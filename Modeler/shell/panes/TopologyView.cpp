@@ -282,6 +282,7 @@ void CTopologyView::RebuildTree()
     }
     m_bUpdating = FALSE;
     tree.Invalidate();
+    m_shownSignature = ShownSignature();
 }
 
 void CTopologyView::RefreshFrames(HTREEITEM hBody, int bodyNumber)
@@ -411,6 +412,7 @@ void CTopologyView::RefreshTree()
     m_bUpdating = FALSE;
     RefreshStates();
     tree.Invalidate();
+    m_shownSignature = ShownSignature();
 }
 
 void CTopologyView::RefreshStates()
@@ -478,7 +480,45 @@ void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     if (!GetTreeCtrl().m_hWnd) return;
     if (lHint == 36911 || lHint == 36912) RefreshStates();
-    else RefreshTree();
+    else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+}
+
+std::string CTopologyView::ShownSignature() const
+{
+    CDisplayList* list = DisplayList();
+    CModel* model = list ? list->GetModel() : nullptr;
+    if (!model) return std::string();
+    std::string shown = model->GetName();
+    const auto add = [&shown](const CElement& element, int current) {
+        const int values[] = {element.kind, element.number, element.visible, element.GetLock(),
+                              IsSelected(element) ? 1 : 0, current};
+        shown.append(reinterpret_cast<const char*>(values), sizeof values);
+        shown += element.GetName();
+        shown += '\0';
+    };
+    const int options[] = {m_bShowTopology, m_bShowGuides, m_nSortOrder};
+    shown.append(reinterpret_cast<const char*>(options), sizeof options);
+    for (CElement* element : model->frames.Elements()) {
+        add(*element, IsCurrentFrame(element->number) ? 1 : 0);
+        const int owner = static_cast<CFrame*>(element)->bodyNumber;
+        shown.append(reinterpret_cast<const char*>(&owner), sizeof owner);
+    }
+    for (CElement* element : model->bodies.Elements()) {
+        auto* body = static_cast<CBody*>(element);
+        add(*body, IsCurrentBody(body->number) ? 1 : 0);
+        for (CElement* item : body->shells.Elements()) {
+            auto* shell = static_cast<CShell*>(item);
+            add(*shell, 0);
+            if (!m_bShowTopology) continue;
+            for (int i = 0; i < shell->LoopCount(); ++i) add(*shell->LoopAt(i), 0);
+            for (int i = 0; i < shell->EdgeCount(); ++i) add(*shell->EdgeAt(i), 0);
+            for (int i = 0; i < shell->VertexCount(); ++i) add(*shell->VertexAt(i), 0);
+        }
+        if (!m_bShowGuides) continue;
+        for (CElement* guide : body->guideSeams.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+        for (CElement* guide : body->guidePoints.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+    }
+    return shown;
 }
 
 void CTopologyView::OnSelChanging(NMHDR*, LRESULT* pResult)
