@@ -3,6 +3,7 @@
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "GLViewport.h"
+#include "HistoryView.h"
 #include "Menu.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
@@ -207,6 +208,40 @@ TEST_F(CommandManagerTest, TheRepaintsOfOneHandledEventFoldIntoOnePaintAfterIt)
     EXPECT_EQ(pixels[std::size_t(height / 2) * std::size_t(width) + 3], RGB(0, 0, 255));
     Grab(m_view, width, height);
     EXPECT_EQ(m_view->GetPaintCount(), before + 1) << "three repaints asked, one paint";
+}
+
+// A command whose event makes three stones, each a labelled step.
+class ThreeStepsCommand : public RecordingCommand {
+public:
+    using RecordingCommand::RecordingCommand;
+    int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
+    {
+        if (code != kStepsCode) return RecordingCommand::HandleEvent(view, code, a, b, c);
+        for (int i = 0; i < 3; ++i)
+            view->GetDocument()->ExecuteCommand(
+                FormatString("#c{Coord[%d,0,0]} #l{100} #l{100} #l{100} $Block;台石%d", 300 * i, i + 1), 1, 0);
+        return 1;
+    }
+    static constexpr unsigned kStepsCode = 0x1521;
+};
+
+TEST_F(CommandManagerTest, ThePanesFollowTheTextsOfOneHandledEventOnceAfterIt)
+{
+    CHistoryView* history = nullptr;
+    for (POSITION position = m_document->GetFirstViewPosition(); position && !history;)
+        history = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+    ASSERT_NE(history, nullptr);
+    RegisterCommandClass(kMainA, &CreateCommandOf<ThreeStepsCommand>);
+    CCommandManager::Execute(kMainA);
+    const int before = history->GetFillCount();
+    CCommandManager::DispatchEvent(m_view, ThreeStepsCommand::kStepsCode, 0, 10, 10);
+    EXPECT_EQ(history->GetFillCount(), before + 1);
+    CMultiTreeCtrl& tree = history->GetTreeCtrl();
+    std::vector<CString> labels;
+    for (HTREEITEM item = tree.GetChildItem(tree.GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+        labels.push_back(tree.GetItemText(item));
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(std::vector<CString>(labels.end() - 3, labels.end()), (std::vector<CString>{"台石1", "台石2", "台石3"}));
 }
 
 TEST_F(CommandManagerTest, ThrowingHandlerShowsTheExceptionAndTheCommandStays)

@@ -7,6 +7,7 @@
 #include "PaneMenu.h"
 #include "MirrorModel.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 
 IMPLEMENT_DYNCREATE(CHistoryView, CMultiTreeView)
 
@@ -75,9 +76,17 @@ void CHistoryView::SetTicked(CTreeCtrl& tree, HTREEITEM hItem, bool ticked)
     tree.Invalidate();
 }
 
+CHistoryView::~CHistoryView()
+{
+    CRepaintFold::Forget(this);
+}
+
 void CHistoryView::OnUpdate(CView*, LPARAM, CObject*)
 {
-    if (!m_bFilling && GetTreeCtrl().m_hWnd) FillTree();
+    if (m_bFilling || !GetTreeCtrl().m_hWnd) return;
+    CRepaintFold::AtEnd(this, [this] {
+        if (GetTreeCtrl().m_hWnd) FillTree();
+    });
 }
 
 void CHistoryView::FillTree()

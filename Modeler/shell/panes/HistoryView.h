@@ -13,6 +13,7 @@ class CModelerDoc;
 class CHistoryView : public CMultiTreeView {
     DECLARE_DYNCREATE(CHistoryView)
 public:
+    ~CHistoryView() override;
     CModelerDoc* GetDocument() const;
 
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;

@@ -69,13 +69,20 @@ void CLayerView::OnInitialUpdate()
     FillRows();
 }
 
+CLayerView::~CLayerView()
+{
+    CRepaintFold::Forget(this);
+}
+
 void CLayerView::OnUpdate(CView*, LPARAM, CObject*)
 {
-    if (!GetListCtrl().m_hWnd || GetListCtrl().GetColumnCount() == 0) return;
-    int current = 0;
-    const std::vector<ShownRow> rows = RowsToShow(&current);
-    if (rows == m_shown && current == m_nShownCurrent && GetListCtrl().GetItemCount() == int(rows.size())) return;
-    FillRows();
+    CRepaintFold::AtEnd(this, [this] {
+        if (!GetListCtrl().m_hWnd || GetListCtrl().GetColumnCount() == 0) return;
+        int current = 0;
+        const std::vector<ShownRow> rows = RowsToShow(&current);
+        if (rows == m_shown && current == m_nShownCurrent && GetListCtrl().GetItemCount() == int(rows.size())) return;
+        FillRows();
+    });
 }
 
 std::vector<CLayerView::ShownRow> CLayerView::RowsToShow(int* currentRow) const

@@ -1,6 +1,7 @@
 // CLayerView: the colour pane of the workspace, the document's layers: one row a layer with its two toggles
 // (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
-// its name. The rows follow the layer list on every document update that changes what they show; a row that gains the focus makes its
+// its name. The rows follow the layer list on every document update that changes what they show (once for the
+// updates of one handled event); a row that gains the focus makes its
 // layer the current one. The layer sheet adds a layer (36920) and edits the current one (36922, a
 // double-click). A dragged row carries the current layer as "Q3D-LAYER" data, once for each selected row.
 #pragma once
@@ -19,6 +20,7 @@ class CModelerDoc;
 class CLayerView : public CListViewEx {
     DECLARE_DYNCREATE(CLayerView)
 public:
+    ~CLayerView() override;
     CModelerDoc* GetDocument() const;
 
     void OnInitialUpdate() override;

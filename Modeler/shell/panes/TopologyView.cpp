@@ -12,6 +12,7 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "Shell.h"
 #include "Vertex.h"
 
@@ -65,7 +66,10 @@ bool IsSelected(const CElement& element) { return (element.state & (STATE_TARGET
 
 CTopologyView::CTopologyView() : m_bSyncSelection(s_bSyncSelection) {}
 
-CTopologyView::~CTopologyView() = default;
+CTopologyView::~CTopologyView()
+{
+    CRepaintFold::Forget(this);
+}
 
 CModelerDoc* CTopologyView::GetDocument() const { return dynamic_cast<CModelerDoc*>(CView::GetDocument()); }
 
@@ -479,8 +483,16 @@ void CTopologyView::OnInitialUpdate()
 void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     if (!GetTreeCtrl().m_hWnd) return;
-    if (lHint == 36911 || lHint == 36912) RefreshStates();
-    else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+    // The updates of one handled event come to one: the tree's when any asked for it, else the states'.
+    const bool states = lHint == 36911 || lHint == 36912;
+    m_bTreePending = m_bTreePending || !states;
+    CRepaintFold::AtEnd(this, [this] {
+        const bool tree = m_bTreePending;
+        m_bTreePending = false;
+        if (!GetTreeCtrl().m_hWnd) return;
+        if (!tree) RefreshStates();
+        else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+    });
 }
 
 std::string CTopologyView::ShownSignature() const

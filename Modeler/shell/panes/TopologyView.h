@@ -131,6 +131,7 @@ protected:
     BOOL m_bUpdating = FALSE;
     int m_nStateRefreshes = 0;
     std::string m_shownSignature;
+    bool m_bTreePending = false;
     BOOL m_bEditCancelled = FALSE;
     DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
     COleDropTarget m_dropTarget;
