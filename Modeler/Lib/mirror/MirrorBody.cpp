@@ -243,6 +243,11 @@ void CBody::ReadName(CDisplayTables* displayList)
 
 void CBody::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
 {
+    const int oldLayer = layer;
+    const std::string oldName = name;
+    const int oldMaterial = renderMaterial;
+    const int oldTexture = textureSpace;
+    const double oldScale = textureScale;
     ReadLayer(displayList);
     ClearKitLevelTwo();
     ReadName(displayList);
@@ -250,9 +255,15 @@ void CBody::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
     displayList->ConvertBodyTexture(number, textureSpace, renderMaterial);
     displayList->ConvertBodyTextureScale(number, textureScale, renderMaterial);
     if (mode == 3) {
+        // The body's own layer, name and render links reach every shell; otherwise only the shells whose loops
+        // the kernel flags take their attributes again.
+        const bool own = layer != oldLayer || name != oldName || renderMaterial != oldMaterial ||
+                         textureSpace != oldTexture || textureScale != oldScale;
         guideSeams.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });
         guidePoints.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });
-        shells.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });
+        shells.ForEach([&](CElement* e) {
+            if (own || static_cast<CShell*>(e)->LoopsFlagged()) e->BuildPrimitives(displayList, this, 3);
+        });
         roles.ForEach([&](CElement* e) { e->BuildPrimitives(displayList, this, 3); });
     }
 }

@@ -80,7 +80,8 @@ public:
     // Unless mode is 3: every kind synchronised from the kernel's change flags (shells last, as
     // they gather the others), then the bounding box. Always 1.
     int Build(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
-    // Layer, name and render links from the kernel; mode 3 also rebuilds the children's primitives.
+    // Layer, name and render links from the kernel; mode 3 also rebuilds the children's primitives (of the shells
+    // only those whose loops the kernel flags, unless the body's own changed).
     void BuildPrimitives(CDisplayTables* displayList, CElement* ownerElement, int mode) override;
     void Draw(CDisplayTables* displayList, CGLViewport* view) override;
     void DrawState(CDisplayTables* displayList, CGLViewport* view, int flags) override;

@@ -131,6 +131,12 @@ void CShell::BuildPrimitives(CDisplayTables* displayList, CElement* ownerBody, i
         name = DefaultName(bodyNumber, number);
 }
 
+bool CShell::LoopsFlagged() const
+{
+    return std::any_of(m_loops.begin(), m_loops.end(),
+                       [this](const CLoop* loop) { return rbLAccess(bodyNumber, loop->number) != 0; });
+}
+
 CId& CShell::GetId(CId& out) const
 {
     return out = CId(ELEM_SHELL, 0, bodyNumber, number, 0);

@@ -65,6 +65,8 @@ public:
     int Build(CDisplayTables* displayList, CElement* ownerBody, int mode) override;
     // Builds the loops' layers and materials, then the shell's name and layer from theirs.
     void BuildPrimitives(CDisplayTables* displayList, CElement* ownerBody, int mode) override;
+    // Whether the kernel flags a change of any of its loops since the flags were last cleared.
+    bool LoopsFlagged() const;
     CId& GetId(CId& out) const override;
     // Loops without a layer, and every edge and vertex, take it too.
     void SetLayer(int n) override;

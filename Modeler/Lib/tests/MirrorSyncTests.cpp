@@ -140,6 +140,52 @@ TEST_F(MirrorSyncTest, AChangedBodyRebuildsOnlyWhatChanged)
     EXPECT_EQ(model->FindBody(tool), nullptr) << "the boolean used up the cylinder's body";
 }
 
+TEST_F(MirrorSyncTest, AnAttributeChangeReachesTheShellsOfTheLoopsItTouched)
+{
+    const int stone = newBody();
+    block(0, 0, 0, 40, 20, 30);
+    block(100, 0, 0, 10, 10, 10);
+    ASSERT_EQ(attach(), 1);
+    const std::vector<int> shells = shellsOf(stone);
+    ASSERT_EQ(shells.size(), 2u);
+    CBody* body = model->FindBody(stone);
+    const auto loopsOf = [&](int shell) {
+        std::vector<CLoop*> loops;
+        const CShell* mirror = body->FindShell(shell);
+        for (int i = 0; mirror && i < mirror->LoopCount(); ++i) loops.push_back(mirror->LoopAt(i));
+        return loops;
+    };
+    const int firstLoop = loopsOf(shells[0]).front()->number;
+    const int edge = 1;
+    // A layer the kernel never gave: a loop whose attributes are taken again loses it.
+    constexpr int kMark = 99;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool firstShellRead;
+        bool secondShellRead;
+    } cases[] = {
+        {"round data on an edge", [&] { const int v = 20; atSet(stone, edge, 4, "NOTE", 4, &v); }, false, false},
+        {"a layer on a loop of the first shell", [&] { const int v = 5; atSet(stone, firstLoop, 3, "LAYER", 4, &v); },
+         true, false},
+        {"the body's layer", [&] { const int v = 6; atSet(stone, 0, 2, "LAYER", 4, &v); }, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int shell : shells)
+            for (CLoop* loop : loopsOf(shell)) loop->SetLayer(kMark);
+        c.change();
+        ASSERT_EQ(rbBExtAccess(stone), 3);
+        EXPECT_EQ(update(), 0);
+        for (std::size_t i = 0; i < shells.size(); ++i)
+            for (CLoop* loop : loopsOf(shells[i]))
+                EXPECT_EQ(loop->GetLayer() != kMark, i == 0 ? c.firstShellRead : c.secondShellRead)
+                    << "shell " << shells[i] << " loop " << loop->number;
+    }
+    EXPECT_EQ(body->FindLoop(firstLoop)->GetLayer(), 5) << "the loop's own layer arrived";
+    EXPECT_EQ(body->GetLayer(), 6);
+}
+
 // After prCompact the kernel names the remaining shell anew. A pending number carried by its mirror
 // keeps the mirror object (and its flags); without one the mirror is made afresh.
 TEST_F(MirrorSyncTest, ShellsAreKeptRenumberedOrDeleted)

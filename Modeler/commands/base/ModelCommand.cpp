@@ -170,6 +170,7 @@ void CModelCommand::DrawFeedback(CModelerView* view, int show)
 
 int CModelCommand::HandleEvent(CModelerView* view, unsigned code, long a, long b, long c)
 {
+    const CRepaintFold fold;
     DELEGATE(HandleEvent(view, code, a, b, c));
     if (view) {
         if (m_bActive && view->GetDocument() != m_pDoc) {

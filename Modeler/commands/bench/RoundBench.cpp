@@ -2,7 +2,8 @@
 // one body, their 200 top edges given round data one pick at a time (each pick a data text, the mirror brought up
 // to date) and rounded by one execute item; then the same 200 data texts and one rounding run through
 // CFormcore::ioInputObject, the mirror brought up to date once. The counters give the surfaces the kit tessellated,
-// by the picks alone and in all.
+// by the picks alone and in all, and the view's paints during the picks. With the argument 1 the waiting messages
+// are handled after every pick, as the program's loop does between two clicks, so each pick paints the view once.
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
@@ -14,6 +15,7 @@
 #include "MessageService.h"
 #include "ModelerDoc.h"
 #include "SystemSettings.h"
+#include "WinApp.h"
 
 #include <cmath>
 #include <deque>
@@ -93,12 +95,15 @@ void ThroughTheCommand(benchmark::State& state)
         command.m_values.size[0] = 20;
         command.HandleEvent(program.view, kEventStart, 0, 0, 0);
         const long meshed = kitcalls::tessellations;
+        const int painted = program.view->GetPaintCount();
         state.ResumeTiming();
         for (const auto& [edge, vertex] : tops) {
             command.picks.push_back(CElementRef(CId(4, rbMCurrent(), body, edge, vertex), document));
             command.HandleEvent(program.view, kEventLButtonDown, 0, 10, 10);
+            if (state.range(0)) AfxPumpMessage();
         }
         const long meshedByPicks = kitcalls::tessellations - meshed;
+        state.counters["paints"] = double(program.view->GetPaintCount() - painted);
         command.HandleEvent(program.view, kEventExecute, 0, 0, 0);
         state.PauseTiming();
         state.counters["meshedByPicks"] = double(meshedByPicks);
@@ -138,6 +143,6 @@ void StraightToTheLoader(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(ThroughTheCommand)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ThroughTheCommand)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(StraightToTheLoader)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -328,6 +328,7 @@ int CCommandManager::GetCurrentKind()
 
 void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b, LPARAM c)
 {
+    const CRepaintFold fold;
     CModelCommand* command = GetCommand(GetCurrentMode());
     auto* view = dynamic_cast<CModelerView*>(window);
     if (view && view->IsInPrintPreview()) return;

@@ -64,7 +64,7 @@ void CPolygonCountCommand::Show(const CCamera& camera)
     CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr;
     if (!viewport) return;
     viewport->SetCamera(camera);
-    m_pView->Redraw();
+    m_pView->RedrawNow();
 }
 
 void CPolygonCountCommand::Turn()

@@ -2,6 +2,8 @@
 #include "DisplayList.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
+#include "GLViewport.h"
+#include "HistoryView.h"
 #include "Menu.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
@@ -169,6 +171,77 @@ TEST_F(CommandManagerTest, HiddenFeedbackLeavesNoFigureWhenTheCommandChangedSinc
         EXPECT_EQ(bandAt(-0.5), step.lower);
         EXPECT_EQ(bandAt(0.0), step.higher);
     }
+}
+
+// A command whose event paints the view's background a new colour and asks the document for three repaints.
+class RepaintingCommand : public RecordingCommand {
+public:
+    using RecordingCommand::RecordingCommand;
+    int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
+    {
+        if (code != kRepaintCode) return RecordingCommand::HandleEvent(view, code, a, b, c);
+        view->GetViewport()->m_backgroundColor = CColor(0, 0, 255, 255);
+        for (int i = 0; i < 3; ++i) view->GetDocument()->RedrawViews();
+        return 1;
+    }
+    static constexpr unsigned kRepaintCode = 0x1520;
+};
+
+TEST_F(CommandManagerTest, TheRepaintsOfOneHandledEventFoldIntoOnePaintAfterIt)
+{
+    RegisterCommandClass(kMainA, &CreateCommandOf<RepaintingCommand>);
+    CCommandManager::Execute(kMainA);
+    int width = 0;
+    int height = 0;
+    Grab(m_view, width, height);
+    // Outside any event a repaint is at once.
+    int before = m_view->GetPaintCount();
+    m_document->RedrawViews();
+    EXPECT_EQ(m_view->GetPaintCount(), before + 1);
+
+    before = m_view->GetPaintCount();
+    CCommandManager::DispatchEvent(m_view, RepaintingCommand::kRepaintCode, 0, 10, 10);
+    EXPECT_EQ(m_view->GetPaintCount(), before) << "nothing is painted while the event is handled";
+    // A grab right after the event shows its picture.
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(pixels[std::size_t(height / 2) * std::size_t(width) + 3], RGB(0, 0, 255));
+    Grab(m_view, width, height);
+    EXPECT_EQ(m_view->GetPaintCount(), before + 1) << "three repaints asked, one paint";
+}
+
+// A command whose event makes three stones, each a labelled step.
+class ThreeStepsCommand : public RecordingCommand {
+public:
+    using RecordingCommand::RecordingCommand;
+    int HandleEvent(CModelerView* view, unsigned code, long a, long b, long c) override
+    {
+        if (code != kStepsCode) return RecordingCommand::HandleEvent(view, code, a, b, c);
+        for (int i = 0; i < 3; ++i)
+            view->GetDocument()->ExecuteCommand(
+                FormatString("#c{Coord[%d,0,0]} #l{100} #l{100} #l{100} $Block;台石%d", 300 * i, i + 1), 1, 0);
+        return 1;
+    }
+    static constexpr unsigned kStepsCode = 0x1521;
+};
+
+TEST_F(CommandManagerTest, ThePanesFollowTheTextsOfOneHandledEventOnceAfterIt)
+{
+    CHistoryView* history = nullptr;
+    for (POSITION position = m_document->GetFirstViewPosition(); position && !history;)
+        history = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+    ASSERT_NE(history, nullptr);
+    RegisterCommandClass(kMainA, &CreateCommandOf<ThreeStepsCommand>);
+    CCommandManager::Execute(kMainA);
+    const int before = history->GetFillCount();
+    CCommandManager::DispatchEvent(m_view, ThreeStepsCommand::kStepsCode, 0, 10, 10);
+    EXPECT_EQ(history->GetFillCount(), before + 1);
+    CMultiTreeCtrl& tree = history->GetTreeCtrl();
+    std::vector<CString> labels;
+    for (HTREEITEM item = tree.GetChildItem(tree.GetRootItem()); item; item = tree.GetNextSiblingItem(item))
+        labels.push_back(tree.GetItemText(item));
+    ASSERT_GE(labels.size(), 3u);
+    EXPECT_EQ(std::vector<CString>(labels.end() - 3, labels.end()), (std::vector<CString>{"台石1", "台石2", "台石3"}));
 }
 
 TEST_F(CommandManagerTest, ThrowingHandlerShowsTheExceptionAndTheCommandStays)

@@ -102,6 +102,8 @@ void CModelerDoc::SelectElement(const CId& id)
 
 void CModelerDoc::DeselectElements(const CIdArray* ids)
 {
+    // With nothing selected no element changes, nor does what the model pane shows.
+    if (m_pCurrentList->SelectionHits().IsEmpty()) return;
     WithListModel([&] { m_pCurrentList->RemoveSelection(ids); });
     SyncTreeSelection(ids ? *ids : CIdArray());
 }

@@ -7,6 +7,7 @@
 #include "PaneMenu.h"
 #include "MirrorModel.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 
 IMPLEMENT_DYNCREATE(CHistoryView, CMultiTreeView)
 
@@ -75,9 +76,17 @@ void CHistoryView::SetTicked(CTreeCtrl& tree, HTREEITEM hItem, bool ticked)
     tree.Invalidate();
 }
 
+CHistoryView::~CHistoryView()
+{
+    CRepaintFold::Forget(this);
+}
+
 void CHistoryView::OnUpdate(CView*, LPARAM, CObject*)
 {
-    if (!m_bFilling && GetTreeCtrl().m_hWnd) FillTree();
+    if (m_bFilling || !GetTreeCtrl().m_hWnd) return;
+    CRepaintFold::AtEnd(this, [this] {
+        if (GetTreeCtrl().m_hWnd) FillTree();
+    });
 }
 
 void CHistoryView::FillTree()
@@ -89,48 +98,52 @@ void CHistoryView::FillTree()
     m_bFilling = TRUE;
     const CString title = document ? document->GetTitle() : CString();
     if (model && model->GetName().empty()) model->SetName(std::string(title));
-    // The items of the nodes listed before are kept while they run in the same order under the same labels, so
-    // that a new step adds its one item rather than the whole history again.
-    HTREEITEM top = tree.GetRootItem();
-    if (!top) top = tree.InsertItem(title.c_str());
-    else if (tree.GetItemText(top) != title) tree.SetItemText(top, title.c_str());
-    tree.SetItemData(top, 0);
-    HTREEITEM current = top;
-    HTREEITEM kept = tree.GetChildItem(top);
-    const auto dropTheRest = [&] {
-        while (kept) {
-            HTREEITEM stale = kept;
-            kept = tree.GetNextSiblingItem(kept);
-            tree.DeleteItem(stale);
-        }
-    };
+    // The labelled steps of the history's main line, read from the kernel.
+    std::vector<std::pair<void*, std::string>> steps;
+    void* root = nullptr;
+    void* currentNode = nullptr;
     if (model && trHasTree(model->number)) {
         g_pcFormcore->prPushModel(model->number);
-        void* root = trGetRootNode();
-        void* currentNode = trGetCurrentNode();
-        if (root) {
-            tree.SetItemData(top, DWORD_PTR(root));
-            for (void* node = trGetChildNode(root); node; node = trGetChildNode(node)) {
-                const char* label = trGetLabel(node);
-                if (!label) continue;
-                HTREEITEM item = nullptr;
-                if (kept && tree.GetItemData(kept) == DWORD_PTR(node) && tree.GetItemText(kept) == label) {
-                    item = kept;
-                    kept = tree.GetNextSiblingItem(kept);
-                    if (IsTicked(tree, item)) SetTicked(tree, item, false);
-                } else {
-                    dropTheRest();
-                    item = tree.InsertItem(label, top);
-                    tree.SetItemData(item, DWORD_PTR(node));
-                    SetTicked(tree, item, false);
-                }
-                if (node == currentNode) current = item;
-                else if (tree.GetItemState(item, TVIS_SELECTED)) tree.SetItemState(item, 0, TVIS_SELECTED);
-            }
-        }
+        root = trGetRootNode();
+        currentNode = trGetCurrentNode();
+        if (root)
+            for (void* node = trGetChildNode(root); node; node = trGetChildNode(node))
+                if (const char* label = trGetLabel(node)) steps.emplace_back(node, label);
         g_pcFormcore->prPopModel();
     }
-    dropTheRest();
+    HTREEITEM top = tree.GetRootItem();
+    if (!top || top != m_shownTop) {
+        // A tree this pane did not fill: made again under a new top item.
+        if (top) tree.DeleteAllItems();
+        top = tree.InsertItem(title.c_str());
+        m_shown.clear();
+        m_shownTop = top;
+    } else if (tree.GetItemText(top) != title) {
+        tree.SetItemText(top, title.c_str());
+    }
+    tree.SetItemData(top, DWORD_PTR(root));
+    std::size_t kept = 0;
+    while (kept < m_shown.size() && kept < steps.size() && m_shown[kept].node == steps[kept].first &&
+           m_shown[kept].label == steps[kept].second)
+        ++kept;
+    const bool changed = kept != m_shown.size() || kept != steps.size();
+    for (std::size_t i = kept; i < m_shown.size(); ++i) tree.DeleteItem(m_shown[i].item);
+    m_shown.resize(kept);
+    HTREEITEM current = top;
+    for (ShownStep& step : m_shown) {
+        const UINT state = tree.GetItemState(step.item, TVIS_SELECTED | TVIS_STATEIMAGEMASK);
+        if (((state & TVIS_STATEIMAGEMASK) >> 12) == kTicked) SetTicked(tree, step.item, false);
+        if (step.node == currentNode) current = step.item;
+        else if (state & TVIS_SELECTED) tree.SetItemState(step.item, 0, TVIS_SELECTED);
+    }
+    for (std::size_t i = kept; i < steps.size(); ++i) {
+        HTREEITEM item = tree.InsertItem(steps[i].second.c_str(), top);
+        tree.SetItemData(item, DWORD_PTR(steps[i].first));
+        SetTicked(tree, item, false);
+        m_shown.push_back({steps[i].first, steps[i].second, item});
+        if (steps[i].first == currentNode) current = item;
+    }
+    if (changed) ++m_nFills;
     if (current != top && tree.GetItemState(top, TVIS_SELECTED)) tree.SetItemState(top, 0, TVIS_SELECTED);
     tree.Expand(top, TVE_EXPAND);
     tree.SetItemState(current, TVIS_SELECTED | TVIS_FOCUSED, TVIS_SELECTED | TVIS_FOCUSED);

@@ -5,16 +5,23 @@
 
 #include "MultiTreeCtrl.h"
 
+#include <string>
+#include <vector>
+
 class CModelerDoc;
 
 class CHistoryView : public CMultiTreeView {
     DECLARE_DYNCREATE(CHistoryView)
 public:
+    ~CHistoryView() override;
     CModelerDoc* GetDocument() const;
 
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    // The tree made again from the kernel's history, the current step selected.
+    // The tree brought to the kernel's history, the current step selected: the items of the steps listed before
+    // are kept while they run in the same order under the same labels, so a new step adds its one item.
     void FillTree();
+    // The times FillTree added or dropped items since the pane was made.
+    int GetFillCount() const { return m_nFills; }
     // The model goes to the step of the caret item.
     void GoToStep();
     // The step items' check boxes: ticked or not.
@@ -33,6 +40,15 @@ protected:
     void OnUpdateMenu(CCmdUI* pCmdUI);
 
     BOOL m_bFilling = FALSE;
+    int m_nFills = 0;
+    // The steps the tree shows under m_shownTop, in order.
+    struct ShownStep {
+        void* node = nullptr;
+        std::string label;
+        HTREEITEM item = nullptr;
+    };
+    std::vector<ShownStep> m_shown;
+    HTREEITEM m_shownTop = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -69,9 +69,36 @@ void CLayerView::OnInitialUpdate()
     FillRows();
 }
 
+CLayerView::~CLayerView()
+{
+    CRepaintFold::Forget(this);
+}
+
 void CLayerView::OnUpdate(CView*, LPARAM, CObject*)
 {
-    if (GetListCtrl().m_hWnd && GetListCtrl().GetColumnCount() > 0) FillRows();
+    CRepaintFold::AtEnd(this, [this] {
+        if (!GetListCtrl().m_hWnd || GetListCtrl().GetColumnCount() == 0) return;
+        int current = 0;
+        const std::vector<ShownRow> rows = RowsToShow(&current);
+        if (rows == m_shown && current == m_nShownCurrent && GetListCtrl().GetItemCount() == int(rows.size())) return;
+        FillRows();
+    });
+}
+
+std::vector<CLayerView::ShownRow> CLayerView::RowsToShow(int* currentRow) const
+{
+    std::vector<ShownRow> rows;
+    *currentRow = 0;
+    CDisplayList* displayList = DisplayList();
+    if (!displayList) return rows;
+    CLayerList& layers = displayList->layers;
+    for (CLayerList::POSITION position = layers.GetHeadPosition(); position;) {
+        const CLayer* layer = layers.GetNext(position);
+        if (layer->number == layers.current) *currentRow = int(rows.size());
+        rows.push_back({layer->number, static_cast<unsigned long>(layer->attribute.material.color.ToColorRef()),
+                        layer->name, StateImageOf(*layer)});
+    }
+    return rows;
 }
 
 int CLayerView::AddLayerRow(const CLayer& layer)
@@ -92,6 +119,7 @@ void CLayerView::FillRows()
     if (!displayList) return;
     CListCtrl& list = GetListCtrl();
     m_bFilling = TRUE;
+    ++m_nFills;
     list.DeleteAllItems();
     int currentRow = 0;
     CLayerList& layers = displayList->layers;
@@ -102,6 +130,7 @@ void CLayerView::FillRows()
     }
     if (list.GetItemCount() > 0)
         list.SetItemState(currentRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_shown = RowsToShow(&m_nShownCurrent);
     m_bFilling = FALSE;
 }
 

@@ -1,6 +1,7 @@
 // CLayerView: the colour pane of the workspace, the document's layers: one row a layer with its two toggles
 // (the state image's left half shows or hides the layer, its right half locks it), its colour as a swatch and
-// its name. The rows follow the layer list on every document update; a row that gains the focus makes its
+// its name. The rows follow the layer list on every document update that changes what they show (once for the
+// updates of one handled event); a row that gains the focus makes its
 // layer the current one. The layer sheet adds a layer (36920) and edits the current one (36922, a
 // double-click). A dragged row carries the current layer as "Q3D-LAYER" data, once for each selected row.
 #pragma once
@@ -9,6 +10,9 @@
 #include "ListViewEx.h"
 #include "OleDropTarget.h"
 
+#include <string>
+#include <vector>
+
 class CDisplayList;
 class CLayer;
 class CModelerDoc;
@@ -16,6 +20,7 @@ class CModelerDoc;
 class CLayerView : public CListViewEx {
     DECLARE_DYNCREATE(CLayerView)
 public:
+    ~CLayerView() override;
     CModelerDoc* GetDocument() const;
 
     void OnInitialUpdate() override;
@@ -25,6 +30,8 @@ public:
     int AddLayerRow(const CLayer& layer);
     // The rows made again from the layer list, the current layer's row selected.
     void FillRows();
+    // The times the rows were made again since the pane was made.
+    int GetFillCount() const { return m_nFills; }
     // A press at the point of a row's state area switches the layer's shown (far left) or locked flag; TRUE
     // when the point was there.
     BOOL ToggleAt(int row, CPoint point);
@@ -48,8 +55,21 @@ protected:
     BOOL OnLayerCommand(UINT nID);
     void OnUpdateLayerCommand(CCmdUI* pCmdUI);
 
+    // What one row shows, and what the rows showed when last made.
+    struct ShownRow {
+        int number = 0;
+        unsigned long colour = 0;
+        std::string name;
+        int state = 0;
+        bool operator==(const ShownRow&) const = default;
+    };
+    std::vector<ShownRow> RowsToShow(int* currentRow) const;
+
     CImageList m_states;
     BOOL m_bFilling = FALSE;
+    int m_nFills = 0;
+    std::vector<ShownRow> m_shown;
+    int m_nShownCurrent = -1;
 
     DECLARE_MESSAGE_MAP()
 };

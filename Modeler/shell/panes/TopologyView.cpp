@@ -12,6 +12,7 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "ModelerDoc.h"
+#include "ModelerView.h"
 #include "Shell.h"
 #include "Vertex.h"
 
@@ -65,7 +66,10 @@ bool IsSelected(const CElement& element) { return (element.state & (STATE_TARGET
 
 CTopologyView::CTopologyView() : m_bSyncSelection(s_bSyncSelection) {}
 
-CTopologyView::~CTopologyView() = default;
+CTopologyView::~CTopologyView()
+{
+    CRepaintFold::Forget(this);
+}
 
 CModelerDoc* CTopologyView::GetDocument() const { return dynamic_cast<CModelerDoc*>(CView::GetDocument()); }
 
@@ -282,6 +286,7 @@ void CTopologyView::RebuildTree()
     }
     m_bUpdating = FALSE;
     tree.Invalidate();
+    m_shownSignature = ShownSignature();
 }
 
 void CTopologyView::RefreshFrames(HTREEITEM hBody, int bodyNumber)
@@ -411,6 +416,7 @@ void CTopologyView::RefreshTree()
     m_bUpdating = FALSE;
     RefreshStates();
     tree.Invalidate();
+    m_shownSignature = ShownSignature();
 }
 
 void CTopologyView::RefreshStates()
@@ -418,6 +424,7 @@ void CTopologyView::RefreshStates()
     CMultiTreeCtrl& tree = GetTreeCtrl();
     HTREEITEM root = tree.GetRootItem();
     if (!root) return;
+    ++m_nStateRefreshes;
     m_bUpdating = TRUE;
     SetItemStateIcon(root, 1);
     RefreshItemStates(root, -1);
@@ -476,8 +483,54 @@ void CTopologyView::OnInitialUpdate()
 void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     if (!GetTreeCtrl().m_hWnd) return;
-    if (lHint == 36911 || lHint == 36912) RefreshStates();
-    else RefreshTree();
+    // The updates of one handled event come to one: the tree's when any asked for it, else the states'.
+    const bool states = lHint == 36911 || lHint == 36912;
+    m_bTreePending = m_bTreePending || !states;
+    CRepaintFold::AtEnd(this, [this] {
+        const bool tree = m_bTreePending;
+        m_bTreePending = false;
+        if (!GetTreeCtrl().m_hWnd) return;
+        if (!tree) RefreshStates();
+        else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+    });
+}
+
+std::string CTopologyView::ShownSignature() const
+{
+    CDisplayList* list = DisplayList();
+    CModel* model = list ? list->GetModel() : nullptr;
+    if (!model) return std::string();
+    std::string shown = model->GetName();
+    const auto add = [&shown](const CElement& element, int current) {
+        const int values[] = {element.kind, element.number, element.visible, element.GetLock(),
+                              IsSelected(element) ? 1 : 0, current};
+        shown.append(reinterpret_cast<const char*>(values), sizeof values);
+        shown += element.GetName();
+        shown += '\0';
+    };
+    const int options[] = {m_bShowTopology, m_bShowGuides, m_nSortOrder};
+    shown.append(reinterpret_cast<const char*>(options), sizeof options);
+    for (CElement* element : model->frames.Elements()) {
+        add(*element, IsCurrentFrame(element->number) ? 1 : 0);
+        const int owner = static_cast<CFrame*>(element)->bodyNumber;
+        shown.append(reinterpret_cast<const char*>(&owner), sizeof owner);
+    }
+    for (CElement* element : model->bodies.Elements()) {
+        auto* body = static_cast<CBody*>(element);
+        add(*body, IsCurrentBody(body->number) ? 1 : 0);
+        for (CElement* item : body->shells.Elements()) {
+            auto* shell = static_cast<CShell*>(item);
+            add(*shell, 0);
+            if (!m_bShowTopology) continue;
+            for (int i = 0; i < shell->LoopCount(); ++i) add(*shell->LoopAt(i), 0);
+            for (int i = 0; i < shell->EdgeCount(); ++i) add(*shell->EdgeAt(i), 0);
+            for (int i = 0; i < shell->VertexCount(); ++i) add(*shell->VertexAt(i), 0);
+        }
+        if (!m_bShowGuides) continue;
+        for (CElement* guide : body->guideSeams.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+        for (CElement* guide : body->guidePoints.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+    }
+    return shown;
 }
 
 void CTopologyView::OnSelChanging(NMHDR*, LRESULT* pResult)

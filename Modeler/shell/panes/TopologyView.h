@@ -7,6 +7,8 @@
 // is dropped on it in TopologyViewDrop.cpp.
 #pragma once
 
+#include <string>
+
 #include "Id.h"
 #include "MultiTreeCtrl.h"
 #include "OleDropTarget.h"
@@ -45,6 +47,8 @@ public:
     // The sub-frames, shells, and the topology and guide items shown of one body item.
     void AddBodyChildren(HTREEITEM hBody);
     void RefreshStates();
+    // The times RefreshStates went over the tree since the pane was made.
+    int GetStateRefreshCount() const { return m_nStateRefreshes; }
     // Mirrors the 3D selection into the tree while the sync is on; an empty list refreshes every state.
     void SyncSelection(const CIdArray& ids);
 
@@ -103,6 +107,9 @@ protected:
     void DeleteItemsOfImages(HTREEITEM hParent, int first, int last);
     BOOL IsCurrentFrame(int frame) const;
     BOOL IsCurrentBody(int body) const;
+    // What the tree shows of the model: the elements it lists with their numbers, names, visibility, locks,
+    // selection and current marks, and the pane's own choices; the tree is refreshed when this changed.
+    std::string ShownSignature() const;
 
     void OnSelChanging(NMHDR* pNotify, LRESULT* pResult);
     void OnSelChanged(NMHDR* pNotify, LRESULT* pResult);
@@ -122,6 +129,9 @@ protected:
     void ToggleGuides();
 
     BOOL m_bUpdating = FALSE;
+    int m_nStateRefreshes = 0;
+    std::string m_shownSignature;
+    bool m_bTreePending = false;
     BOOL m_bEditCancelled = FALSE;
     DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
     COleDropTarget m_dropTarget;

@@ -5,6 +5,8 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 
+#include <functional>
+
 namespace {
 
 class HistoryPaneTest : public DocumentFixture {
@@ -80,6 +82,38 @@ TEST_F(HistoryPaneTest, ANewStepAddsItsItemAndKeepsTheListedOnesUntickedAndUnsel
     std::vector<HTREEITEM> left = BlockSteps();
     EXPECT_EQ(left, (std::vector<HTREEITEM>{after[0], after[1]}));
     EXPECT_TRUE(Tree().GetItemState(after[1], TVIS_SELECTED)) << "the current step";
+}
+
+TEST_F(HistoryPaneTest, AnUpdateChangesTheItemsOnlyWhenTheStepsChanged)
+{
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int fills;
+        std::size_t blocks;
+    } cases[] = {
+        {"an update with no new step", [&] { m_document->UpdateAllViews(nullptr, 0, nullptr); }, 0, 3},
+        {"a labelled step",
+         [&] { m_document->ExecuteCommand("#c{Coord[900,0,0]} #l{100} #l{100} #l{100} $Block;ブロック4", 1, 0); }, 1, 4},
+        {"the pane's own step back", [&] {
+             Tree().SelectAll(FALSE);
+             Tree().SetItemState(BlockSteps()[1], TVIS_SELECTED | TVIS_FOCUSED, TVIS_SELECTED | TVIS_FOCUSED);
+             m_pane->GoToStep();
+             m_document->UpdateAllViews(nullptr, 0, nullptr);
+         }, 0, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<HTREEITEM> before = BlockSteps();
+        const int fills = m_pane->GetFillCount();
+        c.change();
+        EXPECT_EQ(m_pane->GetFillCount() - fills, c.fills);
+        const std::vector<HTREEITEM> after = BlockSteps();
+        ASSERT_EQ(after.size(), c.blocks);
+        for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "step " << i + 1;
+    }
+    EXPECT_TRUE(Tree().GetItemState(BlockSteps()[1], TVIS_SELECTED)) << "the step gone to is the current one";
+    EXPECT_FALSE(Tree().GetItemState(BlockSteps()[3], TVIS_SELECTED));
 }
 
 TEST_F(HistoryPaneTest, GoingToTheFirstStepLeavesOneBlock)

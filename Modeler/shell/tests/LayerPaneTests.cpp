@@ -7,7 +7,10 @@
 #include "GLViewport.h"
 #include "HistoryView.h"
 #include "LayerView.h"
+#include "KitModel.h"
 #include "OleDataSource.h"
+
+#include <functional>
 
 namespace {
 
@@ -54,6 +57,43 @@ TEST_F(LayerPaneTest, ALayerAddedToTheListShowsAfterTheNextUpdate)
     const int row = list.GetItemCount() - 1;
     EXPECT_EQ(list.GetItemText(row, 2), "赤");
     EXPECT_EQ(list.GetItemText(row, 1), "000000ff");
+}
+
+TEST_F(LayerPaneTest, AnUpdateMakesTheRowsAgainOnlyWhenWhatTheyShowChanged)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{100} #l{100} $Block;", 1, 0));
+    ASSERT_GE(LayerNumbers().size(), 2u);
+    CLayer* first = Layers().FindByNumber(LayerNumbers().front());
+    ASSERT_NE(first, nullptr);
+    const int body = rbBCurrent();
+    int start = 0, end = 0;
+    rbEVertex(body, 1, &start, &end);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int fills;
+    } cases[] = {
+        {"a stone's edge given round data",
+         [&] {
+             EXPECT_TRUE(m_document->ExecuteCommand(
+                 FormatString("#J{JID[%d,%d,1,%d]} #m{2} #r{5.000000} $spedrd6;", rbMCurrent(), body, start), 1, 0));
+         },
+         0},
+        {"an update with nothing changed", [&] { m_document->UpdateAllViews(nullptr, 0, nullptr); }, 0},
+        {"a layer renamed", [&] { first->name = "石"; }, 1},
+        {"a layer hidden", [&] { first->visible = 0; }, 1},
+        {"a layer recoloured", [&] { first->attribute.material.color = CColor(0.0f, 1.0f, 0.0f, 1.0f); }, 1},
+        {"another layer current", [&] { Layers().current = LayerNumbers()[1]; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = m_pane->GetFillCount();
+        c.change();
+        m_document->UpdateAllViews(nullptr, 0, nullptr);
+        EXPECT_EQ(m_pane->GetFillCount() - before, c.fills);
+        EXPECT_EQ(RowNumbers(), LayerNumbers());
+    }
+    EXPECT_EQ(m_pane->GetListCtrl().GetItemText(0, 2), "石");
 }
 
 TEST_F(LayerPaneTest, AClickLeftOfTheIconSwitchesTheShownOrTheLockedFlag)

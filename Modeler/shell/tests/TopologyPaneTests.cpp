@@ -1,6 +1,7 @@
 // The model pane: the tree of the document's model, its states, selection, commands and renames.
 #include "DocumentFixture.h"
 #include "IdArray.h"
+#include "KitModel.h"
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "DialogResponder.h"
@@ -12,6 +13,7 @@
 #include "Shell.h"
 #include "TopologyView.h"
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -176,6 +178,58 @@ TEST_F(TopologyPaneTest, StateIconsFollowVisibilityAndLockOfTheElementAndItsPare
         m_pane->RefreshStates();
         EXPECT_EQ(StateOf(BodyItem(body)), c.bodyIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
         EXPECT_EQ(StateOf(FirstShellItem(body)), c.shellIcon) << c.bodyVisible << c.shellVisible << c.shellLock;
+    }
+}
+
+TEST_F(TopologyPaneTest, ClearingAnEmptySelectionLeavesTheTreeAlone)
+{
+    const CId body(ELEM_BODY, 0, Model()->bodies.Elements().front()->number, 0, 0);
+    const struct {
+        const char* what;
+        bool selectFirst;
+        int refreshes;
+    } cases[] = {{"nothing selected", false, 0}, {"a stone selected", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.selectFirst) m_document->SelectElement(body);
+        const int before = m_pane->GetStateRefreshCount();
+        m_document->DeselectElements();
+        EXPECT_EQ(m_pane->GetStateRefreshCount() - before, c.refreshes);
+        EXPECT_FALSE(Tree().GetItemState(BodyItem(body.body), TVIS_SELECTED));
+    }
+}
+
+TEST_F(TopologyPaneTest, AnUpdateRefreshesTheTreeOnlyWhenWhatItShowsChanged)
+{
+    CBody* body = Model()->FindBody(AddStone(0));
+    ASSERT_NE(body, nullptr);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        int refreshes;
+    } cases[] = {
+        {"an update with nothing changed", [] {}, 0},
+        {"round data on an edge",
+         [&] {
+             int start = 0, end = 0;
+             rbEVertex(body->number, 1, &start, &end);
+             EXPECT_TRUE(m_document->ExecuteCommand(
+                 FormatString("#J{JID[%d,%d,1,%d]} #m{2} #r{5.000000} $spedrd6;", rbMCurrent(), body->number, start), 0,
+                 0));
+         },
+         0},
+        {"the body renamed", [&] { body->SetName("竿石"); }, 1},
+        {"the rename shown", [&] { EXPECT_EQ(Tree().GetItemText(BodyItem(body->number)), "竿石"); }, 0},
+        {"the body hidden", [&] { body->visible = 0; }, 1},
+        {"a stone made", [&] { m_document->ExecuteCommand("#c{Coord[0,0,500]} #l{10} #l{10} #l{10} $Block;", 0, 0); },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        const int before = m_pane->GetStateRefreshCount();
+        m_document->UpdateMirror(0);
+        EXPECT_EQ(m_pane->GetStateRefreshCount() - before, c.refreshes);
     }
 }
 

@@ -230,6 +230,7 @@ void CModelerView::OnDraw(CDC* pDC)
         }
     } else {
         DrawModel();
+        ++m_nPaints;
         if (app && app->GetActiveModelerView() == this && m_pViewport->GetDisplayMode() != kLiveRenderMode)
             DrawActiveFrame(pDC, TRUE);
     }
@@ -276,6 +277,13 @@ LRESULT CModelerView::OnRenderDoExecute(WPARAM, LPARAM)
 // ---- Camera and display ---------------------------------------------------------------------------------------
 
 void CModelerView::Redraw()
+{
+    if (!m_hWnd) return;
+    Invalidate(FALSE);
+    if (!CRepaintFold::IsFolding()) UpdateWindow();
+}
+
+void CModelerView::RedrawNow()
 {
     if (!m_hWnd) return;
     Invalidate(FALSE);

@@ -18,8 +18,11 @@
 #include "PackedImage.h"
 #include "View.h"
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CGLViewport;
 class CLwRender;
@@ -48,6 +51,55 @@ struct AutoRotation {
 // depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
 // half strength instead of black (option2), and the output size the image save command reads (1: twice the
 // view's width and height).
+// Lives while one event is handled: the views' repaints asked meanwhile only invalidate, and each view paints
+// once when the event loop runs again (a grab of the window paints what is pending first); the panes' refills
+// asked meanwhile run once, when the outermost fold ends.
+class CRepaintFold {
+public:
+    CRepaintFold() { ++s_depth; }
+    ~CRepaintFold()
+    {
+        if (--s_depth == 0 && std::uncaught_exceptions() == 0) RunPending();
+    }
+    CRepaintFold(const CRepaintFold&) = delete;
+    CRepaintFold& operator=(const CRepaintFold&) = delete;
+    static bool IsFolding() { return s_depth > 0; }
+    // The owner's work runs when the outermost fold ends, once however often it was asked (the last ask's work),
+    // or at once while no fold lives.
+    static void AtEnd(const void* owner, std::function<void()> work)
+    {
+        if (!IsFolding()) {
+            work();
+            return;
+        }
+        for (auto& [asker, pending] : Pending())
+            if (asker == owner) {
+                pending = std::move(work);
+                return;
+            }
+        Pending().emplace_back(owner, std::move(work));
+    }
+    // The owner's pending work is dropped (it goes).
+    static void Forget(const void* owner)
+    {
+        std::erase_if(Pending(), [owner](const auto& entry) { return entry.first == owner; });
+    }
+
+private:
+    static std::vector<std::pair<const void*, std::function<void()>>>& Pending()
+    {
+        static std::vector<std::pair<const void*, std::function<void()>>> s_pending;
+        return s_pending;
+    }
+    static void RunPending()
+    {
+        std::vector<std::pair<const void*, std::function<void()>>> due;
+        due.swap(Pending());
+        for (auto& entry : due) entry.second();
+    }
+    static inline int s_depth = 0;
+};
+
 struct ImageCaptureOptions {
     int style = 0;
     int option1 = 0;
@@ -73,8 +125,12 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
 
     // ---- camera and display (ModelerView.cpp)
-    // Repaints the whole view at once.
+    // Repaints the whole view at once; while a CRepaintFold lives, invalidates it for the one paint after the event.
     void Redraw();
+    // Repaints the whole view now, folding or not: a frame that must be on screen before the next step.
+    void RedrawNow();
+    // The times the view drew its model since it was made.
+    int GetPaintCount() const { return m_nPaints; }
     CCamera GetCamera() const;
     void SetCamera(const CCamera& camera);
     // The settings' default camera; in the work-plane view centred on the current work frame again.
@@ -247,6 +303,7 @@ private:
     CPoint m_anchor;
     CPoint m_current;
     int m_bInitialized = 0;
+    int m_nPaints = 0;
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the element a dragged layer is over, highlighted
