@@ -1,7 +1,9 @@
 #include "GLWindowContext.h"
 
 #include "Wnd.h"
+#include "WindowWidget.h"
 
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPointer>
@@ -36,6 +38,77 @@ protected:
 private:
     QPointer<QWidget> m_parent;
     QPointer<QWidget> m_container;
+};
+
+// The GL surface. The window system hands drags over it to the surface, not to the framework window under
+// it that takes its mouse input; they are handed on to that window, at its own points.
+class SurfaceWindow : public QWindow {
+public:
+    explicit SurfaceWindow(QWidget* owner) : m_owner(owner) {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            if (m_owner) return HandOn(*static_cast<QDropEvent*>(event));
+            break;
+        case QEvent::DragLeave:
+            if (m_owner) {
+                QDragLeaveEvent leave;
+                Deliver(leave);
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+        return QWindow::event(event);
+    }
+
+private:
+    bool HandOn(QDropEvent& drag)
+    {
+        const QPointF at = m_owner->mapFromGlobal(mapToGlobal(drag.position()));
+        const auto forward = [&](QDropEvent& handed) {
+            handed.ignore();
+            if (Deliver(handed) && handed.isAccepted()) {
+                drag.setDropAction(handed.dropAction());
+                drag.accept();
+            } else {
+                drag.ignore();
+            }
+            return true;
+        };
+        switch (drag.type()) {
+        case QEvent::DragEnter: {
+            QDragEnterEvent enter(at.toPoint(), drag.possibleActions(), drag.mimeData(), drag.buttons(),
+                                  drag.modifiers());
+            return forward(enter);
+        }
+        case QEvent::DragMove: {
+            QDragMoveEvent move(at.toPoint(), drag.possibleActions(), drag.mimeData(), drag.buttons(),
+                                drag.modifiers());
+            return forward(move);
+        }
+        default: {
+            QDropEvent drop(at, drag.possibleActions(), drag.mimeData(), drag.buttons(), drag.modifiers());
+            return forward(drop);
+        }
+        }
+    }
+
+    // Straight to the framework window's own handling: through Qt's delivery the drag would pass its
+    // window container, which hands drags to the surface again.
+    bool Deliver(QEvent& event)
+    {
+        AfxWindowSite* site = AfxSiteOf(AfxHandleOf(m_owner));
+        return site && AfxHandleWindowEvent(*site, m_owner, &event);
+    }
+
+    QPointer<QWidget> m_owner;
 };
 
 }  // namespace
@@ -100,10 +173,10 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
         m_surface->context.reset();
         return;
     }
-    auto* surfaceWindow = new QWindow;
+    QWidget* parent = WidgetOf(window);
+    auto* surfaceWindow = new SurfaceWindow(parent);
     surfaceWindow->setSurfaceType(QSurface::OpenGLSurface);
     surfaceWindow->setFormat(m_surface->context->format());
-    QWidget* parent = WidgetOf(window);
     QWidget* container = QWidget::createWindowContainer(surfaceWindow, parent);
     container->setGeometry(parent->rect());
     // Mouse and keys go to the framework window under the surface, moves of the mouse without a button too.
