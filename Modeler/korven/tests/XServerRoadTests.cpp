@@ -1,6 +1,7 @@
 // The program on a real display: started on a saved stone with Qt's X platform and a GLX window context,
 // driven by the X server's keyboard and pointer, its window's picture read from the X server as the screen
-// shows it. The stone is moved with the move command: its preview follows the pointer, the click puts it there.
+// shows it. The stone is moved with the move command: its preview follows the pointer, the click puts it there;
+// a colour pane's row dragged across the view's GL surface and let go on the stone colours it.
 // Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
 #include "StoneRoad.h"
 
@@ -166,6 +167,34 @@ Spot SpotOf(const XPicture& picture, Test test)
     return spot;
 }
 
+// The screen as the X server holds it, and the stone's shaded faces on the view's background in it; true
+// once more than 2000 face pixels are seen.
+struct StoneSeen {
+    XPicture picture;
+    Colour background{};
+    Spot stone;
+};
+bool SeeStone(const std::string& keep, StoneSeen& seen)
+{
+    const std::optional<XPicture> picture = ReadWindow("root", keep);
+    if (!picture) return false;
+    seen.picture = *picture;
+    seen.background = seen.picture.At(seen.picture.width * 4 / 5, seen.picture.height * 4 / 5);
+    seen.stone = SpotOf(seen.picture, [&](int x, int y) { return IsFace(seen.picture, x, y, seen.background); });
+    return seen.stone.count > 2000;
+}
+
+constexpr const char* kStoneTitle = "^Kiravel - \\[stone\\.wjl\\]$";
+
+// The program's settings and data folders under the run's own folder, on the X display with GLX.
+std::map<std::string, std::string> DisplaySettings(const std::filesystem::path& run)
+{
+    return {{"QT_QPA_PLATFORM", "xcb"},
+            {"QT_XCB_GL_INTEGRATION", "xcb_glx"},
+            {"XDG_CONFIG_HOME", (run / "config").string()},
+            {"XDG_DATA_HOME", (run / "data").string()}};
+}
+
 class XServerRoad : public StoneRoad {
 protected:
     void SetUp() override
@@ -238,30 +267,18 @@ TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
         std::ofstream(user / "korven.cfg") << "[System]\nSimulation=" << simulation << "\n";
         const auto keep = [&](const char* name) { return (run / name).string(); };
 
-        DisplayedProgram program({{"QT_QPA_PLATFORM", "xcb"},
-                                  {"QT_XCB_GL_INTEGRATION", "xcb_glx"},
-                                  {"XDG_CONFIG_HOME", (run / "config").string()},
-                                  {"XDG_DATA_HOME", (run / "data").string()}},
-                                 path);
+        DisplayedProgram program(DisplaySettings(run), path);
         ASSERT_GT(program.Pid(), 0);
-        constexpr const char* kTitle = "^Kiravel - \\[stone\\.wjl\\]$";
-        ASSERT_TRUE(WaitFor(40, [&] { return !ShownWindows(program.Pid(), kTitle).empty(); }))
+        ASSERT_TRUE(WaitFor(40, [&] { return !ShownWindows(program.Pid(), kStoneTitle).empty(); }))
             << "the program's main window is shown";
 
-        // The screen as the X server holds it: the stone shaded on the view's background once the view has
-        // drawn. It opens filling the view; the wheel turned towards the user zooms out, leaving room to the
-        // right.
-        XPicture before;
-        Colour background{};
-        Spot stone;
-        const auto readStone = [&] {
-            const std::optional<XPicture> picture = ReadWindow("root", keep("before.png"));
-            if (!picture) return false;
-            before = *picture;
-            background = before.At(before.width * 4 / 5, before.height * 4 / 5);
-            stone = SpotOf(before, [&](int x, int y) { return IsFace(before, x, y, background); });
-            return stone.count > 2000;
-        };
+        // The stone shaded on the view's background once the view has drawn. It opens filling the view; the
+        // wheel turned towards the user zooms out, leaving room to the right.
+        StoneSeen seen;
+        const XPicture& before = seen.picture;
+        const Colour& background = seen.background;
+        const Spot& stone = seen.stone;
+        const auto readStone = [&] { return SeeStone(keep("before.png"), seen); };
         ASSERT_TRUE(WaitFor(30, readStone)) << "the saved stone is seen shaded in " << keep("before.png");
         const int opened = stone.count;
         ASSERT_TRUE(MoveTo(int(stone.x), int(stone.y)));
@@ -340,6 +357,72 @@ TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
         EXPECT_LT(left.count, SpotOf(before, stood).count / 20) << "where the stone stood its faces are gone";
         EXPECT_TRUE(program.Running());
     }
+}
+
+TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
+{
+    ASSERT_GT(AddStone(0), 0);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    const std::string path = PathOf("stone.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    const std::filesystem::path run = m_root / "drop";
+    std::filesystem::create_directories(run);
+    const auto keep = [&](const char* name) { return (run / name).string(); };
+
+    DisplayedProgram program(DisplaySettings(run), path);
+    ASSERT_GT(program.Pid(), 0);
+    std::vector<Shown> main;
+    ASSERT_TRUE(WaitFor(40, [&] { return !(main = ShownWindows(program.Pid(), kStoneTitle)).empty(); }))
+        << "the program's main window is shown";
+    StoneSeen before;
+    ASSERT_TRUE(WaitFor(30, [&] { return SeeStone(keep("before.png"), before); }))
+        << "the saved stone is seen shaded in " << keep("before.png");
+    main = ShownWindows(program.Pid(), kStoneTitle);   // where the window is now, not where it was first shown
+    ASSERT_FALSE(main.empty());
+
+    // The workspace's colour tab, the third at the foot of the docked pane, shows the layers with their
+    // colours: the red one's swatch. The tab is clicked until the pane shows (the first click can come
+    // before the tab bar takes input).
+    Spot swatch;
+    ASSERT_TRUE(WaitFor(20, [&] {
+        if (!Click(int(main[0].x) + 175, int(main[0].y + main[0].height) - 66)) return false;
+        const std::optional<XPicture> picture = ReadWindow("root", keep("pane.png"));
+        if (!picture) return false;
+        swatch = Spot{};
+        for (int y = 0; y < picture->height; ++y)
+            for (int x = 0; x < picture->width / 6; ++x)
+                if (picture->At(x, y) == Colour{255, 0, 0}) {
+                    ++swatch.count;
+                    swatch.x += x;
+                    swatch.y += y;
+                }
+        if (swatch.count) {
+            swatch.x /= swatch.count;
+            swatch.y /= swatch.count;
+        }
+        return swatch.count > 20;
+    })) << "the red layer's row is seen in " << keep("pane.png") << " (window " << main[0].x << "," << main[0].y << " " << main[0].width << "x" << main[0].height << ")";
+
+    // The row pressed, dragged over the view and let go on the stone: the drag crosses the view's GL surface.
+    ASSERT_TRUE(MoveTo(int(swatch.x) + 50, int(swatch.y)));
+    ASSERT_TRUE(Succeeds({"xdotool", "mousedown", "1"}));
+    for (int step = 1; step <= 6; ++step) {
+        const double t = step / 6.0;
+        ASSERT_TRUE(MoveTo(int(swatch.x + 50 + (before.stone.x - swatch.x - 50) * t),
+                           int(swatch.y + (before.stone.y - swatch.y) * t)));
+    }
+    ASSERT_TRUE(Succeeds({"xdotool", "mouseup", "1"}));
+    int red = 0;
+    ASSERT_TRUE(WaitFor(20, [&] {
+        const std::optional<XPicture> picture = ReadWindow("root", keep("dropped.png"));
+        if (!picture || picture->width != before.picture.width) return false;
+        red = SpotOf(*picture, [&](int x, int y) {
+                  const Colour c = picture->At(x, y);
+                  return IsFace(before.picture, x, y, before.background) && c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b;
+              }).count;
+        return red > before.stone.count / 2;
+    })) << "the stone's faces are red in " << keep("dropped.png") << " (" << red << " of " << before.stone.count << ")";
+    EXPECT_TRUE(program.Running());
 }
 
 }  // namespace
