@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -305,6 +306,8 @@ void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at)
     auto* icons = report->findChild<QListView*>();
     QWidget* rows = icons && !icons->isHidden() ? icons->viewport() : report->viewport();
     const QPoint local(at.x, at.y);
+    // The user's mouse is where it clicks: handlers that ask for the cursor find it there.
+    QCursor::setPos(rows->mapToGlobal(local));
     if (std::optional<QMouseEvent> event = MouseEventOf(message, local, rows->mapToGlobal(local)))
         QApplication::sendEvent(rows, &*event);
 }

@@ -79,7 +79,8 @@ private:
 // The user's pick of a combo box's or list's row, for a control outside a dialog run too (a toolbar's box).
 void AfxUserChoose(CWnd& control, int index);
 // A mouse message at a point of a list control's rows (the coordinates GetItemRect answers), in the
-// view the list shows (icons or report), as the window system delivers it.
+// view the list shows (icons or report), as the window system delivers it; a tree control's rows take it
+// too. The cursor moves to the point first.
 void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at);
 
 class CDialogResponder {

@@ -58,21 +58,53 @@ HistoryNode* parentOfCurrent(Model& model)
     return parent;
 }
 
+// The step's own undo target when it has one (the redo there comes back), else its parent.
 Outcome undo(WordCall& call)
 {
-    return onTree([&](Model& model) { return moveTo(call, model, parentOfCurrent(model)); });
+    return onTree([&](Model& model) {
+        HistoryTree& history = model.history;
+        if (history.undoFrom && history.undoFrom == history.current && history.undoTo) {
+            HistoryNode* target = history.undoTo;
+            history.redoFrom = target;
+            history.redoTo = history.current;
+            history.undoFrom = history.undoTo = nullptr;
+            return moveTo(call, model, target);
+        }
+        return moveTo(call, model, parentOfCurrent(model));
+    });
 }
 
-// The latest child: the step made last from here.
+// Back where the last undo jumped from; else the latest child: the step made last from here.
 Outcome redo(WordCall& call)
 {
     return onTree([&](Model& model) {
+        HistoryTree& history = model.history;
+        if (history.redoFrom && history.redoFrom == history.current && history.redoTo) {
+            HistoryNode* target = history.redoTo;
+            history.undoFrom = target;
+            history.undoTo = history.current;
+            history.redoFrom = history.redoTo = nullptr;
+            return moveTo(call, model, target);
+        }
         const auto& children = model.history.current->children;
         if (children.empty()) {
             raiseError(kErrRedoAtLeaf);
             return Outcome::Failed;
         }
         return moveTo(call, model, children.back());
+    });
+}
+
+// The current step's undo goes to the node instead of its parent.
+Outcome undoTo(WordCall& call)
+{
+    return onTree([&](Model& model) {
+        HistoryNode* node = nodeOf(call.input(0));
+        if (!node)
+            return Outcome::Failed;
+        model.history.undoFrom = model.history.current;
+        model.history.undoTo = node;
+        return Outcome::Done;
     });
 }
 
@@ -137,6 +169,7 @@ void registerHistoryWords(Interpreter& interpreter)
     interpreter.define("$goto <node>", gotoNode, kRefusedInPartPrograms);
     interpreter.define("$undo", undo, kRefusedInPartPrograms);
     interpreter.define("$redo", redo, kRefusedInPartPrograms);
+    interpreter.define("$undoto <node>", undoTo, kRefusedInPartPrograms);
     interpreter.define("$prune <node> <mode[moderange=0_0]>", prune, kRefusedInPartPrograms);
     interpreter.define("$cancel", cancel, kRefusedInPartPrograms);
     interpreter.define("$retract <node>", [](WordCall& call) { return setRetracted(call, true); });
