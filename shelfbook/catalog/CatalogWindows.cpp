@@ -50,9 +50,11 @@ void CShelfbook::ShowShelfbook(int show)
     }
     if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->ShowWindow(SW_HIDE);
     if (!frame || !HasWindow(m_wndBar)) return;
-    // Docked before it shows: the layout that showing it runs never finds it floating.
-    frame->DockControlBar(&m_wndBar, m_nDockBarID);
+    // Shown while it still floats, then docked: the layout that showing runs must not take it for dragged off.
+    m_bRedocking = TRUE;
     frame->ShowControlBar(&m_wndBar, show, TRUE);
+    frame->DockControlBar(&m_wndBar, m_nDockBarID);
+    m_bRedocking = FALSE;
 }
 
 int CShelfbook::IsShowShelfbook() const
@@ -63,7 +65,7 @@ int CShelfbook::IsShowShelfbook() const
 
 int CShelfbook::IsFloating() const
 {
-    if (!HasWindow(m_wndBar) || !(m_wndBar.GetStyle() & WS_VISIBLE)) return 0;
+    if (m_bRedocking || !HasWindow(m_wndBar) || !(m_wndBar.GetStyle() & WS_VISIBLE)) return 0;
     return m_wndBar.IsFloating() ? 1 : 0;
 }
 

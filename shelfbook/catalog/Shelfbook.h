@@ -72,7 +72,7 @@ public:
     void ShowShelfbook(int show);
     // Whether the window of the current presentation is shown.
     int IsShowShelfbook() const;
-    // 1 when the bar is shown and floats.
+    // 1 when the bar is shown and floats (never while ShowShelfbook puts it back into its dock).
     int IsFloating() const;
     // Keeps the dock bar the bar sits in (a side, not floating) for ShowShelfbook.
     void StoreDockBarID();
@@ -186,6 +186,7 @@ public:
     CSize m_sizeFloat{200, 200};
     int m_nTreeWide = 160;
     UINT m_nDockBarID = 0xE81E;
+    BOOL m_bRedocking = FALSE;
 
 private:
     void SendToFrame(UINT message);

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kFrameId = 761;
 
 // A frame that notes the catalogue's messages.
 class HostFrame : public CBCGMDIFrameWnd {
@@ -44,32 +43,8 @@ std::string ColourBitmap(int size, BYTE red, BYTE green, BYTE blue)
     return std::string(file.begin(), file.end());
 }
 
-class CatalogBarTest : public ShelfbookTest {
+class CatalogBarTest : public HostedCatalogTest<HostFrame> {
 protected:
-    void SetUp() override
-    {
-        ShelfbookTest::SetUp();
-        m_root = m_folder / "部品";
-        fs::create_directories(m_root);
-        m_frame = new HostFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(kFrameId));
-        m_app->m_pMainWnd = m_frame;
-        m_frame->EnableDocking(CBRS_ALIGN_ANY);
-        m_frame->MoveWindow(0, 0, 900, 600);
-        m_frame->ShowWindow(SW_SHOW);
-        m_catalogue = std::make_unique<CShelfbook>();
-        m_catalogue->SetRootPath(m_root.string().c_str());
-        m_catalogue->AddExtension(".WJF", 0);
-        m_catalogue->AddExtension(".WJP", 1);
-    }
-    void TearDown() override
-    {
-        m_app->m_pMainWnd->DestroyWindow();
-        m_app->m_pMainWnd = nullptr;
-        AfxDestroyPendingWindows();
-        m_catalogue.reset();
-        ShelfbookTest::TearDown();
-    }
     std::vector<CString> Labels() const
     {
         std::vector<CString> labels;
@@ -82,10 +57,6 @@ protected:
         return dynamic_cast<CShelfbookView*>(
             m_catalogue->m_wndBar.GetView(m_catalogue->m_wndBar.FindViewIndex(folder.string().c_str())));
     }
-
-    fs::path m_root;
-    HostFrame* m_frame = nullptr;
-    std::unique_ptr<CShelfbook> m_catalogue;
 };
 
 TEST_F(CatalogBarTest, AnEmptyRootMakesNoTab)
@@ -493,10 +464,7 @@ TEST_F(CatalogBarTest, APartDraggedOutOfItsListOffersItsPath)
         const int row = list.GetNextItem(-1, LVNI_SELECTED);
         CRect rect;
         ASSERT_TRUE(list.GetItemRect(row, &rect, LVIR_BOUNDS));
-        const CPoint from((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        AfxUserMouseOnRows(list, WM_LBUTTONDOWN, from);
-        AfxUserMouseOnRows(list, WM_MOUSEMOVE, CPoint(from.x + 40, from.y + 40));
-        AfxUserMouseOnRows(list, WM_LBUTTONUP, CPoint(from.x + 40, from.y + 40));
+        AfxUserDragRow(list, CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
         if (c.offered) {
             ASSERT_EQ(offered.size(), 1u);
             EXPECT_EQ(offered[0], std::vector<CString>{(folder.string() + "/" + c.row + ".wjf").c_str()});

@@ -16,34 +16,8 @@
 
 namespace {
 
-constexpr UINT kFrameId = 761;
-
-class CatalogFrameTest : public ShelfbookTest {
+class CatalogFrameTest : public HostedCatalogTest<CBCGMDIFrameWnd> {
 protected:
-    void SetUp() override
-    {
-        ShelfbookTest::SetUp();
-        m_root = m_folder / "部品";
-        fs::create_directories(m_root);
-        m_frame = new CBCGMDIFrameWnd;
-        ASSERT_TRUE(m_frame->LoadFrame(kFrameId));
-        m_app->m_pMainWnd = m_frame;
-        m_frame->EnableDocking(CBRS_ALIGN_ANY);
-        m_frame->MoveWindow(0, 0, 900, 600);
-        m_frame->ShowWindow(SW_SHOW);
-        m_catalogue = std::make_unique<CShelfbook>();
-        m_catalogue->SetRootPath(m_root.string().c_str());
-        m_catalogue->AddExtension(".WJF", 0);
-    }
-    void TearDown() override
-    {
-        m_app->m_pMainWnd->DestroyWindow();
-        m_app->m_pMainWnd = nullptr;
-        AfxDestroyPendingWindows();
-        m_catalogue.reset();
-        ShelfbookTest::TearDown();
-    }
-
     void Create()
     {
         ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
@@ -83,9 +57,6 @@ protected:
         AfxDeliverPostedMessages();
     }
 
-    fs::path m_root;
-    CBCGMDIFrameWnd* m_frame = nullptr;
-    std::unique_ptr<CShelfbook> m_catalogue;
     CPartsCatalogTree* m_tree = nullptr;
 };
 

@@ -66,15 +66,12 @@ protected:
         m_document->QueryModelGeometry(CId(2, rbMCurrent(), body, 0, 0), box.data(), 1);
         return box;
     }
-    // A left-button press moved far enough to start the drag of the row under it.
-    static void DragRow(CListCtrl& list, int row)
+    // The middle of the row.
+    static CPoint RowMiddle(CListCtrl& list, int row)
     {
         CRect rect;
-        ASSERT_TRUE(list.GetItemRect(row, &rect, LVIR_BOUNDS));
-        const CPoint from((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        AfxUserMouseOnRows(list, WM_LBUTTONDOWN, from);
-        AfxUserMouseOnRows(list, WM_MOUSEMOVE, CPoint(from.x + 40, from.y + 40));
-        AfxUserMouseOnRows(list, WM_LBUTTONUP, CPoint(from.x + 40, from.y + 40));
+        EXPECT_TRUE(list.GetItemRect(row, &rect, LVIR_BOUNDS));
+        return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
     }
 
     int m_filter = 0;
@@ -158,9 +155,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
             EXPECT_EQ(d.Text(IDOK), "配  置");
             d.Click(IDOK);
         });
-        CRect rect;
-        ASSERT_TRUE(rows.GetItemRect(0, &rect, LVIR_BOUNDS));
-        const CPoint at((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        const CPoint at = RowMiddle(rows, 0);
         for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
             AfxUserMouseOnRows(rows, message, at);
         Pump();
@@ -191,7 +186,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
         offered.push_back(data);
         return DROPEFFECT_COPY;
     });
-    DragRow(rows, 0);
+    AfxUserDragRow(rows, RowMiddle(rows, 0));
     AfxSetDragCatcher({});
     ASSERT_EQ(offered.size(), 1u);
     const std::vector<int> beforeDrop = Bodies();

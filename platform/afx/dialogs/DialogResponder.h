@@ -82,6 +82,9 @@ void AfxUserChoose(CWnd& control, int index);
 // view the list shows (icons or report), as the window system delivers it; a tree control's rows take it
 // too. The cursor moves to the point first.
 void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at);
+// The user's drag of the row under the point: the left button pressed there, moved well past the drag distance
+// and let go.
+void AfxUserDragRow(CWnd& list, POINT from);
 
 class CDialogResponder {
 public:

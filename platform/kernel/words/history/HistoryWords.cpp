@@ -58,18 +58,27 @@ HistoryNode* parentOfCurrent(Model& model)
     return parent;
 }
 
+// The jump (from, to) when it starts at the current node: it is used up and the jump back (backFrom, backTo) set;
+// null when there is none.
+HistoryNode* takeJump(HistoryTree& history, HistoryNode*& from, HistoryNode*& to, HistoryNode*& backFrom,
+                      HistoryNode*& backTo)
+{
+    if (!from || from != history.current || !to)
+        return nullptr;
+    HistoryNode* target = to;
+    backFrom = target;
+    backTo = history.current;
+    from = to = nullptr;
+    return target;
+}
+
 // The step's own undo target when it has one (the redo there comes back), else its parent.
 Outcome undo(WordCall& call)
 {
     return onTree([&](Model& model) {
-        HistoryTree& history = model.history;
-        if (history.undoFrom && history.undoFrom == history.current && history.undoTo) {
-            HistoryNode* target = history.undoTo;
-            history.redoFrom = target;
-            history.redoTo = history.current;
-            history.undoFrom = history.undoTo = nullptr;
+        HistoryTree& h = model.history;
+        if (HistoryNode* target = takeJump(h, h.undoFrom, h.undoTo, h.redoFrom, h.redoTo))
             return moveTo(call, model, target);
-        }
         return moveTo(call, model, parentOfCurrent(model));
     });
 }
@@ -78,14 +87,9 @@ Outcome undo(WordCall& call)
 Outcome redo(WordCall& call)
 {
     return onTree([&](Model& model) {
-        HistoryTree& history = model.history;
-        if (history.redoFrom && history.redoFrom == history.current && history.redoTo) {
-            HistoryNode* target = history.redoTo;
-            history.undoFrom = target;
-            history.undoTo = history.current;
-            history.redoFrom = history.redoTo = nullptr;
+        HistoryTree& h = model.history;
+        if (HistoryNode* target = takeJump(h, h.redoFrom, h.redoTo, h.undoFrom, h.undoTo))
             return moveTo(call, model, target);
-        }
         const auto& children = model.history.current->children;
         if (children.empty()) {
             raiseError(kErrRedoAtLeaf);
