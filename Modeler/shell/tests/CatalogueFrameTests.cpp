@@ -82,6 +82,7 @@ TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
     m_shelfbook.ShowShelfbook(TRUE);
     ASSERT_EQ(m_shelfbook.IsCatalogMode(), 0);
     ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    const CSize docked = m_shelfbook.m_wndBar.m_szHorz;
     frame->FloatControlBar(&m_shelfbook.m_wndBar, CPoint(300, 200));
     frame->RecalcLayout();
     EXPECT_EQ(m_shelfbook.IsCatalogMode(), 1);
@@ -95,6 +96,10 @@ TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
     EXPECT_EQ(texts, (std::vector<CString>{"最近使った部品", "部品カタログ", "ごみ箱"}));
 
     m_shelfbook.m_pCatalogFrame->SendMessage(WM_NCLBUTTONDBLCLK, 2, 0);
+    AfxPumpMessage();
+    CRect bar;
+    m_shelfbook.m_wndBar.GetWindowRect(&bar);
+    EXPECT_EQ(bar.Height(), docked.cy) << "back at the height it had in its dock";
     EXPECT_EQ(m_shelfbook.IsCatalogMode(), 0);
     EXPECT_TRUE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
     EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
