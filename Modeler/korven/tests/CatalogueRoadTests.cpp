@@ -43,23 +43,6 @@ protected:
         StoneRoad::TearDown();
     }
 
-    // The live bodies, and those made since.
-    static std::vector<int> Bodies()
-    {
-        std::vector<int> bodies;
-        int count = 0;
-        rbMBodyNumber(rbMCurrent(), &count);
-        for (int b = 1; b <= count; ++b)
-            if (rbBInStatus(b) == 1) bodies.push_back(b);
-        return bodies;
-    }
-    static std::vector<int> MadeSince(const std::vector<int>& before)
-    {
-        std::vector<int> made;
-        for (int b : Bodies())
-            if (std::find(before.begin(), before.end(), b) == before.end()) made.push_back(b);
-        return made;
-    }
     std::array<double, 6> Box(int body) const
     {
         std::array<double, 6> box{};
@@ -148,7 +131,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
     // A double click starts the placement; its panel's OK, then a click in the view puts the stone there.
     m_view->FitToModel();
     Pump();
-    const std::vector<int> before = Bodies();
+    const std::vector<int> before = LiveBodies();
     {
         CDialogResponder responder;
         responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) {
@@ -164,7 +147,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
     ASSERT_EQ(CCommandManager::GetCurrentId(), kPlaceCommand);
     ZoomOutUntilSeen({CCoord(1500, 0, 0), CCoord(-1500, 0, 0)});
     ClickOn(CCoord(1500, 0, 0));
-    std::vector<int> made = MadeSince(before);
+    std::vector<int> made = BodiesMadeSince(before);
     ASSERT_EQ(made.size(), 1u);
     std::array<double, 6> box = Box(made[0]);
     // The point under the clicked pixel: within a pixel's width of the model point.
@@ -189,13 +172,13 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
     AfxUserDragRow(rows, RowMiddle(rows, 0));
     AfxSetDragCatcher({});
     ASSERT_EQ(offered.size(), 1u);
-    const std::vector<int> beforeDrop = Bodies();
+    const std::vector<int> beforeDrop = LiveBodies();
     const CPoint drop = m_view->GetViewport()->ModelToScreen(CCoord(-1500, 0, 0));
     EXPECT_NE(m_view->OnDragEnter(&offered[0], 0, drop), DROPEFFECT_NONE);
     EXPECT_NE(m_view->OnDragOver(&offered[0], 0, drop), DROPEFFECT_NONE);
     EXPECT_TRUE(m_view->OnDrop(&offered[0], DROPEFFECT_COPY, drop));
     Pump();
-    made = MadeSince(beforeDrop);
+    made = BodiesMadeSince(beforeDrop);
     ASSERT_EQ(made.size(), 1u);
     box = Box(made[0]);
     EXPECT_NEAR((box[0] + box[3]) / 2, -1500, pixel);
