@@ -267,11 +267,16 @@ CPoint CMultiTreeCtrl::ScrolledDistance() const
     return CPoint(scroll.cx, scroll.cy * line);
 }
 
+CPoint CMultiTreeCtrl::RectangleStart() const
+{
+    const CPoint scrolled = ScrolledDistance();
+    return CPoint(m_rubber.start.x - scrolled.x, m_rubber.start.y - scrolled.y);
+}
+
 CRect CMultiTreeCtrl::GetSelectionRectangle() const
 {
     if (!m_rubber.button || !m_rubber.drawn) return CRect(0, 0, 0, 0);
-    const CPoint scrolled = ScrolledDistance();
-    const CPoint start(m_rubber.start.x - scrolled.x, m_rubber.start.y - scrolled.y);
+    const CPoint start = RectangleStart();
     CRect rect(std::min(start.x, m_rubber.end.x), std::min(start.y, m_rubber.end.y),
                std::max(start.x, m_rubber.end.x), std::max(start.y, m_rubber.end.y));
     return rect;
@@ -294,8 +299,7 @@ void CMultiTreeCtrl::BeginRectangle(UINT button, UINT nFlags, CPoint point)
 
 void CMultiTreeCtrl::MoveRectangle(CPoint point)
 {
-    const CPoint scrolled = ScrolledDistance();
-    const CPoint start(m_rubber.start.x - scrolled.x, m_rubber.start.y - scrolled.y);
+    const CPoint start = RectangleStart();
     if (!m_rubber.drawn && std::abs(point.x - start.x) <= kDragDistance && std::abs(point.y - start.y) <= kDragDistance)
         return;
     const BOOL control = (m_rubber.flags & MK_CONTROL) != 0;

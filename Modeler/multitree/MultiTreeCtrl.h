@@ -101,6 +101,8 @@ private:
     void MoveRectangle(CPoint point);
     void EndRectangle(BOOL bCancelled);
     CPoint ScrolledDistance() const;
+    // Where the selection rectangle began, in client coordinates as the tree is scrolled now.
+    CPoint RectangleStart() const;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -42,7 +42,8 @@ BOOL CSizingControlBar::Create(CWnd* pParentWnd, CSize sizeHorz, CSize sizeVert,
 
 CSize CSizingControlBar::CalcFixedLayout(BOOL, BOOL bHorz)
 {
-    if (IsFloating() || (GetBarStyle() & CBRS_FLOATING)) return m_szFloat;
+    // The style says where the bar goes: docking a floating bar clears it first, so it docks at its docked size.
+    if (GetBarStyle() & CBRS_FLOATING) return m_szFloat;
     return bHorz ? m_szHorz : m_szVert;
 }
 

@@ -26,6 +26,7 @@ public:
     void SetClientChild(CWnd* pChild) { m_pClientChild = pChild; }
     CWnd* GetClientChild() const { return m_pClientChild; }
 
+    // The size for where the bar goes by its style: floating (CBRS_FLOATING) or docked across or along a side.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
     // The client area inside the bar's window rectangle (0, 0, width, height).
     virtual void CalcClientRect(CRect& rect) const;

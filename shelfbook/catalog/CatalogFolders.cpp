@@ -3,6 +3,7 @@
 #include "FolderEntries.h"
 #include "Helper.h"
 #include "MessageService.h"
+#include "NameDialogs.h"
 #include "SelFolderDialog.h"
 #include "Shelfbook.h"
 
@@ -101,4 +102,27 @@ void CShelfbook::AppendFolder()
         UpdateFolder(target);
     else
         AddFolder(target);
+}
+
+void CShelfbook::RenameFolder(const CString& folder)
+{
+    const CString old = WithoutTrailingSeparators(folder);
+    CString drive, directory, name, extension;
+    SplitPath(old.c_str(), &drive, &directory, &name, &extension);
+    shelfbook::CDlgRename dialog;
+    dialog.m_strName = name + extension;
+    if (shelfbook::RunShelfbookDialog(dialog) != IDOK || dialog.m_strNewName.IsEmpty()) return;
+    const CString renamed = WithoutTrailingSeparators(drive + directory) + "/" + dialog.m_strNewName;
+    if (renamed.CompareNoCase(ToSlashPath(old.c_str()).c_str()) == 0) return;
+    if (PathExists(renamed.c_str())) {
+        AfxMessageBox("既に同じ名前のフォルダが存在しています。", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    ClearReadOnly(old.c_str());
+    if (!MoveFileOrFolder(old.c_str(), renamed.c_str())) {
+        AfxMessageBox("名前の変更に失敗しました。", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    RemoveFolder(old, 1);
+    AddFolder(renamed);
 }

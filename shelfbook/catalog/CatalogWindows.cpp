@@ -1,8 +1,11 @@
-// CShelfbook: the docked presentation, one tab a folder.
+// CShelfbook: the two presentations, the docking bar with one tab a folder and the catalogue frame with one
+// node a folder; each folder operation reaches both.
 #include "FolderEntries.h"
 #include "FrameWnd.h"
 #include "Helper.h"
 #include "MessageService.h"
+#include "PartsCatalogFrame.h"
+#include "PartsCatalogTree.h"
 #include "Shelfbook.h"
 #include "ShelfbookView.h"
 
@@ -11,6 +14,8 @@ namespace {
 constexpr const char* kCaption = "パーツブラウザ";
 
 bool HasWindow(const CWnd& window) { return window.m_hWnd != nullptr; }
+
+bool HasWindow(const CWnd* window) { return window && window->m_hWnd != nullptr; }
 
 }  // namespace
 
@@ -26,25 +31,48 @@ int CShelfbook::Create(CFrameWnd* frame, UINT barID, UINT dockBarID)
         m_wndBar.SetWindowText(kCaption);
     }
     ReadSettingProfile();
-    if (m_strRootPath.IsEmpty()) return made;
+    const BOOL framed = m_pCatalogFrame && !HasWindow(m_pCatalogFrame) && m_pCatalogFrame->CreateCatalogWindow(frame);
+    if (m_strRootPath.IsEmpty()) return made || framed;
     AddRecentFolder();
     for (const FolderEntry& entry : ListFolder(m_strRootPath.c_str()))
         if (entry.folder) AddFolder(m_strRootPath + entry.name);
     AddGomibakoFolder();
-    return made;
+    return made || framed;
 }
 
 void CShelfbook::ShowShelfbook(int show)
 {
     auto* frame = dynamic_cast<CFrameWnd*>(m_pFrame);
+    if (m_bCatalogMode) {
+        if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->ShowWindow(show ? SW_SHOW : SW_HIDE);
+        if (frame && HasWindow(m_wndBar)) frame->ShowControlBar(&m_wndBar, FALSE, TRUE);
+        return;
+    }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->ShowWindow(SW_HIDE);
     if (!frame || !HasWindow(m_wndBar)) return;
+    // Shown while it still floats, then docked: the layout that showing runs must not take it for dragged off.
+    m_bRedocking = TRUE;
     frame->ShowControlBar(&m_wndBar, show, TRUE);
     frame->DockControlBar(&m_wndBar, m_nDockBarID);
+    m_bRedocking = FALSE;
 }
 
 int CShelfbook::IsShowShelfbook() const
 {
+    if (m_bCatalogMode) return HasWindow(m_pCatalogFrame) && (m_pCatalogFrame->GetStyle() & WS_VISIBLE) ? 1 : 0;
     return HasWindow(m_wndBar) && (m_wndBar.GetStyle() & WS_VISIBLE) ? 1 : 0;
+}
+
+int CShelfbook::IsFloating() const
+{
+    if (m_bRedocking || !HasWindow(m_wndBar) || !(m_wndBar.GetStyle() & WS_VISIBLE)) return 0;
+    return m_wndBar.IsFloating() ? 1 : 0;
+}
+
+void CShelfbook::StoreDockBarID()
+{
+    const UINT id = HasWindow(m_wndBar) ? m_wndBar.GetDockBarID() : 0;
+    if (id >= AFX_IDW_DOCKBAR_TOP && id <= AFX_IDW_DOCKBAR_BOTTOM) m_nDockBarID = id;
 }
 
 void CShelfbook::GetBarSize(CSize& horz, CSize& vert, CSize& floating) const
@@ -66,6 +94,7 @@ int CShelfbook::AddFolder(const CString& folder)
                                            GetSysColor(COLOR_BTNFACE));
         if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) view->SetPath(path);
     }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->AddFolder(path);
     return 1;
 }
 
@@ -76,6 +105,7 @@ int CShelfbook::AddRecentFolder()
                                            GetSysColor(COLOR_BTNFACE));
         if (auto* view = dynamic_cast<CShelfbookView*>(m_wndBar.GetView(index))) view->m_bRecent = TRUE;
     }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->AddRecentFolder();
     return 1;
 }
 
@@ -92,6 +122,7 @@ int CShelfbook::AddGomibakoFolder()
             view->m_bTrash = TRUE;
         }
     }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->AddTrashFolder(trash);
     return 1;
 }
 
@@ -102,6 +133,11 @@ int CShelfbook::UpdateFolder(const CString& folder)
         view->ResetImages();
         view->LoadItems();
     }
+    if (HasWindow(m_pCatalogFrame))
+        if (CShelfbookView* view = m_pCatalogFrame->FindView(WithoutTrailingSeparators(folder))) {
+            view->ResetImages();
+            view->LoadItems();
+        }
     return 1;
 }
 
@@ -116,12 +152,18 @@ int CShelfbook::CreateRecentList()
         m_wndBar.m_pRecentView->Clear();
         for (const CString& path : m_listRecent) m_wndBar.m_pRecentView->AddRecentItem(path);
     }
+    if (HasWindow(m_pCatalogFrame))
+        if (CShelfbookView* recent = m_pCatalogFrame->GetRecentView()) {
+            recent->Clear();
+            for (const CString& path : m_listRecent) recent->AddRecentItem(path);
+        }
     return 1;
 }
 
 void CShelfbook::SelectItem(const CString& file)
 {
     if (!PathExists(file.c_str())) return;
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->SelectItem(file);
     CString drive, folder, name, extension;
     SplitPath(file.c_str(), &drive, &folder, &name, &extension);
     const int index = m_wndBar.FindViewIndex(drive + folder);
@@ -154,6 +196,7 @@ void CShelfbook::SetIconType(int type)
         }
     if (auto* active = dynamic_cast<CShelfbookView*>(m_wndBar.GetActiveView()); active && !active->m_bRecent)
         active->Reload();
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->ResetImages();
     CreateRecentList();
 }
 
@@ -166,6 +209,7 @@ void CShelfbook::SetSortType(int type)
             view->m_nSortType = type;
             view->Sort();
         }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->SetSortType(type);
 }
 
 int CShelfbook::RemoveFolder(const CString& folder, int silent)
@@ -189,5 +233,6 @@ int CShelfbook::RemoveFolder(const CString& folder, int silent)
         }
         ++index;
     }
+    if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->RemoveMissingFolders();
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "Shelfbook.h"
 
+#include "PartsCatalogFrame.h"
 #include "WinMessages.h"
 #include "Wnd.h"
 
@@ -26,11 +27,21 @@ CShelfbook::CShelfbook()
 {
     AddExtension(".Q3F", 0);
     AddExtension(".Q3P", 1);
+    m_pCatalogFrame = new CPartsCatalogFrame(this);
     g_pcShelfbook = this;
 }
 
 CShelfbook::~CShelfbook()
 {
+    // A frame whose window is made deletes itself with its window.
+    if (m_pCatalogFrame) {
+        CPartsCatalogFrame* frame = m_pCatalogFrame;
+        if (frame->m_hWnd)
+            frame->DestroyWindow();
+        else
+            delete frame;
+        m_pCatalogFrame = nullptr;
+    }
     if (g_pcShelfbook == this) g_pcShelfbook = nullptr;
 }
 

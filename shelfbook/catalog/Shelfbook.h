@@ -16,6 +16,7 @@
 #include <map>
 
 class CFrameWnd;
+class CPartsCatalogFrame;
 class CWnd;
 
 extern UINT SHELFBOOK_PUTPARTS;
@@ -54,18 +55,27 @@ public:
     int GetSortType() const { return m_nSortType; }
     int IsCatalogMode() const { return m_bCatalogMode; }
     void SetCatalogMode(int mode) { m_bCatalogMode = mode; }
+    // The width of the catalogue frame's tree, which the tree keeps up to date.
+    void SetTreeWide(int wide) { m_nTreeWide = wide; }
+    UINT GetDocBarID() const { return m_nDockBarID; }
 
     // The host frame that receives the registered messages.
     void SetFrame(CWnd* frame) { m_pFrame = frame; }
 
-    // ---- the docked presentation
+    // ---- the two presentations: the docking bar, or (catalogue mode) the catalogue frame with its tree
     // Makes the docking bar in the frame (the stored sizes, docked into dockBarID, caption "パーツブラウザ"),
-    // reads the settings and fills it: the recent parts, every folder of the root in name order, the trash.
-    // Nonzero when the bar was made.
+    // reads the settings, makes the hidden catalogue frame at the stored rectangle and fills both: the recent
+    // parts, every folder of the root in name order, the trash. Nonzero when the bar or the frame was made.
     int Create(CFrameWnd* frame, UINT barID, UINT dockBarID);
-    // Shows or hides the bar through the frame and puts it back into its dock bar.
+    // Docked: hides the catalogue frame, shows or hides the bar and puts it back into its dock bar. Catalogue
+    // mode: shows or hides the catalogue frame and hides the bar.
     void ShowShelfbook(int show);
+    // Whether the window of the current presentation is shown.
     int IsShowShelfbook() const;
+    // 1 when the bar is shown and floats (never while ShowShelfbook puts it back into its dock).
+    int IsFloating() const;
+    // Keeps the dock bar the bar sits in (a side, not floating) for ShowShelfbook.
+    void StoreDockBarID();
     // The bar's stored sizes: docked at the top or bottom, on a side, floating.
     void GetBarSize(CSize& horz, CSize& vert, CSize& floating) const;
     // 1 when the bar has a tab.
@@ -78,6 +88,9 @@ public:
     // The tab of the folder lists its parts again.
     int UpdateFolder(const CString& folder);
     int IsExistFolder(const CString& folder) const;
+    // Asks for a new name (the name dialog) and renames the folder on disk; its list goes to the end under the
+    // new name. A name taken, or a move that fails, is told and nothing changes.
+    void RenameFolder(const CString& folder);
     // The recent-parts list shows the recent list again.
     int CreateRecentList();
     // Every list takes the thumbnail size (1 small, 3 large, others medium); the one shown lists again.
@@ -164,12 +177,16 @@ public:
     CSize m_sizeIconSmall{32, 32};
     int m_nSortType = 0;
     std::list<CString> m_listRecent;
+    // Made with the object; once its window is made the window owns it (and clears this when it goes).
+    CPartsCatalogFrame* m_pCatalogFrame = nullptr;
     BOOL m_bCatalogMode = FALSE;
     CatalogRect m_rectCatalog;
     CSize m_sizeHorz{200, 100};
     CSize m_sizeVert{100, 200};
     CSize m_sizeFloat{200, 200};
+    int m_nTreeWide = 160;
     UINT m_nDockBarID = 0xE81E;
+    BOOL m_bRedocking = FALSE;
 
 private:
     void SendToFrame(UINT message);

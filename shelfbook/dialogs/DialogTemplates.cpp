@@ -33,12 +33,16 @@ const AfxDialogControl kFindControls[] = {
 const AfxDialogTemplate kFind = {IDD_SHELFBOOK_FIND, "検索", kDialog, 0, 0, 159, 80, kDialogFace, kDialogPoints,
                                  kFindControls};
 
-// The lists' popup offers what is built of the catalogue's part and folder work.
+// The folder tree's popup (its folders' work, and the find the tree offers for every folder) and the lists'.
 const AfxMenuEntry kMenuEntries[] = {
     {AfxMenuEntryKind::popup, 0, "FOLDER"},
-    {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
-    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_RENAME_FOLDER, "名前の変更(R)..."},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_REMOVE_FOLDER, "削除(&D)"},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_PART, "部品の追加(P)..."},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_ADD_FOLDER, "フォルダの追加(&A)..."},
+    {AfxMenuEntryKind::separator, 0, nullptr},
+    {AfxMenuEntryKind::item, ID_SHELFBOOK_FIND_PART, "部品の検索(F)..."},
     {AfxMenuEntryKind::end, 0, nullptr},
     {AfxMenuEntryKind::popup, 0, "VIEW"},
     {AfxMenuEntryKind::item, ID_SHELFBOOK_RENAME_PART, "名前の変更(R)..."},

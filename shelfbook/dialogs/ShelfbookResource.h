@@ -10,6 +10,10 @@ constexpr UINT IDD_SHELFBOOK_RENAME = 2010;
 constexpr UINT IDC_SHELFBOOK_NAME = 2100;       // the current name; the find dialog's text
 constexpr UINT IDC_SHELFBOOK_NEW_NAME = 2101;
 
+// The folder tree's pictures: eight 16 × 15 pictures on magenta.
+constexpr UINT IDB_SHELFBOOK_TREE = 2001;
+constexpr COLORREF kShelfbookTreeMask = RGB(255, 0, 255);
+
 // The menu of the folder tree (first popup) and of the parts lists (second popup).
 constexpr UINT IDR_SHELFBOOK_MENU = 2000;
 constexpr UINT ID_SHELFBOOK_ADD_FOLDER = 32771;

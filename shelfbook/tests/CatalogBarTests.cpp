@@ -7,6 +7,9 @@
 #include "FrameWnd.h"
 #include "Gdi.h"
 #include "ImageCodecs.h"
+#include "OleDataSource.h"
+#include "OleDropTarget.h"
+#include "PartsDragData.h"
 #include "PopupMenuChooser.h"
 #include "ShelfbookResource.h"
 #include "ShelfbookFixture.h"
@@ -17,7 +20,6 @@
 
 namespace {
 
-constexpr UINT kFrameId = 761;
 
 // A frame that notes the catalogue's messages.
 class HostFrame : public CBCGMDIFrameWnd {
@@ -41,32 +43,8 @@ std::string ColourBitmap(int size, BYTE red, BYTE green, BYTE blue)
     return std::string(file.begin(), file.end());
 }
 
-class CatalogBarTest : public ShelfbookTest {
+class CatalogBarTest : public HostedCatalogTest<HostFrame> {
 protected:
-    void SetUp() override
-    {
-        ShelfbookTest::SetUp();
-        m_root = m_folder / "部品";
-        fs::create_directories(m_root);
-        m_frame = new HostFrame;
-        ASSERT_TRUE(m_frame->LoadFrame(kFrameId));
-        m_app->m_pMainWnd = m_frame;
-        m_frame->EnableDocking(CBRS_ALIGN_ANY);
-        m_frame->MoveWindow(0, 0, 900, 600);
-        m_frame->ShowWindow(SW_SHOW);
-        m_catalogue = std::make_unique<CShelfbook>();
-        m_catalogue->SetRootPath(m_root.string().c_str());
-        m_catalogue->AddExtension(".WJF", 0);
-        m_catalogue->AddExtension(".WJP", 1);
-    }
-    void TearDown() override
-    {
-        m_app->m_pMainWnd->DestroyWindow();
-        m_app->m_pMainWnd = nullptr;
-        AfxDestroyPendingWindows();
-        m_catalogue.reset();
-        ShelfbookTest::TearDown();
-    }
     std::vector<CString> Labels() const
     {
         std::vector<CString> labels;
@@ -79,10 +57,6 @@ protected:
         return dynamic_cast<CShelfbookView*>(
             m_catalogue->m_wndBar.GetView(m_catalogue->m_wndBar.FindViewIndex(folder.string().c_str())));
     }
-
-    fs::path m_root;
-    HostFrame* m_frame = nullptr;
-    std::unique_ptr<CShelfbook> m_catalogue;
 };
 
 TEST_F(CatalogBarTest, AnEmptyRootMakesNoTab)
@@ -446,6 +420,61 @@ TEST_F(CatalogBarTest, FindOffersAPartOfThatNameThenOneWhoseNameHoldsIt)
         ASSERT_GE(row, 0);
         EXPECT_EQ(shown->GetListCtrl().GetItemText(row, 0), CString(c.shown == std::string("外柵") ? "墓柱" : "台石"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A part dragged out of its list is offered as the block of its path; a path the system code page cannot hold is
+// not offered at all, only a beep tells of it.
+TEST_F(CatalogBarTest, APartDraggedOutOfItsListOffersItsPath)
+{
+    const fs::path folder = m_root / "基礎";
+    WriteFile(folder / "台石.wjf", "part");
+    WriteFile(folder / "石😀.wjf", "part");
+    ASSERT_TRUE(m_catalogue->Create(m_frame, 121, AFX_IDW_DOCKBAR_BOTTOM));
+    m_catalogue->ShowShelfbook(TRUE);
+    CShelfbookView* view = ViewOf(folder);
+    ASSERT_NE(view, nullptr);
+    m_catalogue->m_wndBar.SetActiveView(m_catalogue->m_wndBar.FindViewIndex(folder.string().c_str()));
+    ASSERT_EQ(view->GetItemCount(), 2);
+
+    std::vector<std::vector<CString>> offered;
+    AfxSetDragCatcher([&](const COleDataObject& data, DROPEFFECT allowed) {
+        EXPECT_EQ(allowed, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+        std::vector<BYTE> bytes;
+        std::vector<CString> paths;
+        EXPECT_TRUE(data.GetData(RegisterClipboardFormat(kPartsDragFormat), bytes));
+        EXPECT_TRUE(ReadPartsDragBlock(bytes.data(), bytes.size(), paths));
+        offered.push_back(paths);
+        return DROPEFFECT_COPY;
+    });
+    const struct {
+        const char* row;
+        bool offered;
+    } cases[] = {{"台石", true}, {"石😀", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        offered.clear();
+        m_messages.Clear();
+        CListCtrl& list = view->GetListCtrl();
+        for (int row = 0; row < list.GetItemCount(); ++row) list.SetItemState(row, 0, LVIS_SELECTED);
+        SelectRow(*view, c.row);
+        const int row = list.GetNextItem(-1, LVNI_SELECTED);
+        CRect rect;
+        ASSERT_TRUE(list.GetItemRect(row, &rect, LVIR_BOUNDS));
+        AfxUserDragRow(list, CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+        if (c.offered) {
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_EQ(offered[0], std::vector<CString>{(folder.string() + "/" + c.row + ".wjf").c_str()});
+        } else {
+            EXPECT_TRUE(offered.empty());
+            ASSERT_EQ(m_messages.Messages().size(), 1u);
+            EXPECT_TRUE(m_messages.Messages()[0].beep);
+        }
+    }
+    AfxSetDragCatcher({});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // helpers.
 #pragma once
 
+#include "ControlBar.h"
 #include "DialogResponder.h"
 #include "MessageService.h"
 #include "Shelfbook.h"
@@ -74,4 +75,39 @@ protected:
     fs::path m_root;
     fs::path m_trash;
     CShelfbook m_catalogue;
+};
+
+// A catalogue over the root folder "部品" with a shown main frame of the frame class (frame resource 761, docking
+// on every side) to make its windows in.
+template <class Frame>
+class HostedCatalogTest : public ShelfbookTest {
+protected:
+    void SetUp() override
+    {
+        ShelfbookTest::SetUp();
+        m_root = m_folder / "部品";
+        fs::create_directories(m_root);
+        m_frame = new Frame;
+        ASSERT_TRUE(m_frame->LoadFrame(761));
+        m_app->m_pMainWnd = m_frame;
+        m_frame->EnableDocking(CBRS_ALIGN_ANY);
+        m_frame->MoveWindow(0, 0, 900, 600);
+        m_frame->ShowWindow(SW_SHOW);
+        m_catalogue = std::make_unique<CShelfbook>();
+        m_catalogue->SetRootPath(m_root.string().c_str());
+        m_catalogue->AddExtension(".WJF", 0);
+        m_catalogue->AddExtension(".WJP", 1);
+    }
+    void TearDown() override
+    {
+        m_app->m_pMainWnd->DestroyWindow();
+        m_app->m_pMainWnd = nullptr;
+        AfxDestroyPendingWindows();
+        m_catalogue.reset();
+        ShelfbookTest::TearDown();
+    }
+
+    fs::path m_root;
+    Frame* m_frame = nullptr;
+    std::unique_ptr<CShelfbook> m_catalogue;
 };

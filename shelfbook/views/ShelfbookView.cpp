@@ -5,6 +5,9 @@
 #include "Helper.h"
 #include "MessageService.h"
 #include "Menu.h"
+#include "OleDataSource.h"
+#include "OleDropTarget.h"
+#include "PartsDragData.h"
 #include "Resources.h"
 #include "Screens.h"
 #include "Shelfbook.h"
@@ -25,6 +28,7 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_NOTIFY(NM_CLICK, CListView::kListId, OnClick)
     ON_NOTIFY(NM_DBLCLK, CListView::kListId, OnDoubleClick)
     ON_NOTIFY(NM_RCLICK, CListView::kListId, OnRightClick)
+    ON_NOTIFY(LVN_BEGINDRAG, CListView::kListId, OnBeginDrag)
     ON_WM_CONTEXTMENU()
     ON_COMMAND(ID_SHELFBOOK_RENAME_PART, OnRenamePart)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_PART, OnRemovePart)
@@ -276,6 +280,23 @@ std::vector<const CPartsListItem*> CShelfbookView::SelectedItems() const
     for (int row = m_pList->GetNextItem(-1, LVNI_SELECTED); row >= 0; row = m_pList->GetNextItem(row, LVNI_SELECTED))
         if (const auto* item = reinterpret_cast<const CPartsListItem*>(m_pList->GetItemData(row))) items.push_back(item);
     return items;
+}
+
+void CShelfbookView::OnBeginDrag(NMHDR*, LRESULT* pResult)
+{
+    *pResult = 0;
+    std::vector<CString> paths;
+    for (const CPartsListItem* item : SelectedItems()) paths.push_back(item->path);
+    if (paths.empty()) return;
+    std::vector<BYTE> block;
+    // A path the system code page cannot hold is never offered in another form.
+    if (!WritePartsDragBlock(paths, block)) {
+        MessageBeep(MB_OK);
+        return;
+    }
+    COleDataSource source;
+    source.CacheData(RegisterClipboardFormat(kPartsDragFormat), std::move(block));
+    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK, &GetListCtrl());
 }
 
 // The list takes its right button itself and tells it as NM_RCLICK: the menu opens at the cursor.

@@ -1,7 +1,8 @@
 // CShelfbookView: one catalogue folder (or the recent parts, or the trash) as a list of large icons, each the
 // part's thumbnail at the catalogue's icon size labelled with the part's name, kept in ascending label order.
-// A click tells the host of the part (SelParts), a double click places it (PutParts); a part of the recent
-// list whose file is gone is said so and loses its row. The popup sorts the rows by name or date.
+// A click tells the host of the part (SelParts), a double click places it (PutParts), a drag offers it to a drop
+// target; a part of the recent list whose file is gone is said so and loses its row. The popup sorts the rows by
+// name or date.
 #pragma once
 
 #include "ImageList.h"
@@ -85,6 +86,8 @@ protected:
     // The rows selected, top to bottom.
     std::vector<const CPartsListItem*> SelectedItems() const;
     void OnDoubleClick(NMHDR* pNotify, LRESULT* pResult);
+    // The selected part offered as drag data ("Q3D-PARTSFILE-PATH") to a drop target such as the 3D view.
+    void OnBeginDrag(NMHDR* pNotify, LRESULT* pResult);
     // Lists the file with the thumbnail of the bitmap (the stand-by picture for none).
     void AddListed(const CString& file, const CString& bitmap);
     bool IsPartFile(const CString& file) const;

@@ -284,7 +284,13 @@ int CPartModifyCommand::Execute()
         target.origin[1] = at.y;
         target.origin[2] = at.z;
     }
-    return RunAsOneStep([&] { return m_bFixedPart ? PutBack(target) : RebuildInPlace(target); });
+    if (m_bFixedPart) return RunAsOneStep([&] { return PutBack(target); });
+    // The rebuild branches off where the altered dimension was made: Undo goes back to the stone as it was.
+    void* before = trHasTree(rbMCurrent()) ? trGetCurrentNode() : nullptr;
+    if (!RunAsOneStep([&] { return RebuildInPlace(target); })) return 0;
+    if (before)
+        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $undoto;", trGetStage(before), trGetStep(before)), 0, 0);
+    return 1;
 }
 
 bool CPartModifyCommand::RebuildInPlace(const CStoneFrame& target)
@@ -324,11 +330,7 @@ bool CPartModifyCommand::PutBack(const CStoneFrame& target)
                          1))
         return false;
     const int frame = rbFCurrent();
-    if (!SendCommandText(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} $posbd2 "
-                                      "$B2F {$selfrm $pop} $map",
-                                      m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, frame),
-                         1))
-        return false;
+    if (!SendCommandText(PlacedPartImportText(frame), 1)) return false;
     const int part = rbBCurrent();
     if (!TurnPlacement(frame, part)) return false;
     if (m_bMirrored && !SendCommandText(MirrorText(frame, part), 1)) return false;

@@ -592,11 +592,7 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
     const int frame = rbFCurrent();
     // One copy of the finished part carried from the origin onto the placement frame; its body, 0 when refused.
     const auto placeCopy = [&]() -> int {
-        if (!SendCommandText(FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} "
-                                          "$posbd2 $B2F {$selfrm $pop} $map",
-                                          m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, frame),
-                             1))
-            return 0;
+        if (!SendCommandText(PlacedPartImportText(frame), 1)) return 0;
         const int body = rbBCurrent();
         if (!m_bFixedPart &&
             !SendCommandText(FormatString("#B{BID[%d]} $dup $dup $B2A #m{0} $delax1 $B2G #m{0} $delax2 $B2P #m{0} "
@@ -693,11 +689,7 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
     const CString frameText = PreviewFrameText();
     bool imported = frameText.IsEmpty() || document->ExecuteCommand(frameText + ";", 1, 0);
     // The part is shown on the frame that is current now: the work frame, or the frame the text made.
-    imported = imported && document->ExecuteCommand(
-                               FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} "
-                                            "$posbd2 $B2F {$selfrm $pop} $map;",
-                                            m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, rbFCurrent()),
-                               1, 0);
+    imported = imported && document->ExecuteCommand(PlacedPartImportText(rbFCurrent()) + ";", 1, 0);
     if (imported) {
         const int body = rbBCurrent();
         document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
@@ -719,8 +711,20 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
 
 void CPartPlaceCommand::DiscardPreview(CModelerDoc* document)
 {
+    bool shown = m_previewCorners.has_value();
     m_previewCorners.reset();
     if (!document) return;
-    if (CDisplayList* list = document->GetDisplayList()) list->DeleteDragLists();
-    if (g_cSystemSettings.m_bSimulation != 0) document->RedrawViews();
+    if (CDisplayList* list = document->GetDisplayList()) {
+        shown = shown || list->m_nDragLists > 0;
+        list->DeleteDragLists();
+    }
+    // Only a preview on the screen needs the views drawn again.
+    if (shown) document->RedrawViews();
+}
+
+CString CPartPlaceCommand::PlacedPartImportText(int frame) const
+{
+    return FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[1]} #F{FID[%d]} $posbd2 "
+                        "$B2F {$selfrm $pop} $map",
+                        m_dialog.m_nPlacedModel, m_dialog.m_nPlacedBody, frame);
 }

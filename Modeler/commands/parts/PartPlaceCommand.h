@@ -75,6 +75,8 @@ protected:
     void ClosePreview();
     // The placement frame turned by the panel's turns, and the placed body's plane set from it; false when refused.
     bool TurnPlacement(int frame, int part);
+    // The text that carries a copy of the finished part from the origin onto the frame, its frames mapped.
+    CString PlacedPartImportText(int frame) const;
     // The panel takes the hidden document, its view and the user's document; no turn, no action yet.
     void HandPreviewToPanel();
     void EnterPlacementStep();

@@ -22,6 +22,7 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "PartPlaceCommand.h"
+#include "HistoryCommands.h"
 #include "PartModifyCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
@@ -1264,6 +1265,28 @@ TEST_F(VariablePartModifyTest, NamedDimensionsRebuildThePlacedStoneInPlace)
     EXPECT_EQ(again, (std::vector<std::pair<CString, CString>>{{"幅", "120.00"}, {"奥行", "80.00"}}));
     CCommandManager::DeleteAll();
     EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no copy of the model stays";
+}
+
+// Edit › Undo after the rebuild brings the stone's old sizes back, and Redo the new ones, though the kit rebuilt
+// it on a branch of its own.
+TEST_F(VariablePartModifyTest, UndoAfterTheRebuildBringsTheOldSizesBack)
+{
+    RegisterCommandClass(57643, &CreateCommandOf<CUndoCommand>);
+    RegisterCommandClass(57644, &CreateCommandOf<CRedoCommand>);
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        Alter(d, 0, "120");
+        d.Click(IDOK);
+    });
+    ASSERT_NE(Modify(), nullptr);
+    CCommandManager::DeleteAll();
+    const struct {
+        UINT command;
+        double volume;
+    } steps[] = {{0, 120.0 * 50 * 30}, {57643, 100.0 * 50 * 30}, {57644, 120.0 * 50 * 30}, {57643, 100.0 * 50 * 30}};
+    for (const auto& step : steps) {
+        if (step.command) EXPECT_TRUE(CCommandManager::Execute(step.command)) << step.command;
+        EXPECT_NEAR(Volume(m_stone), step.volume, 1e-3) << step.command;
+    }
 }
 
 // Put at a picked point, or turned in the panel, the rebuilt stone moves or turns once; each case modifies the

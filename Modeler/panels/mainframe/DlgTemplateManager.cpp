@@ -2,6 +2,7 @@
 
 #include "DlgSelFolder.h"
 #include "FilePreviews.h"
+#include "FolderEntries.h"
 #include "Gdi.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
@@ -113,16 +114,13 @@ void CTemplateManagerDlg::Fill()
     m_pList->DeleteAllItems();
     if (!IsFolder(m_strFolder)) return UpdateButtons();
 
+    // The folder's entries in name order: its subfolders first, then its templates.
     std::vector<std::string> folders, templates;
-    std::error_code error;
-    for (fs::directory_iterator it(fs::path(m_strFolder.c_str()), error), end; !error && it != end; it.increment(error)) {
-        const fs::path& path = it->path();
-        std::error_code kind;
-        if (it->is_directory(kind)) folders.push_back(path.filename().string());
-        else if (strcasecmp(path.extension().string().c_str(), ".str") == 0) templates.push_back(path.string());
+    for (const FolderEntry& entry : ListFolder(m_strFolder.c_str())) {
+        if (entry.folder) folders.push_back(entry.name);
+        else if (strcasecmp(fs::path(entry.name.c_str()).extension().string().c_str(), ".str") == 0)
+            templates.push_back(m_strFolder + entry.name);
     }
-    std::sort(folders.begin(), folders.end());
-    std::sort(templates.begin(), templates.end());
 
     const auto add = [this](const CString& title, CBitmap& picture, DWORD_PTR kind) {
         const int image = m_images.Add(&picture, kMask);

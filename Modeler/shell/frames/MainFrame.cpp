@@ -574,6 +574,17 @@ void CMainFrame::OnContextMenu(CWnd*, CPoint point)
     (new CBCGPopupMenu)->Create(this, point.x, point.y, taken);
 }
 
+void CMainFrame::RecalcLayout(BOOL bNotify)
+{
+    CBCGMDIFrameWnd::RecalcLayout(bNotify);
+    if (!g_pcShelfbook) return;
+    g_pcShelfbook->StoreDockBarID();
+    if (!g_pcShelfbook->IsCatalogMode() && g_pcShelfbook->IsFloating()) {
+        g_pcShelfbook->SetCatalogMode(TRUE);
+        g_pcShelfbook->ShowShelfbook(TRUE);
+    }
+}
+
 void CMainFrame::OnToggleBar(UINT nID)
 {
     if (CToolbarManagerEx* manager = ActiveManager())

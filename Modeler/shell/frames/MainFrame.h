@@ -32,6 +32,9 @@ public:
     BOOL DestroyWindow() override;
     // Without shortcut keys while a pane edits a label (m_bAccelerators 0).
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // After the layout: the catalogue keeps the dock its bar sits in, and a bar dragged off its dock turns
+    // into the catalogue frame.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
 
     // Where a window stored at rect with the maximised flag goes on a screen of the work area: at
     // the rectangle, moved to the work area's corner when its corner lies outside, a width or

@@ -7,6 +7,8 @@
 #include "FileDialog.h"
 #include "MainFrame.h"
 #include "Menu.h"
+#include "PartsCatalogFrame.h"
+#include "PartsCatalogTree.h"
 #include "RecordingCmdUI.h"
 #include "ResourceIds.h"
 #include "Shelfbook.h"
@@ -69,6 +71,38 @@ TEST_F(CatalogueFrame, APartAskedForIsCopiedIntoTheCataloguesFolder)
     m_shelfbook.AppendItem(folder.string().c_str());
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_EQ(ReadFileBytes((folder / "灯籠.wjf").string()), (std::vector<BYTE>{'p', 'a', 'r', 't'}));
+}
+
+// Dragged off its dock, the pane turns into the catalogue's own window with its folder tree; a double click on that
+// window's caption brings the pane back into the dock it left.
+TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    m_shelfbook.ShowShelfbook(TRUE);
+    ASSERT_EQ(m_shelfbook.IsCatalogMode(), 0);
+    ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    const CSize docked = m_shelfbook.m_wndBar.m_szHorz;
+    frame->FloatControlBar(&m_shelfbook.m_wndBar, CPoint(300, 200));
+    frame->RecalcLayout();
+    EXPECT_EQ(m_shelfbook.IsCatalogMode(), 1);
+    EXPECT_TRUE(m_shelfbook.m_pCatalogFrame->GetStyle() & WS_VISIBLE);
+    EXPECT_FALSE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(m_shelfbook.IsShowShelfbook(), 1);
+    CMultiTreeCtrl& tree = m_shelfbook.m_pCatalogFrame->GetTree()->GetTreeCtrl();
+    std::vector<CString> texts;
+    for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item))
+        texts.push_back(tree.GetItemText(item));
+    EXPECT_EQ(texts, (std::vector<CString>{"最近使った部品", "部品カタログ", "ごみ箱"}));
+
+    m_shelfbook.m_pCatalogFrame->SendMessage(WM_NCLBUTTONDBLCLK, 2, 0);
+    AfxPumpMessage();
+    CRect bar;
+    m_shelfbook.m_wndBar.GetWindowRect(&bar);
+    EXPECT_EQ(bar.Height(), docked.cy) << "back at the height it had in its dock";
+    EXPECT_EQ(m_shelfbook.IsCatalogMode(), 0);
+    EXPECT_TRUE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
+    EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
 }
 
 }  // namespace

@@ -179,6 +179,14 @@ QDockWidget* MakeDockable(QMainWindow* window, CControlBar* pBar, QWidget* bar)
     dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable |
                       QDockWidget::DockWidgetClosable);
     dock->setAllowedAreas(AllowedAreas(pBar->m_dwDockStyle));
+    // A bar the user drags off its dock, or back, has its frame lay itself out as the frame's own moves do.
+    if (!dock->property("afxLaysOutFrame").toBool()) {
+        dock->setProperty("afxLaysOutFrame", true);
+        const HWND site = pBar->m_pDockSite && pBar->m_pDockSite->m_hWnd ? pBar->m_pDockSite->m_hWnd : nullptr;
+        QObject::connect(dock, &QDockWidget::topLevelChanged, dock, [site] {
+            if (auto* frame = dynamic_cast<CFrameWnd*>(CWnd::FromHandle(site))) frame->RecalcLayout();
+        });
+    }
     return dock;
 }
 

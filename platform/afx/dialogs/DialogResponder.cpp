@@ -324,6 +324,14 @@ void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at)
         QApplication::sendEvent(rows, &*event);
 }
 
+void AfxUserDragRow(CWnd& list, POINT from)
+{
+    const POINT to{from.x + 40, from.y + 40};
+    AfxUserMouseOnRows(list, WM_LBUTTONDOWN, from);
+    AfxUserMouseOnRows(list, WM_MOUSEMOVE, to);
+    AfxUserMouseOnRows(list, WM_LBUTTONUP, to);
+}
+
 void CDialogDriver::Pump()
 {
     QCoreApplication::processEvents();

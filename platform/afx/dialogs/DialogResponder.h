@@ -85,6 +85,9 @@ void AfxUserMouseOnRows(CWnd& list, UINT message, POINT at);
 // A mouse message at a point of any window's client area with the pointer moved there, handed to its
 // top-level window as the window system hands it, Qt finding the window under the point.
 void AfxUserMouse(CWnd& window, UINT message, POINT at);
+// The user's drag of the row under the point: the left button pressed there, moved well past the drag distance
+// and let go.
+void AfxUserDragRow(CWnd& list, POINT from);
 
 class CDialogResponder {
 public:

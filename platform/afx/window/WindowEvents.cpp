@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -165,6 +166,14 @@ void SendPositionChanged(AfxWindowSite& site, QWidget* widget)
     position.cx = frame.width();
     position.cy = frame.height();
     AfxCallWindowProc(site.wnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&position));
+}
+
+// WM_NCLBUTTONDBLCLK on the caption at the cursor.
+void SendCaptionDoubleClick(AfxWindowSite& site, QWidget*)
+{
+    constexpr WPARAM kCaption = 2;
+    const QPoint at = QCursor::pos();
+    AfxCallWindowProc(site.wnd, WM_NCLBUTTONDBLCLK, kCaption, MAKELPARAM(at.x(), at.y()));
 }
 
 // A control's input reaches its window's handlers only when they take it; else Qt's widget does
@@ -391,6 +400,18 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
     switch (type) {
     case QEvent::Move:
         SendPositionChanged(site, widget);
+        return false;
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) SendCaptionDoubleClick(site, widget);
+        return false;
+    case QEvent::WindowStateChange:
+        // The window manager takes the caption's double click and maximizes: a window without a maximize box
+        // hears it as the double click it was and stays as it is.
+        if (widget->isWindow() && widget->isMaximized() && !(site.wnd->GetStyle() & WS_MAXIMIZEBOX) &&
+            (site.wnd->GetStyle() & WS_CAPTION) == WS_CAPTION) {
+            widget->showNormal();
+            SendCaptionDoubleClick(site, widget);
+        }
         return false;
     case QEvent::Resize: {
         SendPositionChanged(site, widget);

@@ -66,6 +66,10 @@ void HistoryTree::erase(const std::set<HistoryNode*>& doomed)
         marked = nullptr;
     if (doomed.count(lastTransaction))
         lastTransaction = nullptr;
+    if (doomed.count(undoFrom) || doomed.count(undoTo))
+        undoFrom = undoTo = nullptr;
+    if (doomed.count(redoFrom) || doomed.count(redoTo))
+        redoFrom = redoTo = nullptr;
     for (HistoryNode* node : doomed) {
         ids_.erase({node->stage, node->step});
         held_.erase(node);

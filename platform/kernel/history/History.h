@@ -49,6 +49,12 @@ public:
     HistoryNode* root = nullptr;
     HistoryNode* current = nullptr;
     HistoryNode* marked = nullptr;
+    // A step whose undo goes elsewhere than to its parent (a rebuild that branched off earlier): $undo at undoFrom
+    // goes to undoTo, and $redo there comes back (redoFrom, redoTo).
+    HistoryNode* undoFrom = nullptr;
+    HistoryNode* undoTo = nullptr;
+    HistoryNode* redoFrom = nullptr;
+    HistoryNode* redoTo = nullptr;
     bool transactionOpen = false;
     HistoryNode* lastTransaction = nullptr;
     int lastPart = 0;  // the highest command text id given out

@@ -170,6 +170,37 @@ TEST_F(ReplayTest, AlteredDimensionsRebuildTheModel)
     EXPECT_NEAR(bodyVolume(1), 120 * 50 * 10, 1e-6);
 }
 
+// A rebuild branches off before the box; with the box as the rebuild's undo, one undo brings the old sizes back
+// and one redo the new ones, while the box's own undo is still the plain one.
+TEST_F(ReplayTest, ARebuildsUndoGoesBackToTheModelBeforeIt)
+{
+    ASSERT_EQ(run("$defbd $pop #c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;box"), 0);
+    void* before = trGetCurrentNode();
+    ASSERT_EQ(run("#R{RID[1,1]} #l{120} $alter1;"), 0) << code;
+    ASSERT_EQ(run("#m{0} $remodel2;"), 0) << code;
+    void* rebuilt = trGetCurrentNode();
+    EXPECT_NEAR(bodyVolume(1), 180000, 1e-6);
+    ASSERT_EQ(run("#N{NID[" + std::to_string(trGetStage(before)) + "," + std::to_string(trGetStep(before)) +
+                  "]} $undoto;"),
+              0)
+        << code;
+
+    const struct {
+        const char* word;
+        void* node;
+        double volume;
+    } moves[] = {{"$undo;", before, 150000}, {"$redo;", rebuilt, 180000}, {"$undo;", before, 150000},
+                 {"$redo;", rebuilt, 180000}};
+    for (const auto& m : moves) {
+        ASSERT_EQ(run(m.word), 0) << m.word << code;
+        EXPECT_EQ(trGetCurrentNode(), m.node) << m.word;
+        EXPECT_NEAR(bodyVolume(1), m.volume, 1e-6) << m.word;
+    }
+    ASSERT_EQ(run("$undo;"), 0);
+    ASSERT_EQ(run("$undo;"), 0) << code;
+    EXPECT_EQ(trGetCurrentNode(), trGetParentNode(before)) << "the box's undo is its parent";
+}
+
 TEST_F(ReplayTest, DimensionsThatCannotBeAlteredOrRebuilt)
 {
     ASSERT_EQ(run("$defbd $pop #c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;box"), 0);

@@ -58,21 +58,57 @@ HistoryNode* parentOfCurrent(Model& model)
     return parent;
 }
 
-Outcome undo(WordCall& call)
+// The jump (from, to) when it starts at the current node: it is used up and the jump back (backFrom, backTo) set;
+// null when there is none.
+HistoryNode* takeJump(HistoryTree& history, HistoryNode*& from, HistoryNode*& to, HistoryNode*& backFrom,
+                      HistoryNode*& backTo)
 {
-    return onTree([&](Model& model) { return moveTo(call, model, parentOfCurrent(model)); });
+    if (!from || from != history.current || !to)
+        return nullptr;
+    HistoryNode* target = to;
+    backFrom = target;
+    backTo = history.current;
+    from = to = nullptr;
+    return target;
 }
 
-// The latest child: the step made last from here.
+// The step's own undo target when it has one (the redo there comes back), else its parent.
+Outcome undo(WordCall& call)
+{
+    return onTree([&](Model& model) {
+        HistoryTree& h = model.history;
+        if (HistoryNode* target = takeJump(h, h.undoFrom, h.undoTo, h.redoFrom, h.redoTo))
+            return moveTo(call, model, target);
+        return moveTo(call, model, parentOfCurrent(model));
+    });
+}
+
+// Back where the last undo jumped from; else the latest child: the step made last from here.
 Outcome redo(WordCall& call)
 {
     return onTree([&](Model& model) {
+        HistoryTree& h = model.history;
+        if (HistoryNode* target = takeJump(h, h.redoFrom, h.redoTo, h.undoFrom, h.undoTo))
+            return moveTo(call, model, target);
         const auto& children = model.history.current->children;
         if (children.empty()) {
             raiseError(kErrRedoAtLeaf);
             return Outcome::Failed;
         }
         return moveTo(call, model, children.back());
+    });
+}
+
+// The current step's undo goes to the node instead of its parent.
+Outcome undoTo(WordCall& call)
+{
+    return onTree([&](Model& model) {
+        HistoryNode* node = nodeOf(call.input(0));
+        if (!node)
+            return Outcome::Failed;
+        model.history.undoFrom = model.history.current;
+        model.history.undoTo = node;
+        return Outcome::Done;
     });
 }
 
@@ -137,6 +173,7 @@ void registerHistoryWords(Interpreter& interpreter)
     interpreter.define("$goto <node>", gotoNode, kRefusedInPartPrograms);
     interpreter.define("$undo", undo, kRefusedInPartPrograms);
     interpreter.define("$redo", redo, kRefusedInPartPrograms);
+    interpreter.define("$undoto <node>", undoTo, kRefusedInPartPrograms);
     interpreter.define("$prune <node> <mode[moderange=0_0]>", prune, kRefusedInPartPrograms);
     interpreter.define("$cancel", cancel, kRefusedInPartPrograms);
     interpreter.define("$retract <node>", [](WordCall& call) { return setRetracted(call, true); });
