@@ -1,5 +1,5 @@
 // The design history window on a model of three labelled steps A, B and C in one line below the root: the tree
-// drawn with the current node lit, the picks of a node and of a run, the buttons they enable, the texts the buttons
+// drawn with the current node lit, the picks of a node and of a run, the step features a press lights and erases, the buttons they enable, the texts the buttons
 // send, and the history-window command that runs the dialog where it was last closed.
 #include "CommandManager.h"
 #include "DlgHistoryTree.h"
@@ -7,6 +7,7 @@
 #include "Gdi.h"
 #include "HistoryWindowCommand.h"
 #include "HistoryWnd.h"
+#include "KernelTextObserver.h"
 #include "KitCore.h"
 #include "Registry.h"
 #include "SolidFixture.h"
@@ -187,6 +188,32 @@ TEST_F(HistoryWindowTest, TheButtonsSendTheirTextsAndCancelGoesBackUntilAChange)
     const std::vector<CString> texts = m_messages.Texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "指定したノード以下のすべてのノードが削除されます");
+}
+
+TEST_F(HistoryWindowTest, APressLightsAStepsFeatureAndOneOnTheRootErasesIt)
+{
+    const auto node = [](void* n) {
+        return "#N{NID[" + std::to_string(trGetStage(n)) + "," + std::to_string(trGetStep(n)) + "]}";
+    };
+    const std::string a = node(m_nodes[0]);
+    const std::string b = node(m_nodes[1]);
+    const std::string erase = " $dup $dup $dup $dup $dup $DISP_ERASE";
+    const std::string show = " $dup $dup $dup $dup $dup $DISP_ESUB";
+    std::vector<std::string> sent;
+    const KernelTextObserver before = SetKernelTextObserver([&sent](const CString& text) { sent.push_back(text); });
+    Run([&](CDialogDriver& d, CDlgHistoryTree&, CHistoryWnd& tree) {
+        Press(d, tree, m_nodes[0]);
+        Press(d, tree, m_nodes[1]);
+        Press(d, tree, trGetRootNode());
+        Press(d, tree, trGetRootNode());
+    }, IDCANCEL);
+    SetKernelTextObserver(before);
+    const std::vector<std::string> expected{
+        "$strdis " + a + show + " $enddis;",
+        "$strdis " + a + erase + " " + b + show + " $enddis;",
+        "$strdis " + b + erase + " $enddis;",
+    };
+    EXPECT_EQ(sent, expected) << "a second press on the root, with nothing lit, sends nothing";
 }
 
 TEST_F(HistoryWindowTest, AMergedRunTakesItsNameAsOneLiteral)
