@@ -1,6 +1,7 @@
 // The design history window on a model of three labelled steps A, B and C in one line below the root: the tree
-// drawn with the current node lit, the picks of a node and of a run, the step features a press lights and erases, the buttons they enable, the texts the buttons
-// send, and the history-window command that runs the dialog where it was last closed.
+// drawn with the current node lit, the picks of a node and of a run, the step features a press lights and erases,
+// the buttons the picks enable, the texts the buttons send, and the history-window command that runs the dialog
+// where it was last closed.
 #include "CommandManager.h"
 #include "DlgHistoryTree.h"
 #include "FontDialog.h"
