@@ -2,9 +2,8 @@
 // picture at the shrunk item's top-left with its masked pixels left out, the text 4 pixels after it, the
 // highlight on a focus change, the edit field's text alone.
 #include "ImageComboBox.h"
-#include "PanelFixture.h"
+#include "ControlFixture.h"
 
-#include "FrameWnd.h"
 #include "Gdi.h"
 
 #include <cstdint>
@@ -17,13 +16,11 @@ constexpr int kItemWidth = 160;
 // What lies under an item before it is drawn.
 constexpr COLORREF kBack = RGB(90, 90, 90);
 
-class ImageComboBoxTest : public PanelTest {
+class ImageComboBoxTest : public ControlTest {
 protected:
     void SetUp() override
     {
-        PanelTest::SetUp();
-        parent = new CFrameWnd;
-        ASSERT_TRUE(parent->CreateEx(0, nullptr, "combo", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+        ControlTest::SetUp();
         ASSERT_TRUE(combo.Create(WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
                                  RECT{10, 10, 10 + kItemWidth, 150}, parent, 4801));
         ASSERT_TRUE(combo.SetImageSize(12, 10, GetSysColor(COLOR_WINDOW)));
@@ -31,11 +28,6 @@ protected:
         std::vector<std::uint32_t> bits(12 * 10, 0x00FF0000u);
         for (int y = 0; y < 10; ++y) bits[std::size_t(y) * 12] = 0x00FF00FFu;
         for (CBitmap& bitmap : bitmaps) ASSERT_TRUE(bitmap.CreateBitmap(12, 10, 1, 32, bits.data()));
-    }
-    void TearDown() override
-    {
-        parent->DestroyWindow();
-        PanelTest::TearDown();
     }
     // The entry as the combo draws it on an item rectangle of its height.
     CDC* Draw(int index, UINT action, UINT state)
@@ -66,7 +58,6 @@ protected:
         return n;
     }
 
-    CFrameWnd* parent = nullptr;
     CImageComboBox combo;
     CBitmap bitmaps[2];
     std::unique_ptr<CDC> dc;

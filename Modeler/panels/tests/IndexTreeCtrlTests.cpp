@@ -1,28 +1,17 @@
 // The tree addressed by positions among its visible items: each operation over shown, hidden and
 // missing positions, with a collapsed branch in the middle.
 #include "IndexTreeCtrl.h"
-#include "PanelFixture.h"
-
-#include "FrameWnd.h"
-
-#include <string>
+#include "ControlFixture.h"
 
 namespace {
 
-class IndexTreeCtrlTest : public PanelTest {
+class IndexTreeCtrlTest : public ControlTest {
 protected:
     void SetUp() override
     {
-        PanelTest::SetUp();
-        parent = new CFrameWnd;
-        ASSERT_TRUE(parent->CreateEx(0, nullptr, "tree", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
+        ControlTest::SetUp();
         ASSERT_TRUE(AfxCreateControl(tree, "SysTreeView32", "", WS_CHILD | WS_VISIBLE | TVS_HASBUTTONS,
                                      RECT{0, 0, 280, 280}, parent, 4701));
-    }
-    void TearDown() override
-    {
-        parent->DestroyWindow();
-        PanelTest::TearDown();
     }
     // Visible: 石材 (0), 台石 (1), 台石の子 (2), 竿石 (3); 竿石の子 is under the collapsed 竿石.
     void Fill()
@@ -38,7 +27,6 @@ protected:
         tree.Expand(top, TVE_COLLAPSE);
     }
 
-    CFrameWnd* parent = nullptr;
     CIndexTreeCtrl tree;
 };
 
