@@ -1,24 +1,9 @@
 // The letter-and-digit edit: what it takes, what it refuses with a beep and what it hands to its parent.
 #include "AlnumEdit.h"
+#include "CharParent.h"
 #include "PanelFixture.h"
 
-#include "FrameWnd.h"
-
 namespace {
-
-// A parent that notes the characters it is handed.
-class CharParent : public CFrameWnd {
-public:
-    std::vector<UINT> chars;
-
-protected:
-    void OnChar(UINT nChar, UINT, UINT) { chars.push_back(nChar); }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CharParent, CFrameWnd)
-    ON_WM_CHAR()
-END_MESSAGE_MAP()
 
 class AlnumEditTest : public PanelTest {};
 
@@ -50,7 +35,9 @@ TEST_F(AlnumEditTest, TakesLettersDigitsSignsAndHandsBlanksToItsParent)
         EXPECT_EQ(text, c.text) << char(c.ch);
         const bool beeped = !messages.Messages().empty() && messages.Messages()[0].beep;
         EXPECT_EQ(beeped, c.beep) << char(c.ch);
-        EXPECT_EQ(parent->chars, c.handed ? std::vector<UINT>{c.ch} : std::vector<UINT>{}) << char(c.ch);
+        std::vector<UINT> handed;
+        for (const CharParent::Char& one : parent->chars) handed.push_back(one.ch);
+        EXPECT_EQ(handed, c.handed ? std::vector<UINT>{c.ch} : std::vector<UINT>{}) << char(c.ch);
     }
     parent->DestroyWindow();
 }

@@ -1,30 +1,12 @@
 // The edit that hands blanks and "=" to its parent: what it keeps and what the parent hears, with the
 // character's repeat count and flags.
+#include "CharParent.h"
 #include "KeyForwardEdit.h"
 #include "PanelFixture.h"
-
-#include "FrameWnd.h"
 
 #include <vector>
 
 namespace {
-
-class ForwardParent : public CFrameWnd {
-public:
-    struct Char {
-        UINT ch, repeat, flags;
-        bool operator==(const Char&) const = default;
-    };
-    std::vector<Char> chars;
-
-protected:
-    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) { chars.push_back({nChar, nRepCnt, nFlags}); }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ForwardParent, CFrameWnd)
-    ON_WM_CHAR()
-END_MESSAGE_MAP()
 
 class KeyForwardEditTest : public PanelTest {};
 
@@ -32,7 +14,7 @@ class KeyForwardEditTest : public PanelTest {};
 
 TEST_F(KeyForwardEditTest, HandsBlanksAndEqualsToItsParentAndKeepsTheRest)
 {
-    auto* parent = new ForwardParent;
+    auto* parent = new CharParent;
     ASSERT_TRUE(parent->CreateEx(0, nullptr, "forward", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
     CKeyForwardEdit edit;
     ASSERT_TRUE(AfxCreateControl(edit, "EDIT", "", WS_CHILD | WS_VISIBLE, RECT{10, 10, 150, 30}, parent, 4103));
@@ -53,8 +35,8 @@ TEST_F(KeyForwardEditTest, HandsBlanksAndEqualsToItsParentAndKeepsTheRest)
         CString text;
         edit.GetWindowText(text);
         EXPECT_EQ(text, c.text) << int(c.ch);
-        const std::vector<ForwardParent::Char> expected =
-            c.handed ? std::vector<ForwardParent::Char>{{c.ch, c.repeat, c.flags}} : std::vector<ForwardParent::Char>{};
+        const std::vector<CharParent::Char> expected =
+            c.handed ? std::vector<CharParent::Char>{{c.ch, c.repeat, c.flags}} : std::vector<CharParent::Char>{};
         EXPECT_EQ(parent->chars, expected) << int(c.ch);
     }
     parent->DestroyWindow();
