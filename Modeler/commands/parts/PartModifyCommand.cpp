@@ -48,11 +48,11 @@ CString MirrorText(int frame, int body)
                         frame, body);
 }
 
-// The shell's loops, edges and vertices, each list by its element kind (3, 4, 5).
+// The shell's loops, edges and vertices, each list by its element kind.
 std::map<int, std::set<int>> ShellEntities(int body, int shell)
 {
     std::map<int, std::set<int>> entities;
-    for (const auto& [kind, read] : {std::pair{3, &rbShLoop}, std::pair{4, &rbShEdge}, std::pair{5, &rbShVertex}}) {
+    for (const auto& [kind, read] : {std::pair{ELEM_LOOP, &rbShLoop}, std::pair{ELEM_EDGE, &rbShEdge}, std::pair{ELEM_VERTEX, &rbShVertex}}) {
         int count = 0;
         int* list = read(body, shell, &count);
         entities[kind].insert(list, list + count);
@@ -68,7 +68,7 @@ bool HasNamedRole(int body, int shell)
     const int roles = rbBRoleNumber(body);
     bool named = false;
     for (int role = 1; role <= roles && !named; ++role) {
-        if (rbRStatus(body, role) != 1 || rbRNoSeed(body, role) == 1 || atIsName(body, role, 9, "RTNAME") != 1)
+        if (rbRStatus(body, role) != 1 || rbRNoSeed(body, role) == 1 || atIsName(body, role, ELEM_ROLE, "RTNAME") != 1)
             continue;
         int members = 0;
         int* list = rbRCrole(body, role, &members);

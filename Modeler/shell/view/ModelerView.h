@@ -47,10 +47,6 @@ struct AutoRotation {
     int interval = 100;   // milliseconds
 };
 
-// The view capture's settings, kept for the program's run and never saved: the capture style (0, 1 and 2 the
-// depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
-// half strength instead of black (option2), and the output size the image save command reads (1: twice the
-// view's width and height).
 // Lives while one event is handled: the views' repaints asked meanwhile only invalidate, and each view paints
 // once when the event loop runs again (a grab of the window paints what is pending first); the panes' refills
 // asked meanwhile run once, when the outermost fold ends.
@@ -100,6 +96,10 @@ private:
     static inline int s_depth = 0;
 };
 
+// The view capture's settings, kept for the program's run and never saved: the capture style (0, 1 and 2 the
+// depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
+// half strength instead of black (option2), and the output size the image save command reads (1: twice the
+// view's width and height).
 struct ImageCaptureOptions {
     int style = 0;
     int option1 = 0;

@@ -110,9 +110,7 @@ void CRenderCatalogPanel_Color::OnCreateItem()
     CCatalogRegisterDialog dialog(this);
     dialog.m_strTitle = "文字／家紋追加";
     dialog.m_strGroup = m_strCurrentGroup;
-    CString root = m_strKindFolder;
-    while (!root.IsEmpty() && (root.Right(1) == "/" || root.Right(1) == "\\")) root = root.Left(int(root.size()) - 1);
-    dialog.m_strRootFolder = root;
+    dialog.m_strRootFolder = m_strKindFolder;
     if (editing) {
         dialog.m_strName = GetItemName();
         dialog.m_strImagePath = m_strSelectedPath;
