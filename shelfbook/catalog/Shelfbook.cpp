@@ -1,5 +1,6 @@
 #include "Shelfbook.h"
 
+#include "FolderEntries.h"
 #include "PartsCatalogFrame.h"
 #include "WinMessages.h"
 #include "Wnd.h"
@@ -21,6 +22,12 @@ CString WithoutTrailingSeparators(const CString& path)
     CString result = path;
     while (EndsWithSeparator(result)) result.pop_back();
     return result;
+}
+
+bool NamesSameFolder(const CString& a, const CString& b)
+{
+    return WithoutTrailingSeparators(ToSlashPath(a.c_str()))
+               .CompareNoCase(WithoutTrailingSeparators(ToSlashPath(b.c_str())).c_str()) == 0;
 }
 
 CShelfbook::CShelfbook()

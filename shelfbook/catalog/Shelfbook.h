@@ -195,5 +195,7 @@ private:
 
 // The path without separators at its end.
 CString WithoutTrailingSeparators(const CString& path);
+// Whether two paths name one folder by their text: separators of either kind, trailing ones left out, case ignored.
+bool NamesSameFolder(const CString& a, const CString& b);
 // Whether the path ends with a separator ("/" or "\").
 bool EndsWithSeparator(const CString& path);

@@ -115,7 +115,7 @@ BOOL CPartsCatalogFrame::AddTrashFolder(const CString& folder)
 CShelfbookView* CPartsCatalogFrame::FindView(const CString& folder) const
 {
     for (CShelfbookView* view : m_views)
-        if (!view->m_bRecent && view->GetPath().CompareNoCase(folder.c_str()) == 0) return view;
+        if (!view->m_bRecent && NamesSameFolder(view->GetPath(), folder)) return view;
     return nullptr;
 }
 

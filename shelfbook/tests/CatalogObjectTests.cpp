@@ -57,6 +57,22 @@ TEST_F(ShelfbookTest, FoldersUnderTheRoot)
     }
 }
 
+TEST_F(ShelfbookTest, FoldersNamedWithEitherSeparatorAreOneFolder)
+{
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"/parts/基礎", "/parts/基礎/", true},
+        {"/parts/基礎", "\\parts\\基礎\\", true},
+        {"/Parts/Kiso", "/parts/kiso", true},
+        {"/parts/基礎", "/parts/基礎2", false},
+        {"/parts", "/parts/基礎", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NamesSameFolder(c.a, c.b), c.same) << c.a << " " << c.b;
+}
+
 TEST_F(ShelfbookTest, RegisteredExtensionsGiveTheirKind)
 {
     CShelfbook catalogue;

@@ -54,11 +54,9 @@ void CShelfbookBar::OnWindowChosen(CWnd* pWnd)
 
 int CShelfbookBar::FindViewIndex(const CString& folder) const
 {
-    const CString wanted = WithoutTrailingSeparators(ToSlashPath(folder.c_str()));
     for (int index = 0; index < GetTabCount(); ++index) {
         const auto* view = dynamic_cast<const CShelfbookView*>(GetView(index));
-        if (view && WithoutTrailingSeparators(ToSlashPath(view->GetPath().c_str())).CompareNoCase(wanted.c_str()) == 0)
-            return index;
+        if (view && NamesSameFolder(view->GetPath(), folder)) return index;
     }
     return -1;
 }
