@@ -569,6 +569,51 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
     for (int i = 0; i < List().GetLightCount(); ++i) EXPECT_LE(List().GetLight(i)->GetGuideNumber(), 0);
 }
 
+TEST_F(LightSetupCommandTest, TheStonesStayInTheViewWhileTheHolderIsOpen)
+{
+    BuildStoneOnSlab();
+    // Wireframe, shaded, shaded with edges; the lights as they are or the first set's.
+    for (int mode : {1, 4, 8}) for (int button : {8033, 8031}) {
+        SCOPED_TRACE(mode);
+        SCOPED_TRACE(button);
+        m_view->GetViewport()->SetDisplayMode(mode);
+        LookAt(CCoord(0.0, 0.0, 400.0), 30);
+        int width = 0, height = 0;
+        const std::vector<COLORREF> before = Grab(m_view, width, height);
+        ASSERT_GT(width * height, 0);
+        // The middle of the stone's front face.
+        const CPoint middle = m_view->GetViewport()->ModelToScreen(CCoord(0.0, -100.0, 400.0));
+        ASSERT_TRUE(middle.x > 0 && middle.y > 0 && middle.x < width && middle.y < height);
+        const COLORREF stone = before[std::size_t(middle.y) * width + middle.x];
+        if (mode != 1) EXPECT_NE(stone, before[0]) << "the shaded stone is drawn";
+
+        // The command from the menu, its holder made from the lights as they are, a new light added.
+        responder.Then(1406, [&](CDialogDriver& d) {
+            ChooseFirst(d);
+            d.Click(button);
+        });
+        ASSERT_EQ(CCommandManager::Execute(37000), 1);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), 37000u);
+        auto* command = static_cast<CLightSetupCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+        auto* holder = static_cast<CRenderLightHolder*>(command->m_pHolder);
+        ASSERT_TRUE(holder && holder->m_hWnd);
+        responder.Then(1101, [](CDialogDriver& d) { d.Click(IDOK); });
+        CDialogDriver(holder->Sheet()).Click(6094);
+        m_view->Redraw();
+        int openWidth = 0, openHeight = 0;
+        const std::vector<COLORREF> open = Grab(m_view, openWidth, openHeight);
+        ASSERT_EQ(openWidth, width);
+        EXPECT_EQ(open[std::size_t(middle.y) * width + middle.x], stone) << "the stone's colour is seen";
+        // Only the light guides differ from the picture without the holder.
+        std::size_t same = 0;
+        for (std::size_t i = 0; i < before.size() && i < open.size(); ++i) same += before[i] == open[i] ? 1 : 0;
+        EXPECT_GT(double(same), 0.97 * double(before.size()));
+        responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        CDialogDriver(holder->Sheet()).Click(IDCANCEL);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
+}
+
 TEST_F(LightSetupCommandTest, TheParameterSheetShowsTheHolderAgain)
 {
     OpenLightCommand command;
