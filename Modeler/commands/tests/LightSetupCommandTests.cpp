@@ -614,6 +614,93 @@ TEST_F(LightSetupCommandTest, TheStonesStayInTheViewWhileTheHolderIsOpen)
     }
 }
 
+TEST_F(LightSetupCommandTest, TheCompactSheetAddsACatalogueLightAndGivesTheFullSheetBack)
+{
+    // A street lamp in the light catalogue.
+    const fs::path lamps = m_root / "data" / "Catalog" / kCatalogLight / "庭";
+    fs::create_directories(lamps);
+    CRenderLightProperty lamp;
+    lamp.type = LIGHT_POINT;
+    lamp.Reset();
+    lamp.name = "街灯";
+    lamp.location = CCoord(10.0, 20.0, 30.0);
+    ASSERT_TRUE(lamp.SaveItemFile((lamps / "街灯.mat").string().c_str()));
+
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    CRenderLightSheet_Small& compact = holder->SmallSheet();
+    EXPECT_FALSE(holder->IsCollapsed());
+    EXPECT_TRUE(sheet.IsWindowVisible());
+    EXPECT_FALSE(compact.IsWindowVisible());
+    EXPECT_FALSE(CDialogDriver(sheet).IsVisible(6033)) << "the full sheet offers no switch";
+
+    holder->SetPageMode(1);
+    EXPECT_TRUE(holder->IsCollapsed());
+    EXPECT_TRUE(compact.IsWindowVisible());
+    EXPECT_FALSE(sheet.IsWindowVisible());
+    CRect window;
+    holder->GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), holder->m_rcBig.Width());
+    EXPECT_EQ(window.Height(), holder->m_rcSmall.Height());
+    ASSERT_EQ(compact.m_list.GetItemCount(), List().GetLightCount());
+
+    // Its list makes a light current, the delete button following the light's type.
+    for (const auto& [name, deletable] : {std::pair{"環境光", false}, std::pair{"太陽", true}}) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(compact.m_list, name);
+        ASSERT_GE(row, 0);
+        ClickListRow(compact, compact.m_list, 6008, row, NM_CLICK);
+        EXPECT_EQ(command.GetCurrentItem()->id, int(compact.m_list.GetItemData(row)));
+        EXPECT_EQ(CDialogDriver(compact).IsEnabled(6098) != FALSE, deletable);
+    }
+
+    // A light from the catalogue joins the document, current, its preview to be rendered again.
+    const int before = List().GetLightCount();
+    responder.Then(1406, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "光源ﾃﾝﾌﾟﾚｰﾄ");
+        for (int hidden : {8030, 8031, 8033}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
+        ChooseFirst(d);
+        d.Click(IDOK);
+    });
+    CDialogDriver(compact).Click(6097);
+    ASSERT_EQ(List().GetLightCount(), before + 1);
+    CRenderLightProperty* added = command.GetCurrentItem();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name, "街灯");
+    EXPECT_TRUE(added->location.IsEqual(CCoord(10.0, 20.0, 30.0)));
+    EXPECT_GE(RowOf(compact.m_list, "街灯"), 0);
+    EXPECT_EQ(compact.m_pPreview->upToDate, 0);
+    // A catalogue left with Cancel adds nothing.
+    responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CDialogDriver(compact).Click(6097);
+    EXPECT_EQ(List().GetLightCount(), before + 1);
+
+    // The full sheet back, on the page of the new light.
+    CDialogDriver(compact).Click(6009);
+    EXPECT_FALSE(holder->IsCollapsed());
+    EXPECT_TRUE(sheet.IsWindowVisible());
+    holder->GetWindowRect(&window);
+    EXPECT_EQ(window.Height(), holder->m_rcBig.Height());
+    CRenderLightPage* page = sheet.CurrentPage();
+    ASSERT_TRUE(page && page->IsWindowVisible());
+    double shownX = 10.0;
+    ToDisplayUnit(shownX);
+    EXPECT_NEAR(ReadDouble(CDialogDriver(*page).Text(6015)), shownX, 1e-3);
+
+    // OK on the compact sheet closes the holder without registering a set.
+    holder->SetPageMode(1);
+    int browserRuns = 0;
+    responder.Then(1406, [&](CDialogDriver& d) {
+        ++browserRuns;
+        d.Click(IDCANCEL);
+    });
+    CDialogDriver(compact).Click(IDOK);
+    EXPECT_EQ(command.Holder(), nullptr);
+    EXPECT_EQ(browserRuns, 1) << "no save dialog came before the catalogue";
+}
+
 TEST_F(LightSetupCommandTest, TheParameterSheetShowsTheHolderAgain)
 {
     OpenLightCommand command;
