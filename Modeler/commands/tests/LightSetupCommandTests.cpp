@@ -477,7 +477,7 @@ TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder
     EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0}));
 }
 
-TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
+TEST_F(LightSetupCommandTest, AHandleUnderThePointerIsLitAndDraggingItMovesTheLightAndItsPageShowsIt)
 {
     BuildStoneOnSlab();
     m_view->SetDisplaySwitch(19, 0);
@@ -506,21 +506,33 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
         ToDisplayUnit(millimetres);
         return millimetres;
     };
-    // Pixels of the guides' selection colour around a model point.
-    const CColor& mark = List().Colour(DA_SELECT);
-    const COLORREF selected = RGB(int(mark.r * 255 + 0.5), int(mark.g * 255 + 0.5), int(mark.b * 255 + 0.5));
-    const auto marked = [&](const CCoord& at) {
+    // Pixels of the display list's colour (the guides' selection colour unless told) around a model point.
+    const auto colourOf = [&](int attribute) {
+        const CColor& c = List().Colour(attribute);
+        return RGB(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5));
+    };
+    const auto marked = [&](const CCoord& at, int attribute = DA_SELECT) {
         m_view->Redraw();
         for (int i = 0; i < 5; ++i) AfxPumpMessage();
         int width = 0, height = 0;
         const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
         const CPoint centre = viewport->ModelToScreen(at);
+        const COLORREF wanted = colourOf(attribute);
         int count = 0;
         for (int y = centre.y - 3; y <= centre.y + 3; ++y)
             for (int x = centre.x - 3; x <= centre.x + 3; ++x)
-                if (x >= 0 && y >= 0 && x < width && y < height && pixels[std::size_t(y) * width + x] == selected) ++count;
+                if (x >= 0 && y >= 0 && x < width && y < height && pixels[std::size_t(y) * width + x] == wanted) ++count;
         return count;
     };
+    ASSERT_NE(colourOf(DA_CANDIDATE), colourOf(DA_SELECT));
+    // The cursors the pointer shows over a handle and elsewhere.
+    const auto cursorOfKind = [](int kind) {
+        GetModelerApp()->SetCursorKind(kind);
+        return GetCursor();
+    };
+    const HCURSOR handleCursor = cursorOfKind(4);
+    const HCURSOR arrowCursor = cursorOfKind(1);
+    ASSERT_NE(handleCursor, arrowCursor);
 
     struct Case {
         const char* name;
@@ -539,7 +551,19 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
         ASSERT_LT(pixel, 20.0) << "the view shows the move over several pixels";
         const CCoord otherBefore = c.position ? c.light->target : c.light->location;
 
+        // The free pointer over the handle lights it in the candidate colour and changes the cursor;
+        // away from every guide neither.
+        for (const auto& [at, over] : {std::pair{CPoint(2, 2), false}, std::pair{press, true}, std::pair{CPoint(2, 2), false},
+                                       std::pair{press, true}}) {
+            SCOPED_TRACE(over);
+            command.HandleEvent(m_view, kEventMouseMove, 0, at.x, at.y);
+            EXPECT_EQ(c.light->GetGuide()->litGroup, over ? (c.position ? 1 : 2) : 0);
+            EXPECT_EQ(marked(from, DA_CANDIDATE) > 0, over);
+            EXPECT_EQ(GetCursor(), over ? handleCursor : arrowCursor);
+        }
         EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 1);
+        EXPECT_EQ(c.light->GetGuide()->litGroup, 0) << "the drag takes the light off";
+        EXPECT_EQ(GetCursor(), handleCursor) << "the cursor stays the handle's while dragging";
         EXPECT_EQ(command.GetCurrentItem(), c.light) << "the grabbed light becomes current";
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, (press.x + release.x) / 2, (press.y + release.y) / 2);
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
