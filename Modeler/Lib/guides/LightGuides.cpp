@@ -115,8 +115,17 @@ void CLightGuideBase::GivePartAttribute(CPrimitive& part) const
 void CLightGuideBase::DrawGroup(int name, std::initializer_list<CPrimitive*> parts, CGLViewport* view)
 {
     glPushName(GLuint(name));
-    for (CPrimitive* part : parts)
+    const bool lit = name != 0 && name == litGroup && displayList;
+    for (CPrimitive* part : parts) {
+        if (!lit) {
+            part->Draw(view);
+            continue;
+        }
+        const CColor own = part->attribute.material.color;
+        part->attribute.material.color = displayList->Colour(DA_CANDIDATE);
         part->Draw(view);
+        part->attribute.material.color = own;
+    }
     glPopName();
 }
 

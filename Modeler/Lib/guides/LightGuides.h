@@ -7,7 +7,8 @@
 // XY plane.
 //
 // Draw pushes one pick name per group: 1 the body (beam, or cone and position globe, or globe), 2 the
-// target globe, 0 the lines. The light gives the guide its colour and size before every Rebuild.
+// target globe, 0 the lines. The light gives the guide its colour and size before every Rebuild. The lit
+// group (the handle under the pointer) is drawn in the display list's candidate colour.
 #pragma once
 
 #include "LightGuideParts.h"
@@ -21,8 +22,9 @@ public:
 
     CCoord position;
     double size = 1.0;
-    CDisplayTables* displayList = nullptr;   // source of the work plane; not owned
+    CDisplayTables* displayList = nullptr;   // source of the work plane and the lit colour; not owned
     std::vector<CLine> lines;
+    int litGroup = 0;   // 1 or 2, 0 for none
 
 protected:
     CLightGuideBase() = default;

@@ -134,6 +134,7 @@ void CLightSetupCommand::CreateHolder()
 
 void CLightSetupCommand::OnHolderClosed()
 {
+    HoverHandle(-1, 0);
     m_pHolder = nullptr;
     m_pLightHolder = nullptr;
     if (m_pView) m_pView->Invalidate();
@@ -143,6 +144,7 @@ void CLightSetupCommand::OnHolderClosed()
 
 void CLightSetupCommand::HideLightGuides()
 {
+    HoverHandle(-1, 0);
     if (CDisplayList* list = GetDisplayList())
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
@@ -310,17 +312,51 @@ int CLightSetupCommand::ToggleParamSheet()
     return 0;
 }
 
+CRenderLightProperty* CLightSetupCommand::HandleUnder(int x, int y, int& part)
+{
+    part = 0;
+    CRenderLightProperty* light = ItemUnder(
+        x, y, [](int group) { return group == kPositionHandle || group == kTargetHandle; }, &part);
+    if (!light || !IsPlaced(*light) || (part == kTargetHandle && !HasTarget(*light))) return nullptr;
+    return light;
+}
+
 int CLightSetupCommand::OnLButtonDown(int x, int y)
 {
     if (!m_pLightHolder) return 1;
     int part = 0;
-    CRenderLightProperty* light = ItemUnder(
-        x, y, [](int group) { return group == kPositionHandle || group == kTargetHandle; }, &part);
-    if (!light || !IsPlaced(*light) || (part == kTargetHandle && !HasTarget(*light))) return 1;
+    CRenderLightProperty* light = HandleUnder(x, y, part);
+    if (!light) return 1;
+    // The dragged guide is the feedback, unlit; the cursor stays the handle's.
+    if (CRenderLightProperty* lit = GetDisplayList()->FindLight(m_nHoveredId)) lit->LightHandle(0);
+    m_nHoveredGroup = 0;
     SelectItem(light->id, FALSE);
     m_bDragPosition = part == kPositionHandle;
     BeginItemDrag(m_bDragPosition ? light->location : light->target);
     return 1;
+}
+
+void CLightSetupCommand::OnMouseMove(int flags, int x, int y)
+{
+    if (!m_bItemDrag && !(flags & MK_LBUTTON)) {
+        int part = 0;
+        CRenderLightProperty* light = m_pLightHolder ? HandleUnder(x, y, part) : nullptr;
+        HoverHandle(light ? light->id : -1, light ? part : 0);
+    }
+    CSceneItemCommand::OnMouseMove(flags, x, y);
+}
+
+void CLightSetupCommand::HoverHandle(int id, int group)
+{
+    if (id == m_nHoveredId && group == m_nHoveredGroup) return;
+    if (CDisplayList* list = GetDisplayList()) {
+        if (CRenderLightProperty* before = list->FindLight(m_nHoveredId)) before->LightHandle(0);
+        if (CRenderLightProperty* now = list->FindLight(id)) now->LightHandle(group);
+    }
+    TellHandleHover(m_nHoveredId >= 0, id >= 0);
+    m_nHoveredId = id;
+    m_nHoveredGroup = group;
+    if (m_pView) m_pView->Redraw();
 }
 
 void CLightSetupCommand::MoveDraggedPoint(const CCoord& place)

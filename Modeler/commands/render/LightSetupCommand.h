@@ -4,9 +4,10 @@
 // and opens the light holder over the view to edit the lights one by one; "新規作成" opens the holder
 // on the lights as they are. When the holder closes the catalogue opens again. Cancel puts back the
 // user lights the document had when the command started. The command ends when the catalogue closes
-// without opening the holder. While the holder is open the lights' guides show in the view, and the
-// left button drags a light's position handle, or a distant or spot light's target handle, across
-// the work plane through the handle (Shift: up and down).
+// without opening the holder. While the holder is open the lights' guides show in the view, a handle under
+// the free pointer is lit with the cursor telling it can be dragged, and the left button drags a light's
+// position handle, or a distant or spot light's target handle, across the work plane through the handle
+// (Shift: up and down).
 #pragma once
 
 #include "SceneItemCommand.h"
@@ -33,6 +34,8 @@ public:
 
     // A handle under the pointer starts its drag.
     int OnLButtonDown(int x, int y) override;
+    // Without a drag the handle under the pointer is lit; during one the dragged point follows.
+    void OnMouseMove(int flags, int x, int y) override;
     // The dragged light's feedback erased and drawn again around a change of a placed light.
     void HideGuideFeedback() override;
     void ShowGuideFeedback() override;
@@ -79,10 +82,16 @@ protected:
     void OnItemDropped() override;
     // The light's guide drawn as the drag's feedback (hidden again when drawn twice).
     void DrawDragFeedback();
+    // The light whose position handle (part 1) or target handle (part 2) is under the pointer, or null.
+    CRenderLightProperty* HandleUnder(int x, int y, int& part);
+    // The handle of the group of the light of the id (-1: none) lit, the one lit before no longer.
+    void HoverHandle(int id, int group);
 
     int m_bDragPosition = 0;   // the position handle is dragged, else the target handle
     int m_nSavedGuideSwitch = 0;
     int m_bGuideSwitchSaved = 0;
+    int m_nHoveredId = -1;   // the light under the pointer (the cursor the handle's), -1 for none
+    int m_nHoveredGroup = 0;   // its lit handle, 0 while it is dragged
     CRenderLightHolder* m_pLightHolder = nullptr;
     std::vector<std::unique_ptr<CRenderLightProperty>> m_savedLights;
     std::vector<std::unique_ptr<CRenderLightProperty>> m_previewCopies;

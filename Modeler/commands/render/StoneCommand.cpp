@@ -2,12 +2,26 @@
 
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
+#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"
 #include "RenderTreeProperty.h"
 
+namespace {
+
+constexpr int kHandleCursor = 4;
+constexpr int kArrowCursor = 1;
+
+}  // namespace
+
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
+
+void CStoneCommand::TellHandleHover(bool wasOver, bool isOver)
+{
+    if (wasOver == isOver) return;
+    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(isOver ? kHandleCursor : kArrowCursor);
+}
 
 CDisplayList* CStoneCommand::GetDisplayList()
 {

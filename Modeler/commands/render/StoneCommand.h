@@ -67,6 +67,8 @@ public:
     int m_nCatalogMode = 0;
 
 protected:
+    // The cursor tells whether the free pointer is over a handle that drags, when that changes.
+    static void TellHandleHover(bool wasOver, bool isOver);
     // Every tree of the document shown with its guide (a tree without an owner gets the display list),
     // or its guide hidden.
     void ShowTreeGuides(bool show);

@@ -477,7 +477,7 @@ TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder
     EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0}));
 }
 
-TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
+TEST_F(LightSetupCommandTest, AHandleUnderThePointerIsLitAndDraggingItMovesTheLightAndItsPageShowsIt)
 {
     BuildStoneOnSlab();
     m_view->SetDisplaySwitch(19, 0);
@@ -506,21 +506,33 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
         ToDisplayUnit(millimetres);
         return millimetres;
     };
-    // Pixels of the guides' selection colour around a model point.
-    const CColor& mark = List().Colour(DA_SELECT);
-    const COLORREF selected = RGB(int(mark.r * 255 + 0.5), int(mark.g * 255 + 0.5), int(mark.b * 255 + 0.5));
-    const auto marked = [&](const CCoord& at) {
+    // Pixels of the display list's colour (the guides' selection colour unless told) around a model point.
+    const auto colourOf = [&](int attribute) {
+        const CColor& c = List().Colour(attribute);
+        return RGB(int(c.r * 255 + 0.5), int(c.g * 255 + 0.5), int(c.b * 255 + 0.5));
+    };
+    const auto marked = [&](const CCoord& at, int attribute = DA_SELECT) {
         m_view->Redraw();
         for (int i = 0; i < 5; ++i) AfxPumpMessage();
         int width = 0, height = 0;
         const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
         const CPoint centre = viewport->ModelToScreen(at);
+        const COLORREF wanted = colourOf(attribute);
         int count = 0;
         for (int y = centre.y - 3; y <= centre.y + 3; ++y)
             for (int x = centre.x - 3; x <= centre.x + 3; ++x)
-                if (x >= 0 && y >= 0 && x < width && y < height && pixels[std::size_t(y) * width + x] == selected) ++count;
+                if (x >= 0 && y >= 0 && x < width && y < height && pixels[std::size_t(y) * width + x] == wanted) ++count;
         return count;
     };
+    ASSERT_NE(colourOf(DA_CANDIDATE), colourOf(DA_SELECT));
+    // The cursors the pointer shows over a handle and elsewhere.
+    const auto cursorOfKind = [](int kind) {
+        GetModelerApp()->SetCursorKind(kind);
+        return GetCursor();
+    };
+    const HCURSOR handleCursor = cursorOfKind(4);
+    const HCURSOR arrowCursor = cursorOfKind(1);
+    ASSERT_NE(handleCursor, arrowCursor);
 
     struct Case {
         const char* name;
@@ -539,7 +551,19 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
         ASSERT_LT(pixel, 20.0) << "the view shows the move over several pixels";
         const CCoord otherBefore = c.position ? c.light->target : c.light->location;
 
+        // The free pointer over the handle lights it in the candidate colour and changes the cursor;
+        // away from every guide neither.
+        for (const auto& [at, over] : {std::pair{CPoint(2, 2), false}, std::pair{press, true}, std::pair{CPoint(2, 2), false},
+                                       std::pair{press, true}}) {
+            SCOPED_TRACE(over);
+            command.HandleEvent(m_view, kEventMouseMove, 0, at.x, at.y);
+            EXPECT_EQ(c.light->GetGuide()->litGroup, over ? (c.position ? 1 : 2) : 0);
+            EXPECT_EQ(marked(from, DA_CANDIDATE) > 0, over);
+            EXPECT_EQ(GetCursor(), over ? handleCursor : arrowCursor);
+        }
         EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 1);
+        EXPECT_EQ(c.light->GetGuide()->litGroup, 0) << "the drag takes the light off";
+        EXPECT_EQ(GetCursor(), handleCursor) << "the cursor stays the handle's while dragging";
         EXPECT_EQ(command.GetCurrentItem(), c.light) << "the grabbed light becomes current";
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, (press.x + release.x) / 2, (press.y + release.y) / 2);
         command.HandleEvent(m_view, kEventMouseMove, MK_LBUTTON, release.x, release.y);
@@ -567,6 +591,138 @@ TEST_F(LightSetupCommandTest, DraggingAHandleMovesTheLightAndItsPageShowsIt)
     command.OnCancel();
     EXPECT_EQ(m_view->GetDisplaySwitch(19), 0);
     for (int i = 0; i < List().GetLightCount(); ++i) EXPECT_LE(List().GetLight(i)->GetGuideNumber(), 0);
+}
+
+TEST_F(LightSetupCommandTest, TheStonesStayInTheViewWhileTheHolderIsOpen)
+{
+    BuildStoneOnSlab();
+    // Wireframe, shaded, shaded with edges; the lights as they are or the first set's.
+    for (int mode : {1, 4, 8}) for (int button : {8033, 8031}) {
+        SCOPED_TRACE(mode);
+        SCOPED_TRACE(button);
+        m_view->GetViewport()->SetDisplayMode(mode);
+        LookAt(CCoord(0.0, 0.0, 400.0), 30);
+        int width = 0, height = 0;
+        const std::vector<COLORREF> before = Grab(m_view, width, height);
+        ASSERT_GT(width * height, 0);
+        // The middle of the stone's front face.
+        const CPoint middle = m_view->GetViewport()->ModelToScreen(CCoord(0.0, -100.0, 400.0));
+        ASSERT_TRUE(middle.x > 0 && middle.y > 0 && middle.x < width && middle.y < height);
+        const COLORREF stone = before[std::size_t(middle.y) * width + middle.x];
+        if (mode != 1) EXPECT_NE(stone, before[0]) << "the shaded stone is drawn";
+
+        // The command from the menu, its holder made from the lights as they are, a new light added.
+        responder.Then(1406, [&](CDialogDriver& d) {
+            ChooseFirst(d);
+            d.Click(button);
+        });
+        ASSERT_EQ(CCommandManager::Execute(37000), 1);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), 37000u);
+        auto* command = static_cast<CLightSetupCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+        auto* holder = static_cast<CRenderLightHolder*>(command->m_pHolder);
+        ASSERT_TRUE(holder && holder->m_hWnd);
+        responder.Then(1101, [](CDialogDriver& d) { d.Click(IDOK); });
+        CDialogDriver(holder->Sheet()).Click(6094);
+        m_view->Redraw();
+        int openWidth = 0, openHeight = 0;
+        const std::vector<COLORREF> open = Grab(m_view, openWidth, openHeight);
+        ASSERT_EQ(openWidth, width);
+        EXPECT_EQ(open[std::size_t(middle.y) * width + middle.x], stone) << "the stone's colour is seen";
+        // Only the light guides differ from the picture without the holder.
+        std::size_t same = 0;
+        for (std::size_t i = 0; i < before.size() && i < open.size(); ++i) same += before[i] == open[i] ? 1 : 0;
+        EXPECT_GT(double(same), 0.97 * double(before.size()));
+        responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        CDialogDriver(holder->Sheet()).Click(IDCANCEL);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
+}
+
+TEST_F(LightSetupCommandTest, TheCompactSheetAddsACatalogueLightAndGivesTheFullSheetBack)
+{
+    // A street lamp in the light catalogue.
+    const fs::path lamps = m_root / "data" / "Catalog" / kCatalogLight / "庭";
+    fs::create_directories(lamps);
+    CRenderLightProperty lamp;
+    lamp.type = LIGHT_POINT;
+    lamp.Reset();
+    lamp.name = "街灯";
+    lamp.location = CCoord(10.0, 20.0, 30.0);
+    ASSERT_TRUE(lamp.SaveItemFile((lamps / "街灯.mat").string().c_str()));
+
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    CRenderLightSheet_Small& compact = holder->SmallSheet();
+    EXPECT_FALSE(holder->IsCollapsed());
+    EXPECT_TRUE(sheet.IsWindowVisible());
+    EXPECT_FALSE(compact.IsWindowVisible());
+    EXPECT_FALSE(CDialogDriver(sheet).IsVisible(6033)) << "the full sheet offers no switch";
+
+    holder->SetPageMode(1);
+    EXPECT_TRUE(holder->IsCollapsed());
+    EXPECT_TRUE(compact.IsWindowVisible());
+    EXPECT_FALSE(sheet.IsWindowVisible());
+    CRect window;
+    holder->GetWindowRect(&window);
+    EXPECT_EQ(window.Width(), holder->m_rcBig.Width());
+    EXPECT_EQ(window.Height(), holder->m_rcSmall.Height());
+    ASSERT_EQ(compact.m_list.GetItemCount(), List().GetLightCount());
+
+    // Its list makes a light current, the delete button following the light's type.
+    for (const auto& [name, deletable] : {std::pair{"環境光", false}, std::pair{"太陽", true}}) {
+        SCOPED_TRACE(name);
+        const int row = RowOf(compact.m_list, name);
+        ASSERT_GE(row, 0);
+        ClickListRow(compact, compact.m_list, 6008, row, NM_CLICK);
+        EXPECT_EQ(command.GetCurrentItem()->id, int(compact.m_list.GetItemData(row)));
+        EXPECT_EQ(CDialogDriver(compact).IsEnabled(6098) != FALSE, deletable);
+    }
+
+    // A light from the catalogue joins the document, current, its preview to be rendered again.
+    const int before = List().GetLightCount();
+    responder.Then(1406, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Caption(), "光源ﾃﾝﾌﾟﾚｰﾄ");
+        for (int hidden : {8030, 8031, 8033}) EXPECT_FALSE(d.IsVisible(hidden)) << hidden;
+        ChooseFirst(d);
+        d.Click(IDOK);
+    });
+    CDialogDriver(compact).Click(6097);
+    ASSERT_EQ(List().GetLightCount(), before + 1);
+    CRenderLightProperty* added = command.GetCurrentItem();
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->name, "街灯");
+    EXPECT_TRUE(added->location.IsEqual(CCoord(10.0, 20.0, 30.0)));
+    EXPECT_GE(RowOf(compact.m_list, "街灯"), 0);
+    EXPECT_EQ(compact.m_pPreview->upToDate, 0);
+    // A catalogue left with Cancel adds nothing.
+    responder.Then(1406, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CDialogDriver(compact).Click(6097);
+    EXPECT_EQ(List().GetLightCount(), before + 1);
+
+    // The full sheet back, on the page of the new light.
+    CDialogDriver(compact).Click(6009);
+    EXPECT_FALSE(holder->IsCollapsed());
+    EXPECT_TRUE(sheet.IsWindowVisible());
+    holder->GetWindowRect(&window);
+    EXPECT_EQ(window.Height(), holder->m_rcBig.Height());
+    CRenderLightPage* page = sheet.CurrentPage();
+    ASSERT_TRUE(page && page->IsWindowVisible());
+    double shownX = 10.0;
+    ToDisplayUnit(shownX);
+    EXPECT_NEAR(ReadDouble(CDialogDriver(*page).Text(6015)), shownX, 1e-3);
+
+    // OK on the compact sheet closes the holder without registering a set.
+    holder->SetPageMode(1);
+    int browserRuns = 0;
+    responder.Then(1406, [&](CDialogDriver& d) {
+        ++browserRuns;
+        d.Click(IDCANCEL);
+    });
+    CDialogDriver(compact).Click(IDOK);
+    EXPECT_EQ(command.Holder(), nullptr);
+    EXPECT_EQ(browserRuns, 1) << "no save dialog came before the catalogue";
 }
 
 TEST_F(LightSetupCommandTest, TheParameterSheetShowsTheHolderAgain)

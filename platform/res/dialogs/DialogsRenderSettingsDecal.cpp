@@ -1,8 +1,8 @@
 // Dialog templates of the material window's decals and small page: the decal page (1401) with the
 // material's decal tree; the decal window (1400) holding the decal property page (1455) with its tabs over
-// the colour, transparency and mapping pages and the preview of the material with the decal; the small
-// material page (1439) with its preview-only pages of bump (1441), reflectance (1443), transparency (1444),
-// mapping (1442) and decals (1402) (the colour's is the seal's small page 1445).
+// the colour, transparency and mapping pages and the preview of the material with the decal, and its small
+// form (1456); the small material page (1439) with its preview-only pages of bump (1441), reflectance
+// (1443), transparency (1444), mapping (1442) and decals (1402) (the colour's is the seal's small page 1445).
 #include "DialogStyles.h"
 #include "TreeCtrl.h"
 
@@ -33,6 +33,18 @@ const AfxDialogControl kDecalPropertyControls[] = {
 };
 const AfxDialogTemplate kDecalProperty = {1455, "", kPage, 0, 0, 416, 190, kPanelFont, 9, kDecalPropertyControls};
 const AfxResourceRegistration s_decalProperty("KORVEN", kDecalProperty);
+
+// The decal window's small page: the three tabs over preview-only pages, the preview, back to the big page.
+const AfxDialogControl kSmallDecalPropertyControls[] = {
+    {6021, "SysTabControl32", "", kControl | WS_TABSTOP, 4, 4, 168, 140},
+    {6091, "BUTTON", "", kButton | BS_OWNERDRAW, 178, 4, 70, 70},
+    {6023, "BUTTON", "大", kButton, 178, 80, 40, 14},
+    {6092, "BUTTON", "呼出し", kButton, 178, 98, 46, 14},
+    {1, "BUTTON", "OK", kDefault, 144, 150, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 198, 150, 50, 14},
+};
+const AfxDialogTemplate kSmallDecalProperty = {1456, "", kPage, 0, 0, 252, 168, kPanelFont, 9, kSmallDecalPropertyControls};
+const AfxResourceRegistration s_smallDecalProperty("KORVEN", kSmallDecalProperty);
 
 const AfxDialogControl kDecalHolderControls[] = {
     {6002, "STATIC", "", kControl, 0, 0, 416, 190},

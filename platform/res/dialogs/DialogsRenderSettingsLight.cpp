@@ -1,5 +1,6 @@
-// Dialog templates of the light holder (1453), its sheet (1449) and the light pages: ambient (1448),
-// eye (1451), distant (1450), point (1452) and spot (1447). The pages lie inside the sheet's static 6010.
+// Dialog templates of the light holder (1453), its sheet (1449), the compact sheet (1446) and the light
+// pages: ambient (1448), eye (1451), distant (1450), point (1452) and spot (1447). The pages lie inside the
+// sheet's static 6010.
 #include "DialogStyles.h"
 #include "RangeControls.h"
 
@@ -91,6 +92,21 @@ const AfxDialogControl kLightSheetControls[] = {
 };
 const AfxDialogTemplate kLightSheet = {1449, "", kPage, 0, 0, 400, 170, kPanelFont, 9, kLightSheetControls};
 const AfxResourceRegistration s_lightSheet("KORVEN", kLightSheet);
+
+// The compact sheet: the light list, new and delete, the preview, the light catalogue, back to the full
+// size, OK and close.
+const AfxDialogControl kSmallLightSheetControls[] = {
+    {6008, "SysListView32", "", kLayerList | LVS_NOCOLUMNHEADER, 4, 4, 100, 100},
+    {6094, "BUTTON", "新規...", kButton, 4, 108, 48, 14},
+    {6098, "BUTTON", "削除", kButton, 56, 108, 48, 14},
+    {6096, "BUTTON", "", kButton | BS_OWNERDRAW, 110, 4, 90, 90},
+    {6097, "BUTTON", "呼出し", kButton, 110, 100, 46, 14},
+    {6009, "BUTTON", "大", kButton, 160, 100, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 96, 130, 50, 14},
+    {2, "BUTTON", "閉じる", kButton, 150, 130, 50, 14},
+};
+const AfxDialogTemplate kSmallLightSheet = {1446, "", kPage, 0, 0, 204, 148, kPanelFont, 9, kSmallLightSheetControls};
+const AfxResourceRegistration s_smallLightSheet("KORVEN", kSmallLightSheet);
 
 // The holder: the sheet's place.
 const AfxDialogControl kLightHolderControls[] = {

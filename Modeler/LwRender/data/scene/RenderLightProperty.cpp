@@ -211,6 +211,11 @@ void CRenderLightProperty::DrawGuide(CGLViewport* view)
     displayList->DrawRubberBand(guide, view);
 }
 
+void CRenderLightProperty::LightHandle(int group)
+{
+    if (CLightGuideBase* guide = GetGuide()) guide->litGroup = group;
+}
+
 int CRenderLightProperty::GetGuideNumber()
 {
     const CLightGuideBase* guide = GetGuide();

@@ -63,6 +63,8 @@ public:
     void HideGuide();
     // The guide rebuilt and drawn as a rubber band over the view.
     void DrawGuide(CGLViewport* view);
+    // The guide's handle of the group (1 the position, 2 the target; 0 none) drawn lit.
+    void LightHandle(int group);
     // The guide's annotation number, -1 without a guide.
     int GetGuideNumber();
     // A spot light keeps its direction and target; 1.

@@ -243,6 +243,35 @@ void CRenderCatalogPanel_Environment::OnEditItem()
     CRenderCatalogPanel::OnEditItem();
 }
 
+CRenderCatalogPanel_Light::CRenderCatalogPanel_Light(CWnd* pParent) : CRenderCatalogPanel(kCatalogLight, pParent)
+{
+    m_pPreview->renderer.externalLights = &m_previewLights;
+}
+
+int CRenderCatalogPanel_Light::LoadItem(const CString& itemFile, const CString&, float scale)
+{
+    CRenderLightProperty read;
+    if (!read.LoadItemFile(itemFile)) return 0;
+    const CString group = m_light.secondText;
+    m_light.DestroyShader();
+    m_light.CopyFrom(read);
+    m_light.secondText = group;
+    if (scale > 0.0f) ScaleItem(scale);
+    m_bLoaded = TRUE;
+    return 1;
+}
+
+BOOL CRenderCatalogPanel_Light::OnInitDialog()
+{
+    CRenderCatalogPanel::OnInitDialog();
+    SetWindowText("光源ﾃﾝﾌﾟﾚｰﾄ");
+    for (int id : {8030, 8032, 8031, 8033}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    return TRUE;
+}
+
 CRenderCatalogPanel_LightSet::CRenderCatalogPanel_LightSet(CWnd* pParent)
     : CRenderCatalogPanel(kCatalogLightSet, pParent)
 {

@@ -125,6 +125,29 @@ private:
     std::unique_ptr<CRenderEnvironment> m_pEnvironment = std::make_unique<CRenderEnvironment>();
 };
 
+// The light kind ("光源ﾃﾝﾌﾟﾚｰﾄ"): one light held, which the preview lights the sample with; no scale, no
+// edit or create button.
+class CRenderCatalogPanel_Light : public CRenderCatalogPanel {
+public:
+    explicit CRenderCatalogPanel_Light(CWnd* pParent = nullptr);
+
+    // Replaces the held light only by an item that reads.
+    int LoadItem(const CString& itemFile, const CString& pictureFile, float scale) override;
+    void ScaleItem(float factor) override { m_light.ScaleSpotDistance(factor); }
+    CRenderLightProperty& GetLight() { return m_light; }
+    // An item was read into the held light.
+    BOOL HasLight() const { return m_bLoaded; }
+
+protected:
+    CRenderProperty* GetHeldProperty() override { return &m_light; }
+    BOOL OnInitDialog() override;
+
+private:
+    CRenderLightProperty m_light;
+    std::vector<CRenderLightProperty*> m_previewLights{&m_light};
+    BOOL m_bLoaded = FALSE;
+};
+
 // The light-set kind ("光源設定"): items of one group, "石材" where that group exists, the group list
 // hidden. The chosen set is held (the preview lights the sample with it); deleting an item deletes
 // its files only, never the document's lights.

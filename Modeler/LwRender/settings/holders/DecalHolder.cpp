@@ -2,10 +2,11 @@
 
 #include "StoneAttributeCommand.h"
 
-CRenderDecalHolder::CRenderDecalHolder(CStoneAttributeCommand* owner) : CRenderSettingsHolder(1400)
+CRenderDecalHolder::CRenderDecalHolder(CStoneAttributeCommand* owner) : CRenderTwinHolder(1400)
 {
     m_pOwner = owner;
     m_page.SetOwner(owner);
+    m_small.SetOwner(owner);
 }
 
 BOOL CRenderDecalHolder::Create(CWnd* pParent)
@@ -13,29 +14,35 @@ BOOL CRenderDecalHolder::Create(CWnd* pParent)
     return CDialog::Create(1400, pParent);
 }
 
-BOOL CRenderDecalHolder::OnInitDialog()
+void CRenderDecalHolder::CreatePage(CPropertyPage& page, CWnd* place)
 {
-    CRenderSettingsHolder::OnInitDialog();
-    m_page.Create(GetDlgItem(6002));
-    m_page.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-    m_page.ShowWindow(SW_SHOW);
-    m_page.Exchange(FALSE);
-    return TRUE;
+    static_cast<CRenderDecalPropertyTabs&>(page).Create(place);
+}
+
+void CRenderDecalHolder::ExchangePage(CPropertyPage& page, BOOL save)
+{
+    static_cast<CRenderDecalPropertyTabs&>(page).Exchange(save);
+}
+
+CRenderDecalPropertyTabs& CRenderDecalHolder::Shown()
+{
+    if (m_nMode == 1) return m_small;
+    return m_page;
 }
 
 void CRenderDecalHolder::UpdateSheet()
 {
-    m_page.UpdateWindow();
-    m_page.UpdateSubPages();
+    Shown().UpdateWindow();
+    Shown().UpdateSubPages();
 }
 
 void CRenderDecalHolder::RepaintSheetPreview()
 {
-    m_page.RepaintPreview(TRUE);
+    Shown().RepaintPreview(TRUE);
 }
 
 void CRenderDecalHolder::PostNcDestroy()
 {
-    CRenderSettingsHolder::PostNcDestroy();
+    CRenderTwinHolder::PostNcDestroy();
     delete this;
 }

@@ -1,24 +1,33 @@
-// CRenderDecalHolder (template 1400): the decal window of a decal-edit command, holding the decal
-// property page inside its control 6002. A heap object: when its window is gone it tells the command
-// OnHolderClosed and deletes itself.
+// CRenderDecalHolder (template 1400): the decal window of a decal-edit command, holding the big decal
+// property page and the small one inside its control 6002 (the big one shown; the small one's size button
+// leads back to it). A heap object: when its window is gone it tells the command OnHolderClosed and
+// deletes itself.
 #pragma once
 
 #include "DecalPages.h"
-#include "RenderSettingsHolder.h"
+#include "TwinHolder.h"
 
 class CStoneAttributeCommand;
 
-class CRenderDecalHolder : public CRenderSettingsHolder {
+class CRenderDecalHolder : public CRenderTwinHolder {
 public:
     explicit CRenderDecalHolder(CStoneAttributeCommand* owner);
 
     BOOL Create(CWnd* pParent) override;
     void UpdateSheet() override;
+    // The preview of the page shown marked out of date.
     void RepaintSheetPreview() override;
 
     CRenderMaterialPage_DecalProperty m_page;
+    CRenderMaterialPageSmall_DecalProperty m_small;
 
 protected:
-    BOOL OnInitDialog() override;
+    CPropertyPage& BigPage() override { return m_page; }
+    CPropertyPage& SmallPage() override { return m_small; }
+    void CreatePage(CPropertyPage& page, CWnd* place) override;
+    void ExchangePage(CPropertyPage& page, BOOL save) override;
     void PostNcDestroy() override;
+
+private:
+    CRenderDecalPropertyTabs& Shown();
 };

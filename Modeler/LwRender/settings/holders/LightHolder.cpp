@@ -2,12 +2,13 @@
 
 #include "LightSetupCommand.h"
 
-CRenderLightHolder::CRenderLightHolder() : CRenderSettingsHolder(1453) {}
+CRenderLightHolder::CRenderLightHolder() : CRenderTwinHolder(1453, 6010) {}
 
 void CRenderLightHolder::SetCommand(CLightSetupCommand* command)
 {
     m_pOwner = command;
     m_sheet.SetOwner(command);
+    m_small.SetOwner(command);
 }
 
 BOOL CRenderLightHolder::Create(CWnd* pParent)
@@ -15,37 +16,49 @@ BOOL CRenderLightHolder::Create(CWnd* pParent)
     return CDialog::Create(1453, pParent);
 }
 
+void CRenderLightHolder::CreatePage(CPropertyPage& page, CWnd* place)
+{
+    static_cast<CRenderLightSheet&>(page).Create(place);
+}
+
+void CRenderLightHolder::ExchangePage(CPropertyPage& page, BOOL save)
+{
+    auto& sheet = static_cast<CRenderLightSheet&>(page);
+    sheet.Exchange(save);
+    sheet.ShowPanel();
+}
+
 BOOL CRenderLightHolder::OnInitDialog()
 {
-    CRenderSettingsHolder::OnInitDialog();
     SetWindowText("光源詳細設定");
-    m_sheet.Create(GetDlgItem(6010));
-    m_sheet.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-    m_sheet.Exchange(FALSE);
-    m_sheet.ShowPanel();
-    m_sheet.ShowWindow(SW_SHOW);
-    return TRUE;
+    return CRenderTwinHolder::OnInitDialog();
+}
+
+CRenderLightSheet& CRenderLightHolder::Shown()
+{
+    if (IsCollapsed()) return m_small;
+    return m_sheet;
 }
 
 void CRenderLightHolder::UpdateFromLight(BOOL save)
 {
-    if (!m_hWnd || !m_sheet.m_hWnd) return;
-    m_sheet.Exchange(save);
-    m_sheet.ShowPanel();
+    CRenderLightSheet& shown = Shown();
+    if (!m_hWnd || !shown.m_hWnd || (save && IsCollapsed())) return;
+    ExchangePage(shown, save);
 }
 
 void CRenderLightHolder::ClearPreview()
 {
-    if (m_sheet.m_hWnd) m_sheet.RepaintPreview(TRUE);
+    if (Shown().m_hWnd) Shown().RepaintPreview(TRUE);
 }
 
 void CRenderLightHolder::RefreshList()
 {
-    if (m_sheet.m_hWnd) m_sheet.RefreshList();
+    if (Shown().m_hWnd) Shown().RefreshList();
 }
 
 void CRenderLightHolder::PostNcDestroy()
 {
-    CRenderSettingsHolder::PostNcDestroy();
+    CRenderTwinHolder::PostNcDestroy();
     delete this;
 }

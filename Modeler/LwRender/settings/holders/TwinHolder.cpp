@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int kPagePlace = 6002;
-
 // The page's rectangle in its own client coordinates.
 CRect OwnRect(CWnd& page)
 {
@@ -18,7 +16,7 @@ CRect OwnRect(CWnd& page)
 BOOL CRenderTwinHolder::OnInitDialog()
 {
     CRenderSettingsHolder::OnInitDialog();
-    CWnd* place = GetDlgItem(kPagePlace);
+    CWnd* place = GetDlgItem(m_nPlaceId);
     for (CPropertyPage* page : {&BigPage(), &SmallPage()}) {
         CreatePage(*page, place);
         page->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOSIZE);

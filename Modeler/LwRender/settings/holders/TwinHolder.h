@@ -1,4 +1,4 @@
-// CRenderTwinHolder: a holder showing one of two pages of the same property inside its control 6002, the
+// CRenderTwinHolder: a holder showing one of two pages of the same property inside a control (6002), the
 // big page with every control or the small one with the essentials. It opens on the big page; a switch
 // stores the shown page, loads the other, swaps them and takes the size of the page shown (the small
 // layout is the big one's width, its height by the difference of the two pages' bottoms).
@@ -9,7 +9,11 @@
 
 class CRenderTwinHolder : public CRenderSettingsHolder {
 public:
-    explicit CRenderTwinHolder(UINT nIDTemplate) : CRenderSettingsHolder(nIDTemplate) {}
+    // The pages lie inside the holder's control placeId.
+    explicit CRenderTwinHolder(UINT nIDTemplate, int placeId = 6002)
+        : CRenderSettingsHolder(nIDTemplate), m_nPlaceId(placeId)
+    {
+    }
 
     // 0: the big page, 1: the small page; the values carried across. Other values change nothing.
     void SetPageMode(int mode);
@@ -28,4 +32,7 @@ protected:
     virtual void ExchangePage(CPropertyPage& page, BOOL save) = 0;
 
     BOOL OnInitDialog() override;
+
+private:
+    int m_nPlaceId;
 };

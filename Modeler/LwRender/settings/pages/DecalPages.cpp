@@ -4,6 +4,7 @@
 #include "DecalEditCommand.h"
 #include "RenderMaterialPropertyDecal.h"
 #include "RenderSettingsHolder.h"
+#include "TwinHolder.h"
 
 namespace {
 
@@ -185,33 +186,43 @@ BOOL CRenderDecalPage_TextureSpace::OnInitDialog()
     return CRenderMaterialAspectPage::OnInitDialog();
 }
 
-// ---- the decal property page ------------------------------------------------------------------------------
+// ---- the decal property pages -----------------------------------------------------------------------------
 
-CRenderMaterialPage_DecalProperty::CRenderMaterialPage_DecalProperty() : CRenderMaterialTabPage(1455, 6000) {}
-
-std::vector<CRenderMaterialTabPage::Tab> CRenderMaterialPage_DecalProperty::Tabs() const
+std::vector<CRenderMaterialTabPage::Tab> CRenderDecalPropertyTabs::Tabs() const
 {
     return {{"模様・色", kColorPage}, {"透過", kTransparencyPage}, {"ﾏｯﾋﾟﾝｸﾞ方法", kTextureSpacePage}};
 }
 
-std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_DecalProperty::SubPages()
-{
-    return {{kColorPage, &m_color}, {kTextureSpacePage, &m_textureSpace}, {kTransparencyPage, &m_transparency}};
-}
-
-int& CRenderMaterialPage_DecalProperty::Code()
+int& CRenderDecalPropertyTabs::Code()
 {
     return m_pOwner->GetDecalCopy()->type;
 }
 
-CRenderMaterialProperty& CRenderMaterialPage_DecalProperty::Previewed()
+CRenderMaterialProperty& CRenderDecalPropertyTabs::Previewed()
 {
     return *m_pOwner->GetDecalPreviewMaterial();
 }
 
-CRenderProperty& CRenderMaterialPage_DecalProperty::PreviewFlags()
+CRenderProperty& CRenderDecalPropertyTabs::PreviewFlags()
 {
     return *m_pOwner->GetDecalPreviewMaterial();
+}
+
+void CRenderDecalPropertyTabs::OnOK()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderDecalPropertyTabs::OnCancel()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
+
+CRenderMaterialPage_DecalProperty::CRenderMaterialPage_DecalProperty() : CRenderDecalPropertyTabs(1455, 6000) {}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_DecalProperty::SubPages()
+{
+    return {{kColorPage, &m_color}, {kTextureSpacePage, &m_textureSpace}, {kTransparencyPage, &m_transparency}};
 }
 
 void CRenderMaterialPage_DecalProperty::OnSubPagesMade()
@@ -220,12 +231,18 @@ void CRenderMaterialPage_DecalProperty::OnSubPagesMade()
     m_color.EnableWindow(m_pOwner->GetDecalCopy()->colourDecalId == -2);
 }
 
-void CRenderMaterialPage_DecalProperty::OnOK()
+BEGIN_MESSAGE_MAP(CRenderMaterialPageSmall_DecalProperty, CRenderDecalPropertyTabs)
+    ON_BN_CLICKED(6023, OnBigPage)
+END_MESSAGE_MAP()
+
+CRenderMaterialPageSmall_DecalProperty::CRenderMaterialPageSmall_DecalProperty() : CRenderDecalPropertyTabs(1456, 6021) {}
+
+std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPageSmall_DecalProperty::SubPages()
 {
-    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+    return {{kColorPage, &m_color}, {kTextureSpacePage, &m_textureSpace}, {kTransparencyPage, &m_transparency}};
 }
 
-void CRenderMaterialPage_DecalProperty::OnCancel()
+void CRenderMaterialPageSmall_DecalProperty::OnBigPage()
 {
-    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+    if (auto* holder = dynamic_cast<CRenderTwinHolder*>(Holder())) holder->SetPageMode(0);
 }

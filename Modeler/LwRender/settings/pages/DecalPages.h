@@ -10,7 +10,8 @@
 //
 // CRenderMaterialPage_DecalProperty (1455): the decal window's page, tabs "模様・色", "透過" and
 // "ﾏｯﾋﾟﾝｸﾞ方法" over the colour, transparency and mapping pages of the decal-edit command (the colour page
-// disabled when a colour decal gives the colour) and a preview of the material with the decal.
+// disabled when a colour decal gives the colour) and a preview of the material with the decal;
+// CRenderMaterialPageSmall_DecalProperty (1456) its small form.
 //
 // CRenderDecalPage_TextureSpace (1417): the decal's mapping page, where every mapping type can be chosen,
 // "親" (the parent's mapping) included, and the mapping picked from and stored into its catalogue.
@@ -86,27 +87,54 @@ protected:
     BOOL OnInitDialog() override;
 };
 
-class CRenderMaterialPage_DecalProperty : public CRenderMaterialTabPage {
+// What the big and the small decal property page share: the decal-edit command's decal under the tabs
+// "模様・色", "透過" and "ﾏｯﾋﾟﾝｸﾞ方法", its page code kept in the decal, the preview of the material with the
+// decal, OK and Cancel closing the decal window.
+class CRenderDecalPropertyTabs : public CRenderMaterialTabPage {
 public:
     static constexpr int kColorPage = 0;
     static constexpr int kTextureSpacePage = 2;
     static constexpr int kTransparencyPage = 4;
 
-    CRenderMaterialPage_DecalProperty();
+    using CRenderMaterialTabPage::CRenderMaterialTabPage;
 
     CRenderMaterialAspectPage* PageOf(int code) { return static_cast<CRenderMaterialAspectPage*>(SubPageOf(code)); }
 
 protected:
     std::vector<Tab> Tabs() const override;
-    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
     int& Code() override;
     CRenderMaterialProperty& Previewed() override;
     CRenderProperty& PreviewFlags() override;
-    void OnSubPagesMade() override;
     void OnOK() override;
     void OnCancel() override;
+};
+
+class CRenderMaterialPage_DecalProperty : public CRenderDecalPropertyTabs {
+public:
+    CRenderMaterialPage_DecalProperty();
+
+protected:
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
+    void OnSubPagesMade() override;
 
     CRenderMaterialPage_Color m_color;
     CRenderDecalPage_TextureSpace m_textureSpace;
     CRenderMaterialPage_Transparency m_transparency;
+};
+
+// The decal window's small page (1456): the same tabs over preview-only pages, the colour's always enabled;
+// its size button (6023) takes the window back to the big page.
+class CRenderMaterialPageSmall_DecalProperty : public CRenderDecalPropertyTabs {
+public:
+    CRenderMaterialPageSmall_DecalProperty();
+
+protected:
+    std::vector<std::pair<int, CRenderMaterialSubPage*>> SubPages() override;
+    void OnBigPage();
+
+    CRenderMaterialPageSmall_Color m_color{1445};
+    CRenderMaterialPageSmall_TextureSpace m_textureSpace{1442};
+    CRenderMaterialPageSmall_Transparency m_transparency{1444};
+
+    DECLARE_MESSAGE_MAP()
 };

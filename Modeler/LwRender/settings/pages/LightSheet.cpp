@@ -7,10 +7,12 @@
 #include "PageControls.h"
 #include "RenderDataSettings.h"
 #include "RenderLightProperty.h"
+#include "RenderCatalogKinds.h"
 #include "RenderSettingsHolder.h"
 #include "ResourceIds.h"
+#include "TwinHolder.h"
 
-BEGIN_MESSAGE_MAP(CRenderLightSheet_Big, CPropertyPage)
+BEGIN_MESSAGE_MAP(CRenderLightSheet, CPropertyPage)
     ON_BN_CLICKED(6096, OnRenderPreview)
     ON_NOTIFY(NM_CLICK, 6008, OnListClick)
     ON_NOTIFY(NM_DBLCLK, 6008, OnListDoubleClick)
@@ -29,14 +31,14 @@ bool IsFixedType(int type)
 
 }  // namespace
 
-CRenderLightSheet_Big::CRenderLightSheet_Big()
-    : CPropertyPage(1449), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+CRenderLightSheet::CRenderLightSheet(UINT nIDTemplate)
+    : CPropertyPage(nIDTemplate), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
 {
 }
 
-CRenderLightSheet_Big::~CRenderLightSheet_Big() = default;
+CRenderLightSheet::~CRenderLightSheet() = default;
 
-CRenderSettingsHolder* CRenderLightSheet_Big::Holder()
+CRenderSettingsHolder* CRenderLightSheet::Holder()
 {
     CWnd* place = GetParent();
     return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
@@ -55,26 +57,11 @@ CRenderLightPage* CRenderLightSheet_Big::CurrentPage()
     }
 }
 
-BOOL CRenderLightSheet_Big::OnInitDialog()
+BOOL CRenderLightSheet::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     AfxSubclassDlgItem(m_list, 6008, this);
-    for (int id : {6097, 6033}) {
-        GetDlgItem(id)->EnableWindow(FALSE);
-        GetDlgItem(id)->ShowWindow(SW_HIDE);
-    }
-    SetDlgItemText(IDOK, "登録");
-    GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
-    GetDlgItem(IDCANCEL)->ShowWindow(SW_SHOW);
-    GetDlgItem(6032)->ShowWindow(SW_HIDE);
-    for (CRenderLightPage* page : {static_cast<CRenderLightPage*>(&m_ambient), static_cast<CRenderLightPage*>(&m_distant),
-                                   static_cast<CRenderLightPage*>(&m_eye), static_cast<CRenderLightPage*>(&m_point),
-                                   static_cast<CRenderLightPage*>(&m_spot)}) {
-        page->SetOwner(m_pOwner);
-        page->Create(GetDlgItem(6010));
-        page->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
-        page->ShowWindow(SW_SHOW);
-    }
+    MakeOwnControls();
     m_pPreview->renderer.owner = m_pOwner;
     m_pPreview->renderer.externalLights = m_pOwner ? m_pOwner->GetPreviewScene() : nullptr;
     MakeTempPath(m_pPreview->imagePath, "_Light.tmp");
@@ -86,20 +73,51 @@ BOOL CRenderLightSheet_Big::OnInitDialog()
     m_list.GetClientRect(&rows);
     m_list.InsertColumn(0, "", LVCFMT_LEFT, rows.Width());
     if (m_pOwner) m_pOwner->FillItemList(m_list);
+    UpdateDeleteButton();
+    return TRUE;
+}
+
+CRenderLightSheet_Big::CRenderLightSheet_Big() : CRenderLightSheet(1449) {}
+
+void CRenderLightSheet_Big::MakeOwnControls()
+{
+    for (int id : {6097, 6033}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(IDOK, "登録");
+    GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
+    GetDlgItem(IDCANCEL)->ShowWindow(SW_SHOW);
+    GetDlgItem(6032)->ShowWindow(SW_HIDE);
+    for (CRenderLightPage* page : Pages()) {
+        page->SetOwner(m_pOwner);
+        page->Create(GetDlgItem(6010));
+        page->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
+        page->ShowWindow(SW_SHOW);
+    }
+}
+
+BOOL CRenderLightSheet_Big::OnInitDialog()
+{
+    CRenderLightSheet::OnInitDialog();
     if (CRenderLightPage* page = CurrentPage()) page->Exchange(FALSE);
     ShowPanel();
-    UpdateDeleteButton();
     m_bInitialised = 1;
     return TRUE;
 }
 
-void CRenderLightSheet_Big::UpdateDeleteButton()
+std::array<CRenderLightPage*, 5> CRenderLightSheet_Big::Pages()
+{
+    return {&m_ambient, &m_distant, &m_eye, &m_point, &m_spot};
+}
+
+void CRenderLightSheet::UpdateDeleteButton()
 {
     const CRenderLightProperty* light = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
     GetDlgItem(6098)->EnableWindow(light && !IsFixedType(light->type));
 }
 
-void CRenderLightSheet_Big::Exchange(BOOL save)
+void CRenderLightSheet::Exchange(BOOL save)
 {
     CRenderLightProperty* light = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
     if (!light) return;
@@ -112,40 +130,43 @@ void CRenderLightSheet_Big::Exchange(BOOL save)
     }
     if (!m_bInitialised) return;
     m_pOwner->RefreshItemList(m_list);
-    if (CRenderLightPage* page = CurrentPage()) page->Exchange(save);
     UpdateDeleteButton();
+}
+
+void CRenderLightSheet_Big::Exchange(BOOL save)
+{
+    CRenderLightSheet::Exchange(save);
+    if (!m_bInitialised || !m_pOwner || !m_pOwner->GetCurrentItem()) return;
+    if (CRenderLightPage* page = CurrentPage()) page->Exchange(save);
 }
 
 void CRenderLightSheet_Big::ShowPanel()
 {
     CRenderLightPage* shown = CurrentPage();
     if (!shown) return;
-    for (CRenderLightPage* page : {static_cast<CRenderLightPage*>(&m_ambient), static_cast<CRenderLightPage*>(&m_distant),
-                                   static_cast<CRenderLightPage*>(&m_eye), static_cast<CRenderLightPage*>(&m_point),
-                                   static_cast<CRenderLightPage*>(&m_spot)})
-        page->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
+    for (CRenderLightPage* page : Pages()) page->ShowWindow(page == shown ? SW_SHOW : SW_HIDE);
 }
 
-void CRenderLightSheet_Big::RepaintPreview(BOOL clear)
+void CRenderLightSheet::RepaintPreview(BOOL clear)
 {
     if (!m_bInitialised) return;
     if (clear) m_pPreview->MarkOutOfDate();
     else m_pPreview->Invalidate();
 }
 
-void CRenderLightSheet_Big::RefreshList()
+void CRenderLightSheet::RefreshList()
 {
     if (!m_pOwner || !m_list.m_hWnd) return;
     m_pOwner->FillItemList(m_list);
     UpdateDeleteButton();
 }
 
-void CRenderLightSheet_Big::OnRenderPreview()
+void CRenderLightSheet::OnRenderPreview()
 {
     if (m_bInitialised) m_pPreview->Render(0);
 }
 
-void CRenderLightSheet_Big::OnListClick(NMHDR*, LRESULT*)
+void CRenderLightSheet::OnListClick(NMHDR*, LRESULT*)
 {
     const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
     if (!m_bInitialised || row < 0 || !m_pOwner) return;
@@ -153,19 +174,19 @@ void CRenderLightSheet_Big::OnListClick(NMHDR*, LRESULT*)
     UpdateDeleteButton();
 }
 
-void CRenderLightSheet_Big::OnListDoubleClick(NMHDR*, LRESULT*)
+void CRenderLightSheet::OnListDoubleClick(NMHDR*, LRESULT*)
 {
     if (m_bInitialised && m_pOwner) m_pOwner->ToggleItemOn(m_list);
 }
 
-void CRenderLightSheet_Big::OnNewLight()
+void CRenderLightSheet::OnNewLight()
 {
     CDlgNewLight dialog(this);
     dialog.m_nType = LIGHT_SPOT;
     if (dialog.DoModal() == IDOK && m_pOwner) m_pOwner->AddItem(dialog.m_nType, dialog.m_strName);
 }
 
-void CRenderLightSheet_Big::OnDeleteLight()
+void CRenderLightSheet::OnDeleteLight()
 {
     if (m_bInitialised && m_pOwner) m_pOwner->DeleteSelectedItem(m_list);
     UpdateDeleteButton();
@@ -208,7 +229,43 @@ void CRenderLightSheet_Big::OnOK()
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }
 
-void CRenderLightSheet_Big::OnCancel()
+void CRenderLightSheet::OnCancel()
 {
     if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
+
+// ---- the compact sheet ------------------------------------------------------------------------------------
+
+BOOL CRenderLightSheet_Small::OnInitDialog()
+{
+    CRenderLightSheet::OnInitDialog();
+    m_bInitialised = 1;
+    return TRUE;
+}
+
+BEGIN_MESSAGE_MAP(CRenderLightSheet_Small, CRenderLightSheet)
+    ON_BN_CLICKED(6009, OnExpand)
+    ON_BN_CLICKED(6097, OnLightCatalogue)
+END_MESSAGE_MAP()
+
+void CRenderLightSheet_Small::OnOK()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderLightSheet_Small::OnExpand()
+{
+    if (auto* holder = dynamic_cast<CRenderTwinHolder*>(Holder())) holder->SetPageMode(0);
+}
+
+void CRenderLightSheet_Small::OnLightCatalogue()
+{
+    if (!m_pOwner) return;
+    CRenderCatalogPanel_Light catalogue(this);
+    catalogue.m_pOwner = m_pOwner;
+    if (catalogue.DoModal() != IDOK || !catalogue.HasLight()) return;
+    m_pOwner->AddItemCopy(catalogue.GetLight());
+    if (CRenderLightProperty* light = m_pOwner->GetCurrentItem()) light->previewUpToDate = light->previewHasImage = 1;
+    Exchange(FALSE);
+    RepaintPreview(TRUE);
 }

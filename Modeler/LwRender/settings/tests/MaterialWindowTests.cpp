@@ -906,6 +906,62 @@ TEST_F(MaterialWindowTest, ADecalMadeInTheDecalWindowLiesOnTheRenderedStoneUntil
     EXPECT_EQ(owner.m_pHolder, nullptr);
 }
 
+TEST_F(MaterialWindowTest, TheDecalWindowsSmallPageCarriesTheDecalAndItsOkAppliesIt)
+{
+    owner.GetMaterial()->type = CRenderMaterialPage_Property::kDecalPage;
+    CRenderMaterialHolder* holder = Open();
+    CRenderMaterialPage_Decal& decals = holder->m_page.DecalPage();
+    CDialogDriver(decals).Click(6033);
+    ASSERT_NE(decals.m_pDecalEdit, nullptr);
+    auto* window = static_cast<CRenderDecalHolder*>(decals.m_pDecalEdit->m_pHolder);
+    ASSERT_NE(window, nullptr);
+    using Tabs = CRenderDecalPropertyTabs;
+    EXPECT_EQ(window->m_nMode, 0);
+    EXPECT_TRUE(window->m_page.IsWindowVisible());
+    EXPECT_FALSE(window->m_small.IsWindowVisible());
+    EXPECT_EQ(window->m_rcSmall.Width(), window->m_rcBig.Width()) << "the small layout keeps the big width";
+
+    // A red decal colour on the big page, then the small page: its colour tab shown and enabled.
+    AnswerColour(responder, "200", "0", "0");
+    CDialogDriver(*window->m_page.PageOf(Tabs::kColorPage)->PanelOf(CRenderMaterialPropertyColor::kPlain)).Click(6042);
+    window->SetPageMode(1);
+    EXPECT_TRUE(window->m_small.IsWindowVisible());
+    EXPECT_FALSE(window->m_page.IsWindowVisible());
+    CRect shown;
+    window->GetWindowRect(&shown);
+    EXPECT_EQ(shown.Height(), window->m_rcSmall.Height());
+    EXPECT_TRUE(window->m_small.PageOf(Tabs::kColorPage)->IsWindowVisible());
+    EXPECT_TRUE(window->m_small.PageOf(Tabs::kColorPage)->IsWindowEnabled());
+
+    // Only the page shown marks its preview out of date.
+    window->m_page.m_pPreview->upToDate = 1;
+    window->m_small.m_pPreview->upToDate = 1;
+    window->RepaintSheetPreview();
+    EXPECT_EQ(window->m_small.m_pPreview->upToDate, 0);
+    EXPECT_EQ(window->m_page.m_pPreview->upToDate, 1);
+
+    // The transparency tab chosen on the small page is the big page's after its size button.
+    ClickTabOf(window->m_small, 1, 6021);
+    EXPECT_EQ(decals.m_pDecalEdit->GetDecalCopy()->type, Tabs::kTransparencyPage);
+    EXPECT_TRUE(window->m_small.PageOf(Tabs::kTransparencyPage)->IsWindowVisible());
+    CDialogDriver(window->m_small).Click(6023);
+    EXPECT_EQ(window->m_nMode, 0);
+    EXPECT_TRUE(window->m_page.IsWindowVisible());
+    EXPECT_EQ(SelectedValue(*dynamic_cast<CTabCtrl*>(window->m_page.GetDlgItem(6000))), Tabs::kTransparencyPage);
+    EXPECT_TRUE(window->m_page.PageOf(Tabs::kTransparencyPage)->IsWindowVisible());
+
+    // OK on the small page applies the red decal to the material and ends the edit.
+    window->SetPageMode(1);
+    CDialogDriver(window->m_small).Click(IDOK);
+    EXPECT_EQ(decals.m_pDecalEdit, nullptr);
+    EXPECT_TRUE(holder->m_page.IsWindowEnabled());
+    const CRenderMaterialPropertyDecal* decal = owner.GetMaterial()->GetDecalProperty();
+    ASSERT_NE(decal, nullptr);
+    EXPECT_NEAR(decal->GetColorProperty()->colour.r, 200.0f / 255.0f, 1e-3);
+    EXPECT_EQ(decals.m_tree.GetCount(), 1u);
+    CDialogDriver(holder->m_page).Click(IDCANCEL);
+}
+
 TEST_F(MaterialWindowTest, TheSmallPageCarriesTheValuesAndItsDecalTabLeadsBackToTheBigPage)
 {
     owner.GetMaterial()->type = CRenderMaterialPage_Property::kReflectancePage;
