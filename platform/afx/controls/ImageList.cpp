@@ -20,25 +20,42 @@ QImage AfxImageOfList(HIMAGELIST list, int index)
     return list->images[std::size_t(index)];
 }
 
+namespace {
+
+// The icon of one image: the image, the doubled picture's part at its place where the picture has
+// one, and in their place the theme's icon of the resource's theme name where the theme has it.
+QIcon MakeIcon(const AfxImageList& list, std::size_t index, const QImage& doubled)
+{
+    const AfxImageSource& source = list.sources[index];
+    QIcon icon(QPixmap::fromImage(list.images[index]));
+    if (!doubled.isNull() && doubled.height() == 2 * list.cy && doubled.width() >= 2 * list.cx * (source.place + 1))
+        icon.addPixmap(QPixmap::fromImage(doubled.copy(2 * list.cx * source.place, 0, 2 * list.cx, 2 * list.cy)));
+    const char* themeName = source.resource ? source.resource->themeIcon : nullptr;
+    if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
+        icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    return icon;
+}
+
+}  // namespace
+
 QIcon AfxIconOfList(HIMAGELIST list, int index)
 {
-    const QImage image = AfxImageOfList(list, index);
-    if (image.isNull()) return QIcon();
+    if (AfxImageOfList(list, index).isNull()) return QIcon();
     AfxImageSource& source = list->sources[std::size_t(index)];
     if (!source.icon.isNull()) return source.icon;
-    QIcon icon(QPixmap::fromImage(image));
-    if (source.resource) {
-        const std::span<const unsigned char> doubled = source.resource->encodedDouble;
-        QImage picture;
-        if (!doubled.empty() && picture.loadFromData(doubled.data(), int(doubled.size())) &&
-            picture.height() == 2 * list->cy && picture.width() >= 2 * list->cx * (source.place + 1))
-            icon.addPixmap(QPixmap::fromImage(picture.copy(2 * list->cx * source.place, 0, 2 * list->cx, 2 * list->cy)));
-        const char* themeName = source.resource->themeIcon;
-        if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
-            icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    const AfxBitmapResource* resource = source.resource;
+    QImage doubled;
+    if (resource && !resource->encodedDouble.empty())
+        doubled.loadFromData(resource->encodedDouble.data(), int(resource->encodedDouble.size()));
+    if (doubled.isNull()) {
+        source.icon = MakeIcon(*list, std::size_t(index), doubled);
+        return source.icon;
     }
-    source.icon = icon;
-    return icon;
+    // The doubled picture is decoded once for every image of its resource still without an icon.
+    for (std::size_t each = 0; each < list->sources.size(); ++each)
+        if (list->sources[each].resource == resource && list->sources[each].icon.isNull())
+            list->sources[each].icon = MakeIcon(*list, each, doubled);
+    return source.icon;
 }
 
 QImage AfxBitmapPixels(CBitmap& bitmap)
