@@ -255,8 +255,24 @@ void AfxPlaceFixedBar(CFrameWnd& frame, QWidget* bar, DWORD barStyle)
     if (auto* toolBar = qobject_cast<QToolBar*>(bar)) {
         const int index = std::max(0, AfxDockIndex(AfxDockBarIdOfAlignment(barStyle)));
         AfxDockSite& site = AfxDockSiteOf(frame);
-        site.rows[std::size_t(index)].push_back({toolBar});
-        RebuildArea(window, site, index);
+        auto& rows = site.rows[std::size_t(index)];
+        rows.push_back({toolBar});
+        if (index == 2 || index == 3) {
+            // The new row is Qt's outermost on these sides: the side is laid anew.
+            RebuildArea(window, site, index);
+            return;
+        }
+        // On the top and left the new row is Qt's innermost: it follows the rows already there.
+        const bool visible = !toolBar->isHidden();
+        const Qt::ToolBarArea area = ToolBarAreaOf(index);
+        const bool barsBefore = std::any_of(rows.begin(), rows.end() - 1, [](const AfxDockSite::Row& row) {
+            return std::any_of(row.begin(), row.end(), [](const QPointer<QToolBar>& each) { return !each.isNull(); });
+        });
+        if (barsBefore) window->addToolBarBreak(area);
+        toolBar->setOrientation(IsHorizontal(index) ? Qt::Horizontal : Qt::Vertical);
+        window->addToolBar(area, toolBar);
+        toolBar->setHidden(!visible);
+        ActivateLayout(window);
         return;
     }
     if (barStyle & CBRS_ALIGN_BOTTOM) {
