@@ -545,9 +545,14 @@ BOOL CBCGToolBar::LoadParameters(const char* lpszProfileName)
 {
     CWinApp* app = AfxGetApp();
     if (!app) return FALSE;
+    bool changed = false;
     for (const Parameter& parameter : Parameters())
-        if (const auto flag = ReadFlag(app->GetProfileString(lpszProfileName, parameter.key))) *parameter.value = *flag;
-    RefreshAllToolBars();
+        if (const auto flag = ReadFlag(app->GetProfileString(lpszProfileName, parameter.key)); flag && *parameter.value != *flag) {
+            *parameter.value = *flag;
+            changed = true;
+        }
+    // The bars are laid out again only when a parameter they show by changed.
+    if (changed) RefreshAllToolBars();
     return TRUE;
 }
 

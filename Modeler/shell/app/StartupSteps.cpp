@@ -42,6 +42,7 @@ void CStartupSteps::BeginStartup()
     m_startup.clear();
     m_shutdown.clear();
     m_painted = false;
+    if (Reporting()) std::fprintf(stderr, "start-up began %.0f ms after the process started\n", ProcessAgeMilliseconds());
 }
 
 void CStartupSteps::ReachStartup(int step)

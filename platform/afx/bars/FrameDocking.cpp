@@ -10,6 +10,7 @@
 #include <QMainWindow>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace {
@@ -41,6 +42,15 @@ void ActivateLayout(QMainWindow* window)
 }
 
 QRect ScreenRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+// The side whose rows hold the toolbar, -1 for none.
+int AreaOfToolBar(const AfxDockSite& site, const QToolBar* toolBar)
+{
+    for (int area = 0; area < 4; ++area)
+        for (const AfxDockSite::Row& row : site.rows[std::size_t(area)])
+            if (std::find(row.begin(), row.end(), toolBar) != row.end()) return area;
+    return -1;
+}
 
 void RemoveFromRows(AfxDockSite& site, const QToolBar* toolBar)
 {
@@ -81,6 +91,13 @@ void RebuildArea(QMainWindow* window, AfxDockSite& site, int index)
     ActivateLayout(window);
 }
 
+// Rebuilds the sides whose rows changed, in side order; the others keep Qt's layout as it is.
+void RebuildAreas(QMainWindow* window, AfxDockSite& site, const std::array<bool, 4>& changed)
+{
+    for (int area = 0; area < 4; ++area)
+        if (changed[std::size_t(area)]) RebuildArea(window, site, area);
+}
+
 // The row the rectangle's middle falls in, walking the rows from the top (left) and taking the
 // first whose far edge lies beyond the middle; -1 when it lies beyond them all.
 int RowOfRectangle(const AfxDockSite& site, int index, const QRect& rect)
@@ -116,6 +133,9 @@ void DockToolBar(QMainWindow* window, AfxDockSite& site, QToolBar* toolBar, int 
 {
     BringHome(window, toolBar);
     ActivateLayout(window);
+    std::array<bool, 4> changed{};
+    if (const int from = AreaOfToolBar(site, toolBar); from >= 0) changed[std::size_t(from)] = true;
+    changed[std::size_t(index)] = true;
     RemoveFromRows(site, toolBar);
     auto& rows = site.rows[std::size_t(index)];
     if (!lpRect) {
@@ -136,7 +156,7 @@ void DockToolBar(QMainWindow* window, AfxDockSite& site, QToolBar* toolBar, int 
             row.insert(at, toolBar);
         }
     }
-    for (int other = 0; other < 4; ++other) RebuildArea(window, site, other);
+    RebuildAreas(window, site, changed);
 }
 
 QDockWidget* DockWidgetOf(QWidget* bar)
@@ -235,8 +255,24 @@ void AfxPlaceFixedBar(CFrameWnd& frame, QWidget* bar, DWORD barStyle)
     if (auto* toolBar = qobject_cast<QToolBar*>(bar)) {
         const int index = std::max(0, AfxDockIndex(AfxDockBarIdOfAlignment(barStyle)));
         AfxDockSite& site = AfxDockSiteOf(frame);
-        site.rows[std::size_t(index)].push_back({toolBar});
-        RebuildArea(window, site, index);
+        auto& rows = site.rows[std::size_t(index)];
+        rows.push_back({toolBar});
+        if (index == 2 || index == 3) {
+            // The new row is Qt's outermost on these sides: the side is laid anew.
+            RebuildArea(window, site, index);
+            return;
+        }
+        // On the top and left the new row is Qt's innermost: it follows the rows already there.
+        const bool visible = !toolBar->isHidden();
+        const Qt::ToolBarArea area = ToolBarAreaOf(index);
+        const bool barsBefore = std::any_of(rows.begin(), rows.end() - 1, [](const AfxDockSite::Row& row) {
+            return std::any_of(row.begin(), row.end(), [](const QPointer<QToolBar>& each) { return !each.isNull(); });
+        });
+        if (barsBefore) window->addToolBarBreak(area);
+        toolBar->setOrientation(IsHorizontal(index) ? Qt::Horizontal : Qt::Vertical);
+        window->addToolBar(area, toolBar);
+        toolBar->setHidden(!visible);
+        ActivateLayout(window);
         return;
     }
     if (barStyle & CBRS_ALIGN_BOTTOM) {
@@ -279,12 +315,15 @@ void AfxDockBarsInRows(CFrameWnd* pFrame, UINT nDockBarID, const std::vector<std
     const int index = AfxDockIndex(nDockBarID);
     if (!window || index < 0 || !pFrame->GetDockBar(nDockBarID)) return;
     AfxDockSite& site = AfxDockSiteOf(*pFrame);
+    std::array<bool, 4> changed{};
+    changed[std::size_t(index)] = true;
     for (const auto& row : rows) {
         AfxDockSite::Row bars;
         for (CControlBar* bar : row) {
             auto* toolBar = bar && bar->m_hWnd ? qobject_cast<QToolBar*>(AfxWidgetOf(bar->m_hWnd)) : nullptr;
             if (!toolBar) continue;
             BringHome(window, toolBar);
+            if (const int from = AreaOfToolBar(site, toolBar); from >= 0) changed[std::size_t(from)] = true;
             RemoveFromRows(site, toolBar);
             bar->SetBarStyle((bar->GetBarStyle() & ~(CBRS_ALIGN_ANY | CBRS_FLOATING)) |
                              AfxAlignmentOfDockBarId(nDockBarID));
@@ -292,7 +331,7 @@ void AfxDockBarsInRows(CFrameWnd* pFrame, UINT nDockBarID, const std::vector<std
         }
         if (!bars.empty()) site.rows[std::size_t(index)].push_back(bars);
     }
-    for (int area = 0; area < 4; ++area) RebuildArea(window, site, area);
+    RebuildAreas(window, site, changed);
 }
 
 CFrameWnd::CFrameWnd() : m_pDockSite(std::make_unique<AfxDockSite>()) {}
@@ -357,12 +396,16 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle)
     QWidget* bar = AfxWidgetOf(pBar->m_hWnd);
     if (auto* toolBar = qobject_cast<QToolBar*>(bar)) {
         const bool visible = !toolBar->isHidden();
+        const int from = AreaOfToolBar(*m_pDockSite, toolBar);
         RemoveFromRows(*m_pDockSite, toolBar);
         auto* host = dynamic_cast<AfxFloatingBarHost*>(toolBar->parentWidget());
         if (!host) {
             window->removeToolBarBreak(toolBar);
             window->removeToolBar(toolBar);
-            for (int index = 0; index < 4; ++index) RebuildArea(window, *m_pDockSite, index);
+            if (from >= 0)
+                RebuildArea(window, *m_pDockSite, from);
+            else
+                ActivateLayout(window);
             host = new AfxFloatingBarHost(window, toolBar);
         }
         toolBar->setOrientation(alignment == CBRS_ALIGN_LEFT ? Qt::Vertical : Qt::Horizontal);

@@ -5,8 +5,12 @@
 #include "ImageListImages.h"
 #include "Resources.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+
+#include <memory>
+#include <span>
 
 namespace {
 
@@ -20,25 +24,114 @@ QImage AfxImageOfList(HIMAGELIST list, int index)
     return list->images[std::size_t(index)];
 }
 
+namespace {
+
+// A resource's picture at twice the size, decoded when the first icon that shows it is drawn and
+// shared by the icons of the resource's images.
+struct DoubledPicture {
+    std::span<const unsigned char> encoded;
+    QImage decoded;
+    bool tried = false;
+    const QImage& Image()
+    {
+        if (!tried) {
+            tried = true;
+            decoded.loadFromData(encoded.data(), int(encoded.size()));
+        }
+        return decoded;
+    }
+};
+
+// An image's icon whose larger picture, the image's part of the doubled picture, joins it on first
+// use: menus made at start-up decode no picture until they are shown.
+class DoubledIconEngine : public QIconEngine {
+public:
+    DoubledIconEngine(const QImage& image, std::shared_ptr<DoubledPicture> doubled, QRect part)
+        : m_icon(QPixmap::fromImage(image)), m_doubled(std::move(doubled)), m_part(part)
+    {
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString& fileName, const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().addFile(fileName, size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("AfxImageListIcon"); }
+    QIconEngine* clone() const override { return new DoubledIconEngine(*this); }
+
+private:
+    QIcon& Icon()
+    {
+        if (m_doubled) {
+            const QImage& picture = m_doubled->Image();
+            if (picture.height() == m_part.height() && picture.width() >= m_part.right() + 1)
+                m_icon.addPixmap(QPixmap::fromImage(picture.copy(m_part)));
+            m_doubled.reset();
+        }
+        return m_icon;
+    }
+
+    QIcon m_icon;
+    std::shared_ptr<DoubledPicture> m_doubled;   // until its part has joined
+    QRect m_part;
+};
+
+// The icon of one image: the image with its part of the doubled picture where there is one, and in
+// their place the theme's icon of the resource's theme name where the theme has it.
+QIcon MakeIcon(const AfxImageList& list, std::size_t index, const std::shared_ptr<DoubledPicture>& doubled)
+{
+    const AfxImageSource& source = list.sources[index];
+    QIcon icon = doubled ? QIcon(new DoubledIconEngine(list.images[index], doubled,
+                                                       QRect(2 * list.cx * source.place, 0, 2 * list.cx, 2 * list.cy)))
+                         : QIcon(QPixmap::fromImage(list.images[index]));
+    const char* themeName = source.resource ? source.resource->themeIcon : nullptr;
+    if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
+        icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    return icon;
+}
+
+}  // namespace
+
 QIcon AfxIconOfList(HIMAGELIST list, int index)
 {
-    const QImage image = AfxImageOfList(list, index);
-    if (image.isNull()) return QIcon();
+    if (AfxImageOfList(list, index).isNull()) return QIcon();
     AfxImageSource& source = list->sources[std::size_t(index)];
     if (!source.icon.isNull()) return source.icon;
-    QIcon icon(QPixmap::fromImage(image));
-    if (source.resource) {
-        const std::span<const unsigned char> doubled = source.resource->encodedDouble;
-        QImage picture;
-        if (!doubled.empty() && picture.loadFromData(doubled.data(), int(doubled.size())) &&
-            picture.height() == 2 * list->cy && picture.width() >= 2 * list->cx * (source.place + 1))
-            icon.addPixmap(QPixmap::fromImage(picture.copy(2 * list->cx * source.place, 0, 2 * list->cx, 2 * list->cy)));
-        const char* themeName = source.resource->themeIcon;
-        if (themeName && QIcon::hasThemeIcon(QString::fromUtf8(themeName)))
-            icon = QIcon::fromTheme(QString::fromUtf8(themeName), icon);
+    const AfxBitmapResource* resource = source.resource;
+    if (!resource || resource->encodedDouble.empty()) {
+        source.icon = MakeIcon(*list, std::size_t(index), nullptr);
+        return source.icon;
     }
-    source.icon = icon;
-    return icon;
+    // One doubled picture for every image of its resource still without an icon.
+    auto doubled = std::make_shared<DoubledPicture>();
+    doubled->encoded = resource->encodedDouble;
+    for (std::size_t each = 0; each < list->sources.size(); ++each)
+        if (list->sources[each].resource == resource && list->sources[each].icon.isNull())
+            list->sources[each].icon = MakeIcon(*list, each, doubled);
+    return source.icon;
 }
 
 QImage AfxBitmapPixels(CBitmap& bitmap)

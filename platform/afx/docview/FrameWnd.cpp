@@ -66,6 +66,8 @@ HWND CFrameWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     QWidget* owner = cs.hwndParent ? AfxWidgetOf(cs.hwndParent)->window() : nullptr;
     auto* window = new AfxWindowWidget<QMainWindow>(owner, Qt::Window);
     window->translatesInput = false;
+    // Bars dock and move at once, without Qt's sliding animations.
+    window->setAnimated(false);
     window->setCentralWidget(AfxMakeFrameClient(this));
     AfxPlaceNewWindow(window, cs);
     return AfxHandleOf(window);

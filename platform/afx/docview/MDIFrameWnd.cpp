@@ -173,6 +173,7 @@ HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     // A main window of its own, so that bars can dock in the document window.
     auto* inner = new AfxWindowWidget<QMainWindow>;
     inner->translatesInput = false;
+    inner->setAnimated(false);
     inner->setCentralWidget(AfxMakeFrameClient(this));
     QMdiSubWindow* sub = area->addSubWindow(inner);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -76,4 +76,29 @@ TEST(ImageListIcons, TheDoublePictureJoinsItsImageWhereItFits)
     EXPECT_TRUE(AfxIconOfList(nullptr, 0).isNull());
 }
 
+TEST(ImageListIcons, EveryImageOfAStripShowsItsOwnPartOfTheDouble)
+{
+    ASSERT_TRUE(AfxWinInit());
+    const QColor colours[3] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(0, 0, 200)};
+    QImage doubledPicture(96, 30, QImage::Format_ARGB32);
+    for (int place = 0; place < 3; ++place)
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 32; ++x) doubledPicture.setPixel(32 * place + x, y, colours[place].rgba());
+    const std::vector<unsigned char> small = Encoded(Filled(48, 15, QColor(90, 90, 90)));
+    const std::vector<unsigned char> doubled = Encoded(doubledPicture);
+    const AfxBitmapResource resource{64101, small, doubled, nullptr};
+    const AfxResourceRegistration registration("test", resource);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadBitmap(64101));
+    CImageList list;
+    ASSERT_TRUE(list.Create(16, 15, ILC_MASK | ILC_COLOR24, 0, 0));
+    // The same strip twice: the second copy's images have places 0 to 2 again.
+    ASSERT_EQ(list.Add(&bitmap, RGB(240, 240, 240)), 0);
+    ASSERT_EQ(list.Add(&bitmap, RGB(240, 240, 240)), 3);
+    for (int index : {4, 0, 2, 1, 5, 3}) {
+        const QImage shown = AfxIconOfList(list.GetSafeHandle(), index).pixmap(QSize(32, 30)).toImage();
+        EXPECT_EQ(QColor(shown.pixel(16, 15)), colours[index % 3]) << index;
+    }
+}
+
 }  // namespace

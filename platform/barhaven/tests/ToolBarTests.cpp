@@ -85,6 +85,53 @@ TEST_F(BarhavenTest, DockedBesideABarJoinsItsRowAndDockedBelowStartsTheNextRow)
     EXPECT_EQ(ScreenRect(below).left, ScreenRect(first).left);
 }
 
+TEST_F(BarhavenTest, NewBarsStackInRowsAndABarMovedAcrossLeavesTheOtherSidesAsTheyWere)
+{
+    // Made in turn, each bar starts a new row on the top, below the ones before it.
+    CBCGToolBar* top1 = MakeToolBar({39301, "Top 1", TRUE, {kOpen}});
+    CBCGToolBar* top2 = MakeToolBar({39302, "Top 2", TRUE, {kSave}});
+    CBCGToolBar* left = MakeToolBar({39303, "Left", TRUE, {kPrint}});
+    CBCGToolBar* bottom = MakeToolBar({39304, "Bottom", TRUE, {kCut}});
+    m_frame->RecalcLayout();
+    EXPECT_GE(ScreenRect(top2).top, ScreenRect(top1).bottom);
+    EXPECT_GE(ScreenRect(left).top, ScreenRect(top2).bottom);
+    m_frame->DockControlBar(left, AFX_IDW_DOCKBAR_LEFT);
+    m_frame->DockControlBar(bottom, AFX_IDW_DOCKBAR_BOTTOM);
+    const CRect bottomBefore = ScreenRect(bottom);
+    // The second top bar goes to the left beside the bar there; the top keeps its first row, the bottom its bar.
+    const CRect leftRect = ScreenRect(left);
+    const CRect besideLeft(leftRect.right - 2, leftRect.top, leftRect.right + 30, leftRect.bottom);
+    m_frame->DockControlBar(top2, AFX_IDW_DOCKBAR_LEFT, &besideLeft);
+    m_frame->RecalcLayout();
+
+    struct Expected {
+        CBCGToolBar* bar;
+        UINT dockBar;
+        int row;
+        int index;
+    };
+    for (const Expected& e : {Expected{top1, AFX_IDW_DOCKBAR_TOP, 0, 0}, Expected{left, AFX_IDW_DOCKBAR_LEFT, 0, 0},
+                              Expected{top2, AFX_IDW_DOCKBAR_LEFT, 1, 0},
+                              Expected{bottom, AFX_IDW_DOCKBAR_BOTTOM, 0, 0}}) {
+        UINT dockBar = 0;
+        int row = -1, index = -1;
+        ASSERT_TRUE(AfxGetToolBarPlace(e.bar, dockBar, row, index)) << e.row;
+        EXPECT_EQ(dockBar, e.dockBar);
+        EXPECT_EQ(row, e.row);
+        EXPECT_EQ(index, e.index);
+    }
+    // Qt shows them so: the moved bar stands right of the left bar, upright, and nothing lies under the top row.
+    auto* moved = qobject_cast<QToolBar*>(AfxWidgetOf(top2->m_hWnd));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->orientation(), Qt::Vertical);
+    EXPECT_GE(ScreenRect(top2).left, ScreenRect(left).right);
+    EXPECT_GE(ScreenRect(left).top, ScreenRect(top1).bottom);
+    EXPECT_LT(ScreenRect(left).top, ScreenRect(top1).bottom + 4);
+    EXPECT_EQ(ScreenRect(bottom).Height(), bottomBefore.Height());
+    EXPECT_TRUE(top2->IsVisible());
+    EXPECT_TRUE(bottom->IsVisible());
+}
+
 TEST_F(BarhavenTest, AFloatedBarLeavesItsRowAndDocksBackWhereItWas)
 {
     CBCGToolBar* first = MakeToolBar({39301, "First", TRUE, {kOpen}});
