@@ -498,7 +498,7 @@ void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, 
 }
 
 // What the streams hold, drawn in the order shells draw them: edges before faces, hidden lines before the faces
-// that hide them (or to the same pixels).
+// that hide them.
 void CShell::FlushSequence()
 {
     CShellStreams* streams = g_sequence.streams;
@@ -528,29 +528,13 @@ void CShell::FlushSequence()
     if (!streams->hiddenLines.Empty() || !streams->hiddenFills.Empty()) {
         LightingOff off;
         const CAttribute wire = HiddenWire(displayList, view);
-        const auto drawLines = [&] { streams->hiddenLines.Draw([&](int) { wire.ApplyGL(0); }); };
-        const auto drawFills = [&] {
-            streams->hiddenFills.Draw([&](int key) {
-                const FillState& state = g_sequence.fillStates[size_t(key)];
-                state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
-                CLoop::ApplyHiddenLineFill(displayList, view, state.chordError);
-            });
-            glDisable(GL_POLYGON_OFFSET_FILL);
-        };
-        // The lines' fragments that the faces hide are cheaper turned away by the faces' depth than drawn and then
-        // covered. Where the faces come first, the lines take the other half of a tie of depths, so that each pixel
-        // ends as it would with the lines first (both are opaque colours: blending keeps either order).
-        GLint depthTest = GL_LESS;
-        glGetIntegerv(GL_DEPTH_FUNC, &depthTest);
-        if (depthTest != GL_LESS && depthTest != GL_LEQUAL) {
-            drawLines();
-            drawFills();
-        } else {
-            drawFills();
-            glDepthFunc(depthTest == GL_LESS ? GL_LEQUAL : GL_LESS);
-            drawLines();
-            glDepthFunc(GLenum(depthTest));
-        }
+        streams->hiddenLines.Draw([&](int) { wire.ApplyGL(0); });
+        streams->hiddenFills.Draw([&](int key) {
+            const FillState& state = g_sequence.fillStates[size_t(key)];
+            state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            CLoop::ApplyHiddenLineFill(displayList, view, state.chordError);
+        });
+        glDisable(GL_POLYGON_OFFSET_FILL);
     }
     // The states of what was drawn go; keys of later runs start again.
     g_sequence.faceStates.clear();

@@ -279,8 +279,8 @@ TEST_F(ModelPictureTest, HiddenLinesShowVisibleEdgesWholeAndTheBossOutline)
 }
 
 // The batched hidden lines draw as the faces' lines drawn one by one, each before its face, on every background:
-// the faces cover what lies behind them in their own colour, and where the depth test lets a tie pass (the gradient
-// background sets it so) the ties go as they do one by one.
+// the faces cover what lies behind them in their own colour, also where the depth test lets a tie pass (the
+// gradient background sets it so).
 TEST_F(ModelPictureTest, HiddenLinesDrawAsOneByOneOnEveryBackground)
 {
     const struct {
