@@ -9,7 +9,9 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 unsigned NextGeometryStamp()
 {
@@ -48,6 +50,50 @@ void UnpointArrays()
     glDisableClientState(GL_NORMAL_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+// Whether b lies on the segment from a to c, as far as their floats can tell: off the line by no more than a few
+// units in the last place of the coordinates, and between the ends.
+bool OnSegment(const float* a, const float* b, const float* c)
+{
+    double ab[3], ac[3], largest = 0, length2 = 0, along = 0;
+    for (int i = 0; i < 3; ++i) {
+        ab[i] = double(b[i]) - a[i];
+        ac[i] = double(c[i]) - a[i];
+        largest = std::max({largest, std::fabs(double(a[i])), std::fabs(double(b[i])), std::fabs(double(c[i]))});
+        length2 += ac[i] * ac[i];
+        along += ab[i] * ac[i];
+    }
+    if (length2 == 0 || along < 0 || along > length2)
+        return false;
+    const double cross[3] = {ab[1] * ac[2] - ab[2] * ac[1], ab[2] * ac[0] - ab[0] * ac[2],
+                             ab[0] * ac[1] - ab[1] * ac[0]};
+    const double off2 = (cross[0] * cross[0] + cross[1] * cross[1] + cross[2] * cross[2]) / length2;
+    const double ulps = 4 * largest * std::numeric_limits<float>::epsilon();
+    return off2 <= ulps * ulps;
+}
+
+// Whether the points after first and before last lie on the segment between them.
+bool Straight(const float* points, int first, int last)
+{
+    for (int k = first + 1; k < last; ++k)
+        if (!OnSegment(points + first * 3, points + k * 3, points + last * 3))
+            return false;
+    return true;
+}
+
+// The segments of a line strip as pairs of points, a straight stretch of it as one segment: a straight edge
+// divided into equal parts draws as one line instead of one per part.
+void AppendSegments(const float* points, int count, std::vector<float>& segments)
+{
+    int start = 0;
+    for (int end = 1; end < count; ++end) {
+        if (end + 1 < count && Straight(points, start, end + 1))
+            continue;
+        segments.insert(segments.end(), points + start * 3, points + start * 3 + 3);
+        segments.insert(segments.end(), points + end * 3, points + end * 3 + 3);
+        start = end;
+    }
 }
 
 }  // namespace
@@ -122,11 +168,9 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
         while (i < m_frame.size() && !m_frame[i].newRun);
         run.vertexCount = m_geometry.VertexCount() - run.firstVertex;
         run.stripCount = m_geometry.StripCount() - run.firstStrip;
-        for (int strip = run.firstStrip; strip < run.firstStrip + run.stripCount; ++strip) {
-            const float* point = m_geometry.Vertices() + size_t(m_geometry.StripFirsts()[strip]) * 3;
-            for (int k = 1; k < m_geometry.StripCounts()[strip]; ++k, point += 3)
-                m_segments.insert(m_segments.end(), point, point + 6);
-        }
+        for (int strip = run.firstStrip; strip < run.firstStrip + run.stripCount; ++strip)
+            AppendSegments(m_geometry.Vertices() + size_t(m_geometry.StripFirsts()[strip]) * 3,
+                           m_geometry.StripCounts()[strip], m_segments);
         run.segmentVertexCount = int(m_segments.size()) / 3 - run.firstSegmentVertex;
         m_runs.push_back(run);
     }

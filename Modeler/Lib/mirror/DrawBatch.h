@@ -92,7 +92,7 @@ private:
     std::vector<Member> m_frame;
     std::vector<Member> m_recorded;
     CBatchGeometry m_geometry;
-    std::vector<float> m_segments;   // the line strips' segments as pairs of points
+    std::vector<float> m_segments;   // the line strips as pairs of points, a straight stretch as one pair
     std::vector<Run> m_runs;
     unsigned m_version = 0;   // unique in the process, new at every recording
     // The buffer of the recorded vertices, then the segments; the recording it holds.

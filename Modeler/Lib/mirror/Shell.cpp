@@ -385,6 +385,13 @@ struct FaceState {
     bool cull;
 };
 
+// The state of a run of hidden-line faces: the chord error that pushes them back and whether back faces are culled.
+struct FillState {
+    double chordError;
+    bool cull;
+    bool operator==(const FillState&) const = default;
+};
+
 // The sequence the model draws its shells in: the streams they join their runs to, and the states the runs'
 // keys name. Inside it nothing draws between the shells but what flushes the streams first.
 struct Sequence {
@@ -398,7 +405,7 @@ struct Sequence {
     CDrawKey key;
     std::vector<FaceState> faceStates;
     std::vector<CAttribute> edgeStates;
-    std::vector<double> chordErrors;
+    std::vector<FillState> fillStates;
     const CAttribute* inForce = nullptr;   // the faces' material the last run left in force; null when unknown
 } g_sequence;
 
@@ -419,14 +426,15 @@ int EdgeKey(const CAttribute& attribute)
     return int(states.size()) - 1;
 }
 
-int ChordKey(double chordError)
+int FillKey(double chordError, bool cull)
 {
-    auto& errors = g_sequence.chordErrors;
-    const auto found = std::find(errors.begin(), errors.end(), chordError);
-    if (found != errors.end())
-        return int(found - errors.begin());
-    errors.push_back(chordError);
-    return int(errors.size()) - 1;
+    auto& states = g_sequence.fillStates;
+    const FillState state {chordError, cull};
+    const auto found = std::find(states.begin(), states.end(), state);
+    if (found != states.end())
+        return int(found - states.begin());
+    states.push_back(state);
+    return int(states.size()) - 1;
 }
 
 // The material unless it is the one in force; remembered as in force while the streams draw.
@@ -483,7 +491,7 @@ void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, 
     streams.replayable = false;
     g_sequence.faceStates.clear();
     g_sequence.edgeStates.clear();
-    g_sequence.chordErrors.clear();
+    g_sequence.fillStates.clear();
     g_sequence.inForce = nullptr;
     for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
         stream->Begin();
@@ -522,14 +530,16 @@ void CShell::FlushSequence()
         const CAttribute wire = HiddenWire(displayList, view);
         streams->hiddenLines.Draw([&](int) { wire.ApplyGL(0); });
         streams->hiddenFills.Draw([&](int key) {
-            CLoop::ApplyHiddenLineFill(displayList, view, g_sequence.chordErrors[size_t(key)]);
+            const FillState& state = g_sequence.fillStates[size_t(key)];
+            state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            CLoop::ApplyHiddenLineFill(displayList, view, state.chordError);
         });
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     // The states of what was drawn go; keys of later runs start again.
     g_sequence.faceStates.clear();
     g_sequence.edgeStates.clear();
-    g_sequence.chordErrors.clear();
+    g_sequence.fillStates.clear();
     g_sequence.inForce = nullptr;
 }
 
@@ -548,7 +558,12 @@ void CShell::EndSequence(unsigned stamp)
             streams->faceCulls.push_back(state.cull);
         }
         streams->edgeStates = g_sequence.edgeStates;
-        streams->chordErrors = g_sequence.chordErrors;
+        streams->chordErrors.clear();
+        streams->fillCulls.clear();
+        for (const FillState& state : g_sequence.fillStates) {
+            streams->chordErrors.push_back(state.chordError);
+            streams->fillCulls.push_back(state.cull);
+        }
     }
     FlushSequence();
     if (streams)
@@ -579,7 +594,9 @@ bool CShell::ReplaySequence(CShellStreams& streams, CDisplayTables* displayList,
     for (size_t i = 0; i < streams.faceStates.size(); ++i)
         g_sequence.faceStates.push_back({streams.faceStates[i], streams.faceCulls[i] != 0});
     g_sequence.edgeStates = streams.edgeStates;
-    g_sequence.chordErrors = streams.chordErrors;
+    g_sequence.fillStates.clear();
+    for (size_t i = 0; i < streams.chordErrors.size(); ++i)
+        g_sequence.fillStates.push_back({streams.chordErrors[i], streams.fillCulls[i] != 0});
     g_sequence.inForce = nullptr;
     for (CDrawStream* stream : {&streams.faces, &streams.edges, &streams.hiddenLines, &streams.hiddenFills})
         stream->Again();
@@ -759,7 +776,7 @@ bool CShell::DrawEdgesBatched(CDisplayTables* displayList, CGLViewport* view)
 }
 
 // Every visible face's silhouettes and edges (each edge once) in the hidden-wire attribute, then the faces in the
-// background colour pushed back by their chord error.
+// background colour pushed back by their chord error, a solid's back faces culled as where they draw one by one.
 bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* view)
 {
     if (!CDrawBatch::UsableHere())
@@ -770,7 +787,7 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
             g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, m_keptHidden.stippled);
         for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
             g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run,
-                                                ChordKey(m_keptHidden.chordErrors[size_t(run)]));
+                                                FillKey(m_keptHidden.chordErrors[size_t(run)], key.cull));
         return true;
     }
     static std::vector<CLoop*> faces;
@@ -846,10 +863,11 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     m_keptHidden.stippled = stippled;
     Keep(m_keptHidden, body ? key : WalkKey());
     if (JoinsSequence()) {
+        const bool cull = Culls(view);
         for (int run = 0; run < m_hiddenLineBatch.RunCount(); ++run)
             g_sequence.streams->hiddenLines.Add(m_hiddenLineBatch, run, 0, stippled);
         for (int run = 0; run < m_hiddenFillBatch.RunCount(); ++run)
-            g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run, ChordKey(chordErrors[size_t(run)]));
+            g_sequence.streams->hiddenFills.Add(m_hiddenFillBatch, run, FillKey(chordErrors[size_t(run)], cull));
         return true;
     }
     LightingOff off;

@@ -37,7 +37,7 @@ struct CShellStreams {
     CDrawStream faces {true, false};
     CDrawStream edges {false, false};
     CDrawStream hiddenLines {false, true};
-    // Hidden-line faces are all of the background colour: every run of one chord error joins.
+    // Hidden-line faces are all of the background colour: every run of one chord error and culling joins.
     CDrawStream hiddenFills {true, true};
 
     bool replayable = false;
@@ -45,7 +45,8 @@ struct CShellStreams {
     std::vector<CAttribute> faceStates;
     std::vector<char> faceCulls;
     std::vector<CAttribute> edgeStates;
-    std::vector<double> chordErrors;
+    std::vector<double> chordErrors;   // and whether back faces are culled, for each state of the hidden-line faces
+    std::vector<char> fillCulls;
     int replays = 0;   // how often a sequence was drawn again without a walk over the bodies
 };
 

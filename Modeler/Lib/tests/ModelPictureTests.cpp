@@ -278,6 +278,42 @@ TEST_F(ModelPictureTest, HiddenLinesShowVisibleEdgesWholeAndTheBossOutline)
         EXPECT_GT(wires.PointsWithoutLine(outline[0], outline[1], 100), 30) << "wires have no silhouettes";
 }
 
+// The batched hidden lines draw as the faces' lines drawn one by one, each before its face, on every background:
+// the faces cover what lies behind them in their own colour, also where the depth test lets a tie pass (the
+// gradient background sets it so).
+TEST_F(ModelPictureTest, HiddenLinesDrawAsOneByOneOnEveryBackground)
+{
+    const struct {
+        const char* name;
+        std::function<void(CGLViewport&)> set;
+    } cases[] = {
+        {"plain", [](CGLViewport&) {}},
+        {"white", [](CGLViewport& v) { v.m_bWhiteBackground = 1; }},
+        {"gradient",
+         [](CGLViewport& v) {
+             v.m_bGradient = 1;
+             v.SetGradientColors(CColor(250, 234, 160, 255), CColor(207, 134, 24, 255));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetGLSetting(kGLShareList, 0);
+        CGLViewport direct(kSize, kSize, FALSE);
+        c.set(direct);
+        const Picture expected = Draw(direct, 8);
+        SetGLSetting(kGLShareList, 1);
+        CGLViewport batched(kSize, kSize, FALSE);
+        c.set(batched);
+        Draw(batched, 8);
+        const Picture kept = Draw(batched, 8);
+        EXPECT_TRUE(kept == expected);
+        EXPECT_EQ(kept.Brightness(kTopFace), 0) << "faces in the background colour";
+        for (const CCoord* edge : {kTopFrontEdge, kTopBackEdge})
+            EXPECT_EQ(kept.PointsWithoutLine(edge[0], edge[1], 200), 0) << "an edge broken by the faces";
+        EXPECT_GT(kept.PointsWithoutLine(kBottomBackEdge[0], kBottomBackEdge[1], 100), 40) << "a hidden edge";
+    }
+}
+
 // Display lists belong to the contexts that share them: a memory viewport of its own, made for printing or a
 // preview while the model is shown elsewhere, draws what drawing without lists draws, before and after the first
 // viewport goes.

@@ -1,0 +1,155 @@
+// A batch draws its line strips without stipple as separate segments, a straight stretch of a strip as one: the
+// picture is the one the strip draws as a line strip of all its points, except that where a line runs exactly along
+// a pixel's edge its pixel may be the neighbour (the ends of the parts round to the rasteriser's grid on their own).
+#include "DrawBatch.h"
+#include "GLRender.h"
+#include "GLViewport.h"
+#include "ImageFiles.h"
+#include "StraightDownView.h"
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSize = 200;
+
+struct Point {
+    double xyz[3];
+};
+
+// The picture of one frame in white on black, drawn by draw in model units looking straight down.
+std::vector<BYTE> Drawn(CGLViewport& view, const std::function<void()>& draw)
+{
+    LookStraightDown(view, 100);
+    EXPECT_EQ(view.BeginFrame(), 1);
+    glDisable(GL_LIGHTING);
+    glColor3f(1, 1, 1);
+    draw();
+    std::vector<BYTE> image(std::size_t(view.GetImageSize()));
+    view.ReadImage(image.data());
+    view.EndFrame();
+    return image;
+}
+
+// The lit pixels of a picture.
+class Lit {
+public:
+    explicit Lit(const std::vector<BYTE>& image) : m_lit(std::size_t(kSize * kSize))
+    {
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                m_lit[std::size_t(y * kSize + x)] = image[std::size_t(y) * DibStride(kSize) + std::size_t(x) * 3] != 0;
+    }
+    bool At(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < kSize && y < kSize && m_lit[std::size_t(y * kSize + x)];
+    }
+    int Count() const { return int(std::count(m_lit.begin(), m_lit.end(), true)); }
+    // Lit pixels with no lit pixel of the other picture at or next to them.
+    int Apart(const Lit& other) const
+    {
+        int apart = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                bool near = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        near = near || other.At(x + dx, y + dy);
+                apart += At(x, y) && !near;
+            }
+        return apart;
+    }
+    int Differing(const Lit& other) const
+    {
+        int differing = 0;
+        for (std::size_t i = 0; i < m_lit.size(); ++i)
+            differing += m_lit[i] != other.m_lit[i];
+        return differing;
+    }
+
+private:
+    std::vector<bool> m_lit;
+};
+
+// Points from a to b in equal parts.
+std::vector<Point> Divided(const Point& a, const Point& b, int parts)
+{
+    std::vector<Point> points;
+    for (int i = 0; i <= parts; ++i) {
+        const double t = double(i) / parts;
+        points.push_back({{a.xyz[0] + t * (b.xyz[0] - a.xyz[0]), a.xyz[1] + t * (b.xyz[1] - a.xyz[1]),
+                           a.xyz[2] + t * (b.xyz[2] - a.xyz[2])}});
+    }
+    return points;
+}
+
+std::vector<Point> Joined(std::vector<Point> first, const std::vector<Point>& then)
+{
+    first.insert(first.end(), then.begin() + 1, then.end());
+    return first;
+}
+
+// Points on an arc of the radius about (0, -radius + 30) spanning the chord across the view.
+std::vector<Point> FlatArc(double radius, int parts)
+{
+    std::vector<Point> points;
+    const double half = std::asin(80 / radius);
+    for (int i = 0; i <= parts; ++i) {
+        const double angle = -half + 2 * half * i / parts;
+        points.push_back({{radius * std::sin(angle), radius * std::cos(angle) - radius + 30, 0}});
+    }
+    return points;
+}
+
+}  // namespace
+
+TEST(DrawBatchLines, StraightStretchesDrawAsTheWholeStripDoes)
+{
+    const std::vector<Point> corner = Joined(Divided({{-70, -50, 0}}, {{10, 40, 0}}, 7),
+                                             Divided({{10, 40, 0}}, {{70, -60, 0}}, 5));
+    const struct {
+        const char* name;
+        std::vector<Point> points;
+    } cases[] = {
+        {"a straight edge in equal parts", Divided({{-70, -50, 0}}, {{60, 40, 0}}, 7)},
+        {"two straight stretches meeting at a corner", corner},
+        {"a line that turns back along itself",
+         Joined(Divided({{-60, 0, 0}}, {{60, 0, 0}}, 4), Divided({{60, 0, 0}}, {{0, 0, 0}}, 3))},
+        {"a flat arc", FlatArc(400, 7)},
+        {"repeated points", {{{-50, -50, 0}}, {{-50, -50, 0}}, {{0, 0, 0}}, {{0, 0, 0}}, {{50, -20, 0}}}},
+        {"a straight edge rising out of the plane", Divided({{-70, 0, -40}}, {{70, 10, 40}}, 9)},
+    };
+    CGLViewport view {kSize, kSize, FALSE};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BYTE> strip = Drawn(view, [&] {
+            glBegin(GL_LINE_STRIP);
+            for (const Point& p : c.points)
+                glVertex3dv(p.xyz);
+            glEnd();
+        });
+        CDrawBatch batch(false);
+        const std::vector<BYTE> batched = Drawn(view, [&] {
+            batch.Begin();
+            batch.Add(&c, 1, true);
+            batch.Update([&](int, CBatchGeometry& geometry) {
+                for (const Point& p : c.points)
+                    geometry.Add(p.xyz);
+                geometry.EndStrip();
+            });
+            batch.DrawRun(0);
+        });
+        const Lit drawn(strip), joined(batched);
+        EXPECT_GT(drawn.Count(), 50) << "lines drawn";
+        EXPECT_EQ(drawn.Apart(joined), 0) << "pixels of the strip away from the batch's";
+        EXPECT_EQ(joined.Apart(drawn), 0) << "pixels of the batch away from the strip's";
+        EXPECT_LE(drawn.Differing(joined) * 20, drawn.Count()) << "pixels moved to a neighbour";
+    }
+}
