@@ -1,7 +1,6 @@
 #include "StoneAttributeCommand.h"
 
 #include "DisplayList.h"
-#include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderMaterialPropertyList.h"
@@ -17,8 +16,6 @@ constexpr int kFaceClasses = 6;
 constexpr int kBodyPrompt = 20785;
 constexpr int kShellPrompt = 20786;
 constexpr int kFacePrompt = 20787;
-constexpr int kHandleCursor = 4;
-constexpr int kArrowCursor = 1;
 // The material page's tabs whose aspects draw a guide.
 constexpr int kColourPage = 0;
 constexpr int kMappingPage = 2;
@@ -293,12 +290,9 @@ void CStoneAttributeCommand::OnMouseMove(int flags, int x, int y)
         // A handle under the free pointer is highlighted, the cursor telling it can be dragged.
         CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
         if (m_pHolder && m_pView && aspect && !m_bGuideFeedback && !(flags & MK_LBUTTON)) {
-            const int before = aspect->hoveredHandle;
             CIdArray own;
             GuideHits(x, y, own);
-            const int handle = aspect->HoverGuide(m_pView->GetViewport(), x, y, own);
-            if ((handle >= 0) != (before >= 0))
-                if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(handle >= 0 ? kHandleCursor : kArrowCursor);
+            ShowDragCursor(aspect->HoverGuide(m_pView->GetViewport(), x, y, own) >= 0);
         }
         CStoneCommand::OnMouseMove(flags, x, y);
         return;
