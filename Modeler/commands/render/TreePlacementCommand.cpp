@@ -60,7 +60,8 @@ void CTreePlacementCommand::OpenHolder()
 {
     auto* holder = new CRenderTreeHolder;
     holder->SetCommand(this);
-    if (ShowNewHolder(holder)) m_pTreeHolder = holder;
+    m_pTreeHolder = holder;
+    if (!ShowNewHolder(holder)) m_pTreeHolder = nullptr;
 }
 
 int CTreePlacementCommand::ToggleParamSheet()
