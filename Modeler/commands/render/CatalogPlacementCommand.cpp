@@ -5,7 +5,6 @@
 #include "DisplayList.h"
 #include "DlgCatalogPlacement.h"
 #include "DisplayListDocument.h"
-#include "Frame.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -117,8 +116,15 @@ void CCatalogPlacementCommand::DrawFeedback(CModelerView* view, int show)
     if (!view || !m_pDoc || view->GetDocument() != m_pDoc) return;
     // The template's guide at the cursor: its size and turn are the template's since its last rebuild.
     m_template.SetOwner(m_pDoc->GetDisplayList());
-    m_template.guide.location = ToModel(m_ptLast);
+    m_template.guide.location = FromFrame(m_ptLast);
     m_template.DrawGuide(view->GetViewport());
+    DrawLitTree(view);
+}
+
+void CCatalogPlacementCommand::OnMouseMove(int flags, int x, int y)
+{
+    if (!(flags & MK_LBUTTON)) HoverTrees(x, y);
+    CStoneCommand::OnMouseMove(flags, x, y);
 }
 
 int CCatalogPlacementCommand::ToggleParamSheet()
@@ -193,7 +199,7 @@ void CCatalogPlacementCommand::PlaceTree()
     CDisplayList* list = GetDisplayList();
     if (!list) return;
     auto* tree = new CRenderTreeProperty(m_template);
-    tree->location = ToModel(m_template.location);
+    tree->location = FromFrame(m_template.location);
     tree->SetOwner(list);
     tree->enabled = 1;
     tree->selected = 1;
@@ -201,11 +207,4 @@ void CCatalogPlacementCommand::PlaceTree()
     list->AddTree(tree);
     tree->ShowGuide();
     if (m_pView) m_pView->Invalidate();
-}
-
-CCoord CCatalogPlacementCommand::ToModel(const CCoord& point) const
-{
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
-    const CFrame* frame = list ? list->GetCurrentFrame() : nullptr;
-    return frame ? frame->TransformPoint(point) : point;
 }

@@ -20,6 +20,8 @@ public:
     int OnCommand() override;
     void NextStep(unsigned code) override;
     void DrawFeedback(CModelerView* view, int show) override;
+    // The guide of a placed tree under the free pointer is lit.
+    void OnMouseMove(int flags, int x, int y) override;
     int ToggleParamSheet() override;
     void OnHolderClosed() override;
     void OnCancel() override;
@@ -34,7 +36,6 @@ protected:
     // A copy of the template at its location carried through the work frame, appended to the trees,
     // selected and shown.
     void PlaceTree();
-    CCoord ToModel(const CCoord& point) const;
 
     CPickArgument m_arg;
     CRenderTreeProperty m_template;

@@ -42,16 +42,7 @@ int CDecalEditCommand::EditDecal(CRenderMaterialProperty* material, const CRende
         m_transparency.CopyFrom(*transparency);
     BindMaterials(GetMaterialList(), GetDisplayList());
 
-    auto* holder = new CRenderDecalHolder(this);
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
-    m_pHolder = holder;
-    if (!holder->Create(m_pView)) {
-        m_pHolder = nullptr;
-        delete holder;
-        return 1;
-    }
-    holder->ShowWindow(SW_SHOW);
+    ShowNewHolder(new CRenderDecalHolder(this));
     return 1;
 }
 

@@ -82,11 +82,7 @@ void CEnvironmentCommand::OpenHolder()
 {
     auto* holder = new CRenderEnvironmentHolder;
     holder->m_pOwner = this;
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
-    m_pHolder = holder;
-    holder->Create(m_pView);
-    holder->ShowWindow(SW_SHOW);
+    ShowNewHolder(holder);
 }
 
 void CEnvironmentCommand::ApplyBackground()

@@ -125,16 +125,13 @@ void CLightSetupCommand::CreateHolder()
 {
     auto* holder = new CRenderLightHolder;
     holder->SetCommand(this);
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
-    m_pHolder = m_pLightHolder = holder;
-    holder->Create(m_pView);
-    holder->ShowWindow(SW_SHOW);
+    m_pLightHolder = ShowNewHolder(holder) ? holder : nullptr;
 }
 
 void CLightSetupCommand::OnHolderClosed()
 {
     HoverHandle(-1, 0);
+    ShowDragCursor(false);
     m_pHolder = nullptr;
     m_pLightHolder = nullptr;
     if (m_pView) m_pView->Invalidate();
@@ -145,6 +142,7 @@ void CLightSetupCommand::OnHolderClosed()
 void CLightSetupCommand::HideLightGuides()
 {
     HoverHandle(-1, 0);
+    ShowDragCursor(false);
     if (CDisplayList* list = GetDisplayList())
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
@@ -342,6 +340,7 @@ void CLightSetupCommand::OnMouseMove(int flags, int x, int y)
         int part = 0;
         CRenderLightProperty* light = m_pLightHolder ? HandleUnder(x, y, part) : nullptr;
         HoverHandle(light ? light->id : -1, light ? part : 0);
+        ShowDragCursor(light != nullptr);
     }
     CSceneItemCommand::OnMouseMove(flags, x, y);
 }
@@ -353,7 +352,6 @@ void CLightSetupCommand::HoverHandle(int id, int group)
         if (CRenderLightProperty* before = list->FindLight(m_nHoveredId)) before->LightHandle(0);
         if (CRenderLightProperty* now = list->FindLight(id)) now->LightHandle(group);
     }
-    TellHandleHover(m_nHoveredId >= 0, id >= 0);
     m_nHoveredId = id;
     m_nHoveredGroup = group;
     if (m_pView) m_pView->Redraw();

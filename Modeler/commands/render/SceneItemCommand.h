@@ -163,20 +163,9 @@ protected:
     template <class Accept>
     Item* ItemUnder(int x, int y, Accept accept, int* group = nullptr)
     {
+        const int id = ItemNumberUnder(x, y, accept, Items::OfGuide, group);
         CDisplayList* list = GetDisplayList();
-        if (!list || !m_pView) return nullptr;
-        CIdArray hits;
-        if (!list->PickAnnotationsAt(x, y, m_pView->GetViewport(), hits)) return nullptr;
-        for (int index = 0; index < hits.GetSize(); ++index) {
-            const CId& hit = hits.GetAt(index);
-            if (!accept(hit.entity)) continue;
-            const int id = Items::OfGuide(*list, hit.model);
-            if (Item* item = id >= 0 ? Items::Find(*list, id) : nullptr) {
-                if (group) *group = hit.entity;
-                return item;
-            }
-        }
-        return nullptr;
+        return list && id >= 0 ? Items::Find(*list, id) : nullptr;
     }
     // Starts dragging the current item's point (model coordinates) from the grab point (work frame;
     // the point itself when none): the item's guide becomes the feedback, the view's work plane passes
@@ -227,21 +216,4 @@ protected:
     int m_bItemDrag = 0;
     CCoord m_dragStart;   // the dragged point in the work frame when it was grabbed
     CCoord m_dragPoint;   // the pointer then, in the work frame
-
-private:
-    const CFrame* WorkFrame()
-    {
-        CDisplayList* list = GetDisplayList();
-        return list ? list->GetCurrentFrame() : nullptr;
-    }
-    CCoord ToFrame(const CCoord& point)
-    {
-        const CFrame* frame = WorkFrame();
-        return frame ? frame->TransformPointInv(point) : point;
-    }
-    CCoord FromFrame(const CCoord& point)
-    {
-        const CFrame* frame = WorkFrame();
-        return frame ? frame->TransformPoint(point) : point;
-    }
 };

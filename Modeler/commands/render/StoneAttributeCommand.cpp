@@ -290,11 +290,9 @@ void CStoneAttributeCommand::OnMouseMove(int flags, int x, int y)
         // A handle under the free pointer is highlighted, the cursor telling it can be dragged.
         CRenderMaterialPropertyBaseDrag* aspect = GuideAspect();
         if (m_pHolder && m_pView && aspect && !m_bGuideFeedback && !(flags & MK_LBUTTON)) {
-            const int before = aspect->hoveredHandle;
             CIdArray own;
             GuideHits(x, y, own);
-            const int handle = aspect->HoverGuide(m_pView->GetViewport(), x, y, own);
-            TellHandleHover(before >= 0, handle >= 0);
+            ShowDragCursor(aspect->HoverGuide(m_pView->GetViewport(), x, y, own) >= 0);
         }
         CStoneCommand::OnMouseMove(flags, x, y);
         return;

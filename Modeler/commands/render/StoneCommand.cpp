@@ -2,26 +2,15 @@
 
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
+#include "Frame.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"
 #include "RenderTreeProperty.h"
-
-namespace {
-
-constexpr int kHandleCursor = 4;
-constexpr int kArrowCursor = 1;
-
-}  // namespace
+#include "ModelerView.h"
 
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
-
-void CStoneCommand::TellHandleHover(bool wasOver, bool isOver)
-{
-    if (wasOver == isOver) return;
-    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(isOver ? kHandleCursor : kArrowCursor);
-}
 
 CDisplayList* CStoneCommand::GetDisplayList()
 {
@@ -66,6 +55,10 @@ void CStoneCommand::EndGuideEdit(int) {}
 void CStoneCommand::ShowTreeGuides(bool show)
 {
     if (!m_pDoc) return;
+    if (!show) {
+        UnlightTree();
+        ShowDragCursor(false);
+    }
     for (const auto& tree : m_pDoc->GetSceneLists().trees) {
         if (!tree->displayList) tree->SetOwner(GetDisplayList());
         // A tree read from a file has not placed its guide yet.
@@ -76,4 +69,97 @@ void CStoneCommand::ShowTreeGuides(bool show)
             tree->HideGuide();
         }
     }
+}
+
+bool CStoneCommand::ShowNewHolder(CRenderSettingsHolder* holder)
+{
+    holder->m_pDisplayList = GetDisplayList();
+    holder->m_pView = m_pView;
+    m_pHolder = holder;
+    if (!holder->Create(m_pView)) {
+        m_pHolder = nullptr;
+        delete holder;
+        return false;
+    }
+    holder->ShowWindow(SW_SHOW);
+    return true;
+}
+
+const CFrame* CStoneCommand::WorkFrame()
+{
+    CDisplayList* list = GetDisplayList();
+    return list ? list->GetCurrentFrame() : nullptr;
+}
+
+CCoord CStoneCommand::ToFrame(const CCoord& point)
+{
+    const CFrame* frame = WorkFrame();
+    return frame ? frame->TransformPointInv(point) : point;
+}
+
+CCoord CStoneCommand::FromFrame(const CCoord& point)
+{
+    const CFrame* frame = WorkFrame();
+    return frame ? frame->TransformPoint(point) : point;
+}
+
+namespace {
+
+constexpr int kDragCursor = 4;
+constexpr int kArrowCursor = 1;
+
+}  // namespace
+
+void CStoneCommand::ShowDragCursor(bool overDraggable)
+{
+    // Over something that drags, at every move: the view sets its own cursor before each.
+    if (m_bDragCursor == int(overDraggable) && !overDraggable) return;
+    m_bDragCursor = int(overDraggable);
+    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(overDraggable ? kDragCursor : kArrowCursor);
+}
+
+int CStoneCommand::ItemNumberUnder(int x, int y, const std::function<bool(int)>& accept,
+                                   const std::function<int(CDisplayList&, int)>& ofGuide, int* group)
+{
+    CDisplayList* list = GetDisplayList();
+    if (!list || !m_pView) return -1;
+    CIdArray hits;
+    if (!list->PickAnnotationsAt(x, y, m_pView->GetViewport(), hits)) return -1;
+    for (int index = 0; index < hits.GetSize(); ++index) {
+        const CId& hit = hits.GetAt(index);
+        if (!accept(hit.entity)) continue;
+        const int id = ofGuide(*list, hit.model);
+        if (id < 0) continue;
+        if (group) *group = hit.entity;
+        return id;
+    }
+    return -1;
+}
+
+CRenderTreeProperty* CStoneCommand::TreeUnder(int x, int y)
+{
+    const int id = ItemNumberUnder(
+        x, y, [](int) { return true; },
+        [](CDisplayList& list, int guide) { return list.TreeNumberOfGuide(guide); });
+    CDisplayList* list = GetDisplayList();
+    return list && id >= 0 ? list->FindTree(id) : nullptr;
+}
+
+void CStoneCommand::HoverTrees(int x, int y)
+{
+    CRenderTreeProperty* under = TreeUnder(x, y);
+    m_nLitTree = under ? under->id : -1;
+    ShowDragCursor(under != nullptr);
+}
+
+void CStoneCommand::UnlightTree()
+{
+    m_nLitTree = -1;
+}
+
+void CStoneCommand::DrawLitTree(CModelerView* view)
+{
+    CDisplayList* list = GetDisplayList();
+    if (!view || view->GetDocument() != m_pDoc || !list || m_nLitTree < 0) return;
+    if (CRenderTreeProperty* lit = list->FindTree(m_nLitTree)) lit->DrawGuide(view->GetViewport());
 }

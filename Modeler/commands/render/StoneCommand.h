@@ -8,11 +8,15 @@
 #include "ModelCommand.h"
 #include "RenderPreviewRenderer.h"
 
+#include <functional>
+
 class CDisplayList;
+class CFrame;
 class CRenderEnvironment;
 class CRenderEnvironment_Background;
 class CRenderEnvironment_Foreground;
 class CRenderSettingsHolder;
+class CRenderTreeProperty;
 
 class CStoneCommand : public CModelCommand, public CRenderPreviewOwner {
 public:
@@ -67,9 +71,36 @@ public:
     int m_nCatalogMode = 0;
 
 protected:
-    // The cursor tells whether the free pointer is over a handle that drags, when that changes.
-    static void TellHandleHover(bool wasOver, bool isOver);
+    // The holder, made for this command, becomes its holder over the view and is shown; false, the
+    // holder deleted and none kept, when its window cannot be made.
+    bool ShowNewHolder(CRenderSettingsHolder* holder);
+    // The document's current work frame, null without one; a model point carried into it, and back.
+    const CFrame* WorkFrame();
+    CCoord ToFrame(const CCoord& point);
+    CCoord FromFrame(const CCoord& point);
     // Every tree of the document shown with its guide (a tree without an owner gets the display list),
-    // or its guide hidden.
+    // or its guide hidden (no tree lit then, the cursor the arrow).
     void ShowTreeGuides(bool show);
+
+    // The cursor of the free pointer: the drag cursor while it is over something the left button drags,
+    // the arrow once it leaves.
+    void ShowDragCursor(bool overDraggable);
+    // The number ofGuide gives the first annotation under the pointer whose group word (the part of the
+    // guide hit) accept takes; -1 for none; group gets that word.
+    int ItemNumberUnder(int x, int y, const std::function<bool(int)>& accept,
+                        const std::function<int(CDisplayList&, int)>& ofGuide, int* group = nullptr);
+    // The tree whose guide is under the pointer, or null.
+    CRenderTreeProperty* TreeUnder(int x, int y);
+    // The free pointer over the trees: the tree whose guide it is over is lit, the one lit before no
+    // longer, and the cursor tells whether one is under it.
+    void HoverTrees(int x, int y);
+    // No tree lit; the cursor stays.
+    void UnlightTree();
+    // The lit tree's guide over the view in the rubber-band colour, a part of the command's feedback
+    // (drawn twice it is gone).
+    void DrawLitTree(CModelerView* view);
+
+private:
+    int m_bDragCursor = 0;
+    int m_nLitTree = -1;
 };

@@ -96,17 +96,7 @@ void CStoneMaterialCommand::TakeAspects()
 void CStoneMaterialCommand::OpenHolder()
 {
     TakeAspects();
-    auto* holder = new CRenderMaterialHolder(this);
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
-    m_pHolder = holder;
-    if (!holder->Create(m_pView)) {
-        m_pHolder = nullptr;
-        delete holder;
-        return;
-    }
-    holder->ShowWindow(SW_SHOW);
-    ShowGuides();
+    if (ShowNewHolder(new CRenderMaterialHolder(this))) ShowGuides();
 }
 
 void CStoneMaterialCommand::Apply()

@@ -266,17 +266,11 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
 
     auto* holder = new CRenderSealHolder;
     holder->SetOwner(this);
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
     m_pSealHolder = holder;
-    m_pHolder = holder;
-    if (!holder->Create(m_pView)) {
+    if (!ShowNewHolder(holder)) {
         m_pSealHolder = nullptr;
-        m_pHolder = nullptr;
-        delete holder;
         return;
     }
-    holder->ShowWindow(SW_SHOW);
     ShowGuides();
 }
 

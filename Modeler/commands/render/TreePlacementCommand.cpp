@@ -39,20 +39,17 @@ int CTreePlacementCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
-    // The last selected tree is current; without one the first becomes so.
-    CDisplayList* owner = GetDisplayList();
-    for (const auto& tree : m_pDoc->GetSceneLists().trees) {
-        if (!tree->displayList) tree->SetOwner(owner);
+    // The last selected tree is current; without one the first becomes so. Showing the guides gives
+    // each tree its owner and rebuilds its guide.
+    for (const auto& tree : m_pDoc->GetSceneLists().trees)
         if (tree->selected) m_nCurrentId = tree->id;
-    }
     if (m_nCurrentId < 0) {
         CRenderTreeProperty& first = *m_pDoc->GetSceneLists().trees.front();
         first.selected = 1;
-        first.UpdateGuide();
         m_nCurrentId = first.id;
     }
-    if (CRenderTreeProperty* current = GetCurrentItem()) m_workCopy.CopyFrom(*current);
     ShowTreeGuides(true);
+    if (CRenderTreeProperty* current = GetCurrentItem()) m_workCopy.CopyFrom(*current);
     if (m_pView) m_pView->Invalidate();
     if (!m_pTreeHolder) OpenHolder();
     ShowPrompt(kPrompt);
@@ -63,11 +60,8 @@ void CTreePlacementCommand::OpenHolder()
 {
     auto* holder = new CRenderTreeHolder;
     holder->SetCommand(this);
-    holder->m_pDisplayList = GetDisplayList();
-    holder->m_pView = m_pView;
-    m_pHolder = m_pTreeHolder = holder;
-    holder->Create(m_pView);
-    holder->ShowWindow(SW_SHOW);
+    m_pTreeHolder = holder;
+    if (!ShowNewHolder(holder)) m_pTreeHolder = nullptr;
 }
 
 int CTreePlacementCommand::ToggleParamSheet()
@@ -184,16 +178,28 @@ int CTreePlacementCommand::OnLButtonDown(int x, int y)
 {
     CRenderTreeProperty* tree = ItemUnder(x, y, [](int) { return true; });
     if (!tree || !m_pView) return 1;
+    // The guide becomes the drag's feedback, no longer lit.
+    UnlightTree();
     SelectItem(tree->id, TRUE);
     // The tree is grabbed where the pointer meets the ground plane through its foot.
     CGLViewport* viewport = m_pView->GetViewport();
-    CDisplayList* list = GetDisplayList();
-    const CFrame* frame = list ? list->GetCurrentFrame() : nullptr;
-    const CCoord foot = frame ? frame->TransformPointInv(tree->location) : tree->location;
+    const CCoord foot = ToFrame(tree->location);
     viewport->SetGuidePoint(&foot);
     const CCoord grab = viewport->ScreenToWorkPlane(x, y);
     BeginItemDrag(tree->location, &grab);
     return 1;
+}
+
+void CTreePlacementCommand::OnMouseMove(int flags, int x, int y)
+{
+    if (!m_bItemDrag && !(flags & MK_LBUTTON)) HoverTrees(x, y);
+    CSceneItemCommand::OnMouseMove(flags, x, y);
+}
+
+void CTreePlacementCommand::DrawFeedback(CModelerView* view, int show)
+{
+    CSceneItemCommand::DrawFeedback(view, show);
+    DrawLitTree(view);
 }
 
 void CTreePlacementCommand::MoveDraggedPoint(const CCoord& place)

@@ -21,8 +21,10 @@ public:
     void OnHolderClosed() override;
     int GetContextMenuRow() override { return 10; }
 
-    // A tree's guide under the pointer starts its drag.
+    // A tree's guide under the pointer starts its drag; the guide under the free pointer is lit.
     int OnLButtonDown(int x, int y) override;
+    void OnMouseMove(int flags, int x, int y) override;
+    void DrawFeedback(CModelerView* view, int show) override;
 
     // Makes the tree of the number current and selected, the old one deselected; the holder stores its
     // page into the old tree first and loads from the new one.

@@ -238,4 +238,60 @@ TEST_F(CatalogPlacementCommandTest, TreesAloneShowInTheRenderOnTheBackground)
     EXPECT_GT(GreenShare("alone"), 0.02) << "a model of trees only renders its trees";
 }
 
+TEST_F(CatalogPlacementCommandTest, TheTemplateStandsAtTheCursorAndATreeUnderTheFreePointerIsLit)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,-50]} #l{2000} #l{2000} #l{50} $Block;", 1, 0));
+    AnswerChoice("40", "0");
+    ASSERT_EQ(CCommandManager::Execute(37006), 1);
+    LookAt(CCoord(0.0, 0.0, 0.0), 30);
+    double tall = 40;   // typed in the display unit
+    FromDisplayUnit(tall);
+    CGLViewport* viewport = m_view->GetViewport();
+    const auto screen = [&](const CCoord& at, double up) { return viewport->ModelToScreen(at.Plus(CCoord(0, 0, up))); };
+    // Through the view, which takes the cursor's point on the work plane.
+    const auto move = [&](const CPoint& to) { m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(to.x, to.y)); };
+    const auto cursorOfKind = [&](int kind) {
+        m_app->SetCursorKind(kind);
+        return GetCursor();
+    };
+    const HCURSOR drag = cursorOfKind(4), arrow = cursorOfKind(1);
+    const CCoord a(-600.0, 0.0, 0.0), b(600.0, 300.0, 0.0);
+    int width = 0, height = 0;
+
+    // The template's guide stands at the cursor's point: there the feedback differs from the view without it.
+    CModelCommand* command = CCommandManager::GetCommand(0);
+    ASSERT_NE(command, nullptr);
+    move(screen(a, 0));
+    CCoord at;
+    command->GetLastPoint(at);
+    const std::vector<COLORREF> shown = Grab(m_view, width, height);
+    CCommandManager::DrawFeedback(m_view, 0);
+    const std::vector<COLORREF> hidden = Grab(m_view, width, height);
+    EXPECT_GT(ChangedAlong(hidden, shown, width, height, screen(at, 0), screen(at, tall / 2)), 10) << "its trunk";
+    CCommandManager::DrawFeedback(m_view, 1);
+    EXPECT_EQ(ChangedAlong(shown, Grab(m_view, width, height), width, height, screen(at, 0), screen(at, tall / 2)), 0)
+        << "drawn again the same";
+
+    // A placed tree's guide under the free pointer is drawn lit and the cursor tells it; away, neither.
+    PickPoint(b);
+    ASSERT_EQ(Trees().size(), 1u);
+    move(screen(a, 0));
+    const std::vector<COLORREF> unlit = Grab(m_view, width, height);
+    EXPECT_NE(GetCursor(), drag);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // A second move over it keeps it lit.
+        move(screen(b, tall));
+        move(screen(b, tall));
+        EXPECT_GT(ChangedAlong(unlit, Grab(m_view, width, height), width, height, screen(b, 0), screen(b, tall / 2)), 10)
+            << "the lower half of its trunk, clear of the template at the cursor";
+        EXPECT_EQ(GetCursor(), drag);
+        move(screen(a, 0));
+        EXPECT_EQ(ChangedAlong(unlit, Grab(m_view, width, height), width, height, screen(b, 0), screen(b, tall / 2)), 0);
+        EXPECT_EQ(GetCursor(), arrow);
+    }
+    Cancel();
+}
+
 }  // namespace

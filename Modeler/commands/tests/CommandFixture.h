@@ -10,6 +10,8 @@
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -118,6 +120,28 @@ protected:
             AfxPumpMessage();
         }
         return AfxGrabWindowPixels(view->m_hWnd, &width, &height);
+    }
+
+    // How many of the points on the segment between two window points have a pixel within one of them
+    // that differs between two grabs of the same size (points outside the window left out).
+    static int ChangedAlong(const std::vector<COLORREF>& before, const std::vector<COLORREF>& after, int width,
+                            int height, const CPoint& from, const CPoint& to)
+    {
+        const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        int changed = 0;
+        for (int i = 0; i <= steps; ++i) {
+            const int x = from.x + (steps ? (to.x - from.x) * i / steps : 0);
+            const int y = from.y + (steps ? (to.y - from.y) * i / steps : 0);
+            bool differs = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || y + dy < 0 || x + dx >= width || y + dy >= height) continue;
+                    const std::size_t at = std::size_t(y + dy) * std::size_t(width) + std::size_t(x + dx);
+                    differs = differs || before[at] != after[at];
+                }
+            changed += differs;
+        }
+        return changed;
     }
 
     // The view looks at the target from the south at the elevation (degrees), fitted to the model and

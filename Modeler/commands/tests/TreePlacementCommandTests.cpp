@@ -146,7 +146,27 @@ TEST_F(TreePlacementCommandTest, DraggingATreeMovesItOnTheGroundAndItsPageShowsI
     const double pixel = 223.6 / std::hypot(double(release.x - press.x), double(release.y - press.y));
     ASSERT_LT(pixel, 20.0);
 
+    // The free pointer over the cedar's guide lights it, a part of the feedback, and the cursor tells it.
+    m_app->SetCursorKind(4);
+    const HCURSOR drag = GetCursor();
+    m_app->SetCursorKind(1);
+    int width = 0, height = 0;
+    const std::vector<COLORREF> unlit = Grab(m_view, width, height);
+    const CPoint top = viewport->ModelToScreen(from.Plus(CCoord(0.0, 0.0, 900.0)));
+    command.HandleEvent(m_view, kEventMouseMove, 0, press.x, press.y);
+    EXPECT_EQ(GetCursor(), drag);
+    command.DrawFeedback(m_view, 1);
+    EXPECT_GT(ChangedAlong(unlit, Grab(m_view, width, height), width, height, press, top), 10);
+    command.DrawFeedback(m_view, 0);
+    command.HandleEvent(m_view, kEventMouseMove, 0, 2, 2);
+    EXPECT_NE(GetCursor(), drag);
+    command.DrawFeedback(m_view, 1);
+    EXPECT_EQ(ChangedAlong(unlit, Grab(m_view, width, height), width, height, press, top), 0) << "off the guide, unlit";
+    command.DrawFeedback(m_view, 0);
+    command.HandleEvent(m_view, kEventMouseMove, 0, press.x, press.y);
+
     EXPECT_EQ(command.HandleEvent(m_view, kEventLButtonDown, 0, press.x, press.y), 1);
+    EXPECT_EQ(GetCursor(), drag) << "the drag keeps the cursor";
     EXPECT_EQ(command.GetCurrentItem(), &cedar) << "the grabbed tree becomes current";
     EXPECT_EQ(cedar.selected, 1);
     EXPECT_EQ(Trees()[0]->selected, 0);

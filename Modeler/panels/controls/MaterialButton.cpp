@@ -17,9 +17,8 @@ void CMaterialButton::SetMaterial(const CMaterial& material)
 
 void CMaterialButton::DrawItem(LPDRAWITEMSTRUCT)
 {
-    if (!m_pPreview) {
-        m_pPreview = std::make_unique<CGLPreview>(this);
-        m_pPreview->SetMaterial(m_material);
-    }
-    m_pPreview->Redraw();
+    // The preview is a window over the button that paints itself whenever the button does.
+    if (m_pPreview) return;
+    m_pPreview = std::make_unique<CGLPreview>(this);
+    m_pPreview->SetMaterial(m_material);
 }

@@ -1,5 +1,5 @@
 // CMaterialButton: an owner-drawn button that shows a display material on the lit sample solid of a
-// CGLPreview, made over the button's client area on the first draw.
+// CGLPreview, made over the button's client area on the first draw; the preview paints itself.
 #pragma once
 
 #include "Controls.h"

@@ -212,6 +212,22 @@ int CImageList::Add(CBitmap* pbmImage, COLORREF crMask)
     return AfxAddImagesToList(*m_list, AfxBitmapPixels(*pbmImage), crMask, AfxBitmapSource(*pbmImage));
 }
 
+int CImageList::AddDib(int width, int height, const BYTE* rows)
+{
+    if (!m_list || !rows || width != m_list->cx || height != m_list->cy) return -1;
+    QImage image(width, height, QImage::Format_ARGB32);
+    if (image.isNull()) return -1;
+    const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    for (int y = 0; y < height; ++y) {
+        const BYTE* in = rows + std::size_t(height - 1 - y) * stride;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, in += 3) to[x] = qRgb(in[2], in[1], in[0]);
+    }
+    m_list->images.push_back(std::move(image));
+    m_list->sources.push_back(AfxImageSource{nullptr, 0});
+    return int(m_list->images.size()) - 1;
+}
+
 int CImageList::GetImageCount() const
 {
     return m_list ? int(m_list->images.size()) : 0;

@@ -45,6 +45,10 @@ public:
 
     // Appends the bitmap's images; the index of the first, -1 when nothing was added.
     int Add(CBitmap* pbmImage, COLORREF crMask);
+    // Appends one opaque image of the list's size from 24-bit device-independent rows (blue, green, red,
+    // bottom-up, each padded to four bytes), as Add of such a bitmap without mask does, at one copy; its
+    // index, -1 when the size differs or there is no list.
+    int AddDib(int width, int height, const BYTE* rows);
     int GetImageCount() const;
     // The size of each image; FALSE for a list not made.
     BOOL GetImageSize(int& cx, int& cy) const;

@@ -82,6 +82,26 @@ CWnd* FirstTabStop(const CWnd* dialog)
     return nullptr;
 }
 
+// The owner disabled as the window system disables a window: its own flag only. Its children are
+// neither told nor drawn again (Qt's cascade would repaint the whole frame at the run's start and end);
+// the run's gate holds their input. FALSE when it was disabled already.
+BOOL DisableAlone(QWidget* owner)
+{
+    if (!owner->isEnabled()) return FALSE;
+    owner->setAttribute(Qt::WA_Disabled, true);
+    return TRUE;
+}
+
+void EnableAgain(QWidget* owner)
+{
+    owner->setAttribute(Qt::WA_Disabled, false);
+    // A child enabled during the run could not be while its parent was not: it is now.
+    for (QObject* object : owner->children())
+        if (auto* child = qobject_cast<QWidget*>(object);
+            child && !child->isWindow() && !child->isEnabled() && !child->testAttribute(Qt::WA_ForceDisabled))
+            child->setEnabled(true);
+}
+
 // A modal run with its owner disabled and the other windows' input held at the gate, undone on
 // every way out of the run, an exception's included: the run leaves the list, the dialog's window
 // goes and the owner is enabled again.
@@ -89,7 +109,7 @@ class ModalRun {
 public:
     ModalRun(CDialog& dialog, CWnd* owner, BOOL& modal) : m_dialog(dialog), m_owner(owner), m_modal(modal)
     {
-        if (m_owner && m_owner->m_hWnd) m_ownerWasEnabled = !m_owner->EnableWindow(FALSE);
+        if (m_owner && m_owner->m_hWnd) m_ownerWasEnabled = DisableAlone(AfxWidgetOf(m_owner->m_hWnd));
         m_modal = TRUE;
         ModalRuns().push_back(&m_dialog);
     }
@@ -98,7 +118,7 @@ public:
         ModalRuns().pop_back();
         m_modal = FALSE;
         m_dialog.DestroyWindow();
-        if (m_owner && m_owner->m_hWnd && m_ownerWasEnabled) m_owner->EnableWindow(TRUE);
+        if (m_owner && m_owner->m_hWnd && m_ownerWasEnabled) EnableAgain(AfxWidgetOf(m_owner->m_hWnd));
     }
     ModalRun(const ModalRun&) = delete;
     ModalRun& operator=(const ModalRun&) = delete;

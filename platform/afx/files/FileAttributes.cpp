@@ -33,6 +33,11 @@ DWORD GetFileAttributes(const char* path)
     return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
 }
 
+BOOL IsHiddenPath(const char* path)
+{
+    return path && IsHidden(path);
+}
+
 BOOL SetFileAttributes(const char* path, DWORD attributes)
 {
     struct stat info {};

@@ -33,8 +33,7 @@ std::vector<FolderEntry> ListFolder(const char* folder)
         if (error) break;
         const fs::directory_entry& entry = *it;
         const std::string full = entry.path().string();
-        const DWORD attributes = GetFileAttributes(full.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN)) continue;
+        if (IsHiddenPath(full.c_str())) continue;
         FolderEntry item;
         item.name = entry.path().filename().string();
         item.link = entry.is_symlink(error);

@@ -246,4 +246,23 @@ TEST_F(ModalInputTest, InANestedRunEachDisabledWindowGetsItsOwnRequests)
     EXPECT_TRUE(frame.IsWindowEnabled());
 }
 
+TEST_F(ModalInputTest, TheOwnerAloneIsDisabledAndItsChildrenComeOutAsTheRunFindsOrLeavesThem)
+{
+    InputWnd greyed;
+    Make(greyed, "greyed", &frame);
+    greyed.EnableWindow(FALSE);
+    QueryDialog dialog(kQueryTemplate, &frame, log, "dialog");
+    responder.Then(kQueryTemplate, [&](CDialogDriver& d) {
+        EXPECT_FALSE(frame.IsWindowEnabled());
+        EXPECT_TRUE(view.IsWindowEnabled()) << "a child keeps its own state and look, as under the window system";
+        // A child enabled while the run holds its owner.
+        greyed.EnableWindow(TRUE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(frame.IsWindowEnabled());
+    EXPECT_TRUE(view.IsWindowEnabled());
+    EXPECT_TRUE(greyed.IsWindowEnabled()) << "enabled once its owner is";
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Gdi.h"
 #include "Helper.h"
 #include "ImageBitmap.h"
+#include "ImageFiles.h"
 #include "Menu.h"
 #include "MessageService.h"
 #include "Registry.h"
@@ -48,35 +49,25 @@ void Tell(const CString& text)
 }
 
 // The item's thumbnail at the size: its ".bmp", else its ".jpg"; empty (white) when neither reads.
-void MakeThumbnail(const CString& base, int width, int height, CBitmap& bitmap)
+CImageBitmap MakeThumbnail(const CString& base, int width, int height)
 {
     CImageBitmap image;
     const CString bmp = base + ".bmp";
     const CString jpeg = base + ".jpg";
-    if (PathLeadsToEntry(bmp.c_str())) {
-        if (!image.LoadBitmapFile(bmp.c_str(), width, height)) Tell(FormatString("LoadBitmapFile Error! : %s", bmp.c_str()));
-    } else if (PathLeadsToEntry(jpeg.c_str())) {
-        if (!image.LoadJpeg(jpeg.c_str()) || !image.ResampleTo(width, height))
-            Tell(FormatString("LoadJpegFile Error! : %s", jpeg.c_str()));
-    } else {
-        Tell("LoadImageFile Error!");
-    }
-    // Blue, green, red and a fourth byte a pixel, rows from the top; white where the picture did not read.
-    std::vector<std::uint32_t> bits;
-    if (!image.IsEmpty() && image.GetWidth() == width && image.GetHeight() == height) {
-        bits.resize(std::size_t(width) * std::size_t(height));
-        const std::vector<BYTE>& dib = image.DibBits();
-        const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
-        std::uint32_t* pixel = bits.data();
-        for (int y = 0; y < height; ++y) {
-            const BYTE* in = dib.data() + std::size_t(height - 1 - y) * stride;
-            for (int x = 0; x < width; ++x, in += 3)
-                *pixel++ = std::uint32_t(in[0]) | std::uint32_t(in[1]) << 8 | std::uint32_t(in[2]) << 16 | 0xFF000000u;
+    // The ".bmp" is read first; only when it does not read is it looked for.
+    if (!image.LoadBitmapFile(bmp.c_str(), width, height)) {
+        if (PathLeadsToEntry(bmp.c_str())) {
+            Tell(FormatString("LoadBitmapFile Error! : %s", bmp.c_str()));
+        } else if (PathLeadsToEntry(jpeg.c_str())) {
+            if (!image.LoadJpeg(jpeg.c_str()) || !image.ResampleTo(width, height))
+                Tell(FormatString("LoadJpegFile Error! : %s", jpeg.c_str()));
+        } else {
+            Tell("LoadImageFile Error!");
         }
-    } else {
-        bits.assign(std::size_t(width) * std::size_t(height), 0xFFFFFFFFu);
     }
-    bitmap.CreateBitmap(width, height, 1, 32, bits.data());
+    if (image.IsEmpty() || image.GetWidth() != width || image.GetHeight() != height)
+        image.SetDib(width, height, std::vector<BYTE>(DibStride(width) * std::size_t(height), 0xFF));
+    return image;
 }
 
 int SizeOr(int value, int fallback)
@@ -248,9 +239,8 @@ void CRenderCatalogPanel::FillItems()
     m_thumbnails.Create(m_nItemWidth, m_nItemHeight, ILC_COLOR24, 10, 5);
     // One walk: each item takes the thumbnail made for it.
     for (const CatalogItem& item : ListCatalogItems(m_groupFolders[index])) {
-        CBitmap bitmap;
-        MakeThumbnail(item.base, m_nItemWidth, m_nItemHeight, bitmap);
-        const int image = m_thumbnails.Add(&bitmap, CLR_NONE);
+        const CImageBitmap thumbnail = MakeThumbnail(item.base, m_nItemWidth, m_nItemHeight);
+        const int image = m_thumbnails.AddDib(m_nItemWidth, m_nItemHeight, thumbnail.DibBits().data());
         if (image < 0) Tell(FormatString("ImageList.Add Error! : %s", (item.base + ".bmp").c_str()));
         const int row = m_list.InsertItem(m_list.GetItemCount(), item.title.c_str(), image);
         m_list.SetItemData(row, DWORD_PTR(m_itemBases.size()));
