@@ -2,7 +2,6 @@
 
 #include "CatalogSaveDialog.h"
 #include "DlgRenderPanels.h"
-#include "Helper.h"
 #include "LightSetupCommand.h"
 #include "PageControls.h"
 #include "RenderDataSettings.h"
@@ -10,6 +9,7 @@
 #include "RenderCatalogKinds.h"
 #include "RenderSettingsHolder.h"
 #include "ResourceIds.h"
+#include "SceneSheetParts.h"
 #include "TwinHolder.h"
 
 BEGIN_MESSAGE_MAP(CRenderLightSheet, CPropertyPage)
@@ -21,8 +21,6 @@ BEGIN_MESSAGE_MAP(CRenderLightSheet, CPropertyPage)
 END_MESSAGE_MAP()
 
 namespace {
-
-constexpr int kIconWidth = 18;
 
 bool IsFixedType(int type)
 {
@@ -64,14 +62,7 @@ BOOL CRenderLightSheet::OnInitDialog()
     MakeOwnControls();
     m_pPreview->renderer.owner = m_pOwner;
     m_pPreview->renderer.externalLights = m_pOwner ? m_pOwner->GetPreviewScene() : nullptr;
-    MakeTempPath(m_pPreview->imagePath, "_Light.tmp");
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, 6096), this, 0);
-    m_pPreview->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-    m_icons.Create(IDB_LAYER_STATES, kIconWidth, 0, RGB(255, 0, 0));
-    m_list.SetImageList(&m_icons, LVSIL_SMALL);
-    CRect rows;
-    m_list.GetClientRect(&rows);
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, rows.Width());
+    MakeSceneListAndPreview(this, m_list, m_icons, *m_pPreview, 6096, "_Light.tmp");
     if (m_pOwner) m_pOwner->FillItemList(m_list);
     UpdateDeleteButton();
     return TRUE;

@@ -1,11 +1,10 @@
 #include "TreeSheet.h"
 
-#include "Helper.h"
 #include "MessageService.h"
 #include "PageControls.h"
 #include "PanelSupport.h"
 #include "RenderSettingsHolder.h"
-#include "ResourceIds.h"
+#include "SceneSheetParts.h"
 #include "TreePlacementCommand.h"
 #include "TreeTypes.h"
 
@@ -27,7 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kIconWidth = 18;
 constexpr int kRotationEdit = 8207;
 
 void ShowLength(CDialog& page, int id, double millimetres)
@@ -176,14 +174,7 @@ BOOL CRenderTreeSheet::OnInitDialog()
     m_page.Create(GetDlgItem(8217));
     m_page.SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE);
     m_page.ShowWindow(SW_SHOW);
-    MakeTempPath(m_pPreview->imagePath, "_Tree.tmp");
-    m_pPreview->Create(nullptr, "", WS_CHILD | WS_VISIBLE, PlaceOf(this, 8214), this, 0);
-    m_pPreview->SetWindowPos(&wndTop, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE);
-    m_icons.Create(IDB_LAYER_STATES, kIconWidth, 0, RGB(255, 0, 0));
-    m_list.SetImageList(&m_icons, LVSIL_SMALL);
-    CRect rows;
-    m_list.GetClientRect(&rows);
-    m_list.InsertColumn(0, "", LVCFMT_LEFT, rows.Width());
+    MakeSceneListAndPreview(this, m_list, m_icons, *m_pPreview, 8214, "_Tree.tmp");
     if (m_pOwner) m_pOwner->FillItemList(m_list);
     m_page.Exchange(FALSE);
     m_bInitialised = 1;
