@@ -229,6 +229,9 @@ void CMainFrame::CreateCatalogue(CShelfbook& catalogue)
     catalogue.m_sizeHorz = size("HorzX", "HorzY");
     catalogue.m_sizeVert = size("VertX", "VertY");
     catalogue.m_sizeFloat = size("FloatX", "FloatY");
+    int treeWide = 0;
+    registry.ReadInt("Shelfbook", "tWide", &treeWide);
+    catalogue.SetTreeWide(treeWide >= 2 ? treeWide : 192);
     catalogue.AddExtension(".WJF", 0);
     catalogue.AddExtension(".WJP", 1);
     CModelerApp* app = GetModelerApp();
@@ -377,7 +380,8 @@ void CMainFrame::OnClose()
         g_pcShelfbook->GetBarSize(horz, vert, floating);
         CRegistry registry;
         for (const auto& [key, value] : {std::pair{"HorzX", horz.cx}, {"HorzY", horz.cy}, {"VertX", vert.cx},
-                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy}})
+                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy},
+                                         {"tWide", LONG(g_pcShelfbook->m_nTreeWide)}})
             registry.WriteInt("Shelfbook", key, int(value));
     }
     if (CToolbarManagerEx* manager = ActiveManager()) manager->StoreVisible();

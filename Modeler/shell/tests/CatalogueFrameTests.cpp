@@ -12,6 +12,7 @@
 #include "RecordingCmdUI.h"
 #include "ResourceIds.h"
 #include "Shelfbook.h"
+#include "SplitterWnd.h"
 
 namespace {
 
@@ -104,5 +105,62 @@ TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
     EXPECT_TRUE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
     EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
 }
+
+// The width of the tree pane in the floating catalogue window.
+int TreeWidth(const CShelfbook& catalogue)
+{
+    int width = 0, smallest = 0;
+    static_cast<CSplitterWnd*>(catalogue.m_pCatalogFrame->GetTree()->GetParent())->GetColumnInfo(0, width, smallest);
+    return width;
+}
+
+// The tree's width dragged in the catalogue window is the "tWide" the main window's close stores.
+TEST_F(CatalogueFrame, TheTreeWidthDraggedIsStoredWhenTheWindowCloses)
+{
+    ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    EXPECT_EQ(TreeWidth(m_shelfbook), 192) << "the width of a fresh section";
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    m_shelfbook.ShowShelfbook(TRUE);
+    frame->FloatControlBar(&m_shelfbook.m_wndBar, CPoint(300, 200));
+    frame->RecalcLayout();
+    ASSERT_EQ(m_shelfbook.IsCatalogMode(), 1);
+    CWnd* splitter = m_shelfbook.m_pCatalogFrame->GetTree()->GetParent();
+    const int bar = 192 + 2 * CSplitterWnd::kPaneBorder + 1;
+    splitter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar, 50));
+    splitter->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar + 80, 50));
+    splitter->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar + 80, 50));
+    const int dragged = TreeWidth(m_shelfbook);
+    EXPECT_NEAR(dragged, 192 + 80, CSplitterWnd::kSplitterBar);
+
+    m_document->SetModifiedFlag(FALSE);
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    EXPECT_EQ(Finish(), 0);
+    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
+    const size_t section = settings.find("[Shelfbook]");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_NE(settings.find("tWide=" + std::to_string(dragged) + "\r\n", section), std::string::npos);
+}
+
+// A stored "tWide" of 2 or more is the width the catalogue window's tree is made with; less is 192.
+class StoredTreeWidth : public DocumentFixture, public ::testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    void BeforeStart() override
+    {
+        std::filesystem::create_directories(UserFolder());
+        const std::string program = std::filesystem::path(AfxGetModuleFileName().c_str()).stem().string();
+        std::ofstream(UserFolder() / (program + ".cfg")) << "[Shelfbook]\ntWide=" << GetParam().first << "\n";
+    }
+};
+
+TEST_P(StoredTreeWidth, IsTheWidthOfTheCatalogueWindowsTree)
+{
+    ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    EXPECT_EQ(TreeWidth(m_shelfbook), GetParam().second);
+    EXPECT_EQ(m_shelfbook.m_nTreeWide, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueFrame, StoredTreeWidth,
+                         ::testing::Values(std::pair{"250", 250}, std::pair{"2", 2}, std::pair{"1", 192},
+                                           std::pair{"-40", 192}));
 
 }  // namespace
