@@ -496,9 +496,13 @@ LRESULT CMainFrame::OnPromptId(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnFlyBy(WPARAM wParam, LPARAM)
+// A text at lParam (a library's command, its prompt from the library's own strings) is shown as it is.
+LRESULT CMainFrame::OnFlyBy(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolbarManagerEx* manager = ActiveManager()) manager->ShowFlyBy(UINT(wParam));
+    CToolbarManagerEx* manager = ActiveManager();
+    if (!manager) return 0;
+    if (lParam) manager->ShowMessage(reinterpret_cast<const char*>(lParam));
+    else manager->ShowFlyBy(UINT(wParam));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "ControlBar.h"
+#include "DlgStatusBar.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "MainFrame.h"
@@ -12,6 +13,7 @@
 #include "RecordingCmdUI.h"
 #include "ResourceIds.h"
 #include "Shelfbook.h"
+#include "ShelfbookView.h"
 #include "SplitterWnd.h"
 
 namespace {
@@ -104,6 +106,23 @@ TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
     EXPECT_EQ(m_shelfbook.IsCatalogMode(), 0);
     EXPECT_TRUE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
     EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
+}
+
+// The item under the mouse in the catalogue's popups (the layer tells its list so) gives the main window's status
+// line its prompt from the catalogue's own strings, and the idle prompt comes back when the popup closes.
+TEST_F(CatalogueFrame, ThePromptOfACatalogueMenuItemIsOnTheStatusLine)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    CShelfbookView* view = m_shelfbook.m_wndBar.m_pRecentView;
+    ASSERT_NE(view, nullptr);
+    const CString idle = frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt);
+    for (const auto& [id, prompt] : {std::pair{32783u, "部品削除"}, {32773u, "大"}, {32785u, "部品の検索"}}) {
+        view->SendMessage(WM_SETMESSAGESTRING, id, 0);
+        EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt), prompt) << id;
+    }
+    view->SendMessage(WM_POPMESSAGESTRING, 0, 0);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt), idle);
 }
 
 // The width of the tree pane in the floating catalogue window.
