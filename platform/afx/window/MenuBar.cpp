@@ -19,6 +19,18 @@ namespace {
 
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target);
 
+// The item under the mouse gives its prompt to the target's status line; the closing popup takes it away.
+void ConnectPrompts(QMenu* qmenu, QPointer<QWidget> target)
+{
+    QObject::connect(qmenu, &QMenu::hovered, qmenu, [target](QAction* action) {
+        if (!target || action->menu() || action->isSeparator()) return;
+        SendMessage(AfxHandleOf(target), WM_SETMESSAGESTRING, action->data().toUInt(), 0);
+    });
+    QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [target] {
+        if (target) SendMessage(AfxHandleOf(target), WM_POPMESSAGESTRING, 0, 0);
+    });
+}
+
 QString Caption(const CString& text) { return QString::fromUtf8(text.c_str()); }
 
 QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWidget> target)
@@ -32,14 +44,7 @@ QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWid
         if (!target || action->menu() || !qmenu->actions().contains(action)) return;
         PostMessage(AfxHandleOf(target), WM_COMMAND, action->data().toUInt(), 0);
     });
-    // The item under the mouse gives its prompt to the target's status line.
-    QObject::connect(qmenu, &QMenu::hovered, qmenu, [target](QAction* action) {
-        if (!target || action->menu() || action->isSeparator()) return;
-        SendMessage(AfxHandleOf(target), WM_SETMESSAGESTRING, action->data().toUInt(), 0);
-    });
-    QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [target] {
-        if (target) SendMessage(AfxHandleOf(target), WM_POPMESSAGESTRING, 0, 0);
-    });
+    ConnectPrompts(qmenu, target);
     return qmenu;
 }
 
@@ -57,7 +62,9 @@ void AddItem(QWidget* owner, QMenu* into, QMenuBar* bar, const AfxMenuItemView& 
     }
     QAction* action = AfxCommandAction(item.id);
     action->setText(Caption(item.text));
-    action->setToolTip(Caption(item.toolTip));
+    // A tool tip that only repeats the caption is left out.
+    const QString toolTip = Caption(item.toolTip);
+    action->setToolTip(toolTip == action->text() ? QString() : toolTip);
     action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     action->setCheckable((item.flags & MF_CHECKED) != 0);
     action->setChecked((item.flags & MF_CHECKED) != 0);
@@ -153,6 +160,7 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const
     QMenu popup(owner);
     popup.setToolTipsVisible(true);
     FillPopup(&popup, m_hMenu, QPointer<QWidget>(owner));
+    ConnectPrompts(&popup, QPointer<QWidget>(owner));
     UINT chosen = 0;
     if (CPopupMenuChooser* chooser = CPopupMenuChooser::Current()) {
         std::vector<std::pair<UINT, bool>> items;
