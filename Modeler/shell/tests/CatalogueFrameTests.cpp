@@ -151,13 +151,7 @@ TEST_F(CatalogueFrame, TheTreeWidthDraggedIsStoredWhenTheWindowCloses)
     const int dragged = TreeWidth(m_shelfbook);
     EXPECT_NEAR(dragged, 192 + 80, CSplitterWnd::kSplitterBar);
 
-    m_document->SetModifiedFlag(FALSE);
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    EXPECT_EQ(Finish(), 0);
-    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
-    const size_t section = settings.find("[Shelfbook]");
-    ASSERT_NE(section, std::string::npos);
-    EXPECT_NE(settings.find("tWide=" + std::to_string(dragged) + "\r\n", section), std::string::npos);
+    EXPECT_NE(SettingsAfterClose("Shelfbook").find("tWide=" + std::to_string(dragged) + "\r\n"), std::string::npos);
 }
 
 // A stored "tWide" of 2 or more is the width the catalogue window's tree is made with; less is 192.

@@ -113,16 +113,12 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
 
     // The newest part is the first recent item of the catalogue's section when the program has ended, the
     // pane's sizes are there when its window closed.
-    m_document->SetModifiedFlag(FALSE);
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    EXPECT_EQ(Finish(), 0);
-    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
-    const size_t section = settings.find("[Shelfbook]");
-    ASSERT_NE(section, std::string::npos);
-    EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
-    EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
-    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY="})
-        EXPECT_NE(settings.find(size, section), std::string::npos) << size << " of the catalogue's pane";
+    const std::string section = SettingsAfterClose("Shelfbook");
+    ASSERT_FALSE(section.empty());
+    EXPECT_NE(section.find("RecentItem0=" + variable), std::string::npos);
+    EXPECT_NE(section.find("Register items=2"), std::string::npos);
+    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY=", "tWide="})
+        EXPECT_NE(section.find(size), std::string::npos) << size << " of the catalogue's pane";
 }
 
 // The drop point is a picked point: the pick filter's grid snap puts the part on a grid point, without
