@@ -137,11 +137,7 @@ BENCHMARK(PlainRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The placement ends before the program it belongs to.
-    if (Setup().place) CCommandManager::DeleteAll();
-    return 0;
+    return RunBenchmarksThen(argc, argv, [] {
+        if (Setup().place) CCommandManager::DeleteAll();
+    });
 }
