@@ -26,7 +26,9 @@
 #include "StoneDocument.h"
 #include "Wnd.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCamera;
@@ -168,6 +170,14 @@ public:
     // The part chosen in the catalogue goes to the head of its recent list and, for a registered extension, the
     // placement command (32721) starts on it. 0 when the part is not placed.
     int StartPlacePart();
+    // The preview of a part dragged over a view ("Simulation" 1: the outline of its stone box, 2: its faces):
+    // the part is placed once at the origin as a separate body, the drag image or outline made of what that
+    // made, and the placement taken back through the history. 0 when no preview is made.
+    int BeginPartDrag(const CString& path);
+    // The preview follows the point; 0 when there is none.
+    int DragPart(CModelerView* view, const CCoord& point);
+    // The preview is taken off the views. 1.
+    int EndPartDrag();
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified
@@ -384,4 +394,9 @@ private:
     CObList m_dr2dDocs;            // the linked 2D drawings, not owned
     C2DDataBase m_overlay;
     C2DLayerDataBase m_overlayLayers;
+    // The part drag's preview: the drag image is the current display list's drag lists, made here.
+    int m_bPartDragBusy = 0;
+    int m_bPartDragImage = 0;
+    std::optional<std::array<CCoord, 8>> m_partDragOutline;
+    std::optional<CCoord> m_partDragOutlineAt;   // where the outline is drawn now
 };

@@ -1,13 +1,17 @@
 // Parts dropped on the view: fixed and variable parts put into the model at the drop point, what a part program
-// may not do refused, and no model, frame or working file left behind.
+// may not do refused, and no model, frame or working file left behind; the preview while a part is dragged.
 #include "DocumentFixture.h"
 
+#include "Camera.h"
 #include "CommandManager.h"
+#include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "GLViewport.h"
 #include "Grid.h"
 #include "KernelText.h"
 #include "PartsDragData.h"
 #include "Shelfbook.h"
+#include "SystemSettings.h"
 
 namespace {
 
@@ -79,8 +83,38 @@ protected:
         return names;
     }
 
+    // The drag preview's mode ("Simulation" and the display list's drawing of it); the test's own set back.
+    void SetSimulation(int mode)
+    {
+        g_cSystemSettings.m_bSimulation = mode;
+        g_displaySettings.dragPreviewStyle = mode;
+    }
+
+    // The view's picture once the posted repaints are done.
+    std::vector<COLORREF> Grab(int& width, int& height)
+    {
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        return AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+    }
+
     int m_stone = 0;
     int m_filter = 0;
+    int m_simulation = g_cSystemSettings.m_bSimulation;
+    int m_style = g_displaySettings.dragPreviewStyle;
+};
+
+// Sets the preview's settings back.
+class PartDragTest : public PartDropTest {
+protected:
+    void TearDown() override
+    {
+        SetSimulation(m_simulation);
+        g_displaySettings.dragPreviewStyle = m_style;
+        PartDropTest::TearDown();
+    }
 };
 
 TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
@@ -191,6 +225,112 @@ TEST_F(PartDropTest, DataThatAreNoPathListPlaceNothing)
         EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, CPoint(10, 10)));
     }
     EXPECT_EQ(LiveBodies(), before);
+}
+
+// While a part is dragged over the view its stone box's edges (1) or its faces (2) follow the cursor; the
+// placement the preview was made of is taken back, and leaving the view takes the preview away.
+TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
+{
+    const std::string fixed = WriteFixedPart("台石.wjf");
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(1500, 0, 100));
+    camera.SetOrbit(-60, 30, camera.GetDistance());
+    camera.projection = 0;
+    camera.viewSize = 4000;
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    CGLViewport* viewport = m_view->GetViewport();
+    std::vector<BYTE> block;
+    ASSERT_TRUE(WritePartsDragBlock({fixed.c_str()}, block));
+    COleDataObject data;
+    data.SetData(PartsFileFormat(), block);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        SetSimulation(mode);
+        int width = 0, height = 0;
+        m_view->Redraw();
+        const std::vector<COLORREF> plain = Grab(width, height);
+        ASSERT_GT(width * height, 0);
+        const CPoint point = viewport->ModelToScreen(CCoord(1800, 0, 0));
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const std::vector<int> models = LiveModels();
+        const int frame = rbFCurrent();
+        const BOOL modified = m_document->IsModified();
+
+        EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
+        EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
+        const std::vector<COLORREF> shown = Grab(width, height);
+        EXPECT_EQ(trGetCurrentNode(), node) << "the placement is taken back";
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
+        EXPECT_EQ(rbFCurrent(), frame);
+        EXPECT_EQ(m_document->IsModified(), modified);
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists > 0, mode == 2);
+
+        // The changed pixels, all within the part's box at the cursor: the part placed at the origin is the
+        // stone, a block of the same sizes.
+        const CCoord at = m_view->GetCursorPoint();
+        const std::array<double, 4> centre = VolumeAndCentre(m_stone);
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int corner = 0; corner < 8; ++corner) {
+            const CPoint p = viewport->ModelToScreen(CCoord(centre[1] + (corner & 1 ? 300 : -300) + at.x,
+                                                            centre[2] + (corner & 2 ? 150 : -150) + at.y,
+                                                            centre[3] + (corner & 4 ? 100 : -100) + at.z));
+            left = std::min(left, int(p.x) - 3);
+            right = std::max(right, int(p.x) + 3);
+            top = std::min(top, int(p.y) - 3);
+            bottom = std::max(bottom, int(p.y) + 3);
+        }
+        int inside = 0, outside = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
+                ++(px < left || px > right || py < top || py > bottom ? outside : inside);
+            }
+        EXPECT_GT(inside, 0) << "the part at the cursor";
+        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
+        if (mode == 1) EXPECT_EQ(outside, 0);
+
+        m_view->OnDragLeave();
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0);
+        if (mode == 1) EXPECT_EQ(Grab(width, height), plain) << "the outline is gone";
+        EXPECT_EQ(trGetCurrentNode(), node);
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveModels(), models);
+    }
+}
+
+// A part that cannot be placed makes no preview and takes back nothing of the user's own steps; a drop after a
+// preview places the part once.
+TEST_F(PartDragTest, FailedPreviewKeepsTheUsersStepAndADropPlacesOnePart)
+{
+    const std::string fixed = WriteFixedPart("台石.wjf");
+    const std::string garbage = PathOf("garbage.wjp");
+    const std::string text = "this is no part program";
+    WriteFileBytes(garbage, std::vector<BYTE>(text.begin(), text.end()));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        SetSimulation(mode);
+        const int stone = AddStone(2000, 100, 100, 100);
+        ASSERT_GT(stone, 0);
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const std::vector<int> models = LiveModels();
+        for (const std::string& path : {garbage, PathOf("missing.wjf")}) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(m_document->BeginPartDrag(path.c_str()), 0);
+            EXPECT_EQ(m_document->DragPart(m_view, CCoord(1000, 0, 0)), 0) << "no preview to move";
+            EXPECT_EQ(trGetCurrentNode(), node) << "the user's last step stays";
+            EXPECT_EQ(LiveBodies(), bodies);
+            EXPECT_EQ(LiveModels(), models);
+            EXPECT_TRUE(TemporaryFiles().empty());
+        }
+        const std::vector<int> made = Drop({fixed.c_str()}, CCoord(1000, 0, 0));
+        EXPECT_EQ(made.size(), 1u);
+        EXPECT_EQ(LiveModels(), models);
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0) << "the drop ends the preview";
+    }
 }
 
 }  // namespace
