@@ -9,6 +9,7 @@
 #include "GLViewport.h"
 #include "Grid.h"
 #include "KernelText.h"
+#include "MirrorModel.h"
 #include "PartsDragData.h"
 #include "Shelfbook.h"
 #include "SystemSettings.h"
@@ -257,6 +258,7 @@ TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
         const std::vector<int> models = LiveModels();
         const int frame = rbFCurrent();
         const BOOL modified = m_document->IsModified();
+        const std::size_t mirrored = m_document->GetDisplayList()->GetModel()->bodies.Elements().size();
 
         EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
         EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
@@ -266,6 +268,8 @@ TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
         EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
         EXPECT_EQ(rbFCurrent(), frame);
         EXPECT_EQ(m_document->IsModified(), modified);
+        EXPECT_EQ(m_document->GetDisplayList()->GetModel()->bodies.Elements().size(), mirrored)
+            << "the mirror holds no body of the trial";
         EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists > 0, mode == 2);
 
         // The changed pixels, all within the part's box at the cursor: the part placed at the origin is the
