@@ -1499,6 +1499,29 @@ TEST_F(PartReplaceCommandTest, WhileThePartIsAwaitedADoubleClickPlacesNothing)
     CCommandManager::DeleteAll();
 }
 
+// A part chosen in the catalogue goes to the replacement only while it waits for one and only of a kind the
+// catalogue lists.
+TEST_F(PartReplaceCommandTest, OnlyAWaitingReplacementTakesACataloguePartOfAKnownKind)
+{
+    const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 0) << "no command runs";
+    CPartReplaceCommand* command = StartReplace(32722, 1);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 0) << "the stones are not picked yet";
+    EXPECT_TRUE(command->m_strPath.IsEmpty());
+    AddItem(*command, CId(2, rbMCurrent(), stone, 0, 0));
+    command->GetArgument(0)->SetInputState(kInputFinished);
+    command->NextStep(kEventLButtonUp);
+    ASSERT_TRUE(command->IsAwaitingPart());
+    const std::string notes = PathOf("notes.txt");
+    WriteFileBytes(notes, std::vector<BYTE>{'x'});
+    EXPECT_EQ(m_document->DropPartOnCommand(notes.c_str()), 0);
+    EXPECT_TRUE(command->IsAwaitingPart());
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 1);
+    EXPECT_FALSE(command->IsAwaitingPart()) << "the command goes on with the part";
+    CCommandManager::DeleteAll();
+}
+
 TEST_F(PartReplaceCommandTest, APickedShellPassesItsStoneAttributesToThePart)
 {
     const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);

@@ -19,6 +19,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "PartFiles.h"
+#include "PartPlaceCommand.h"
 #include "PartPlacement.h"
 #include "PartReplaceCommand.h"
 #include "Shelfbook.h"
@@ -54,7 +55,7 @@ CString PlacementText(const ReadPartModel& part, const CString& path, const char
 
 }  // namespace
 
-int CModelerDoc::PutParts(const CString& path, const CCoord& position)
+int CModelerDoc::PutParts(const CString& path, const CCoord* position)
 {
     if (!g_pcShelfbook) return 0;
     g_pcShelfbook->AddRecentList(path);
@@ -63,27 +64,54 @@ int CModelerDoc::PutParts(const CString& path, const CCoord& position)
     SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
     if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
-    return kind == 0 ? PlaceFixedPart(path, position) : PlaceVariablePart(path, position);
+    if (!position) return kind == 0 ? StartPlaceFixedPart(path) : StartPlaceVariablePart(path);
+    return kind == 0 ? PlaceFixedPart(path, *position) : PlaceVariablePart(path, *position);
 }
 
-int CModelerDoc::StartPlacePart()
+CModelerView* CModelerDoc::ActiveOrFirstView()
 {
-    if (!g_pcShelfbook) return 0;
+    CModelerApp* app = GetModelerApp();
+    CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
+    if (view && view->GetDocument() == this) return view;
+    POSITION at = GetFirstViewPosition();
+    return at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
+}
+
+namespace {
+
+// The replacement command running and waiting for its part; null otherwise.
+CPartReplaceCommand* ReplacementAwaitingPart()
+{
+    const UINT current = CCommandManager::GetCurrentId();
+    if (current != 32722 && current != 32911) return nullptr;
+    auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    return replace && replace->IsAwaitingPart() ? replace : nullptr;
+}
+
+}  // namespace
+
+int CModelerDoc::StartPlacement(const CString& path, int fixed)
+{
     // The replacement waiting for its part takes it from the catalogue's selection instead.
-    if (CCommandManager::GetCurrentId() == 32722 || CCommandManager::GetCurrentId() == 32911)
-        if (auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode())))
-            if (replace->IsAwaitingPart()) return 1;
-    const CString path = g_pcShelfbook->GetPutPartsPath();
-    g_pcShelfbook->AddRecentList(path);
+    if (ReplacementAwaitingPart()) return 1;
+    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
+    auto* place = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    if (!place) return 0;
+    place->SetPart(path, fixed);
+    // The command loads the part as its list of one part is finished.
+    CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
+    return 1;
+}
+
+int CModelerDoc::DropPartOnCommand(const CString& path)
+{
+    CPartReplaceCommand* replace = ReplacementAwaitingPart();
+    if (!replace || !g_pcShelfbook) return 0;
     CString extension;
     SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
-    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
-    POSITION at = GetFirstViewPosition();
-    auto* view = at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
-    // The command reads the path from the catalogue as its list of one part is finished.
-    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
+    if (!g_pcShelfbook->IsSupportedExtension(extension, kind) || !replace->TakePart(path, kind == 0 ? 1 : 0)) return 0;
+    CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
     return 1;
 }
 
@@ -163,12 +191,7 @@ int CModelerDoc::BeginPartDrag(const CString& path)
             if (std::find(was.begin(), was.end(), body) == was.end())
                 ids.ElementAt(ids.GetSize()) = CId(kKindBody, rbMCurrent(), body, 0, 0);
         if (simulation == 2) {
-            CModelerApp* app = GetModelerApp();
-            CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-            if (!view || view->GetDocument() != this) {
-                POSITION at = GetFirstViewPosition();
-                view = at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
-            }
+            CModelerView* view = ActiveOrFirstView();
             result = view && ids.GetSize() > 0 ? list->BuildDragLists(ids, view->GetViewport(), 1) : 0;
             m_bPartDragImage = result;
             list->m_ptDragOffset = CCoord();

@@ -676,17 +676,14 @@ LRESULT CMainFrame::OnShelfbookPutParts(WPARAM, LPARAM)
 {
     CModelerApp* app = GetModelerApp();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
-    return document ? document->StartPlacePart() : 0;
+    return document && g_pcShelfbook ? document->PutParts(g_pcShelfbook->GetPutPartsPath(), nullptr) : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookSelParts(WPARAM, LPARAM)
 {
     CModelerApp* app = GetModelerApp();
-    CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-    const UINT current = CCommandManager::GetCurrentId();
-    if (!view || (current != 32722 && current != 32911)) return 0;
-    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
-    return 1;
+    CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
+    return document && g_pcShelfbook ? document->DropPartOnCommand(g_pcShelfbook->GetPutPartsPath()) : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)

@@ -126,7 +126,7 @@ BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
         TrackPartDrop(kEventLButtonDown, point);
         const CCoord position = GetCursorPoint();
         for (const CString& path : ReadPartPaths(pDataObject))
-            if (document) document->PutParts(path, position);
+            if (document) document->PutParts(path, &position);
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDrop(pDataObject, dropEffect, point);
