@@ -13,6 +13,7 @@
 #include "PartsDragData.h"
 #include "Shelfbook.h"
 #include "SystemSettings.h"
+#include "ViewPixels.h"
 
 namespace {
 
@@ -91,15 +92,7 @@ protected:
         g_displaySettings.dragPreviewStyle = mode;
     }
 
-    // The view's picture once the posted repaints are done.
-    std::vector<COLORREF> Grab(int& width, int& height)
-    {
-        for (int i = 0; i < 5; ++i) {
-            AfxDeliverPostedMessages();
-            AfxPumpMessage();
-        }
-        return AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
-    }
+    std::vector<COLORREF> Grab(int& width, int& height) { return GrabView(m_view, width, height); }
 
     int m_stone = 0;
     int m_filter = 0;
@@ -274,24 +267,11 @@ TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
 
         // The changed pixels, all within the part's box at the cursor: the part placed at the origin is the
         // stone, a block of the same sizes.
-        const CCoord at = m_view->GetCursorPoint();
         const std::array<double, 4> centre = VolumeAndCentre(m_stone);
-        int left = width, right = -1, top = height, bottom = -1;
-        for (int corner = 0; corner < 8; ++corner) {
-            const CPoint p = viewport->ModelToScreen(CCoord(centre[1] + (corner & 1 ? 300 : -300) + at.x,
-                                                            centre[2] + (corner & 2 ? 150 : -150) + at.y,
-                                                            centre[3] + (corner & 4 ? 100 : -100) + at.z));
-            left = std::min(left, int(p.x) - 3);
-            right = std::max(right, int(p.x) + 3);
-            top = std::min(top, int(p.y) - 3);
-            bottom = std::max(bottom, int(p.y) + 3);
-        }
-        int inside = 0, outside = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px) {
-                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
-                ++(px < left || px > right || py < top || py > bottom ? outside : inside);
-            }
+        const std::array<double, 6> box = {centre[1] - 300, centre[2] - 150, centre[3] - 100,
+                                           centre[1] + 300, centre[2] + 150, centre[3] + 100};
+        const auto [inside, outside] =
+            ChangedAroundBox(plain, shown, width, height, viewport, box, m_view->GetCursorPoint());
         EXPECT_GT(inside, 0) << "the part at the cursor";
         // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
         if (mode == 1) EXPECT_EQ(outside, 0);
