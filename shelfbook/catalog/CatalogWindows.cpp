@@ -6,7 +6,9 @@
 #include "MessageService.h"
 #include "PartsCatalogFrame.h"
 #include "PartsCatalogTree.h"
+#include "Resources.h"
 #include "Shelfbook.h"
+#include "ShelfbookResource.h"
 #include "ShelfbookView.h"
 
 namespace {
@@ -235,4 +237,20 @@ int CShelfbook::RemoveFolder(const CString& folder, int silent)
     }
     if (HasWindow(m_pCatalogFrame)) m_pCatalogFrame->RemoveMissingFolders();
     return 1;
+}
+
+void CShelfbook::ShowCommandPrompt(UINT id) const
+{
+    if (!m_pFrame || !m_pFrame->m_hWnd) return;
+    CString prompt;
+    {
+        const AfxResourceSetScope resources(kShelfbookResourceSet);
+        prompt = AfxLoadStringLine(id, 0);
+    }
+    m_pFrame->SendMessage(WM_SETMESSAGESTRING, id, LPARAM(prompt.c_str()));
+}
+
+void CShelfbook::EndCommandPrompt() const
+{
+    if (m_pFrame && m_pFrame->m_hWnd) m_pFrame->SendMessage(WM_POPMESSAGESTRING, 0, 0);
 }

@@ -61,6 +61,10 @@ public:
 
     // The host frame that receives the registered messages.
     void SetFrame(CWnd* frame) { m_pFrame = frame; }
+    // The host frame's status line shows the prompt of a command of the library's menus (the first line of its
+    // string in the library's resource set), and its idle text again when the menu closes.
+    void ShowCommandPrompt(UINT id) const;
+    void EndCommandPrompt() const;
 
     // ---- the two presentations: the docking bar, or (catalogue mode) the catalogue frame with its tree
     // Makes the docking bar in the frame (the stored sizes, docked into dockBarID, caption "パーツブラウザ"),

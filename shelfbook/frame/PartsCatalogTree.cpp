@@ -17,6 +17,8 @@ BEGIN_MESSAGE_MAP(CPartsCatalogTree, CMultiTreeView)
     ON_NOTIFY(TVN_SELCHANGED, CMultiTreeView::kTreeId, OnSelChanged)
     ON_NOTIFY(NM_RCLICK, CMultiTreeView::kTreeId, OnRightClick)
     ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_WM_SIZE()
     ON_COMMAND(ID_SHELFBOOK_RENAME_FOLDER, OnRenameFolder)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_FOLDER, OnRemoveFolder)
@@ -192,4 +194,16 @@ void CPartsCatalogTree::OnAddFolder()
 void CPartsCatalogTree::OnFindPart()
 {
     if (g_pcShelfbook) g_pcShelfbook->FindItem();
+}
+
+LRESULT CPartsCatalogTree::OnSetMessageString(WPARAM wParam, LPARAM)
+{
+    if (g_pcShelfbook) g_pcShelfbook->ShowCommandPrompt(UINT(wParam));
+    return 0;
+}
+
+LRESULT CPartsCatalogTree::OnPopMessageString(WPARAM, LPARAM)
+{
+    if (g_pcShelfbook) g_pcShelfbook->EndCommandPrompt();
+    return 0;
 }

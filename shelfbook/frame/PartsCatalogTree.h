@@ -42,6 +42,9 @@ protected:
     void OnSelChanged(NMHDR* pNotify, LRESULT* pResult);
     void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The item under the mouse in one of its popups: its prompt on the host's status line.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
     void OnRenameFolder();
     void OnRemoveFolder();

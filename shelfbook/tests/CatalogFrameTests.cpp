@@ -14,6 +14,8 @@
 #include "ShelfbookResource.h"
 #include "ShelfbookView.h"
 
+#include <algorithm>
+
 namespace {
 
 class CatalogFrameTest : public HostedCatalogTest<CBCGMDIFrameWnd> {
@@ -190,6 +192,55 @@ TEST_F(CatalogFrameTest, RenamingAFolderOntoATakenNameIsToldAndChangesNothing)
     EXPECT_EQ(m_messages.Texts()[0], "既に同じ名前のフォルダが存在しています。");
     EXPECT_TRUE(fs::is_directory(m_root / "基礎"));
     EXPECT_NE(NodeOf(m_root / "基礎"), nullptr);
+}
+
+// Both popups of menu 2000 show their commands under their captions with the tool tips of the library's own
+// strings, also where the program's strings use the same ids.
+TEST_F(CatalogFrameTest, ThePopupsShowTheirCommandsWithTheLibrarysToolTips)
+{
+    const AfxStringTableRegistration program(kProgramResourceSet, {{ID_SHELFBOOK_REMOVE_PART, "削除\n削除"},
+                                                                  {ID_SHELFBOOK_ADD_FOLDER, "追加\n追加"}});
+    fs::create_directories(m_root / "基礎");
+    Create();
+    m_catalogue->m_pCatalogFrame->ShowWindow(SW_SHOW);
+    const struct {
+        UINT id;
+        const char* text;
+        const char* toolTip;
+    } folderItems[] = {
+        {ID_SHELFBOOK_RENAME_FOLDER, "名前の変更(R)...", "名前の変更"},
+        {ID_SHELFBOOK_REMOVE_FOLDER, "削除(&D)", "フォルダの削除"},
+        {ID_SHELFBOOK_ADD_PART, "部品の追加(P)...", "部品の追加"},
+        {ID_SHELFBOOK_ADD_FOLDER, "フォルダの追加(&A)...", "フォルダの追加"},
+    },
+      partItems[] = {
+        {ID_SHELFBOOK_RENAME_PART, "名前の変更(R)...", "名前の変更"},
+        {ID_SHELFBOOK_REMOVE_PART, "削除(D)", "部品の削除"},
+        {ID_SHELFBOOK_MOVE_PART, "他のフォルダに移動(M)...", "部品の移動"},
+        {ID_SHELFBOOK_ICON_LARGE, "アイコンサイズ－大", "アイコンサイズを大に設定します"},
+        {ID_SHELFBOOK_ICON_SMALL, "アイコンサイズ－小", "アイコンサイズを小に設定します"},
+        {ID_SHELFBOOK_SORT_NAME_UP + 1, "名前で降順に並べ替え", "名前で降順に並べ替え"},
+        {ID_SHELFBOOK_SORT_DATE_DOWN, "日付で降順に並べ替え", "日付で降順に並べ替え"},
+    };
+    const auto expectShown = [](const CPopupMenuChooser& chooser, const auto& items) {
+        for (const auto& item : items) {
+            const auto& shown = chooser.Shown();
+            const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& s) { return s.id == item.id; });
+            ASSERT_NE(found, shown.end()) << item.id;
+            EXPECT_EQ(found->text, item.text) << item.id;
+            EXPECT_EQ(found->toolTip, item.toolTip) << item.id;
+        }
+    };
+    {
+        CPopupMenuChooser chooser;
+        RightClick(NodeOf(m_root / "基礎"));
+        expectShown(chooser, folderItems);
+    }
+    CShelfbookView* view = m_catalogue->m_pCatalogFrame->FindView((m_root / "基礎").string().c_str());
+    ASSERT_NE(view, nullptr);
+    CPopupMenuChooser chooser;
+    AfxUserMouseOnRows(view->GetListCtrl(), WM_RBUTTONUP, CPoint(10, 10));
+    expectShown(chooser, partItems);
 }
 
 TEST_F(CatalogFrameTest, TheFrameHidesOnCloseDocksBackOnItsCaptionAndKeepsItsPlace)

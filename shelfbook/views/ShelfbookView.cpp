@@ -30,6 +30,8 @@ BEGIN_MESSAGE_MAP(CShelfbookView, CListView)
     ON_NOTIFY(NM_RCLICK, CListView::kListId, OnRightClick)
     ON_NOTIFY(LVN_BEGINDRAG, CListView::kListId, OnBeginDrag)
     ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_SETMESSAGESTRING, OnSetMessageString)
+    ON_MESSAGE(WM_POPMESSAGESTRING, OnPopMessageString)
     ON_COMMAND(ID_SHELFBOOK_RENAME_PART, OnRenamePart)
     ON_COMMAND(ID_SHELFBOOK_REMOVE_PART, OnRemovePart)
     ON_COMMAND(ID_SHELFBOOK_ADD_PART, OnAddPart)
@@ -394,4 +396,16 @@ void CShelfbookView::OnUpdateIconSize(CCmdUI* pCmdUI)
     const UINT checked = type == 3 ? ID_SHELFBOOK_ICON_LARGE : type == 2 ? ID_SHELFBOOK_ICON_MEDIUM
                                                                          : type == 1 ? ID_SHELFBOOK_ICON_SMALL : 0;
     pCmdUI->SetCheck(pCmdUI->m_nID == checked ? 1 : 0);
+}
+
+LRESULT CShelfbookView::OnSetMessageString(WPARAM wParam, LPARAM)
+{
+    if (g_pcShelfbook) g_pcShelfbook->ShowCommandPrompt(UINT(wParam));
+    return 0;
+}
+
+LRESULT CShelfbookView::OnPopMessageString(WPARAM, LPARAM)
+{
+    if (g_pcShelfbook) g_pcShelfbook->EndCommandPrompt();
+    return 0;
 }

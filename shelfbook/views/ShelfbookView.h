@@ -70,6 +70,9 @@ protected:
     // the icon sizes and the sort orders.
     void OnRightClick(NMHDR* pNotify, LRESULT* pResult);
     void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The item under the mouse in one of its popups: its prompt on the host's status line.
+    LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
+    LRESULT OnPopMessageString(WPARAM wParam, LPARAM lParam);
     void OnRenamePart();
     void OnRemovePart();
     void OnAddPart();

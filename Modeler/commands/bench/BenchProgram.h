@@ -11,8 +11,11 @@
 #include "SplashWnd.h"
 #include "Wnd.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -56,4 +59,16 @@ inline bool StartBenchProgram(BenchProgram& program, const char* folder)
     if (!program.app->InitInstance()) return false;
     program.view = program.app->GetActiveModelerView();
     return program.view != nullptr;
+}
+
+// A benchmark program's main: the benchmarks the command line names, then what has to end before the program it
+// belongs to (a command still running in it).
+inline int RunBenchmarksThen(int argc, char** argv, const std::function<void()>& beforeExit)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    beforeExit();
+    return 0;
 }

@@ -153,15 +153,11 @@ BENCHMARK(PlainRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The move ends before the program it belongs to.
-    DragSetup& setup = Setup();
-    if (setup.move) {
-        setup.move->HandleEvent(setup.program.view, kEventCancel, 0, 0, 0);
-        setup.move.reset();
-    }
-    return 0;
+    return RunBenchmarksThen(argc, argv, [] {
+        DragSetup& setup = Setup();
+        if (setup.move) {
+            setup.move->HandleEvent(setup.program.view, kEventCancel, 0, 0, 0);
+            setup.move.reset();
+        }
+    });
 }

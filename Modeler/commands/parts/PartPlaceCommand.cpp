@@ -357,8 +357,7 @@ void CPartPlaceCommand::AlignToReference()
 int CPartPlaceCommand::OnFinishList()
 {
     if (m_bLoaded) return CModelCommand::OnFinishList();
-    if (g_pcShelfbook) m_strPath = g_pcShelfbook->GetPutPartsPath();
-    return 1;
+    return m_strPath.IsEmpty() ? 0 : 1;
 }
 
 int CPartPlaceCommand::OnStepBack()

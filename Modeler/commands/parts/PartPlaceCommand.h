@@ -58,6 +58,12 @@ public:
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
+    // The part the command loads as its list is finished.
+    void SetPart(const CString& path, int fixed)
+    {
+        m_strPath = path;
+        m_bFixedPart = fixed;
+    }
     CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
     int m_bKeepGroup;
 

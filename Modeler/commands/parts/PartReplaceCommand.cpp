@@ -146,17 +146,18 @@ void CPartReplaceCommand::NextStep(unsigned code)
     ShowPrompt(PicksBodies() ? kPromptBodies : kPromptShells);
 }
 
+int CPartReplaceCommand::TakePart(const CString& path, int fixed)
+{
+    if (!IsAwaitingPart() || path.IsEmpty()) return 0;
+    m_strPath = path;
+    m_bFixed = fixed;
+    return 1;
+}
+
 int CPartReplaceCommand::OnFinishList()
 {
     if (!IsAwaitingPart()) return CModelCommand::OnFinishList();
-    if (!g_pcShelfbook) return 0;
-    const CString path = g_pcShelfbook->GetPutPartsPath();
-    CString extension;
-    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
-    int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
-    m_strPath = path;
-    m_bFixed = kind == 0 ? 1 : 0;
+    if (m_strPath.IsEmpty()) return 0;
     m_part.SetInputState(kInputFinished);
     return 1;
 }

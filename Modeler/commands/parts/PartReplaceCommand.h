@@ -41,6 +41,8 @@ public:
     int SaveSettings() override;
 
     bool IsAwaitingPart() const { return m_pArg == &m_part; }
+    // While the part is awaited it becomes the command's, the next finished list going on with it; 0 otherwise.
+    int TakePart(const CString& path, int fixed);
     CString m_strPath;
     int m_bFixed = 0;
     int m_bCopy = 1;

@@ -34,6 +34,7 @@
 #include "StoneFrames.h"
 #include "ShelfbookView.h"
 #include "VariablePartCommands.h"
+#include "ViewPixels.h"
 
 #include <cmath>
 
@@ -1022,22 +1023,7 @@ TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
         CDisplayList* list = m_document->GetDisplayList();
         EXPECT_EQ(list->m_nDragLists > 0, mode == 2);
         // The changed pixels, all within the part's box at the cursor.
-        int left = width, right = -1, top = height, bottom = -1;
-        for (int corner = 0; corner < 8; ++corner) {
-            const CPoint p = viewport->ModelToScreen(CCoord((corner & 1 ? stone[3] : stone[0]) + at.x,
-                                                            (corner & 2 ? stone[4] : stone[1]) + at.y,
-                                                            (corner & 4 ? stone[5] : stone[2]) + at.z));
-            left = std::min(left, int(p.x) - 3);
-            right = std::max(right, int(p.x) + 3);
-            top = std::min(top, int(p.y) - 3);
-            bottom = std::max(bottom, int(p.y) + 3);
-        }
-        int inside = 0, outside = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px) {
-                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
-                ++(px < left || px > right || py < top || py > bottom ? outside : inside);
-            }
+        const auto [inside, outside] = ChangedAroundBox(plain, shown, width, height, viewport, stone, at);
         EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
         // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
         if (mode != 2) EXPECT_EQ(outside, 0);
@@ -1496,6 +1482,29 @@ TEST_F(PartReplaceCommandTest, WhileThePartIsAwaitedADoubleClickPlacesNothing)
     EXPECT_EQ(CCommandManager::GetCurrentId(), 32722u) << "the placement does not start";
     EXPECT_TRUE(command->IsAwaitingPart());
     EXPECT_EQ(LiveBodies(), before);
+    CCommandManager::DeleteAll();
+}
+
+// A part chosen in the catalogue goes to the replacement only while it waits for one and only of a kind the
+// catalogue lists.
+TEST_F(PartReplaceCommandTest, OnlyAWaitingReplacementTakesACataloguePartOfAKnownKind)
+{
+    const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 0) << "no command runs";
+    CPartReplaceCommand* command = StartReplace(32722, 1);
+    ASSERT_NE(command, nullptr);
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 0) << "the stones are not picked yet";
+    EXPECT_TRUE(command->m_strPath.IsEmpty());
+    AddItem(*command, CId(2, rbMCurrent(), stone, 0, 0));
+    command->GetArgument(0)->SetInputState(kInputFinished);
+    command->NextStep(kEventLButtonUp);
+    ASSERT_TRUE(command->IsAwaitingPart());
+    const std::string notes = PathOf("notes.txt");
+    WriteFileBytes(notes, std::vector<BYTE>{'x'});
+    EXPECT_EQ(m_document->DropPartOnCommand(notes.c_str()), 0);
+    EXPECT_TRUE(command->IsAwaitingPart());
+    EXPECT_EQ(m_document->DropPartOnCommand(m_part.c_str()), 1);
+    EXPECT_FALSE(command->IsAwaitingPart()) << "the command goes on with the part";
     CCommandManager::DeleteAll();
 }
 

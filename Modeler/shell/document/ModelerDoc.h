@@ -26,7 +26,9 @@
 #include "StoneDocument.h"
 #include "Wnd.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCamera;
@@ -157,17 +159,30 @@ public:
 
     // ---- parts put into the model (ModelerDocParts.cpp)
     // The part goes to the head of the catalogue's recent list and is placed at the position as its
-    // registered extension says (fixed or variable); 0 for an extension the catalogue does not know.
-    int PutParts(const CString& path, const CCoord& position);
+    // registered extension says (fixed or variable), or without one handed to the placement command;
+    // 0 for an extension the catalogue does not know.
+    int PutParts(const CString& path, const CCoord* position);
     // The fixed part's body copied in at the position, its placement frame through it; the model the part was
     // read into is deleted afterwards. 0 when the part cannot be read or placed.
     int PlaceFixedPart(const CString& path, const CCoord& position);
     // The variable part run by the kit's restricted part call in a new model, then copied in as a fixed part;
     // whatever fails leaves no model, frame or working file behind. 0 on failure.
     int PlaceVariablePart(const CString& path, const CCoord& position);
-    // The part chosen in the catalogue goes to the head of its recent list and, for a registered extension, the
-    // placement command (32721) starts on it. 0 when the part is not placed.
-    int StartPlacePart();
+    // The placement command (32721) starts on the part, which it loads at once; 1 also when a replacement
+    // (32722, 32911) waits for its part, which is left alone then. 0 when the command cannot start.
+    int StartPlaceFixedPart(const CString& path) { return StartPlacement(path, 1); }
+    int StartPlaceVariablePart(const CString& path) { return StartPlacement(path, 0); }
+    // The replacement waiting for its part takes the part and goes on; 0 when none waits or the extension is
+    // not the catalogue's.
+    int DropPartOnCommand(const CString& path);
+    // The preview of a part dragged over a view ("Simulation" 1: the outline of its stone box, 2: its faces):
+    // the part is placed once at the origin as a separate body, the drag image or outline made of what that
+    // made, and the placement taken back through the history. 0 when no preview is made.
+    int BeginPartDrag(const CString& path);
+    // The preview follows the point; 0 when there is none.
+    int DragPart(CModelerView* view, const CCoord& point);
+    // The preview is taken off the views. 1.
+    int EndPartDrag();
 
     // ---- kernel commands (ModelerDoc.cpp)
     // Runs the kernel command text through the command object; on success the document is modified
@@ -353,6 +368,9 @@ private:
     // The copy's path in the folder, kept while the title stays: numbered when another open
     // document of the same title writes its copy under the plain one.
     CString ReserveAutoSavePath(const CString& folder);
+    int StartPlacement(const CString& path, int fixed);
+    // The application's active 3D view when it shows this document, else the document's first view.
+    CModelerView* ActiveOrFirstView();
     // Runs operation with the current display list's model pushed on the kit's model stack.
     template <typename Operation> void WithListModel(Operation operation);
 
@@ -384,4 +402,9 @@ private:
     CObList m_dr2dDocs;            // the linked 2D drawings, not owned
     C2DDataBase m_overlay;
     C2DLayerDataBase m_overlayLayers;
+    // The part drag's preview: the drag image is the current display list's drag lists, made here.
+    int m_bPartDragBusy = 0;
+    int m_bPartDragImage = 0;
+    std::optional<std::array<CCoord, 8>> m_partDragOutline;
+    std::optional<CCoord> m_partDragOutlineAt;   // where the outline is drawn now
 };

@@ -1,9 +1,17 @@
 // CModelerDoc: parts put into the model at a point (dropped on a view): fixed parts read from their file,
 // variable parts run by the kit's restricted part call in a model of their own; the models read or made for
-// them are deleted on every path.
+// them are deleted on every path. While a part is dragged over a view its preview follows the cursor.
 #include "ModelerDoc.h"
 
+#include "BoxFeedback.h"
+#include "CQuietTextScope.h"
 #include "CommandManager.h"
+#include "DisplayList.h"
+#include "ElementRef.h"
+#include "HistoryBranch.h"
+#include "KitCore.h"
+#include "LiveBodies.h"
+#include "ModelerApp.h"
 #include "FolderEntries.h"
 #include "ModelCommand.h"
 #include "ModelerView.h"
@@ -11,11 +19,14 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "PartFiles.h"
+#include "PartPlaceCommand.h"
 #include "PartPlacement.h"
 #include "PartReplaceCommand.h"
 #include "Shelfbook.h"
+#include "StoneFrames.h"
 #include "SystemSettings.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -44,35 +55,63 @@ CString PlacementText(const ReadPartModel& part, const CString& path, const char
 
 }  // namespace
 
-int CModelerDoc::PutParts(const CString& path, const CCoord& position)
+int CModelerDoc::PutParts(const CString& path, const CCoord* position)
 {
     if (!g_pcShelfbook) return 0;
     g_pcShelfbook->AddRecentList(path);
+    EndPartDrag();
     CString extension;
     SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
     if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
-    return kind == 0 ? PlaceFixedPart(path, position) : PlaceVariablePart(path, position);
+    if (!position) return kind == 0 ? StartPlaceFixedPart(path) : StartPlaceVariablePart(path);
+    return kind == 0 ? PlaceFixedPart(path, *position) : PlaceVariablePart(path, *position);
 }
 
-int CModelerDoc::StartPlacePart()
+CModelerView* CModelerDoc::ActiveOrFirstView()
 {
-    if (!g_pcShelfbook) return 0;
+    CModelerApp* app = GetModelerApp();
+    CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
+    if (view && view->GetDocument() == this) return view;
+    POSITION at = GetFirstViewPosition();
+    return at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
+}
+
+namespace {
+
+// The replacement command running and waiting for its part; null otherwise.
+CPartReplaceCommand* ReplacementAwaitingPart()
+{
+    const UINT current = CCommandManager::GetCurrentId();
+    if (current != 32722 && current != 32911) return nullptr;
+    auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    return replace && replace->IsAwaitingPart() ? replace : nullptr;
+}
+
+}  // namespace
+
+int CModelerDoc::StartPlacement(const CString& path, int fixed)
+{
     // The replacement waiting for its part takes it from the catalogue's selection instead.
-    if (CCommandManager::GetCurrentId() == 32722 || CCommandManager::GetCurrentId() == 32911)
-        if (auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode())))
-            if (replace->IsAwaitingPart()) return 1;
-    const CString path = g_pcShelfbook->GetPutPartsPath();
-    g_pcShelfbook->AddRecentList(path);
+    if (ReplacementAwaitingPart()) return 1;
+    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
+    auto* place = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    if (!place) return 0;
+    place->SetPart(path, fixed);
+    // The command loads the part as its list of one part is finished.
+    CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
+    return 1;
+}
+
+int CModelerDoc::DropPartOnCommand(const CString& path)
+{
+    CPartReplaceCommand* replace = ReplacementAwaitingPart();
+    if (!replace || !g_pcShelfbook) return 0;
     CString extension;
     SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
-    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
-    POSITION at = GetFirstViewPosition();
-    auto* view = at ? dynamic_cast<CModelerView*>(GetNextView(at)) : nullptr;
-    // The command reads the path from the catalogue as its list of one part is finished.
-    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
+    if (!g_pcShelfbook->IsSupportedExtension(extension, kind) || !replace->TakePart(path, kind == 0 ? 1 : 0)) return 0;
+    CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
     return 1;
 }
 
@@ -122,4 +161,83 @@ int CModelerDoc::PlaceVariablePart(const CString& path, const CCoord& position)
         placed = ExecuteCommand(PlacementText(part, path, "q3p", position) + ";" + kVariablePartLabel, 1, 0);
     DeleteReadPart(part);
     return placed;
+}
+
+int CModelerDoc::BeginPartDrag(const CString& path)
+{
+    EndPartDrag();
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    CDisplayList* list = GetDisplayList();
+    if (!g_pcShelfbook || !list || simulation == 0 || GetKernelModel() != rbMCurrent()) return 0;
+    CString extension;
+    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
+    int kind = 0;
+    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
+
+    const CQuietTextScope quiet(this);
+    const std::vector<int> was = LiveBodyNumbers();
+    ExecuteCommand(FormatString("#F{FID[%d]} $selfrm $pop;", rbFCurrent()), 1, 0);
+    void* before = trGetCurrentNode();
+    // The part stays a body of its own, so that what the placement made can be told apart.
+    const int keep = g_cSystemSettings.m_bShellOrgGroup;
+    g_cSystemSettings.m_bShellOrgGroup = 1;
+    const int placed = kind == 0 ? PlaceFixedPart(path, CCoord()) : PlaceVariablePart(path, CCoord());
+    g_cSystemSettings.m_bShellOrgGroup = keep;
+
+    int result = 0;
+    if (placed) {
+        CIdArray ids;
+        for (int body : LiveBodyNumbers())
+            if (std::find(was.begin(), was.end(), body) == was.end())
+                ids.ElementAt(ids.GetSize()) = CId(kKindBody, rbMCurrent(), body, 0, 0);
+        if (simulation == 2) {
+            CModelerView* view = ActiveOrFirstView();
+            result = view && ids.GetSize() > 0 ? list->BuildDragLists(ids, view->GetViewport(), 1) : 0;
+            m_bPartDragImage = result;
+            list->m_ptDragOffset = CCoord();
+        } else if (simulation == 1) {
+            std::array<CCoord, 8> corners{};
+            if (ids.GetSize() > 0 && GetBodyStoneBoxCorners(*this, ids.GetAt(0).body, corners, 1))
+                m_partDragOutline = corners;
+            result = m_partDragOutline ? 1 : 0;
+        } else {
+            result = placed;
+        }
+    }
+    // Only what the placement made is taken back: a refused text added no step of the user's to undo.
+    RollBackAfter(this, before);
+    return result;
+}
+
+int CModelerDoc::DragPart(CModelerView* /*view*/, const CCoord& point)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    CDisplayList* list = GetDisplayList();
+    if (!list || simulation == 0 || m_bPartDragBusy || GetKernelModel() != rbMCurrent()) return 0;
+    if (simulation == 2 ? !(m_bPartDragImage && list->m_nDragLists > 0) : !m_partDragOutline) return 0;
+    m_bPartDragBusy = 1;
+    if (simulation == 2) {
+        list->m_ptDragOffset = point;
+        RedrawViews();
+    } else {
+        RedrawViews();
+        // The outline is drawn exclusive-or: drawn again where it was, it goes.
+        if (m_partDragOutlineAt) DrawBoxFeedback(*list, *m_partDragOutline, *m_partDragOutlineAt);
+        DrawBoxFeedback(*list, *m_partDragOutline, point);
+        m_partDragOutlineAt = point;
+    }
+    m_bPartDragBusy = 0;
+    return 1;
+}
+
+int CModelerDoc::EndPartDrag()
+{
+    CDisplayList* list = GetDisplayList();
+    if (list && m_bPartDragImage) list->DeleteDragLists();
+    m_bPartDragImage = 0;
+    if (list && m_partDragOutline && m_partDragOutlineAt) DrawBoxFeedback(*list, *m_partDragOutline, *m_partDragOutlineAt);
+    m_partDragOutline.reset();
+    m_partDragOutlineAt.reset();
+    if (g_cSystemSettings.m_bSimulation != 0) RedrawViews();
+    return 1;
 }

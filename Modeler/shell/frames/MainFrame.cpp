@@ -229,6 +229,9 @@ void CMainFrame::CreateCatalogue(CShelfbook& catalogue)
     catalogue.m_sizeHorz = size("HorzX", "HorzY");
     catalogue.m_sizeVert = size("VertX", "VertY");
     catalogue.m_sizeFloat = size("FloatX", "FloatY");
+    int treeWide = 0;
+    registry.ReadInt("Shelfbook", "tWide", &treeWide);
+    catalogue.SetTreeWide(treeWide >= 2 ? treeWide : 192);
     catalogue.AddExtension(".WJF", 0);
     catalogue.AddExtension(".WJP", 1);
     CModelerApp* app = GetModelerApp();
@@ -377,7 +380,8 @@ void CMainFrame::OnClose()
         g_pcShelfbook->GetBarSize(horz, vert, floating);
         CRegistry registry;
         for (const auto& [key, value] : {std::pair{"HorzX", horz.cx}, {"HorzY", horz.cy}, {"VertX", vert.cx},
-                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy}})
+                                         {"VertY", vert.cy}, {"FloatX", floating.cx}, {"FloatY", floating.cy},
+                                         {"tWide", LONG(g_pcShelfbook->m_nTreeWide)}})
             registry.WriteInt("Shelfbook", key, int(value));
     }
     if (CToolbarManagerEx* manager = ActiveManager()) manager->StoreVisible();
@@ -492,9 +496,13 @@ LRESULT CMainFrame::OnPromptId(WPARAM wParam, LPARAM)
     return 0;
 }
 
-LRESULT CMainFrame::OnFlyBy(WPARAM wParam, LPARAM)
+// A text at lParam (a library's command, its prompt from the library's own strings) is shown as it is.
+LRESULT CMainFrame::OnFlyBy(WPARAM wParam, LPARAM lParam)
 {
-    if (CToolbarManagerEx* manager = ActiveManager()) manager->ShowFlyBy(UINT(wParam));
+    CToolbarManagerEx* manager = ActiveManager();
+    if (!manager) return 0;
+    if (lParam) manager->ShowMessage(reinterpret_cast<const char*>(lParam));
+    else manager->ShowFlyBy(UINT(wParam));
     return 0;
 }
 
@@ -668,17 +676,14 @@ LRESULT CMainFrame::OnShelfbookPutParts(WPARAM, LPARAM)
 {
     CModelerApp* app = GetModelerApp();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
-    return document ? document->StartPlacePart() : 0;
+    return document && g_pcShelfbook ? document->PutParts(g_pcShelfbook->GetPutPartsPath(), nullptr) : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookSelParts(WPARAM, LPARAM)
 {
     CModelerApp* app = GetModelerApp();
-    CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-    const UINT current = CCommandManager::GetCurrentId();
-    if (!view || (current != 32722 && current != 32911)) return 0;
-    CCommandManager::DispatchEvent(view, kEventFinishList, 0, 0, 0);
-    return 1;
+    CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
+    return document && g_pcShelfbook ? document->DropPartOnCommand(g_pcShelfbook->GetPutPartsPath()) : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookAppendItem(WPARAM, LPARAM)

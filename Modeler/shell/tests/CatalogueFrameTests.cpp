@@ -3,6 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "ControlBar.h"
+#include "DlgStatusBar.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "MainFrame.h"
@@ -12,6 +13,8 @@
 #include "RecordingCmdUI.h"
 #include "ResourceIds.h"
 #include "Shelfbook.h"
+#include "ShelfbookView.h"
+#include "SplitterWnd.h"
 
 namespace {
 
@@ -104,5 +107,73 @@ TEST_F(CatalogueFrame, APaneDraggedOffItsDockBecomesTheCatalogueWindow)
     EXPECT_TRUE(m_shelfbook.m_wndBar.GetStyle() & WS_VISIBLE);
     EXPECT_EQ(m_shelfbook.m_wndBar.GetDockBarID(), AFX_IDW_DOCKBAR_BOTTOM);
 }
+
+// The item under the mouse in the catalogue's popups (the layer tells its list so) gives the main window's status
+// line its prompt from the catalogue's own strings, and the idle prompt comes back when the popup closes.
+TEST_F(CatalogueFrame, ThePromptOfACatalogueMenuItemIsOnTheStatusLine)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    CShelfbookView* view = m_shelfbook.m_wndBar.m_pRecentView;
+    ASSERT_NE(view, nullptr);
+    const CString idle = frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt);
+    for (const auto& [id, prompt] : {std::pair{32783u, "部品削除"}, {32773u, "大"}, {32785u, "部品の検索"}}) {
+        view->SendMessage(WM_SETMESSAGESTRING, id, 0);
+        EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt), prompt) << id;
+    }
+    view->SendMessage(WM_POPMESSAGESTRING, 0, 0);
+    EXPECT_EQ(frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt), idle);
+}
+
+// The width of the tree pane in the floating catalogue window.
+int TreeWidth(const CShelfbook& catalogue)
+{
+    int width = 0, smallest = 0;
+    static_cast<CSplitterWnd*>(catalogue.m_pCatalogFrame->GetTree()->GetParent())->GetColumnInfo(0, width, smallest);
+    return width;
+}
+
+// The tree's width dragged in the catalogue window is the "tWide" the main window's close stores.
+TEST_F(CatalogueFrame, TheTreeWidthDraggedIsStoredWhenTheWindowCloses)
+{
+    ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    EXPECT_EQ(TreeWidth(m_shelfbook), 192) << "the width of a fresh section";
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    m_shelfbook.ShowShelfbook(TRUE);
+    frame->FloatControlBar(&m_shelfbook.m_wndBar, CPoint(300, 200));
+    frame->RecalcLayout();
+    ASSERT_EQ(m_shelfbook.IsCatalogMode(), 1);
+    CWnd* splitter = m_shelfbook.m_pCatalogFrame->GetTree()->GetParent();
+    const int bar = 192 + 2 * CSplitterWnd::kPaneBorder + 1;
+    splitter->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(bar, 50));
+    splitter->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(bar + 80, 50));
+    splitter->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(bar + 80, 50));
+    const int dragged = TreeWidth(m_shelfbook);
+    EXPECT_NEAR(dragged, 192 + 80, CSplitterWnd::kSplitterBar);
+
+    EXPECT_NE(SettingsAfterClose("Shelfbook").find("tWide=" + std::to_string(dragged) + "\r\n"), std::string::npos);
+}
+
+// A stored "tWide" of 2 or more is the width the catalogue window's tree is made with; less is 192.
+class StoredTreeWidth : public DocumentFixture, public ::testing::WithParamInterface<std::pair<const char*, int>> {
+protected:
+    void BeforeStart() override
+    {
+        std::filesystem::create_directories(UserFolder());
+        const std::string program = std::filesystem::path(AfxGetModuleFileName().c_str()).stem().string();
+        std::ofstream(UserFolder() / (program + ".cfg")) << "[Shelfbook]\ntWide=" << GetParam().first << "\n";
+    }
+};
+
+TEST_P(StoredTreeWidth, IsTheWidthOfTheCatalogueWindowsTree)
+{
+    ASSERT_NE(m_shelfbook.m_pCatalogFrame, nullptr);
+    EXPECT_EQ(TreeWidth(m_shelfbook), GetParam().second);
+    EXPECT_EQ(m_shelfbook.m_nTreeWide, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(CatalogueFrame, StoredTreeWidth,
+                         ::testing::Values(std::pair{"250", 250}, std::pair{"2", 2}, std::pair{"1", 192},
+                                           std::pair{"-40", 192}));
 
 }  // namespace

@@ -61,6 +61,18 @@ protected:
         return rbBCurrent();
     }
 
+    // Closes the main window as the user does, the document unchanged, and ends the program; the text of the
+    // settings file from the section's head on, empty when the file has no such section.
+    std::string SettingsAfterClose(const std::string& section)
+    {
+        m_document->SetModifiedFlag(FALSE);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        EXPECT_EQ(Finish(), 0);
+        const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
+        const size_t at = settings.find("[" + section + "]");
+        return at == std::string::npos ? std::string() : settings.substr(at);
+    }
+
     CModelerDoc* m_document = nullptr;
     CModelerView* m_view = nullptr;
 };

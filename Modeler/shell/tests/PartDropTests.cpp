@@ -1,13 +1,19 @@
 // Parts dropped on the view: fixed and variable parts put into the model at the drop point, what a part program
-// may not do refused, and no model, frame or working file left behind.
+// may not do refused, and no model, frame or working file left behind; the preview while a part is dragged.
 #include "DocumentFixture.h"
 
+#include "Camera.h"
 #include "CommandManager.h"
+#include "DisplayList.h"
+#include "DisplaySettings.h"
 #include "GLViewport.h"
 #include "Grid.h"
 #include "KernelText.h"
+#include "MirrorModel.h"
 #include "PartsDragData.h"
 #include "Shelfbook.h"
+#include "SystemSettings.h"
+#include "ViewPixels.h"
 
 namespace {
 
@@ -79,8 +85,30 @@ protected:
         return names;
     }
 
+    // The drag preview's mode ("Simulation" and the display list's drawing of it); the test's own set back.
+    void SetSimulation(int mode)
+    {
+        g_cSystemSettings.m_bSimulation = mode;
+        g_displaySettings.dragPreviewStyle = mode;
+    }
+
+    std::vector<COLORREF> Grab(int& width, int& height) { return GrabView(m_view, width, height); }
+
     int m_stone = 0;
     int m_filter = 0;
+    int m_simulation = g_cSystemSettings.m_bSimulation;
+    int m_style = g_displaySettings.dragPreviewStyle;
+};
+
+// Sets the preview's settings back.
+class PartDragTest : public PartDropTest {
+protected:
+    void TearDown() override
+    {
+        SetSimulation(m_simulation);
+        g_displaySettings.dragPreviewStyle = m_style;
+        PartDropTest::TearDown();
+    }
 };
 
 TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
@@ -113,16 +141,12 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
 
     // The newest part is the first recent item of the catalogue's section when the program has ended, the
     // pane's sizes are there when its window closed.
-    m_document->SetModifiedFlag(FALSE);
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    EXPECT_EQ(Finish(), 0);
-    const std::string settings = ReadCp932File(g_cSystemSettings.m_szConfigurationFile);
-    const size_t section = settings.find("[Shelfbook]");
-    ASSERT_NE(section, std::string::npos);
-    EXPECT_NE(settings.find("RecentItem0=" + variable, section), std::string::npos);
-    EXPECT_NE(settings.find("Register items=2", section), std::string::npos);
-    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY="})
-        EXPECT_NE(settings.find(size, section), std::string::npos) << size << " of the catalogue's pane";
+    const std::string section = SettingsAfterClose("Shelfbook");
+    ASSERT_FALSE(section.empty());
+    EXPECT_NE(section.find("RecentItem0=" + variable), std::string::npos);
+    EXPECT_NE(section.find("Register items=2"), std::string::npos);
+    for (const char* size : {"HorzX=", "HorzY=", "VertX=", "VertY=", "FloatX=", "FloatY=", "tWide="})
+        EXPECT_NE(section.find(size), std::string::npos) << size << " of the catalogue's pane";
 }
 
 // The drop point is a picked point: the pick filter's grid snap puts the part on a grid point, without
@@ -195,6 +219,102 @@ TEST_F(PartDropTest, DataThatAreNoPathListPlaceNothing)
         EXPECT_TRUE(m_view->OnDrop(&data, DROPEFFECT_COPY, CPoint(10, 10)));
     }
     EXPECT_EQ(LiveBodies(), before);
+}
+
+// While a part is dragged over the view its stone box's edges (1) or its faces (2) follow the cursor; the
+// placement the preview was made of is taken back, and leaving the view takes the preview away.
+TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
+{
+    const std::string fixed = WriteFixedPart("台石.wjf");
+    CCamera camera = m_view->GetCamera();
+    camera.SetTarget(CCoord(1500, 0, 100));
+    camera.SetOrbit(-60, 30, camera.GetDistance());
+    camera.projection = 0;
+    camera.viewSize = 4000;
+    camera.UpdateEye();
+    m_view->SetCamera(camera);
+    CGLViewport* viewport = m_view->GetViewport();
+    std::vector<BYTE> block;
+    ASSERT_TRUE(WritePartsDragBlock({fixed.c_str()}, block));
+    COleDataObject data;
+    data.SetData(PartsFileFormat(), block);
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        SetSimulation(mode);
+        int width = 0, height = 0;
+        m_view->Redraw();
+        const std::vector<COLORREF> plain = Grab(width, height);
+        ASSERT_GT(width * height, 0);
+        const CPoint point = viewport->ModelToScreen(CCoord(1800, 0, 0));
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const std::vector<int> models = LiveModels();
+        const int frame = rbFCurrent();
+        const BOOL modified = m_document->IsModified();
+        const std::size_t mirrored = m_document->GetDisplayList()->GetModel()->bodies.Elements().size();
+
+        EXPECT_NE(m_view->OnDragEnter(&data, 0, point), DROPEFFECT_NONE);
+        EXPECT_NE(m_view->OnDragOver(&data, 0, point), DROPEFFECT_NONE);
+        const std::vector<COLORREF> shown = Grab(width, height);
+        EXPECT_EQ(trGetCurrentNode(), node) << "the placement is taken back";
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
+        EXPECT_EQ(rbFCurrent(), frame);
+        EXPECT_EQ(m_document->IsModified(), modified);
+        EXPECT_EQ(m_document->GetDisplayList()->GetModel()->bodies.Elements().size(), mirrored)
+            << "the mirror holds no body of the trial";
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists > 0, mode == 2);
+
+        // The changed pixels, all within the part's box at the cursor: the part placed at the origin is the
+        // stone, a block of the same sizes.
+        const std::array<double, 4> centre = VolumeAndCentre(m_stone);
+        const std::array<double, 6> box = {centre[1] - 300, centre[2] - 150, centre[3] - 100,
+                                           centre[1] + 300, centre[2] + 150, centre[3] + 100};
+        const auto [inside, outside] =
+            ChangedAroundBox(plain, shown, width, height, viewport, box, m_view->GetCursorPoint());
+        EXPECT_GT(inside, 0) << "the part at the cursor";
+        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
+        if (mode == 1) EXPECT_EQ(outside, 0);
+
+        m_view->OnDragLeave();
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0);
+        if (mode == 1) EXPECT_EQ(Grab(width, height), plain) << "the outline is gone";
+        EXPECT_EQ(trGetCurrentNode(), node);
+        EXPECT_EQ(LiveBodies(), bodies);
+        EXPECT_EQ(LiveModels(), models);
+    }
+}
+
+// A part that cannot be placed makes no preview and takes back nothing of the user's own steps; a drop after a
+// preview places the part once.
+TEST_F(PartDragTest, FailedPreviewKeepsTheUsersStepAndADropPlacesOnePart)
+{
+    const std::string fixed = WriteFixedPart("台石.wjf");
+    const std::string garbage = PathOf("garbage.wjp");
+    const std::string text = "this is no part program";
+    WriteFileBytes(garbage, std::vector<BYTE>(text.begin(), text.end()));
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        SetSimulation(mode);
+        const int stone = AddStone(2000, 100, 100, 100);
+        ASSERT_GT(stone, 0);
+        void* node = trGetCurrentNode();
+        const std::vector<int> bodies = LiveBodies();
+        const std::vector<int> models = LiveModels();
+        for (const std::string& path : {garbage, PathOf("missing.wjf")}) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(m_document->BeginPartDrag(path.c_str()), 0);
+            EXPECT_EQ(m_document->DragPart(m_view, CCoord(1000, 0, 0)), 0) << "no preview to move";
+            EXPECT_EQ(trGetCurrentNode(), node) << "the user's last step stays";
+            EXPECT_EQ(LiveBodies(), bodies);
+            EXPECT_EQ(LiveModels(), models);
+            EXPECT_TRUE(TemporaryFiles().empty());
+        }
+        const std::vector<int> made = Drop({fixed.c_str()}, CCoord(1000, 0, 0));
+        EXPECT_EQ(made.size(), 1u);
+        EXPECT_EQ(LiveModels(), models);
+        EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0) << "the drop ends the preview";
+    }
 }
 
 }  // namespace

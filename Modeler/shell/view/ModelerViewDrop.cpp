@@ -1,8 +1,9 @@
 // CModelerView: layers and parts dragged onto the view. The element under the cursor, of the kind the pick
 // mode chooses, is found by the view's element picker, highlighted while a layer is dragged over it and takes
 // the layer when it is dropped there. Parts dragged from the
-// catalogue are put into the model where they are dropped, each path of the data in order, the drop
-// point found by the view's point picker as a picked point (snapped by the pick filter).
+// catalogue are previewed while they are dragged over the view and put into the model where they are
+// dropped, each path of the data in order, the drop point found by the view's point picker as a picked
+// point (snapped by the pick filter).
 #include "ModelerView.h"
 
 #include "AfxException.h"
@@ -86,6 +87,8 @@ DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
 {
     if (pDataObject->IsDataAvailable(PartsFileFormat())) {
         m_pPartDropCommand->HandleEvent(this, kEventStart, 0, point.x, point.y);
+        if (CModelerDoc* document = GetDocument())
+            for (const CString& path : ReadPartPaths(pDataObject)) document->BeginPartDrag(path);
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);
@@ -99,6 +102,7 @@ DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyStat
 {
     if (pDataObject->IsDataAvailable(PartsFileFormat())) {
         TrackPartDrop(kEventMouseMove, point);
+        if (CModelerDoc* document = GetDocument()) document->DragPart(this, GetCursorPoint());
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragOver(pDataObject, dwKeyState, point);
@@ -110,6 +114,7 @@ DROPEFFECT CModelerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyStat
 
 void CModelerView::OnDragLeave()
 {
+    if (CModelerDoc* document = GetDocument()) document->EndPartDrag();
     MarkDropTarget(CId());
     CView::OnDragLeave();
 }
@@ -121,7 +126,7 @@ BOOL CModelerView::OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CP
         TrackPartDrop(kEventLButtonDown, point);
         const CCoord position = GetCursorPoint();
         for (const CString& path : ReadPartPaths(pDataObject))
-            if (document) document->PutParts(path, position);
+            if (document) document->PutParts(path, &position);
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDrop(pDataObject, dropEffect, point);

@@ -529,14 +529,17 @@ int CListCtrl::InsertItem(int nItem, const char* text)
     if (!tree) return -1;
     int at = std::clamp(nItem, 0, tree->topLevelItemCount());
     if (const DWORD sorted = GetStyle() & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
-        // After the rows that come first by label, ignoring case.
+        // After the rows that come first by label, ignoring case; the rows are in that order, so the place is
+        // found by halving.
         const QString label = QString::fromUtf8(text ? text : "");
-        at = 0;
-        while (at < tree->topLevelItemCount()) {
-            const int order = QString::compare(tree->topLevelItem(at)->text(0), label, Qt::CaseInsensitive);
-            if (sorted & LVS_SORTASCENDING ? order > 0 : order < 0) break;
-            ++at;
+        int first = 0, last = tree->topLevelItemCount();
+        while (first < last) {
+            const int middle = first + (last - first) / 2;
+            const int order = QString::compare(tree->topLevelItem(middle)->text(0), label, Qt::CaseInsensitive);
+            if (sorted & LVS_SORTASCENDING ? order > 0 : order < 0) last = middle;
+            else first = middle + 1;
         }
+        at = first;
     }
     auto* item = new QTreeWidgetItem;
     item->setText(0, QString::fromUtf8(text ? text : ""));

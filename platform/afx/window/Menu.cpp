@@ -24,6 +24,9 @@ struct AfxMenu {
         HMENU popup = nullptr;   // owned
     };
     std::vector<Item> items;
+    // The resource set the menu was loaded from, where its commands' strings are looked up; empty for
+    // menus made in code.
+    CString resourceSet;
 
     AfxMenu();
     ~AfxMenu();
@@ -57,10 +60,13 @@ CString CommandName(UINT id)
     return CString(text.substr(0, text.find('\n')));
 }
 
-// Builds the menu of entries[at...] up to the end entry that closes it (or the end of the list).
-HMENU BuildMenu(std::span<const AfxMenuEntry> entries, std::size_t& at)
+// Builds the menu of entries[at...] up to the end entry that closes it (or the end of the list), in the
+// resource set whose strings name its items.
+HMENU BuildMenu(std::span<const AfxMenuEntry> entries, std::size_t& at, const CString& set)
 {
+    const AfxResourceSetScope scope(set.c_str());
     auto* menu = new AfxMenu;
+    menu->resourceSet = set;
     while (at < entries.size()) {
         const AfxMenuEntry& entry = entries[at++];
         switch (entry.kind) {
@@ -70,7 +76,7 @@ HMENU BuildMenu(std::span<const AfxMenuEntry> entries, std::size_t& at)
             menu->items.push_back({entry.id, entry.text ? CString(entry.text) : CommandName(entry.id), MF_STRING, nullptr});
             break;
         case AfxMenuEntryKind::popup: {
-            HMENU popup = BuildMenu(entries, at);
+            HMENU popup = BuildMenu(entries, at, set);
             menu->items.push_back({0, entry.text, MF_POPUP, popup});
             break;
         }
@@ -139,7 +145,16 @@ bool AfxIsLiveMenu(HMENU menu)
 AfxMenuItemView AfxMenuItemAt(HMENU menu, int index)
 {
     const AfxMenu::Item& item = menu->items[std::size_t(index)];
-    return {item.id, item.text, item.flags, item.popup};
+    CString toolTip;
+    if (item.id && !(item.flags & (MF_POPUP | MF_SEPARATOR))) {
+        if (menu->resourceSet.empty()) {
+            toolTip = AfxLoadStringLine(item.id, 1);
+        } else {
+            const AfxResourceSetScope scope(menu->resourceSet.c_str());
+            toolTip = AfxLoadStringLine(item.id, 1);
+        }
+    }
+    return {item.id, item.text, item.flags, item.popup, toolTip};
 }
 
 CMenu::~CMenu()
@@ -152,7 +167,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
     const AfxMenuResource* resource = AfxFindMenuResource(nIDResource);
     if (m_hMenu || !resource) return FALSE;
     std::size_t at = 0;
-    m_hMenu = BuildMenu(resource->entries, at);
+    m_hMenu = BuildMenu(resource->entries, at, AfxGetResourceHandle());
     return TRUE;
 }
 
@@ -161,7 +176,7 @@ BOOL CMenu::LoadMenu(UINT nIDResource, const char* setName)
     const AfxMenuResource* resource = AfxFindMenuResourceIn(setName, nIDResource);
     if (m_hMenu || !resource) return FALSE;
     std::size_t at = 0;
-    m_hMenu = BuildMenu(resource->entries, at);
+    m_hMenu = BuildMenu(resource->entries, at, setName);
     return TRUE;
 }
 

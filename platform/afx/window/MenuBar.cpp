@@ -19,19 +19,9 @@ namespace {
 
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target);
 
-QString Caption(const CString& text) { return QString::fromUtf8(text.c_str()); }
-
-QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWidget> target)
+// The item under the mouse gives its prompt to the target's status line; the closing popup takes it away.
+void ConnectPrompts(QMenu* qmenu, QPointer<QWidget> target)
 {
-    auto* qmenu = new QMenu(Caption(text), parent);
-    // Popups are filled when they open, so that update handlers and inserted items count.
-    QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, target] { FillPopup(qmenu, menu, target); });
-    // The items' actions are shared; the menu says where their commands go.
-    QObject::connect(qmenu, &QMenu::triggered, qmenu, [qmenu, target](QAction* action) {
-        if (!target || action->menu() || !qmenu->actions().contains(action)) return;
-        PostMessage(AfxHandleOf(target), WM_COMMAND, action->data().toUInt(), 0);
-    });
-    // The item under the mouse gives its prompt to the target's status line.
     QObject::connect(qmenu, &QMenu::hovered, qmenu, [target](QAction* action) {
         if (!target || action->menu() || action->isSeparator()) return;
         SendMessage(AfxHandleOf(target), WM_SETMESSAGESTRING, action->data().toUInt(), 0);
@@ -39,6 +29,22 @@ QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWid
     QObject::connect(qmenu, &QMenu::aboutToHide, qmenu, [target] {
         if (target) SendMessage(AfxHandleOf(target), WM_POPMESSAGESTRING, 0, 0);
     });
+}
+
+QString Caption(const CString& text) { return QString::fromUtf8(text.c_str()); }
+
+QMenu* MakePopup(QWidget* parent, const CString& text, HMENU menu, QPointer<QWidget> target)
+{
+    auto* qmenu = new QMenu(Caption(text), parent);
+    qmenu->setToolTipsVisible(true);
+    // Popups are filled when they open, so that update handlers and inserted items count.
+    QObject::connect(qmenu, &QMenu::aboutToShow, qmenu, [qmenu, menu, target] { FillPopup(qmenu, menu, target); });
+    // The items' actions are shared; the menu says where their commands go.
+    QObject::connect(qmenu, &QMenu::triggered, qmenu, [qmenu, target](QAction* action) {
+        if (!target || action->menu() || !qmenu->actions().contains(action)) return;
+        PostMessage(AfxHandleOf(target), WM_COMMAND, action->data().toUInt(), 0);
+    });
+    ConnectPrompts(qmenu, target);
     return qmenu;
 }
 
@@ -56,6 +62,9 @@ void AddItem(QWidget* owner, QMenu* into, QMenuBar* bar, const AfxMenuItemView& 
     }
     QAction* action = AfxCommandAction(item.id);
     action->setText(Caption(item.text));
+    // A tool tip that only repeats the caption is left out.
+    const QString toolTip = Caption(item.toolTip);
+    action->setToolTip(toolTip == action->text() ? QString() : toolTip);
     action->setEnabled(!(item.flags & (MF_GRAYED | MF_DISABLED)));
     action->setCheckable((item.flags & MF_CHECKED) != 0);
     action->setChecked((item.flags & MF_CHECKED) != 0);
@@ -149,12 +158,20 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd) const
     if (!m_hMenu || !pWnd || !pWnd->m_hWnd) return FALSE;
     QWidget* owner = AfxWidgetOf(pWnd->m_hWnd);
     QMenu popup(owner);
+    popup.setToolTipsVisible(true);
     FillPopup(&popup, m_hMenu, QPointer<QWidget>(owner));
+    ConnectPrompts(&popup, QPointer<QWidget>(owner));
     UINT chosen = 0;
     if (CPopupMenuChooser* chooser = CPopupMenuChooser::Current()) {
         std::vector<std::pair<UINT, bool>> items;
+        std::vector<CPopupMenuChooser::ShownItem> shown;
         for (QAction* action : popup.actions())
-            if (!action->isSeparator() && !action->menu()) items.emplace_back(action->data().toUInt(), action->isEnabled());
+            if (!action->isSeparator() && !action->menu()) {
+                items.emplace_back(action->data().toUInt(), action->isEnabled());
+                shown.push_back({action->data().toUInt(), action->isEnabled(), action->text().toStdString(),
+                                 action->toolTip().toStdString()});
+            }
+        chooser->Offered(std::move(shown));
         chosen = chooser->Choose(items);
     } else if (std::getenv("KIRAVEL_BATCH") == nullptr && QGuiApplication::platformName() != QLatin1String("offscreen")) {
         // Nobody can choose in a batch run or on the offscreen platform: the popup is dismissed there.

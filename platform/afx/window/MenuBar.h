@@ -18,6 +18,7 @@ struct AfxMenuItemView {
     CString text;
     UINT flags;
     HMENU popup;
+    CString toolTip;   // the second line of the command's string in the menu's resource set
 };
 // The item at an index inside the menu's item count.
 AfxMenuItemView AfxMenuItemAt(HMENU menu, int index);
