@@ -1,7 +1,8 @@
 // The catalogue placement's preview over the document benchmark's fifty stones, in the program started offscreen
 // with its first 3D view fitted to them: a part (a 600 × 300 × 200 block) double-clicked in the catalogue, its
 // panel answered with OK, and a mouse move of the placement step with "Simulation" 2 (the part's drag lists
-// shifted to the cursor, the views repainted) beside a plain repaint of the same views in the same run.
+// shifted to the cursor, the views repainted); then the same part dragged from the catalogue over the view, the
+// document's drag preview moved to the cursor; each beside a plain repaint of the same views in the same run.
 //
 // Counters: the stones; the state of the drag lists the preview left (above 0 when built).
 #include <benchmark/benchmark.h>
@@ -41,6 +42,7 @@ struct PartDragSetup {
     BenchProgram program;
     CModelerDoc* document = nullptr;
     BenchPlace* place = nullptr;
+    std::string part;
 };
 
 PartDragSetup& Setup()
@@ -72,7 +74,8 @@ bool AtPlacementStep()
         CModelerApp* app = setup.program.app.get();
         CModelerView* view = setup.program.view;
         setup.document = app->GetActiveModelerDoc();
-        const std::string part = (setup.program.folder.path / "台石.wjf").string();
+        setup.part = (setup.program.folder.path / "台石.wjf").string();
+        const std::string& part = setup.part;
         if (!setup.document || !WritePart(*setup.document, part) || !stonemodel::MakeStones()) return false;
         setup.document->UpdateMirror(0);
         view->FitToModel();
@@ -130,10 +133,31 @@ void PlainRedraw(benchmark::State& state)
     Finish(state);
 }
 
+void DragPartOverView(benchmark::State& state)
+{
+    if (!Ready(state)) return;
+    PartDragSetup& setup = Setup();
+    setup.place->DiscardPreview(setup.document);
+    g_cSystemSettings.m_bSimulation = 2;
+    if (!setup.document->BeginPartDrag(setup.part.c_str())) {
+        state.SkipWithError("the drag preview was not made");
+        return;
+    }
+    CModelerView* view = setup.program.view;
+    double x = 500;
+    for (auto _ : state) {
+        x = x >= 45000 ? 500 : x + 100;
+        setup.document->DragPart(view, CCoord(x, 500, 0));
+    }
+    Finish(state);
+    setup.document->EndPartDrag();
+}
+
 }  // namespace
 
 BENCHMARK(MovePartPreview)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainRedraw)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DragPartOverView)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
