@@ -74,7 +74,6 @@ public:
     CElementField& operator|=(T bits) { return *this = T(m_value | bits); }
     CElementField& operator&=(T bits) { return *this = T(m_value & bits); }
     operator T() const { return m_value; }
-    T Get() const { return m_value; }
 
 private:
     CElement* m_element;

@@ -112,7 +112,6 @@ int CModel::SyncBodies(CDisplayTables* displayList)
                 body->Release(displayList);
                 bodies.Remove(i);
                 body = nullptr;
-                Touch();
             }
         } else if (a == 3) {
             body->Build(displayList, this, 3);
@@ -134,7 +133,6 @@ int CModel::SyncBodies(CDisplayTables* displayList)
         if (rbBExtAccess(e->number) == 2) {
             static_cast<CBody*>(e)->Release(displayList);
             bodies.Remove(e->number);
-            Touch();
         }
     trimmed = anyTrimmed;
     return changed;

@@ -42,7 +42,6 @@ public:
     void OnHolderClosed() override;
 
     int m_nEditMode = kOwnColour;
-    int m_bNewDecal = 0;
     CRenderMaterialPropertyList* m_pMaterialList = nullptr;
     CRenderMaterialPage_Decal* m_pDecalPage = nullptr;
 

@@ -301,10 +301,9 @@ int CLightSetupCommand::CollectItems(CRenderLightSet& set)
 
 int CLightSetupCommand::ToggleParamSheet()
 {
+    // The holder forgets its window when it closes, so one that is kept has it.
     if (!m_pLightHolder)
         CreateHolder();
-    else if (!m_pLightHolder->m_hWnd)
-        m_pLightHolder->Create(m_pView);
     else
         m_pLightHolder->ShowWindow(SW_SHOW);
     return 0;
@@ -326,7 +325,8 @@ int CLightSetupCommand::OnLButtonDown(int x, int y)
     CRenderLightProperty* light = HandleUnder(x, y, part);
     if (!light) return 1;
     // The dragged guide is the feedback, unlit; the cursor stays the handle's.
-    if (CRenderLightProperty* lit = GetDisplayList()->FindLight(m_nHoveredId)) lit->LightHandle(0);
+    if (CDisplayList* list = GetDisplayList())
+        if (CRenderLightProperty* lit = list->FindLight(m_nHoveredId)) lit->LightHandle(0);
     m_nHoveredGroup = 0;
     SelectItem(light->id, FALSE);
     m_bDragPosition = part == kPositionHandle;

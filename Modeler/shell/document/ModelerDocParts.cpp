@@ -217,8 +217,10 @@ int CModelerDoc::DragPart(CModelerView* /*view*/, const CCoord& point)
     if (simulation == 2 ? !(m_bPartDragImage && list->m_nDragLists > 0) : !m_partDragOutline) return 0;
     m_bPartDragBusy = 1;
     if (simulation == 2) {
+        // A drag that rests over the view keeps its picture.
+        const CCoord shown = list->m_ptDragOffset;
         list->m_ptDragOffset = point;
-        RedrawViews();
+        if (point.x != shown.x || point.y != shown.y || point.z != shown.z) RedrawViews();
     } else {
         RedrawViews();
         // The outline is drawn exclusive-or: drawn again where it was, it goes.
@@ -233,11 +235,13 @@ int CModelerDoc::DragPart(CModelerView* /*view*/, const CCoord& point)
 int CModelerDoc::EndPartDrag()
 {
     CDisplayList* list = GetDisplayList();
+    const bool shown = m_bPartDragImage || m_partDragOutline;
     if (list && m_bPartDragImage) list->DeleteDragLists();
     m_bPartDragImage = 0;
     if (list && m_partDragOutline && m_partDragOutlineAt) DrawBoxFeedback(*list, *m_partDragOutline, *m_partDragOutlineAt);
     m_partDragOutline.reset();
     m_partDragOutlineAt.reset();
-    if (g_cSystemSettings.m_bSimulation != 0) RedrawViews();
+    // Without a preview there is nothing to take off the views.
+    if (shown && g_cSystemSettings.m_bSimulation != 0) RedrawViews();
     return 1;
 }

@@ -87,8 +87,9 @@ DROPEFFECT CModelerView::OnDragEnter(COleDataObject* pDataObject, DWORD dwKeySta
 {
     if (pDataObject->IsDataAvailable(PartsFileFormat())) {
         m_pPartDropCommand->HandleEvent(this, kEventStart, 0, point.x, point.y);
-        if (CModelerDoc* document = GetDocument())
-            for (const CString& path : ReadPartPaths(pDataObject)) document->BeginPartDrag(path);
+        // The document keeps one preview: of several parts dragged together, the last one's.
+        const std::vector<CString> paths = ReadPartPaths(pDataObject);
+        if (CModelerDoc* document = GetDocument(); document && !paths.empty()) document->BeginPartDrag(paths.back());
         return TRUE;
     }
     if (!pDataObject->IsDataAvailable(LayerFormat())) return CView::OnDragEnter(pDataObject, dwKeyState, point);

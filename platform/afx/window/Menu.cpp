@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -147,12 +148,10 @@ AfxMenuItemView AfxMenuItemAt(HMENU menu, int index)
     const AfxMenu::Item& item = menu->items[std::size_t(index)];
     CString toolTip;
     if (item.id && !(item.flags & (MF_POPUP | MF_SEPARATOR))) {
-        if (menu->resourceSet.empty()) {
-            toolTip = AfxLoadStringLine(item.id, 1);
-        } else {
-            const AfxResourceSetScope scope(menu->resourceSet.c_str());
-            toolTip = AfxLoadStringLine(item.id, 1);
-        }
+        // A menu loaded from a set of its own reads its tool tips there.
+        std::optional<AfxResourceSetScope> scope;
+        if (!menu->resourceSet.empty()) scope.emplace(menu->resourceSet.c_str());
+        toolTip = AfxLoadStringLine(item.id, 1);
     }
     return {item.id, item.text, item.flags, item.popup, toolTip};
 }

@@ -97,7 +97,6 @@ void CRenderMaterialPage_Decal::StartEdit(int mode, bool needsChoice)
     auto edit = std::make_unique<CDecalEditCommand>();
     edit->WorkFor(*m_pOwner);
     edit->m_nEditMode = mode;
-    edit->m_bNewDecal = decal ? 0 : 1;
     edit->m_pMaterialList = m_pOwner->GetMaterialList();
     edit->SetMaterial(*m_pOwner->GetMaterial());
     edit->GetDecalPreviewMaterial()->TakeValues(*m_pOwner->GetMaterial());

@@ -66,10 +66,11 @@ void CRenderTypePage::SelectShownType()
 BOOL CRenderTypePage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    for (const Choice& choice : m_type.m_hWnd ? Choices() : std::vector<Choice>()) {
-        const int row = m_type.AddString(choice.text);
-        m_type.SetItemData(row, DWORD_PTR(choice.type));
-    }
+    if (m_type.m_hWnd)
+        for (const Choice& choice : Choices()) {
+            const int row = m_type.AddString(choice.text);
+            m_type.SetItemData(row, DWORD_PTR(choice.type));
+        }
     CWnd* place = GetDlgItem(kPanelPlace);
     for (auto& [type, panel] : m_panels) {
         PreparePanel(*panel);
