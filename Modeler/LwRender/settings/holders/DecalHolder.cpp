@@ -26,7 +26,7 @@ void CRenderDecalHolder::ExchangePage(CPropertyPage& page, BOOL save)
 
 CRenderDecalPropertyTabs& CRenderDecalHolder::Shown()
 {
-    if (m_nMode == 1) return m_small;
+    if (IsCollapsed()) return m_small;
     return m_page;
 }
 

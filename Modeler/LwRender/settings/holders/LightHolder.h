@@ -19,7 +19,6 @@ public:
     // The preview of the sheet shown out of date.
     void ClearPreview();
     void RefreshList();
-    BOOL IsCollapsed() const { return m_nMode == 1; }
     CRenderLightSheet_Big& Sheet() { return m_sheet; }
     CRenderLightSheet_Small& SmallSheet() { return m_small; }
 

@@ -20,6 +20,9 @@ public:
     // Both pages loaded (FALSE) or stored, the small page first.
     void ExchangePages(BOOL save) override;
 
+    // Whether the small page is the one shown.
+    BOOL IsCollapsed() const { return m_nMode == 1; }
+
     int m_nMode = 1;
     CRect m_rcBig;
     CRect m_rcSmall;
