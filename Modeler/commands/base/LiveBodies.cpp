@@ -10,3 +10,10 @@ std::vector<int> LiveBodyNumbers()
         if (rbBInStatus(body) == 1) bodies.push_back(body);
     return bodies;
 }
+
+int HighestLiveBody()
+{
+    for (int body = rbBNumber(); body >= 1; --body)
+        if (rbBInStatus(body) == 1) return body;
+    return 0;
+}

@@ -4,3 +4,5 @@
 #include <vector>
 
 std::vector<int> LiveBodyNumbers();
+// The live body with the highest number (the one made last), 0 when there is none.
+int HighestLiveBody();

@@ -7,6 +7,7 @@
 #include "Helper.h"
 #include "HistoryBranch.h"
 #include "IdArray.h"
+#include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "ModelerApp.h"
@@ -15,10 +16,12 @@
 #include "PartPlacement.h"
 #include "DisplayList.h"
 #include "DlgPartPlaceOptions.h"
+#include "FolderEntries.h"
 #include "Element.h"
 #include "InfModel.h"
 #include "KitGeometry.h"
 #include "KitScopes.h"
+#include "LiveBodies.h"
 #include "PartPreviewDocument.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -518,6 +521,7 @@ void CPartPlaceCommand::ClosePreview()
     if (!m_pPreview) return;
     CModelerApp* app = GetModelerApp();
     m_dialog.DeletePlacedModel();
+    m_dialog.RemoveTempFile();
     CModelerDoc* preview = m_pPreview;
     m_pPreview = nullptr;
     m_dialog.m_pDocument = nullptr;
@@ -584,13 +588,53 @@ bool CPartPlaceCommand::TurnPlacement(int frame, int part)
                            1);
 }
 
+int CPartPlaceCommand::DefineProgramFrame(int frame)
+{
+    // The part's frame follows the body through the panel's moves and turns: the program puts the part back
+    // relative to it, so it runs on that frame's place in the panel's model carried onto the placement frame.
+    dbMatrix partFrame, placement, onPlacement;
+    {
+        const PushedModel pushed(m_dialog.m_nModel);
+        rbFMatrix(m_dialog.m_nFrame, partFrame, nullptr);
+    }
+    rbFMatrix(frame, placement, nullptr);
+    clMulMatrix(partFrame, placement, onPlacement);
+    double o[3], x[3], y[3], z[3];
+    clMakeAxes(onPlacement, o, x, y, z);
+    if (!SendCommandText(FormatString("#F{FID[1]} $selfrm $pop #h{Plane[[%.16f,%.16f,%.16f],[%.16f,%.16f,%.16f],"
+                                      "[%.16f,%.16f,%.16f]]} $deffrm1 $selfrm $pop",
+                                      o[0], o[1], o[2], z[0], z[1], z[2], x[0], x[1], x[2]),
+                         1))
+        return 0;
+    const int defined = rbFCurrent();
+    return SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop", frame), 1) ? defined : 0;
+}
+
+std::optional<std::string> CPartPlaceCommand::KeptPartProgram() const
+{
+    const CString& program = m_dialog.m_strTempFile;
+    if (m_bFixedPart || !m_dialog.m_bKeepTempFile || program.IsEmpty() || !PathExists(program.c_str()))
+        return std::nullopt;
+    return KernelQuote(program.c_str());
+}
+
 bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site)
 {
     // Each text stops the placement at its first refusal.
     if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return false;
     const int frame = rbFCurrent();
-    // One copy of the finished part carried from the origin onto the placement frame; its body, 0 when refused.
+    // A variable part kept whole is built by its program, a copy of the finished body is carried over; either
+    // stands on the placement frame as the part stood in the panel's model.
+    const std::optional<std::string> program = KeptPartProgram();
+    const int programFrame = program ? DefineProgramFrame(frame) : 0;
+    if (program && !programFrame) return false;
+    // One copy of the part on the placement frame; its body, 0 when refused.
     const auto placeCopy = [&]() -> int {
+        if (program) {
+            if (!SendCommandText(FormatString("#F{FID[%d]} #f{%s} #m{0} $call1", programFrame, program->c_str()), 1))
+                return 0;
+            return HighestLiveBody();
+        }
         if (!SendCommandText(PlacedPartImportText(frame), 1)) return 0;
         const int body = rbBCurrent();
         if (!m_bFixedPart &&
@@ -625,6 +669,7 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
         if (rbBInStatus(copy) == 1 && !SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", copy), 1))
             return false;
     }
+    if (programFrame && !SendCommandText(FormatString("#F{FID[%d]} $delfrm", programFrame), 1)) return false;
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} $compact", oldFrame,
                                       frame, part),
                          1))

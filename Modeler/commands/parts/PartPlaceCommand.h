@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 
 class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
 public:
@@ -121,6 +122,11 @@ private:
     void MoveToBasePoint();
     // Frame 1, or the first frame of the body named "敷地" that holds shells.
     int SiteFrame() const;
+    // The program the panel saved, quoted for the kit, when a variable part is to be placed by it.
+    std::optional<std::string> KeptPartProgram() const;
+    // A free frame for the program to run on, so that the part stands on the placement frame as it stood in the
+    // panel's model; 0 when refused. The placement frame is current again.
+    int DefineProgramFrame(int frame);
     // The copies of the finished part on a frame through the point, turned, mirrored about the site frame's
     // planes, merged as the keep-group switch says; false at the first refused text.
     bool PlaceCopies(const CString& point, int oldFrame, int site);

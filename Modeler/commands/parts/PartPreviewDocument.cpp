@@ -6,6 +6,7 @@
 #include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -67,10 +68,7 @@ bool RunVariablePartIn(CModelerDoc& document, const CString& path, PreviewPart& 
     if (!copy.IsEmpty()) RemovePath(copy.c_str());
     if (!read) return false;
     part.model = rbMCurrent();
-    int count = 0;
-    rbMBodyNumber(part.model, &count);
-    for (int b = count; b >= 1 && !part.body; --b)
-        if (rbBInStatus(b) == 1) part.body = b;
+    part.body = HighestLiveBody();
     part.frame = PartFrameOf(part.body);
     return part.frame != 0;
 }

@@ -4,6 +4,7 @@
 #include "FolderEntries.h"
 #include "Helper.h"
 #include "KitModel.h"
+#include "LiveBodies.h"
 #include "PartFiles.h"
 #include "PartPlacement.h"
 #include "SheetParam.h"
@@ -94,11 +95,7 @@ int CPartInsertCommand::Execute()
     // The placement frame goes and the frame found is current again, also after a failed call.
     if (!SendCommandText(backToFrame, 1) || !called) return 0;
 
-    int count = 0;
-    rbBNumber(&count);
-    int body = 0;
-    for (int b = count; b >= 1 && !body; --b)
-        if (rbBInStatus(b) == 1) body = b;
+    const int body = HighestLiveBody();
     if (!body) return 0;
     const CString bodyText = FormatString("#B{BID[%d]}", body);
     if (IsScaledOlderPart(m_strPath, "q3p") &&

@@ -4,6 +4,7 @@
 #include "DisplayList.h"
 #include "DlgJointWidth.h"
 #include "DlgStoneAttributeEdit.h"
+#include "FolderEntries.h"
 #include "Helper.h"
 #include "InfModel.h"
 #include "KernelText.h"
@@ -13,6 +14,7 @@
 #include "Menu.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
+#include "PartFiles.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
 #include "ResourceIds.h"
@@ -88,6 +90,7 @@ void CDlgPartPut3::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, 4205, m_btnLayer);
     DDX_Check(pDX, 4301, m_bMirror1);
     DDX_Check(pDX, 4302, m_bMirror2);
+    DDX_Check(pDX, 4303, m_bKeepTempFile);
     DDX_Text(pDX, 5145, m_strName);
     DDX_CBString(pDX, 4501, m_strStoneName);
     DDX_Text(pDX, 7088, m_nPartNumber);
@@ -103,7 +106,7 @@ BOOL CDlgPartPut3::OnInitDialog()
     ShowPart();
     if (IsModifying()) {
         SetWindowText("部材修正");
-        for (const int id : {4301, 4302}) GetDlgItem(id)->ShowWindow(SW_HIDE);
+        for (const int id : {4301, 4302, 4303}) GetDlgItem(id)->ShowWindow(SW_HIDE);
         SetDlgItemText(IDOK, "修  正");
         GetDlgItem(5145)->EnableWindow(FALSE);
     } else {
@@ -133,9 +136,10 @@ BOOL CDlgPartPut3::OnInitDialog()
     m_list.ReadSizes();
     m_list.Fill();
     m_list.BuildDimensionDisplay(false);
-    if (m_list.m_bFixed)
+    if (m_list.m_bFixed) {
         CheckRadioButton(4401, 4403, 4401 + std::clamp(m_list.m_nResizeMode, 0, 2));
-    else
+        GetDlgItem(4303)->ShowWindow(SW_HIDE);
+    } else
         for (const int id : {4401, 4402, 4403}) GetDlgItem(id)->ShowWindow(SW_HIDE);
     CheckDlgButton(4304, m_nBlockShell ? BST_CHECKED : BST_UNCHECKED);
     ShowVolumeLine();
@@ -270,17 +274,33 @@ void CDlgPartPut3::DeletePlacedModel()
     m_nPlacedModel = m_nPlacedBody = 0;
 }
 
+void CDlgPartPut3::RemoveTempFile()
+{
+    if (!m_strTempFile.IsEmpty()) RemovePath(m_strTempFile.c_str());
+    m_strTempFile.Empty();
+}
+
+void CDlgPartPut3::SavePartProgram()
+{
+    m_strTempFile = MakeWorkingName(".wjp");
+    const std::optional<std::string> file = m_strTempFile.IsEmpty() ? std::nullopt : KernelQuote(m_strTempFile.c_str());
+    if (!file || !Send(FormatString("#F{FID[%d]} #f{%s} $save1;", m_nFrame, file->c_str()))) RemoveTempFile();
+}
+
 bool CDlgPartPut3::MakePlacedModel()
 {
     m_list.EndEdit(TRUE);
     if (!UpdateData(TRUE) || !m_pDocument) return false;
     DeletePlacedModel();
+    if (!IsModifying()) RemoveTempFile();
     RemoveBoundingBlock();
     if (!Send(FormatString("#M{MID[%d]} $selrmdl;", m_nModel))) return false;
     const CString placement = FormatString("#B{BID[%d]} #F{FID[1]} $selfrm #m{2} $F2h #v{Coord[%f,%f,%f]} "
                                            "$SetBMatrix $compact",
                                            m_nBody, m_list.m_dScale[0], m_list.m_dScale[1], m_list.m_dScale[2]);
     if (Send(placement + ";")) m_list.m_arrRecords.push_back(placement);
+    // Without its program the part is placed as a copy of the finished body.
+    if (!IsModifying() && !m_list.m_bFixed && m_bKeepTempFile) SavePartProgram();
     // The finished body goes into a model of its own, so that the preview model stays as it was shown.
     if (!Send("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl; #h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 "
               "$selfrm;"))

@@ -1,6 +1,7 @@
 // CDlgPartPut3 (1549): a part chosen in the catalogue, held by a document of its own, finished before it is
 // placed: 4601 a variable part's named dimensions, 4101 the turn step, 4202 and 4203 turn about the vertical axis
-// by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes. 31103
+// by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes, 4303 (a
+// variable part only) has the part placed by its program, so that it keeps its variables and construction. 31103
 // (measure) and 5128 (reference angle) close the panel for the owning command to measure in the user's view;
 // 5145, 4501, 7088, 4502 to 4505 and the layer button 4205 are the part's name, stone attributes and layer, put on
 // its shells by 4206, or taken from a stone picked in the user's view after 4207. 4201 picks a base point in the
@@ -8,7 +9,8 @@
 // 4102 (4208 chooses it); 4304 shows the part's bounding block, 4004 its volume count before and after the joint
 // cut; a fixed part's sizes change by size, by the ratio of one axis or by one ratio for all (4401-4403). OK
 // ("配  置", "修  正" when modifying a placed part) copies the finished body into a new model of the panel's
-// document for the owning command to place; a second OK deletes the model the first one made; 4209 (modifying
+// document for the owning command to place, and with 4303 on also saves the part's program into a temporary file;
+// a second OK deletes the model and the file the first one made; 4209 (modifying
 // only) does the same and has the part placed at a picked point. m_nAction tells the owning command what a closing
 // run asks of it.
 #pragma once
@@ -38,11 +40,15 @@ public:
 
     // Deletes the model the last OK made when it is still there.
     void DeletePlacedModel();
+    // Removes the program the last OK saved, when there is one.
+    void RemoveTempFile();
 
     double m_dAngle = 90.0;     // the turn step, degrees
     double m_dTotalAngle = 0;   // the sum of the turns made
     int m_bMirror1 = 0;
     int m_bMirror2 = 0;
+    int m_bKeepTempFile = 1;    // a variable part is placed by its program
+    CString m_strTempFile;      // the program OK saved, empty when none
     int m_nPlacedModel = 0;     // the model OK made, holding the finished part
     int m_nPlacedBody = 0;
     const std::vector<CString>& History() const { return m_list.m_arrRecords; }
@@ -129,6 +135,8 @@ private:
     void ShowJointWidth();
     // The OK sequence: true when the finished copy's model was made.
     bool MakePlacedModel();
+    // Saves the part frame's program into a new temporary file; m_strTempFile stays empty when the kit refuses.
+    void SavePartProgram();
     bool IsModifying() const { return m_nCommandId == 32723; }
 
     CPartResizePanel m_list;

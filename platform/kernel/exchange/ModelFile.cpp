@@ -1212,7 +1212,15 @@ ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* featu
     return read;
 }
 
-int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
+// A file's sections read, no model made yet.
+struct ParsedModel {
+    ReadModel read;
+    std::unique_ptr<ReadHistory> history;
+    bool historyBroken = false;
+    int highestMarker = 0;
+};
+
+ParsedModel parseModel(const std::uint8_t* data, std::size_t size, bool withHistory)
 {
     if (size < kMagic.size() || !std::equal(kMagic.begin(), kMagic.end(), data))
         throw Broken{kErrFileNotKit};
@@ -1234,31 +1242,53 @@ int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
     payload.expectEnd();
 
     ReadTotals totals;
-    ReadModel read = readModelSection(modelSection, totals, features ? &*features : nullptr, version);
+    ParsedModel parsed{readModelSection(modelSection, totals, features ? &*features : nullptr, version)};
     if (features)
         features->expectEnd();
-    std::unique_ptr<ReadHistory> history;
-    bool historyBroken = false;
     if (withHistory && !historySection.empty()) {
         try {
-            history = std::make_unique<ReadHistory>(readHistory(historySection, read.pool, totals, read.content, version));
+            parsed.history = std::make_unique<ReadHistory>(
+                readHistory(historySection, parsed.read.pool, totals, parsed.read.content, version));
         } catch (const Broken&) {
-            historyBroken = true;
+            parsed.historyBroken = true;
         }
     }
+    parsed.highestMarker = totals.highestMarker;
+    return parsed;
+}
 
+int readModel(const std::uint8_t* data, std::size_t size, bool withHistory)
+{
+    ParsedModel parsed = parseModel(data, size, withHistory);
     Model& model = createModel(gp_Ax3());
-    renewRevisions(read.content, history ? history->snapshots : std::vector<std::shared_ptr<ModelContent>>{});
-    model.content = std::move(read.content);
+    renewRevisions(parsed.read.content,
+                   parsed.history ? parsed.history->snapshots : std::vector<std::shared_ptr<ModelContent>>{});
+    model.content = std::move(parsed.read.content);
     flagAllNew(model);
-    if (history)
-        model.history = std::move(history->tree);
+    if (parsed.history)
+        model.history = std::move(parsed.history->tree);
     else
         startHistory(model);
-    state().lastMarker = std::max(state().lastMarker, totals.highestMarker);
-    if (historyBroken)
+    state().lastMarker = std::max(state().lastMarker, parsed.highestMarker);
+    if (parsed.historyBroken)
         raiseError(kErrFileHistory);
     return model.number;
+}
+
+// Runs the reading or writing, raising the kit's error for what it throws; the fallback value then.
+template <class Result, class Work>
+Result guardedFileWork(Result fallback, int shapeError, Work work)
+{
+    try {
+        return work();
+    } catch (const Broken& broken) {
+        raiseError(broken.number);
+    } catch (const Standard_Failure&) {
+        raiseError(shapeError);
+    } catch (const std::bad_alloc&) {
+        raiseFatal(kErrNoMemory);
+    }
+    return fallback;
 }
 
 std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
@@ -1437,6 +1467,11 @@ int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
     return 0;
 }
 
+std::vector<std::uint8_t> writeModelBytes(const Model& model, bool withHistory)
+{
+    return guardedFileWork(std::vector<std::uint8_t>(), kErrFileBroken, [&] { return writeModel(model, withHistory); });
+}
+
 std::vector<std::uint8_t> writeModelBytes(int number, bool withHistory)
 {
     auto& models = state().models;
@@ -1445,30 +1480,23 @@ std::vector<std::uint8_t> writeModelBytes(int number, bool withHistory)
         raiseError(kErrFileArgument);
         return {};
     }
-    try {
-        return writeModel(*it->second, withHistory);
-    } catch (const Broken& broken) {
-        raiseError(broken.number);
-    } catch (const Standard_Failure&) {
-        raiseError(kErrFileBroken);
-    } catch (const std::bad_alloc&) {
-        raiseFatal(kErrNoMemory);
-    }
-    return {};
+    return writeModelBytes(*it->second, withHistory);
 }
 
 int readModelBytes(const std::uint8_t* data, std::size_t size, bool withHistory)
 {
-    try {
-        return readModel(data, size, withHistory);
-    } catch (const Broken& broken) {
-        raiseError(broken.number);
-    } catch (const Standard_Failure&) {
-        raiseError(kErrFileShapes);
-    } catch (const std::bad_alloc&) {
-        raiseFatal(kErrNoMemory);
-    }
-    return 0;
+    return guardedFileWork(0, kErrFileShapes, [&] { return readModel(data, size, withHistory); });
+}
+
+bool readModelContent(const std::uint8_t* data, std::size_t size, ModelContent& content)
+{
+    return guardedFileWork(false, kErrFileShapes, [&] {
+        ParsedModel parsed = parseModel(data, size, false);
+        renewRevisions(parsed.read.content, {});
+        content = std::move(parsed.read.content);
+        state().lastMarker = std::max(state().lastMarker, parsed.highestMarker);
+        return true;
+    });
 }
 
 void sealModelBytes(std::vector<std::uint8_t>& bytes)

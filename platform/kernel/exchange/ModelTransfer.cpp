@@ -14,6 +14,7 @@
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
+#include "ModelTransfer.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
 
@@ -150,6 +151,14 @@ std::shared_ptr<const Body> sourceBody(int modelNumber, int body, const Model** 
 }
 
 }  // namespace
+
+int kit::copyBodyInto(const Model& source, int sourceBody, Model& target)
+{
+    const std::shared_ptr<const Body> from = source.content.bodies[sourceBody - 1];
+    const int number = copyAsNewBody(target, *from);
+    copyFrames(source, sourceBody, from->firstFrame, target, number);
+    return number;
+}
 
 extern "C" {
 

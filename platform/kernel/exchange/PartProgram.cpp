@@ -4,18 +4,19 @@
 #include <cstdint>
 #include <cstring>
 
+#include <memory>
+
 #include <BRepBuilderAPI_Transform.hxx>
-#include <BRep_Builder.hxx>
-#include <Standard_Failure.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "BodyPlacement.h"
 #include "Coordinates.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
 #include "Model.h"
 #include "ModelFile.h"
+#include "ModelTransfer.h"
 #include "Numbering.h"
 #include "ShapeSetBytes.h"
 #include "ShellShapes.h"
@@ -76,27 +77,63 @@ std::string partProgram(int frameNumber)
     if (!frame)
         return {};
     const Model& model = *currentModel();
-    const Body* body = frame->owner ? bodyIfLive(&model, frame->owner) : nullptr;
-    if (!body) {
+    if (!frame->owner || !bodyIfLive(&model, frame->owner)) {
         raiseError(kErrNoBody);
         return {};
     }
-
-    const gp_Trsf toFrame = frameToModel(*frame).Inverted();
-    BRep_Builder builder;
-    TopoDS_Compound shells;
-    builder.MakeCompound(shells);
-    for (const Shell& shell : body->shells)
-        builder.Add(shells, BRepBuilderAPI_Transform(shell.shape, toFrame, Standard_True).Shape());
-    std::string bytes;
-    try {
-        bytes = writeShapeSet(shells);
-    } catch (const Standard_Failure&) {
-        raiseError(kErrGeometry);
+    // The model with that body and the frames it owns alone, the saved frame current.
+    Model part;
+    part.live = true;
+    part.content = model.content;
+    const auto none = std::make_shared<const Body>();
+    for (std::size_t i = 0; i < part.content.bodies.size(); ++i)
+        if (static_cast<int>(i) + 1 != frame->owner)
+            part.content.bodies.set(i, none);
+    for (std::size_t i = 1; i < part.content.frames.size(); ++i)
+        if (part.content.frames[i].live && part.content.frames[i].owner != frame->owner)
+            part.content.frames.edit(i).live = false;
+    part.content.currentFrame = frameNumber;
+    const std::vector<std::uint8_t> bytes = writeModelBytes(part, false);
+    if (bytes.empty())
         return {};
+    return "#U{\"" + toBase64({reinterpret_cast<const char*>(bytes.data()), bytes.size()}) + "\"} $bodyrec1 $pop;\n";
+}
+
+int addBodyRecord(std::string_view base64)
+{
+    Model* model = requireCurrentModel();
+    if (!model)
+        return 0;
+    std::string bytes;
+    ModelContent content;
+    if (!fromBase64(base64, bytes)) {
+        raiseError(kErrFileNotKit);
+        return 0;
     }
-    return "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;\n"
-           "#U{\"" + toBase64(bytes) + "\"} $shlset1 $pop;\n";
+    if (!readModelContent(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), content))
+        return 0;
+    int body = 0;
+    for (std::size_t i = 0; i < content.bodies.size(); ++i) {
+        if (!content.bodies[i]->live)
+            continue;
+        if (body) {
+            raiseError(kErrFileBroken);
+            return 0;
+        }
+        body = static_cast<int>(i) + 1;
+    }
+    const int saved = content.currentFrame;
+    if (!body || saved < 1 || saved > static_cast<int>(content.frames.size()) || !content.frames[saved - 1].live ||
+        content.frames[saved - 1].owner != body) {
+        raiseError(kErrFileBroken);
+        return 0;
+    }
+    const gp_Trsf move = frameToModel(currentFrame(*model)) * frameToModel(content.frames[saved - 1]).Inverted();
+    Model part;
+    part.live = true;
+    part.content = std::move(content);
+    const int copy = copyBodyInto(part, body, *model);
+    return moveBody(*model, copy, move) ? copy : 0;
 }
 
 std::vector<int> addShellSet(std::string_view base64)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -364,17 +365,20 @@ TEST_F(ExchangeTextTest, ModelFileOfTheWholeModel)
     prPopModel();
 }
 
-TEST_F(ExchangeTextTest, PartProgramRebuildsTheBodyOnAnotherFrame)
+TEST_F(ExchangeTextTest, PartProgramRebuildsTheBodyWholeOnAnotherFrame)
 {
-    // Body 2: a 5-radius cylinder 10 high on frame 3 at (100, 0, 0); a block beside it in the same body.
-    ASSERT_EQ(run("#c{Coord[20,0,0]} #l{4} #l{4} #l{4} $Block $pop;"), 0) << code;
+    // Body 2: a 5-radius cylinder 10 high on frame 3 at (100, 0, 0); beside it in the same body a block with its
+    // three size roles, one named, and a name on the body.
+    ASSERT_EQ(run("#c{Coord[20,0,0]} #l{4} #l{4} #l{4} $block $pop $pop $pop $pop;"), 0) << code;
     ASSERT_EQ(rbFBody(3), 2);
+    ASSERT_EQ(atSet(2, 1, 9, "RTNAME", 4, "幅"), 1);
+    ASSERT_EQ(atSet(2, 0, 2, "NAME", 7, "灯籠"), 1);
     const double volume = bodyVolume(2);
     ASSERT_EQ(run("#F{FID[3]} " + file("part program.txt") + " $save1;"), 0) << code;
     std::ifstream saved(path("part program.txt"));
-    std::string first;
-    std::getline(saved, first);
-    EXPECT_EQ(first, "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+    std::string program((std::istreambuf_iterator<char>(saved)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(program.rfind("#U{\"", 0), 0u) << program.substr(0, 40);
+    EXPECT_NE(program.find("\"} $bodyrec1 $pop;"), std::string::npos);
 
     // Placed on a frame at (0, 0, 500) whose x axis is the model's y axis.
     rbSetMcMode(1);
@@ -393,7 +397,22 @@ TEST_F(ExchangeTextTest, PartProgramRebuildsTheBodyOnAnotherFrame)
     const double expected[6] = {-5, -5, 500, 5, 22, 510};  // the block's x becomes y
     for (int i = 0; i < 6; ++i)
         EXPECT_NEAR(box[i], expected[i], 1e-6) << i;
-    EXPECT_NE(rbBFirstFrame(part), target) << "the part has a frame of its own";
+
+    const int frame = rbBFirstFrame(part);
+    EXPECT_NE(frame, target) << "the part has a frame of its own";
+    dbMatrix placed, wanted;
+    rbFMatrix(frame, placed, nullptr);
+    rbFMatrix(target, wanted, nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_NEAR(placed[i], wanted[i], 1e-9) << "the saved frame stands on the called one: " << i;
+    int roles = 0;
+    rbBRoleNumber(part, &roles);
+    EXPECT_EQ(roles, 3) << "the block's dimensions come along";
+    char name[16] = {};
+    EXPECT_EQ(atGet(part, 1, 9, "RTNAME", sizeof name, name), 4);
+    EXPECT_STREQ(name, "幅");
+    EXPECT_EQ(atGet(part, 0, 2, "NAME", sizeof name, name), 7);
+    EXPECT_STREQ(name, "灯籠");
 }
 
 TEST_F(ExchangeTextTest, PartProgramsRunRestricted)
@@ -404,6 +423,7 @@ TEST_F(ExchangeTextTest, PartProgramsRunRestricted)
     std::ofstream(path("broken.txt")) << "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;\n"
                                          "#U{\"AAAA\"} $shlset1;";
     std::ofstream(path("syntax.txt")) << "#c{Coord[0,0 $Block;";
+    std::ofstream(path("no record.txt")) << "#U{\"AAAA\"} $bodyrec1 $pop;";
     const std::uint64_t revision = kit::currentModel()->content.revision;
     void* node = trGetCurrentNode();
     const struct {
@@ -411,7 +431,7 @@ TEST_F(ExchangeTextTest, PartProgramsRunRestricted)
         int status, code;
     } cases[] = {
         {"undo.txt", 3, -4},   {"write.txt", 3, -4},  {"nested.txt", 3, -4},
-        {"broken.txt", 2, 3806}, {"syntax.txt", 3, -1}, {"missing.txt", 2, 3808},
+        {"broken.txt", 2, 3806}, {"syntax.txt", 3, -1}, {"missing.txt", 2, 3808}, {"no record.txt", 2, 3802},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,6 +17,7 @@
 #include "Lookup.h"
 #include "Model.h"
 #include "Numbering.h"
+#include "BodyPlacement.h"
 #include "Placement.h"
 #include "ShellShapes.h"
 
@@ -125,7 +126,65 @@ bool mapShells(const Body& body, const BodyMap& map, std::vector<TopoDS_Shape>& 
     return takeImages(mapper);
 }
 
+// Maps the body with its shells, guide seams and points and frames. Everything is mapped before anything changes, so
+// a failing map (false, the error raised) leaves the body as it was.
+bool applyBodyMap(Model& model, int bodyNumber, const BodyMap& map)
+{
+    const Body& body = *model.content.bodies[bodyNumber - 1];
+    std::vector<TopoDS_Shape> shapes;
+    Handle(BRepTools_History) history;
+    std::vector<std::pair<int, SeamEntry>> seams;
+    try {
+        if (!mapShells(body, map, shapes, history)) {
+            raiseError(kErrGeometry);
+            return false;
+        }
+        for (int n = 1; n <= body.seams.highest(); ++n)
+            if (const SeamEntry* seam = body.seams.find(n))
+                seams.emplace_back(n, map.seam(*seam));
+    } catch (const Standard_Failure&) {
+        raiseError(kErrGeometry);
+        return false;
+    }
+    if (!shapes.empty())
+        replaceShells(model, bodyNumber, shapes, history);
+
+    Body& edited = editBodyRecords(model, bodyNumber);
+    for (auto& [n, seam] : seams) {
+        edited.seams.at(n) = std::move(seam);
+        noteEntity(model, bodyNumber, kSeamKind, n, kChanged);
+    }
+    for (int n = 1; n <= edited.points.highest(); ++n) {
+        if (PointEntry* point = edited.points.find(n)) {
+            point->position = gp_Pnt(map.point(point->position.XYZ()));
+            noteEntity(model, bodyNumber, kPointKind, n, kChanged);
+        }
+    }
+    auto& frames = model.content.frames;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].live && frames[i].owner == bodyNumber) {
+            frames.edit(i).axes = map.axes(frames[i].axes);
+            noteFrame(model, static_cast<int>(i) + 1, kChanged);
+        }
+    }
+    noteBody(model, bodyNumber, kChanged);
+    return true;
+}
+
 }  // namespace
+
+namespace kit {
+
+bool moveBody(Model& model, int body, const gp_Trsf& move)
+{
+    BodyMap map;
+    map.general = gp_GTrsf(move);
+    map.similar = true;
+    map.similarity = move;
+    return applyBodyMap(model, body, map);
+}
+
+}  // namespace kit
 
 extern "C" {
 
@@ -153,44 +212,7 @@ try {
                                  l(3, 2), l(3, 3), t.Z());
     }
 
-    // Everything is mapped before anything changes, so a failing map leaves the body as it was.
-    std::vector<TopoDS_Shape> shapes;
-    Handle(BRepTools_History) history;
-    std::vector<std::pair<int, SeamEntry>> seams;
-    try {
-        if (!mapShells(*body, map, shapes, history)) {
-            raiseError(kErrGeometry);
-            return;
-        }
-        for (int n = 1; n <= body->seams.highest(); ++n)
-            if (const SeamEntry* seam = body->seams.find(n))
-                seams.emplace_back(n, map.seam(*seam));
-    } catch (const Standard_Failure&) {
-        raiseError(kErrGeometry);
-        return;
-    }
-    if (!shapes.empty())
-        replaceShells(*model, bodyNumber, shapes, history);
-
-    Body& edited = editBodyRecords(*model, bodyNumber);
-    for (auto& [n, seam] : seams) {
-        edited.seams.at(n) = std::move(seam);
-        noteEntity(*model, bodyNumber, kSeamKind, n, kChanged);
-    }
-    for (int n = 1; n <= edited.points.highest(); ++n) {
-        if (PointEntry* point = edited.points.find(n)) {
-            point->position = gp_Pnt(map.point(point->position.XYZ()));
-            noteEntity(*model, bodyNumber, kPointKind, n, kChanged);
-        }
-    }
-    auto& frames = model->content.frames;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].live && frames[i].owner == bodyNumber) {
-            frames.edit(i).axes = map.axes(frames[i].axes);
-            noteFrame(*model, static_cast<int>(i) + 1, kChanged);
-        }
-    }
-    noteBody(*model, bodyNumber, kChanged);
+    applyBodyMap(*model, bodyNumber, map);
 } catch (...) {
     kit::failed();
 }

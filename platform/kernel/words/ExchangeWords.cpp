@@ -143,6 +143,16 @@ Outcome callPartProgram(WordCall& call)
     return outcome;
 }
 
+// message -> body: the body of a part program's model record, put on the current frame.
+Outcome addBodyRecordWord(WordCall& call)
+{
+    const int body = addBodyRecord(call.input(0).text.str());
+    if (!body || kitFailed())
+        return Outcome::Failed;
+    call.result(Value::ofElement(Kind::Body, rbMCurrent(), body));
+    return Outcome::Done;
+}
+
 // message -> shell*: the shells of a part program's shape set, added to the current body.
 Outcome addShellSetWord(WordCall& call)
 {
@@ -174,6 +184,7 @@ void registerExchangeWords(Interpreter& interpreter)
     interpreter.define("$write1 <file> <model>", writeModel, files);
     interpreter.define("$save1 <frame> <file>", savePartProgram, files);
     interpreter.define("$call1 <frame> <file> <mode[moderange=0_0]>", callPartProgram, files);
+    interpreter.define("$bodyrec1 <message> <&body>", addBodyRecordWord);
     interpreter.define("$shlset1 <message> <&shell*>", addShellSetWord);
 }
 

@@ -1,6 +1,7 @@
 // Dialog templates of the catalogue part's placement: the part's view on the left (7, 7 to 215, 255) with the
 // resize modes, the bounding block, the base point, the joints and the volume line under it; its variables, turn,
-// mirror copies, measurements and stone attributes on the right; the measured value's prompt.
+// mirror copies, the choice to keep the variables, measurements and stone attributes on the right; the measured
+// value's prompt.
 #include "DialogStyles.h"
 
 namespace {
@@ -11,10 +12,11 @@ const AfxDialogControl kPartPut3Controls[] = {
     {4101, "EDIT", "", kEdit, 280, 124, 50, 13},
     {4202, "BUTTON", "－回転", kButton, 336, 123, 44, 14},
     {4203, "BUTTON", "＋回転", kButton, 384, 123, 44, 14},
-    {4301, "BUTTON", "敷地の左右に鏡像も配置(&L)", kCheckGroup, 222, 142, 160, 12},
-    {4302, "BUTTON", "敷地の前後に鏡像も配置(&F)", kCheck, 222, 156, 160, 12},
-    {31103, "BUTTON", "計測(&M)", kButtonGroup, 222, 172, 64, 14},
-    {5128, "BUTTON", "参照角度(&R)", kButton, 290, 172, 64, 14},
+    {4301, "BUTTON", "敷地の左右に鏡像も配置(&L)", kCheckGroup, 222, 140, 160, 11},
+    {4302, "BUTTON", "敷地の前後に鏡像も配置(&F)", kCheck, 222, 151, 160, 11},
+    {4303, "BUTTON", "変数を保持して配置(&V)", kCheck, 222, 162, 160, 11},
+    {31103, "BUTTON", "計測(&M)", kButtonGroup, 222, 175, 64, 14},
+    {5128, "BUTTON", "参照角度(&R)", kButton, 290, 175, 64, 14},
     {0xFFFF, "STATIC", "部材名:", kStatic, 222, 194, 44, 10},
     {5145, "EDIT", "", kEdit, 270, 192, 158, 13},
     {0xFFFF, "STATIC", "石種:", kStatic, 222, 210, 44, 10},

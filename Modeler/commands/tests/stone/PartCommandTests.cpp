@@ -18,6 +18,8 @@
 #include "FixedPartSaveCommand.h"
 #include "GLViewport.h"
 #include "Helper.h"
+#include "KitCore.h"
+#include "KitCurves.h"
 #include "KitScopes.h"
 #include "Menu.h"
 #include "MessageService.h"
@@ -443,6 +445,7 @@ TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
     m_responder.Then(IDD_PART_PUT3, [](CDialogDriver& d) {
         EXPECT_EQ(d.Caption(), "部材配置");
         EXPECT_EQ(d.Text(IDOK), "配  置");
+        EXPECT_FALSE(d.IsVisible(4303)) << "a fixed part has no program";
         d.Click(IDOK);
     });
     m_messages.Clear();
@@ -496,42 +499,52 @@ TEST_F(PartPlaceCommandTest, PanelTurnsMirrorsAndKeepsOrMergesThePart)
         {"merged", "90", 0, false, false, 0, 0, false},
     };
     const std::string turnedTwice = "turned twice by 45";
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        AnswerPanel([&](CDialogDriver& d) {
-            d.Type(4101, c.angle);
-            if (c.turn) d.Click(c.turn);
-            if (c.what == turnedTwice) d.Click(c.turn);
-            if (c.mirror1) d.Click(4301);
-            if (c.mirror2) d.Click(4302);
-        });
-        CPartPlaceCommand* command = Start(m_part);
-        ASSERT_NE(command, nullptr);
-        command->m_bKeepGroup = c.keepGroup;
-        const double stoneVolume = Volume(m_block);
-        const std::vector<int> before = LiveBodies();
-        m_messages.Clear();
-        PickPoint(*command, 0, CCoord(3000, 2000, 0));
-        const std::vector<int> made = BodiesMadeSince(before);
-        CCommandManager::DeleteAll();
-        if (!c.shells) {
-            EXPECT_TRUE(made.empty());
-            EXPECT_NEAR(Volume(m_block) / (stoneVolume + kBlockVolume), 1.0, 1e-6);
-            continue;
-        }
-        ASSERT_EQ(made.size(), 1u);
-        EXPECT_EQ(Shells(made[0]), c.shells);
-        EXPECT_NEAR(Volume(made[0]) / (kBlockVolume * c.shells), 1.0, 1e-6);
-        const std::array<double, 6> box = Box(made[0]);
-        const double width = box[3] - box[0], depth = box[4] - box[1];
-        if (c.shells > 1) {
-            EXPECT_GT(width * depth, 1.9 * (stone[3] - stone[0]) * (stone[4] - stone[1])) << "copies beside the part";
-        } else if (c.turned) {
-            EXPECT_NEAR(width, stone[4] - stone[1], 1e-6);
-            EXPECT_NEAR(depth, stone[3] - stone[0], 1e-6);
-        } else {
-            EXPECT_NEAR(width, stone[3] - stone[0], 1e-6);
-            EXPECT_NEAR(depth, stone[4] - stone[1], 1e-6);
+    const std::string variable = PathOf("灯籠.wjp");
+    ASSERT_EQ(SaveVariablePart(variable), 1);
+    // A fixed part, a variable part placed by its program and one placed as a copy of its finished body.
+    const struct {
+        const std::string& path;
+        bool byProgram;
+    } parts[] = {{m_part, false}, {variable, true}, {variable, false}};
+    for (const auto& part : parts) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(part.path + (part.byProgram ? " by its program" : "") + ": " + c.what);
+            AnswerPanel([&](CDialogDriver& d) {
+                if (part.path == variable && !part.byProgram) d.Click(4303);
+                d.Type(4101, c.angle);
+                if (c.turn) d.Click(c.turn);
+                if (c.what == turnedTwice) d.Click(c.turn);
+                if (c.mirror1) d.Click(4301);
+                if (c.mirror2) d.Click(4302);
+            });
+            CPartPlaceCommand* command = Start(part.path);
+            ASSERT_NE(command, nullptr);
+            command->m_bKeepGroup = c.keepGroup;
+            const double stoneVolume = Volume(m_block);
+            const std::vector<int> before = LiveBodies();
+            m_messages.Clear();
+            PickPoint(*command, 0, CCoord(3000, 2000, 0));
+            const std::vector<int> made = BodiesMadeSince(before);
+            CCommandManager::DeleteAll();
+            if (!c.shells) {
+                EXPECT_TRUE(made.empty());
+                EXPECT_NEAR(Volume(m_block) / (stoneVolume + kBlockVolume), 1.0, 1e-6);
+                continue;
+            }
+            ASSERT_EQ(made.size(), 1u);
+            EXPECT_EQ(Shells(made[0]), c.shells);
+            EXPECT_NEAR(Volume(made[0]) / (kBlockVolume * c.shells), 1.0, 1e-6);
+            const std::array<double, 6> box = Box(made[0]);
+            const double width = box[3] - box[0], depth = box[4] - box[1];
+            if (c.shells > 1) {
+                EXPECT_GT(width * depth, 1.9 * (stone[3] - stone[0]) * (stone[4] - stone[1])) << "copies beside the part";
+            } else if (c.turned) {
+                EXPECT_NEAR(width, stone[4] - stone[1], 1e-6);
+                EXPECT_NEAR(depth, stone[3] - stone[0], 1e-6);
+            } else {
+                EXPECT_NEAR(width, stone[3] - stone[0], 1e-6);
+                EXPECT_NEAR(depth, stone[4] - stone[1], 1e-6);
+            }
         }
     }
 }
@@ -581,23 +594,58 @@ TEST_F(PartPlaceCommandTest, StepBackOpensThePanelAgainAndItsSecondOkReplacesThe
     EXPECT_NE(rbMInStatus(second), 1) << "the command's end deletes its model";
 }
 
-TEST_F(PartPlaceCommandTest, VariablePartIsRunInItsOwnDocumentAndPlaced)
+// A variable part is placed by the program its panel saved (4303, on at first), keeping its construction: here a
+// guide point of the stone; as a copy of the finished body it loses it.
+TEST_F(PartPlaceCommandTest, VariablePartIsPlacedByItsProgramOrAsACopy)
 {
+    int point = 0, zero = 0;
+    double at[3] = {100, 50, 200};
+    prMpt(m_block, &point, at, &zero);
+    ASSERT_GT(point, 0);
     const std::string part = PathOf("灯籠.wjp");
     ASSERT_EQ(SaveVariablePart(part), 1);
     const std::array<double, 4> stone = VolumeAndCentre(m_block);
-    AnswerPanel();
-    CPartPlaceCommand* command = Start(part);
-    ASSERT_NE(command, nullptr);
-    const std::vector<int> before = LiveBodies();
-    PickPoint(*command, 0, CCoord(1000, 0, 0));
-    const std::vector<int> made = BodiesMadeSince(before);
-    ASSERT_EQ(made.size(), 1u);
-    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
-    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
-    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
-    CCommandManager::DeleteAll();
-    EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
+    const struct {
+        const char* what;
+        bool byProgram;
+        int guidePoints;
+    } cases[] = {{"by its program", true, 1}, {"as a copy", false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnswerPanel([&c](CDialogDriver& d) {
+            EXPECT_TRUE(d.IsVisible(4303));
+            EXPECT_EQ(d.Check(4303), 1);
+            if (!c.byProgram) d.Click(4303);
+        });
+        CPartPlaceCommand* command = Start(part);
+        ASSERT_NE(command, nullptr);
+        const CString program = command->Panel().m_strTempFile;
+        EXPECT_EQ(std::filesystem::exists(program.c_str()), c.byProgram) << program;
+        if (c.byProgram) {
+            // A second OK saves the program anew and removes the first one's.
+            AnswerPanel();
+            command->HandleEvent(m_view, kEventStepBack, 0, 0, 0);
+            EXPECT_EQ(m_responder.Pending(), 0);
+            EXPECT_FALSE(std::filesystem::exists(program.c_str()));
+            EXPECT_TRUE(std::filesystem::exists(command->Panel().m_strTempFile.c_str()));
+        }
+        void* node = trGetCurrentNode();
+        const std::vector<int> before = LiveBodies();
+        PickPoint(*command, 0, CCoord(1000, 0, 0));
+        const std::vector<int> made = BodiesMadeSince(before);
+        ASSERT_EQ(made.size(), 1u);
+        const std::array<double, 4> placed = VolumeAndCentre(made[0]);
+        EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+        EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
+        EXPECT_NEAR(placed[2], stone[2], 1e-6);
+        EXPECT_NEAR(placed[3], stone[3], 1e-6);
+        int points = 0;
+        for (int n = rbBPointNumber(made[0]); n >= 1; --n) points += rbPStatus(made[0], n) == 1;
+        EXPECT_EQ(points, c.guidePoints);
+        EXPECT_EQ(trGetDegree(node), 1) << "one history step";
+        CCommandManager::DeleteAll();
+        EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy or program stays";
+    }
 }
 
 // The panel's measurement: two points picked in the user's view, the value asked about, then put in place.
