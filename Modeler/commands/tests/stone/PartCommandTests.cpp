@@ -119,6 +119,15 @@ protected:
     std::vector<int> InsertVariablePart(const std::string& path, CCoord point) { return PlacePart(path, point, 32800); }
 
     static double Volume(int body) { return VolumeAndCentre(body)[0]; }
+    // The body is the stone's shape moved along x by the distance.
+    static void ExpectStoneMovedAlongX(int body, const std::array<double, 4>& stone, double distance)
+    {
+        const std::array<double, 4> placed = VolumeAndCentre(body);
+        EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
+        EXPECT_NEAR(placed[1], stone[1] + distance, 1e-6);
+        EXPECT_NEAR(placed[2], stone[2], 1e-6);
+        EXPECT_NEAR(placed[3], stone[3], 1e-6);
+    }
 
     CDialogResponder m_responder;
     int m_block = 0;
@@ -276,11 +285,7 @@ TEST_F(PartCommandTest, VariablePartIsSavedAndInsertedAsOneStep)
     const std::vector<int> before = LiveBodies();
     const std::vector<int> made = InsertVariablePart(part, CCoord(1000, 0, 0));
     ASSERT_EQ(made.size(), 1u);
-    const std::array<double, 4> placed = VolumeAndCentre(made[0]);
-    EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
-    EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
-    EXPECT_NEAR(placed[2], stone[2], 1e-6);
-    EXPECT_NEAR(placed[3], stone[3], 1e-6);
+    ExpectStoneMovedAlongX(made[0], stone, 1000);
     EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
     EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy stays";
 
@@ -461,11 +466,7 @@ TEST_F(PartPlaceCommandTest, DoubleClickedPartIsPlacedAtEachPickAsOneStep)
         PickPoint(*command, 0, CCoord(x, 0, 0));
         const std::vector<int> made = BodiesMadeSince(before);
         ASSERT_EQ(made.size(), 1u);
-        const std::array<double, 4> placed = VolumeAndCentre(made[0]);
-        EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
-        EXPECT_NEAR(placed[1], stone[1] + x, 1e-6);
-        EXPECT_NEAR(placed[2], stone[2], 1e-6);
-        EXPECT_NEAR(placed[3], stone[3], 1e-6);
+        ExpectStoneMovedAlongX(made[0], stone, x);
         EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
         EXPECT_EQ(CCommandManager::GetCurrentId(), 32721u);
         ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
@@ -634,11 +635,7 @@ TEST_F(PartPlaceCommandTest, VariablePartIsPlacedByItsProgramOrAsACopy)
         PickPoint(*command, 0, CCoord(1000, 0, 0));
         const std::vector<int> made = BodiesMadeSince(before);
         ASSERT_EQ(made.size(), 1u);
-        const std::array<double, 4> placed = VolumeAndCentre(made[0]);
-        EXPECT_NEAR(placed[0] / stone[0], 1.0, 1e-6);
-        EXPECT_NEAR(placed[1], stone[1] + 1000, 1e-6);
-        EXPECT_NEAR(placed[2], stone[2], 1e-6);
-        EXPECT_NEAR(placed[3], stone[3], 1e-6);
+        ExpectStoneMovedAlongX(made[0], stone, 1000);
         int points = 0;
         for (int n = rbBPointNumber(made[0]); n >= 1; --n) points += rbPStatus(made[0], n) == 1;
         EXPECT_EQ(points, c.guidePoints);
