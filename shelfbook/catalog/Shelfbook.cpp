@@ -1,6 +1,7 @@
 #include "Shelfbook.h"
 
 #include "FolderEntries.h"
+#include "Helper.h"
 #include "PartsCatalogFrame.h"
 #include "WinMessages.h"
 #include "Wnd.h"
@@ -117,6 +118,13 @@ int CShelfbook::IsSupportedExtension(const CString& extension, int& kind) const
             return 1;
         }
     return 0;
+}
+
+int CShelfbook::IsPartFile(const CString& path, int& kind) const
+{
+    CString extension;
+    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
+    return IsSupportedExtension(extension, kind);
 }
 
 void CShelfbook::SetIconSize(int type, CSize size)

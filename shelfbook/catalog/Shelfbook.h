@@ -136,6 +136,8 @@ public:
     void AddExtension(const CString& extension, int kind);
     // 1, with the kind, when the extension (with its dot) is registered in any case; else 0.
     int IsSupportedExtension(const CString& extension, int& kind) const;
+    // 1, with the kind, when the file's extension is registered; else 0.
+    int IsPartFile(const CString& path, int& kind) const;
 
     // ---- part items: a part and its bitmap (same name, ".bmp") go together; each refusal is told; the lists
     // of the folders touched list their parts again.

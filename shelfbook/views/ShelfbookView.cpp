@@ -176,10 +176,8 @@ void CShelfbookView::Sort()
 
 bool CShelfbookView::IsPartFile(const CString& file) const
 {
-    CString extension;
-    SplitPath(file.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    return g_pcShelfbook && g_pcShelfbook->IsSupportedExtension(extension, kind);
+    return g_pcShelfbook && g_pcShelfbook->IsPartFile(file, kind);
 }
 
 void CShelfbookView::AddItem(const CString& file)

@@ -387,10 +387,8 @@ void CPartPlaceCommand::Finish()
 
 bool CPartPlaceCommand::LoadPart()
 {
-    CString extension;
-    SplitPath(m_strPath.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook || !g_pcShelfbook->IsSupportedExtension(extension, kind)) return false;
+    if (!g_pcShelfbook || !g_pcShelfbook->IsPartFile(m_strPath, kind)) return false;
     m_bFixedPart = kind == 0 ? 1 : 0;
     m_dialog.ResizeList().m_bFixed = m_bFixedPart;
     m_pPreview = OpenPreviewDocument();

@@ -59,12 +59,8 @@ public:
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
-    // The part the command loads as its list is finished.
-    void SetPart(const CString& path, int fixed)
-    {
-        m_strPath = path;
-        m_bFixedPart = fixed;
-    }
+    // The part the command loads as its list is finished; its kind follows from its extension.
+    void SetPart(const CString& path) { m_strPath = path; }
     CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
     int m_bKeepGroup;
 

@@ -170,8 +170,8 @@ public:
     int PlaceVariablePart(const CString& path, const CCoord& position);
     // The placement command (32721) starts on the part, which it loads at once; 1 also when a replacement
     // (32722, 32911) waits for its part, which is left alone then. 0 when the command cannot start.
-    int StartPlaceFixedPart(const CString& path) { return StartPlacement(path, 1); }
-    int StartPlaceVariablePart(const CString& path) { return StartPlacement(path, 0); }
+    int StartPlaceFixedPart(const CString& path) { return StartPlacement(path); }
+    int StartPlaceVariablePart(const CString& path) { return StartPlacement(path); }
     // The replacement waiting for its part takes the part and goes on; 0 when none waits or the extension is
     // not the catalogue's.
     int DropPartOnCommand(const CString& path);
@@ -368,7 +368,7 @@ private:
     // The copy's path in the folder, kept while the title stays: numbered when another open
     // document of the same title writes its copy under the plain one.
     CString ReserveAutoSavePath(const CString& folder);
-    int StartPlacement(const CString& path, int fixed);
+    int StartPlacement(const CString& path);
     // The application's active 3D view when it shows this document, else the document's first view.
     CModelerView* ActiveOrFirstView();
     // Runs operation with the current display list's model pushed on the kit's model stack.

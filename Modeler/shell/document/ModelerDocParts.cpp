@@ -60,10 +60,8 @@ int CModelerDoc::PutParts(const CString& path, const CCoord* position)
     if (!g_pcShelfbook) return 0;
     g_pcShelfbook->AddRecentList(path);
     EndPartDrag();
-    CString extension;
-    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
+    if (!g_pcShelfbook->IsPartFile(path, kind)) return 0;
     if (!position) return kind == 0 ? StartPlaceFixedPart(path) : StartPlaceVariablePart(path);
     return kind == 0 ? PlaceFixedPart(path, *position) : PlaceVariablePart(path, *position);
 }
@@ -90,14 +88,14 @@ CPartReplaceCommand* ReplacementAwaitingPart()
 
 }  // namespace
 
-int CModelerDoc::StartPlacement(const CString& path, int fixed)
+int CModelerDoc::StartPlacement(const CString& path)
 {
     // The replacement waiting for its part takes it from the catalogue's selection instead.
     if (ReplacementAwaitingPart()) return 1;
     if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
     auto* place = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
     if (!place) return 0;
-    place->SetPart(path, fixed);
+    place->SetPart(path);
     // The command loads the part as its list of one part is finished.
     CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
     return 1;
@@ -107,10 +105,8 @@ int CModelerDoc::DropPartOnCommand(const CString& path)
 {
     CPartReplaceCommand* replace = ReplacementAwaitingPart();
     if (!replace || !g_pcShelfbook) return 0;
-    CString extension;
-    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind) || !replace->TakePart(path, kind == 0 ? 1 : 0)) return 0;
+    if (!g_pcShelfbook->IsPartFile(path, kind) || !replace->TakePart(path, kind == 0 ? 1 : 0)) return 0;
     CCommandManager::DispatchEvent(ActiveOrFirstView(), kEventFinishList, 0, 0, 0);
     return 1;
 }
@@ -169,10 +165,8 @@ int CModelerDoc::BeginPartDrag(const CString& path)
     const int simulation = g_cSystemSettings.m_bSimulation;
     CDisplayList* list = GetDisplayList();
     if (!g_pcShelfbook || !list || simulation == 0 || GetKernelModel() != rbMCurrent()) return 0;
-    CString extension;
-    SplitPath(path.c_str(), nullptr, nullptr, nullptr, &extension);
     int kind = 0;
-    if (!g_pcShelfbook->IsSupportedExtension(extension, kind)) return 0;
+    if (!g_pcShelfbook->IsPartFile(path, kind)) return 0;
 
     const CQuietTextScope quiet(this);
     const std::vector<int> was = LiveBodyNumbers();
