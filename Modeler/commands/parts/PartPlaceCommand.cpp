@@ -590,13 +590,9 @@ int CPartPlaceCommand::DefineProgramFrame(int frame)
 {
     // The part's frame follows the body through the panel's moves and turns: the program puts the part back
     // relative to it, so it runs on that frame's place in the panel's model carried onto the placement frame.
-    dbMatrix partFrame, placement, onPlacement;
-    {
-        const PushedModel pushed(m_dialog.m_nModel);
-        rbFMatrix(m_dialog.m_nFrame, partFrame, nullptr);
-    }
+    dbMatrix placement, onPlacement;
     rbFMatrix(frame, placement, nullptr);
-    clMulMatrix(partFrame, placement, onPlacement);
+    clMulMatrix(m_dialog.m_programFrame, placement, onPlacement);
     double o[3], x[3], y[3], z[3];
     clMakeAxes(onPlacement, o, x, y, z);
     if (!SendCommandText(FormatString("#F{FID[1]} $selfrm $pop #h{Plane[[%.16f,%.16f,%.16f],[%.16f,%.16f,%.16f],"
@@ -645,7 +641,6 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
     };
     const int part = placeCopy();
     if (!part) return false;
-    if (!TurnPlacement(frame, part)) return false;
     // The mirror copies: about the first plane, the second, and both; each merged into the part's body.
     std::vector<std::vector<int>> mirrors;
     if (m_dialog.m_bMirror1) mirrors.push_back({0});
@@ -667,6 +662,8 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
         if (rbBInStatus(copy) == 1 && !SendCommandText(FormatString("#B{BID[%d]} #m{0} $delbd", copy), 1))
             return false;
     }
+    // The frame turns after the copies were carried onto it, so that each is turned once, as the part.
+    if (!TurnPlacement(frame, part)) return false;
     if (programFrame && !SendCommandText(FormatString("#F{FID[%d]} $delfrm", programFrame), 1)) return false;
     if (!SendCommandText(FormatString("#F{FID[%d]} $selfrm $pop #F{FID[%d]} $delfrm #B{BID[%d]} $compact", oldFrame,
                                       frame, part),

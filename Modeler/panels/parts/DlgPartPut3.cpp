@@ -284,7 +284,12 @@ void CDlgPartPut3::SavePartProgram()
 {
     m_strTempFile = MakeWorkingName(".wjp");
     const std::optional<std::string> file = m_strTempFile.IsEmpty() ? std::nullopt : KernelQuote(m_strTempFile.c_str());
-    if (!file || !Send(FormatString("#F{FID[%d]} #f{%s} $save1;", m_nFrame, file->c_str()))) RemoveTempFile();
+    if (!file || rbFInStatus(m_nFrame) != 1 ||
+        !Send(FormatString("#F{FID[%d]} #f{%s} $save1;", m_nFrame, file->c_str()))) {
+        RemoveTempFile();
+        return;
+    }
+    rbFMatrix(m_nFrame, m_programFrame, nullptr);
 }
 
 bool CDlgPartPut3::MakePlacedModel()
@@ -306,11 +311,15 @@ bool CDlgPartPut3::MakePlacedModel()
               "$selfrm;"))
         return false;
     const int placed = rbMCurrent();
-    if (placed == m_nModel) return false;
+    if (placed == m_nModel) {
+        RemoveTempFile();
+        return false;
+    }
     m_nPlacedModel = placed;
     if (!Send(FormatString("#B{BID[%d,%d]} $import7 $B2F {$selfrm} $map1;", m_nModel, m_nBody))) {
         m_pDocument->SelectModel(0);
         DeletePlacedModel();
+        RemoveTempFile();
         return false;
     }
     int count = 0;
@@ -320,6 +329,7 @@ bool CDlgPartPut3::MakePlacedModel()
     m_pDocument->SelectModel(0);
     if (!m_nPlacedBody) {
         DeletePlacedModel();
+        RemoveTempFile();
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
 // CDlgPartPut3 (1549): a part chosen in the catalogue, held by a document of its own, finished before it is
 // placed: 4601 a variable part's named dimensions, 4101 the turn step, 4202 and 4203 turn about the vertical axis
 // by minus and plus the step, 4301 and 4302 add mirror copies about the site frame's two vertical planes, 4303 (a
-// variable part only) has the part placed by its program, so that it keeps its variables and construction. 31103
+// variable part only) has the part placed by its program, so that it keeps its construction and guides. 31103
 // (measure) and 5128 (reference angle) close the panel for the owning command to measure in the user's view;
 // 5145, 4501, 7088, 4502 to 4505 and the layer button 4205 are the part's name, stone attributes and layer, put on
 // its shells by 4206, or taken from a stone picked in the user's view after 4207. 4201 picks a base point in the
@@ -18,6 +18,7 @@
 #include "ColorButton.h"
 #include "Coord.h"
 #include "DlgPartPreview.h"
+#include "KitGeometry.h"
 
 class CDisplayList;
 
@@ -49,6 +50,7 @@ public:
     int m_bMirror2 = 0;
     int m_bKeepTempFile = 1;    // a variable part is placed by its program
     CString m_strTempFile;      // the program OK saved, empty when none
+    dbMatrix m_programFrame{};  // where the frame the program was saved from stood in the panel's model
     int m_nPlacedModel = 0;     // the model OK made, holding the finished part
     int m_nPlacedBody = 0;
     const std::vector<CString>& History() const { return m_list.m_arrRecords; }

@@ -81,10 +81,13 @@ std::string partProgram(int frameNumber)
         raiseError(kErrNoBody);
         return {};
     }
-    // The model with that body and the frames it owns alone, the saved frame current.
+    // The model with that body and the frames it owns alone, the saved frame current; the model's own attributes
+    // and colour table stay behind.
     Model part;
     part.live = true;
     part.content = model.content;
+    part.content.attrs = {};
+    part.content.colours = {};
     const auto none = std::make_shared<const Body>();
     for (std::size_t i = 0; i < part.content.bodies.size(); ++i)
         if (static_cast<int>(i) + 1 != frame->owner)
@@ -132,6 +135,7 @@ int addBodyRecord(std::string_view base64)
     Model part;
     part.live = true;
     part.content = std::move(content);
+    // A move that fails leaves the copy where it was read; the failed word takes the whole command back.
     const int copy = copyBodyInto(part, body, *model);
     return moveBody(*model, copy, move) ? copy : 0;
 }

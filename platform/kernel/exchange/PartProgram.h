@@ -9,7 +9,7 @@ namespace kit {
 
 // The program of the body that owns the frame: the body whole (shells, frames, roles, attributes, guides) as a
 // model record, which the program puts on the frame it runs from as the saved frame stood to the body. Empty with the
-// error raised for a dead frame (2002) or one without a body (2003).
+// error raised for a dead frame (2002), one without a body (2003) or a body the model file cannot hold (3800).
 std::string partProgram(int frame);
 
 // Adds the body of a model record, base64 text as partProgram writes it, to the current model, moved from the

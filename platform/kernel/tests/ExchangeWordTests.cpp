@@ -8,14 +8,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
 
 #include "BodyBoolean.h"
 #include "BodyMeasures.h"
 #include "KernelText.h"
 #include "KitFixture.h"
+#include "ShapeSetBytes.h"
 #include "WordTextFixture.h"
 #include "language/Interpreter.h"
 
@@ -413,6 +417,36 @@ TEST_F(ExchangeTextTest, PartProgramRebuildsTheBodyWholeOnAnotherFrame)
     EXPECT_STREQ(name, "幅");
     EXPECT_EQ(atGet(part, 0, 2, "NAME", sizeof name, name), 7);
     EXPECT_STREQ(name, "灯籠");
+}
+
+// Programs written before the body records: a new frame and body, then the shells as a shape set.
+TEST_F(ExchangeTextTest, OlderPartProgramsOfShapeSetsStillRun)
+{
+    TopoDS_Compound box;
+    BRep_Builder builder;
+    builder.MakeCompound(box);
+    builder.Add(box, BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 0), 10, 20, 30).Shape());
+    const std::string bytes = kit::writeShapeSet(box);
+    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string base64;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t n = std::min<std::size_t>(3, bytes.size() - i);
+        std::uint32_t group = 0;
+        for (std::size_t k = 0; k < 3; ++k) group = group << 8 | (k < n ? static_cast<std::uint8_t>(bytes[i + k]) : 0);
+        for (std::size_t k = 0; k < 4; ++k) base64 += k <= n ? digits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    std::ofstream(path("older.txt")) << "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;\n"
+                                     << "#U{\"" << base64 << "\"} $shlset1 $pop;\n";
+    ASSERT_EQ(run("#F{FID[3]} " + file("older.txt") + " #m{0} $call1;"), 0) << code;
+    const int part = rbMBodyNumber(rbMCurrent());
+    EXPECT_EQ(part, 3);
+    EXPECT_NEAR(bodyVolume(part), 6000, 1e-6);
+    rbSetMcMode(1);
+    double placed[6];
+    raBBoundBox(part, placed);
+    const double expected[6] = {100, 0, 0, 110, 20, 30};  // on frame 3 at (100, 0, 0)
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(placed[i], expected[i], 1e-6) << i;
 }
 
 TEST_F(ExchangeTextTest, PartProgramsRunRestricted)

@@ -90,7 +90,7 @@ Outcome writeModel(WordCall& call)
     return kitOutcome();
 }
 
-// Part programs are command text of a few shape sets; anything larger is not one.
+// Part programs are command text of one body's record or a few shape sets; anything larger is not one.
 constexpr std::uintmax_t kMaxProgramBytes = 64u << 20;
 
 // frame file: the program that rebuilds the frame's body on the frame a later $call1 names.

@@ -10,6 +10,6 @@ void registerPrimitiveWords(Interpreter& interpreter);  // PrimitiveWords.cpp: $
 void registerModelWords(Interpreter& interpreter);      // ModelWords.cpp: models, frames, bodies, conversions
 void registerBooleanWords(Interpreter& interpreter);    // BooleanWords.cpp: booleans and the shell words they use
 void registerHistoryWords(Interpreter& interpreter);    // HistoryWords.cpp: $mark $goto $undo ...
-void registerExchangeWords(Interpreter& interpreter);   // ExchangeWords.cpp: $wrstl* $wriges* $rdiges* $write1 $save1 $call1
+void registerExchangeWords(Interpreter& interpreter);   // ExchangeWords.cpp: $wrstl* $wriges* $rdiges* $write1 $save1 $call1 $bodyrec1 $shlset1
 
 }  // namespace kit::lang

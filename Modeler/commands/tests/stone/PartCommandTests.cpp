@@ -497,6 +497,7 @@ TEST_F(PartPlaceCommandTest, PanelTurnsMirrorsAndKeepsOrMergesThePart)
         {"mirror 1", "90", 0, true, false, 1, 2, false},
         {"mirror 2", "90", 0, false, true, 1, 2, false},
         {"both mirrors", "90", 0, true, true, 1, 4, false},
+        {"turned, both mirrors", "90", 4203, true, true, 1, 4, true},
         {"merged", "90", 0, false, false, 0, 0, false},
     };
     const std::string turnedTwice = "turned twice by 45";
@@ -520,6 +521,7 @@ TEST_F(PartPlaceCommandTest, PanelTurnsMirrorsAndKeepsOrMergesThePart)
             });
             CPartPlaceCommand* command = Start(part.path);
             ASSERT_NE(command, nullptr);
+            EXPECT_EQ(command->Panel().m_strTempFile.IsEmpty(), !part.byProgram) << "placed by the program";
             command->m_bKeepGroup = c.keepGroup;
             const double stoneVolume = Volume(m_block);
             const std::vector<int> before = LiveBodies();
@@ -539,6 +541,15 @@ TEST_F(PartPlaceCommandTest, PanelTurnsMirrorsAndKeepsOrMergesThePart)
             const double width = box[3] - box[0], depth = box[4] - box[1];
             if (c.shells > 1) {
                 EXPECT_GT(width * depth, 1.9 * (stone[3] - stone[0]) * (stone[4] - stone[1])) << "copies beside the part";
+                // Every copy is turned as the part is, once.
+                int count = 0;
+                int* shells = rbBShell(made[0], &count);
+                for (int i = 0; i < count; ++i) {
+                    std::array<double, 6> shell{};
+                    m_document->QueryModelGeometry(CId(35, rbMCurrent(), made[0], shells[i], 0), shell.data(), 1);
+                    EXPECT_NEAR(shell[3] - shell[0], c.turned ? stone[4] - stone[1] : stone[3] - stone[0], 1e-6) << i;
+                }
+                db_Free(shells);
             } else if (c.turned) {
                 EXPECT_NEAR(width, stone[4] - stone[1], 1e-6);
                 EXPECT_NEAR(depth, stone[3] - stone[0], 1e-6);
@@ -643,6 +654,38 @@ TEST_F(PartPlaceCommandTest, VariablePartIsPlacedByItsProgramOrAsACopy)
         CCommandManager::DeleteAll();
         EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp")) << "no working copy or program stays";
     }
+}
+
+// The program runs where a copy would go: the same place for a part whose base point was moved and which was turned
+// in the panel, on a turned work frame.
+TEST_F(PartPlaceCommandTest, ProgramAndCopyPutAMovedAndTurnedPartInOnePlace)
+{
+    const std::string part = PathOf("灯籠.wjp");
+    ASSERT_EQ(SaveVariablePart(part), 1);
+    const std::array<double, 6> stone = Box(m_block);
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[200,100,0],[0,0,1],[0.8,0.6,0]]} $deffrm1 $selfrm $pop;", 1, 0));
+    std::vector<std::array<double, 6>> boxes;
+    for (const bool byProgram : {true, false}) {
+        SCOPED_TRACE(byProgram ? "by its program" : "as a copy");
+        m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+            auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
+            if (!byProgram) d.Click(4303);
+            panel.MoveOrigin(CCoord(stone[0], stone[1], stone[2]));
+            d.Type(4101, "30");
+            d.Click(4203);
+            d.Click(IDOK);
+        });
+        CPartPlaceCommand* command = Start(part);
+        ASSERT_NE(command, nullptr);
+        EXPECT_EQ(command->Panel().m_strTempFile.IsEmpty(), !byProgram);
+        const std::vector<int> made = PlaceAt(*command, CCoord(1000, 500, 0));
+        CCommandManager::DeleteAll();
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_NEAR(Volume(made[0]) / Volume(m_block), 1.0, 1e-6);
+        boxes.push_back(Box(made[0]));
+    }
+    ASSERT_EQ(boxes.size(), 2u);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(boxes[0][i], boxes[1][i], 1e-6) << i;
 }
 
 // The panel's measurement: two points picked in the user's view, the value asked about, then put in place.
