@@ -91,11 +91,16 @@ private:
     void enterFace(const TopoDS_Face& face)
     {
         en_.faceShapes.push_back(face);
-        const TopoDS_Wire outer = BRepTools::OuterWire(face);
-        en_.outerWires.push_back(outer);
+        wires_.clear();
         for (TopoDS_Iterator w(face); w.More(); w.Next())
-            if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(outer))
-                en_.wireLoops.push_back({kInnerLoop, face, TopoDS::Wire(w.Value()), false, false, position_});
+            if (w.Value().ShapeType() == TopAbs_WIRE)
+                wires_.push_back(TopoDS::Wire(w.Value()));
+        // The outer wire of a face of one wire is that wire; only holes need BRepTools to tell it.
+        const TopoDS_Wire outer = wires_.size() == 1 ? wires_.front() : BRepTools::OuterWire(face);
+        en_.outerWires.push_back(outer);
+        for (const TopoDS_Wire& wire : wires_)
+            if (!wire.IsSame(outer))
+                en_.wireLoops.push_back({kInnerLoop, face, wire, false, false, position_});
         enterChildren(face);
     }
 
@@ -107,6 +112,7 @@ private:
 
     Enumeration& en_;
     int position_;
+    std::vector<TopoDS_Wire> wires_;  // of the face being entered
 };
 
 Enumeration enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& positions)
