@@ -10,6 +10,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -37,7 +38,9 @@ struct NewWireLoop {
 
 // The sub-shapes of the shells being renumbered, in a fixed order.
 struct Enumeration {
-    TopTools_IndexedMapOfShape faces, edges, vertices;
+    // The maps live as long as one renumbering: their entries come from one allocator, released at once.
+    Handle(NCollection_IncAllocator) allocator = new NCollection_IncAllocator;
+    TopTools_IndexedMapOfShape faces{64, allocator}, edges{64, allocator}, vertices{64, allocator};
     std::vector<TopoDS_Shape> faceShapes;  // as the shells run them
     std::vector<TopoDS_Wire> outerWires;   // of each face
     std::vector<int> faceShell, edgeShell, vertexShell;  // the position of the first shell holding each
