@@ -39,9 +39,9 @@
 #include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp.hxx>
-#include <TopoDS_Iterator.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
@@ -847,7 +847,10 @@ std::vector<TopoDS_Edge> edgesInRunningOrder(const TopoDS_Wire& wire, const Topo
         end = last;
     }
     if (chain && !edges.empty() && end.IsSame(starts.front())) {
-        // As the explorer, nothing of a wire whose vertices and edges all hold tolerances below the confusion.
+        if (face.IsNull())
+            return edges;
+        // As the explorer on a face, nothing of a wire whose vertices and edges all hold tolerances below the
+        // confusion.
         double tolerance = 0.0;
         for (const TopoDS_Edge& edge : edges)
             for (TopoDS_Iterator v(edge); v.More(); v.Next())
