@@ -41,6 +41,7 @@
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <TopoDS_Wire.hxx>
 #include <gp_Ax3.hxx>
@@ -825,6 +826,47 @@ bool surfaceToRecord(Handle(Geom_Surface) surface, double u0, double u1, double 
     return bsplineSurfaceToRecord(converted, out);
 }
 
+// The wire's edges in the order BRepTools_WireExplorer runs them on the face. A closed chain whose edges the wire
+// already holds head to tail, each leaving a vertex of its own, is run in that order from its first edge, which
+// the explorer finds without its vertex map; any other wire is left to the explorer.
+std::vector<TopoDS_Edge> edgesInRunningOrder(const TopoDS_Wire& wire, const TopoDS_Face& face)
+{
+    std::vector<TopoDS_Edge> edges;
+    std::vector<TopoDS_Vertex> starts;
+    bool chain = true;
+    TopoDS_Vertex end;
+    for (TopoDS_Iterator it(wire); it.More() && chain; it.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(it.Value());
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(edge, first, last, Standard_True);
+        chain = (edge.Orientation() == TopAbs_FORWARD || edge.Orientation() == TopAbs_REVERSED) &&
+                !first.IsNull() && !last.IsNull() && (edges.empty() || first.IsSame(end)) &&
+                std::none_of(starts.begin(), starts.end(), [&](const TopoDS_Vertex& v) { return v.IsSame(first); });
+        edges.push_back(edge);
+        starts.push_back(first);
+        end = last;
+    }
+    if (chain && !edges.empty() && end.IsSame(starts.front())) {
+        if (face.IsNull())
+            return edges;
+        // As the explorer on a face, nothing of a wire whose vertices and edges all hold tolerances below the
+        // confusion.
+        double tolerance = 0.0;
+        for (const TopoDS_Edge& edge : edges)
+            for (TopoDS_Iterator v(edge); v.More(); v.Next())
+                tolerance = std::max(tolerance, BRep_Tool::Tolerance(TopoDS::Vertex(v.Value())));
+        for (size_t i = 0; i < edges.size() && tolerance < Precision::Confusion(); ++i)
+            tolerance = std::max(tolerance, BRep_Tool::Tolerance(edges[i]));
+        if (tolerance < Precision::Confusion())
+            edges.clear();
+        return edges;
+    }
+    edges.clear();
+    for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next())
+        edges.push_back(e.Current());
+    return edges;
+}
+
 }  // namespace
 
 void raiseWarning(int number)
@@ -1182,11 +1224,11 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
                 wires.push_back(TopoDS::Wire(w.Current()));
         std::vector<dbCurve> curves;
         for (const TopoDS_Wire& w : wires) {
-            for (BRepTools_WireExplorer e(w, face); e.More(); e.Next()) {
-                if (BRep_Tool::Degenerated(e.Current()))
+            for (const TopoDS_Edge& edge : edgesInRunningOrder(w, face)) {
+                if (BRep_Tool::Degenerated(edge))
                     continue;
                 dbCurve c{};
-                if (!edgeToRecord(e.Current(), &c)) {
+                if (!edgeToRecord(edge, &c)) {
                     freeCurves(curves);
                     return false;
                 }

@@ -1,8 +1,6 @@
 #include "PolygonRecord.h"
 
-#include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -15,28 +13,51 @@ namespace {
 
 // Greedy strips over a consistently oriented mesh: each strip grows across the edge its last two vertices form,
 // so every triangle of it keeps its winding. Triangles left alone come back in singles.
-void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<int>>& strips,
+void stripify(const std::vector<Triangle>& triangles, int pointCount, std::vector<std::vector<int>>& strips,
               std::vector<Triangle>& singles)
 {
-    auto key = [](int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); };
-    // Directed edge → triangle, sorted by edge; of triangles that run one edge alike the last one counts.
-    std::vector<std::pair<long long, int>> byEdge;
-    byEdge.reserve(triangles.size() * 3);
+    // The directed edges leaving each point, as (end, triangle) in triangle order.
+    std::vector<int> firstOut(static_cast<size_t>(pointCount) + 1, 0);
+    for (const Triangle& t : triangles)
+        for (int v : t)
+            ++firstOut[v + 1];
+    for (int v = 0; v < pointCount; ++v)
+        firstOut[v + 1] += firstOut[v];
+    std::vector<std::pair<int, int>> out(triangles.size() * 3);
+    {
+        std::vector<int> fill(firstOut.begin(), firstOut.end() - 1);
+        for (size_t t = 0; t < triangles.size(); ++t)
+            for (int k = 0; k < 3; ++k)
+                out[fill[triangles[t][k]]++] = {triangles[t][(k + 1) % 3], static_cast<int>(t)};
+    }
+    // The triangle running the edge from a to b, -1 for none; of triangles that run one edge alike the last one
+    // counts.
+    auto running = [&](int a, int b) {
+        int found = -1;
+        for (int i = firstOut[a]; i < firstOut[a + 1]; ++i)
+            if (out[i].first == b)
+                found = out[i].second;
+        return found;
+    };
+    // neighbour[3t + k]: the triangle across edge k of triangle t (from its corner k to corner k + 1), run the
+    // other way.
+    std::vector<int> neighbour(triangles.size() * 3);
     for (size_t t = 0; t < triangles.size(); ++t)
         for (int k = 0; k < 3; ++k)
-            byEdge.emplace_back(key(triangles[t][k], triangles[t][(k + 1) % 3]), static_cast<int>(t));
-    std::stable_sort(byEdge.begin(), byEdge.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    // The triangle across the directed edge, -1 for none.
-    auto across = [&byEdge](long long edge) {
-        const auto after = std::upper_bound(byEdge.begin(), byEdge.end(), edge,
-                                            [](long long e, const auto& entry) { return e < entry.first; });
-        return after == byEdge.begin() || std::prev(after)->first != edge ? -1 : std::prev(after)->second;
+            neighbour[3 * t + k] = running(triangles[t][(k + 1) % 3], triangles[t][k]);
+    // The triangle across the edge from a to b of triangle t, run from b to a.
+    auto acrossEdge = [&](int t, int a, int b) {
+        const Triangle& tri = triangles[t];
+        for (int k = 0; k < 3; ++k)
+            if (tri[k] == a && tri[(k + 1) % 3] == b)
+                return neighbour[3 * t + k];
+        return b >= 0 ? running(b, a) : -1;
     };
     std::vector<bool> used(triangles.size(), false);
 
     // The strip that starts with the triangle rotated so that it begins at vertex `first`, into strip, and its
     // triangles into taken; each growth is a trial of its own, and takenIn tells the last trial that took a triangle.
-    std::vector<int> strip, taken;
+    std::vector<int> strip, taken, bestStrip, bestTaken;
     std::vector<int> takenIn(triangles.size(), 0);
     int trial = 0;
     auto grow = [&](int start, int first) {
@@ -47,10 +68,10 @@ void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<in
         takenIn[start] = trial;
         for (;;) {
             const int p = strip[strip.size() - 2], q = strip.back();
-            // Triangle k of a strip is (v_k, v_k+1, v_k+2) for even k and (v_k+1, v_k, v_k+2) for odd k; its
-            // neighbour across (p, q) runs that edge the other way.
+            // Triangle k of a strip is (v_k, v_k+1, v_k+2) for even k and (v_k+1, v_k, v_k+2) for odd k, so the
+            // last one runs (p, q) forward when even, backward when odd; its neighbour runs that edge the other way.
             const bool even = (strip.size() - 3) % 2 == 0;
-            const int next = across(even ? key(q, p) : key(p, q));
+            const int next = even ? acrossEdge(taken.back(), p, q) : acrossEdge(taken.back(), q, p);
             if (next < 0 || used[next] || takenIn[next] == trial)
                 break;
             const Triangle& t = triangles[next];
@@ -67,18 +88,19 @@ void stripify(const std::vector<Triangle>& triangles, std::vector<std::vector<in
     for (size_t t = 0; t < triangles.size(); ++t) {
         if (used[t])
             continue;
-        int best = 0;
-        size_t longest = 0;
+        // The longest of the three trials; the first of equal ones.
+        bestStrip.clear();
         for (int first = 0; first < 3; ++first) {
             grow(static_cast<int>(t), first);
-            if (strip.size() > longest)
-                longest = strip.size(), best = first;
+            if (strip.size() > bestStrip.size()) {
+                std::swap(strip, bestStrip);
+                std::swap(taken, bestTaken);
+            }
         }
-        grow(static_cast<int>(t), best);
-        for (int taker : taken)
+        for (int taker : bestTaken)
             used[taker] = true;
-        if (strip.size() > 3)
-            strips.push_back(strip);
+        if (bestStrip.size() > 3)
+            strips.push_back(std::move(bestStrip));
         else
             singles.push_back(triangles[t]);
     }
@@ -119,7 +141,7 @@ bool fillPolygon(const std::vector<gp_Pnt>& points, const std::vector<gp_Vec>& n
     std::vector<std::vector<int>> stripRuns;
     std::vector<Triangle> singles;
     if (strips)
-        stripify(triangles, stripRuns, singles);
+        stripify(triangles, n, stripRuns, singles);
     else
         singles = triangles;
     dbPolyRun** tail = &polygon.runs;

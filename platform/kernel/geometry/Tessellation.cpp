@@ -147,6 +147,7 @@ bool readMesh(const TopoDS_Face& face, bool planar, Mesh& mesh)
             known[i] = true;
         }
     }
+    mesh.triangles.reserve(static_cast<std::size_t>(triangulation->NbTriangles()));
     for (int t = 1; t <= triangulation->NbTriangles(); ++t) {
         int a = 0, b = 0, c = 0;
         triangulation->Triangle(t).Get(a, b, c);

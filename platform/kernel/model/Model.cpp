@@ -334,7 +334,10 @@ void outputVector(const gp_Vec& v, double out[3])
 
 TopoDS_Shape inOutputCoordinates(const TopoDS_Shape& shape)
 {
-    return shape.Moved(TopLoc_Location(modelToOutput()));
+    // In model coordinates the shape stays as it is: a location of the identity still costs every algorithm that
+    // looks at the shape its compositions and inversions.
+    const gp_Trsf toOutput = modelToOutput();
+    return toOutput.Form() == gp_Identity ? shape : shape.Moved(TopLoc_Location(toOutput));
 }
 
 int currentBodyNumber(const Model& model)

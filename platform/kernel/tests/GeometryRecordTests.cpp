@@ -8,7 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <gp_Pln.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -431,6 +439,77 @@ TEST(GeometryRecords, FaceRoundTripsKeepSurfaceBoundaryAndOrientation)
         EXPECT_EQ(dbErrCode, 0) << c.name;
         sf_FreeSurf(&first);
         sf_FreeSurf(&second);
+    }
+}
+
+// A square on the plane z = 0 whose wire holds its edges out of running order (2, 0, 3, 1).
+TopoDS_Face shuffledSquare()
+{
+    const TopoDS_Wire square =
+        BRepBuilderAPI_MakePolygon(gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0), gp_Pnt(0, 4, 0), true).Wire();
+    std::vector<TopoDS_Shape> edges;
+    for (TopoDS_Iterator it(square); it.More(); it.Next())
+        edges.push_back(it.Value());
+    BRep_Builder builder;
+    TopoDS_Wire shuffled;
+    builder.MakeWire(shuffled);
+    for (int k : {2, 0, 3, 1})
+        builder.Add(shuffled, edges[k]);
+    shuffled.Closed(true);
+    return BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), shuffled).Face();
+}
+
+// A face's boundary runs each of its wires, the outer one first, as BRepTools_WireExplorer runs it on the face:
+// wires held head to tail, holes of one edge, seams, poles, and a wire holding its edges out of order.
+TEST(GeometryRecords, FaceBoundariesRunTheirWiresAsTheWireExplorerDoes)
+{
+    std::vector<FaceCase> cases = faceCases();
+    cases.push_back({"shuffled square", dbSurfacePlane, shuffledSquare});
+    cases.push_back({"box top with a hole", dbSurfacePlane, [] {
+        const TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
+                                                 BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12)
+                                                     .Shape())
+                                     .Shape();
+        for (TopExp_Explorer f(cut, TopAbs_FACE); f.More(); f.Next()) {
+            int wires = 0;
+            for (TopoDS_Iterator w(f.Current()); w.More(); w.Next())
+                ++wires;
+            if (wires == 2)
+                return TopoDS::Face(f.Current());
+        }
+        return TopoDS_Face();
+    }});
+    for (const FaceCase& c : cases) {
+        const TopoDS_Face face = c.make();
+        ASSERT_FALSE(face.IsNull()) << c.name;
+        std::vector<TopoDS_Edge> run;
+        const TopoDS_Wire outer = BRepTools::OuterWire(face);
+        std::vector<TopoDS_Wire> wires{outer};
+        for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next())
+            if (!w.Current().IsSame(outer))
+                wires.push_back(TopoDS::Wire(w.Current()));
+        for (const TopoDS_Wire& wire : wires)
+            for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next())
+                if (!BRep_Tool::Degenerated(e.Current()))
+                    run.push_back(e.Current());
+        dbSurface record{};
+        ASSERT_TRUE(kit::faceToRecord(face, &record)) << c.name;
+        ASSERT_NE(record.bound, nullptr) << c.name;
+        ASSERT_EQ(record.bound->count, static_cast<int>(run.size())) << c.name;
+        for (size_t i = 0; i < run.size(); ++i) {
+            dbCurve expected{};
+            ASSERT_TRUE(kit::edgeToRecord(run[i], &expected)) << c.name;
+            const dbCurve& got = record.bound->curves[i];
+            EXPECT_EQ(got.kind, expected.kind) << c.name << " edge " << i;
+            for (double t : {0.0, 0.5, 1.0}) {
+                double p[3], q[3];
+                cvPosition(&got, t, p);
+                cvPosition(&expected, t, q);
+                EXPECT_EQ(std::vector<double>(p, p + 3), std::vector<double>(q, q + 3)) << c.name << " edge " << i;
+            }
+            cv_FreeCurve(&expected);
+        }
+        sf_FreeSurf(&record);
     }
 }
 

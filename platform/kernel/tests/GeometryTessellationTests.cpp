@@ -1,4 +1,5 @@
 // Tessellation of surface records: coverage, winding, normals, strips, and closed meshes from solids.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -32,6 +33,7 @@
 #include "KitCore.h"
 #include "KitFixture.h"
 #include "KitGeometry.h"
+#include "PolygonRecord.h"
 
 namespace {
 
@@ -179,6 +181,66 @@ TEST(GeometryTessellation, TrianglesCoverTheFaceWindOutwardAndStripsComeFirst)
             EXPECT_EQ(polygon.runs, nullptr);
         }
         sf_FreeSurf(&record);
+    }
+}
+
+// A grid of w x h cells over points j * (w + 1) + i, each cell split along the diagonal its bit of the pattern
+// chooses, both triangles counter-clockwise.
+std::vector<Triangle> gridTriangles(int w, int h, unsigned pattern)
+{
+    std::vector<Triangle> triangles;
+    for (int j = 0; j < h; ++j) {
+        for (int i = 0; i < w; ++i) {
+            const int a = j * (w + 1) + i, b = a + 1, c = a + w + 2, d = a + w + 1;
+            if ((pattern >> ((j * w + i) % 32)) & 1)
+                triangles.insert(triangles.end(), {{a, b, c}, {a, c, d}});
+            else
+                triangles.insert(triangles.end(), {{a, b, d}, {b, c, d}});
+        }
+    }
+    return triangles;
+}
+
+// The runs the strip builder makes of small meshes, exactly: pictures and files drawn from the runs depend on them.
+// The odd mesh has two triangles running one edge alike (the later one counts), a triangle touching a point twice
+// and one standing alone.
+TEST(GeometryTessellation, StripRunsOfSmallMeshes)
+{
+    std::vector<Triangle> fan;
+    for (int k = 0; k < 6; ++k)
+        fan.push_back({0, 1 + k, 1 + (k + 1) % 6});
+    const struct {
+        const char* name;
+        std::vector<Triangle> triangles;
+        std::vector<std::vector<int>> runs;
+    } cases[] = {
+        {"grid 4 x 3", gridTriangles(4, 3, 0),
+         {{0, 1, 5, 6, 10, 11, 15, 16}, {1, 2, 6, 7, 11, 12, 16, 17}, {2, 3, 7, 8, 12, 13, 17, 18},
+          {3, 4, 8, 9, 13, 14, 18, 19}}},
+        {"grid 4 x 3, diagonals mixed", gridTriangles(4, 3, 0x5a3c9u),
+         {{0, 1, 6, 2, 7, 3, 8, 9, 14}, {0, 6, 5, 10}, {10, 6, 11, 7, 12, 13, 17, 18}, {7, 8, 13, 14, 18, 19},
+          {10, 11, 16, 17}, {3, 4, 9}, {10, 16, 15}, {11, 12, 17}}},
+        {"grid 6 x 2, diagonals turned", gridTriangles(6, 2, 0xfffu),
+         {{0, 1, 8, 9, 16, 17}, {0, 8, 7, 15, 14}, {1, 2, 9, 10, 17, 18}, {2, 3, 10, 11, 18, 19},
+          {3, 4, 11, 12, 19, 20}, {4, 5, 12, 13, 20}, {5, 6, 13}, {8, 16, 15}}},
+        {"fan", fan, {{1, 2, 0, 3, 4}, {4, 5, 0, 6, 1}}},
+        {"odd", {{0, 1, 2}, {2, 1, 3}, {1, 0, 4}, {2, 1, 5}, {3, 3, 4}, {6, 7, 8}, {2, 3, 9}},
+         {{0, 1, 2, 5}, {1, 3, 2, 9}, {1, 0, 4}, {3, 3, 4}, {6, 7, 8}}},
+    };
+    for (const auto& c : cases) {
+        int points = 0;
+        for (const Triangle& t : c.triangles)
+            for (int v : t)
+                points = std::max(points, v + 1);
+        dbPolygon polygon{};
+        ASSERT_TRUE(kit::fillPolygon(std::vector<gp_Pnt>(points), std::vector<gp_Vec>(points, gp_Vec(0, 0, 1)),
+                                     c.triangles, true, polygon))
+            << c.name;
+        std::vector<std::vector<int>> runs;
+        for (const dbPolyRun* run = polygon.runs; run; run = run->next)
+            runs.emplace_back(run->indices, run->indices + run->count);
+        EXPECT_EQ(runs, c.runs) << c.name;
+        sfFreePoly(&polygon);
     }
 }
 

@@ -1,10 +1,16 @@
 // Entity numbering through the C interface: a box, a cylinder cut through it, compaction.
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+
 #include "KitFixture.h"
+#include "Model.h"
 
 namespace {
 
@@ -207,6 +213,76 @@ TEST_F(NumberingTest, CutKeepsUntouchedNumbersAndReportsAccessUntilCleared)
     for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge)
         EXPECT_EQ(rbEAccess(body, edge), rbEStatus(body, edge) ? 0 : 2) << "edge " << edge;
     EXPECT_EQ(dbErrCode, 0);
+}
+
+// New faces, edges and vertices take their numbers in the order TopExp_Explorer finds them in their shell:
+// fresh primitives (seams, a sphere's poles on edges that are no kit edges) and the pieces a cut makes.
+TEST_F(NumberingTest, NewEntitiesAreNumberedInTheOrderTheirShellIsExplored)
+{
+    const struct {
+        const char* name;
+        std::function<int()> make;  // the body
+    } cases[] = {
+        {"box", [&] { return makeBox(); }},
+        {"cylinder of four faces",
+         [&] {
+             const int body = makeBody();
+             double base[3] = {0, 0, 0};
+             gmGenCyli(base, 3, 8, 4);
+             return body;
+         }},
+        {"sphere",
+         [&] {
+             const int body = makeBody();
+             double centre[3] = {0, 0, 0};
+             gmGenSphere(centre, 4);
+             return body;
+         }},
+        {"box cut by a cylinder of two faces from another body",
+         [&] {
+             const int body = makeBox();
+             const int tool = makeBody();
+             double base[3] = {2, 1, -5};
+             gmGenCyli(base, 2, 20, 2);
+             rbClrAccess(0, 0, 0);
+             int* result = nullptr;
+             int count = 0;
+             nsShellBoolean(body, shellsOf(body).front(), tool, shellsOf(tool).front(), 2, 1, &result, &count);
+             db_Free(result);
+             return body;
+         }},
+    };
+    for (const auto& c : cases) {
+        const int body = c.make();
+        ASSERT_EQ(dbErrCode, 0) << c.name;
+        const kit::Body& b = *kit::currentModel()->content.bodies[body - 1];
+        ASSERT_EQ(b.shells.size(), 1u) << c.name;
+        const TopoDS_Shape& shell = b.shells[0].shape;
+        // The new numbers of a kind as the explorer meets their shapes, each once.
+        auto newInOrder = [&](TopAbs_ShapeEnum kind, auto numberOf, AccessFn access) {
+            std::vector<int> numbers;
+            for (TopExp_Explorer it(shell, kind); it.More(); it.Next()) {
+                if (kind == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(it.Current())))
+                    continue;
+                const int n = numberOf(it.Current());
+                EXPECT_GT(n, 0) << c.name;
+                if (access(body, n) == 1 && std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+                    numbers.push_back(n);
+            }
+            return numbers;
+        };
+        const std::vector<int> faces =
+            newInOrder(TopAbs_FACE, [&](const TopoDS_Shape& s) { return b.loopOf(s); }, rbLAccess);
+        const std::vector<int> edges =
+            newInOrder(TopAbs_EDGE, [&](const TopoDS_Shape& s) { return b.edgeOf(s); }, rbEAccess);
+        const std::vector<int> vertices =
+            newInOrder(TopAbs_VERTEX, [&](const TopoDS_Shape& s) { return b.vertexOf(s); }, rbVAccess);
+        EXPECT_FALSE(edges.empty()) << c.name;
+        EXPECT_FALSE(vertices.empty()) << c.name;
+        for (const std::vector<int>* numbers : {&faces, &edges, &vertices})
+            EXPECT_TRUE(std::is_sorted(numbers->begin(), numbers->end())) << c.name;
+        rbClrAccess(0, 0, 0);
+    }
 }
 
 TEST_F(NumberingTest, BooleanWithAnotherBodyMovesTheResultIntoTheFirst)

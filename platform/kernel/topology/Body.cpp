@@ -7,6 +7,7 @@
 #include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "Topology.h"
 
@@ -30,8 +31,8 @@ void addLoopSides(int number, const LoopEntry& loop, TopologyIndex& index)
         return;
     }
     const TopoDS_Wire wire = loop.cls == kWireLoop ? loop.wire : wireInFace(loop.face, loop.wire);
-    for (TopExp_Explorer it(wire, TopAbs_EDGE); it.More(); it.Next())
-        addSide(it.Current(), it.Current().Orientation() == TopAbs_FORWARD);
+    for (TopoDS_Iterator it(wire); it.More(); it.Next())
+        addSide(it.Value(), it.Value().Orientation() == TopAbs_FORWARD);
 }
 
 // Enters the edge at its vertices; callers go through edges in increasing number.

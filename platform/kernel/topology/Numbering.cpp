@@ -10,6 +10,7 @@
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <NCollection_IncAllocator.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
@@ -37,45 +38,94 @@ struct NewWireLoop {
 
 // The sub-shapes of the shells being renumbered, in a fixed order.
 struct Enumeration {
-    TopTools_IndexedMapOfShape faces, edges, vertices;
+    // The maps live as long as one renumbering: their entries come from one allocator, released at once.
+    Handle(NCollection_IncAllocator) allocator = new NCollection_IncAllocator;
+    TopTools_IndexedMapOfShape faces{64, allocator}, edges{64, allocator}, vertices{64, allocator};
     std::vector<TopoDS_Shape> faceShapes;  // as the shells run them
+    std::vector<TopoDS_Wire> outerWires;   // of each face
     std::vector<int> faceShell, edgeShell, vertexShell;  // the position of the first shell holding each
     std::vector<NewWireLoop> wireLoops;
     bool sharedShapes = false;  // two of the shells hold one face, edge or vertex
 };
 
+// Enters the shape and what it holds: faces, edges and vertices each in the order a TopExp_Explorer of their kind
+// finds them, in one walk. A face or edge met again is not walked again, since all it holds is entered already.
+class Enumerator {
+public:
+    Enumerator(Enumeration& en, int position) : en_(en), position_(position) {}
+
+    void enter(const TopoDS_Shape& shape)
+    {
+        switch (shape.ShapeType()) {
+        case TopAbs_FACE:
+            sawFace = true;
+            if (add(en_.faces, en_.faceShell, shape))
+                enterFace(TopoDS::Face(shape));
+            break;
+        case TopAbs_EDGE:
+            if (BRep_Tool::Degenerated(TopoDS::Edge(shape)) || add(en_.edges, en_.edgeShell, shape))
+                enterChildren(shape);
+            break;
+        case TopAbs_VERTEX:
+            add(en_.vertices, en_.vertexShell, shape);
+            break;
+        default:
+            enterChildren(shape);
+            break;
+        }
+    }
+
+    bool sawFace = false;
+
+private:
+    // True when the shape is new to the map.
+    bool add(TopTools_IndexedMapOfShape& map, std::vector<int>& owners, const TopoDS_Shape& shape)
+    {
+        const int i = map.Add(shape);
+        if (i > static_cast<int>(owners.size())) {
+            owners.push_back(position_);
+            return true;
+        }
+        if (owners[i - 1] != position_)
+            en_.sharedShapes = true;
+        return false;
+    }
+
+    void enterFace(const TopoDS_Face& face)
+    {
+        en_.faceShapes.push_back(face);
+        wires_.clear();
+        for (TopoDS_Iterator w(face); w.More(); w.Next())
+            if (w.Value().ShapeType() == TopAbs_WIRE)
+                wires_.push_back(TopoDS::Wire(w.Value()));
+        // The outer wire of a face of one wire is that wire; only holes need BRepTools to tell it.
+        const TopoDS_Wire outer = wires_.size() == 1 ? wires_.front() : BRepTools::OuterWire(face);
+        en_.outerWires.push_back(outer);
+        for (const TopoDS_Wire& wire : wires_)
+            if (!wire.IsSame(outer))
+                en_.wireLoops.push_back({kInnerLoop, face, wire, false, false, position_});
+        enterChildren(face);
+    }
+
+    void enterChildren(const TopoDS_Shape& shape)
+    {
+        for (TopoDS_Iterator it(shape); it.More(); it.Next())
+            enter(it.Value());
+    }
+
+    Enumeration& en_;
+    int position_;
+    std::vector<TopoDS_Wire> wires_;  // of the face being entered
+};
+
 Enumeration enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& positions)
 {
     Enumeration en;
-    auto add = [&en](TopTools_IndexedMapOfShape& map, std::vector<int>& owners, const TopoDS_Shape& shape,
-                     int position) {
-        const int i = map.Add(shape);
-        if (i > static_cast<int>(owners.size()))
-            owners.push_back(position);
-        else if (owners[i - 1] != position)
-            en.sharedShapes = true;
-        return i;
-    };
     for (int position : positions) {
         const TopoDS_Shape& shell = shells[position];
-        for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next()) {
-            const size_t before = en.faceShapes.size();
-            if (add(en.faces, en.faceShell, f.Current(), position) <= static_cast<int>(before))
-                continue;
-            en.faceShapes.push_back(f.Current());
-            const TopoDS_Face& face = TopoDS::Face(f.Current());
-            const TopoDS_Wire outer = BRepTools::OuterWire(face);
-            for (TopoDS_Iterator w(face); w.More(); w.Next())
-                if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(outer))
-                    en.wireLoops.push_back({kInnerLoop, face, TopoDS::Wire(w.Value()), false, false, position});
-        }
-        for (TopExp_Explorer e(shell, TopAbs_EDGE); e.More(); e.Next())
-            if (!BRep_Tool::Degenerated(TopoDS::Edge(e.Current())))
-                add(en.edges, en.edgeShell, e.Current(), position);
-        for (TopExp_Explorer v(shell, TopAbs_VERTEX); v.More(); v.Next())
-            add(en.vertices, en.vertexShell, v.Current(), position);
-
-        if (!hasFaces(shell)) {
+        Enumerator enumerator(en, position);
+        enumerator.enter(shell);
+        if (!enumerator.sawFace) {
             for (TopExp_Explorer w(shell, TopAbs_WIRE); w.More(); w.Next()) {
                 TopoDS_Vertex first, last;
                 TopExp::Vertices(TopoDS::Wire(w.Current()), first, last);
@@ -553,7 +603,10 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
     }
 
     // A new face with no source of its own takes the attributes of its first numbered neighbour.
-    {
+    const auto hasNumber = [](const Claim& claim) { return claim.number != 0; };
+    const auto hasNoSource = [](const Claim& claim) { return !claim.number && !claim.inherited; };
+    if (std::any_of(faces.claims.begin(), faces.claims.end(), hasNumber) &&
+        std::any_of(faces.claims.begin(), faces.claims.end(), hasNoSource)) {
         TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
         for (int p : scope.renumbered)
             TopExp::MapShapesAndAncestors(shells[p], TopAbs_EDGE, TopAbs_FACE, edgeFaces);
@@ -592,12 +645,12 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
         if (claim.number) {
             LoopEntry& entry = body.loops.at(claim.number);
             entry.face = face;
-            entry.wire = BRepTools::OuterWire(face);
+            entry.wire = en.outerWires[i];
         } else {
             LoopEntry entry;
             entry.cls = kFaceLoop;
             entry.face = face;
-            entry.wire = BRepTools::OuterWire(face);
+            entry.wire = en.outerWires[i];
             if (claim.inherited)
                 entry.attrs = *claim.inherited;
             claim.number = body.loops.append(std::move(entry));

@@ -15,6 +15,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Vertex.hxx>
 
@@ -24,9 +25,9 @@ namespace kit {
 
 TopoDS_Wire wireInFace(const TopoDS_Face& face, const TopoDS_Wire& wire)
 {
-    for (TopExp_Explorer it(face, TopAbs_WIRE); it.More(); it.Next())
-        if (it.Current().IsSame(wire))
-            return TopoDS::Wire(it.Current());
+    for (TopoDS_Iterator it(face); it.More(); it.Next())
+        if (it.Value().IsSame(wire))
+            return TopoDS::Wire(it.Value());
     return wire;
 }
 
