@@ -184,18 +184,21 @@ public:
     bool ready = false;
 };
 
+// The plot the benchmarks share. main lets it go before exit: the kit's own statics, made while the first plot
+// was built, would be gone before a static plot went, and its kit ends by running a command.
+std::unique_ptr<Plot> g_plot;
+
 Plot* ThePlot(int stones, benchmark::State& state)
 {
-    static std::unique_ptr<Plot> plot;
-    if (!plot || plot->stones != stones) {
-        plot.reset();
-        plot = std::make_unique<Plot>(stones);
+    if (!g_plot || g_plot->stones != stones) {
+        g_plot.reset();
+        g_plot = std::make_unique<Plot>(stones);
     }
-    if (!plot->ready) {
+    if (!g_plot->ready) {
         state.SkipWithError("the plot could not be built");
         return nullptr;
     }
-    return plot.get();
+    return g_plot.get();
 }
 
 void PlotFrame(benchmark::State& state)
@@ -250,4 +253,13 @@ BENCHMARK(PlotFrame)->ArgsProduct({{500}, {4, 11, 8}})->Unit(benchmark::kMillise
 BENCHMARK(SingleBufferFrame)->ArgsProduct({{500}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(EditOneStone)->Arg(50)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    g_plot.reset();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -40,6 +40,22 @@ float LineWidth(int index)
     return index % 5 == 0 ? 2.0f : 1.0f;
 }
 
+// The lattice lines of one direction, line(i) for i = 1 to half spacings, then for i = -1 to -half; each run of
+// lines of one width with one draw instead of one a line.
+template <class Line>
+void DrawLattice(int half, const Line& line)
+{
+    for (int sign : {1, -1})
+        for (int i = 1; i <= half;) {
+            const float width = LineWidth(i);
+            glLineWidth(width);
+            glBegin(GL_LINES);
+            for (; i <= half && LineWidth(i) == width; ++i)
+                line(sign * i);
+            glEnd();
+        }
+}
+
 }  // namespace
 
 void CGrid::Copy(const CGrid& other)
@@ -108,6 +124,7 @@ void CGrid::Draw(const CDisplayAttributes* displayList, CGLViewport* view)
     glPopAttrib();
 }
 
+// The ends of a segment in the plane, between glBegin(GL_LINES) and glEnd.
 void CGrid::Segment(double x1, double y1, double x2, double y2) const
 {
     const double from[3] = {x1, y1, 0.0};
@@ -116,33 +133,29 @@ void CGrid::Segment(double x1, double y1, double x2, double y2) const
     double b[3];
     clTransCoord(&m_placement.m[0][0], from, a);
     clTransCoord(&m_placement.m[0][0], to, b);
-    glBegin(GL_LINES);
     glVertex3dv(a);
     glVertex3dv(b);
-    glEnd();
 }
 
+// The lines cross in one plane, where the one drawn first keeps the pixel: they are drawn in a fixed order, lines
+// of one width next to each other between one glBegin and glEnd.
 void CGrid::DrawLines(const CDisplayAttributes* displayList, CGLViewport* view)
 {
     const Span xSpan = LineSpan(m_nCountX, m_dSpacingX);
     const Span ySpan = LineSpan(m_nCountY, m_dSpacingY);
     ApplyGridAttribute(displayList, view, DA_LATTICE_GRID);
-    for (int sign : {1, -1})
-        for (int i = 1; i <= m_nCountX / 2; ++i) {
-            glLineWidth(LineWidth(i));
-            Segment(sign * i * m_dSpacingX, ySpan.from, sign * i * m_dSpacingX, ySpan.to);
-        }
+    DrawLattice(m_nCountX / 2, [&](int i) { Segment(i * m_dSpacingX, ySpan.from, i * m_dSpacingX, ySpan.to); });
     ApplyGridAttribute(displayList, view, DA_FRAME);
+    glBegin(GL_LINES);
     Segment(0.0, ySpan.from, 0.0, ySpan.to);
+    glEnd();
 
     ApplyGridAttribute(displayList, view, DA_LATTICE_GRID);
-    for (int sign : {1, -1})
-        for (int j = 1; j <= m_nCountY / 2; ++j) {
-            glLineWidth(LineWidth(j));
-            Segment(xSpan.from, sign * j * m_dSpacingY, xSpan.to, sign * j * m_dSpacingY);
-        }
+    DrawLattice(m_nCountY / 2, [&](int j) { Segment(xSpan.from, j * m_dSpacingY, xSpan.to, j * m_dSpacingY); });
     ApplyGridAttribute(displayList, view, DA_FRAME);
+    glBegin(GL_LINES);
     Segment(xSpan.from, 0.0, xSpan.to, 0.0);
+    glEnd();
 }
 
 void CGrid::DrawPoints(const CDisplayAttributes* displayList, CGLViewport* view)

@@ -84,20 +84,19 @@ void CFrame::DrawPickFiltered(CDisplayTables* displayList, CGLViewport* view, CP
 
 int CFrame::DrawFrame(CDisplayTables* displayList, CGLViewport* view, int flags)
 {
-    if (!visible || view->m_bLineImage || view->m_bImage)
+    // The site's axes and the other frames' are switched apart; a frame whose axes are off asks nothing of the view.
+    if (!visible || view->m_bLineImage || view->m_bImage || !view->m_displaySwitches[number == 1 ? 0 : 1])
         return 0;
     CCoord towardsViewer;
     view->VectorToWorkPlane(towardsViewer);
     glNormal3d(-towardsViewer.x, -towardsViewer.y, -towardsViewer.z);
     int drawn = 0;
     if (number == 1) {
-        if (view->m_displaySwitches[0]) {
-            glPushAttrib(GL_LIGHTING_BIT);
-            DrawAxes(displayList, view, flags, 3);
-            glPopAttrib();
-            drawn = 1;
-        }
-    } else if (view->m_displaySwitches[1]) {
+        glPushAttrib(GL_LIGHTING_BIT);
+        DrawAxes(displayList, view, flags, 3);
+        glPopAttrib();
+        drawn = 1;
+    } else {
         const CElement* body = displayList->FindElement(ELEM_BODY, bodyNumber, 0);
         if (!body || body->visible) {
             LightingOff lighting;

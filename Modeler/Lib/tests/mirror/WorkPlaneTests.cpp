@@ -112,6 +112,42 @@ TEST_F(WorkPlaneTest, EveryFifthLineFromTheCentreIsTwiceAsWide)
     EXPECT_TRUE(blueAt(100) || blueAt(99)) << "the centre line takes the frame attribute";
 }
 
+TEST_F(WorkPlaneTest, WhereLinesCrossTheLineDrawnFirstKeepsThePixel)
+{
+    // Lines of one plane meet at equal depths: the lattice across X, the centre line X = 0, the lattice across Y,
+    // then the centre line Y = 0.
+    attributes.Attribute(DA_LATTICE_GRID).material.color = CColor(1.0f, 0.0f, 0.0f, 1.0f);
+    attributes.Attribute(DA_FRAME).material.color = CColor(0.0f, 0.0f, 1.0f, 1.0f);
+    CGrid grid;
+    grid.Draw(&attributes, &view);
+    std::vector<BYTE> image(std::size_t(view.GetImageSize()));
+    view.ReadImage(image.data());
+    // The colour of a pixel of the DIB (GL rows), 'r', 'b' or '-'.
+    const auto colour = [&](int column, int row) {
+        const BYTE* p = image.data() + std::size_t(row) * DibStride(kSize) + std::size_t(column) * 3;
+        return p[2] > 200 && p[1] < 50 && p[0] < 50 ? 'r' : p[0] > 200 && p[1] < 50 && p[2] < 50 ? 'b' : '-';
+    };
+    // The column a vertical line of that colour takes in a row away from crossings, and the row a horizontal one
+    // takes in such a column.
+    const auto columnOf = [&](char c, int from, int row) {
+        for (int column = from - 2; column <= from + 2; ++column)
+            if (colour(column, row) == c)
+                return column;
+        return -1;
+    };
+    const auto rowOf = [&](char c, int column, int from) {
+        for (int row = from - 2; row <= from + 2; ++row)
+            if (colour(column, row) == c)
+                return row;
+        return -1;
+    };
+    const int centreX = columnOf('b', 100, 105), latticeX = columnOf('r', 110, 105);
+    const int centreY = rowOf('b', 105, 100), latticeY = rowOf('r', 105, 110);
+    ASSERT_GE(std::min({centreX, latticeX, centreY, latticeY}), 0);
+    EXPECT_EQ(colour(centreX, latticeY), 'b') << "the centre line X = 0 over the lattice across Y";
+    EXPECT_EQ(colour(latticeX, centreY), 'r') << "the lattice across X over the centre line Y = 0";
+}
+
 TEST_F(WorkPlaneTest, EvenCountsBecomeOddAndChangeTheGrid)
 {
     const struct {
