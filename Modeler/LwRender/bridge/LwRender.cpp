@@ -250,6 +250,14 @@ void CLwRender::Execute()
     m_bSubImage = FALSE;
 }
 
+LtImage CLwRender::ExecuteToImage()
+{
+    ApplyControls();
+    const LtImage image = LiExecuteToImage(GetQualityCode(m_nDispMode));
+    m_bSubImage = FALSE;
+    return image;
+}
+
 void CLwRender::ExecuteOnImage(const RenderBufferImage& image, const RenderBufferImage* alpha)
 {
     ApplyControls();

@@ -69,6 +69,9 @@ public:
     void ApplyControls();
     // Renders at the quality of the display mode into the open output and closes it.
     void Execute();
+    // Renders at the quality of the display mode at the image size into a new kit image, for the caller to
+    // destroy, instead of an output: the bytes a file output receives. Null when the kit cannot render.
+    LtImage ExecuteToImage();
     // Copies the image (and the alpha image when given) into the render image buffer and closes the
     // output; no render.
     void ExecuteOnImage(const struct RenderBufferImage& image, const struct RenderBufferImage* alpha);

@@ -1,6 +1,7 @@
 #include "RenderPreviewRenderer.h"
 
 #include "FileAttributes.h"
+#include "KitPicture.h"
 #include "LwRender.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
@@ -139,10 +140,8 @@ void CRenderPreviewRenderer::BuildShapes()
     bridge.SetPrimitiveList();
 }
 
-BOOL CRenderPreviewRenderer::RenderScene(HWND window, const char* path, int outputWidth, int outputHeight)
+void CRenderPreviewRenderer::PrepareProperties()
 {
-    if (IsRenderOutputOpen() || !m_pBridge) return FALSE;
-    CLwRender& bridge = *m_pBridge;
     if (!currentMaterial) {
         currentMaterial = &materialA;
         materialA.owner = owner ? OwnerList(owner->GetMaterialList()) : nullptr;
@@ -163,18 +162,11 @@ BOOL CRenderPreviewRenderer::RenderScene(HWND window, const char* path, int outp
     TakeSize();
     SetUpCamera();
     SetUpFloorMaterial();
+}
 
-    if (outputWidth <= 0 || outputHeight <= 0) {
-        outputWidth = width;
-        outputHeight = height;
-    }
-    if (window) {
-        if (!bridge.BeginWindowDriver(window, outputWidth, outputHeight, nullptr)) return FALSE;
-        fileMode = FALSE;
-    } else {
-        if (!bridge.BeginDriver(kRenderOutputBmp, path, kFileWidth, kFileHeight)) return FALSE;
-        fileMode = TRUE;
-    }
+void CRenderPreviewRenderer::BuildScene()
+{
+    CLwRender& bridge = *m_pBridge;
     BuildShapes();
 
     std::vector<CRenderLightProperty*> lights;
@@ -192,9 +184,45 @@ BOOL CRenderPreviewRenderer::RenderScene(HWND window, const char* path, int outp
     currentEnvironment->CreateShader();
     bridge.SetEnvironment(currentEnvironment);
     bridge.SetCamera(camera);
+}
+
+BOOL CRenderPreviewRenderer::RenderScene(HWND window, const char* path, int outputWidth, int outputHeight)
+{
+    if (IsRenderOutputOpen() || !m_pBridge) return FALSE;
+    CLwRender& bridge = *m_pBridge;
+    PrepareProperties();
+
+    if (outputWidth <= 0 || outputHeight <= 0) {
+        outputWidth = width;
+        outputHeight = height;
+    }
+    if (window) {
+        if (!bridge.BeginWindowDriver(window, outputWidth, outputHeight, nullptr)) return FALSE;
+        fileMode = FALSE;
+    } else {
+        if (!bridge.BeginDriver(kRenderOutputBmp, path, kFileWidth, kFileHeight)) return FALSE;
+        fileMode = TRUE;
+    }
+    BuildScene();
     if (window && path && *path) bridge.BeginImageDriver(kRenderOutputBmp, path);
     sceneReady = TRUE;
     return TRUE;
+}
+
+BOOL CRenderPreviewRenderer::RenderPicture(CImageBitmap& picture)
+{
+    if (IsRenderOutputOpen() || !m_pBridge) return FALSE;
+    CLwRender& bridge = *m_pBridge;
+    PrepareProperties();
+    bridge.SetImageSize(kFileWidth, kFileHeight);
+    BuildScene();
+    bridge.SetDispMode(kRenderDispModeSaved);
+    const LtImage image = bridge.ExecuteToImage();
+    ReleaseScene();
+    if (!image) return FALSE;
+    picture = PictureOfKitImage(*image);
+    LiImageDestroy(image);
+    return !picture.IsEmpty();
 }
 
 void CRenderPreviewRenderer::Execute()
@@ -207,6 +235,14 @@ void CRenderPreviewRenderer::Execute()
 void CRenderPreviewRenderer::Finish()
 {
     if (!sceneReady || !m_pBridge) return;
+    ReleaseScene();
+    if (!fileMode) m_pBridge->EndImageDriver();
+    m_pBridge->EndDriver();
+    sceneReady = FALSE;
+}
+
+void CRenderPreviewRenderer::ReleaseScene()
+{
     CLwRender& bridge = *m_pBridge;
     bridge.ReleaseLights();
     bridge.ReleasePrimitives();
@@ -215,9 +251,6 @@ void CRenderPreviewRenderer::Finish()
         if (CRenderEnvironment_Background* background = currentEnvironment->GetBackground()) background->DestroyShader();
         if (CRenderEnvironment_Foreground* foreground = currentEnvironment->GetForeground()) foreground->DestroyShader();
     }
-    if (!fileMode) bridge.EndImageDriver();
-    bridge.EndDriver();
-    sceneReady = FALSE;
 }
 
 void CRenderPreviewRenderer::ShowStoredImage(const RECT& rectangle)

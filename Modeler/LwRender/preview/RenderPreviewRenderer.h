@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class CImageBitmap;
 class CLwRender;
 class CRenderEnvironmentList;
 class CRenderMaterialPropertyList;
@@ -47,6 +48,10 @@ public:
     BOOL RenderScene(HWND window, const char* path, int width, int height);
     // Renders at display mode 96 into the open output.
     void Execute();
+    // Builds the scene and renders it at display mode 96 into the picture, at the size of a file output,
+    // without opening an output: the pixels the BMP file of RenderScene without a window holds. The scene is
+    // released after. FALSE when an output is open or the scene cannot be rendered.
+    BOOL RenderPicture(CImageBitmap& picture);
     // Releases the scene and closes the outputs.
     void Finish();
     // The stored picture centred in the rectangle of the window driver's window.
@@ -77,6 +82,13 @@ public:
     BOOL fileMode = FALSE;
 
 private:
+    // The defaults of what the owner left unset (material, lights, environment), the sample size, the camera
+    // and the floor.
+    void PrepareProperties();
+    // The shapes, lights, environment and camera handed to the bridge.
+    void BuildScene();
+    // Releases the bridge's scene and the environment's shaders.
+    void ReleaseScene();
     // The sample size s from the current material.
     void TakeSize();
     void SetUpCamera();

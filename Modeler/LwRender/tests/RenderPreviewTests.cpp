@@ -1,7 +1,8 @@
-// Material previews: the shapes by material, renders into the window and into files, the out-of-date
-// state and picture files copied in.
+// Material previews: the shapes by material, renders into the window, into files and into memory, the
+// out-of-date state and picture files copied in.
 #include "BridgeFixture.h"
 
+#include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "LwRender.h"
 #include "RenderEnvironmentList.h"
@@ -134,6 +135,45 @@ TEST_F(RenderPreview, AFileRenderIsAHundredPixelsSquareInTheMaterialsColour)
     EXPECT_GT(middle[0], 3 * middle[1]) << int(middle[0]) << " " << int(middle[1]);
     EXPECT_GT(middle[0], 60);
     EXPECT_FALSE(IsRenderOutputOpen());
+}
+
+TEST_F(RenderPreview, APictureRenderHoldsThePixelsOfTheFileRenderWithoutAFile)
+{
+    const struct {
+        const char* what;
+        float red, green, blue;
+        int mapping;   // -1: none
+        float previewSize;
+    } cases[] = {
+        {"plain red cone", 1.0f, 0.0f, 0.0f, -1, 1.0f},
+        {"grey-green cone of another size", 0.45f, 0.6f, 0.35f, -1, 3.0f},
+        {"cylindrical sample", 0.2f, 0.3f, 0.9f, CRenderMaterialPropertyTextureSpace::kCylindrical, 1.0f},
+    };
+    const std::string path = Path("file.bmp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Colour(c.red, c.green, c.blue);
+        material.previewShape = 0;
+        material.previewSize = c.previewSize;
+        if (c.mapping >= 0) Mapping(c.mapping);
+        preview.renderer.currentMaterial = &material;
+        ASSERT_EQ(preview.RenderToFile(path.c_str()), 1);
+        CImageBitmap file;
+        ASSERT_TRUE(file.LoadBitmapFile(path.c_str(), 0, 0));
+        std::filesystem::remove(path);
+        CImageBitmap picture;
+        ASSERT_TRUE(preview.renderer.RenderPicture(picture));
+        EXPECT_EQ(picture.GetWidth(), 100);
+        EXPECT_EQ(picture.GetHeight(), 100);
+        EXPECT_EQ(picture.DibBits(), file.DibBits());
+        EXPECT_FALSE(std::filesystem::exists(path)) << "no file is written";
+        EXPECT_FALSE(IsRenderOutputOpen());
+    }
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, window.GetSafeHwnd(), 4, 4, nullptr, FALSE, nullptr), 1);
+    CImageBitmap refused;
+    EXPECT_FALSE(preview.renderer.RenderPicture(refused)) << "while another output is open";
+    CloseRenderOutput();
+    EXPECT_TRUE(refused.IsEmpty());
 }
 
 TEST_F(RenderPreview, AClickRendersIntoTheWindowAndItsImageFile)

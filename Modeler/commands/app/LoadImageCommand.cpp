@@ -7,6 +7,7 @@
 #include "FileKinds.h"
 #include "FilePreviewImageDialog.h"
 #include "Helper.h"
+#include "KitPicture.h"
 #include "LwRender.h"
 #include "ModelerApp.h"
 #include "Registry.h"
@@ -39,27 +40,6 @@ DWORD FilterIndexOf(const CString& lastExt)
     for (DWORD i = 0; i < std::size(kFilters); ++i)
         if (strcasecmp(lastExt.c_str(), kFilters[i].extension) == 0) return i + 1;
     return 1;
-}
-
-// The kit's picture (rows from the top, red, green, blue) as a bottom-up 24-bit DIB; empty when the
-// record holds no rows.
-CImageBitmap PictureOfKitImage(const LtImageRec& image)
-{
-    CImageBitmap picture;
-    if (image.width <= 0 || image.height <= 0 || !image.pixels || image.rowStride < 3 * image.width) return picture;
-    const int stride = DibStride(image.width);
-    std::vector<BYTE> bits(std::size_t(stride) * image.height, 0);
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* from = image.pixels + std::size_t(image.rowStride) * y;
-        BYTE* to = bits.data() + std::size_t(stride) * (image.height - 1 - y);
-        for (int x = 0; x < image.width; ++x) {
-            to[3 * x] = from[3 * x + 2];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x];
-        }
-    }
-    picture.SetDib(image.width, image.height, std::move(bits));
-    return picture;
 }
 
 // A new picture window of the colour perspective showing the picture; FALSE when none can be made.

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -218,10 +221,18 @@ int CImageList::AddDib(int width, int height, const BYTE* rows)
     QImage image(width, height, QImage::Format_ARGB32);
     if (image.isNull()) return -1;
     const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+    // Blue, green, red in memory are an opaque ARGB32 pixel's first three bytes: each pixel is read as a word
+    // and made opaque; the last of a row on its own, as no byte may follow it.
+    static_assert(std::endian::native == std::endian::little);
     for (int y = 0; y < height; ++y) {
         const BYTE* in = rows + std::size_t(height - 1 - y) * stride;
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3) to[x] = qRgb(in[2], in[1], in[0]);
+        for (int x = 0; x + 1 < width; ++x, in += 3) {
+            std::uint32_t word;
+            std::memcpy(&word, in, sizeof word);
+            to[x] = word | 0xFF000000u;
+        }
+        to[width - 1] = qRgb(in[2], in[1], in[0]);
     }
     m_list->images.push_back(std::move(image));
     m_list->sources.push_back(AfxImageSource{nullptr, 0});

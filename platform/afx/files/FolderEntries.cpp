@@ -23,7 +23,7 @@ fs::path PathOf(const char* path) { return fs::path(std::string(ToSlashPath(path
 
 }  // namespace
 
-std::vector<FolderEntry> ListFolder(const char* folder)
+std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool(const CString& name)>& wanted)
 {
     std::vector<FolderEntry> entries;
     std::error_code error;
@@ -32,10 +32,11 @@ std::vector<FolderEntry> ListFolder(const char* folder)
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error) break;
         const fs::directory_entry& entry = *it;
-        const std::string full = entry.path().string();
-        if (IsHiddenPath(full.c_str())) continue;
         FolderEntry item;
         item.name = entry.path().filename().string();
+        if (wanted && !wanted(item.name)) continue;
+        const std::string full = entry.path().string();
+        if (IsHiddenPath(full.c_str())) continue;
         item.link = entry.is_symlink(error);
         item.folder = !item.link && entry.is_directory(error);
         entries.push_back(item);

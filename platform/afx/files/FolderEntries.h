@@ -7,6 +7,7 @@
 #include "AfxString.h"
 #include "AfxTypes.h"
 
+#include <functional>
 #include <vector>
 
 struct FolderEntry {
@@ -19,8 +20,9 @@ struct FolderEntry {
 CString ToSlashPath(const char* path);
 
 // The entries of the folder (neither "." nor ".."), hidden ones left out, ordered by name with ASCII
-// letters compared without case (an exact comparison breaks ties); empty when it cannot be read.
-std::vector<FolderEntry> ListFolder(const char* folder);
+// letters compared without case (an exact comparison breaks ties); empty when it cannot be read. With wanted,
+// only the entries whose names it takes, the others never looked at.
+std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool(const CString& name)>& wanted = {});
 
 // Whether something (a link too, even a dangling one) lies at the path.
 BOOL PathExists(const char* path);

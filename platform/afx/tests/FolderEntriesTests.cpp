@@ -1,5 +1,5 @@
 // Folder work on Linux: entries in name order without regard to case, links told apart, hidden entries left
-// out, both separators, and moves across file systems.
+// out, the names wanted alone, both separators, and moves across file systems.
 #include "FileAttributes.h"
 #include "FolderEntries.h"
 
@@ -46,6 +46,14 @@ TEST_F(FolderEntriesTest, EntriesComeInNameOrderWithoutCase)
     if (hiddenKept) expected.insert(expected.begin() + 4, "hidden.wjf");
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(ListFolder((m_folder / "missing").c_str()).empty());
+
+    // Only the names wanted, in the same order, hidden ones still left out.
+    names.clear();
+    const auto wanted = [](const CString& name) { return name.Right(4).CompareNoCase(".wjf") == 0; };
+    for (const FolderEntry& entry : ListFolder(m_folder.c_str(), wanted)) names.push_back(entry.name);
+    expected = {"A.WJF", "b.wjf"};
+    if (hiddenKept) expected.push_back("hidden.wjf");
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(FolderEntriesTest, ALinkCountsAsAnEntryWhileOnlyWhatItLeadsToCountsBehindIt)

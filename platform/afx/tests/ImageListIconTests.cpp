@@ -1,5 +1,5 @@
 // Image lists as icons on screen: a bitmap resource's picture at twice the size joins its image, and
-// a theme icon name the desktop theme lacks leaves the resource's own pictures.
+// a theme icon name the desktop theme lacks leaves the resource's own pictures; images added from DIB rows.
 #include "Gdi.h"
 #include "ImageList.h"
 #include "ImageListImages.h"
@@ -102,3 +102,26 @@ TEST(ImageListIcons, EveryImageOfAStripShowsItsOwnPartOfTheDouble)
 }
 
 }  // namespace
+
+TEST(ImageListIcons, DibRowsGiveTheOpaquePixelsTheirColoursTopRowFirst)
+{
+    // Widths whose rows need padding and one whose rows fill whole words; every byte a value of its own.
+    for (const int width : {1, 3, 4, 5}) {
+        SCOPED_TRACE(width);
+        const int height = 3;
+        const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
+        std::vector<unsigned char> rows(stride * height, 0xEE);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width * 3; ++x) rows[std::size_t(y) * stride + std::size_t(x)] = static_cast<unsigned char>(y * 40 + x + 1);
+        CImageList list;
+        ASSERT_TRUE(list.Create(width, height, ILC_COLOR24, 0, 1));
+        ASSERT_EQ(list.AddDib(width, height, rows.data()), 0);
+        const QImage image = AfxImageOfList(list.GetSafeHandle(), 0);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const unsigned char* bgr = &rows[std::size_t(height - 1 - y) * stride + std::size_t(x) * 3];
+                EXPECT_EQ(image.pixel(x, y), qRgb(bgr[2], bgr[1], bgr[0])) << x << ", " << y;
+            }
+        EXPECT_EQ(list.AddDib(width + 1, height, rows.data()), -1) << "rows of another size";
+    }
+}

@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "ImageFiles.h"
 #include "images/PictureFiles.h"
+#include "output/Execution.h"
 #include "output/FileOutput.h"
 
 #include <fcntl.h>
@@ -108,6 +109,27 @@ int LiFileClose(LtFile file)
     const bool written = EncodeFilePicture(*closed, bytes) &&
                          AfxWriteFileReplacing(closed->path.c_str(), bytes.data(), bytes.size());
     return call.Return(written ? 0 : 1);
+}
+
+LtImage LiExecuteToImage(int32_t style)
+{
+    Call call("LiExecuteToImage", uint32_t(style));
+    if (call.Fails())
+        return call.Return(LtImage(nullptr));
+    try {
+        FileObject picture;
+        if (!ExecuteToPicture(TheKit(), style, picture))
+            return call.Return(LtImage(nullptr));
+        DecodedImage decoded;
+        decoded.width = picture.width;
+        decoded.height = picture.height;
+        decoded.channels = 4;
+        decoded.pixels = std::move(picture.rgba);
+        return call.Return(AdoptImage(decoded));
+    } catch (const std::bad_alloc&) {
+        TheKit().log.Trace("out of memory for the image of a render");
+        return call.Return(LtImage(nullptr));
+    }
 }
 
 LtImage LiImageRead(const char* path)

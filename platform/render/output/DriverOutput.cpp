@@ -27,6 +27,11 @@ DriverOutput::DriverOutput(Kit& kit, int width, int height, bool files) : m_kit(
     }
 }
 
+DriverOutput::DriverOutput(Kit& kit, int width, int height, FileObject& picture)
+    : m_kit(kit), m_width(width), m_height(height), m_files {&picture}
+{
+}
+
 template <class Callback, class... Args>
 int DriverOutput::Call(int32_t id, Args... args) const
 {

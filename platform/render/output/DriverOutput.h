@@ -15,6 +15,8 @@ class DriverOutput : public RowSink {
 public:
     // The output is width x height pixels; without files only the window driver receives it.
     DriverOutput(Kit& kit, int width, int height, bool files = true);
+    // Only the picture receives it, as the open file of a file driver does.
+    DriverOutput(Kit& kit, int width, int height, FileObject& picture);
 
     // Whether any driver receives the rows.
     bool HasReceivers() const { return m_window || !m_files.empty(); }

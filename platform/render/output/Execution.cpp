@@ -56,31 +56,57 @@ FrameResult RenderFrame(Kit& kit, const Style& style, const Camera& camera, cons
     }
 }
 
-int Execute(Kit& kit, int32_t styleCode)
+namespace {
+
+// What an execution renders: the style, the current view's camera and the rectangle of its sub-image (the
+// whole picture without one). False when there is nothing to render.
+bool PrepareExecution(Kit& kit, int32_t styleCode, const Style*& style, Camera& camera, PixelRect& rect)
 {
-    const Style* style = FindStyle(styleCode);
+    style = FindStyle(styleCode);
     ViewObject* view = kit.views.Find(kit.currentView);
     if (!view)
-        return 1;
+        return false;
     // The sub-image holds for this execution only.
     const bool subImage = view->hasSubImage;
     view->hasSubImage = false;
-    Camera camera;
     if (!kit.coreStarted || !style || !Camera::FromView(*view, camera))
-        return 1;
-    PixelRect rect {0, 0, camera.width - 1, camera.height - 1};
+        return false;
+    rect = PixelRect {0, 0, camera.width - 1, camera.height - 1};
     if (subImage) {
         rect.left = std::max(std::min(view->left, view->right), 0);
         rect.right = std::min(std::max(view->left, view->right), camera.width - 1);
         rect.top = std::max(std::min(view->top, view->bottom), 0);
         rect.bottom = std::min(std::max(view->top, view->bottom), camera.height - 1);
         if (rect.Width() < 1 || rect.Height() < 1)
-            return 1;
+            return false;
     }
+    return true;
+}
+
+}  // namespace
+
+int Execute(Kit& kit, int32_t styleCode)
+{
+    const Style* style = nullptr;
+    Camera camera;
+    PixelRect rect;
+    if (!PrepareExecution(kit, styleCode, style, camera, rect))
+        return 1;
     DriverOutput output(kit, camera.width, camera.height);
     if (!output.HasReceivers())
         return 1;
     return RenderFrame(kit, *style, camera, rect, output) == FrameResult::Failed ? 1 : 0;
+}
+
+bool ExecuteToPicture(Kit& kit, int32_t styleCode, FileObject& picture)
+{
+    const Style* style = nullptr;
+    Camera camera;
+    PixelRect rect;
+    if (!PrepareExecution(kit, styleCode, style, camera, rect))
+        return false;
+    DriverOutput output(kit, camera.width, camera.height, picture);
+    return RenderFrame(kit, *style, camera, rect, output) == FrameResult::Done;
 }
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 // Rendering the kit's current scene: one frame into a row sink, and LiExecute's run to the drivers.
 #pragma once
 
+#include "core/Objects.h"
 #include "output/RowSink.h"
 #include "scene/Camera.h"
 #include "trace/Styles.h"
@@ -19,5 +20,8 @@ FrameResult RenderFrame(Kit& kit, const Style& style, const Camera& camera, cons
 
 // LiExecute. 0 when the picture was rendered or stopped by the interrupt poll.
 int Execute(Kit& kit, int32_t styleCode);
+// LiExecuteToImage: the picture a file driver would receive goes into picture alone. False when nothing was
+// rendered.
+bool ExecuteToPicture(Kit& kit, int32_t styleCode, FileObject& picture);
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 // How an execution reaches its drivers: the window driver's callbacks in order, stops by the interrupt
-// poll, sub-images, the drivers that receive, the window the driver paints, and executions refused.
+// poll, sub-images, the drivers that receive, the window the driver paints, and executions refused; an
+// execution into an image instead of the drivers.
 #include "KitFixture.h"
 
 #include "WindowPicture.h"
@@ -171,6 +172,58 @@ TEST_F(DeliveryTest, DriverSetUpsDecideWhichDriversReceive)
     EXPECT_EQ(LiFileClose(untouched), 0);
     EXPECT_EQ(std::filesystem::file_size(Path("empty.bmp")), 0u);
     EXPECT_NE(LiFileClose(untouched), 0) << "closed twice";
+}
+
+TEST_F(DeliveryTest, AnImageHoldsTheBytesOfTheFilePictureAndNoDriverReceivesIt)
+{
+    // A lit box before a grey background: shaded faces, whose rounding to bytes tells the conversions apart.
+    SetView(40, 30, {300, -1000, 400}, {0, 0, 0}, 2, 30);
+    ASSERT_EQ(LiBackgroundSet(PlainBackground(0.3f, 0.35f, 0.4f)), 0);
+    for (const LtPrimitive face : Box({-100, -100, -100}, {100, 100, 100}))
+        AddToScene(face, MakeMaterial(PlainColour(0.8f, 0.6f, 0.3f), Matte(0.2f, 0.7f)));
+    SetLights({AmbientLight(0.3f), DistantLight({500, -800, 900}, {0, 0, 0}, false)});
+    const struct {
+        const char* what;
+        int32_t style;
+        std::array<int, 4> subImage;   // left, top, right, bottom; all 0 for none
+    } cases[] = {
+        {"ray traced", LI_STYLE_PHOTO, {0, 0, 0, 0}},
+        {"rasterised", LI_STYLE_SMOOTH, {0, 0, 0, 0}},
+        {"sub-image", LI_STYLE_PHOTO, {10, 5, 29, 20}},
+    };
+    const auto setSubImage = [](const std::array<int, 4>& r) {
+        if (r[2] > 0) {
+            ASSERT_EQ(LiViewSetSubImage(nullptr, r[0], r[1], r[2], r[3]), 0);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setSubImage(c.subImage);
+        const Picture file = RenderToFile(c.style);
+        const Delivery& window = RenderToCallbacks(c.style);
+        const size_t windowRows = window.rowYs.size();
+        setSubImage(c.subImage);
+        const LtImage image = LiExecuteToImage(c.style);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(window.rowYs.size(), windowRows) << "the window driver received nothing";
+        EXPECT_EQ(image->width, 40);
+        EXPECT_EQ(image->height, 30);
+        EXPECT_EQ(image->rowStride, 120);
+        EXPECT_EQ(std::vector<uint8_t>(image->pixels, image->pixels + 40 * 30 * 3), file.rgb);
+        LiImageDestroy(image);
+    }
+
+    // Without a driver set, it renders all the same; what LiExecute refuses for itself it refuses too.
+    Restart();
+    SetView(7, 3, {0, -1000, 0}, {0, 0, 0}, 2, 30);
+    ASSERT_EQ(LiBackgroundSet(PlainBackground(1, 0, 0)), 0);
+    const LtImage red = LiExecuteToImage(LI_STYLE_PHOTO);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ((std::array<int, 3> {red->pixels[0], red->pixels[1], red->pixels[2]}), (std::array<int, 3> {255, 0, 0}));
+    LiImageDestroy(red);
+    EXPECT_EQ(LiExecuteToImage(0x123456), nullptr) << "an unknown style";
+    SetView(7, 3, {0, 0, 0}, {0, 0, 0}, 2, 30);
+    EXPECT_EQ(LiExecuteToImage(LI_STYLE_PHOTO), nullptr) << "the eye on the target";
 }
 
 TEST_F(DeliveryTest, WindowDriverPaintsThePictureIntoItsWindow)

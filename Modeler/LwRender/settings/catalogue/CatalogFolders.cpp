@@ -87,11 +87,14 @@ std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder)
 std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder)
 {
     std::vector<CatalogItem> items;
-    for (const FolderEntry& entry : ListFolder(groupFolder.c_str())) {
+    const auto isItemName = [](const CString& name) {
+        const int dot = name.ReverseFind('.');
+        return dot >= 0 && strcasecmp(name.Mid(dot).c_str(), ".mat") == 0;
+    };
+    for (const FolderEntry& entry : ListFolder(groupFolder.c_str(), isItemName)) {
         CString shown;
         const int dot = entry.name.ReverseFind('.');
-        if (entry.folder || entry.link || dot < 0 || strcasecmp(entry.name.Mid(dot).c_str(), ".mat") != 0) continue;
-        if (!ShownName(entry.name, shown)) continue;
+        if (entry.folder || entry.link || !ShownName(entry.name, shown)) continue;
         items.push_back({CatalogFileTitle(shown), WithSlash(groupFolder) + entry.name.Left(dot)});
     }
     return items;

@@ -64,7 +64,7 @@ END_MESSAGE_MAP()
 
 CMaterialThumbnails& CMaterialListDialog::Thumbnails()
 {
-    if (!m_pThumbnails) m_pThumbnails = std::make_unique<CMaterialThumbnails>(this, m_pOwner);
+    if (!m_pThumbnails) m_pThumbnails = std::make_unique<CMaterialThumbnails>(m_pOwner);
     return *m_pThumbnails;
 }
 

@@ -2,19 +2,15 @@
 
 #include "Controls.h"
 #include "Gdi.h"
-#include "Helper.h"
 #include "ImageFiles.h"
 #include "RenderMaterialPropertyColor.h"
-#include "RenderPreviewMaterialWnd.h"
+#include "RenderPreviewRenderer.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
 constexpr UINT kDefaultThumbnail = 12006;
-constexpr int kRenderSize = 100;
 
 }  // namespace
 
@@ -74,23 +70,17 @@ std::shared_ptr<CImageBitmap> CMaterialThumbnails::Of(const CRenderMaterialPrope
 
 CImageBitmap CMaterialThumbnails::Rendered(const CRenderMaterialProperty& material)
 {
-    CImageBitmap image;
-    CString path;
-    MakeTempPath(path, FormatString("BMP%d.bmp", int(::getpid())).c_str());
     CRenderMaterialProperty copy(material);
-    CRenderPreviewMaterialWnd preview;
-    preview.renderer.owner = m_pOwner;
-    preview.renderer.currentMaterial = &copy;
-    preview.noCaption = 1;
-    preview.Create(nullptr, "", WS_CHILD, RECT{0, 0, kRenderSize, kRenderSize}, m_pParent, 0);
+    CRenderPreviewRenderer renderer;
+    renderer.owner = m_pOwner;
+    renderer.currentMaterial = &copy;
+    renderer.CreateBridge(nullptr);
     ++m_nRenders;
     // The copy is rendered as it is: the owner's working copies have nothing to store into it.
-    preview.imagePath = path;
-    if (!preview.Render(1) || !image.LoadBitmapFile(path.c_str(), 0, 0)) image = DefaultMaterialThumbnail();
-    preview.DestroyWindow();
+    CImageBitmap image;
+    if (!renderer.RenderPicture(image)) image = DefaultMaterialThumbnail();
+    renderer.DestroyBridge();
     copy.DestroyShader();
-    std::error_code error;
-    std::filesystem::remove(std::string(path), error);
     return image;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 class CRenderPreviewOwner;
-class CWnd;
 
 // The default thumbnail.
 CImageBitmap DefaultMaterialThumbnail();
@@ -21,8 +20,8 @@ CImageBitmap CatalogueThumbnail(const CString& itemPath);
 
 class CMaterialThumbnails {
 public:
-    // Renders through hidden previews made as children of the parent, owned by the owner.
-    CMaterialThumbnails(CWnd* parent, CRenderPreviewOwner* owner) : m_pParent(parent), m_pOwner(owner) {}
+    // Renders through the preview's renderer for the owner, into memory.
+    explicit CMaterialThumbnails(CRenderPreviewOwner* owner) : m_pOwner(owner) {}
 
     // The material's thumbnail; null (no material) gives the default one.
     std::shared_ptr<CImageBitmap> Of(const CRenderMaterialProperty* material);
@@ -32,7 +31,6 @@ public:
 private:
     CImageBitmap Rendered(const CRenderMaterialProperty& material);
 
-    CWnd* m_pParent;
     CRenderPreviewOwner* m_pOwner;
     std::vector<std::pair<CRenderMaterialProperty, std::shared_ptr<CImageBitmap>>> m_made;
     std::shared_ptr<CImageBitmap> m_default;

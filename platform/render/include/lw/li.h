@@ -184,6 +184,10 @@ int LiControlSet(int32_t id, const LtValue* value);
  * outside 1 to 32768, an eye on the target, or a scene whose groups expand to more than 4194304 references
  * (each counted once in every chain of groups it sits in). */
 int LiExecute(int32_t style);
+/* Renders as LiExecute does, into a new image instead of the drivers: the view's size, 24-bit rows from the top
+ * holding the bytes a file driver writes, with their alpha; outside the sub-image black. Null where LiExecute
+ * would fail for want of anything but a driver. */
+LtImage LiExecuteToImage(int32_t style);
 
 /* --- Views -------------------------------------------------------------------------------------------- */
 
