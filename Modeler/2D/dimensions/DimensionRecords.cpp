@@ -184,7 +184,13 @@ void CDR2D_Dimension::SerializeArchive(CArchive& ar, CDR2D_Kernel* pKernel)
             std::unique_ptr<CDR2D_Entity> child = CreateEntityOfType(nType);
             child->SerializeArchive(ar, pKernel);
             int nRole = 0;
-            ar >> nRole;
+            try {
+                ar >> nRole;
+            } catch (...) {
+                // A member dimension read whole owns its children until it is adopted; they go with it.
+                if (nType == DR2D_TYPE_DIMENSION) static_cast<CDR2D_Group&>(*child).DeleteChildren();
+                throw;
+            }
             // A member dimension that comes back empty is left out.
             if (nType == DR2D_TYPE_DIMENSION && static_cast<CDR2D_Group&>(*child).GetChildren().empty()) continue;
             CDR2D_Entity* pChild = child.release();
