@@ -222,7 +222,7 @@ int CImageList::AddDib(int width, int height, const BYTE* rows)
     if (image.isNull()) return -1;
     const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
     // Blue, green, red in memory are an opaque ARGB32 pixel's first three bytes: each pixel is read as a word
-    // and made opaque; the last of a row on its own, as no byte may follow it.
+    // and made opaque; the last of a row on its own, as the last row's last pixel ends the buffer.
     static_assert(std::endian::native == std::endian::little);
     for (int y = 0; y < height; ++y) {
         const BYTE* in = rows + std::size_t(height - 1 - y) * stride;

@@ -51,7 +51,7 @@ void stripify(const std::vector<Triangle>& triangles, int pointCount, std::vecto
         for (int k = 0; k < 3; ++k)
             if (tri[k] == a && tri[(k + 1) % 3] == b)
                 return neighbour[3 * t + k];
-        return b >= 0 ? running(b, a) : -1;
+        return running(b, a);
     };
     std::vector<bool> used(triangles.size(), false);
 

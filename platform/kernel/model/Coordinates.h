@@ -9,7 +9,8 @@ namespace kit {
 
 const Frame& currentFrame(const Model& model);
 
-// The shape, held in model coordinates, placed in the coordinates of the current mode (itself in model coordinates).
+// The shape, held in model coordinates, placed in the coordinates of the current mode; the shape itself when the
+// current mode is model coordinates.
 TopoDS_Shape inOutputCoordinates(const TopoDS_Shape& shape);
 
 }  // namespace kit

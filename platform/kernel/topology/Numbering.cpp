@@ -549,11 +549,13 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
 {
     Body& body = editBodyRecords(model, bodyNumber);
     Scope scope = scopeOf(body, shells);
-    Enumeration en = enumerate(shells, scope.renumbered);
-    if (!scope.whole && !touchesOnlyRetired(body, scope, en)) {
+    std::optional<Enumeration> walk(enumerate(shells, scope.renumbered));
+    if (!scope.whole && !touchesOnlyRetired(body, scope, *walk)) {
         scope = wholeScope(body, shells.size());
-        en = enumerate(shells, scope.renumbered);
+        // Made anew in place: assigning would fill the first walk's maps, whose allocator lives on.
+        walk.emplace(enumerate(shells, scope.renumbered));
     }
+    Enumeration& en = *walk;
     const Body& before = body;
 
     // What the old tables say, taken before anything changes.

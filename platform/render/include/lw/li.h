@@ -186,7 +186,8 @@ int LiControlSet(int32_t id, const LtValue* value);
 int LiExecute(int32_t style);
 /* Renders as LiExecute does, into a new image instead of the drivers: the view's size, 24-bit rows from the top
  * holding the bytes a file driver writes, with their alpha; outside the sub-image black. Null where LiExecute
- * would fail for want of anything but a driver. */
+ * would fail for want of anything but a driver, and for a render the poll stopped (with no window the poll
+ * never stops one). */
 LtImage LiExecuteToImage(int32_t style);
 
 /* --- Views -------------------------------------------------------------------------------------------- */
