@@ -71,10 +71,7 @@ CPickArgument* CCatalogPlacementCommand::GetArgument(int index)
 
 int CCatalogPlacementCommand::OnCommand()
 {
-    if (m_pView) {
-        m_nSavedSwitch = m_pView->GetDisplaySwitch(kGuideSwitch);
-        m_pView->SetDisplaySwitch(kGuideSwitch, 1);
-    }
+    ShowGuideSwitch(kGuideSwitch);
     ShowTreeGuides(true);
     if (m_pView) m_pView->Invalidate();
     if (CModelerApp* app = GetModelerApp()) app->SetPickMode(7, 1);
@@ -143,10 +140,8 @@ void CCatalogPlacementCommand::OnHolderClosed()
 void CCatalogPlacementCommand::OnCancel()
 {
     ShowTreeGuides(false);
-    if (m_pView) {
-        m_pView->SetDisplaySwitch(kGuideSwitch, m_nSavedSwitch);
-        m_pView->Invalidate();
-    }
+    RestoreGuideSwitch();
+    if (m_pView) m_pView->Invalidate();
     CStoneCommand::OnCancel();
 }
 

@@ -39,5 +39,4 @@ protected:
 
     CPickArgument m_arg;
     CRenderTreeProperty m_template;
-    int m_nSavedSwitch = 0;
 };

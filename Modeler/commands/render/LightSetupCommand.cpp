@@ -105,11 +105,7 @@ CLightSetupCommand::BrowserEnd CLightSetupCommand::RunBrowser(CRenderLightSet& c
 
 void CLightSetupCommand::OpenHolder()
 {
-    if (m_pView) {
-        if (!m_bGuideSwitchSaved) m_nSavedGuideSwitch = m_pView->GetDisplaySwitch(kLightGuideSwitch);
-        m_bGuideSwitchSaved = 1;
-        m_pView->SetDisplaySwitch(kLightGuideSwitch, 1);
-    }
+    ShowGuideSwitch(kLightGuideSwitch);
     if (CDisplayList* list = GetDisplayList())
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) {
@@ -146,8 +142,7 @@ void CLightSetupCommand::HideLightGuides()
     if (CDisplayList* list = GetDisplayList())
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
-    if (m_pView && m_bGuideSwitchSaved) m_pView->SetDisplaySwitch(kLightGuideSwitch, m_nSavedGuideSwitch);
-    m_bGuideSwitchSaved = 0;
+    RestoreGuideSwitch();
     if (m_pView) m_pView->Invalidate();
 }
 

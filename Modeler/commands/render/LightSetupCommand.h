@@ -88,8 +88,6 @@ protected:
     void HoverHandle(int id, int group);
 
     int m_bDragPosition = 0;   // the position handle is dragged, else the target handle
-    int m_nSavedGuideSwitch = 0;
-    int m_bGuideSwitchSaved = 0;
     int m_nHoveredId = -1;   // the light under the pointer (the cursor the handle's), -1 for none
     int m_nHoveredGroup = 0;   // its lit handle, 0 while it is dragged
     CRenderLightHolder* m_pLightHolder = nullptr;

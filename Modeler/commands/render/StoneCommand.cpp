@@ -110,6 +110,22 @@ constexpr int kArrowCursor = 1;
 
 }  // namespace
 
+void CStoneCommand::ShowGuideSwitch(int number)
+{
+    if (!m_pView) return;
+    if (m_nGuideSwitch < 0) {
+        m_nGuideSwitch = number;
+        m_nSavedGuideSwitch = m_pView->GetDisplaySwitch(number);
+    }
+    m_pView->SetDisplaySwitch(number, 1);
+}
+
+void CStoneCommand::RestoreGuideSwitch()
+{
+    if (m_pView && m_nGuideSwitch >= 0) m_pView->SetDisplaySwitch(m_nGuideSwitch, m_nSavedGuideSwitch);
+    m_nGuideSwitch = -1;
+}
+
 void CStoneCommand::ShowDragCursor(bool overDraggable)
 {
     // Over something that drags, at every move: the view sets its own cursor before each.

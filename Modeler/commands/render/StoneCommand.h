@@ -82,6 +82,11 @@ protected:
     // or its guide hidden (no tree lit then, the cursor the arrow).
     void ShowTreeGuides(bool show);
 
+    // The view's display switch of the command's guides turned on while the command runs, the value found kept
+    // (only the first call takes it); the kept value put back.
+    void ShowGuideSwitch(int number);
+    void RestoreGuideSwitch();
+
     // The cursor of the free pointer: the drag cursor while it is over something the left button drags,
     // the arrow once it leaves.
     void ShowDragCursor(bool overDraggable);
@@ -102,5 +107,7 @@ protected:
 
 private:
     int m_bDragCursor = 0;
+    int m_nGuideSwitch = -1;      // the switch ShowGuideSwitch turned on, -1 when none
+    int m_nSavedGuideSwitch = 0;  // its value before
     int m_nLitTree = -1;
 };

@@ -29,13 +29,10 @@ CTreePlacementCommand::~CTreePlacementCommand()
 
 int CTreePlacementCommand::OnCommand()
 {
-    if (m_pView) {
-        m_nSavedSwitch = m_pView->GetDisplaySwitch(kGuideSwitch);
-        m_pView->SetDisplaySwitch(kGuideSwitch, 1);
-    }
+    ShowGuideSwitch(kGuideSwitch);
     if (!m_pDoc || m_pDoc->GetSceneLists().trees.empty()) {
         AfxMessageBox("樹木が登録されていません。", MB_OK);
-        if (m_pView) m_pView->SetDisplaySwitch(kGuideSwitch, m_nSavedSwitch);
+        RestoreGuideSwitch();
         CCommandManager::EndCommand();
         return 0;
     }
@@ -76,10 +73,8 @@ int CTreePlacementCommand::ToggleParamSheet()
 void CTreePlacementCommand::OnCancel()
 {
     ShowTreeGuides(false);
-    if (m_pView) {
-        m_pView->SetDisplaySwitch(kGuideSwitch, m_nSavedSwitch);
-        m_pView->Invalidate();
-    }
+    RestoreGuideSwitch();
+    if (m_pView) m_pView->Invalidate();
     if (m_pTreeHolder) {
         CRenderTreeHolder* holder = m_pTreeHolder;
         m_pTreeHolder = nullptr;

@@ -54,5 +54,4 @@ protected:
     CRenderTreeProperty m_workCopy;
     CRenderTreeCatalogEntry m_previewEntry;
     CRenderTreeHolder* m_pTreeHolder = nullptr;
-    int m_nSavedSwitch = 0;
 };
