@@ -83,6 +83,7 @@ void RebuildArea(QMainWindow* window, AfxDockSite& site, int index)
         if (!first) window->addToolBarBreak(area);
         first = false;
         for (const QPointer<QToolBar>& toolBar : row) {
+            if (!toolBar) continue;  // a bar destroyed since it was docked
             toolBar->setOrientation(IsHorizontal(index) ? Qt::Horizontal : Qt::Vertical);
             window->addToolBar(area, toolBar);
         }
