@@ -72,9 +72,12 @@ struct ProgressReport::Indicator : Message_ProgressIndicator {
     }
 };
 
-ProgressReport::ProgressReport() : indicator_(new Indicator)
+ProgressReport::ProgressReport()
 {
     ProgressCallbacks& p = progress();
+    // Without a step callback nothing reads the position, and the algorithm runs without an indicator to update.
+    if (p.step)
+        indicator_ = new Indicator;
     if (p.start) {
         p.start(100, 0);
         p.open = true;
@@ -88,7 +91,7 @@ ProgressReport::~ProgressReport()
 
 Message_ProgressRange ProgressReport::range()
 {
-    return indicator_->Start();
+    return indicator_.IsNull() ? Message_ProgressRange() : indicator_->Start();
 }
 
 void routeOpenCascadeMessages()

@@ -7,7 +7,8 @@
 namespace kit {
 
 // Calls the start callback (total 100) on construction and the end callback on destruction; range() goes to the
-// Open CASCADE algorithm, whose progress reaches the step callback as 0 ... 100.
+// Open CASCADE algorithm, whose progress reaches the step callback as 0 ... 100 (an empty range when no step
+// callback is installed).
 class ProgressReport {
 public:
     ProgressReport();
