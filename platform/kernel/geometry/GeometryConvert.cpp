@@ -826,29 +826,62 @@ bool surfaceToRecord(Handle(Geom_Surface) surface, double u0, double u1, double 
     return bsplineSurfaceToRecord(converted, out);
 }
 
-// The wire's edges in the order BRepTools_WireExplorer runs them on the face. A closed chain whose edges the wire
-// already holds head to tail, each leaving a vertex of its own, is run in that order from its first edge, which
-// the explorer finds without its vertex map; any other wire is left to the explorer.
+// The run from the first edge of a wire whose edges each leave a vertex of their own (starts) along each end's
+// leaving edge back to the first; empty when some end leaves no edge or two edges end at one vertex. Chained: the
+// edges already follow each other.
+std::vector<TopoDS_Edge> runOfClosedWire(const std::vector<TopoDS_Edge>& edges,
+                                         const std::vector<TopoDS_Vertex>& starts,
+                                         const std::vector<TopoDS_Vertex>& ends, bool chained)
+{
+    if (edges.empty())
+        return {};
+    if (chained)
+        return ends.back().IsSame(starts.front()) ? edges : std::vector<TopoDS_Edge>{};
+    std::vector<size_t> next(edges.size());
+    std::vector<bool> entered(edges.size(), false);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const auto found = std::find_if(starts.begin(), starts.end(),
+                                        [&](const TopoDS_Vertex& v) { return v.IsSame(ends[i]); });
+        if (found == starts.end() || entered[found - starts.begin()])
+            return {};
+        next[i] = static_cast<size_t>(found - starts.begin());
+        entered[next[i]] = true;
+    }
+    std::vector<TopoDS_Edge> run;
+    size_t i = 0;
+    do {
+        run.push_back(edges[i]);
+        i = next[i];
+    } while (i != 0);
+    return run;
+}
+
+// The wire's edges in the order BRepTools_WireExplorer runs them on the face. On a closed wire whose edges each
+// leave a vertex of their own and end at one of their own, the explorer starts at the first edge and follows each
+// vertex's one leaving edge until it is back: that run is taken here without its vertex map, in the wire's own
+// order when its edges already chain head to tail. Any other wire is left to the explorer.
 std::vector<TopoDS_Edge> edgesInRunningOrder(const TopoDS_Wire& wire, const TopoDS_Face& face)
 {
     std::vector<TopoDS_Edge> edges;
-    std::vector<TopoDS_Vertex> starts;
-    bool chain = true;
-    TopoDS_Vertex end;
-    for (TopoDS_Iterator it(wire); it.More() && chain; it.Next()) {
+    std::vector<TopoDS_Vertex> starts, ends;
+    bool plain = true;
+    bool chained = true;
+    for (TopoDS_Iterator it(wire); it.More() && plain; it.Next()) {
         const TopoDS_Edge& edge = TopoDS::Edge(it.Value());
         TopoDS_Vertex first, last;
         TopExp::Vertices(edge, first, last, Standard_True);
-        chain = (edge.Orientation() == TopAbs_FORWARD || edge.Orientation() == TopAbs_REVERSED) &&
-                !first.IsNull() && !last.IsNull() && (edges.empty() || first.IsSame(end)) &&
+        plain = (edge.Orientation() == TopAbs_FORWARD || edge.Orientation() == TopAbs_REVERSED) &&
+                !first.IsNull() && !last.IsNull() &&
                 std::none_of(starts.begin(), starts.end(), [&](const TopoDS_Vertex& v) { return v.IsSame(first); });
+        chained = chained && (edges.empty() || first.IsSame(ends.back()));
         edges.push_back(edge);
         starts.push_back(first);
-        end = last;
+        ends.push_back(last);
     }
-    if (chain && !edges.empty() && end.IsSame(starts.front())) {
+    std::vector<TopoDS_Edge> run = plain ? runOfClosedWire(edges, starts, ends, chained) : std::vector<TopoDS_Edge>{};
+    if (!run.empty()) {
         if (face.IsNull())
-            return edges;
+            return run;
         // As the explorer on a face, nothing of a wire whose vertices and edges all hold tolerances below the
         // confusion.
         double tolerance = 0.0;
@@ -858,13 +891,12 @@ std::vector<TopoDS_Edge> edgesInRunningOrder(const TopoDS_Wire& wire, const Topo
         for (size_t i = 0; i < edges.size() && tolerance < Precision::Confusion(); ++i)
             tolerance = std::max(tolerance, BRep_Tool::Tolerance(edges[i]));
         if (tolerance < Precision::Confusion())
-            edges.clear();
-        return edges;
+            run.clear();
+        return run;
     }
-    edges.clear();
     for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next())
-        edges.push_back(e.Current());
-    return edges;
+        run.push_back(e.Current());
+    return run;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <gp_Pln.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
@@ -34,6 +35,7 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Precision.hxx>
 #include <TColStd_Array2OfReal.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
@@ -459,12 +461,77 @@ TopoDS_Face shuffledSquare()
     return BRepBuilderAPI_MakeFace(gp_Pln(gp::XOY()), shuffled).Face();
 }
 
+// A face on the plane z = 0 bounded by one wire of the edges between the points, in the order given: {a, b} is the
+// edge from point a to point b, {b, a, reversed} the same line made from b and run backwards.
+struct WireEdge {
+    int from, to;
+    bool reversed = false;
+};
+
+TopoDS_Face planeFaceOfOneWire(const std::vector<gp_Pnt>& points, const std::vector<WireEdge>& edges)
+{
+    std::vector<TopoDS_Vertex> vertices;
+    for (const gp_Pnt& p : points)
+        vertices.push_back(BRepBuilderAPI_MakeVertex(p).Vertex());
+    BRep_Builder builder;
+    TopoDS_Wire wire;
+    builder.MakeWire(wire);
+    for (const WireEdge& e : edges) {
+        const TopoDS_Edge edge = e.reversed ? BRepBuilderAPI_MakeEdge(vertices[e.to], vertices[e.from]).Edge()
+                                            : BRepBuilderAPI_MakeEdge(vertices[e.from], vertices[e.to]).Edge();
+        builder.Add(wire, e.reversed ? edge.Reversed() : TopoDS_Shape(edge));
+    }
+    TopoDS_Face face;
+    builder.MakeFace(face, new Geom_Plane(gp::XOY()), Precision::Confusion());
+    builder.Add(face, wire);
+    return face;
+}
+
+// Two squares side by side: points 0-3 and 4-7, each counter-clockwise.
+const std::vector<gp_Pnt> kTwoSquares = {gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0), gp_Pnt(0, 4, 0),
+                                         gp_Pnt(6, 0, 0), gp_Pnt(9, 0, 0), gp_Pnt(9, 3, 0), gp_Pnt(6, 3, 0)};
+
 // A face's boundary runs each of its wires, the outer one first, as BRepTools_WireExplorer runs it on the face:
-// wires held head to tail, holes of one edge, seams, poles, and a wire holding its edges out of order.
+// wires held head to tail, holes of one edge, seams, poles, wires holding their edges out of order, closed or
+// not, and wires the explorer leaves part of.
 TEST(GeometryRecords, FaceBoundariesRunTheirWiresAsTheWireExplorerDoes)
 {
     std::vector<FaceCase> cases = faceCases();
     cases.push_back({"shuffled square", dbSurfacePlane, shuffledSquare});
+    const std::vector<std::pair<const char*, std::vector<WireEdge>>> wires = {
+        {"square out of order with reversed edges", {{2, 3}, {0, 1, true}, {3, 0, true}, {1, 2}}},
+        {"square out of order, started at its last edge", {{3, 0}, {1, 2}, {0, 1}, {2, 3}}},
+        {"two squares in one wire, interleaved", {{5, 6}, {1, 2}, {0, 1}, {4, 5}, {3, 0}, {6, 7}, {2, 3}, {7, 4}}},
+        {"two squares in one wire, one after the other",
+         {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}}},
+        {"open wire out of order", {{2, 3}, {0, 1}, {1, 2}}},
+        {"two edges ending at one vertex", {{0, 1}, {1, 2}, {3, 2}, {2, 0}}},
+        {"two edges leaving one vertex", {{1, 2}, {0, 1}, {0, 3}, {3, 2}}},
+        {"squares meeting at a corner", {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 5}, {5, 6}, {6, 7}, {7, 2}}},
+    };
+    for (const auto& [name, edges] : wires)
+        cases.push_back({name, dbSurfacePlane, [edges = edges] { return planeFaceOfOneWire(kTwoSquares, edges); }});
+    cases.push_back({"box side after the cut", dbSurfacePlane, [] {
+        const TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
+                                                 BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12)
+                                                     .Shape())
+                                     .Shape();
+        for (TopExp_Explorer f(cut, TopAbs_FACE); f.More(); f.Next()) {
+            const TopoDS_Face face = TopoDS::Face(f.Current());
+            TopoDS_Iterator w(face);
+            bool outOfOrder = false;
+            TopoDS_Vertex end;
+            for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
+                TopoDS_Vertex first, last;
+                TopExp::Vertices(TopoDS::Edge(e.Value()), first, last, Standard_True);
+                outOfOrder = outOfOrder || (!end.IsNull() && !first.IsSame(end));
+                end = last;
+            }
+            if (outOfOrder && BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_Plane)))
+                return face;
+        }
+        return TopoDS_Face();
+    }});
     cases.push_back({"box top with a hole", dbSurfacePlane, [] {
         const TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
                                                  BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12)
