@@ -864,6 +864,10 @@ std::vector<TopoDS_Edge> edgesInRunningOrder(const TopoDS_Wire& wire, const Topo
 {
     std::vector<TopoDS_Edge> edges;
     std::vector<TopoDS_Vertex> starts, ends;
+    // Room for the four sides of a plane face at once.
+    edges.reserve(4);
+    starts.reserve(4);
+    ends.reserve(4);
     bool plain = true;
     bool chained = true;
     for (TopoDS_Iterator it(wire); it.More() && plain; it.Next()) {

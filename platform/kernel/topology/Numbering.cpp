@@ -36,8 +36,13 @@ struct NewWireLoop {
     int shell = 0;
 };
 
-// The sub-shapes of the shells being renumbered, in a fixed order.
+// The sub-shapes of the shells being renumbered, in a fixed order. Made where it stays: its maps have no move, and
+// a copy would enter every shape again.
 struct Enumeration {
+    Enumeration() = default;
+    Enumeration(const Enumeration&) = delete;
+    Enumeration& operator=(const Enumeration&) = delete;
+
     // The maps live as long as one renumbering: their entries come from one allocator, released at once.
     Handle(NCollection_IncAllocator) allocator = new NCollection_IncAllocator;
     TopTools_IndexedMapOfShape faces{64, allocator}, edges{64, allocator}, vertices{64, allocator};
@@ -118,9 +123,9 @@ private:
     std::vector<TopoDS_Wire> wires_;  // of the face being entered
 };
 
-Enumeration enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& positions)
+// Fills the empty enumeration with the shells at the positions.
+void enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& positions, Enumeration& en)
 {
-    Enumeration en;
     for (int position : positions) {
         const TopoDS_Shape& shell = shells[position];
         Enumerator enumerator(en, position);
@@ -137,7 +142,6 @@ Enumeration enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector
                 en.wireLoops.push_back({kWireLoop, TopoDS_Face(), wire, false, true, position});
         }
     }
-    return en;
 }
 
 // What one new sub-shape gets: an old number, or attributes to start a new entity with.
@@ -549,11 +553,13 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
 {
     Body& body = editBodyRecords(model, bodyNumber);
     Scope scope = scopeOf(body, shells);
-    std::optional<Enumeration> walk(enumerate(shells, scope.renumbered));
+    std::optional<Enumeration> walk(std::in_place);
+    enumerate(shells, scope.renumbered, *walk);
     if (!scope.whole && !touchesOnlyRetired(body, scope, *walk)) {
         scope = wholeScope(body, shells.size());
-        // Made anew in place: assigning would fill the first walk's maps, whose allocator lives on.
-        walk.emplace(enumerate(shells, scope.renumbered));
+        // Made anew in place: filling the first walk's maps again would keep its entries and their allocator.
+        walk.emplace();
+        enumerate(shells, scope.renumbered, *walk);
     }
     Enumeration& en = *walk;
     const Body& before = body;
