@@ -1228,7 +1228,7 @@ TopAbs_State classifyOnFace(const TopoDS_Face& face, double u, double v, double 
     return classifier.State();
 }
 
-bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
+bool faceToRecord(const TopoDS_Face& face, dbSurface* out, const TopoDS_Wire& outer)
 {
     if (face.IsNull() || !out) {
         raiseError(kErrNullArgument);
@@ -1251,13 +1251,20 @@ bool faceToRecord(const TopoDS_Face& face, dbSurface* out)
         record.orient = face.Orientation() == TopAbs_REVERSED ? -1 : 1;
 
         // Boundary: the outer wire, then the others, each edge as the face runs along it.
-        const TopoDS_Wire outer = BRepTools::OuterWire(face);
-        std::vector<TopoDS_Wire> wires;
-        if (!outer.IsNull())
-            wires.push_back(outer);
+        std::vector<TopoDS_Wire> held;
         for (TopExp_Explorer w(face, TopAbs_WIRE); w.More(); w.Next())
-            if (!w.Current().IsSame(outer))
-                wires.push_back(TopoDS::Wire(w.Current()));
+            held.push_back(TopoDS::Wire(w.Current()));
+        const bool known = !outer.IsNull() && std::any_of(held.begin(), held.end(), [&](const TopoDS_Wire& w) {
+            return w.IsEqual(outer);
+        });
+        const TopoDS_Wire first = held.size() <= 1 ? (held.empty() ? TopoDS_Wire() : held.front())
+                                                   : (known ? outer : BRepTools::OuterWire(face));
+        std::vector<TopoDS_Wire> wires;
+        if (!first.IsNull())
+            wires.push_back(first);
+        for (const TopoDS_Wire& w : held)
+            if (!w.IsSame(first))
+                wires.push_back(w);
         std::vector<dbCurve> curves;
         for (const TopoDS_Wire& w : wires) {
             for (const TopoDS_Edge& edge : edgesInRunningOrder(w, face)) {

@@ -14,6 +14,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopAbs_State.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
 #include <gp_Pnt.hxx>
 #include <gp_Vec.hxx>
 
@@ -93,8 +94,9 @@ TopoDS_Face faceFromRecord(const dbSurface* s);
 // taken in the turn the face's own parameters use.
 TopAbs_State classifyOnFace(const TopoDS_Face& face, double u, double v, double tol);
 // A face as a record: its surface, orientation flag and boundary (outer boundary first, then the holes, each a
-// closed chain with the face on its left seen from the face's normal side).
-bool faceToRecord(const TopoDS_Face& face, dbSurface* out);
+// closed chain with the face on its left seen from the face's normal side). The outer wire, when known, is the
+// one BRepTools::OuterWire finds, as the face holds it; a face of several wires is spared finding it again.
+bool faceToRecord(const TopoDS_Face& face, dbSurface* out, const TopoDS_Wire& outer = TopoDS_Wire());
 
 // Allocates zeroed data of a surface kind into s (orientation 1, no boundary): a and b are the degrees (80, 96)
 // or orders (176, 192), c and d the counts (176, 192); the elementary kinds take none.

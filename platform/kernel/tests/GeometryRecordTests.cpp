@@ -559,24 +559,34 @@ TEST(GeometryRecords, FaceBoundariesRunTheirWiresAsTheWireExplorerDoes)
             for (BRepTools_WireExplorer e(wire, face); e.More(); e.Next())
                 if (!BRep_Tool::Degenerated(e.Current()))
                     run.push_back(e.Current());
-        dbSurface record{};
-        ASSERT_TRUE(kit::faceToRecord(face, &record)) << c.name;
-        ASSERT_NE(record.bound, nullptr) << c.name;
-        ASSERT_EQ(record.bound->count, static_cast<int>(run.size())) << c.name;
-        for (size_t i = 0; i < run.size(); ++i) {
-            dbCurve expected{};
-            ASSERT_TRUE(kit::edgeToRecord(run[i], &expected)) << c.name;
-            const dbCurve& got = record.bound->curves[i];
-            EXPECT_EQ(got.kind, expected.kind) << c.name << " edge " << i;
-            for (double t : {0.0, 0.5, 1.0}) {
-                double p[3], q[3];
-                cvPosition(&got, t, p);
-                cvPosition(&expected, t, q);
-                EXPECT_EQ(std::vector<double>(p, p + 3), std::vector<double>(q, q + 3)) << c.name << " edge " << i;
+        // The outer wire told or not; a wire the face does not hold, as one moved away, is not taken for it.
+        gp_Trsf away;
+        away.SetTranslation(gp_Vec(100, 0, 0));
+        const std::vector<std::pair<const char*, TopoDS_Wire>> told = {
+            {"outer wire not told", TopoDS_Wire()},
+            {"outer wire told", outer},
+            {"a wire moved away told", TopoDS::Wire(outer.Moved(TopLoc_Location(away)))}};
+        for (const auto& [how, hint] : told) {
+            const std::string name = std::string(c.name) + ", " + how;
+            dbSurface record{};
+            ASSERT_TRUE(kit::faceToRecord(face, &record, hint)) << name;
+            ASSERT_NE(record.bound, nullptr) << name;
+            ASSERT_EQ(record.bound->count, static_cast<int>(run.size())) << name;
+            for (size_t i = 0; i < run.size(); ++i) {
+                dbCurve expected{};
+                ASSERT_TRUE(kit::edgeToRecord(run[i], &expected)) << name;
+                const dbCurve& got = record.bound->curves[i];
+                EXPECT_EQ(got.kind, expected.kind) << name << " edge " << i;
+                for (double t : {0.0, 0.5, 1.0}) {
+                    double p[3], q[3];
+                    cvPosition(&got, t, p);
+                    cvPosition(&expected, t, q);
+                    EXPECT_EQ(std::vector<double>(p, p + 3), std::vector<double>(q, q + 3)) << name << " edge " << i;
+                }
+                cv_FreeCurve(&expected);
             }
-            cv_FreeCurve(&expected);
+            sf_FreeSurf(&record);
         }
-        sf_FreeSurf(&record);
     }
 }
 

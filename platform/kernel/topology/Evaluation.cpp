@@ -232,7 +232,7 @@ try {
         return 0;
     *surfaces = dbSurface{};
     const TopoDS_Face face = TopoDS::Face(inOutputCoordinates(l->face));
-    if (!faceToRecord(face, surfaces)) {
+    if (!faceToRecord(face, surfaces, l->wire)) {
         db_Free(surfaces);
         return 0;
     }
