@@ -491,6 +491,23 @@ TopoDS_Face planeFaceOfOneWire(const std::vector<gp_Pnt>& points, const std::vec
 const std::vector<gp_Pnt> kTwoSquares = {gp_Pnt(0, 0, 0), gp_Pnt(4, 0, 0), gp_Pnt(4, 4, 0), gp_Pnt(0, 4, 0),
                                          gp_Pnt(6, 0, 0), gp_Pnt(9, 0, 0), gp_Pnt(9, 3, 0), gp_Pnt(6, 3, 0)};
 
+// A 10 x 10 x 10 box with a round hole along z through it.
+TopoDS_Shape drilledBox()
+{
+    return BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
+                           BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12).Shape())
+        .Shape();
+}
+
+// The first face of the shape that fits, or a null face.
+TopoDS_Face firstFaceWhere(const TopoDS_Shape& shape, const std::function<bool(const TopoDS_Face&)>& fits)
+{
+    for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next())
+        if (fits(TopoDS::Face(f.Current())))
+            return TopoDS::Face(f.Current());
+    return TopoDS_Face();
+}
+
 // A face's boundary runs each of its wires, the outer one first, as BRepTools_WireExplorer runs it on the face:
 // wires held head to tail, holes of one edge, seams, poles, wires holding their edges out of order, closed or
 // not, and wires the explorer leaves part of.
@@ -512,39 +529,26 @@ TEST(GeometryRecords, FaceBoundariesRunTheirWiresAsTheWireExplorerDoes)
     for (const auto& [name, edges] : wires)
         cases.push_back({name, dbSurfacePlane, [edges = edges] { return planeFaceOfOneWire(kTwoSquares, edges); }});
     cases.push_back({"box side after the cut", dbSurfacePlane, [] {
-        const TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
-                                                 BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12)
-                                                     .Shape())
-                                     .Shape();
-        for (TopExp_Explorer f(cut, TopAbs_FACE); f.More(); f.Next()) {
-            const TopoDS_Face face = TopoDS::Face(f.Current());
-            TopoDS_Iterator w(face);
+        return firstFaceWhere(drilledBox(), [](const TopoDS_Face& face) {
+            const TopoDS_Shape wire = TopoDS_Iterator(face).Value();
             bool outOfOrder = false;
             TopoDS_Vertex end;
-            for (TopoDS_Iterator e(w.Value()); e.More(); e.Next()) {
+            for (TopoDS_Iterator e(wire); e.More(); e.Next()) {
                 TopoDS_Vertex first, last;
                 TopExp::Vertices(TopoDS::Edge(e.Value()), first, last, Standard_True);
                 outOfOrder = outOfOrder || (!end.IsNull() && !first.IsSame(end));
                 end = last;
             }
-            if (outOfOrder && BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_Plane)))
-                return face;
-        }
-        return TopoDS_Face();
+            return outOfOrder && BRep_Tool::Surface(face)->IsKind(STANDARD_TYPE(Geom_Plane));
+        });
     }});
     cases.push_back({"box top with a hole", dbSurfacePlane, [] {
-        const TopoDS_Shape cut = BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-5, -5, 0), 10, 10, 10).Shape(),
-                                                 BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 2, 12)
-                                                     .Shape())
-                                     .Shape();
-        for (TopExp_Explorer f(cut, TopAbs_FACE); f.More(); f.Next()) {
+        return firstFaceWhere(drilledBox(), [](const TopoDS_Face& face) {
             int wires = 0;
-            for (TopoDS_Iterator w(f.Current()); w.More(); w.Next())
+            for (TopoDS_Iterator w(face); w.More(); w.Next())
                 ++wires;
-            if (wires == 2)
-                return TopoDS::Face(f.Current());
-        }
-        return TopoDS_Face();
+            return wires == 2;
+        });
     }});
     for (const FaceCase& c : cases) {
         const TopoDS_Face face = c.make();
