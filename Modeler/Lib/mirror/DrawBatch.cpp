@@ -45,7 +45,8 @@ void PointArrays(bool triangles, unsigned buffer, const void* vertices)
     }
 }
 
-// Triangles by their indices, from the index buffer or from client memory, of vertices first to first + count - 1.
+// Triangles by their indices, from the index buffer or from client memory, among the vertices firstVertex to
+// firstVertex + vertexCount - 1.
 void DrawTriangles(unsigned indexBuffer, const unsigned* indices, int firstIndex, int indexCount, int firstVertex,
                    int vertexCount)
 {
@@ -204,7 +205,8 @@ CDrawBatch::~CDrawBatch()
 {
     if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
         glDeleteBuffers(1, &m_buffer);
-        glDeleteBuffers(1, &m_indexBuffer);
+        if (m_indexBuffer)
+            glDeleteBuffers(1, &m_indexBuffer);
     }
 }
 
@@ -217,7 +219,8 @@ bool CDrawBatch::Buffered() const
         m_buffer = m_indexBuffer = 0;
     if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
-        glGenBuffers(1, &m_indexBuffer);
+        if (m_geometry.Triangles())
+            glGenBuffers(1, &m_indexBuffer);
         m_bufferVersion = 0;
     }
     if (m_bufferVersion != m_version) {
@@ -228,10 +231,12 @@ bool CDrawBatch::Buffered() const
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_geometry.Vertices());
         glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, segmentBytes, m_segments.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(m_geometry.IndexCount()) * sizeof(unsigned)),
-                     m_geometry.Indices(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        if (m_geometry.Triangles()) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(m_geometry.IndexCount()) * sizeof(unsigned)),
+                         m_geometry.Indices(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        }
         m_bufferVersion = m_version;
     }
     return true;
@@ -269,7 +274,8 @@ CDrawStream::~CDrawStream()
 {
     if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
         glDeleteBuffers(1, &m_buffer);
-        glDeleteBuffers(1, &m_indexBuffer);
+        if (m_indexBuffer)
+            glDeleteBuffers(1, &m_indexBuffer);
     }
 }
 
@@ -343,15 +349,18 @@ void CDrawStream::Fill()
     }
     if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
-        glGenBuffers(1, &m_indexBuffer);
+        if (m_triangles)
+            glGenBuffers(1, &m_indexBuffer);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indices.size() * sizeof(unsigned)), m_indices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    if (m_triangles) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indices.size() * sizeof(unsigned)), m_indices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
     m_filled = m_frame;
     ++m_fills;
 }
