@@ -45,6 +45,19 @@ void PointArrays(bool triangles, unsigned buffer, const void* vertices)
     }
 }
 
+// Triangles by their indices, from the index buffer or from client memory, among the vertices firstVertex to
+// firstVertex + vertexCount - 1.
+void DrawTriangles(unsigned indexBuffer, const unsigned* indices, int firstIndex, int indexCount, int firstVertex,
+                   int vertexCount)
+{
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    const void* at = indexBuffer ? reinterpret_cast<const void*>(size_t(firstIndex) * sizeof(unsigned))
+                                 : static_cast<const void*>(indices + firstIndex);
+    glDrawRangeElements(GL_TRIANGLES, GLuint(firstVertex), GLuint(firstVertex + vertexCount - 1), indexCount,
+                        GL_UNSIGNED_INT, at);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
 void UnpointArrays()
 {
     glDisableClientState(GL_NORMAL_ARRAY);
@@ -114,6 +127,7 @@ bool SameGLState(const CAttribute& a, const CAttribute& b)
 void CBatchGeometry::Clear()
 {
     m_vertices.clear();
+    m_indices.clear();
     m_firsts.clear();
     m_counts.clear();
     m_stripStart = 0;
@@ -123,6 +137,11 @@ void CBatchGeometry::Add(const double point[3], const double normal[3])
 {
     m_vertices.insert(m_vertices.end(), {float(point[0]), float(point[1]), float(point[2]), float(normal[0]),
                                          float(normal[1]), float(normal[2])});
+}
+
+void CBatchGeometry::AddTriangle(int a, int b, int c)
+{
+    m_indices.insert(m_indices.end(), {unsigned(a), unsigned(b), unsigned(c)});
 }
 
 void CBatchGeometry::Add(const double point[3])
@@ -162,11 +181,13 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     m_segments.clear();
     m_runs.clear();
     for (size_t i = 0; i < m_frame.size();) {
-        Run run {m_geometry.VertexCount(), 0, m_geometry.StripCount(), 0, int(m_segments.size()) / 3, 0};
+        Run run {m_geometry.VertexCount(), 0, m_geometry.IndexCount(), 0, m_geometry.StripCount(), 0,
+                 int(m_segments.size()) / 3, 0};
         do
             record(int(i++), m_geometry);
         while (i < m_frame.size() && !m_frame[i].newRun);
         run.vertexCount = m_geometry.VertexCount() - run.firstVertex;
+        run.indexCount = m_geometry.IndexCount() - run.firstIndex;
         run.stripCount = m_geometry.StripCount() - run.firstStrip;
         for (int strip = run.firstStrip; strip < run.firstStrip + run.stripCount; ++strip)
             AppendSegments(m_geometry.Vertices() + size_t(m_geometry.StripFirsts()[strip]) * 3,
@@ -182,8 +203,11 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
 
 CDrawBatch::~CDrawBatch()
 {
-    if (m_buffer && m_space == CGLContext::CurrentListSpace())
+    if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
         glDeleteBuffers(1, &m_buffer);
+        if (m_indexBuffer)
+            glDeleteBuffers(1, &m_indexBuffer);
+    }
 }
 
 bool CDrawBatch::Buffered() const
@@ -192,9 +216,11 @@ bool CDrawBatch::Buffered() const
     if (!ListSpaceUsableHere(m_space, forgotten))
         return false;
     if (forgotten)
-        m_buffer = 0;
+        m_buffer = m_indexBuffer = 0;
     if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
+        if (m_geometry.Triangles())
+            glGenBuffers(1, &m_indexBuffer);
         m_bufferVersion = 0;
     }
     if (m_bufferVersion != m_version) {
@@ -205,6 +231,12 @@ bool CDrawBatch::Buffered() const
         glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_geometry.Vertices());
         glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, segmentBytes, m_segments.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
+        if (m_geometry.Triangles()) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(m_geometry.IndexCount()) * sizeof(unsigned)),
+                         m_geometry.Indices(), GL_STATIC_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+        }
         m_bufferVersion = m_version;
     }
     return true;
@@ -213,7 +245,7 @@ bool CDrawBatch::Buffered() const
 void CDrawBatch::DrawRun(int index, bool stippled) const
 {
     const Run& run = m_runs[size_t(index)];
-    if (run.vertexCount == 0)
+    if (run.Empty())
         return;
     const bool triangles = m_geometry.Triangles();
     const bool buffered = Buffered();
@@ -221,7 +253,8 @@ void CDrawBatch::DrawRun(int index, bool stippled) const
     const void* vertices = buffered ? nullptr : m_geometry.Vertices();
     if (triangles) {
         PointArrays(true, buffer, vertices);
-        glDrawArrays(GL_TRIANGLES, run.firstVertex, run.vertexCount);
+        DrawTriangles(buffered ? m_indexBuffer : 0, m_geometry.Indices(), run.firstIndex, run.indexCount,
+                      run.firstVertex, run.vertexCount);
     } else if (stippled) {
         PointArrays(false, buffer, vertices);
         glMultiDrawArrays(GL_LINE_STRIP, m_geometry.StripFirsts() + run.firstStrip,
@@ -239,13 +272,16 @@ void CDrawBatch::DrawRun(int index, bool stippled) const
 
 CDrawStream::~CDrawStream()
 {
-    if (m_buffer && m_space == CGLContext::CurrentListSpace())
+    if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
         glDeleteBuffers(1, &m_buffer);
+        if (m_indexBuffer)
+            glDeleteBuffers(1, &m_indexBuffer);
+    }
 }
 
 void CDrawStream::Add(const CDrawBatch& batch, int run, int key, bool stippled)
 {
-    if (batch.m_runs[size_t(run)].vertexCount > 0)
+    if (!batch.m_runs[size_t(run)].Empty())
         m_frame.push_back({&batch, batch.m_version, run, key, stippled});
 }
 
@@ -255,7 +291,7 @@ bool CDrawStream::BufferUsableHere()
     if (!ListSpaceUsableHere(m_space, forgotten))
         return false;
     if (forgotten) {
-        m_buffer = 0;
+        m_buffer = m_indexBuffer = 0;
         m_filled.clear();
     }
     return true;
@@ -269,6 +305,7 @@ void CDrawStream::Fill()
     m_firsts.clear();
     m_counts.clear();
     m_staging.clear();
+    m_indices.clear();
     std::vector<size_t> order(m_frame.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -288,7 +325,8 @@ void CDrawStream::Fill()
         const CBatchGeometry& geometry = entry.batch->m_geometry;
         const bool segments = !m_triangles && !entry.stippled;
         if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
-            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_firsts.size()), 0, segments});
+            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_indices.size()), 0,
+                                int(m_firsts.size()), 0, segments});
         Joined& joined = m_joined.back();
         const int base = int(m_staging.size()) / stride;
         if (segments) {
@@ -297,6 +335,10 @@ void CDrawStream::Fill()
         } else {
             const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
             m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
+            const unsigned* indices = geometry.Indices() + run.firstIndex;
+            for (int k = 0; k < run.indexCount; ++k)
+                m_indices.push_back(indices[k] - unsigned(run.firstVertex) + unsigned(base));
+            joined.indexCount += run.indexCount;
             for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
                 m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
                 m_counts.push_back(geometry.StripCounts()[s]);
@@ -305,11 +347,20 @@ void CDrawStream::Fill()
         }
         joined.vertexCount += int(m_staging.size()) / stride - base;
     }
-    if (!m_buffer)
+    if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
+        if (m_triangles)
+            glGenBuffers(1, &m_indexBuffer);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
+    if (m_triangles) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indices.size() * sizeof(unsigned)), m_indices.data(),
+                     GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    }
     m_filled = m_frame;
     ++m_fills;
 }
@@ -333,8 +384,11 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
     PointArrays(m_triangles, m_buffer, nullptr);
     for (const Joined& joined : m_joined) {
         apply(joined.key);
-        if (m_triangles || joined.segments)
-            glDrawArrays(m_triangles ? GL_TRIANGLES : GL_LINES, joined.firstVertex, joined.vertexCount);
+        if (m_triangles)
+            DrawTriangles(m_indexBuffer, nullptr, joined.firstIndex, joined.indexCount, joined.firstVertex,
+                          joined.vertexCount);
+        else if (joined.segments)
+            glDrawArrays(GL_LINES, joined.firstVertex, joined.vertexCount);
         else
             glMultiDrawArrays(GL_LINE_STRIP, m_firsts.data() + joined.firstStrip, m_counts.data() + joined.firstStrip,
                               joined.stripCount);

@@ -5,8 +5,10 @@
 // the state of a run (colours, materials) may change without a rebuild.
 //
 // CDrawStream: the runs of many batches drawn in one frame, joined where neighbours (or, when grouped, any two)
-// draw in one state, kept in one GL vertex buffer that is filled again only when the runs or their batches'
-// geometry differ from the last frame's.
+// draw in one state, kept in one GL vertex buffer (and for triangles one index buffer) that is filled again only
+// when the runs or their batches' geometry differ from the last frame's.
+//
+// Triangles are indexed: a vertex that several triangles of a face share is stored, and shaded, once.
 #pragma once
 
 #include "GLContext.h"
@@ -21,7 +23,8 @@ unsigned NextGeometryStamp();
 class CAttribute;
 bool SameGLState(const CAttribute& a, const CAttribute& b);
 
-// Vertices as triangles with normals (x y z nx ny nz each) or as line strips (x y z each).
+// Vertices with normals (x y z nx ny nz each) and triangles as three vertex numbers each, or vertices of line
+// strips (x y z each).
 class CBatchGeometry {
 public:
     explicit CBatchGeometry(bool triangles) : m_triangles(triangles) {}
@@ -29,14 +32,17 @@ public:
     bool Triangles() const { return m_triangles; }
     int Stride() const { return m_triangles ? 6 : 3; }
     void Clear();
-    void Add(const double point[3], const double normal[3]);   // triangles
+    void Add(const double point[3], const double normal[3]);   // a vertex of triangles
+    void AddTriangle(int a, int b, int c);                     // by the numbers of vertices added
     void Add(const double point[3]);                           // the open line strip
     // Ends the open line strip (one of fewer than two points is dropped).
     void EndStrip();
 
     int VertexCount() const { return int(m_vertices.size()) / Stride(); }
+    int IndexCount() const { return int(m_indices.size()); }
     int StripCount() const { return int(m_firsts.size()); }
     const float* Vertices() const { return m_vertices.data(); }
+    const unsigned* Indices() const { return m_indices.data(); }
     const int* StripFirsts() const { return m_firsts.data(); }
     const int* StripCounts() const { return m_counts.data(); }
 
@@ -44,6 +50,7 @@ private:
     bool m_triangles;
     int m_stripStart = 0;
     std::vector<float> m_vertices;
+    std::vector<unsigned> m_indices;       // triangles
     std::vector<int> m_firsts, m_counts;   // line strips
 };
 
@@ -84,9 +91,11 @@ private:
         bool newRun;
         bool operator==(const Member&) const = default;
     };
-    // A run's vertices and, for line strips, its strips and the vertices of its segments.
+    // A run's vertices, for triangles its indices and for line strips its strips and the vertices of its segments.
     struct Run {
-        int firstVertex, vertexCount, firstStrip, stripCount, firstSegmentVertex, segmentVertexCount;
+        int firstVertex, vertexCount, firstIndex, indexCount, firstStrip, stripCount, firstSegmentVertex,
+            segmentVertexCount;
+        bool Empty() const { return indexCount == 0 && stripCount == 0; }
     };
 
     std::vector<Member> m_frame;
@@ -95,9 +104,10 @@ private:
     std::vector<float> m_segments;   // the line strips as pairs of points, a straight stretch as one pair
     std::vector<Run> m_runs;
     unsigned m_version = 0;   // unique in the process, new at every recording
-    // The buffer of the recorded vertices, then the segments; the recording it holds.
+    // The buffer of the recorded vertices, then the segments, and that of the triangles' indices; the recording
+    // they hold.
     bool Buffered() const;
-    mutable unsigned m_buffer = 0;
+    mutable unsigned m_buffer = 0, m_indexBuffer = 0;
     mutable unsigned m_bufferVersion = 0;
     mutable GLListSpace m_space = 0;
     int m_builds = 0;
@@ -141,7 +151,7 @@ private:
         bool operator==(const Entry&) const = default;
     };
     struct Joined {
-        int key, firstVertex, vertexCount, firstStrip, stripCount;
+        int key, firstVertex, vertexCount, firstIndex, indexCount, firstStrip, stripCount;
         bool segments;
     };
 
@@ -153,7 +163,8 @@ private:
     std::vector<Joined> m_joined;
     std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
     std::vector<float> m_staging;
-    unsigned m_buffer = 0;
+    std::vector<unsigned> m_indices;   // the joined triangles, as vertices of the buffer
+    unsigned m_buffer = 0, m_indexBuffer = 0;
     GLListSpace m_space = 0;
     int m_fills = 0;
 };

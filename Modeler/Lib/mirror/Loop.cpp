@@ -460,20 +460,23 @@ void CLoop::RecordFaces(CBatchGeometry& geometry) const
     // Strip runs draw only where the strip setting is on; the triangles always.
     const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
     for (const dbPolygon& p : m_polygons) {
+        const int base = geometry.VertexCount();
+        for (int i = 0; i < p.count; ++i)
+            geometry.Add(p.points[i], p.normals[i]);
         for (const dbPolyRun* run = p.runs; run; run = run->next) {
             if (run->kind != 1 || (run->count != 3 && !strips))
                 continue;
+            const int* corner = run->indices;
             if (run->count == 3) {
-                for (int k = 0; k < 3; ++k)
-                    geometry.Add(p.points[run->indices[k]], p.normals[run->indices[k]]);
+                geometry.AddTriangle(base + corner[0], base + corner[1], base + corner[2]);
                 continue;
             }
             // Every other triangle of a strip turns the other way round.
             for (int k = 2; k < run->count; ++k) {
-                const int corners[3] = {run->indices[k % 2 ? k - 1 : k - 2], run->indices[k % 2 ? k - 2 : k - 1],
-                                        run->indices[k]};
-                for (int corner : corners)
-                    geometry.Add(p.points[corner], p.normals[corner]);
+                if (k % 2)
+                    geometry.AddTriangle(base + corner[k - 1], base + corner[k - 2], base + corner[k]);
+                else
+                    geometry.AddTriangle(base + corner[k - 2], base + corner[k - 1], base + corner[k]);
             }
         }
     }

@@ -1,6 +1,8 @@
 // A batch draws its line strips without stipple as separate segments, a straight stretch of a strip as one: the
 // picture is the one the strip draws as a line strip of all its points, except that where a line runs exactly along
 // a pixel's edge its pixel may be the neighbour (the ends of the parts round to the rasteriser's grid on their own).
+// Triangles recorded by the numbers of their shared vertices draw, from a batch's runs and from a stream that joins
+// the runs of several batches, the picture the same corners draw one by one.
 #include "DrawBatch.h"
 #include "GLRender.h"
 #include "GLViewport.h"
@@ -12,8 +14,10 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,6 +26,12 @@ constexpr int kSize = 200;
 
 struct Point {
     double xyz[3];
+};
+
+// A face's vertices and its triangles as numbers of them.
+struct Face {
+    std::vector<Point> points;
+    std::vector<std::array<int, 3>> triangles;
 };
 
 // The picture of one frame in white on black, drawn by draw in model units looking straight down.
@@ -151,5 +161,70 @@ TEST(DrawBatchLines, StraightStretchesDrawAsTheWholeStripDoes)
         EXPECT_EQ(drawn.Apart(joined), 0) << "pixels of the strip away from the batch's";
         EXPECT_EQ(joined.Apart(drawn), 0) << "pixels of the batch away from the strip's";
         EXPECT_LE(drawn.Differing(joined) * 20, drawn.Count()) << "pixels moved to a neighbour";
+    }
+}
+
+TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
+{
+    const Face square {{{{-80, 10, 0}}, {{-20, 10, 0}}, {{-20, 70, 0}}, {{-80, 70, 0}}}, {{0, 1, 2}, {0, 2, 3}}};
+    const Face fan {{{{40, 40, 0}}, {{80, 40, 0}}, {{70, 70, 0}}, {{40, 80, 0}}, {{10, 70, 0}}},
+                    {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}}};
+    const Face lone {{{{-70, -80, 0}}, {{-10, -70, 0}}, {{-40, -20, 0}}}, {{0, 1, 2}}};
+    // Its first vertex is used by none of its triangles.
+    const Face spare {{{{0, 0, 0}}, {{10, -80, 0}}, {{80, -60, 0}}, {{30, -10, 0}}}, {{1, 2, 3}}};
+    const struct {
+        const char* name;
+        std::vector<std::vector<const Face*>> batches;   // each face a member and a run of its own
+    } cases[] = {
+        {"one face", {{&square}}},
+        {"faces in runs of one batch", {{&square, &fan, &lone}}},
+        {"runs of two batches joined", {{&square, &lone}, {&fan, &spare}}},
+    };
+    const double normal[3] = {0, 0, 1};
+    CGLViewport view {kSize, kSize, FALSE};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<BYTE> direct = Drawn(view, [&] {
+            glBegin(GL_TRIANGLES);
+            for (const auto& faces : c.batches)
+                for (const Face* face : faces)
+                    for (const auto& triangle : face->triangles)
+                        for (int corner : triangle)
+                            glVertex3dv(face->points[size_t(corner)].xyz);
+            glEnd();
+        });
+        std::vector<std::unique_ptr<CDrawBatch>> batches;
+        for (const auto& faces : c.batches) {
+            batches.push_back(std::make_unique<CDrawBatch>(true));
+            CDrawBatch& batch = *batches.back();
+            batch.Begin();
+            for (const Face* face : faces)
+                batch.Add(face, 1, true);
+            batch.Update([&](int i, CBatchGeometry& geometry) {
+                const Face& face = *faces[size_t(i)];
+                const int base = geometry.VertexCount();
+                for (const Point& p : face.points)
+                    geometry.Add(p.xyz, normal);
+                for (const auto& t : face.triangles)
+                    geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
+            });
+        }
+        const std::vector<BYTE> runs = Drawn(view, [&] {
+            for (const auto& batch : batches)
+                for (int run = 0; run < batch->RunCount(); ++run)
+                    batch->DrawRun(run);
+        });
+        CDrawStream stream(true, false);
+        const std::vector<BYTE> joined = Drawn(view, [&] {
+            stream.Begin();
+            for (const auto& batch : batches)
+                for (int run = 0; run < batch->RunCount(); ++run)
+                    stream.Add(*batch, run, 0);
+            stream.Draw([](int) {});
+        });
+        const Lit drawn(direct);
+        EXPECT_GT(drawn.Count(), 500) << "faces drawn";
+        EXPECT_EQ(drawn.Differing(Lit(runs)), 0) << "pixels of the batches' runs";
+        EXPECT_EQ(drawn.Differing(Lit(joined)), 0) << "pixels of the stream";
     }
 }
