@@ -11,10 +11,15 @@ namespace kit {
 
 namespace {
 
+// The strips of a mesh, one after another in one array: strip k holds indices[ends[k - 1]] up to indices[ends[k]].
+struct Strips {
+    std::vector<int> indices;
+    std::vector<size_t> ends;
+};
+
 // Greedy strips over a consistently oriented mesh: each strip grows across the edge its last two vertices form,
 // so every triangle of it keeps its winding. Triangles left alone come back in singles.
-void stripify(const std::vector<Triangle>& triangles, int pointCount, std::vector<std::vector<int>>& strips,
-              std::vector<Triangle>& singles)
+void stripify(const std::vector<Triangle>& triangles, int pointCount, Strips& strips, std::vector<Triangle>& singles)
 {
     // The directed edges leaving each point, as (end, triangle) in triangle order.
     std::vector<int> firstOut(static_cast<size_t>(pointCount) + 1, 0);
@@ -99,10 +104,12 @@ void stripify(const std::vector<Triangle>& triangles, int pointCount, std::vecto
         }
         for (int taker : bestTaken)
             used[taker] = true;
-        if (bestStrip.size() > 3)
-            strips.push_back(std::move(bestStrip));
-        else
+        if (bestStrip.size() > 3) {
+            strips.indices.insert(strips.indices.end(), bestStrip.begin(), bestStrip.end());
+            strips.ends.push_back(strips.indices.size());
+        } else {
             singles.push_back(triangles[t]);
+        }
     }
 }
 
@@ -138,7 +145,7 @@ bool fillPolygon(const std::vector<gp_Pnt>& points, const std::vector<gp_Vec>& n
         store(points[i], polygon.points[i]);
         store(normals[i], polygon.normals[i]);
     }
-    std::vector<std::vector<int>> stripRuns;
+    Strips stripRuns;
     std::vector<Triangle> singles;
     if (strips)
         stripify(triangles, n, stripRuns, singles);
@@ -153,8 +160,8 @@ bool fillPolygon(const std::vector<gp_Pnt>& points, const std::vector<gp_Vec>& n
         tail = &run->next;
         return true;
     };
-    for (const auto& s : stripRuns) {
-        if (!append(s.data(), static_cast<int>(s.size()))) {
+    for (size_t k = 0, begin = 0; k < stripRuns.ends.size(); begin = stripRuns.ends[k++]) {
+        if (!append(stripRuns.indices.data() + begin, static_cast<int>(stripRuns.ends[k] - begin))) {
             sfFreePoly(&polygon);
             return false;
         }
