@@ -8,7 +8,7 @@
 // draw in one state, kept in one GL vertex buffer (and for triangles one index buffer) that is filled again only
 // when the runs or their batches' geometry differ from the last frame's.
 //
-// Triangles are indexed: a vertex that several triangles of a face share is stored, and shaded, once.
+// Triangles are indexed: a vertex that several triangles of a face share is stored once.
 #pragma once
 
 #include "GLContext.h"

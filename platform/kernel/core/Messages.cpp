@@ -75,9 +75,6 @@ struct ProgressReport::Indicator : Message_ProgressIndicator {
 ProgressReport::ProgressReport()
 {
     ProgressCallbacks& p = progress();
-    // Without a step callback nothing reads the position, and the algorithm runs without an indicator to update.
-    if (p.step)
-        indicator_ = new Indicator;
     if (p.start) {
         p.start(100, 0);
         p.open = true;
@@ -89,9 +86,15 @@ ProgressReport::~ProgressReport()
     closeProgress();
 }
 
+// Without a step callback when the algorithm starts nothing reads the position, and it runs without an indicator
+// to update; one installed by the start callback is served.
 Message_ProgressRange ProgressReport::range()
 {
-    return indicator_.IsNull() ? Message_ProgressRange() : indicator_->Start();
+    if (!progress().step)
+        return Message_ProgressRange();
+    if (indicator_.IsNull())
+        indicator_ = new Indicator;
+    return indicator_->Start();
 }
 
 void routeOpenCascadeMessages()

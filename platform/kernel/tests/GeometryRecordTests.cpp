@@ -462,7 +462,7 @@ TopoDS_Face shuffledSquare()
 }
 
 // A face on the plane z = 0 bounded by one wire of the edges between the points, in the order given: {a, b} is the
-// edge from point a to point b, {b, a, reversed} the same line made from b and run backwards.
+// edge from point a to point b, {a, b, reversed} the same run made from b to a and reversed.
 struct WireEdge {
     int from, to;
     bool reversed = false;
