@@ -2,7 +2,8 @@
 // picture is the one the strip draws as a line strip of all its points, except that where a line runs exactly along
 // a pixel's edge its pixel may be the neighbour (the ends of the parts round to the rasteriser's grid on their own).
 // Triangles recorded by the numbers of their shared vertices draw, from a batch's runs and from a stream that joins
-// the runs of several batches, the picture the same corners draw one by one.
+// the runs of several batches, in the buffers' list space and in another, the picture the same corners draw one by
+// one.
 #include "DrawBatch.h"
 #include "GLRender.h"
 #include "GLViewport.h"
@@ -222,9 +223,25 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
                     stream.Add(*batch, run, 0);
             stream.Draw([](int) {});
         });
+        // A context of another list space has none of the buffers: runs and stream draw from client memory.
+        CGLViewport other {kSize, kSize, FALSE};
+        const std::vector<BYTE> elsewhere = Drawn(other, [&] {
+            for (const auto& batch : batches)
+                for (int run = 0; run < batch->RunCount(); ++run)
+                    batch->DrawRun(run);
+        });
+        const std::vector<BYTE> streamedElsewhere = Drawn(other, [&] {
+            stream.Begin();
+            for (const auto& batch : batches)
+                for (int run = 0; run < batch->RunCount(); ++run)
+                    stream.Add(*batch, run, 0);
+            stream.Draw([](int) {});
+        });
         const Lit drawn(direct);
         EXPECT_GT(drawn.Count(), 500) << "faces drawn";
         EXPECT_EQ(drawn.Differing(Lit(runs)), 0) << "pixels of the batches' runs";
         EXPECT_EQ(drawn.Differing(Lit(joined)), 0) << "pixels of the stream";
+        EXPECT_EQ(drawn.Differing(Lit(elsewhere)), 0) << "pixels of the runs in another list space";
+        EXPECT_EQ(drawn.Differing(Lit(streamedElsewhere)), 0) << "pixels of the stream in another list space";
     }
 }
