@@ -210,33 +210,25 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
                     geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
             });
         }
-        const std::vector<BYTE> runs = Drawn(view, [&] {
+        const auto drawRuns = [&] {
             for (const auto& batch : batches)
                 for (int run = 0; run < batch->RunCount(); ++run)
                     batch->DrawRun(run);
-        });
+        };
         CDrawStream stream(true, false);
-        const std::vector<BYTE> joined = Drawn(view, [&] {
+        const auto drawStream = [&] {
             stream.Begin();
             for (const auto& batch : batches)
                 for (int run = 0; run < batch->RunCount(); ++run)
                     stream.Add(*batch, run, 0);
             stream.Draw([](int) {});
-        });
+        };
+        const std::vector<BYTE> runs = Drawn(view, drawRuns);
+        const std::vector<BYTE> joined = Drawn(view, drawStream);
         // A context of another list space has none of the buffers: runs and stream draw from client memory.
         CGLViewport other {kSize, kSize, FALSE};
-        const std::vector<BYTE> elsewhere = Drawn(other, [&] {
-            for (const auto& batch : batches)
-                for (int run = 0; run < batch->RunCount(); ++run)
-                    batch->DrawRun(run);
-        });
-        const std::vector<BYTE> streamedElsewhere = Drawn(other, [&] {
-            stream.Begin();
-            for (const auto& batch : batches)
-                for (int run = 0; run < batch->RunCount(); ++run)
-                    stream.Add(*batch, run, 0);
-            stream.Draw([](int) {});
-        });
+        const std::vector<BYTE> elsewhere = Drawn(other, drawRuns);
+        const std::vector<BYTE> streamedElsewhere = Drawn(other, drawStream);
         const Lit drawn(direct);
         EXPECT_GT(drawn.Count(), 500) << "faces drawn";
         EXPECT_EQ(drawn.Differing(Lit(runs)), 0) << "pixels of the batches' runs";
