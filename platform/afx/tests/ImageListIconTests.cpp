@@ -101,8 +101,6 @@ TEST(ImageListIcons, EveryImageOfAStripShowsItsOwnPartOfTheDouble)
     }
 }
 
-}  // namespace
-
 TEST(ImageListIcons, DibRowsGiveTheOpaquePixelsTheirColoursTopRowFirst)
 {
     // Widths whose rows need padding and one whose rows fill whole words; every byte a value of its own.
@@ -112,7 +110,8 @@ TEST(ImageListIcons, DibRowsGiveTheOpaquePixelsTheirColoursTopRowFirst)
         const std::size_t stride = (std::size_t(width) * 3 + 3) & ~std::size_t(3);
         std::vector<unsigned char> rows(stride * height, 0xEE);
         for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width * 3; ++x) rows[std::size_t(y) * stride + std::size_t(x)] = static_cast<unsigned char>(y * 40 + x + 1);
+            for (int x = 0; x < width * 3; ++x)
+                rows[std::size_t(y) * stride + std::size_t(x)] = static_cast<unsigned char>(y * 40 + x + 1);
         CImageList list;
         ASSERT_TRUE(list.Create(width, height, ILC_COLOR24, 0, 1));
         ASSERT_EQ(list.AddDib(width, height, rows.data()), 0);
@@ -125,3 +124,5 @@ TEST(ImageListIcons, DibRowsGiveTheOpaquePixelsTheirColoursTopRowFirst)
         EXPECT_EQ(list.AddDib(width + 1, height, rows.data()), -1) << "rows of another size";
     }
 }
+
+}  // namespace

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <strings.h>
 
 namespace {
 
@@ -87,15 +86,13 @@ std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder)
 std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder)
 {
     std::vector<CatalogItem> items;
-    const auto isItemName = [](const CString& name) {
-        const int dot = name.ReverseFind('.');
-        return dot >= 0 && strcasecmp(name.Mid(dot).c_str(), ".mat") == 0;
-    };
+    // Item files end in ".mat"; an item's path is its file's without the ending.
+    const auto isItemName = [](const CString& name) { return name.Right(4).CompareNoCase(".mat") == 0; };
     for (const FolderEntry& entry : ListFolder(groupFolder.c_str(), isItemName)) {
         CString shown;
-        const int dot = entry.name.ReverseFind('.');
         if (entry.folder || entry.link || !ShownName(entry.name, shown)) continue;
-        items.push_back({CatalogFileTitle(shown), WithSlash(groupFolder) + entry.name.Left(dot)});
+        const CString file = WithSlash(groupFolder) + entry.name;
+        items.push_back({CatalogFileTitle(shown), file.Left(file.GetLength() - 4)});
     }
     return items;
 }
