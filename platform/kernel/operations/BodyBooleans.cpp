@@ -38,10 +38,19 @@ bool splitShells(const Body& body, std::vector<TopoDS_Shape>& solids, std::vecto
     return true;
 }
 
+// True when every solid of the body faces outwards by how it was made.
+bool solidsKnownOutward(const Body& body)
+{
+    for (const Shell& shell : body.shells)
+        if (shell.shape.ShapeType() == TopAbs_SOLID && !shell.knownOutward())
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const TopTools_ListOfShape& tools,
-                BooleanResult& result)
+                BooleanResult& result, bool solidsKnownOutward)
 {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
     switch (op) {
@@ -51,6 +60,7 @@ bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const T
     }
     algo->SetArguments(arguments);
     algo->SetTools(tools);
+    algo->SetCheckInverted(!solidsKnownOutward);
     {
         ProgressReport progress;
         algo->Build(progress.range());
@@ -97,6 +107,8 @@ bool bodyBoolean(int a, int b, BodyOperation op)
         toolList.Append(copier.ModifiedShape(tool));
 
     std::vector<TopoDS_Shape> results;
+    const bool outward = solidsKnownOutward(*bodyA) && solidsKnownOutward(*bodyB);
+    bool ran = false;
     if (arguments.empty() || tools.empty()) {
         // Nothing to combine with: a union keeps whichever side has solids, the others keep a or nothing.
         if (op == kBodyUnion)
@@ -106,16 +118,20 @@ bool bodyBoolean(int a, int b, BodyOperation op)
             results.insert(results.end(), arguments.begin(), arguments.end());
     } else {
         BooleanResult made;
-        if (!runBoolean(op, argumentList, toolList, made))
+        if (!runBoolean(op, argumentList, toolList, made, outward))
             return false;
+        ran = true;
         results = shellsOf(made.shape);
         if (!made.history.IsNull())
             history->Merge(made.history);
     }
 
     const std::shared_ptr<const Body> source = model->content.bodies[b - 1];
+    const size_t firstResult = kept.size();
     kept.insert(kept.end(), results.begin(), results.end());
-    replaceShells(*model, a, kept, history, {source.get()});
+    const std::vector<int> numbers = replaceShells(*model, a, kept, history, {source.get()});
+    if (ran && outward)
+        markMadeOutward(*model, a, {numbers.begin() + static_cast<long>(firstResult), numbers.end()});
     return true;
 }
 

@@ -136,6 +136,7 @@ try {
 
     BooleanResult result;
     std::vector<TopoDS_Shape> results;
+    bool outward = false;  // both operands solids facing outwards, and so the results
     if ((shapeA.ShapeType() == TopAbs_SOLID) != (shapeB.ShapeType() == TopAbs_SOLID)) {
         const TopoDS_Shape& solid = shapeA.ShapeType() == TopAbs_SOLID ? shapeA : shapeB;
         if (solid.Orientation() == TopAbs_REVERSED) {
@@ -152,7 +153,8 @@ try {
         tools.Append(shapeB.Oriented(TopAbs_FORWARD));
         if (plan.swap)
             std::swap(arguments, tools);
-        if (!runBoolean(plan.op, arguments, tools, result))
+        outward = a->shells[posA].knownOutward() && b->shells[posB].knownOutward();
+        if (!runBoolean(plan.op, arguments, tools, result, outward))
             return;
         results = shellsOf(result.shape);
         if (plan.negateResult)
@@ -174,6 +176,8 @@ try {
         replaceShells(*model, bodyB, shellShapesWithout(*beforeB, {posB}), nullptr);
 
     std::vector<int> made(numbers.begin() + static_cast<long>(firstResult), numbers.end());
+    if (outward)
+        markMadeOutward(*model, bodyA, made);
     made.erase(std::remove(made.begin(), made.end(), 0), made.end());
     if (n)
         *n = static_cast<int>(made.size());

@@ -54,11 +54,16 @@ bool countWithin(std::int64_t count, std::int64_t least, std::int64_t most)
     return inRange(count >= least && count <= most);
 }
 
-void addShell(Model& model, int body, const TopoDS_Shape& shell)
+int addShell(Model& model, int body, const TopoDS_Shape& shell)
 {
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[body - 1]);
     shapes.push_back(shell);
-    replaceShells(model, body, shapes, nullptr);
+    return replaceShells(model, body, shapes, nullptr).back();
+}
+
+void addPrimitiveSolid(Model& model, int body, const TopoDS_Shape& solid)
+{
+    markMadeOutward(model, body, {addShell(model, body, solid)});
 }
 
 TopoDS_Shape divideClosedFaces(const TopoDS_Shape& shape, int n)
@@ -86,7 +91,7 @@ try {
     gp_Ax2 axes = placementAt(*model, bottomCentre);
     axes.SetLocation(axes.Location().Translated(-0.5 * lx * gp_Vec(axes.XDirection()) -
                                                 0.5 * ly * gp_Vec(axes.YDirection())));
-    addShell(*model, body, BRepPrimAPI_MakeBox(axes, lx, ly, lz).Solid());
+    addPrimitiveSolid(*model, body, BRepPrimAPI_MakeBox(axes, lx, ly, lz).Solid());
 } catch (...) {
     kit::failed();
 }
@@ -98,7 +103,7 @@ try {
     if (!model || !positive({radius, height}) || !countWithin(n, 1, kMostFaces))
         return;
     TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
-    addShell(*model, body, divideClosedFaces(solid, n));
+    addPrimitiveSolid(*model, body, divideClosedFaces(solid, n));
 } catch (...) {
     kit::failed();
 }
@@ -109,7 +114,7 @@ try {
     Model* model = primitiveTarget(centre, body);
     if (!model || !positive({r}))
         return;
-    addShell(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
+    addPrimitiveSolid(*model, body, BRepPrimAPI_MakeSphere(placementAt(*model, centre), r).Solid());
 } catch (...) {
     kit::failed();
 }

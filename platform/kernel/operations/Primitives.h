@@ -27,8 +27,10 @@ bool inRange(bool ok);
 // least <= count <= most (in 64 bits, so products of counts fit), else raises kErrOutOfRange.
 bool countWithin(std::int64_t count, std::int64_t least, std::int64_t most);
 
-// Appends a new shell (a solid or a wire, in model coordinates) to the body's shells.
-void addShell(Model& model, int body, const TopoDS_Shape& shell);
+// Appends a new shell (a solid or a wire, in model coordinates) to the body's shells; returns its number.
+int addShell(Model& model, int body, const TopoDS_Shape& shell);
+// Appends a solid one of Open CASCADE's primitive makers made, so its faces face outwards.
+void addPrimitiveSolid(Model& model, int body, const TopoDS_Shape& solid);
 
 // The shape with every closed face (the side of a cylinder, cone or torus) split into n faces in each closed
 // direction, so that every edge is an arc or a line of its own; n = 1 keeps it whole.

@@ -294,7 +294,7 @@ try {
         return;
     const double top = topRadius <= dbEps ? 0.0 : topRadius;
     const TopoDS_Shape solid = BRepPrimAPI_MakeCone(placementAt(*model, origin), bottomRadius, top, height).Solid();
-    addShell(*model, body, divideClosedFaces(solid, n));
+    addPrimitiveSolid(*model, body, divideClosedFaces(solid, n));
 } catch (...) {
     kit::failed();
 }

@@ -1,9 +1,16 @@
 // Booleans of bodies and shells and the shell words the boolean texts use.
 #include <cmath>
 
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Solid.hxx>
+
 #include "BodyBoolean.h"
 #include "BodyMeasures.h"
 #include "KitErrors.h"
+#include "Lookup.h"
+#include "Model.h"
 #include "KitFixture.h"
 #include "WordTextFixture.h"
 #include "language/Interpreter.h"
@@ -104,6 +111,59 @@ TEST_F(BodyBooleanTest, RefusedOperandsRaiseAndChangeNothing)
         EXPECT_EQ(number(), c.error);
     }
     EXPECT_EQ(kit::currentModel()->content.revision, revision);
+}
+
+// The box [0,10]x[0,10]x[5,15] with its faces turned inwards: the solid of everything outside it.
+TopoDS_Shape insideOutBox()
+{
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(gp_Pnt(0, 0, 5), 10, 10, 10).Solid();
+    BRep_Builder builder;
+    TopoDS_Solid solid;
+    builder.MakeSolid(solid);
+    for (TopExp_Explorer shell(box, TopAbs_SHELL); shell.More(); shell.Next())
+        builder.Add(solid, shell.Current().Reversed());
+    return solid;
+}
+
+TEST_F(BodyBooleanTest, OnlySolidsMadeFacingOutwardsGoUncheckedForBeingInsideOut)
+{
+    // Body b's box as the primitive made it, or swapped for the inside-out box by changing the shell's shape in
+    // place, as a transfer does. The swapped box no longer counts as made outwards, so the boolean still finds it
+    // inside out and the cut leaves what the boxes share.
+    const struct {
+        const char* name;
+        bool swapped;
+        bool shellBoolean;
+        double volume;
+    } cases[] = {
+        {"as made, body boolean", false, false, 875},
+        {"as made, shell boolean", false, true, 875},
+        {"swapped, body boolean", true, false, 125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int a = boxAt(0, 0, 0);
+        const int b = boxAt(5, 5, 5);
+        if (c.swapped)
+            kit::editBodyRecords(*kit::currentModel(), b).shells.editAll([](kit::Shell& shell) {
+                shell.shape = insideOutBox();
+            });
+        EXPECT_EQ(kit::liveBody(b)->shells[0].knownOutward(), !c.swapped);
+
+        if (c.shellBoolean) {
+            int* shells = nullptr;
+            int count = 0;
+            nsShellBoolean(a, shellsOf(a).at(0), b, shellsOf(b).at(0), kit::kBodyDifference, 1, &shells, &count);
+            db_Free(shells);
+        } else {
+            ASSERT_TRUE(kit::bodyBoolean(a, b, kit::kBodyDifference));
+        }
+        EXPECT_EQ(level(), 0);
+        EXPECT_NEAR(bodyVolume(a), c.volume, 1e-6);
+        const kit::Body& result = *kit::liveBody(a);
+        ASSERT_EQ(result.shells.size(), 1u);
+        EXPECT_EQ(result.shells[0].knownOutward(), !c.swapped) << "a cut of outward solids faces outwards";
+    }
 }
 
 // ---- Through command text -------------------------------------------------------------------------------------------

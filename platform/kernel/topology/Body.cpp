@@ -244,6 +244,15 @@ int Body::shellPosition(int number) const
     return low < shells.size() && shells[low].number == number ? static_cast<int>(low) : -1;
 }
 
+void Body::markMadeOutward(int number)
+{
+    const int position = shellPosition(number);
+    if (position >= 0 && shells[position].shape.ShapeType() == TopAbs_SOLID) {
+        Shell& shell = shells.edit(position);
+        shell.madeOutward = shell.shape;
+    }
+}
+
 int Body::loopOf(const TopoDS_Shape& faceOrWire) const
 {
     int n = 0;

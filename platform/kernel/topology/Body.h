@@ -100,6 +100,12 @@ struct RoleEntry : EntityState {
 struct Shell {
     int number = 0;  // the number of one of its loops
     TopoDS_Shape shape;
+    // The shape as a primitive maker or a boolean of such solids made it: a closed solid whose faces, taken
+    // forward, face outwards, which a boolean need not check for being inside out. It no longer counts once the
+    // shell has another shape.
+    TopoDS_Shape madeOutward;
+
+    bool knownOutward() const { return !madeOutward.IsNull() && madeOutward.IsSame(shape); }
 };
 
 // One side of an edge: the loop beside it and whether that loop runs the edge forward.
@@ -175,6 +181,8 @@ struct Body {
     int shellOfLoop(int loop) const;
     // Position in shells of the shell with the number, or -1.
     int shellPosition(int number) const;
+    // Records that the shell with the number, a solid, faces outwards by how it was made.
+    void markMadeOutward(int number);
 
     int loopOf(const TopoDS_Shape& faceOrWire) const;
     int edgeOf(const TopoDS_Shape& edge) const;

@@ -548,6 +548,14 @@ void storeShells(Body& body, const std::vector<int>& retired, std::vector<Shell>
 
 }  // namespace
 
+void markMadeOutward(Model& model, int bodyNumber, const std::vector<int>& shellNumbers)
+{
+    Body& body = editBodyRecords(model, bodyNumber);
+    for (const int number : shellNumbers)
+        if (number)
+            body.markMadeOutward(number);
+}
+
 std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<TopoDS_Shape>& shells,
                                const Handle(BRepTools_History)& history, const std::vector<const Body*>& sources)
 {
@@ -761,7 +769,7 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
         std::sort(loops.begin(), loops.end());
         auto kept = std::find_if(loops.begin(), loops.end(), [&](int n) { return oldShellNumbers.count(n) > 0; });
         shellNumbers[p] = kept != loops.end() ? *kept : loops.front();
-        renumberedShells.push_back({shellNumbers[p], shells[p]});
+        renumberedShells.push_back({shellNumbers[p], shells[p], {}});
         std::sort(members.edges.begin(), members.edges.end());
         std::sort(members.vertices.begin(), members.vertices.end());
         entered[shellNumbers[p]] = std::move(members);
