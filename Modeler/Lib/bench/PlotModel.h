@@ -9,6 +9,7 @@ namespace plotmodel {
 
 using stonemodel::Number;
 using stonemodel::Run;
+using stonemodel::RunInModel;
 
 constexpr int kRow = 25;
 constexpr double kPitchX = 1200.0;
@@ -26,7 +27,8 @@ inline std::string Frame(double x, double y, double z)
 // A hole of the radius cut through the die body from x, y up; false when the kernel refused.
 inline bool CutHole(int die, double x, double y, double radius)
 {
-    if (!Run(Frame(x, y, -10.0)) || !Run("#c{Coord[0,0,0]} #r{" + Number(radius) + "} #l{2000} #j{4} $Cylind;"))
+    if (!RunInModel(Frame(x, y, -10.0)) ||
+        !Run("#c{Coord[0,0,0]} #r{" + Number(radius) + "} #l{2000} #j{4} $Cylind;"))
         return false;
     const int tool = rbBCurrent();
     return Run("#B{BID[" + std::to_string(die) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
@@ -36,9 +38,9 @@ inline bool CutHole(int die, double x, double y, double radius)
 inline int MakeStone(int i)
 {
     const double x = StoneX(i), y = StoneY(i);
-    if (!Run(Frame(x, y, 0.0)) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
+    if (!RunInModel(Frame(x, y, 0.0)) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
         return 0;
-    if (!Run(Frame(x, y, 200.0)) ||
+    if (!RunInModel(Frame(x, y, 200.0)) ||
         !Run("#c{Coord[0,0,0]} #l{" + Number(600.0 + 10.0 * (i % 7)) + "} #l{200} #l{" +
              Number(700.0 + 20.0 * (i % 5)) + "} $Block;"))
         return 0;

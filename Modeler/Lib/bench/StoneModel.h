@@ -23,6 +23,15 @@ inline bool Run(const std::string& text)
     return true;
 }
 
+// Text whose points are model coordinates instead of the current frame's: where a frame of its own is placed.
+inline bool RunInModel(const std::string& text)
+{
+    const int previous = rbSetMcMode(1);
+    const bool ran = Run(text);
+    rbSetMcMode(previous);
+    return ran;
+}
+
 inline std::string Number(double v)
 {
     return std::to_string(v);
@@ -36,10 +45,10 @@ inline bool MakeStone(int i)
     const std::string frame =
         "#h{Plane[[" + Number(x) + ",0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
     const std::string sizes = "#l{" + Number(lx) + "} #l{" + Number(ly) + "} #l{" + Number(lz) + "}";
-    if (!Run(frame) || !Run("#c{Coord[0,0,0]} " + sizes + " $Block;"))
+    if (!RunInModel(frame) || !Run("#c{Coord[0,0,0]} " + sizes + " $Block;"))
         return false;
     const int stone = rbBCurrent();
-    if (!Run(frame) ||
+    if (!RunInModel(frame) ||
         !Run("#c{Coord[" + Number(100.0 * (i % 3 - 1)) + ",0,-10]} #r{" + Number(30.0 + 2.0 * (i % 6)) + "} #l{" +
              Number(lz + 20.0) + "} #j{4} $Cylind;"))
         return false;
