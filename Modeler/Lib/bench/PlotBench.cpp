@@ -230,19 +230,24 @@ void EditOneStone(benchmark::State& state)
     Plot* plot = ThePlot(int(state.range(0)), state);
     if (!plot)
         return;
-    int edit = 0;
+    // A small hole through the middle stone's die, beside its own hole; undone off the clock, so that every edit
+    // meets the die as the plot has it.
+    const int stone = plot->stones / 2;
+    const double x = plotmodel::StoneX(stone) + 250.0, y = plotmodel::StoneY(stone);
     for (auto _ : state) {
-        // Small holes in rows across the middle stone's die, each of 160 through fresh material.
-        const int stone = plot->stones / 2;
-        const double x = plotmodel::StoneX(stone) - 250.0 + 25.0 * (edit % 20);
-        const double y = plotmodel::StoneY(stone) - 80.0 + 20.0 * (edit / 20 % 8);
-        ++edit;
+        const int fence = trMarkFence();
         if (!plotmodel::CutHole(plot->dies[std::size_t(stone)], x, y, 4.0)) {
             state.SkipWithError("the kernel refused the cut");
             return;
         }
         plot->displayList->Rebuild();
         plot->Frame(4, 0);
+        state.PauseTiming();
+        trUdGotoFence(fence);
+        trDeleteFence(fence);
+        plot->displayList->Rebuild();
+        plot->Frame(4, 0);
+        state.ResumeTiming();
     }
     state.counters["stones"] = plot->stones;
 }
