@@ -109,6 +109,25 @@ void AppendSegments(const float* points, int count, std::vector<float>& segments
     }
 }
 
+// Gives the buffer bound to target the bytes write(storage) puts down: straight into its storage where the driver
+// maps it, else through a copy.
+template <class Write>
+void FillBoundBuffer(GLenum target, size_t bytes, Write write)
+{
+    glBufferData(target, GLsizeiptr(bytes), nullptr, GL_STATIC_DRAW);
+    if (bytes == 0)
+        return;
+    if (void* storage = glMapBuffer(target, GL_WRITE_ONLY)) {
+        write(storage);
+        if (glUnmapBuffer(target))
+            return;
+    }
+    std::vector<unsigned char> copy(bytes);
+    write(copy.data());
+    glBufferSubData(target, 0, GLsizeiptr(bytes), copy.data());
+}
+
+
 }  // namespace
 
 bool SameGLState(const CAttribute& a, const CAttribute& b)
@@ -297,15 +316,14 @@ bool CDrawStream::BufferUsableHere()
     return true;
 }
 
-// The frame's runs joined by key into the staging array, then into the buffer.
+// The frame's runs joined by key: first where each lands, then written into the buffers.
 void CDrawStream::Fill()
 {
     const int stride = m_triangles ? 6 : 3;
     m_joined.clear();
     m_firsts.clear();
     m_counts.clear();
-    m_staging.clear();
-    m_indices.clear();
+    m_pieces.clear();
     std::vector<size_t> order(m_frame.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -319,33 +337,37 @@ void CDrawStream::Fill()
         std::stable_sort(order.begin(), order.end(),
                          [&](size_t a, size_t b) { return rank(m_frame[a].key) < rank(m_frame[b].key); });
     }
+    int vertices = 0, indexCount = 0;
     for (size_t i : order) {
         const Entry& entry = m_frame[i];
         const CDrawBatch::Run& run = entry.batch->m_runs[size_t(entry.run)];
         const CBatchGeometry& geometry = entry.batch->m_geometry;
         const bool segments = !m_triangles && !entry.stippled;
         if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
-            m_joined.push_back({entry.key, int(m_staging.size()) / stride, 0, int(m_indices.size()), 0,
-                                int(m_firsts.size()), 0, segments});
+            m_joined.push_back({entry.key, vertices, 0, indexCount, 0, int(m_firsts.size()), 0, segments});
         Joined& joined = m_joined.back();
-        const int base = int(m_staging.size()) / stride;
+        const int base = vertices;
+        Piece piece {nullptr, 0, nullptr, 0, 0, base, indexCount};
         if (segments) {
-            const float* from = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
-            m_staging.insert(m_staging.end(), from, from + size_t(run.segmentVertexCount) * 3);
+            piece.vertices = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
+            piece.vertexCount = run.segmentVertexCount;
         } else {
-            const float* from = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
-            m_staging.insert(m_staging.end(), from, from + size_t(run.vertexCount) * size_t(stride));
-            const unsigned* indices = geometry.Indices() + run.firstIndex;
-            for (int k = 0; k < run.indexCount; ++k)
-                m_indices.push_back(indices[k] - unsigned(run.firstVertex) + unsigned(base));
+            piece.vertices = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
+            piece.vertexCount = run.vertexCount;
+            piece.indices = geometry.Indices() + run.firstIndex;
+            piece.indexCount = run.indexCount;
+            piece.shift = unsigned(base) - unsigned(run.firstVertex);
             joined.indexCount += run.indexCount;
+            indexCount += run.indexCount;
             for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
                 m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
                 m_counts.push_back(geometry.StripCounts()[s]);
             }
             joined.stripCount += run.stripCount;
         }
-        joined.vertexCount += int(m_staging.size()) / stride - base;
+        m_pieces.push_back(piece);
+        vertices += piece.vertexCount;
+        joined.vertexCount += piece.vertexCount;
     }
     if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
@@ -353,12 +375,21 @@ void CDrawStream::Fill()
             glGenBuffers(1, &m_indexBuffer);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_staging.size() * sizeof(float)), m_staging.data(), GL_STATIC_DRAW);
+    FillBoundBuffer(GL_ARRAY_BUFFER, size_t(vertices) * size_t(stride) * sizeof(float), [&](void* storage) {
+        auto* to = static_cast<float*>(storage);
+        for (const Piece& piece : m_pieces)
+            std::copy_n(piece.vertices, size_t(piece.vertexCount) * size_t(stride),
+                        to + size_t(piece.firstVertex) * size_t(stride));
+    });
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     if (m_triangles) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indices.size() * sizeof(unsigned)), m_indices.data(),
-                     GL_STATIC_DRAW);
+        FillBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, size_t(indexCount) * sizeof(unsigned), [&](void* storage) {
+            auto* to = static_cast<unsigned*>(storage);
+            for (const Piece& piece : m_pieces)
+                for (int k = 0; k < piece.indexCount; ++k)
+                    to[piece.firstIndex + k] = piece.indices[k] + piece.shift;
+        });
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     }
     m_filled = m_frame;
