@@ -6,7 +6,8 @@
 //   SingleBufferFrame/<stones>/<edges>: the reference: the same triangles (and with edges 1 the same edge
 //     polylines as line segments) in one vertex buffer each, drawn with one state set and one call each.
 //   EditOneStone/<stones>: one boolean edit of a stone (a hole cut through its die), the mirror rebuilt and the
-//     plot redrawn shaded; the growth per stone is the difference of the times over the difference of the counts.
+//     plot redrawn shaded, undone off the clock; the growth per stone is the difference of the times over the
+//     difference of the counts.
 //
 // Every frame ends with glFinish, so the rasteriser's work is inside the time.
 #define GL_GLEXT_PROTOTYPES 1
