@@ -18,17 +18,17 @@ constexpr double kPitchY = 1500.0;
 inline double StoneX(int i) { return kPitchX * (i % kRow); }
 inline double StoneY(int i) { return kPitchY * (i / kRow); }
 
-inline std::string Frame(double x, double y, double z)
+// Makes a new body on a new frame at the point (model coordinates), both current.
+inline bool NewBodyOnFrame(double x, double y, double z)
 {
-    return "#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
-           "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
+    return RunInModel("#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
+                      "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
 }
 
 // A hole of the radius cut through the die body from x, y up; false when the kernel refused.
 inline bool CutHole(int die, double x, double y, double radius)
 {
-    if (!RunInModel(Frame(x, y, -10.0)) ||
-        !Run("#c{Coord[0,0,0]} #r{" + Number(radius) + "} #l{2000} #j{4} $Cylind;"))
+    if (!NewBodyOnFrame(x, y, -10.0) || !Run("#c{Coord[0,0,0]} #r{" + Number(radius) + "} #l{2000} #j{4} $Cylind;"))
         return false;
     const int tool = rbBCurrent();
     return Run("#B{BID[" + std::to_string(die) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
@@ -38,9 +38,9 @@ inline bool CutHole(int die, double x, double y, double radius)
 inline int MakeStone(int i)
 {
     const double x = StoneX(i), y = StoneY(i);
-    if (!RunInModel(Frame(x, y, 0.0)) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
+    if (!NewBodyOnFrame(x, y, 0.0) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
         return 0;
-    if (!RunInModel(Frame(x, y, 200.0)) ||
+    if (!NewBodyOnFrame(x, y, 200.0) ||
         !Run("#c{Coord[0,0,0]} #l{" + Number(600.0 + 10.0 * (i % 7)) + "} #l{200} #l{" +
              Number(700.0 + 20.0 * (i % 5)) + "} $Block;"))
         return 0;

@@ -127,6 +127,16 @@ void FillBoundBuffer(GLenum target, size_t bytes, Write write)
     glBufferSubData(target, 0, GLsizeiptr(bytes), copy.data());
 }
 
+// A run's part of a stream's buffers: its vertices from its batch, and for triangles its indices, which the shift
+// renumbers to the buffer's vertices.
+struct StreamPiece {
+    const float* vertices;
+    int vertexCount;
+    const unsigned* indices;
+    int indexCount;
+    unsigned shift;
+    int firstVertex, firstIndex;
+};
 
 }  // namespace
 
@@ -323,7 +333,8 @@ void CDrawStream::Fill()
     m_joined.clear();
     m_firsts.clear();
     m_counts.clear();
-    m_pieces.clear();
+    std::vector<StreamPiece> pieces;
+    pieces.reserve(m_frame.size());
     std::vector<size_t> order(m_frame.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -346,8 +357,7 @@ void CDrawStream::Fill()
         if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
             m_joined.push_back({entry.key, vertices, 0, indexCount, 0, int(m_firsts.size()), 0, segments});
         Joined& joined = m_joined.back();
-        const int base = vertices;
-        Piece piece {nullptr, 0, nullptr, 0, 0, base, indexCount};
+        StreamPiece piece {nullptr, 0, nullptr, 0, 0, vertices, indexCount};
         if (segments) {
             piece.vertices = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
             piece.vertexCount = run.segmentVertexCount;
@@ -356,16 +366,16 @@ void CDrawStream::Fill()
             piece.vertexCount = run.vertexCount;
             piece.indices = geometry.Indices() + run.firstIndex;
             piece.indexCount = run.indexCount;
-            piece.shift = unsigned(base) - unsigned(run.firstVertex);
+            piece.shift = unsigned(vertices) - unsigned(run.firstVertex);
             joined.indexCount += run.indexCount;
             indexCount += run.indexCount;
             for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
-                m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + base);
+                m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + vertices);
                 m_counts.push_back(geometry.StripCounts()[s]);
             }
             joined.stripCount += run.stripCount;
         }
-        m_pieces.push_back(piece);
+        pieces.push_back(piece);
         vertices += piece.vertexCount;
         joined.vertexCount += piece.vertexCount;
     }
@@ -377,7 +387,7 @@ void CDrawStream::Fill()
     glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
     FillBoundBuffer(GL_ARRAY_BUFFER, size_t(vertices) * size_t(stride) * sizeof(float), [&](void* storage) {
         auto* to = static_cast<float*>(storage);
-        for (const Piece& piece : m_pieces)
+        for (const StreamPiece& piece : pieces)
             std::copy_n(piece.vertices, size_t(piece.vertexCount) * size_t(stride),
                         to + size_t(piece.firstVertex) * size_t(stride));
     });
@@ -386,7 +396,7 @@ void CDrawStream::Fill()
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
         FillBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, size_t(indexCount) * sizeof(unsigned), [&](void* storage) {
             auto* to = static_cast<unsigned*>(storage);
-            for (const Piece& piece : m_pieces)
+            for (const StreamPiece& piece : pieces)
                 for (int k = 0; k < piece.indexCount; ++k)
                     to[piece.firstIndex + k] = piece.indices[k] + piece.shift;
         });

@@ -162,17 +162,6 @@ private:
     std::vector<Entry> m_frame, m_filled, m_last;
     std::vector<Joined> m_joined;
     std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
-    // A run's part of the buffers: its vertices from its batch, and for triangles its indices, which the shift
-    // renumbers to the buffer's vertices.
-    struct Piece {
-        const float* vertices;
-        int vertexCount;
-        const unsigned* indices;
-        int indexCount;
-        unsigned shift;
-        int firstVertex, firstIndex;
-    };
-    std::vector<Piece> m_pieces;
     unsigned m_buffer = 0, m_indexBuffer = 0;
     GLListSpace m_space = 0;
     int m_fills = 0;

@@ -108,7 +108,6 @@ bool bodyBoolean(int a, int b, BodyOperation op)
 
     std::vector<TopoDS_Shape> results;
     const bool outward = solidsKnownOutward(*bodyA) && solidsKnownOutward(*bodyB);
-    bool ran = false;
     if (arguments.empty() || tools.empty()) {
         // Nothing to combine with: a union keeps whichever side has solids, the others keep a or nothing.
         if (op == kBodyUnion)
@@ -120,7 +119,6 @@ bool bodyBoolean(int a, int b, BodyOperation op)
         BooleanResult made;
         if (!runBoolean(op, argumentList, toolList, made, outward))
             return false;
-        ran = true;
         results = shellsOf(made.shape);
         if (!made.history.IsNull())
             history->Merge(made.history);
@@ -130,8 +128,8 @@ bool bodyBoolean(int a, int b, BodyOperation op)
     const size_t firstResult = kept.size();
     kept.insert(kept.end(), results.begin(), results.end());
     const std::vector<int> numbers = replaceShells(*model, a, kept, history, {source.get()});
-    if (ran && outward)
-        markMadeOutward(*model, a, {numbers.begin() + static_cast<long>(firstResult), numbers.end()});
+    if (outward)
+        editBodyRecords(*model, a).markMadeOutward({numbers.begin() + static_cast<long>(firstResult), numbers.end()});
     return true;
 }
 

@@ -177,7 +177,7 @@ try {
 
     std::vector<int> made(numbers.begin() + static_cast<long>(firstResult), numbers.end());
     if (outward)
-        markMadeOutward(*model, bodyA, made);
+        editBodyRecords(*model, bodyA).markMadeOutward(made);
     made.erase(std::remove(made.begin(), made.end(), 0), made.end());
     if (n)
         *n = static_cast<int>(made.size());

@@ -63,7 +63,8 @@ int addShell(Model& model, int body, const TopoDS_Shape& shell)
 
 void addPrimitiveSolid(Model& model, int body, const TopoDS_Shape& solid)
 {
-    markMadeOutward(model, body, {addShell(model, body, solid)});
+    const int number = addShell(model, body, solid);
+    editBodyRecords(model, body).markMadeOutward({number});
 }
 
 TopoDS_Shape divideClosedFaces(const TopoDS_Shape& shape, int n)

@@ -9,9 +9,9 @@
 #include "BodyBoolean.h"
 #include "BodyMeasures.h"
 #include "KitErrors.h"
+#include "KitFixture.h"
 #include "Lookup.h"
 #include "Model.h"
-#include "KitFixture.h"
 #include "WordTextFixture.h"
 #include "language/Interpreter.h"
 

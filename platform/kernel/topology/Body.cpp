@@ -244,12 +244,14 @@ int Body::shellPosition(int number) const
     return low < shells.size() && shells[low].number == number ? static_cast<int>(low) : -1;
 }
 
-void Body::markMadeOutward(int number)
+void Body::markMadeOutward(const std::vector<int>& numbers)
 {
-    const int position = shellPosition(number);
-    if (position >= 0 && shells[position].shape.ShapeType() == TopAbs_SOLID) {
-        Shell& shell = shells.edit(position);
-        shell.madeOutward = shell.shape;
+    for (const int number : numbers) {
+        const int position = number ? shellPosition(number) : -1;
+        if (position >= 0 && shells[position].shape.ShapeType() == TopAbs_SOLID) {
+            Shell& shell = shells.edit(position);
+            shell.madeOutward = shell.shape;
+        }
     }
 }
 

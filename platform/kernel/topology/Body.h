@@ -181,8 +181,9 @@ struct Body {
     int shellOfLoop(int loop) const;
     // Position in shells of the shell with the number, or -1.
     int shellPosition(int number) const;
-    // Records that the shell with the number, a solid, faces outwards by how it was made.
-    void markMadeOutward(int number);
+    // Records that the shells with the numbers (0 for none), where solids, face outwards taken forward by how they
+    // were made: by a primitive maker, or by a boolean of solids that did.
+    void markMadeOutward(const std::vector<int>& numbers);
 
     int loopOf(const TopoDS_Shape& faceOrWire) const;
     int edgeOf(const TopoDS_Shape& edge) const;

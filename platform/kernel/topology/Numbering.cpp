@@ -548,14 +548,6 @@ void storeShells(Body& body, const std::vector<int>& retired, std::vector<Shell>
 
 }  // namespace
 
-void markMadeOutward(Model& model, int bodyNumber, const std::vector<int>& shellNumbers)
-{
-    Body& body = editBodyRecords(model, bodyNumber);
-    for (const int number : shellNumbers)
-        if (number)
-            body.markMadeOutward(number);
-}
-
 std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<TopoDS_Shape>& shells,
                                const Handle(BRepTools_History)& history, const std::vector<const Body*>& sources)
 {

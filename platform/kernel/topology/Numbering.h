@@ -26,10 +26,6 @@ std::vector<int> replaceShells(Model& model, int body, const std::vector<TopoDS_
                                const Handle(BRepTools_History)& history,
                                const std::vector<const Body*>& sources = {});
 
-// Records that the body's shells with the numbers (0 for none), where solids, face outwards taken forward by how
-// they were made: by a primitive maker, or by a boolean of solids that did.
-void markMadeOutward(Model& model, int body, const std::vector<int>& shellNumbers);
-
 // Moved shapes get their own geometry instead of a location: Open CASCADE's booleans add curves for every new
 // placement to the edges a shape shares with its earlier placements, so a stone moved and cut again and again
 // would grow with every step, and repeated moves would lengthen its location.
