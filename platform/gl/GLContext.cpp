@@ -1,8 +1,21 @@
 #include "GLContext.h"
 
+#include <malloc.h>
+
 #include <map>
 
 namespace {
+
+// Software OpenGL allocates a frame's binned triangles as it draws and frees them at the next frame. Without a
+// pad the heap gives that memory back to the system after every frame and takes it again, page by page, in the
+// next (thousands of page faults a frame at the size of a cemetery plot); with one the pages stay.
+constexpr int kHeapTopPad = 64 << 20;
+
+void KeepHeapPagesBetweenFrames()
+{
+    static const bool kept = mallopt(M_TOP_PAD, kHeapTopPad) != 0;
+    (void)kept;
+}
 
 GLListSpace g_lastListSpace = 0;
 std::map<GLListSpace, int> g_contextsOfSpace;   // live spaces and their context counts
@@ -24,6 +37,7 @@ void Leave(GLListSpace space)
 
 CGLContext::CGLContext() : m_listSpace(++g_lastListSpace)
 {
+    KeepHeapPagesBetweenFrames();
     Enter(m_listSpace);
 }
 
