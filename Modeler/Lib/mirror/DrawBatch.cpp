@@ -109,22 +109,34 @@ void AppendSegments(const float* points, int count, std::vector<float>& segments
     }
 }
 
-// Gives the buffer bound to target the bytes write(storage) puts down: straight into its storage where the driver
-// maps it, else through a copy.
-template <class Write>
-void FillBoundBuffer(GLenum target, size_t bytes, Write write)
+// Gives the buffer bound to target storage of bytes, its contents undefined.
+void AllocateBoundBuffer(GLenum target, size_t bytes)
 {
     glBufferData(target, GLsizeiptr(bytes), nullptr, GL_STATIC_DRAW);
+}
+
+// Writes bytes from offset on into the buffer bound to target, write(storage) putting them down: straight into its
+// storage where the driver maps the range, else through a copy.
+template <class Write>
+void WriteBoundBuffer(GLenum target, size_t offset, size_t bytes, Write write)
+{
     if (bytes == 0)
         return;
-    if (void* storage = glMapBuffer(target, GL_WRITE_ONLY)) {
+    if (void* storage = glMapBufferRange(target, GLintptr(offset), GLsizeiptr(bytes),
+                                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT)) {
         write(storage);
         if (glUnmapBuffer(target))
             return;
     }
     std::vector<unsigned char> copy(bytes);
     write(copy.data());
-    glBufferSubData(target, 0, GLsizeiptr(bytes), copy.data());
+    glBufferSubData(target, GLintptr(offset), GLsizeiptr(bytes), copy.data());
+}
+
+// The storage a stream's buffer is given for bytes: room to grow by an eighth before it is allocated again.
+size_t StorageFor(size_t bytes)
+{
+    return bytes + bytes / 8;
 }
 
 // A run's part of a stream's buffers: its vertices from its batch, and for triangles its indices, which the shift
@@ -322,6 +334,7 @@ bool CDrawStream::BufferUsableHere()
     if (forgotten) {
         m_buffer = m_indexBuffer = 0;
         m_filled.clear();
+        m_laid.clear();
     }
     return true;
 }
@@ -335,6 +348,8 @@ void CDrawStream::Fill()
     m_counts.clear();
     std::vector<StreamPiece> pieces;
     pieces.reserve(m_frame.size());
+    std::vector<Entry> laid;   // the entries in the buffers' order
+    laid.reserve(m_frame.size());
     std::vector<size_t> order(m_frame.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -376,32 +391,63 @@ void CDrawStream::Fill()
             joined.stripCount += run.stripCount;
         }
         pieces.push_back(piece);
+        laid.push_back(entry);
         vertices += piece.vertexCount;
         joined.vertexCount += piece.vertexCount;
     }
+    const size_t vertexBytes = size_t(vertices) * size_t(stride) * sizeof(float);
+    const size_t indexBytes = size_t(indexCount) * sizeof(unsigned);
+    // The runs before the first that differs from the last fill's lie where they lay, with the same contents; the
+    // rest is written again where the storage holds it (and is not more than twice what it needs), else all.
+    size_t kept = 0;
+    while (kept < laid.size() && kept < m_laid.size() && laid[kept] == m_laid[kept])
+        ++kept;
+    const auto fits = [](size_t bytes, size_t storage) { return bytes <= storage && bytes * 2 >= storage; };
     if (!m_buffer) {
         glGenBuffers(1, &m_buffer);
         if (m_triangles)
             glGenBuffers(1, &m_indexBuffer);
+        m_vertexStorage = m_indexStorage = 0;
+        kept = 0;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-    FillBoundBuffer(GL_ARRAY_BUFFER, size_t(vertices) * size_t(stride) * sizeof(float), [&](void* storage) {
-        auto* to = static_cast<float*>(storage);
-        for (const StreamPiece& piece : pieces)
-            std::copy_n(piece.vertices, size_t(piece.vertexCount) * size_t(stride),
-                        to + size_t(piece.firstVertex) * size_t(stride));
-    });
+    if (!fits(vertexBytes, m_vertexStorage) || (m_triangles && !fits(indexBytes, m_indexStorage))) {
+        m_vertexStorage = StorageFor(vertexBytes);
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        AllocateBoundBuffer(GL_ARRAY_BUFFER, m_vertexStorage);
+        if (m_triangles) {
+            m_indexStorage = StorageFor(indexBytes);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+            AllocateBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexStorage);
+        }
+        kept = 0;
+    }
+    if (kept < pieces.size()) {
+        const StreamPiece& first = pieces[kept];
+        const size_t fromVertex = size_t(first.firstVertex), fromIndex = size_t(first.firstIndex);
+        const StreamPiece* const end = pieces.data() + pieces.size();
+        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
+        WriteBoundBuffer(GL_ARRAY_BUFFER, fromVertex * size_t(stride) * sizeof(float),
+                         vertexBytes - fromVertex * size_t(stride) * sizeof(float), [&](void* storage) {
+                             auto* to = static_cast<float*>(storage);
+                             for (const StreamPiece* piece = &first; piece != end; ++piece)
+                                 std::copy_n(piece->vertices, size_t(piece->vertexCount) * size_t(stride),
+                                             to + (size_t(piece->firstVertex) - fromVertex) * size_t(stride));
+                         });
+        if (m_triangles) {
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+            WriteBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndex * sizeof(unsigned),
+                             indexBytes - fromIndex * sizeof(unsigned), [&](void* storage) {
+                                 auto* to = static_cast<unsigned*>(storage);
+                                 for (const StreamPiece* piece = &first; piece != end; ++piece)
+                                     for (int k = 0; k < piece->indexCount; ++k)
+                                         to[size_t(piece->firstIndex) - fromIndex + size_t(k)] =
+                                             piece->indices[k] + piece->shift;
+                             });
+        }
+    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    if (m_triangles) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-        FillBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, size_t(indexCount) * sizeof(unsigned), [&](void* storage) {
-            auto* to = static_cast<unsigned*>(storage);
-            for (const StreamPiece& piece : pieces)
-                for (int k = 0; k < piece.indexCount; ++k)
-                    to[piece.firstIndex + k] = piece.indices[k] + piece.shift;
-        });
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+    m_laid.swap(laid);
     m_filled = m_frame;
     ++m_fills;
 }

@@ -6,7 +6,7 @@
 //
 // CDrawStream: the runs of many batches drawn in one frame, joined where neighbours (or, when grouped, any two)
 // draw in one state, kept in one GL vertex buffer (and for triangles one index buffer) that is filled again only
-// when the runs or their batches' geometry differ from the last frame's.
+// when the runs or their batches' geometry differ from the last frame's, and then from the first run that differs.
 //
 // Triangles are indexed: a vertex that several triangles of a face share is stored once.
 #pragma once
@@ -160,9 +160,11 @@ private:
 
     bool m_triangles, m_grouped;
     std::vector<Entry> m_frame, m_filled, m_last;
+    std::vector<Entry> m_laid;   // the filled entries in the buffers' order
     std::vector<Joined> m_joined;
     std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
     unsigned m_buffer = 0, m_indexBuffer = 0;
+    size_t m_vertexStorage = 0, m_indexStorage = 0;   // the buffers' bytes
     GLListSpace m_space = 0;
     int m_fills = 0;
 };

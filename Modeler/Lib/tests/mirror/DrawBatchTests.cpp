@@ -165,6 +165,56 @@ TEST(DrawBatchLines, StraightStretchesDrawAsTheWholeStripDoes)
     }
 }
 
+// The faces' triangles corner by corner, without a batch.
+void DrawCorners(const std::vector<const Face*>& faces)
+{
+    glBegin(GL_TRIANGLES);
+    for (const Face* face : faces)
+        for (const auto& triangle : face->triangles)
+            for (int corner : triangle)
+                glVertex3dv(face->points[size_t(corner)].xyz);
+    glEnd();
+}
+
+// Each face a member and a run of its own, its stamp its place in stamps (a face not there is recorded again).
+void Record(CDrawBatch& batch, const std::vector<const Face*>& faces, const std::vector<const Face*>& stamps = {})
+{
+    const double normal[3] = {0, 0, 1};
+    batch.Begin();
+    for (const Face* face : faces)
+        batch.Add(face, unsigned(std::find(stamps.begin(), stamps.end(), face) - stamps.begin()) + 1, true);
+    batch.Update([&](int i, CBatchGeometry& geometry) {
+        const Face& face = *faces[size_t(i)];
+        const int base = geometry.VertexCount();
+        for (const Point& p : face.points)
+            geometry.Add(p.xyz, normal);
+        for (const auto& t : face.triangles)
+            geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
+    });
+}
+
+// Every run of the batches, into the stream, drawn.
+void DrawStreamed(CDrawStream& stream, const std::vector<std::unique_ptr<CDrawBatch>>& batches)
+{
+    stream.Begin();
+    for (const auto& batch : batches)
+        for (int run = 0; run < batch->RunCount(); ++run)
+            stream.Add(*batch, run, 0);
+    stream.Draw([](int) {});
+}
+
+// A fan of triangles about a centre: many vertices in a small place.
+Face Disc(double x, double y, double radius, int sides)
+{
+    Face disc {{{{x, y, 0}}}, {}};
+    for (int i = 0; i < sides; ++i) {
+        const double angle = 2 * M_PI * i / sides;
+        disc.points.push_back({{x + radius * std::cos(angle), y + radius * std::sin(angle), 0}});
+        disc.triangles.push_back({0, 1 + i, 1 + (i + 1) % sides});
+    }
+    return disc;
+}
+
 TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
 {
     const Face square {{{{-80, 10, 0}}, {{-20, 10, 0}}, {{-20, 70, 0}}, {{-80, 70, 0}}}, {{0, 1, 2}, {0, 2, 3}}};
@@ -181,34 +231,17 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
         {"faces in runs of one batch", {{&square, &fan, &lone}}},
         {"runs of two batches joined", {{&square, &lone}, {&fan, &spare}}},
     };
-    const double normal[3] = {0, 0, 1};
     CGLViewport view {kSize, kSize, FALSE};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<BYTE> direct = Drawn(view, [&] {
-            glBegin(GL_TRIANGLES);
             for (const auto& faces : c.batches)
-                for (const Face* face : faces)
-                    for (const auto& triangle : face->triangles)
-                        for (int corner : triangle)
-                            glVertex3dv(face->points[size_t(corner)].xyz);
-            glEnd();
+                DrawCorners(faces);
         });
         std::vector<std::unique_ptr<CDrawBatch>> batches;
         for (const auto& faces : c.batches) {
             batches.push_back(std::make_unique<CDrawBatch>(true));
-            CDrawBatch& batch = *batches.back();
-            batch.Begin();
-            for (const Face* face : faces)
-                batch.Add(face, 1, true);
-            batch.Update([&](int i, CBatchGeometry& geometry) {
-                const Face& face = *faces[size_t(i)];
-                const int base = geometry.VertexCount();
-                for (const Point& p : face.points)
-                    geometry.Add(p.xyz, normal);
-                for (const auto& t : face.triangles)
-                    geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
-            });
+            Record(*batches.back(), faces);
         }
         const auto drawRuns = [&] {
             for (const auto& batch : batches)
@@ -216,13 +249,7 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
                     batch->DrawRun(run);
         };
         CDrawStream stream(true, false);
-        const auto drawStream = [&] {
-            stream.Begin();
-            for (const auto& batch : batches)
-                for (int run = 0; run < batch->RunCount(); ++run)
-                    stream.Add(*batch, run, 0);
-            stream.Draw([](int) {});
-        };
+        const auto drawStream = [&] { DrawStreamed(stream, batches); };
         const std::vector<BYTE> runs = Drawn(view, drawRuns);
         const std::vector<BYTE> joined = Drawn(view, drawStream);
         // A context of another list space has none of the buffers: runs and stream draw from client memory.
@@ -235,5 +262,50 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
         EXPECT_EQ(drawn.Differing(Lit(joined)), 0) << "pixels of the stream";
         EXPECT_EQ(drawn.Differing(Lit(elsewhere)), 0) << "pixels of the runs in another list space";
         EXPECT_EQ(drawn.Differing(Lit(streamedElsewhere)), 0) << "pixels of the stream in another list space";
+    }
+}
+
+// After a change of some batches the stream writes its buffers again from the first run that changed on, in the
+// storage it has while that holds them: every frame must show the faces the batches hold then.
+TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
+{
+    const Face square {{{{-80, 10, 0}}, {{-20, 10, 0}}, {{-20, 70, 0}}, {{-80, 70, 0}}}, {{0, 1, 2}, {0, 2, 3}}};
+    const Face fan {{{{40, 40, 0}}, {{80, 40, 0}}, {{70, 70, 0}}, {{40, 80, 0}}, {{10, 70, 0}}},
+                    {{0, 1, 2}, {0, 2, 3}, {0, 3, 4}}};
+    const Face lone {{{{-70, -80, 0}}, {{-10, -70, 0}}, {{-40, -20, 0}}}, {{0, 1, 2}}};
+    const Face small = Disc(40, -50, 15, 8);
+    const Face big = Disc(40, -50, 30, 400);   // more than the room to grow a small stream's storage has
+    const std::vector<const Face*> stamps {&square, &fan, &lone, &small, &big};
+    const struct {
+        const char* name;
+        std::vector<std::vector<const Face*>> batches;
+    } steps[] = {
+        {"first frame", {{&square}, {&fan}, {&lone, &big}}},
+        {"the middle batch grows within the storage", {{&square}, {&fan, &small}, {&lone, &big}}},
+        {"the middle batch changes its face", {{&square}, {&small}, {&lone, &big}}},
+        {"the last batch changes the order of its faces", {{&square}, {&small}, {&big, &lone}}},
+        {"the last batch shrinks to under half the storage", {{&square}, {&small}, {&lone}}},
+        {"the last batch outgrows the storage", {{&square}, {&small}, {&lone, &big}}},
+        {"the first batch empties", {{}, {&small}, {&lone, &big}}},
+        {"the last batch empties", {{}, {&small}, {}}},
+    };
+    CGLViewport view {kSize, kSize, FALSE};
+    std::vector<std::unique_ptr<CDrawBatch>> batches;
+    for (int i = 0; i < 3; ++i)
+        batches.push_back(std::make_unique<CDrawBatch>(true));
+    CDrawStream stream(true, false);
+    int fills = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        for (std::size_t i = 0; i < batches.size(); ++i)
+            Record(*batches[i], step.batches[i], stamps);
+        const Lit direct(Drawn(view, [&] {
+            for (const auto& faces : step.batches)
+                DrawCorners(faces);
+        }));
+        const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
+        EXPECT_GT(direct.Count(), 300) << "faces drawn";
+        EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
+        EXPECT_EQ(stream.Fills(), ++fills) << "the stream filled once";
     }
 }
