@@ -13,8 +13,7 @@ constexpr int kHeapTopPad = 64 << 20;
 
 void KeepHeapPagesBetweenFrames()
 {
-    static const bool kept = mallopt(M_TOP_PAD, kHeapTopPad) != 0;
-    (void)kept;
+    [[maybe_unused]] static const int padded = mallopt(M_TOP_PAD, kHeapTopPad);
 }
 
 GLListSpace g_lastListSpace = 0;

@@ -84,7 +84,7 @@ void MirrorAfterOneBoolean(benchmark::State& state)
                 state.PauseTiming();
                 const int stone = 1 + 2 * (iteration++ % kStones);   // the tools used up the even numbers
                 const int fence = trMarkFence();
-                Run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+                NewBodyOnFrame(0, 0, 0);
                 const int tool = rbBCurrent();
                 const double x = 1000.0 * ((stone - 1) / 2) + 150.0;
                 Run("#c{Coord[" + Number(x) + ",0,-10]} #r{25} #l{2000} #j{4} $Cylind;");

@@ -7,9 +7,9 @@
 
 namespace plotmodel {
 
+using stonemodel::NewBodyOnFrame;
 using stonemodel::Number;
 using stonemodel::Run;
-using stonemodel::RunInModel;
 
 constexpr int kRow = 25;
 constexpr double kPitchX = 1200.0;
@@ -17,13 +17,6 @@ constexpr double kPitchY = 1500.0;
 
 inline double StoneX(int i) { return kPitchX * (i % kRow); }
 inline double StoneY(int i) { return kPitchY * (i / kRow); }
-
-// Makes a new body on a new frame at the point (model coordinates), both current.
-inline bool NewBodyOnFrame(double x, double y, double z)
-{
-    return RunInModel("#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
-                      "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
-}
 
 // A hole of the radius cut through the die body from x, y up; false when the kernel refused.
 inline bool CutHole(int die, double x, double y, double radius)

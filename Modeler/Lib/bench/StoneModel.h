@@ -23,18 +23,20 @@ inline bool Run(const std::string& text)
     return true;
 }
 
-// Text whose points are model coordinates instead of the current frame's: where a frame of its own is placed.
-inline bool RunInModel(const std::string& text)
-{
-    const int previous = rbSetMcMode(1);
-    const bool ran = Run(text);
-    rbSetMcMode(previous);
-    return ran;
-}
-
 inline std::string Number(double v)
 {
     return std::to_string(v);
+}
+
+// Makes a new body on a new frame at the point, given in model coordinates (not the current frame's); both become
+// current.
+inline bool NewBodyOnFrame(double x, double y, double z)
+{
+    const int previous = rbSetMcMode(1);
+    const bool ran = Run("#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
+                         "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+    rbSetMcMode(previous);
+    return ran;
 }
 
 // A body on a frame of its own at x, holding a block with a cylindrical hole cut through it.
@@ -42,13 +44,11 @@ inline bool MakeStone(int i)
 {
     const double x = 1000.0 * i;
     const double lx = 500.0 + 10.0 * (i % 11), ly = 180.0 + 5.0 * (i % 5), lz = 800.0 + 20.0 * (i % 7);
-    const std::string frame =
-        "#h{Plane[[" + Number(x) + ",0,0],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;";
     const std::string sizes = "#l{" + Number(lx) + "} #l{" + Number(ly) + "} #l{" + Number(lz) + "}";
-    if (!RunInModel(frame) || !Run("#c{Coord[0,0,0]} " + sizes + " $Block;"))
+    if (!NewBodyOnFrame(x, 0, 0) || !Run("#c{Coord[0,0,0]} " + sizes + " $Block;"))
         return false;
     const int stone = rbBCurrent();
-    if (!RunInModel(frame) ||
+    if (!NewBodyOnFrame(x, 0, 0) ||
         !Run("#c{Coord[" + Number(100.0 * (i % 3 - 1)) + ",0,-10]} #r{" + Number(30.0 + 2.0 * (i % 6)) + "} #l{" +
              Number(lz + 20.0) + "} #j{4} $Cylind;"))
         return false;

@@ -109,12 +109,6 @@ void AppendSegments(const float* points, int count, std::vector<float>& segments
     }
 }
 
-// Gives the buffer bound to target storage of bytes, its contents undefined.
-void AllocateBoundBuffer(GLenum target, size_t bytes)
-{
-    glBufferData(target, GLsizeiptr(bytes), nullptr, GL_STATIC_DRAW);
-}
-
 // Writes bytes from offset on into the buffer bound to target, write(storage) putting them down: straight into its
 // storage where the driver maps the range, else through a copy.
 template <class Write>
@@ -334,9 +328,26 @@ bool CDrawStream::BufferUsableHere()
     if (forgotten) {
         m_buffer = m_indexBuffer = 0;
         m_filled.clear();
-        m_laid.clear();
     }
     return true;
+}
+
+std::vector<size_t> CDrawStream::BufferOrder(const std::vector<Entry>& entries) const
+{
+    std::vector<size_t> order(entries.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (m_grouped) {
+        // Keys in the order they first come.
+        std::vector<int> keys;
+        for (const Entry& entry : entries)
+            if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
+                keys.push_back(entry.key);
+        const auto rank = [&](int key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return rank(entries[a].key) < rank(entries[b].key); });
+    }
+    return order;
 }
 
 // The frame's runs joined by key: first where each lands, then written into the buffers.
@@ -348,21 +359,7 @@ void CDrawStream::Fill()
     m_counts.clear();
     std::vector<StreamPiece> pieces;
     pieces.reserve(m_frame.size());
-    std::vector<Entry> laid;   // the entries in the buffers' order
-    laid.reserve(m_frame.size());
-    std::vector<size_t> order(m_frame.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (m_grouped) {
-        // Keys in the order they first come.
-        std::vector<int> keys;
-        for (const Entry& entry : m_frame)
-            if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
-                keys.push_back(entry.key);
-        const auto rank = [&](int key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return rank(m_frame[a].key) < rank(m_frame[b].key); });
-    }
+    const std::vector<size_t> order = BufferOrder(m_frame);
     int vertices = 0, indexCount = 0;
     for (size_t i : order) {
         const Entry& entry = m_frame[i];
@@ -391,7 +388,6 @@ void CDrawStream::Fill()
             joined.stripCount += run.stripCount;
         }
         pieces.push_back(piece);
-        laid.push_back(entry);
         vertices += piece.vertexCount;
         joined.vertexCount += piece.vertexCount;
     }
@@ -399,8 +395,9 @@ void CDrawStream::Fill()
     const size_t indexBytes = size_t(indexCount) * sizeof(unsigned);
     // The runs before the first that differs from the last fill's lie where they lay, with the same contents; the
     // rest is written again where the storage holds it (and is not more than twice what it needs), else all.
+    const std::vector<size_t> filledOrder = BufferOrder(m_filled);
     size_t kept = 0;
-    while (kept < laid.size() && kept < m_laid.size() && laid[kept] == m_laid[kept])
+    while (kept < order.size() && kept < filledOrder.size() && m_frame[order[kept]] == m_filled[filledOrder[kept]])
         ++kept;
     const auto fits = [](size_t bytes, size_t storage) { return bytes <= storage && bytes * 2 >= storage; };
     if (!m_buffer) {
@@ -413,11 +410,11 @@ void CDrawStream::Fill()
     if (!fits(vertexBytes, m_vertexStorage) || (m_triangles && !fits(indexBytes, m_indexStorage))) {
         m_vertexStorage = StorageFor(vertexBytes);
         glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-        AllocateBoundBuffer(GL_ARRAY_BUFFER, m_vertexStorage);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertexStorage), nullptr, GL_STATIC_DRAW);
         if (m_triangles) {
             m_indexStorage = StorageFor(indexBytes);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-            AllocateBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexStorage);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indexStorage), nullptr, GL_STATIC_DRAW);
         }
         kept = 0;
     }
@@ -447,7 +444,6 @@ void CDrawStream::Fill()
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    m_laid.swap(laid);
     m_filled = m_frame;
     ++m_fills;
 }

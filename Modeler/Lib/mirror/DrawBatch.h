@@ -156,11 +156,12 @@ private:
     };
 
     bool BufferUsableHere();
+    // The entries' positions in the order the buffers hold their runs.
+    std::vector<size_t> BufferOrder(const std::vector<Entry>& entries) const;
     void Fill();
 
     bool m_triangles, m_grouped;
     std::vector<Entry> m_frame, m_filled, m_last;
-    std::vector<Entry> m_laid;   // the filled entries in the buffers' order
     std::vector<Joined> m_joined;
     std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
     unsigned m_buffer = 0, m_indexBuffer = 0;

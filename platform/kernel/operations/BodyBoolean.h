@@ -19,7 +19,7 @@ struct BooleanResult {
 // false with kErrBooleanFailed when it fails. Open CASCADE checks every solid given for being inside out unless
 // the caller knows they all face outwards.
 bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const TopTools_ListOfShape& tools,
-                BooleanResult& result, bool solidsKnownOutward = false);
+                BooleanResult& result, bool allKnownOutward = false);
 
 // Combines the solids and sheets of body b with those of body a (a or b, a minus b, a and b) in the current
 // model; the result shells replace a's solids and sheets, a's wires stay, b is left as it was. False with the

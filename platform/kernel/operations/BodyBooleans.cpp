@@ -50,7 +50,7 @@ bool solidsKnownOutward(const Body& body)
 }  // namespace
 
 bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const TopTools_ListOfShape& tools,
-                BooleanResult& result, bool solidsKnownOutward)
+                BooleanResult& result, bool allKnownOutward)
 {
     std::unique_ptr<BRepAlgoAPI_BooleanOperation> algo;
     switch (op) {
@@ -60,7 +60,7 @@ bool runBoolean(BodyOperation op, const TopTools_ListOfShape& arguments, const T
     }
     algo->SetArguments(arguments);
     algo->SetTools(tools);
-    algo->SetCheckInverted(!solidsKnownOutward);
+    algo->SetCheckInverted(!allKnownOutward);
     {
         ProgressReport progress;
         algo->Build(progress.range());

@@ -176,13 +176,13 @@ void DrawCorners(const std::vector<const Face*>& faces)
     glEnd();
 }
 
-// Each face a member and a run of its own, its stamp its place in stamps (a face not there is recorded again).
-void Record(CDrawBatch& batch, const std::vector<const Face*>& faces, const std::vector<const Face*>& stamps = {})
+// Each face a member and a run of its own (the faces never change, so their stamps stay).
+void Record(CDrawBatch& batch, const std::vector<const Face*>& faces)
 {
     const double normal[3] = {0, 0, 1};
     batch.Begin();
     for (const Face* face : faces)
-        batch.Add(face, unsigned(std::find(stamps.begin(), stamps.end(), face) - stamps.begin()) + 1, true);
+        batch.Add(face, 1, true);
     batch.Update([&](int i, CBatchGeometry& geometry) {
         const Face& face = *faces[size_t(i)];
         const int base = geometry.VertexCount();
@@ -275,7 +275,6 @@ TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
     const Face lone {{{{-70, -80, 0}}, {{-10, -70, 0}}, {{-40, -20, 0}}}, {{0, 1, 2}}};
     const Face small = Disc(40, -50, 15, 8);
     const Face big = Disc(40, -50, 30, 400);   // more than the room to grow a small stream's storage has
-    const std::vector<const Face*> stamps {&square, &fan, &lone, &small, &big};
     const struct {
         const char* name;
         std::vector<std::vector<const Face*>> batches;
@@ -298,7 +297,7 @@ TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
         for (std::size_t i = 0; i < batches.size(); ++i)
-            Record(*batches[i], step.batches[i], stamps);
+            Record(*batches[i], step.batches[i]);
         const Lit direct(Drawn(view, [&] {
             for (const auto& faces : step.batches)
                 DrawCorners(faces);
