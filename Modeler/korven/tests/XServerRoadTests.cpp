@@ -278,18 +278,21 @@ TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
         const XPicture& before = seen.picture;
         const Colour& background = seen.background;
         const Spot& stone = seen.stone;
-        const auto readStone = [&] { return SeeStone(keep("before.png"), seen); };
-        ASSERT_TRUE(WaitFor(30, readStone)) << "the saved stone is seen shaded in " << keep("before.png");
+        // A reading counts once the stone's spot kept its size since the last one: the view has settled (the
+        // window may still be taking its size after its first paint).
+        int last = 0;
+        const auto readSettledStone = [&] {
+            const int previous = last;
+            const bool read = SeeStone(keep("before.png"), seen);
+            last = stone.count;
+            return read && stone.count == previous;
+        };
+        ASSERT_TRUE(WaitFor(30, readSettledStone)) << "the saved stone is seen shaded in " << keep("before.png");
         const int opened = stone.count;
         ASSERT_TRUE(MoveTo(int(stone.x), int(stone.y)));
         ASSERT_TRUE(Succeeds({"xdotool", "click", "--repeat", "8", "--delay", "100", "5"}));
-        int last = 0;
-        ASSERT_TRUE(WaitFor(20, [&] {
-            const int previous = last;
-            const bool seen = readStone();
-            last = stone.count;
-            return seen && stone.count < opened / 2 && stone.count == previous;
-        })) << "the zoomed-out stone is seen in " << keep("before.png");
+        ASSERT_TRUE(WaitFor(20, [&] { return readSettledStone() && stone.count < opened / 2; }))
+            << "the zoomed-out stone is seen in " << keep("before.png");
         ASSERT_TRUE(program.Running());
 
         // Body picking from the edit menu's selection modes, then the move command from the transform menu.
