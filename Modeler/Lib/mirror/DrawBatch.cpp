@@ -109,22 +109,22 @@ void AppendSegments(const float* points, int count, std::vector<float>& segments
     }
 }
 
-// Writes bytes from offset on into the buffer bound to target, write(storage) putting them down: straight into its
-// storage where the driver maps the range, else through a copy.
+// Writes bytes into the buffer bound to target, write(storage) putting them down: straight into its storage where
+// the driver maps it, else through a copy.
 template <class Write>
-void WriteBoundBuffer(GLenum target, size_t offset, size_t bytes, Write write)
+void WriteBoundBuffer(GLenum target, size_t bytes, Write write)
 {
     if (bytes == 0)
         return;
-    if (void* storage = glMapBufferRange(target, GLintptr(offset), GLsizeiptr(bytes),
-                                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT)) {
+    const GLbitfield access = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT;
+    if (void* storage = glMapBufferRange(target, 0, GLsizeiptr(bytes), access)) {
         write(storage);
         if (glUnmapBuffer(target))
             return;
     }
     std::vector<unsigned char> copy(bytes);
     write(copy.data());
-    glBufferSubData(target, GLintptr(offset), GLsizeiptr(bytes), copy.data());
+    glBufferSubData(target, 0, GLsizeiptr(bytes), copy.data());
 }
 
 // The storage a stream's buffer is given for bytes: room to grow by an eighth before it is allocated again.
@@ -307,11 +307,18 @@ void CDrawBatch::DrawRun(int index, bool stippled) const
 
 CDrawStream::~CDrawStream()
 {
-    if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
-        glDeleteBuffers(1, &m_buffer);
-        if (m_indexBuffer)
-            glDeleteBuffers(1, &m_indexBuffer);
-    }
+    if (m_space == CGLContext::CurrentListSpace())
+        for (Stretch& stretch : m_stretches)
+            DeleteBuffers(stretch);
+}
+
+void CDrawStream::DeleteBuffers(Stretch& stretch) const
+{
+    if (stretch.buffer)
+        glDeleteBuffers(1, &stretch.buffer);
+    if (stretch.indexBuffer)
+        glDeleteBuffers(1, &stretch.indexBuffer);
+    stretch.buffer = stretch.indexBuffer = 0;
 }
 
 void CDrawStream::Add(const CDrawBatch& batch, int run, int key, bool stippled)
@@ -325,53 +332,47 @@ bool CDrawStream::BufferUsableHere()
     bool forgotten = false;
     if (!ListSpaceUsableHere(m_space, forgotten))
         return false;
-    if (forgotten) {
-        m_buffer = m_indexBuffer = 0;
-        m_filled.clear();
-    }
+    if (forgotten)
+        m_stretches.clear();
     return true;
 }
 
-std::vector<size_t> CDrawStream::BufferOrder(const std::vector<Entry>& entries) const
+std::vector<CDrawStream::Entry> CDrawStream::InBufferOrder() const
 {
-    std::vector<size_t> order(entries.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (m_grouped) {
-        // Keys in the order they first come.
-        std::vector<int> keys;
-        for (const Entry& entry : entries)
-            if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
-                keys.push_back(entry.key);
-        const auto rank = [&](int key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return rank(entries[a].key) < rank(entries[b].key); });
-    }
-    return order;
+    if (!m_grouped)
+        return m_frame;
+    // Keys in the order they first come.
+    std::vector<int> keys;
+    for (const Entry& entry : m_frame)
+        if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
+            keys.push_back(entry.key);
+    const auto rank = [&](int key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    std::vector<Entry> ordered = m_frame;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const Entry& a, const Entry& b) { return rank(a.key) < rank(b.key); });
+    return ordered;
 }
 
-// The frame's runs joined by key: first where each lands, then written into the buffers.
-void CDrawStream::Fill()
+// The stretch's runs joined by key: first where each lands, then written into its buffers.
+void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
 {
     const int stride = m_triangles ? 6 : 3;
-    m_joined.clear();
-    m_firsts.clear();
-    m_counts.clear();
+    stretch.joined.clear();
+    stretch.firsts.clear();
+    stretch.counts.clear();
     std::vector<StreamPiece> pieces;
-    pieces.reserve(m_frame.size());
-    const std::vector<size_t> order = BufferOrder(m_frame);
+    pieces.reserve(count);
     int vertices = 0, indexCount = 0;
-    for (size_t i : order) {
-        const Entry& entry = m_frame[i];
-        const CDrawBatch::Run& run = entry.batch->m_runs[size_t(entry.run)];
-        const CBatchGeometry& geometry = entry.batch->m_geometry;
-        const bool segments = !m_triangles && !entry.stippled;
-        if (m_joined.empty() || m_joined.back().key != entry.key || m_joined.back().segments != segments)
-            m_joined.push_back({entry.key, vertices, 0, indexCount, 0, int(m_firsts.size()), 0, segments});
-        Joined& joined = m_joined.back();
+    for (const Entry* entry = runs; entry != runs + count; ++entry) {
+        const CDrawBatch::Run& run = entry->batch->m_runs[size_t(entry->run)];
+        const CBatchGeometry& geometry = entry->batch->m_geometry;
+        const bool segments = !m_triangles && !entry->stippled;
+        std::vector<Joined>& joined = stretch.joined;
+        if (joined.empty() || joined.back().key != entry->key || joined.back().segments != segments)
+            joined.push_back({entry->key, vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0, segments});
         StreamPiece piece {nullptr, 0, nullptr, 0, 0, vertices, indexCount};
         if (segments) {
-            piece.vertices = entry.batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
+            piece.vertices = entry->batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
             piece.vertexCount = run.segmentVertexCount;
         } else {
             piece.vertices = geometry.Vertices() + size_t(run.firstVertex) * size_t(stride);
@@ -379,72 +380,55 @@ void CDrawStream::Fill()
             piece.indices = geometry.Indices() + run.firstIndex;
             piece.indexCount = run.indexCount;
             piece.shift = unsigned(vertices) - unsigned(run.firstVertex);
-            joined.indexCount += run.indexCount;
+            joined.back().indexCount += run.indexCount;
             indexCount += run.indexCount;
             for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
-                m_firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + vertices);
-                m_counts.push_back(geometry.StripCounts()[s]);
+                stretch.firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + vertices);
+                stretch.counts.push_back(geometry.StripCounts()[s]);
             }
-            joined.stripCount += run.stripCount;
+            joined.back().stripCount += run.stripCount;
         }
         pieces.push_back(piece);
         vertices += piece.vertexCount;
-        joined.vertexCount += piece.vertexCount;
+        joined.back().vertexCount += piece.vertexCount;
     }
     const size_t vertexBytes = size_t(vertices) * size_t(stride) * sizeof(float);
     const size_t indexBytes = size_t(indexCount) * sizeof(unsigned);
-    // The runs before the first that differs from the last fill's lie where they lay, with the same contents; the
-    // rest is written again where the storage holds it (and is not more than twice what it needs), else all.
-    const std::vector<size_t> filledOrder = BufferOrder(m_filled);
-    size_t kept = 0;
-    while (kept < order.size() && kept < filledOrder.size() && m_frame[order[kept]] == m_filled[filledOrder[kept]])
-        ++kept;
+    // The storage is kept while it holds the runs and is not more than twice what they need.
     const auto fits = [](size_t bytes, size_t storage) { return bytes <= storage && bytes * 2 >= storage; };
-    if (!m_buffer) {
-        glGenBuffers(1, &m_buffer);
+    if (!stretch.buffer) {
+        glGenBuffers(1, &stretch.buffer);
         if (m_triangles)
-            glGenBuffers(1, &m_indexBuffer);
-        m_vertexStorage = m_indexStorage = 0;
-        kept = 0;
+            glGenBuffers(1, &stretch.indexBuffer);
+        stretch.vertexStorage = stretch.indexStorage = 0;
     }
-    if (!fits(vertexBytes, m_vertexStorage) || (m_triangles && !fits(indexBytes, m_indexStorage))) {
-        m_vertexStorage = StorageFor(vertexBytes);
-        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertexStorage), nullptr, GL_STATIC_DRAW);
-        if (m_triangles) {
-            m_indexStorage = StorageFor(indexBytes);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m_indexStorage), nullptr, GL_STATIC_DRAW);
-        }
-        kept = 0;
+    glBindBuffer(GL_ARRAY_BUFFER, stretch.buffer);
+    if (!fits(vertexBytes, stretch.vertexStorage)) {
+        stretch.vertexStorage = StorageFor(vertexBytes);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stretch.vertexStorage), nullptr, GL_STATIC_DRAW);
     }
-    if (kept < pieces.size()) {
-        const StreamPiece& first = pieces[kept];
-        const size_t fromVertex = size_t(first.firstVertex), fromIndex = size_t(first.firstIndex);
-        const StreamPiece* const end = pieces.data() + pieces.size();
-        glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
-        WriteBoundBuffer(GL_ARRAY_BUFFER, fromVertex * size_t(stride) * sizeof(float),
-                         vertexBytes - fromVertex * size_t(stride) * sizeof(float), [&](void* storage) {
-                             auto* to = static_cast<float*>(storage);
-                             for (const StreamPiece* piece = &first; piece != end; ++piece)
-                                 std::copy_n(piece->vertices, size_t(piece->vertexCount) * size_t(stride),
-                                             to + (size_t(piece->firstVertex) - fromVertex) * size_t(stride));
-                         });
-        if (m_triangles) {
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-            WriteBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, fromIndex * sizeof(unsigned),
-                             indexBytes - fromIndex * sizeof(unsigned), [&](void* storage) {
-                                 auto* to = static_cast<unsigned*>(storage);
-                                 for (const StreamPiece* piece = &first; piece != end; ++piece)
-                                     for (int k = 0; k < piece->indexCount; ++k)
-                                         to[size_t(piece->firstIndex) - fromIndex + size_t(k)] =
-                                             piece->indices[k] + piece->shift;
-                             });
+    WriteBoundBuffer(GL_ARRAY_BUFFER, vertexBytes, [&](void* storage) {
+        auto* to = static_cast<float*>(storage);
+        for (const StreamPiece& piece : pieces)
+            std::copy_n(piece.vertices, size_t(piece.vertexCount) * size_t(stride),
+                        to + size_t(piece.firstVertex) * size_t(stride));
+    });
+    if (m_triangles) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stretch.indexBuffer);
+        if (!fits(indexBytes, stretch.indexStorage)) {
+            stretch.indexStorage = StorageFor(indexBytes);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(stretch.indexStorage), nullptr, GL_STATIC_DRAW);
         }
+        WriteBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBytes, [&](void* storage) {
+            auto* to = static_cast<unsigned*>(storage);
+            for (const StreamPiece& piece : pieces)
+                for (int k = 0; k < piece.indexCount; ++k)
+                    to[size_t(piece.firstIndex) + size_t(k)] = piece.indices[k] + piece.shift;
+        });
     }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-    m_filled = m_frame;
+    stretch.filled.assign(runs, runs + count);
     ++m_fills;
 }
 
@@ -462,19 +446,29 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
         m_frame.clear();
         return;
     }
-    if (m_frame != m_filled || !m_buffer)
-        Fill();
-    PointArrays(m_triangles, m_buffer, nullptr);
-    for (const Joined& joined : m_joined) {
-        apply(joined.key);
-        if (m_triangles)
-            DrawTriangles(m_indexBuffer, nullptr, joined.firstIndex, joined.indexCount, joined.firstVertex,
-                          joined.vertexCount);
-        else if (joined.segments)
-            glDrawArrays(GL_LINES, joined.firstVertex, joined.vertexCount);
-        else
-            glMultiDrawArrays(GL_LINE_STRIP, m_firsts.data() + joined.firstStrip, m_counts.data() + joined.firstStrip,
-                              joined.stripCount);
+    const std::vector<Entry> ordered = InBufferOrder();
+    const size_t stretches = (ordered.size() + kRunsPerBuffer - 1) / kRunsPerBuffer;
+    for (size_t i = stretches; i < m_stretches.size(); ++i)
+        DeleteBuffers(m_stretches[i]);
+    m_stretches.resize(stretches);
+    for (size_t i = 0; i < stretches; ++i) {
+        Stretch& stretch = m_stretches[i];
+        const Entry* runs = ordered.data() + i * kRunsPerBuffer;
+        const size_t count = std::min(kRunsPerBuffer, ordered.size() - i * kRunsPerBuffer);
+        if (!stretch.buffer || !std::equal(runs, runs + count, stretch.filled.begin(), stretch.filled.end()))
+            Fill(stretch, runs, count);
+        PointArrays(m_triangles, stretch.buffer, nullptr);
+        for (const Joined& joined : stretch.joined) {
+            apply(joined.key);
+            if (m_triangles)
+                DrawTriangles(stretch.indexBuffer, nullptr, joined.firstIndex, joined.indexCount, joined.firstVertex,
+                              joined.vertexCount);
+            else if (joined.segments)
+                glDrawArrays(GL_LINES, joined.firstVertex, joined.vertexCount);
+            else
+                glMultiDrawArrays(GL_LINE_STRIP, stretch.firsts.data() + joined.firstStrip,
+                                  stretch.counts.data() + joined.firstStrip, joined.stripCount);
+        }
     }
     UnpointArrays();
     m_last.swap(m_frame);

@@ -5,8 +5,9 @@
 // the state of a run (colours, materials) may change without a rebuild.
 //
 // CDrawStream: the runs of many batches drawn in one frame, joined where neighbours (or, when grouped, any two)
-// draw in one state, kept in one GL vertex buffer (and for triangles one index buffer) that is filled again only
-// when the runs or their batches' geometry differ from the last frame's, and then from the first run that differs.
+// draw in one state. Every stretch of kRunsPerBuffer runs is kept in a GL vertex buffer of its own (and for
+// triangles an index buffer), filled again only when its runs or their batches' geometry differ from the last
+// frame's: an edit of one body writes its stretch again, not the whole plot.
 //
 // Triangles are indexed: a vertex that several triangles of a face share is stored once.
 #pragma once
@@ -138,8 +139,10 @@ public:
     // The runs of the last frame drawn, again as this frame's.
     void Again() { m_frame = m_last; }
 
-    // How often the buffer was filled.
+    // How often a stretch's buffers were filled.
     int Fills() const { return m_fills; }
+
+    static constexpr size_t kRunsPerBuffer = 64;
 
 private:
     struct Entry {
@@ -155,17 +158,24 @@ private:
         bool segments;
     };
 
+    // One stretch of runs: its buffers, the runs they hold and those runs joined.
+    struct Stretch {
+        unsigned buffer = 0, indexBuffer = 0;
+        size_t vertexStorage = 0, indexStorage = 0;   // the buffers' bytes
+        std::vector<Entry> filled;
+        std::vector<Joined> joined;
+        std::vector<int> firsts, counts;   // the joined line strips, as vertices of the buffer
+    };
+
     bool BufferUsableHere();
-    // The entries' positions in the order the buffers hold their runs.
-    std::vector<size_t> BufferOrder(const std::vector<Entry>& entries) const;
-    void Fill();
+    // The frame's runs in the order the buffers hold them.
+    std::vector<Entry> InBufferOrder() const;
+    void Fill(Stretch& stretch, const Entry* runs, size_t count);
+    void DeleteBuffers(Stretch& stretch) const;
 
     bool m_triangles, m_grouped;
-    std::vector<Entry> m_frame, m_filled, m_last;
-    std::vector<Joined> m_joined;
-    std::vector<int> m_firsts, m_counts;   // the joined line strips, as vertices of the buffer
-    unsigned m_buffer = 0, m_indexBuffer = 0;
-    size_t m_vertexStorage = 0, m_indexStorage = 0;   // the buffers' bytes
+    std::vector<Entry> m_frame, m_last;
+    std::vector<Stretch> m_stretches;
     GLListSpace m_space = 0;
     int m_fills = 0;
 };

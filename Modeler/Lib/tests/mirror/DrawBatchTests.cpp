@@ -265,8 +265,8 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
     }
 }
 
-// After a change of some batches the stream writes its buffers again from the first run that changed on, in the
-// storage it has while that holds them: every frame must show the faces the batches hold then.
+// After a change of some batches the stream writes the buffers of the stretch that holds them again, in the storage
+// it has while that holds them: every frame must show the faces the batches hold then.
 TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
 {
     const Face square {{{{-80, 10, 0}}, {{-20, 10, 0}}, {{-20, 70, 0}}, {{-80, 70, 0}}}, {{0, 1, 2}, {0, 2, 3}}};
@@ -306,5 +306,61 @@ TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
         EXPECT_GT(direct.Count(), 300) << "faces drawn";
         EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
         EXPECT_EQ(stream.Fills(), ++fills) << "the stream filled once";
+    }
+}
+
+// Runs of more batches than one stretch holds: a batch whose run changes fills only its own stretch, a run added in
+// front moves every run and fills every stretch, and a stretch no longer needed draws nothing.
+TEST(DrawStreamTriangles, RefillsOnlyTheStretchesThatChanged)
+{
+    constexpr int kSquares = int(2 * CDrawStream::kRunsPerBuffer) + 10;
+    std::vector<Face> squares;
+    for (int i = 0; i < kSquares; ++i) {
+        const double x = -90 + 15 * (i % 12), y = -90 + 15 * (i / 12);
+        squares.push_back({{{{x, y, 0}}, {{x + 10, y, 0}}, {{x + 10, y + 10, 0}}, {{x, y + 10, 0}}},
+                           {{0, 1, 2}, {0, 2, 3}}});
+    }
+    const Face disc = Disc(0, 0, 6, 12);
+    const auto every = [&](int from, int to) {
+        std::vector<std::vector<const Face*>> faces;
+        for (int i = from; i < to; ++i)
+            faces.push_back({&squares[size_t(i)]});
+        return faces;
+    };
+    std::vector<std::vector<const Face*>> changed = every(0, kSquares);
+    changed[size_t(CDrawStream::kRunsPerBuffer) + 5] = {&disc};
+    std::vector<std::vector<const Face*>> inFront = changed;
+    inFront.insert(inFront.begin(), {&disc});
+    const struct {
+        const char* name;
+        std::vector<std::vector<const Face*>> batches;
+        bool newInFront;   // a new batch comes before those of the last step
+        int fills;         // stretches filled by the frame
+    } steps[] = {
+        {"first frame", every(0, kSquares), false, 3},
+        {"a batch of the middle stretch changes", changed, false, 1},
+        {"a batch comes in front", inFront, true, 3},
+        {"batches for one stretch only", every(0, 40), false, 1},
+    };
+    CGLViewport view {kSize, kSize, FALSE};
+    CDrawStream stream(true, false);
+    std::vector<std::unique_ptr<CDrawBatch>> batches;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.newInFront)
+            batches.insert(batches.begin(), std::make_unique<CDrawBatch>(true));
+        while (batches.size() < step.batches.size())
+            batches.push_back(std::make_unique<CDrawBatch>(true));
+        batches.resize(step.batches.size());
+        for (std::size_t i = 0; i < batches.size(); ++i)
+            Record(*batches[i], step.batches[i]);
+        const Lit direct(Drawn(view, [&] {
+            for (const auto& faces : step.batches)
+                DrawCorners(faces);
+        }));
+        const int before = stream.Fills();
+        const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
+        EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
+        EXPECT_EQ(stream.Fills() - before, step.fills) << "stretches filled";
     }
 }
