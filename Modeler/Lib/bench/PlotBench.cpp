@@ -8,12 +8,16 @@
 //   EditOneStone/<stones>: one boolean edit of a stone (a hole cut through its die), the mirror rebuilt and the
 //     plot redrawn shaded, undone off the clock; the growth per stone is the difference of the times over the
 //     difference of the counts.
+//   CutThenSingleBufferFrame/<stones>: the edit's reference: Open CASCADE's bare cut of the same hole through the
+//     same die (CutBaseline.h), then the single-buffer frame, one after the other as in an edit, so that each cut
+//     meets the caches a frame leaves, as the edit's cut does.
 //
 // Every frame ends with glFinish, so the rasteriser's work is inside the time.
 #define GL_GLEXT_PROTOTYPES 1
 #include <benchmark/benchmark.h>
 
 #include "BenchView.h"
+#include "CutBaseline.h"
 #include "DisplayList.h"
 #include "Edge.h"
 #include "GLRender.h"
@@ -253,11 +257,29 @@ void EditOneStone(benchmark::State& state)
     state.counters["stones"] = plot->stones;
 }
 
+void CutThenSingleBufferFrame(benchmark::State& state)
+{
+    Plot* plot = ThePlot(int(state.range(0)), state);
+    if (!plot)
+        return;
+    const int stone = plot->stones / 2;
+    const CutBaseline baseline(plotmodel::StoneX(stone), plotmodel::StoneY(stone));
+    plot->SingleBufferFrame(false);
+    for (auto _ : state) {
+        if (!baseline.Cut()) {
+            state.SkipWithError("Open CASCADE refused the cut");
+            return;
+        }
+        plot->SingleBufferFrame(false);
+    }
+}
+
 }  // namespace
 
 BENCHMARK(PlotFrame)->ArgsProduct({{500}, {4, 11, 8}})->Unit(benchmark::kMillisecond);
 BENCHMARK(SingleBufferFrame)->ArgsProduct({{500}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(EditOneStone)->Arg(50)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(CutThenSingleBufferFrame)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -10,10 +10,10 @@
 #include <BRep_Tool.hxx>
 #include <IMeshTools_Parameters.hxx>
 #include <Poly_Triangulation.hxx>
-#include <ShapeUpgrade_ShapeDivideClosed.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
+#include "CutBaseline.h"
 #include "KitModel.h"
 
 #include <vector>
@@ -214,28 +214,12 @@ void DirectStones(benchmark::State& state)
     report(state, tally);
 }
 
-// A cylinder along z with its side split into four faces, as the plot's holes are made.
-TopoDS_Shape quarteredCylinder(double x, double radius)
-{
-    ShapeUpgrade_ShapeDivideClosed divide(
-        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, 0, -10), gp::DZ(), gp::DX()), radius, 2000).Solid());
-    divide.SetNbSplitPoints(3);
-    divide.Perform();
-    return divide.Result();
-}
-
-// One bare cut, the reference of an edit in a plot (Modeler/Lib/bench/PlotModel.h): the middle stone's die of
-// 650 x 200 x 700 with its own hole of radius 48, and a hole of radius 4 cut through it 250 beside that one.
+// One bare cut, the reference of an edit in a plot when it runs on its own (CutBaseline.h).
 void DirectCut(benchmark::State& state)
 {
-    const TopoDS_Shape box =
-        BRepPrimAPI_MakeBox(gp_Ax2(gp_Pnt(-325, -100, 200), gp::DZ(), gp::DX()), 650, 200, 700).Solid();
-    const TopoDS_Shape die = BRepAlgoAPI_Cut(box, quarteredCylinder(0, 48)).Shape();
-    const TopoDS_Shape tool = quarteredCylinder(250, 4);
-    for (auto _ : state) {
-        BRepAlgoAPI_Cut cut(die, tool);
-        benchmark::DoNotOptimize(cut.IsDone());
-    }
+    const CutBaseline baseline(0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(baseline.Cut());
 }
 
 }  // namespace
