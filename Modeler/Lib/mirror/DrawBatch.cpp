@@ -127,10 +127,17 @@ void WriteBoundBuffer(GLenum target, size_t bytes, Write write)
     glBufferSubData(target, 0, GLsizeiptr(bytes), copy.data());
 }
 
-// The storage a stream's buffer is given for bytes: room to grow by an eighth before it is allocated again.
-size_t StorageFor(size_t bytes)
+// Writes bytes into the buffer through write, as WriteBoundBuffer; its storage (in bytes) is kept while it holds them
+// and is not more than twice what they need, else allocated again with room to grow by an eighth.
+template <class Write>
+void FillBuffer(GLenum target, unsigned buffer, size_t& storage, size_t bytes, Write write)
 {
-    return bytes + bytes / 8;
+    glBindBuffer(target, buffer);
+    if (bytes > storage || bytes * 2 < storage) {
+        storage = bytes + bytes / 8;
+        glBufferData(target, GLsizeiptr(storage), nullptr, GL_STATIC_DRAW);
+    }
+    WriteBoundBuffer(target, bytes, write);
 }
 
 // A run's part of a stream's buffers: its vertices from its batch, and for triangles its indices, which the shift
@@ -394,38 +401,25 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
     }
     const size_t vertexBytes = size_t(vertices) * size_t(stride) * sizeof(float);
     const size_t indexBytes = size_t(indexCount) * sizeof(unsigned);
-    // The storage is kept while it holds the runs and is not more than twice what they need.
-    const auto fits = [](size_t bytes, size_t storage) { return bytes <= storage && bytes * 2 >= storage; };
     if (!stretch.buffer) {
         glGenBuffers(1, &stretch.buffer);
         if (m_triangles)
             glGenBuffers(1, &stretch.indexBuffer);
         stretch.vertexStorage = stretch.indexStorage = 0;
     }
-    glBindBuffer(GL_ARRAY_BUFFER, stretch.buffer);
-    if (!fits(vertexBytes, stretch.vertexStorage)) {
-        stretch.vertexStorage = StorageFor(vertexBytes);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stretch.vertexStorage), nullptr, GL_STATIC_DRAW);
-    }
-    WriteBoundBuffer(GL_ARRAY_BUFFER, vertexBytes, [&](void* storage) {
+    FillBuffer(GL_ARRAY_BUFFER, stretch.buffer, stretch.vertexStorage, vertexBytes, [&](void* storage) {
         auto* to = static_cast<float*>(storage);
         for (const StreamPiece& piece : pieces)
             std::copy_n(piece.vertices, size_t(piece.vertexCount) * size_t(stride),
                         to + size_t(piece.firstVertex) * size_t(stride));
     });
-    if (m_triangles) {
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stretch.indexBuffer);
-        if (!fits(indexBytes, stretch.indexStorage)) {
-            stretch.indexStorage = StorageFor(indexBytes);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(stretch.indexStorage), nullptr, GL_STATIC_DRAW);
-        }
-        WriteBoundBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBytes, [&](void* storage) {
+    if (m_triangles)
+        FillBuffer(GL_ELEMENT_ARRAY_BUFFER, stretch.indexBuffer, stretch.indexStorage, indexBytes, [&](void* storage) {
             auto* to = static_cast<unsigned*>(storage);
             for (const StreamPiece& piece : pieces)
                 for (int k = 0; k < piece.indexCount; ++k)
                     to[size_t(piece.firstIndex) + size_t(k)] = piece.indices[k] + piece.shift;
         });
-    }
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     stretch.filled.assign(runs, runs + count);
