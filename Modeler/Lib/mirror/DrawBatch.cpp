@@ -319,7 +319,7 @@ CDrawStream::~CDrawStream()
             DeleteBuffers(stretch);
 }
 
-void CDrawStream::DeleteBuffers(Stretch& stretch) const
+void CDrawStream::DeleteBuffers(Stretch& stretch)
 {
     if (stretch.buffer)
         glDeleteBuffers(1, &stretch.buffer);

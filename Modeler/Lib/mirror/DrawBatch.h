@@ -171,7 +171,7 @@ private:
     // The frame's runs in the order the buffers hold them.
     std::vector<Entry> InBufferOrder() const;
     void Fill(Stretch& stretch, const Entry* runs, size_t count);
-    void DeleteBuffers(Stretch& stretch) const;
+    static void DeleteBuffers(Stretch& stretch);
 
     bool m_triangles, m_grouped;
     std::vector<Entry> m_frame, m_last;
