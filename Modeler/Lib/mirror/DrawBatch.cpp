@@ -344,11 +344,8 @@ bool CDrawStream::BufferUsableHere()
     return true;
 }
 
-std::vector<CDrawStream::Entry> CDrawStream::InBufferOrder() const
+std::vector<CDrawStream::Entry> CDrawStream::GroupedByKey() const
 {
-    if (!m_grouped)
-        return m_frame;
-    // Keys in the order they first come.
     std::vector<int> keys;
     for (const Entry& entry : m_frame)
         if (std::find(keys.begin(), keys.end(), entry.key) == keys.end())
@@ -440,7 +437,10 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
         m_frame.clear();
         return;
     }
-    const std::vector<Entry> ordered = InBufferOrder();
+    std::vector<Entry> grouped;
+    if (m_grouped)
+        grouped = GroupedByKey();
+    const std::vector<Entry>& ordered = m_grouped ? grouped : m_frame;
     const size_t stretches = (ordered.size() + kRunsPerBuffer - 1) / kRunsPerBuffer;
     for (size_t i = stretches; i < m_stretches.size(); ++i)
         DeleteBuffers(m_stretches[i]);

@@ -168,8 +168,9 @@ private:
     };
 
     bool BufferUsableHere();
-    // The frame's runs in the order the buffers hold them.
-    std::vector<Entry> InBufferOrder() const;
+    // The frame's runs of one key after another, the keys in the order they first come: how a grouped stream's
+    // buffers hold them.
+    std::vector<Entry> GroupedByKey() const;
     void Fill(Stretch& stretch, const Entry* runs, size_t count);
     static void DeleteBuffers(Stretch& stretch);
 
