@@ -10,7 +10,7 @@
 //     difference of the counts.
 //   CutThenSingleBufferFrame/<stones>: the edit's reference: Open CASCADE's bare cut of the same hole through the
 //     same die (CutBaseline.h), then the single-buffer frame, one after the other as in an edit, so that each cut
-//     meets the caches a frame leaves, as the edit's cut does.
+//     meets the caches a frame leaves, as the edit's cut does; its growth per stone is the edit growth's reference.
 //
 // Every frame ends with glFinish, so the rasteriser's work is inside the time.
 #define GL_GLEXT_PROTOTYPES 1
@@ -276,9 +276,12 @@ void CutThenSingleBufferFrame(benchmark::State& state)
 
 }  // namespace
 
+// The 50-stone runs first, so that each plot is built once.
+BENCHMARK(EditOneStone)->Arg(50)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(CutThenSingleBufferFrame)->Arg(50)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlotFrame)->ArgsProduct({{500}, {4, 11, 8}})->Unit(benchmark::kMillisecond);
 BENCHMARK(SingleBufferFrame)->ArgsProduct({{500}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(EditOneStone)->Arg(50)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(EditOneStone)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(CutThenSingleBufferFrame)->Arg(500)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
