@@ -15,8 +15,21 @@ constexpr int kRow = 25;
 constexpr double kPitchX = 1200.0;
 constexpr double kPitchY = 1500.0;
 
+constexpr double kBaseHeight = 200.0;
+constexpr double kDieDepth = 200.0;
+
 inline double StoneX(int i) { return kPitchX * (i % kRow); }
 inline double StoneY(int i) { return kPitchY * (i / kRow); }
+
+// Stone i's die: its width (along x) and height, and its own hole: how far along x from the stone's place, and its
+// radius.
+struct Die {
+    double width, height, holeOffset, holeRadius;
+};
+inline Die DieOf(int i)
+{
+    return {600.0 + 10.0 * (i % 7), 700.0 + 20.0 * (i % 5), 100.0 * (i % 3 - 1), 40.0 + 2.0 * (i % 6)};
+}
 
 // A hole of the radius cut through the die body from x, y up; false when the kernel refused.
 inline bool CutHole(int die, double x, double y, double radius)
@@ -31,14 +44,15 @@ inline bool CutHole(int die, double x, double y, double radius)
 inline int MakeStone(int i)
 {
     const double x = StoneX(i), y = StoneY(i);
-    if (!NewBodyOnFrame(x, y, 0.0) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{200} $Block;"))
+    if (!NewBodyOnFrame(x, y, 0.0) || !Run("#c{Coord[0,0,0]} #l{900} #l{450} #l{" + Number(kBaseHeight) + "} $Block;"))
         return 0;
-    if (!NewBodyOnFrame(x, y, 200.0) ||
-        !Run("#c{Coord[0,0,0]} #l{" + Number(600.0 + 10.0 * (i % 7)) + "} #l{200} #l{" +
-             Number(700.0 + 20.0 * (i % 5)) + "} $Block;"))
+    const Die measures = DieOf(i);
+    if (!NewBodyOnFrame(x, y, kBaseHeight) ||
+        !Run("#c{Coord[0,0,0]} #l{" + Number(measures.width) + "} #l{" + Number(kDieDepth) + "} #l{" +
+             Number(measures.height) + "} $Block;"))
         return 0;
     const int die = rbBCurrent();
-    return CutHole(die, x + 100.0 * (i % 3 - 1), y, 40.0 + 2.0 * (i % 6)) ? die : 0;
+    return CutHole(die, x + measures.holeOffset, y, measures.holeRadius) ? die : 0;
 }
 
 }  // namespace plotmodel

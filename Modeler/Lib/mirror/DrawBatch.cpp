@@ -361,7 +361,8 @@ std::vector<CDrawStream::Entry> CDrawStream::GroupedByKey() const
 void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
 {
     const int stride = m_triangles ? 6 : 3;
-    stretch.joined.clear();
+    std::vector<Joined>& joined = stretch.joined;
+    joined.clear();
     stretch.firsts.clear();
     stretch.counts.clear();
     std::vector<StreamPiece> pieces;
@@ -371,7 +372,6 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
         const CDrawBatch::Run& run = entry->batch->m_runs[size_t(entry->run)];
         const CBatchGeometry& geometry = entry->batch->m_geometry;
         const bool segments = !m_triangles && !entry->stippled;
-        std::vector<Joined>& joined = stretch.joined;
         if (joined.empty() || joined.back().key != entry->key || joined.back().segments != segments)
             joined.push_back({entry->key, vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0, segments});
         StreamPiece piece {nullptr, 0, nullptr, 0, 0, vertices, indexCount};

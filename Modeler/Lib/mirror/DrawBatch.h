@@ -119,7 +119,7 @@ class CDrawStream {
 public:
     // Grouped streams join every run of one key, wherever it comes; others join only neighbours.
     CDrawStream(bool triangles, bool grouped) : m_triangles(triangles), m_grouped(grouped) {}
-    // Deletes the buffer when its list space is current.
+    // Deletes its buffers when their list space is current.
     ~CDrawStream();
     CDrawStream(const CDrawStream&) = delete;
     CDrawStream& operator=(const CDrawStream&) = delete;

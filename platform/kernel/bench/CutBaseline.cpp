@@ -23,12 +23,13 @@ struct CutBaseline::Shapes {
     TopoDS_Shape die, tool;
 };
 
-CutBaseline::CutBaseline(double x, double y) : m_shapes(std::make_unique<Shapes>())
+CutBaseline::CutBaseline(const Die& die, double cutX, double cutRadius) : m_shapes(std::make_unique<Shapes>())
 {
+    const gp_Pnt corner(die.x - die.width / 2, die.y - die.depth / 2, die.bottom);
     const TopoDS_Shape box =
-        BRepPrimAPI_MakeBox(gp_Ax2(gp_Pnt(x - 325, y - 100, 200), gp::DZ(), gp::DX()), 650, 200, 700).Solid();
-    m_shapes->die = BRepAlgoAPI_Cut(box, quarteredCylinder(x, y, 48)).Shape();
-    m_shapes->tool = quarteredCylinder(x + 250, y, 4);
+        BRepPrimAPI_MakeBox(gp_Ax2(corner, gp::DZ(), gp::DX()), die.width, die.depth, die.height).Solid();
+    m_shapes->die = BRepAlgoAPI_Cut(box, quarteredCylinder(die.holeX, die.y, die.holeRadius)).Shape();
+    m_shapes->tool = quarteredCylinder(cutX, die.y, cutRadius);
 }
 
 CutBaseline::~CutBaseline() = default;

@@ -1,18 +1,21 @@
-// The edit benchmark's baseline: one cut made by Open CASCADE directly, with no kit around it, of the middle stone of
-// the 500-stone plot (Modeler/Lib/bench/PlotModel.h): its die of 650 x 200 x 700 standing at height 200 with its own
-// hole of radius 48, and a hole of radius 4 cut through it 250 beside that one. No Open CASCADE type crosses this
-// header, so the display benchmarks can link it.
+// The edit benchmark's baseline: one cut made by Open CASCADE directly, with no kit around it, of a hole through a
+// stone's die as the plot of the drawing benchmarks has them (Modeler/Lib/bench/PlotModel.h). No Open CASCADE type
+// crosses this header, so the display benchmarks can link it.
 #pragma once
 
 #include <memory>
 
 class CutBaseline {
 public:
-    // The die's own hole runs along z through x, y.
-    CutBaseline(double x, double y);
+    // A block centred on x, y, standing at height bottom, with its own hole along z through holeX, y.
+    struct Die {
+        double x, y, bottom, width, depth, height, holeX, holeRadius;
+    };
+    // The hole to cut runs along z through cutX, die.y.
+    CutBaseline(const Die& die, double cutX, double cutRadius);
     ~CutBaseline();
 
-    // Cuts the small hole through the die, leaving the die as it was; whether Open CASCADE made the cut.
+    // Cuts the hole through the die, leaving the die as it was; whether Open CASCADE made the cut.
     bool Cut() const;
 
 private:

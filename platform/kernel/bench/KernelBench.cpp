@@ -214,10 +214,11 @@ void DirectStones(benchmark::State& state)
     report(state, tally);
 }
 
-// One bare cut, the reference of an edit in a plot when it runs on its own (CutBaseline.h).
+// One bare cut, the reference of an edit in a plot when it runs on its own (CutBaseline.h): the middle stone of
+// 500, its die of 650 x 200 x 700 with its own hole of radius 48, and a hole of radius 4 cut 250 beside that one.
 void DirectCut(benchmark::State& state)
 {
-    const CutBaseline baseline(0, 0);
+    const CutBaseline baseline({0, 0, 200, 650, 200, 700, 0, 48}, 250, 4);
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Cut());
 }
