@@ -12,9 +12,11 @@ struct RunCost {
     double seconds = 0;
     double cpuSeconds = 0;   // the process's processor time, which other programs on the machine do not stretch
     double peakGrowthBytes = 0;
-    // The calling thread's processor time alone: worker threads that spin while they wait for work (more so on a
-    // loaded machine) add to the process's time but not to this.
-    double threadCpuSeconds = 0;
+    // The calling thread's processor time in user mode alone: worker threads that spin while they wait for work
+    // (more so on a loaded machine) add to the process's time but not to this, and neither does the kernel's time
+    // in the thread's page faults, which varies threefold from run to run on a virtual machine under the address
+    // checks.
+    double threadUserSeconds = 0;
 };
 
 template <class Step>
@@ -25,17 +27,21 @@ RunCost CostOf(Step step)
         getrusage(RUSAGE_SELF, &usage);
         return double(usage.ru_maxrss) * 1024.0;
     };
-    const auto processor = [](clockid_t clock) {
+    const auto processor = [] {
         timespec now{};
-        clock_gettime(clock, &now);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
         return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
     };
+    const auto threadUser = [] {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) * 1e-6;
+    };
     const double peakBefore = peak();
-    const double processorBefore = processor(CLOCK_PROCESS_CPUTIME_ID);
-    const double threadBefore = processor(CLOCK_THREAD_CPUTIME_ID);
+    const double processorBefore = processor();
+    const double threadBefore = threadUser();
     const auto start = std::chrono::steady_clock::now();
     step();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return {seconds, processor(CLOCK_PROCESS_CPUTIME_ID) - processorBefore, peak() - peakBefore,
-            processor(CLOCK_THREAD_CPUTIME_ID) - threadBefore};
+    return {seconds, processor() - processorBefore, peak() - peakBefore, threadUser() - threadBefore};
 }

@@ -104,9 +104,9 @@ TEST_F(WordBoundTest, EdgeDividedIntoTheMostPiecesInLinearTime)
         ASSERT_EQ(status, 0) << code;
         // Four times the pieces take about four times as long when each piece is checked on its own (up to nine
         // times under the address checks), sixteen times when each is checked against every other vertex of the
-        // faces; the ratio of the working thread's processor times holds on a slow or loaded machine as a fixed time
+        // faces; the ratio of the working thread's user times holds on a slow or loaded machine as a fixed time
         // would not.
-        EXPECT_LT(cost.threadCpuSeconds, 12.0 * std::max(quarter.threadCpuSeconds, 0.01));
+        EXPECT_LT(cost.threadUserSeconds, 12.0 * std::max(quarter.threadUserSeconds, 0.01));
         EXPECT_EQ(rbBEdgeNumber(body), edges + c.pieces - 1);
         EXPECT_NEAR(bodyVolume(body), 150000, 1e-6);
     }
