@@ -16,11 +16,12 @@ int codeAt(const std::vector<int>& codes, int number)
 template <class Entry>
 int entityAccess(int body, int n, EntityTable<Entry> Body::*table, int kind)
 {
-    Model* model = currentModel();
+    const Model* model = currentModel();
     const Body* b = bodyIfLive(model, body);
     if (!b || !(b->*table).isLive(n))
         return kDeleted;
-    return codeAt(*bodyFlags(*model, body).of(kind), n);
+    const BodyFlags* flags = notedFlags(*model, body);
+    return flags ? codeAt(*flags->of(kind), n) : kUnchanged;
 }
 
 }  // namespace
@@ -29,10 +30,11 @@ extern "C" {
 
 int rbBExtAccess(int body)
 try {
-    Model* model = currentModel();
+    const Model* model = currentModel();
     if (!bodyIfLive(model, body))
         return kDeleted;
-    return bodyFlags(*model, body).body;
+    const BodyFlags* flags = notedFlags(*model, body);
+    return flags ? flags->body : kUnchanged;
 } catch (...) {
     return kit::failed(0);
 }

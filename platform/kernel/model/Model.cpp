@@ -272,6 +272,12 @@ BodyFlags& bodyFlags(Model& model, int body)
     return bodies[body - 1];
 }
 
+const BodyFlags* notedFlags(const Model& model, int body)
+{
+    const auto& bodies = model.flags.bodies;
+    return body >= 1 && body <= static_cast<int>(bodies.size()) ? &bodies[body - 1] : nullptr;
+}
+
 void noteBody(Model& model, int body, int code)
 {
     BodyFlags& flags = bodyFlags(model, body);

@@ -49,6 +49,7 @@ struct BodyFlags {
     std::vector<int> loops, edges, vertices, seams, points, roles;
 
     std::vector<int>* of(int kind);
+    const std::vector<int>* of(int kind) const { return const_cast<BodyFlags*>(this)->of(kind); }
 };
 
 struct ChangeFlags {
@@ -134,6 +135,8 @@ void noteBody(Model& model, int body, int code);
 // Records a change of an entity and the matching change of its body (3 for attributes only, 4 otherwise).
 void noteEntity(Model& model, int body, int kind, int number, int code);
 BodyFlags& bodyFlags(Model& model, int body);
+// The flags noted for a body since they were last cleared; null where none were.
+const BodyFlags* notedFlags(const Model& model, int body);
 
 // ---- Coordinates ------------------------------------------------------------------------------------------------
 
