@@ -8,6 +8,7 @@
 
 #include "Arguments.h"
 #include "Coordinates.h"
+#include "DividedCylinder.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -103,8 +104,10 @@ try {
     Model* model = primitiveTarget(origin, body);
     if (!model || !positive({radius, height}) || !countWithin(n, 1, kMostFaces))
         return;
-    TopoDS_Shape solid = BRepPrimAPI_MakeCylinder(placementAt(*model, origin), radius, height).Solid();
-    addPrimitiveSolid(*model, body, divideClosedFaces(solid, n));
+    const gp_Ax2 axes = placementAt(*model, origin);
+    const TopoDS_Solid solid =
+        n == 1 ? BRepPrimAPI_MakeCylinder(axes, radius, height).Solid() : dividedCylinder(axes, radius, height, n);
+    addPrimitiveSolid(*model, body, solid);
 } catch (...) {
     kit::failed();
 }

@@ -1,4 +1,6 @@
-// The further primitives: shape, size and placement of each solid, the helix wire, and the sizes they refuse.
+// The further primitives: shape, size and placement of each solid, the helix wire, and the sizes they refuse; the
+// cylinder of several side faces built face by face against Open CASCADE's divider.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -7,14 +9,25 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepGProp.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRep_Tool.hxx>
 #include <GProp_GProps.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Circle.hxx>
 #include <Geom_Curve.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Surface.hxx>
+#include <ShapeUpgrade_ShapeDivideClosed.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "KitError.h"
 #include "KitFixture.h"
 #include "Model.h"
+#include "operations/DividedCylinder.h"
 
 namespace {
 
@@ -284,6 +297,91 @@ TEST_F(SolidPrimitiveTest, InvalidSizesRaiseAndMakeNothing)
     double centre[3] = {0, 0, 0};
     gmGenTorus(centre, 10, 2, 4, 4);
     EXPECT_EQ(number(), kit::kErrNoBody);
+}
+
+// What numbering reads of a shape, in the order it reads it: each face's orientation, surface and bounds, its
+// wires, their edges (by first appearance) with their orientations, ranges and curves on the face, and each
+// edge's vertices (by first appearance) in the order the edge stores them, with their places.
+std::string numberingOrder(const TopoDS_Shape& shape)
+{
+    TopTools_IndexedMapOfShape edges, vertices;
+    TopExp::MapShapes(shape, TopAbs_EDGE, edges);
+    TopExp::MapShapes(shape, TopAbs_VERTEX, vertices);
+    std::string out;
+    char line[256];
+    // Rounded to a millionth, with no negative zero: the divider places its last corners a turn on.
+    const auto round = [](double x) {
+        x = std::round(x * 1e6) / 1e6;
+        return x == 0.0 ? 0.0 : x;
+    };
+    const auto bound = [](double x) { return std::clamp(x, -1e9, 1e9); };
+    const auto add = [&](auto... values) {
+        std::snprintf(line, sizeof line, values...);
+        out += line;
+    };
+    for (TopExp_Explorer shell(shape, TopAbs_SHELL); shell.More(); shell.Next())
+        for (TopoDS_Iterator f(shell.Current(), Standard_False, Standard_False); f.More(); f.Next()) {
+            const TopoDS_Face face = TopoDS::Face(f.Value());
+            TopLoc_Location place;
+            const Handle(Geom_Surface) surface = BRep_Tool::Surface(face, place);
+            double u1 = 0, u2 = 0, v1 = 0, v2 = 0;
+            surface->Bounds(u1, u2, v1, v2);
+            add("face %d %s %.6f %.6f %.6f %.6f\n", int(face.Orientation()), surface->DynamicType()->Name(), bound(u1),
+                bound(u2), bound(v1), bound(v2));
+            for (TopoDS_Iterator w(face, Standard_False, Standard_False); w.More(); w.Next()) {
+                add(" wire %d %d\n", int(w.Value().Orientation()), int(w.Value().Closed()));
+                for (TopoDS_Iterator e(w.Value(), Standard_False, Standard_False); e.More(); e.Next()) {
+                    const TopoDS_Edge edge = TopoDS::Edge(e.Value());
+                    double first = 0, last = 0, onFirst = 0, onLast = 0;
+                    BRep_Tool::Range(edge, first, last);
+                    const Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(edge, face, onFirst, onLast);
+                    add("  edge %d %d %.6f %.6f on %s %.6f %.6f closed %d:", edges.FindIndex(edge),
+                        int(edge.Orientation()), first, last, onFace.IsNull() ? "-" : onFace->DynamicType()->Name(),
+                        onFirst, onLast, int(BRep_Tool::IsClosed(edge, face)));
+                    for (TopoDS_Iterator v(edge, Standard_False, Standard_False); v.More(); v.Next()) {
+                        const gp_Pnt p = BRep_Tool::Pnt(TopoDS::Vertex(v.Value()));
+                        add(" %d/%d (%.6f %.6f %.6f)", vertices.FindIndex(v.Value()), int(v.Value().Orientation()),
+                            round(p.X()), round(p.Y()), round(p.Z()));
+                    }
+                    out += "\n";
+                }
+            }
+        }
+    return out;
+}
+
+TEST(DividedCylinderTest, NumbersAsTheDividedOneSidedCylinderAndIsAValidSolid)
+{
+    struct Case {
+        int sides;
+        gp_Ax2 axes;
+        double radius, height;
+    };
+    const Case cases[] = {
+        {2, gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 10, 40},
+        {3, gp_Ax2(gp_Pnt(1, 2, 3), gp_Dir(0, 0, 1)), 1, 1},
+        {4, gp_Ax2(gp_Pnt(-5, 7, 2), gp_Dir(1, 1, 1), gp_Dir(1, -1, 0)), 4, 2000},
+        {7, gp_Ax2(gp_Pnt(0, 0, -10), gp_Dir(0, -1, 0), gp_Dir(1, 0, 0)), 2.5, 0.5},
+        {36, gp_Ax2(gp_Pnt(0, 0, 0), gp_Dir(0, 0, 1)), 100, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("sides " + std::to_string(c.sides));
+        ShapeUpgrade_ShapeDivideClosed divider(BRepPrimAPI_MakeCylinder(c.axes, c.radius, c.height).Solid());
+        divider.SetNbSplitPoints(c.sides - 1);
+        divider.Perform();
+        const TopoDS_Solid built = kit::dividedCylinder(c.axes, c.radius, c.height, c.sides);
+        EXPECT_EQ(numberingOrder(built), numberingOrder(divider.Result()));
+        EXPECT_TRUE(BRepCheck_Analyzer(built).IsValid());
+        GProp_GProps props;
+        BRepGProp::VolumeProperties(built, props);
+        EXPECT_NEAR(props.Mass(), M_PI * c.radius * c.radius * c.height, 1e-9 * props.Mass());
+        // The splits are straight.
+        for (TopExp_Explorer e(built, TopAbs_EDGE); e.More(); e.Next()) {
+            double first = 0, last = 0;
+            const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(e.Current()), first, last);
+            EXPECT_TRUE(curve->IsKind(STANDARD_TYPE(Geom_Line)) || curve->IsKind(STANDARD_TYPE(Geom_Circle)));
+        }
+    }
 }
 
 }  // namespace
