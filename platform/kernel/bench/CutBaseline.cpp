@@ -2,19 +2,15 @@
 
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRepPrimAPI_MakeCylinder.hxx>
-#include <ShapeUpgrade_ShapeDivideClosed.hxx>
+
+#include "DividedCylinder.h"
 
 namespace {
 
-// A cylinder along z with its side split into four faces, as the plot's holes are made.
+// A cylinder along z with its side split into four faces, the shape the kit gives the plot's holes.
 TopoDS_Shape quarteredCylinder(double x, double y, double radius)
 {
-    ShapeUpgrade_ShapeDivideClosed divide(
-        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(x, y, -10), gp::DZ(), gp::DX()), radius, 2000).Solid());
-    divide.SetNbSplitPoints(3);
-    divide.Perform();
-    return divide.Result();
+    return kit::dividedCylinder(gp_Ax2(gp_Pnt(x, y, -10), gp::DZ(), gp::DX()), radius, 2000, 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The edit benchmark's baseline: one cut made by Open CASCADE directly, with no kit around it, of a hole through a
-// stone's die as the plot of the drawing benchmarks has them (Modeler/Lib/bench/PlotModel.h). No Open CASCADE type
-// crosses this header, so the display benchmarks can link it.
+// stone's die as the plot of the drawing benchmarks has them (Modeler/Lib/bench/PlotModel.h), the die's hole and the
+// cut's tool the quartered cylinders the kit makes. No Open CASCADE type crosses this header, so the display
+// benchmarks can link it.
 #pragma once
 
 #include <memory>

@@ -24,10 +24,10 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 
+#include "DividedCylinder.h"
 #include "KitError.h"
 #include "KitFixture.h"
 #include "Model.h"
-#include "operations/DividedCylinder.h"
 
 namespace {
 
