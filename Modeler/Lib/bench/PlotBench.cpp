@@ -38,9 +38,6 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 960;
-// The edit's hole: beside the die's own, along x from the stone's place, and its radius.
-constexpr double kEditHoleOffset = 250.0;
-constexpr double kEditHoleRadius = 4.0;
 
 // The kit, a plot of some stones, its display list and the viewport; one plot at a time.
 class Plot {
@@ -241,10 +238,10 @@ void EditOneStone(benchmark::State& state)
     // A small hole through the middle stone's die, beside its own hole; undone off the clock, so that every edit
     // meets the die as the plot has it.
     const int stone = plot->stones / 2;
-    const double x = plotmodel::StoneX(stone) + kEditHoleOffset, y = plotmodel::StoneY(stone);
+    const double x = plotmodel::StoneX(stone) + plotmodel::kEditHoleOffset, y = plotmodel::StoneY(stone);
     for (auto _ : state) {
         const int fence = trMarkFence();
-        if (!plotmodel::CutHole(plot->dies[std::size_t(stone)], x, y, kEditHoleRadius)) {
+        if (!plotmodel::CutHole(plot->dies[std::size_t(stone)], x, y, plotmodel::kEditHoleRadius)) {
             state.SkipWithError("the kernel refused the cut");
             return;
         }
@@ -265,12 +262,7 @@ void CutThenSingleBufferFrame(benchmark::State& state)
     Plot* plot = ThePlot(int(state.range(0)), state);
     if (!plot)
         return;
-    const int stone = plot->stones / 2;
-    const double x = plotmodel::StoneX(stone), y = plotmodel::StoneY(stone);
-    const plotmodel::Die die = plotmodel::DieOf(stone);
-    const CutBaseline baseline({x, y, plotmodel::kBaseHeight, die.width, plotmodel::kDieDepth, die.height,
-                                x + die.holeOffset, die.holeRadius},
-                               x + kEditHoleOffset, kEditHoleRadius);
+    const CutBaseline baseline(plot->stones / 2);
     plot->SingleBufferFrame(false);
     for (auto _ : state) {
         if (!baseline.Cut()) {

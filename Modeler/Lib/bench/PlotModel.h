@@ -1,8 +1,9 @@
-// The cemetery plot the drawing benchmarks work on: stones in rows of 25, each a base block and a die standing on
-// it with a cylindrical hole cut through it, base and die bodies of their own on a frame of their own, built by
-// kernel command text.
+// The cemetery plot the drawing benchmarks work on (its measures in PlotMeasures.h): stones in rows of 25, each a
+// base block and a die standing on it with a cylindrical hole cut through it, base and die bodies of their own on a
+// frame of their own, built by kernel command text.
 #pragma once
 
+#include "PlotMeasures.h"
 #include "StoneModel.h"
 
 namespace plotmodel {
@@ -10,26 +11,6 @@ namespace plotmodel {
 using stonemodel::NewBodyOnFrame;
 using stonemodel::Number;
 using stonemodel::Run;
-
-constexpr int kRow = 25;
-constexpr double kPitchX = 1200.0;
-constexpr double kPitchY = 1500.0;
-
-constexpr double kBaseHeight = 200.0;
-constexpr double kDieDepth = 200.0;
-
-inline double StoneX(int i) { return kPitchX * (i % kRow); }
-inline double StoneY(int i) { return kPitchY * (i / kRow); }
-
-// Stone i's die: its width (along x) and height, and its own hole: how far along x from the stone's place, and its
-// radius.
-struct Die {
-    double width, height, holeOffset, holeRadius;
-};
-inline Die DieOf(int i)
-{
-    return {600.0 + 10.0 * (i % 7), 700.0 + 20.0 * (i % 5), 100.0 * (i % 3 - 1), 40.0 + 2.0 * (i % 6)};
-}
 
 // A hole of the radius cut through the die body from x, y up; false when the kernel refused.
 inline bool CutHole(int die, double x, double y, double radius)

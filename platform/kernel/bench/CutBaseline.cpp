@@ -4,6 +4,7 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 
 #include "DividedCylinder.h"
+#include "PlotMeasures.h"
 
 namespace {
 
@@ -19,13 +20,16 @@ struct CutBaseline::Shapes {
     TopoDS_Shape die, tool;
 };
 
-CutBaseline::CutBaseline(const Die& die, double cutX, double cutRadius) : m_shapes(std::make_unique<Shapes>())
+CutBaseline::CutBaseline(int stone) : m_shapes(std::make_unique<Shapes>())
 {
-    const gp_Pnt corner(die.x - die.width / 2, die.y - die.depth / 2, die.bottom);
+    using namespace plotmodel;
+    const double x = StoneX(stone), y = StoneY(stone);
+    const Die die = DieOf(stone);
+    const gp_Pnt corner(x - die.width / 2, y - kDieDepth / 2, kBaseHeight);
     const TopoDS_Shape box =
-        BRepPrimAPI_MakeBox(gp_Ax2(corner, gp::DZ(), gp::DX()), die.width, die.depth, die.height).Solid();
-    m_shapes->die = BRepAlgoAPI_Cut(box, quarteredCylinder(die.holeX, die.y, die.holeRadius)).Shape();
-    m_shapes->tool = quarteredCylinder(cutX, die.y, cutRadius);
+        BRepPrimAPI_MakeBox(gp_Ax2(corner, gp::DZ(), gp::DX()), die.width, kDieDepth, die.height).Solid();
+    m_shapes->die = BRepAlgoAPI_Cut(box, quarteredCylinder(x + die.holeOffset, y, die.holeRadius)).Shape();
+    m_shapes->tool = quarteredCylinder(x + kEditHoleOffset, y, kEditHoleRadius);
 }
 
 CutBaseline::~CutBaseline() = default;

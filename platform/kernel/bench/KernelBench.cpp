@@ -215,10 +215,10 @@ void DirectStones(benchmark::State& state)
 }
 
 // One bare cut, the reference of an edit in a plot when it runs on its own (CutBaseline.h): the middle stone of
-// 500, its die of 650 x 200 x 700 with its own hole of radius 48, and a hole of radius 4 cut 250 beside that one.
+// 500.
 void DirectCut(benchmark::State& state)
 {
-    const CutBaseline baseline({0, 0, 200, 650, 200, 700, 0, 48}, 250, 4);
+    const CutBaseline baseline(500 / 2);
     for (auto _ : state)
         benchmark::DoNotOptimize(baseline.Cut());
 }

@@ -79,10 +79,12 @@ TopoDS_Solid dividedCylinder(const gp_Ax2& axes, double radius, double height, i
     for (std::size_t k = 0; k <= count; ++k)
         turn[k] = 2.0 * M_PI * double(k) / double(n);
 
+    std::vector<gp_Pnt> foot(count);
     std::vector<TopoDS_Vertex> top(count), bottom(count);
     for (std::size_t k = 0; k < count; ++k) {
+        foot[k] = side->Value(turn[k], 0.0);
         builder.MakeVertex(top[k], side->Value(turn[k], height), kTolerance);
-        builder.MakeVertex(bottom[k], side->Value(turn[k], 0.0), kTolerance);
+        builder.MakeVertex(bottom[k], foot[k], kTolerance);
     }
     // Arc k runs from turn k to turn k + 1, split k upwards at turn k. The divider stores the arcs of the top and
     // the splits but the last with their end vertex first, the rest with their start first.
@@ -91,8 +93,8 @@ TopoDS_Solid dividedCylinder(const gp_Ax2& axes, double radius, double height, i
         const std::size_t next = (k + 1) % count;
         topArc[k] = makeEdge(builder, topCircle, turn[k], turn[k + 1], top[k], top[next], true);
         bottomArc[k] = makeEdge(builder, bottomCircle, turn[k], turn[k + 1], bottom[k], bottom[next], false);
-        const Handle(Geom_Line) line = new Geom_Line(gp_Ax1(side->Value(turn[k], 0.0), axes.Direction()));
-        split[k] = makeEdge(builder, line, 0.0, height, bottom[k], top[k], k + 1 < count);
+        split[k] = makeEdge(builder, new Geom_Line(gp_Ax1(foot[k], axes.Direction())), 0.0, height, bottom[k], top[k],
+                            k + 1 < count);
     }
 
     std::vector<TopoDS_Face> sides(count);
