@@ -812,7 +812,7 @@ void writeContentChanges(ByteWriter& out, const ModelContent& content, const Mod
 {
     out.u64(content.revision);
     std::vector<std::uint32_t> bodies, frames;
-    PersistentVector<std::shared_ptr<const Body>>::forEachDifference(before.bodies, content.bodies, [&](size_t i) {
+    PersistentVector<BodyRef>::forEachDifference(before.bodies, content.bodies, [&](size_t i) {
         if (i < content.bodies.size() && (i >= before.bodies.size() || before.bodies[i] != content.bodies[i]))
             bodies.push_back(static_cast<std::uint32_t>(i));
     });
@@ -952,7 +952,7 @@ ModelContent readContent(ByteReader& in, const std::vector<std::shared_ptr<const
     if (previous)
         content = *previous;
     content.revision = in.u64();
-    std::vector<std::shared_ptr<const Body>> bodies(in.count(4));
+    std::vector<BodyRef> bodies(in.count(4));
     for (auto& body : bodies)
         body = pooledBody(in, pool);
     std::vector<Frame> frames(in.count(1));
@@ -1295,11 +1295,11 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
 {
     BodyPool pool;
     for (const auto& body : model.content.bodies)
-        pool.add(body);
+        pool.add(body.shared());
     if (withHistory)
         for (const auto& node : model.history.nodes())
             for (const auto& body : node->snapshot->bodies)
-                pool.add(body);
+                pool.add(body.shared());
 
     // Reserved: a growing vector would copy every body's shape map again.
     std::vector<BodyShapesOut> shapes;

@@ -147,14 +147,14 @@ std::shared_ptr<const Body> sourceBody(int modelNumber, int body, const Model** 
     *model = liveModel(modelNumber);
     if (!*model || !liveBody(**model, body))
         return nullptr;
-    return (*model)->content.bodies[body - 1];
+    return (*model)->content.bodies[body - 1].shared();
 }
 
 }  // namespace
 
 int kit::copyBodyInto(const Model& source, int sourceBody, Model& target)
 {
-    const std::shared_ptr<const Body> from = source.content.bodies[sourceBody - 1];
+    const std::shared_ptr<const Body> from = source.content.bodies[sourceBody - 1].shared();
     const int number = copyAsNewBody(target, *from);
     copyFrames(source, sourceBody, from->firstFrame, target, number);
     return number;

@@ -129,7 +129,7 @@ void restoreContent(Model& model, const ModelContent& snapshot)
 
     // Only the bodies and frames the two versions do not share can differ.
     const size_t bodyCount = std::max(present.bodies.size(), snapshot.bodies.size());
-    PersistentVector<std::shared_ptr<const Body>>::forEachDifference(present.bodies, snapshot.bodies, [&](size_t i) {
+    PersistentVector<BodyRef>::forEachDifference(present.bodies, snapshot.bodies, [&](size_t i) {
         const int number = static_cast<int>(i) + 1;
         const Body* before = i < present.bodies.size() ? present.bodies[i].get() : nullptr;
         const Body* after = i < snapshot.bodies.size() ? snapshot.bodies[i].get() : nullptr;

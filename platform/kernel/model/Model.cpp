@@ -96,8 +96,8 @@ const Body* bodyIfLive(const Model* model, int number)
 {
     if (!model || number < 1 || number > static_cast<int>(model->content.bodies.size()))
         return nullptr;
-    const Body* body = model->content.bodies[number - 1].get();
-    return body->live ? body : nullptr;
+    const BodyRef& body = model->content.bodies[number - 1];
+    return body.live() ? body.get() : nullptr;
 }
 
 const Frame* frameIfLive(const Model* model, int number)
@@ -169,7 +169,7 @@ void touch(Model& model)
 Body& editBodyRecords(Model& model, int number)
 {
     // The slot is taken for editing first, so that another version still holding the body counts as holding it.
-    std::shared_ptr<const Body>& slot = model.content.bodies.edit(number - 1);
+    BodyRef& slot = model.content.bodies.edit(number - 1);
     if (slot.use_count() > 1) {
         // The version the history keeps hands its shape index on: only the live body changes, and an old version
         // builds its index again if it is ever restored and asked.
@@ -178,7 +178,8 @@ Body& editBodyRecords(Model& model, int number)
         slot = std::move(copy);
     }
     touch(model);
-    // Every body is made by make_shared<Body>, so the object itself is not const.
+    // Every body is made by make_shared<Body>, so the object itself is not const. Its life is not the editor's to
+    // change: the table keeps it beside the pointer.
     return const_cast<Body&>(*slot);
 }
 

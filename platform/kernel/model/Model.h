@@ -33,10 +33,34 @@ struct Frame {
 // Exactly equal frames.
 bool sameFrame(const Frame& a, const Frame& b);
 
+// A body of a model's table, with whether it lives kept beside the pointer: the mirror asks that of every body
+// after every command, and reaching into each body for it costs a cache and TLB miss a body. Bodies are shared
+// const, so what a body says of its life cannot change once it is in the table.
+class BodyRef {
+public:
+    BodyRef() = default;
+    BodyRef(std::shared_ptr<const Body> body) : body_(std::move(body)), live_(body_ && body_->live) {}
+    BodyRef(std::shared_ptr<Body> body) : BodyRef(std::shared_ptr<const Body>(std::move(body))) {}
+
+    const Body* get() const { return body_.get(); }
+    const Body* operator->() const { return body_.get(); }
+    const Body& operator*() const { return *body_; }
+    explicit operator bool() const { return body_ != nullptr; }
+    long use_count() const { return body_.use_count(); }
+    const std::shared_ptr<const Body>& shared() const { return body_; }
+    bool live() const { return live_; }
+
+    friend bool operator==(const BodyRef& a, const BodyRef& b) { return a.body_ == b.body_; }
+
+private:
+    std::shared_ptr<const Body> body_;
+    bool live_ = false;
+};
+
 // Everything a history node or a fence keeps. Copies share all of it: the tables are persistent, bodies are copied
 // on their first change and share their own tables in turn, so a version costs what changed in it.
 struct ModelContent {
-    PersistentVector<std::shared_ptr<const Body>> bodies;  // body number - 1
+    PersistentVector<BodyRef> bodies;  // body number - 1
     PersistentVector<Frame> frames;                        // frame number - 1
     SharedValue<Attributes> attrs;
     SharedValue<std::map<std::string, ColorRec>> colours;

@@ -124,7 +124,7 @@ bool bodyBoolean(int a, int b, BodyOperation op)
             history->Merge(made.history);
     }
 
-    const std::shared_ptr<const Body> source = model->content.bodies[b - 1];
+    const std::shared_ptr<const Body> source = model->content.bodies[b - 1].shared();
     const size_t firstResult = kept.size();
     kept.insert(kept.end(), results.begin(), results.end());
     const std::vector<int> numbers = replaceShells(*model, a, kept, history, {source.get()});

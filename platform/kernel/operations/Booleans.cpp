@@ -163,7 +163,7 @@ try {
     }
 
     // The results replace both operands in body A; operand B leaves its body.
-    const std::shared_ptr<const Body> beforeB = model->content.bodies[bodyB - 1];
+    const std::shared_ptr<const Body> beforeB = model->content.bodies[bodyB - 1].shared();
     std::vector<TopoDS_Shape> shapesA =
         shellShapesWithout(*a, bodyA == bodyB ? std::set<int>{posA, posB} : std::set<int>{posA});
     const size_t firstResult = shapesA.size();

@@ -258,7 +258,7 @@ TEST_F(WordTextTest, ANodeHoldsWhatItsCommandChanged)
     const kit::ModelContent& lastFrame = *frameNode->snapshot;
     const kit::ModelContent& beforeFrame = *frameNode->parent->snapshot;
     size_t bodies = 0;
-    kit::PersistentVector<std::shared_ptr<const kit::Body>>::forEachDifference(
+    kit::PersistentVector<kit::BodyRef>::forEachDifference(
         beforeFrame.bodies, lastFrame.bodies, [&](size_t i) { bodies += beforeFrame.bodies[i] != lastFrame.bodies[i]; });
     EXPECT_EQ(bodies, 0u);
     EXPECT_TRUE(beforeFrame.attrs.sharedWith(lastFrame.attrs));

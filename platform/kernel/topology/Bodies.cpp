@@ -95,7 +95,7 @@ void reportCopiedLoops(const Body& source, int sourceNumber, int position, const
 std::vector<int> copyShells(Model& model, int sourceNumber, const std::vector<int>& positions, int targetNumber,
                             const gp_Trsf& move)
 {
-    const std::shared_ptr<const Body> source = model.content.bodies[sourceNumber - 1];
+    const std::shared_ptr<const Body> source = model.content.bodies[sourceNumber - 1].shared();
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[targetNumber - 1]);
     const size_t firstCopy = shapes.size();
     BRep_Builder builder;
@@ -246,7 +246,7 @@ try {
             *newNumber = from->shells[positions.back()].number;
         return;
     }
-    const std::shared_ptr<const Body> before = model->content.bodies[source - 1];
+    const std::shared_ptr<const Body> before = model->content.bodies[source - 1].shared();
     std::vector<TopoDS_Shape> shapes = shellShapes(*model->content.bodies[target - 1]);
     for (int position : positions)
         shapes.push_back(before->shells[position].shape);

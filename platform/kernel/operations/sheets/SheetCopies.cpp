@@ -50,7 +50,7 @@ struct Copy {
 void addCopies(Model& model, int source, int target, const std::vector<TopoDS_Shape>& shells,
                const Handle(BRepTools_History)& history)
 {
-    const std::shared_ptr<const Body> before = model.content.bodies[source - 1];
+    const std::shared_ptr<const Body> before = model.content.bodies[source - 1].shared();
     std::vector<TopoDS_Shape> shapes = shellShapes(*model.content.bodies[target - 1]);
     shapes.insert(shapes.end(), shells.begin(), shells.end());
     replaceShells(model, target, shapes, history, {before.get()});
