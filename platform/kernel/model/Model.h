@@ -45,7 +45,6 @@ public:
     const Body* get() const { return body_.get(); }
     const Body* operator->() const { return body_.get(); }
     const Body& operator*() const { return *body_; }
-    explicit operator bool() const { return body_ != nullptr; }
     long use_count() const { return body_.use_count(); }
     const std::shared_ptr<const Body>& shared() const { return body_; }
     bool live() const { return live_; }
@@ -61,7 +60,7 @@ private:
 // on their first change and share their own tables in turn, so a version costs what changed in it.
 struct ModelContent {
     PersistentVector<BodyRef> bodies;  // body number - 1
-    PersistentVector<Frame> frames;                        // frame number - 1
+    PersistentVector<Frame> frames;    // frame number - 1
     SharedValue<Attributes> attrs;
     SharedValue<std::map<std::string, ColorRec>> colours;
     int currentFrame = 1;
