@@ -91,6 +91,8 @@ struct EntityKind {
 
 CElement* CElementMap::Find(int number) const
 {
+    if (number >= 0)
+        return size_t(number) < m_byKey.size() ? m_byKey[size_t(number)] : nullptr;
     for (CElement* element : m_buckets[Bucket(number)])
         if (element->key == number)
             return element;
@@ -101,7 +103,12 @@ void CElementMap::Store(CElement* element)
 {
     Remove(element->number);
     element->key = element->number;
-    m_buckets[Bucket(element->number)].push_back(element);
+    m_buckets[Bucket(element->key)].push_back(element);
+    if (element->key >= 0) {
+        if (size_t(element->key) >= m_byKey.size())
+            m_byKey.resize(size_t(element->key) + 1, nullptr);
+        m_byKey[size_t(element->key)] = element;
+    }
     ++m_count;
     Changed();
 }
@@ -114,12 +121,13 @@ void CElementMap::Changed()
 
 CElement* CElementMap::Take(int number)
 {
-    auto& bucket = m_buckets[Bucket(number)];
-    const auto it = std::find_if(bucket.begin(), bucket.end(), [&](CElement* e) { return e->key == number; });
-    if (it == bucket.end())
+    CElement* element = Find(number);
+    if (!element)
         return nullptr;
-    CElement* element = *it;
-    bucket.erase(it);
+    if (number >= 0)
+        m_byKey[size_t(number)] = nullptr;
+    auto& bucket = m_buckets[Bucket(number)];
+    bucket.erase(std::find(bucket.begin(), bucket.end(), element));
     --m_count;
     Changed();
     return element;
@@ -147,13 +155,14 @@ void CElementMap::DeleteAll()
             delete element;
         bucket.clear();
     }
+    m_byKey.clear();
     m_count = 0;
 }
 
 std::vector<CElement*> CElementMap::Elements() const
 {
     std::vector<CElement*> out;
-    out.reserve(m_count);
+    out.reserve(size_t(m_count));
     ForEach([&](CElement* element) { out.push_back(element); });
     return out;
 }

@@ -65,6 +65,9 @@ private:
 
     CElement* m_owner;
     std::vector<std::vector<CElement*>> m_buckets;
+    // The stored elements by key (kernel numbers, dense from 1), so that a lookup reads one entry instead of
+    // walking a bucket's elements; the buckets keep the map's order, which drawing and the tree follow.
+    std::vector<CElement*> m_byKey;
     int m_count = 0;
 };
 

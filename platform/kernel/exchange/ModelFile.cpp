@@ -1138,12 +1138,11 @@ void flagAllNew(Model& model)
     flags.model = kNew;
     for (const Frame& frame : model.content.frames)
         flags.frames.push_back(frame.live ? kNew : kDeleted);
-    flags.bodies.resize(model.content.bodies.size());
     for (size_t i = 0; i < model.content.bodies.size(); ++i) {
         const Body& body = *model.content.bodies[i];
         if (!body.live)
             continue;
-        BodyFlags& codes = flags.bodies[i];
+        BodyFlags& codes = flags.bodies[static_cast<int>(i) + 1];
         codes.body = kNew;
         codes.loops = newCodes(body.loops);
         codes.edges = newCodes(body.edges);

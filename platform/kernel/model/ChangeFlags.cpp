@@ -110,18 +110,19 @@ try {
             flags.frames[body - 1] = kUnchanged;
         return;
     }
+    const auto noted = flags.bodies.find(body);
     if (kind == kBodyKind) {
-        if (body >= 1 && body <= static_cast<int>(flags.bodies.size()))
-            flags.bodies[body - 1].body = kUnchanged;
+        if (noted != flags.bodies.end())
+            noted->second.body = kUnchanged;
         return;
     }
     if (!BodyFlags().of(kind)) {
         raiseError(kErrWrongKind);
         return;
     }
-    if (body < 1 || body > static_cast<int>(flags.bodies.size()))
+    if (noted == flags.bodies.end())
         return;
-    std::vector<int>* codes = flags.bodies[body - 1].of(kind);
+    std::vector<int>* codes = noted->second.of(kind);
     if (n >= 1 && n <= static_cast<int>(codes->size()))
         (*codes)[n - 1] = kUnchanged;
 } catch (...) {

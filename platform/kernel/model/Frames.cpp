@@ -13,24 +13,16 @@ using namespace kit;
 
 namespace {
 
-// The lowest live frame the body owns, or 0.
-int lowestOwnedFrame(const Model& model, int body)
-{
-    const auto& frames = model.content.frames;
-    for (size_t i = 0; i < frames.size(); ++i)
-        if (frames[i].live && frames[i].owner == body)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
 // The frame no longer belongs to the body: a live body whose first frame it was moves on to its lowest remaining one.
 void frameLeftBody(Model& model, int frame, int body)
 {
     if (!bodyIfLive(&model, body))
         return;
     Body& left = editBodyRecords(model, body);
-    if (left.firstFrame == frame)
-        left.firstFrame = lowestOwnedFrame(model, body);
+    if (left.firstFrame == frame) {
+        const std::vector<int> owned = ownedFrames(model, body);
+        left.firstFrame = owned.empty() ? 0 : owned.front();
+    }
 }
 
 void setOwner(Model& model, int frame, int body)
@@ -168,12 +160,7 @@ try {
     const Model* model = currentModelBody(body).model;
     if (!model)
         return nullptr;
-    std::vector<int> owned;
-    const auto& frames = model->content.frames;
-    for (size_t i = 0; i < frames.size(); ++i)
-        if (frames[i].live && frames[i].owner == body)
-            owned.push_back(static_cast<int>(i) + 1);
-    return kitArray(owned, count);
+    return kitArray(ownedFrames(*model, body), count);
 } catch (...) {
     return kit::failed(nullptr);
 }

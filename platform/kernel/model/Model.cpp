@@ -267,16 +267,14 @@ void noteFrame(Model& model, int frame, int code)
 
 BodyFlags& bodyFlags(Model& model, int body)
 {
-    auto& bodies = model.flags.bodies;
-    if (static_cast<int>(bodies.size()) < body)
-        bodies.resize(body);
-    return bodies[body - 1];
+    return model.flags.bodies[body];
 }
 
 const BodyFlags* notedFlags(const Model& model, int body)
 {
     const auto& bodies = model.flags.bodies;
-    return body >= 1 && body <= static_cast<int>(bodies.size()) ? &bodies[body - 1] : nullptr;
+    const auto noted = bodies.find(body);
+    return noted != bodies.end() ? &noted->second : nullptr;
 }
 
 void noteBody(Model& model, int body, int code)
@@ -351,6 +349,18 @@ int currentBodyNumber(const Model& model)
 {
     const Frame& frame = currentFrame(model);
     return frame.live ? frame.owner : 0;
+}
+
+std::vector<int> ownedFrames(const Model& model, int body)
+{
+    std::vector<int> owned;
+    int number = 0;
+    for (const Frame& frame : model.content.frames) {
+        ++number;
+        if (frame.live && frame.owner == body)
+            owned.push_back(number);
+    }
+    return owned;
 }
 
 }  // namespace kit

@@ -78,7 +78,7 @@ struct BodyFlags {
 struct ChangeFlags {
     int model = 0;
     std::vector<int> frames;
-    std::vector<BodyFlags> bodies;
+    std::map<int, BodyFlags> bodies;  // by body number, only the bodies noted since the flags were cleared
 };
 
 struct Model {
@@ -174,5 +174,7 @@ void outputVector(const gp_Vec& v, double out[3]);
 
 // The current frame's owner, 0 when it has none.
 int currentBodyNumber(const Model& model);
+// The numbers of the live frames the body owns, lowest first.
+std::vector<int> ownedFrames(const Model& model, int body);
 
 }  // namespace kit

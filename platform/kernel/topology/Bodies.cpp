@@ -40,14 +40,11 @@ void deleteBody(int number)
     Model* model = currentModelBody(number).model;
     if (!model)
         return;
-    auto& frames = model->content.frames;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].live && frames[i].owner == number) {
-            frames.set(i, Frame());
-            noteFrame(*model, static_cast<int>(i) + 1, kDeleted);
-            if (model->content.currentFrame == static_cast<int>(i) + 1)
-                model->content.currentFrame = 1;
-        }
+    for (int frame : ownedFrames(*model, number)) {
+        model->content.frames.set(frame - 1, Frame());
+        noteFrame(*model, frame, kDeleted);
+        if (model->content.currentFrame == frame)
+            model->content.currentFrame = 1;
     }
     model->content.bodies.set(number - 1, std::make_shared<Body>());
     touch(*model);

@@ -160,12 +160,10 @@ bool applyBodyMap(Model& model, int bodyNumber, const BodyMap& map)
             noteEntity(model, bodyNumber, kPointKind, n, kChanged);
         }
     }
-    auto& frames = model.content.frames;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        if (frames[i].live && frames[i].owner == bodyNumber) {
-            frames.edit(i).axes = map.axes(frames[i].axes);
-            noteFrame(model, static_cast<int>(i) + 1, kChanged);
-        }
+    for (int frame : ownedFrames(model, bodyNumber)) {
+        Frame& moved = model.content.frames.edit(frame - 1);
+        moved.axes = map.axes(moved.axes);
+        noteFrame(model, frame, kChanged);
     }
     noteBody(model, bodyNumber, kChanged);
     return true;

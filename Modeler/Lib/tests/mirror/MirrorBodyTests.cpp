@@ -1,5 +1,5 @@
-// The body mirror: its name and layer from the kernel, colours written back, flags reaching its
-// children, re-keying, emptying and releasing, display attributes in the kernel, and picking.
+// The body mirror: the map of its elements, its name and layer from the kernel, colours written back, flags
+// reaching its children, re-keying, emptying and releasing, display attributes in the kernel, and picking.
 #include "MirrorFixture.h"
 
 #include "Edge.h"
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <set>
 
 namespace {
@@ -33,6 +34,56 @@ protected:
         atSet(body, 0, ELEM_BODY, name, int(text.size()) + 1, text.c_str());
     }
 };
+
+// Every lookup answers what the map holds after each kind of change: the element stored last under a number, none
+// for a number taken, removed or never stored, and the same elements that a walk of the map visits.
+TEST(ElementMap, FindsWhatTheMapHoldsThroughStoresReplacementsAndRemovals)
+{
+    CElementMap map;
+    for (int n : {-3, 0})
+        map.Store(new CElement(ELEM_EDGE, n));
+    for (int n = 1; n <= 200; ++n)
+        map.Store(new CElement(ELEM_EDGE, n));
+
+    auto* replacement = new CElement(ELEM_EDGE, 17);
+    map.Store(replacement);
+    EXPECT_EQ(map.Find(17), replacement);
+
+    const std::unique_ptr<CElement> taken(map.Take(5));
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->number, 5);
+    EXPECT_EQ(map.Find(5), nullptr);
+    EXPECT_EQ(map.Take(5), nullptr);
+
+    EXPECT_EQ(map.Remove(40), 1);
+    EXPECT_EQ(map.Remove(40), 0);
+
+    std::unique_ptr<CElement> moved(map.Take(60));
+    ASSERT_TRUE(moved);
+    moved->number = 999;
+    map.Store(moved.release());
+    EXPECT_EQ(map.Find(60), nullptr);
+    ASSERT_NE(map.Find(999), nullptr);
+    EXPECT_EQ(map.Find(999)->key, 999);
+
+    const std::unique_ptr<CElement> negative(map.Take(-3));
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->number, -3);
+    EXPECT_EQ(map.Find(-3), nullptr);
+
+    std::set<int> walked;
+    map.ForEach([&](CElement* e) {
+        EXPECT_EQ(map.Find(e->number), e) << e->number;
+        walked.insert(e->number);
+    });
+    EXPECT_EQ(int(walked.size()), map.GetCount());
+    for (int n = -5; n <= 1005; ++n)
+        EXPECT_EQ(map.Find(n) != nullptr, walked.count(n) == 1) << n;
+
+    map.RemoveAll();
+    EXPECT_EQ(map.GetCount(), 0);
+    EXPECT_EQ(map.Find(1), nullptr);
+}
 
 TEST_F(MirrorBodyTest, NameFromTheKernelAttributeOrTheDefault)
 {
