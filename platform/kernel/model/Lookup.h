@@ -2,6 +2,8 @@
 // others raise the kit's error when the element is missing or dead.
 #pragma once
 
+#include <vector>
+
 #include "KitError.h"
 #include "Model.h"
 
@@ -13,6 +15,8 @@ Model* modelIfLive(int number);
 // The body or frame of the model with that number when it is live, else null (also for a null model).
 const Body* bodyIfLive(const Model* model, int number);
 const Frame* frameIfLive(const Model* model, int number);
+// The numbers of the live frames the body owns, lowest first.
+std::vector<int> ownedFrames(const Model& model, int body);
 
 // The live frame of the model, or null with kErrNoFrame.
 const Frame* liveFrame(const Model& model, int number);

@@ -108,6 +108,18 @@ const Frame* frameIfLive(const Model* model, int number)
     return frame.live ? &frame : nullptr;
 }
 
+std::vector<int> ownedFrames(const Model& model, int body)
+{
+    std::vector<int> owned;
+    int number = 0;
+    for (const Frame& frame : model.content.frames) {
+        ++number;
+        if (frame.live && frame.owner == body)
+            owned.push_back(number);
+    }
+    return owned;
+}
+
 const Body* liveBody(const Model& model, int number)
 {
     const Body* body = bodyIfLive(&model, number);
@@ -349,18 +361,6 @@ int currentBodyNumber(const Model& model)
 {
     const Frame& frame = currentFrame(model);
     return frame.live ? frame.owner : 0;
-}
-
-std::vector<int> ownedFrames(const Model& model, int body)
-{
-    std::vector<int> owned;
-    int number = 0;
-    for (const Frame& frame : model.content.frames) {
-        ++number;
-        if (frame.live && frame.owner == body)
-            owned.push_back(number);
-    }
-    return owned;
 }
 
 }  // namespace kit

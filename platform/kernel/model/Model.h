@@ -174,7 +174,5 @@ void outputVector(const gp_Vec& v, double out[3]);
 
 // The current frame's owner, 0 when it has none.
 int currentBodyNumber(const Model& model);
-// The numbers of the live frames the body owns, lowest first.
-std::vector<int> ownedFrames(const Model& model, int body);
 
 }  // namespace kit
