@@ -334,6 +334,15 @@ void CDrawStream::Add(const CDrawBatch& batch, int run, int key, bool stippled)
         m_frame.push_back({&batch, batch.m_version, run, key, stippled});
 }
 
+void CDrawStream::Rejoin(size_t first, size_t last, const std::function<int(int)>& key)
+{
+    for (size_t i = first; i < last && i < m_previous.size(); ++i) {
+        Entry entry = m_previous[i];
+        entry.key = key(entry.key);
+        m_frame.push_back(entry);
+    }
+}
+
 bool CDrawStream::BufferUsableHere()
 {
     bool forgotten = false;

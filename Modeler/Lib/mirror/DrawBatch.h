@@ -124,10 +124,11 @@ public:
     CDrawStream(const CDrawStream&) = delete;
     CDrawStream& operator=(const CDrawStream&) = delete;
 
-    // Starts a frame's runs.
+    // Starts a frame's runs; the last frame's stay at hand for Rejoin until the next Begin.
     void Begin()
     {
         m_frame.clear();
+        m_previous.swap(m_last);
         m_last.clear();
     }
     // A run of a batch of the stream's kind, in the state the caller names by key; line strips without stipple
@@ -138,6 +139,10 @@ public:
     void Draw(const std::function<void(int)>& apply);
     // The runs of the last frame drawn, again as this frame's.
     void Again() { m_frame = m_last; }
+    // How many runs the frame holds so far.
+    size_t Size() const { return m_frame.size(); }
+    // The runs first to last of the frame before Begin, again in this frame, each key turned into this frame's.
+    void Rejoin(size_t first, size_t last, const std::function<int(int)>& key);
 
     // How often a stretch's buffers were filled.
     int Fills() const { return m_fills; }
@@ -175,7 +180,7 @@ private:
     static void DeleteBuffers(Stretch& stretch);
 
     bool m_triangles, m_grouped;
-    std::vector<Entry> m_frame, m_last;
+    std::vector<Entry> m_frame, m_last, m_previous;
     std::vector<Stretch> m_stretches;
     GLListSpace m_space = 0;
     int m_fills = 0;

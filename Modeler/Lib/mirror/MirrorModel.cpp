@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <numeric>
 #include <string>
 
 IMPLEMENT_SERIAL(CModel, CElement, 0)
@@ -33,6 +34,31 @@ bool TakesAnything(const CDisplayTables* tables)
         if (tables->PickFilterTakes(i))
             return true;
     return false;
+}
+
+// The numbers a synchronisation visits: every number up to count, or the ones the kit noted a change of.
+std::vector<int> NumbersToVisit(bool everyNumber, int count, int* (*noted)(int*))
+{
+    std::vector<int> numbers;
+    if (everyNumber) {
+        numbers.resize(std::size_t(std::max(count, 0)));
+        std::iota(numbers.begin(), numbers.end(), 1);
+        return numbers;
+    }
+    int n = 0;
+    int* list = noted(&n);
+    if (list)
+        numbers.assign(list, list + n);
+    db_Free(list);
+    return numbers;
+}
+
+void ClearMarks(CElementMap& map, std::vector<int>& marked)
+{
+    for (int n : marked)
+        if (CElement* element = map.Find(n))
+            element->syncMark = 0;
+    marked.clear();
 }
 
 }  // namespace
@@ -59,8 +85,9 @@ int CModel::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
 int CModel::SyncFrames(CDisplayTables* displayList)
 {
     int changed = 0;
-    const int count = rbMFrameNumber(number);
-    for (int i = 1; i <= count; ++i) {
+    const bool everyNumber = displayList->loading != 0;
+    ClearMarks(frames, m_markedFrames);
+    for (int i : NumbersToVisit(everyNumber, rbMFrameNumber(number), rbMNotedFrames)) {
         CElement* frame = frames.Find(i);
         const int a = rbFAccess(i);
         // A changed frame without a mirror is made as a new one: a later change would never make it.
@@ -78,22 +105,26 @@ int CModel::SyncFrames(CDisplayTables* displayList)
             planeStatesStale = 1;
             changed = 1;
         }
-        if (frame)
+        if (frame) {
             frame->syncMark = a;
+            if (a != 0)
+                m_markedFrames.push_back(i);
+        }
         rbClrAccess(i, 0, ELEM_FRAME);
     }
-    for (CElement* frame : frames.Elements())
-        if (rbFAccess(frame->number) == 2)
-            frames.Remove(frame->number);
+    if (everyNumber)
+        for (CElement* frame : frames.Elements())
+            if (rbFAccess(frame->number) == 2)
+                frames.Remove(frame->number);
     return changed;
 }
 
 int CModel::SyncBodies(CDisplayTables* displayList)
 {
     int changed = 0;
-    int anyTrimmed = 0;
-    const int count = rbMBodyNumber(number);
-    for (int i = 1; i <= count; ++i) {
+    const bool everyNumber = displayList->loading != 0;
+    ClearMarks(bodies, m_markedBodies);
+    for (int i : NumbersToVisit(everyNumber, rbMBodyNumber(number), rbMNotedBodies)) {
         CBody* body = FindBody(i);
         const int a = rbBExtAccess(i);
         // A changed body without a mirror is built whole, as a new one.
@@ -125,17 +156,34 @@ int CModel::SyncBodies(CDisplayTables* displayList)
         }
         if (body) {
             body->syncMark = a;
-            anyTrimmed |= body->trimmed ? 1 : 0;
+            if (a != 0)
+                m_markedBodies.push_back(i);
         }
+        if (body && body->trimmed)
+            m_trimmedBodies.insert(i);
+        else
+            m_trimmedBodies.erase(i);
         rbClrAccess(i, 0, ELEM_BODY);
     }
-    for (CElement* e : bodies.Elements())
-        if (rbBExtAccess(e->number) == 2) {
-            static_cast<CBody*>(e)->Release(displayList);
-            bodies.Remove(e->number);
-        }
-    trimmed = anyTrimmed;
+    if (everyNumber)
+        for (CElement* e : bodies.Elements())
+            if (rbBExtAccess(e->number) == 2) {
+                static_cast<CBody*>(e)->Release(displayList);
+                m_trimmedBodies.erase(e->number);
+                bodies.Remove(e->number);
+            }
+    trimmed = m_trimmedBodies.empty() ? 0 : 1;
     return changed;
+}
+
+void CModel::NoteMarked(const CElement& element)
+{
+    if (element.owner != this || element.syncMark == 0)
+        return;
+    if (element.kind == ELEM_BODY)
+        m_markedBodies.push_back(element.number);
+    else if (element.kind == ELEM_FRAME)
+        m_markedFrames.push_back(element.number);
 }
 
 void CModel::BuildPrimitives(CDisplayTables* displayList, CElement*, int mode)
@@ -394,14 +442,24 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     // Nothing under the model changed since the last sequence: its streams draw what they drew.
     if (sequence && CShell::ReplaySequence(m_shellStreams, displayList, view, DisplayStamp(), current))
         return;
+    // Otherwise the bodies that did not change take their runs of the last sequence again.
+    const auto draw = [&](CElement* body) {
+        if (!sequence) {
+            body->Draw(displayList, view);
+            return;
+        }
+        if (!CShell::RejoinBody(*body))
+            body->Draw(displayList, view);
+        CShell::BodyDrawn(*body);
+    };
     if (sequence)
         CShell::BeginSequence(m_shellStreams, displayList, view, DisplayStamp(), current);
     bodies.ForEach([&](CElement* e) {
         if (e != current)
-            e->Draw(displayList, view);
+            draw(e);
     });
     if (current)
-        current->Draw(displayList, view);
+        draw(current);
     if (sequence)
         CShell::EndSequence(DisplayStamp());
 }

@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <set>
 #include <vector>
 
 class CFrame;
@@ -46,8 +47,13 @@ public:
     int LoadDisplayAttributes() override;
     int SaveDisplayAttributes() override;
 
+    // While the display list loads they visit every number up to the kit's count; otherwise only the numbers the
+    // kit noted a change of, so a command costs what it changed, not the size of the model.
     int SyncFrames(CDisplayTables* displayList);
     int SyncBodies(CDisplayTables* displayList);
+    // A body or frame of the model given a mark (syncMark) outside a synchronisation: the next one clears it, as
+    // it clears the marks it left itself.
+    void NoteMarked(const CElement& element);
 
     CFrame* FindFrame(int n) const;
     CBody* FindBody(int n) const;
@@ -85,6 +91,8 @@ public:
     // How often a frame drew the bodies' kept sequence again without walking them (nothing under the model, in
     // the tables or in the view's choices had changed).
     int SequenceReplays() const { return m_shellStreams.replays; }
+    // How often a body that had not changed took its runs of the last sequence again without a walk of its shells.
+    int BodyRejoins() const { return m_shellStreams.rejoins; }
 
     CElementMap frames {this};
     CElementMap bodies {this};
@@ -100,4 +108,8 @@ private:
     void DrawSortedTransparency(CDisplayTables* displayList, CGLViewport* view);
 
     CShellStreams m_shellStreams;   // the bodies' runs drawn together
+    // The frames and bodies that may carry a mark; the next synchronisation clears them before its visits.
+    std::vector<int> m_markedFrames;
+    std::vector<int> m_markedBodies;
+    std::set<int> m_trimmedBodies;  // the bodies with a trimmed face, for trimmed
 };

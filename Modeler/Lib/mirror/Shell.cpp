@@ -407,6 +407,9 @@ struct Sequence {
     std::vector<CAttribute> edgeStates;
     std::vector<FillState> fillStates;
     const CAttribute* inForce = nullptr;   // the faces' material the last run left in force; null when unknown
+    bool rejoinable = false;    // the streams' last kept sequence had this one's key but for the model's stamp
+    size_t nextKept = 0;        // the body of the last kept sequence that the next body drawn is checked against
+    std::vector<CShellStreams::BodyRuns> bodyRuns;
 } g_sequence;
 
 // The key of a face run's state: the last one's when the state is the same.
@@ -488,6 +491,13 @@ void CShell::BeginSequence(CShellStreams& streams, CDisplayTables* displayList, 
     g_sequence.keyed = stamp != 0 && ViewKey(displayList, view, g_sequence.tablesStamp, g_sequence.key);
     g_sequence.key.cull = view->CanCullFaces() != 0;
     g_sequence.key.last = last;
+    // A body draws the same whatever the model's stamp and whichever body is drawn last.
+    CDrawKey kept = streams.key, now = g_sequence.key;
+    kept.stamp = 0;
+    kept.last = now.last = nullptr;
+    g_sequence.rejoinable = streams.replayable && g_sequence.keyed && kept == now;
+    g_sequence.nextKept = 0;
+    g_sequence.bodyRuns.clear();
     streams.replayable = false;
     g_sequence.faceStates.clear();
     g_sequence.edgeStates.clear();
@@ -558,6 +568,7 @@ void CShell::EndSequence(unsigned stamp)
             streams->faceCulls.push_back(state.cull);
         }
         streams->edgeStates = g_sequence.edgeStates;
+        streams->bodyRuns.swap(g_sequence.bodyRuns);
         streams->chordErrors.clear();
         streams->fillCulls.clear();
         for (const FillState& state : g_sequence.fillStates) {
@@ -606,6 +617,46 @@ bool CShell::ReplaySequence(CShellStreams& streams, CDisplayTables* displayList,
     g_sequence.view = nullptr;
     ++streams.replays;
     return true;
+}
+
+bool CShell::RejoinBody(const CElement& body)
+{
+    if (!g_sequence.streams || !g_sequence.rejoinable)
+        return false;
+    CShellStreams& streams = *g_sequence.streams;
+    const std::vector<CShellStreams::BodyRuns>& kept = streams.bodyRuns;
+    // The bodies come in the order they came last time; one deleted since is stepped over.
+    size_t& next = g_sequence.nextKept;
+    if (next + 1 < kept.size() && kept[next].body != &body && kept[next + 1].body == &body)
+        ++next;
+    if (next >= kept.size() || kept[next].body != &body)
+        return false;
+    const size_t at = next++;
+    if (kept[at].stamp == 0 || kept[at].stamp != body.DisplayStamp())
+        return false;
+    static constexpr size_t kNone[4] = {};
+    const size_t* begins = at > 0 ? kept[at - 1].ends : kNone;
+    const size_t* ends = kept[at].ends;
+    streams.faces.Rejoin(begins[0], ends[0], [&](int key) {
+        return FaceKey(streams.faceStates[size_t(key)], streams.faceCulls[size_t(key)] != 0);
+    });
+    streams.edges.Rejoin(begins[1], ends[1], [&](int key) { return EdgeKey(streams.edgeStates[size_t(key)]); });
+    streams.hiddenLines.Rejoin(begins[2], ends[2], [](int key) { return key; });
+    streams.hiddenFills.Rejoin(begins[3], ends[3], [&](int key) {
+        return FillKey(streams.chordErrors[size_t(key)], streams.fillCulls[size_t(key)] != 0);
+    });
+    ++streams.rejoins;
+    return true;
+}
+
+void CShell::BodyDrawn(const CElement& body)
+{
+    CShellStreams* streams = g_sequence.streams;
+    if (!streams)
+        return;
+    g_sequence.bodyRuns.push_back({&body, body.DisplayStamp(),
+                                   {streams->faces.Size(), streams->edges.Size(), streams->hiddenLines.Size(),
+                                    streams->hiddenFills.Size()}});
 }
 
 bool CShell::CurrentWalkKey(CDisplayTables* displayList, CGLViewport* view, WalkKey& key) const

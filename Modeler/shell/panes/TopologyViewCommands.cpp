@@ -163,9 +163,14 @@ BOOL CTopologyView::OnPaneCommand(UINT nID)
     case 36907:
         if (element) {
             const int mark = element->syncMark == 2 ? 1 : 2;
+            CModel* model = DisplayList() ? DisplayList()->GetModel() : nullptr;
+            const auto markOne = [&](CElement& each) {
+                each.syncMark = mark;
+                if (model) model->NoteMarked(each);
+            };
             for (HTREEITEM item : tree.GetSelectedList())
-                if (CElement* each = FindElement(item)) each->syncMark = mark;
-            element->syncMark = mark;
+                if (CElement* each = FindElement(item)) markOne(*each);
+            markOne(*element);
             document->RedrawViews();
         }
         return TRUE;

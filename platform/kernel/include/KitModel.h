@@ -271,6 +271,10 @@ int rbRAccess(int body, int n);
 // (0, 0, 0) every flag of the current model; (frame, 0, 1) one frame; (body, 0, 2) one body's own code;
 // (body, n, kind) one entity of kind 3, 4, 5, 7, 8, 9.
 void rbClrAccess(int body, int n, int kind);
+// The bodies, and the frames, of the current model with a change noted since the flags were last cleared, in
+// ascending order (db_Free). A number left out reports what it reported after the clear: 0 while live, 2 while dead.
+int* rbMNotedBodies(int* count);
+int* rbMNotedFrames(int* count);
 
 // ---- Evaluation queries -------------------------------------------------------------------------------------------
 

@@ -1,4 +1,6 @@
 // Change (access) flags: what changed since the mirror last cleared them. Dead and never-used numbers report 2.
+#include "Arguments.h"
+#include "KitArrays.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -91,6 +93,37 @@ try {
     return entityAccess(body, n, &Body::roles, kRoleKind);
 } catch (...) {
     return kit::failed(0);
+}
+
+int* rbMNotedBodies(int* count)
+try {
+    clearOut(count);
+    const Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    std::vector<int> numbers;
+    numbers.reserve(model->flags.bodies.size());
+    for (const auto& noted : model->flags.bodies)
+        numbers.push_back(noted.first);
+    return kitArray(numbers, count);
+} catch (...) {
+    return kit::failed(nullptr);
+}
+
+int* rbMNotedFrames(int* count)
+try {
+    clearOut(count);
+    const Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    std::vector<int> numbers;
+    const std::vector<int>& codes = model->flags.frames;
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] != kUnchanged)
+            numbers.push_back(static_cast<int>(i) + 1);
+    return kitArray(numbers, count);
+} catch (...) {
+    return kit::failed(nullptr);
 }
 
 void rbClrAccess(int body, int n, int kind)

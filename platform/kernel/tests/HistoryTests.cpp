@@ -1,4 +1,6 @@
 // Undo fences, transactions and the design-history tree.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,64 @@ TEST_F(HistoryTest, RestoringFlagsNewAndVanishedBodies)
     EXPECT_EQ(rbBInStatus(extra), 0);
     EXPECT_EQ(rbBExtAccess(extra), 2);
     EXPECT_EQ(rbBCurrent(), body) << "the current frame comes back with the model";
+}
+
+namespace {
+
+// Every number up to count that the noted list leaves out reports what it reported before (2 for one made since).
+void expectLeftOutAsBefore(const std::vector<int>& listed, const std::vector<int>& before, int count,
+                           int (*access)(int))
+{
+    EXPECT_TRUE(std::is_sorted(listed.begin(), listed.end()));
+    for (int n = 1; n <= count; ++n)
+        if (!std::binary_search(listed.begin(), listed.end(), n))
+            EXPECT_EQ(access(n), n <= static_cast<int>(before.size()) ? before[n - 1] : 2) << "left out: " << n;
+}
+
+std::vector<int> codesUpTo(int count, int (*access)(int))
+{
+    std::vector<int> codes;
+    for (int n = 1; n <= count; ++n)
+        codes.push_back(access(n));
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(HistoryTest, TheNotedListsHoldEveryBodyAndFrameAStepChanged)
+{
+    const int fence = trMarkFence();
+    int other = 0;
+    const struct {
+        const char* name;
+        std::function<void()> step;
+    } steps[] = {
+        {"a body made", [&] { other = makeBox(5, 5, 5); }},
+        {"an attribute written", [&] { atSet(body, 0, 2, "BDNAME", 4, "next"); }},
+        {"a frame made",
+         [] {
+             int frame = 0;
+             double origin[3] = {0, 0, 9}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+             prCreFrame(&frame, 0, origin, x, y);
+         }},
+        {"a body deleted", [&] { gmDelBody(other, 1); }},
+        {"a frame deleted", [] { prDelFrame(rbMFrameNumber(rbMCurrent())); }},
+        {"back to the fence", [&] { trUdGotoFence(fence); }},
+        {"nothing", [] {}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        rbClrAccess(0, 0, 0);
+        const std::vector<int> bodiesBefore = codesUpTo(rbMBodyNumber(rbMCurrent()), rbBExtAccess);
+        const std::vector<int> framesBefore = codesUpTo(rbMFrameNumber(rbMCurrent()), rbFAccess);
+        s.step();
+        ASSERT_EQ(dbErrCode, 0);
+        expectLeftOutAsBefore(listOf(rbMNotedBodies), bodiesBefore, rbMBodyNumber(rbMCurrent()), rbBExtAccess);
+        expectLeftOutAsBefore(listOf(rbMNotedFrames), framesBefore, rbMFrameNumber(rbMCurrent()), rbFAccess);
+    }
+    rbClrAccess(0, 0, 0);
+    EXPECT_TRUE(listOf(rbMNotedBodies).empty());
+    EXPECT_TRUE(listOf(rbMNotedFrames).empty());
 }
 
 TEST_F(HistoryTest, NumbersMadeAfterAFenceStayCountedAndUnused)

@@ -600,29 +600,54 @@ TEST_F(ModelPictureTest, KeptDrawingShowsChangesOfTheTablesAndTheViewInTheNextFr
     }
 }
 
-// The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, the
-// next frame shows the cut as drawing element by element does.
-TEST_F(ModelPictureTest, ACutBodyShowsInTheNextFrameAsDrawnOneByOne)
+// The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, made or
+// deleted, the next frame shows it as drawing element by element does, the bodies that did not change taking their
+// runs of the frame before.
+TEST_F(ModelPictureTest, AChangedBodyShowsInTheNextFrameAsDrawnOneByOne)
 {
     const int other = NewBody("[[-82,0,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{20} #l{20} #l{20} $Block");
     ASSERT_EQ(UpdateMirror(*model, tables), 1);
-    int cuts = 0;
+    int cuts = 0, added = 0;
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"a body cut",
+         [&] {
+             const std::string x = std::to_string(-87 + 5 * cuts++);
+             const int tool =
+                 NewBody("[[" + x + ",0,-10],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #r{2} #l{40} #j{1} $Cylind");
+             Run("#B{BID[" + std::to_string(other) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
+             ASSERT_NE(UpdateMirror(*model, tables), -1);
+             model->FindBody(other)->RefreshGeometry();
+         }},
+        {"a body made",
+         [&] {
+             added = NewBody("[[-60,-30,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{15} #l{15} #l{15} $Block");
+             ASSERT_EQ(UpdateMirror(*model, tables), 1);
+         }},
+        {"a body deleted",
+         [&] {
+             gmDelBody(added, 1);
+             ASSERT_NE(UpdateMirror(*model, tables), -1);
+         }},
+    };
     for (const auto& [mode, option1] : {std::pair {4, 0}, std::pair {1, 1}, std::pair {8, 0}}) {
-        SCOPED_TRACE(mode * 10 + option1);
-        const Picture before = Draw(view, mode, option1);
-        const std::string x = std::to_string(-87 + 5 * cuts++);
-        const int tool = NewBody("[[" + x + ",0,-10],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #r{2} #l{40} #j{1} $Cylind");
-        Run("#B{BID[" + std::to_string(other) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;");
-        ASSERT_NE(UpdateMirror(*model, tables), -1);
-        model->FindBody(other)->RefreshGeometry();
-        const Picture batched = Draw(view, mode, option1);
-        SetGLSetting(kGLShareList, 0);
-        CGLViewport direct(kSize, kSize, FALSE);
-        const Picture expected = Draw(direct, mode, option1);
-        SetGLSetting(kGLShareList, 1);
-        EXPECT_TRUE(batched == expected);
-        EXPECT_FALSE(batched == before) << "the cut shows";
-        EXPECT_TRUE(Draw(view, mode, option1) == batched) << "and the same frame again";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " in mode " + std::to_string(mode * 10 + option1));
+            const Picture before = Draw(view, mode, option1);
+            const int rejoins = model->BodyRejoins();
+            c.change();
+            const Picture batched = Draw(view, mode, option1);
+            EXPECT_GT(model->BodyRejoins(), rejoins) << "the unchanged body's runs taken again";
+            SetGLSetting(kGLShareList, 0);
+            CGLViewport direct(kSize, kSize, FALSE);
+            const Picture expected = Draw(direct, mode, option1);
+            SetGLSetting(kGLShareList, 1);
+            EXPECT_TRUE(batched == expected);
+            EXPECT_FALSE(batched == before) << "the change shows";
+            EXPECT_TRUE(Draw(view, mode, option1) == batched) << "and the same frame again";
+        }
     }
 }
 

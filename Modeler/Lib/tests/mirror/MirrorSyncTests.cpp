@@ -238,6 +238,45 @@ TEST_F(MirrorSyncTest, ShellsAreKeptRenumberedOrDeleted)
     }
 }
 
+// A synchronisation visits only what the kit noted, yet no other body or frame keeps a mark: those the last one
+// left and those given outside a synchronisation (the topology view's mark command) go.
+TEST_F(MirrorSyncTest, MarksLastOnlyUntilTheNextSynchronisation)
+{
+    const int named = newBody();
+    block(0, 0, 0, 10, 10, 10);
+    const int other = newBody();
+    block(20, 0, 0, 10, 10, 10);
+    ASSERT_EQ(attach(), 1);
+    const auto marks = [&] {
+        return std::vector<int>{model->FindBody(named)->syncMark, model->FindBody(other)->syncMark,
+                                model->FindFrame(2)->syncMark, model->FindFrame(3)->syncMark};
+    };
+    EXPECT_EQ(marks(), (std::vector<int>{1, 1, 1, 1}));
+
+    const struct {
+        const char* name;
+        std::function<void()> markByHand;
+    } cases[] = {
+        {"marks of the last synchronisation", [] {}},
+        {"marks given by hand",
+         [&] {
+             for (CElement* element : {static_cast<CElement*>(model->FindBody(other)),
+                                       static_cast<CElement*>(model->FindFrame(3))}) {
+                 element->syncMark = 2;
+                 model->NoteMarked(*element);
+             }
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.markByHand();
+        const int v = 7;
+        atSet(named, 0, 2, "NOTE", 4, &v);
+        update();
+        EXPECT_EQ(marks(), (std::vector<int>{3, 0, 0, 0}));
+    }
+}
+
 TEST_F(MirrorSyncTest, FrameOneIsTheSiteAndOtherFramesArePlainFrames)
 {
     newBody();
