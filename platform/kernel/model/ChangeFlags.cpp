@@ -26,6 +26,15 @@ int entityAccess(int body, int n, EntityTable<Entry> Body::*table, int kind)
     return flags ? codeAt(*flags->of(kind), n) : kUnchanged;
 }
 
+// The numbers that numbersOf finds in the current model's flags, as a kit array.
+template <class NumbersOf>
+int* notedNumbers(int* count, NumbersOf numbersOf)
+{
+    clearOut(count);
+    const Model* model = requireCurrentModel();
+    return model ? kitArray(numbersOf(model->flags), count) : nullptr;
+}
+
 }  // namespace
 
 extern "C" {
@@ -97,31 +106,26 @@ try {
 
 int* rbMNotedBodies(int* count)
 try {
-    clearOut(count);
-    const Model* model = requireCurrentModel();
-    if (!model)
-        return nullptr;
-    std::vector<int> numbers;
-    numbers.reserve(model->flags.bodies.size());
-    for (const auto& noted : model->flags.bodies)
-        numbers.push_back(noted.first);
-    return kitArray(numbers, count);
+    return notedNumbers(count, [](const ChangeFlags& flags) {
+        std::vector<int> numbers;
+        numbers.reserve(flags.bodies.size());
+        for (const auto& noted : flags.bodies)
+            numbers.push_back(noted.first);
+        return numbers;
+    });
 } catch (...) {
     return kit::failed(nullptr);
 }
 
 int* rbMNotedFrames(int* count)
 try {
-    clearOut(count);
-    const Model* model = requireCurrentModel();
-    if (!model)
-        return nullptr;
-    std::vector<int> numbers;
-    const std::vector<int>& codes = model->flags.frames;
-    for (size_t i = 0; i < codes.size(); ++i)
-        if (codes[i] != kUnchanged)
-            numbers.push_back(static_cast<int>(i) + 1);
-    return kitArray(numbers, count);
+    return notedNumbers(count, [](const ChangeFlags& flags) {
+        std::vector<int> numbers;
+        for (size_t i = 0; i < flags.frames.size(); ++i)
+            if (flags.frames[i] != kUnchanged)
+                numbers.push_back(static_cast<int>(i) + 1);
+        return numbers;
+    });
 } catch (...) {
     return kit::failed(nullptr);
 }
