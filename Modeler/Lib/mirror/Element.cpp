@@ -26,12 +26,17 @@ void TouchElement(CElement* element)
     element->Touch();
 }
 
-void CElement::Touch()
+void CElement::Touch(const CElement* from)
 {
     static unsigned last = 0;
     ++last;
-    for (CElement* e = this; e; e = e->owner)
+    const CElement* child = from;
+    CElement* e = this;
+    for (; e->owner; child = e, e = e->owner)
         e->m_displayStamp = last;
+    e->m_displayStamp = last;
+    if (child)
+        e->ChildTouched(*child);
 }
 
 void CElement::SetAttribute(const CAttribute& other)

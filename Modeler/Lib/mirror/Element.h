@@ -152,8 +152,8 @@ public:
     // A stamp new whenever the element or one it owns changed how it draws: a drawing field, its geometry, its
     // primitives or its display override.
     unsigned DisplayStamp() const { return m_displayStamp; }
-    // Marks the element and its owners changed.
-    void Touch();
+    // Marks the element and its owners changed; from, when given, is the element of its own whose change it was.
+    void Touch(const CElement* from = nullptr);
 
     int key = -1;              // the key in the parent's map: -1 until stored, then number
     std::string name;
@@ -193,6 +193,8 @@ protected:
     // Visible and unlocked, on a layer that is visible and unlocked: what a filtered pick of a body's edge or
     // vertex takes.
     bool PickableOnLayer(CDisplayTables* displayList) const;
+    // A touch climbed from child, one of the element's own, to it as the top of the chain of owners.
+    virtual void ChildTouched(const CElement& /*child*/) {}
 
 private:
     void FreePrimitives();

@@ -110,13 +110,13 @@ void CElementMap::Store(CElement* element)
         m_byKey[size_t(element->key)] = element;
     }
     ++m_count;
-    Changed();
+    Changed(element);
 }
 
-void CElementMap::Changed()
+void CElementMap::Changed(const CElement* element)
 {
     if (m_owner)
-        m_owner->Touch();
+        m_owner->Touch(element);
 }
 
 CElement* CElementMap::Take(int number)
@@ -129,7 +129,7 @@ CElement* CElementMap::Take(int number)
     auto& bucket = m_buckets[Bucket(number)];
     bucket.erase(std::find(bucket.begin(), bucket.end(), element));
     --m_count;
-    Changed();
+    Changed(element);
     return element;
 }
 

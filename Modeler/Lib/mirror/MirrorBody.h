@@ -59,7 +59,8 @@ public:
 
 private:
     static int Bucket(int number) { return int((unsigned(number) >> 4) % kBucketCount); }
-    void Changed();
+    // Marks the owner changed, by element when one came or went.
+    void Changed(const CElement* element = nullptr);
     // Deletes every element without marking the owner (which may be going).
     void DeleteAll();
 

@@ -176,6 +176,14 @@ int CModel::SyncBodies(CDisplayTables* displayList)
     return changed;
 }
 
+void CModel::ChildTouched(const CElement& child)
+{
+    if (&child == m_lastTouched)
+        return;
+    m_touchedChildren.insert(&child);
+    m_lastTouched = &child;
+}
+
 void CModel::NoteMarked(const CElement& element)
 {
     if (element.owner != this || element.syncMark == 0)
@@ -448,7 +456,7 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
             body->Draw(displayList, view);
             return;
         }
-        if (!CShell::RejoinBody(*body))
+        if (m_touchedChildren.count(body) != 0 || !CShell::RejoinBody(*body))
             body->Draw(displayList, view);
         CShell::BodyDrawn(*body);
     };
@@ -460,8 +468,11 @@ void CModel::DrawPlain(CDisplayTables* displayList, CGLViewport* view)
     });
     if (current)
         draw(current);
-    if (sequence)
+    if (sequence) {
         CShell::EndSequence(DisplayStamp());
+        m_touchedChildren.clear();
+        m_lastTouched = nullptr;
+    }
 }
 
 void CModel::DrawWorkPlane(CDisplayTables* displayList, CGLViewport* view)

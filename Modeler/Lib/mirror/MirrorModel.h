@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 class CFrame;
@@ -94,10 +95,20 @@ public:
     // How often a body that had not changed took its runs of the last sequence again without a walk of its shells.
     int BodyRejoins() const { return m_shellStreams.rejoins; }
 
+private:
+    // The bodies and frames touched since the last sequence ended: the others draw as they drew in it. Made before
+    // the maps, so that it outlives the elements they delete, which touch their owners as they go.
+    std::unordered_set<const CElement*> m_touchedChildren;
+    const CElement* m_lastTouched = nullptr;
+
+public:
     CElementMap frames {this};
     CElementMap bodies {this};
     std::vector<std::unique_ptr<CDimension3D>> dimensions;
     int planeStatesStale = 1;   // the frames changed since the bodies last looked at the work plane
+
+protected:
+    void ChildTouched(const CElement& child) override;
 
 private:
     // Gives the dimension the display list's next dimension number and its type code as its kind.

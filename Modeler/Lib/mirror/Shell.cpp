@@ -632,8 +632,6 @@ bool CShell::RejoinBody(const CElement& body)
     if (next >= kept.size() || kept[next].body != &body)
         return false;
     const size_t at = next++;
-    if (kept[at].stamp == 0 || kept[at].stamp != body.DisplayStamp())
-        return false;
     static constexpr size_t kNone[4] = {};
     const size_t* begins = at > 0 ? kept[at - 1].ends : kNone;
     const size_t* ends = kept[at].ends;
@@ -654,9 +652,8 @@ void CShell::BodyDrawn(const CElement& body)
     CShellStreams* streams = g_sequence.streams;
     if (!streams)
         return;
-    g_sequence.bodyRuns.push_back({&body, body.DisplayStamp(),
-                                   {streams->faces.Size(), streams->edges.Size(), streams->hiddenLines.Size(),
-                                    streams->hiddenFills.Size()}});
+    g_sequence.bodyRuns.push_back({&body, {streams->faces.Size(), streams->edges.Size(),
+                                           streams->hiddenLines.Size(), streams->hiddenFills.Size()}});
 }
 
 bool CShell::CurrentWalkKey(CDisplayTables* displayList, CGLViewport* view, WalkKey& key) const

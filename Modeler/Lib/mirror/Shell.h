@@ -49,11 +49,9 @@ struct CShellStreams {
     std::vector<char> fillCulls;
     int replays = 0;   // how often a sequence was drawn again without a walk over the bodies
 
-    // Where each body's runs ended in the streams of the last kept sequence, in drawing order, and the body's stamp
-    // then, for RejoinBody.
+    // Where each body's runs ended in the streams of the last kept sequence, in drawing order, for RejoinBody.
     struct BodyRuns {
         const CElement* body;
-        unsigned stamp;
         size_t ends[4];   // faces, edges, hidden lines, hidden-line faces
     };
     std::vector<BodyRuns> bodyRuns;
@@ -118,9 +116,10 @@ public:
     // Draws the last kept sequence again when its key holds for this frame; false, having drawn nothing, otherwise.
     static bool ReplaySequence(CShellStreams& streams, CDisplayTables* displayList, CGLViewport* view,
                                unsigned stamp, const void* last);
-    // Inside a sequence, in place of drawing the body: its runs of the last kept sequence join the streams again,
-    // when that sequence's key differs only in the model's stamp and the body drawn last, and the body's stamp is
-    // the one it had; false, having joined nothing, otherwise. After each body, drawn or rejoined, BodyDrawn notes where its runs end.
+    // Inside a sequence, in place of drawing a body that the caller knows unchanged since the last kept sequence:
+    // its runs of that sequence join the streams again, when that sequence's key differs only in the model's stamp
+    // and the body drawn last; false, having joined nothing, otherwise. After each body, drawn or rejoined,
+    // BodyDrawn notes where its runs end.
     static bool RejoinBody(const CElement& body);
     static void BodyDrawn(const CElement& body);
 

@@ -600,8 +600,8 @@ TEST_F(ModelPictureTest, KeptDrawingShowsChangesOfTheTablesAndTheViewInTheNextFr
     }
 }
 
-// The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, made or
-// deleted, the next frame shows it as drawing element by element does, the bodies that did not change taking their
+// The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, made,
+// deleted or replaced, the next frame shows it as drawing element by element does, the bodies that did not change taking their
 // runs of the frame before.
 TEST_F(ModelPictureTest, AChangedBodyShowsInTheNextFrameAsDrawnOneByOne)
 {
@@ -625,6 +625,12 @@ TEST_F(ModelPictureTest, AChangedBodyShowsInTheNextFrameAsDrawnOneByOne)
          [&] {
              added = NewBody("[[-60,-30,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{15} #l{15} #l{15} $Block");
              ASSERT_EQ(UpdateMirror(*model, tables), 1);
+         }},
+        {"a body deleted and another made as it goes",
+         [&] {
+             gmDelBody(added, 1);
+             added = NewBody("[[-60,-30,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{25} #l{10} #l{5} $Block");
+             ASSERT_NE(UpdateMirror(*model, tables), -1);
          }},
         {"a body deleted",
          [&] {
