@@ -184,9 +184,10 @@ void CModel::ChildTouched(const CElement& child)
     m_lastTouched = &child;
 }
 
-void CModel::NoteMarked(const CElement& element)
+void CModel::SetMark(CElement& element, int mark)
 {
-    if (element.owner != this || element.syncMark == 0)
+    element.syncMark = mark;
+    if (element.owner != this || mark == 0)
         return;
     if (element.kind == ELEM_BODY)
         m_markedBodies.push_back(element.number);

@@ -52,9 +52,9 @@ public:
     // kit noted a change of, so a command costs what it changed, not the size of the model.
     int SyncFrames(CDisplayTables* displayList);
     int SyncBodies(CDisplayTables* displayList);
-    // A body or frame of the model given a mark (syncMark) outside a synchronisation: the next one clears it, as
-    // it clears the marks it left itself.
-    void NoteMarked(const CElement& element);
+    // Gives the element a mark (syncMark) outside a synchronisation; on a body or frame of the model the next one
+    // clears it, as it clears the marks it left itself.
+    void SetMark(CElement& element, int mark);
 
     CFrame* FindFrame(int n) const;
     CBody* FindBody(int n) const;

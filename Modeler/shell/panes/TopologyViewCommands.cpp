@@ -163,14 +163,10 @@ BOOL CTopologyView::OnPaneCommand(UINT nID)
     case 36907:
         if (element) {
             const int mark = element->syncMark == 2 ? 1 : 2;
-            CModel* model = DisplayList() ? DisplayList()->GetModel() : nullptr;
-            const auto markOne = [&](CElement& each) {
-                each.syncMark = mark;
-                if (model) model->NoteMarked(each);
-            };
+            CModel* model = DisplayList()->GetModel();   // the one the element was found in
             for (HTREEITEM item : tree.GetSelectedList())
-                if (CElement* each = FindElement(item)) markOne(*each);
-            markOne(*element);
+                if (CElement* each = FindElement(item)) model->SetMark(*each, mark);
+            model->SetMark(*element, mark);
             document->RedrawViews();
         }
         return TRUE;

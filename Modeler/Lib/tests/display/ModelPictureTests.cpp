@@ -601,8 +601,8 @@ TEST_F(ModelPictureTest, KeptDrawingShowsChangesOfTheTablesAndTheViewInTheNextFr
 }
 
 // The shells of all bodies draw from one buffer filled again when one of them changes: after a body is cut, made,
-// deleted or replaced, the next frame shows it as drawing element by element does, the bodies that did not change taking their
-// runs of the frame before.
+// deleted or replaced, the next frame shows it as drawing element by element does, the bodies that did not change
+// taking their runs of the frame before.
 TEST_F(ModelPictureTest, AChangedBodyShowsInTheNextFrameAsDrawnOneByOne)
 {
     const int other = NewBody("[[-82,0,0],[0,0,1],[1,0,0]]", "#c{Coord[0,0,0]} #l{20} #l{20} #l{20} $Block");

@@ -260,11 +260,8 @@ TEST_F(MirrorSyncTest, MarksLastOnlyUntilTheNextSynchronisation)
         {"marks of the last synchronisation", [] {}},
         {"marks given by hand",
          [&] {
-             for (CElement* element : {static_cast<CElement*>(model->FindBody(other)),
-                                       static_cast<CElement*>(model->FindFrame(3))}) {
-                 element->syncMark = 2;
-                 model->NoteMarked(*element);
-             }
+             model->SetMark(*model->FindBody(other), 2);
+             model->SetMark(*model->FindFrame(3), 2);
          }},
     };
     for (const auto& c : cases) {
