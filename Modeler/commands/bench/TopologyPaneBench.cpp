@@ -88,7 +88,7 @@ void PaneRefreshOfFiftyStones(benchmark::State& state)
 
 void PaneRebuildOfFiftyStones(benchmark::State& state)
 {
-    // The tree emptied down to the model and its frames, then filled again as a document update fills it.
+    // The tree emptied down to the model, then filled again as a document update fills it.
     BesideTheMirror(state, [](CTopologyView& pane) {
         pane.RebuildTree();
         pane.RefreshTree();

@@ -277,16 +277,11 @@ void CTopologyView::RebuildTree()
         tree.SetItemImage(root, TOPO_MODEL, TOPO_MODEL);
         tree.SetItemData(root, DWORD_PTR(model->number));
         tree.CTreeCtrl::SetItemState(root, INDEXTOSTATEIMAGEMASK(UINT(GetStateIcon(model, 1))), TVIS_STATEIMAGEMASK);
-        for (CElement* element : model->frames.Elements()) {
-            auto* frame = static_cast<CFrame*>(element);
-            if (frame->bodyNumber > 0 && model->FindBody(frame->bodyNumber)) continue;
-            MarkCurrent(InsertElement(frame, TOPO_FRAME, root, -1), IsCurrentFrame(frame->number));
-        }
-        tree.Expand(root, TVE_EXPAND);
     }
     m_bUpdating = FALSE;
     tree.Invalidate();
-    m_shownSignature = ShownSignature();
+    // Nothing below the root is listed yet: the next update fills the tree.
+    m_shownSignature.clear();
 }
 
 void CTopologyView::RefreshFrames(HTREEITEM hBody, int bodyNumber)

@@ -42,7 +42,9 @@ public:
 
     CModelerDoc* GetDocument() const;
 
+    // Empties the tree down to the model's item; RefreshTree then lists the frames and bodies.
     void RebuildTree();
+    // Lists what the model holds, rebuilding the tree first when it shows another model.
     void RefreshTree();
     // The sub-frames, shells, and the topology and guide items shown of one body item.
     void AddBodyChildren(HTREEITEM hBody);

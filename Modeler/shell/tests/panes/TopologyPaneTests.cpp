@@ -119,6 +119,30 @@ TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShell
     EXPECT_FALSE(Tree().GetItemState(BodyItem(first), TVIS_BOLD));
 }
 
+// The pane of a document opened from a file lists what the file holds, not only the model's frame.
+TEST_F(TopologyPaneTest, ADocumentOpenedFromItsFileListsItsBodies)
+{
+    const int body = AddStone(0);
+    ASSERT_TRUE(body);
+    const std::string path = PathOf("two-bodies.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    auto* reopened = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(path.c_str()));
+    ASSERT_NE(reopened, nullptr);
+    CTopologyView* pane = nullptr;
+    for (POSITION position = reopened->GetFirstViewPosition(); position && !pane;)
+        pane = dynamic_cast<CTopologyView*>(reopened->GetNextView(position));
+    ASSERT_NE(pane, nullptr);
+    CModel* model = reopened->GetDisplayList()->GetModel();
+    ASSERT_GE(model->bodies.GetCount(), 1);
+    for (CElement* element : model->bodies.Elements()) {
+        HTREEITEM item = pane->FindItem(CId(ELEM_BODY, 0, element->number, 0, 0));
+        ASSERT_NE(item, nullptr) << element->GetName();
+        EXPECT_EQ(pane->GetTreeCtrl().GetItemText(item), element->GetName());
+        EXPECT_NE(pane->GetTreeCtrl().GetChildItem(item), nullptr) << "its shells";
+    }
+    EXPECT_NE(pane->FindItem(CId(ELEM_FRAME, 0, 1, 0, 0)), nullptr);
+}
+
 TEST_F(TopologyPaneTest, TheCurrentBodysLabelIsDrawnRedAndAHiddenBodyLeavesTheView)
 {
     const int first = AddStone(0);
