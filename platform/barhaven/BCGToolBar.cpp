@@ -357,6 +357,7 @@ void CBCGToolBar::AdjustLayout()
             widget->setEnabled(shared->isEnabled());
             widget->setCheckable(shared->isCheckable());
             widget->setChecked(shared->isChecked());
+            widget->update();   // a button made uncheckable drops its check without painting itself up again
         };
         sync();
         QObject::connect(shared, &QAction::changed, widget, sync);

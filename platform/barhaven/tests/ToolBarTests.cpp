@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -291,6 +293,15 @@ TEST_F(BarhavenTest, AButtonAndItsMenuItemShowACheckOnlyWhileTheHandlerChecksIt)
         int checked;
         bool checkable;
     };
+    // What the window shows of the button, as painted.
+    const auto shown = [&] {
+        RunLoopFor(20);
+        QToolButton* widget = ButtonWidget(toolBar, kPrint);
+        const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+        return widget->screen()->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(),
+                                            widget->height()).toImage();
+    };
+    std::vector<QImage> pictures;
     for (const Case& c : {Case{0, false}, Case{1, true}, Case{0, false}}) {
         owner.printChecked = c.checked;
         toolBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
@@ -299,7 +310,11 @@ TEST_F(BarhavenTest, AButtonAndItsMenuItemShowACheckOnlyWhileTheHandlerChecksIt)
         EXPECT_EQ(AfxCommandAction(kPrint)->isCheckable(), c.checkable) << c.checked;
         EXPECT_EQ(widget->isCheckable(), c.checkable) << c.checked;
         EXPECT_EQ(widget->isChecked(), c.checked != 0) << c.checked;
+        pictures.push_back(shown());
     }
+    // The button is painted pressed while checked and up again once the check goes.
+    EXPECT_TRUE(pictures[1] != pictures[0]) << "a checked button looks as an unchecked one";
+    EXPECT_TRUE(pictures[2] == pictures[0]) << "the button still shows pressed";
     // A click on an unchecked command's button leaves it up.
     ButtonWidget(toolBar, kPrint)->click();
     RunLoopFor(20);
