@@ -62,6 +62,9 @@ BOOL CModelerView::OnPreparePrinting(CPrintInfo* pInfo)
 void CModelerView::OnBeginPrinting(CDC*, CPrintInfo*)
 {
     m_pPrintImage = CaptureImage(FALSE);
+    // The pages draw the kept picture: while a preview stays open the view paints itself as on screen (and
+    // shows what it paints) again.
+    m_pViewport->m_bPrinting = 0;
 }
 
 void CModelerView::OnPrint(CDC* pDC, CPrintInfo*)

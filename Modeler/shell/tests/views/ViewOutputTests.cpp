@@ -233,6 +233,39 @@ TEST_F(ViewOutput, PrintingWritesOnePageOrNothingWhenTheDialogIsCancelled)
     EXPECT_FALSE(m_view->IsInPrintPreview());
 }
 
+TEST_F(ViewOutput, WhileThePreviewIsOpenThePagesKeepThePrintBackgroundAndTheViewItsOwn)
+{
+    CSystemSettings& settings = g_cSystemSettings;
+    const int savedSwitch = settings.m_bPrintBackground;
+    const COLORREF savedColour = settings.m_crPrintBackground;
+    settings.m_bPrintBackground = 1;
+    settings.m_crPrintBackground = RGB(255, 0, 0);
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->Resize(200, 100);
+    viewport->m_backgroundColor = CColor(0, 0, 255, 255);
+    AfxSetPrintOutputFile(PathOf("preview.pdf").c_str());
+    m_view->PreviewView();
+    ASSERT_TRUE(m_view->IsInPrintPreview());
+
+    CPrintInfo info;
+    CDC page;
+    ASSERT_TRUE(page.CreatePrinterDC(1000, 2000, 300));
+    m_view->OnPrint(&page, &info);
+    EXPECT_EQ(page.GetPixel(500, 1000), RGB(255, 0, 0)) << "the page shows the print background";
+    // A paint of the view in the meantime is swapped onto the window, in the screen's background.
+    EXPECT_EQ(viewport->m_bPrinting, 0);
+    std::shared_ptr<const PackedImage> shown = m_view->CaptureImage(FALSE);
+    const BYTE* corner = PackedImagePixels(*shown);
+    EXPECT_EQ(corner[0], 255) << "blue";
+    EXPECT_EQ(corner[2], 0) << "red";
+
+    ASSERT_TRUE(AfxEndPrintPreview(m_view));
+    AfxPumpMessage();
+    AfxSetPrintOutputFile(nullptr);
+    settings.m_bPrintBackground = savedSwitch;
+    settings.m_crPrintBackground = savedColour;
+}
+
 TEST_F(ViewOutput, TheSplitGivesFourViewsAndMergesBackToTheFreeView)
 {
     ASSERT_GT(AddStone(0), 0);
