@@ -1,5 +1,6 @@
 // The text calls of CDC.
 #include "FontInstance.h"
+#include "FontSource.h"
 #include "GdiDevice.h"
 #include "TextLayout.h"
 
@@ -138,11 +139,45 @@ void AddOutlines(HDC__& device, const FontInstance& font, const LaidOutText& tex
         }
 }
 
-// The current position moved to the end of the line's top edge.
+// The current position moved to the end of the line's top edge, in logical units.
 void AdvancePosition(HDC__& device, const LaidOutText& text)
 {
-    device.position.x += LONG(std::lround(text.cell[1].x - text.cell[0].x));
-    device.position.y += LONG(std::lround(text.cell[1].y - text.cell[0].y));
+    const QPointF along = device.mapping.inverted().map(
+        QPointF(text.cell[1].x - text.cell[0].x, text.cell[1].y - text.cell[0].y));
+    device.position.x += LONG(std::lround(along.x()));
+    device.position.y += LONG(std::lround(along.y()));
+}
+
+// A logical size in device pixels, at least one pixel where the logical size is not 0.
+LONG ScaledSize(LONG size, double scale)
+{
+    const LONG scaled = LONG(std::lround(size * scale));
+    return scaled != 0 || size == 0 ? scaled : (size < 0 ? -1 : 1);
+}
+
+// The text's font, reference point and escapement in device pixels. A map mode's logical units scale the
+// font's sizes and move the point, and its upward y axis turns the escapement the other way, as it turns
+// every logical angle; the font is null when none can be made at that size.
+struct DeviceText {
+    std::shared_ptr<const FontInstance> scaledFont;
+    const FontInstance* font;
+    POINT reference;
+    int escapement;
+};
+
+DeviceText InDevicePixels(const HDC__& device, const FontInstance* font, POINT reference)
+{
+    DeviceText text{nullptr, font, reference, int(device.logFont.lfEscapement)};
+    if (device.mapMode == MM_TEXT) return text;
+    const QPointF at = device.mapping.map(QPointF(reference.x, reference.y));
+    text.reference = {LONG(std::lround(at.x())), LONG(std::lround(at.y()))};
+    if (device.mapping.m22() < 0) text.escapement = -text.escapement;
+    LOGFONT scaled = device.logFont;
+    scaled.lfHeight = ScaledSize(scaled.lfHeight, std::abs(device.mapping.m22()));
+    scaled.lfWidth = ScaledSize(scaled.lfWidth, std::abs(device.mapping.m11()));
+    text.scaledFont = RealizeFont(FamilyOfFace(ReadFaceName(scaled.lfFaceName, LF_FACESIZE).name), scaled);
+    text.font = text.scaledFont.get();
+    return text;
 }
 
 }  // namespace
@@ -150,12 +185,15 @@ void AdvancePosition(HDC__& device, const LaidOutText& text)
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx)
 {
     HDC__& device = *m_device;
-    const FontInstance* font = SelectedFont(device);
-    if (!font || (device.image.isNull() && !device.pathOpen)) return FALSE;
+    if (!SelectedFont(device) || (device.image.isNull() && !device.pathOpen)) return FALSE;
     const bool updatePosition = (device.textAlign & TA_UPDATECP) != 0;
     const POINT reference = updatePosition ? POINT{device.position.x, device.position.y} : POINT{x, y};
     Log(CDrawCall::textOut, {CPoint(reference.x, reference.y)}, {}, text);
-    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, device.logFont.lfEscapement, reference,
+    const DeviceText placed = InDevicePixels(device, SelectedFont(device), reference);
+    if (!placed.font) return FALSE;
+    const FontInstance* font = placed.font;
+    const int angle = placed.escapement;
+    const LaidOutText laidOut = LayOutText(*font, device.verticalFace, angle, placed.reference,
                                            device.textAlign & ~TA_UPDATECP, Cp932Characters(text), dx);
     if (updatePosition) AdvancePosition(device, laidOut);
     if (device.pathOpen) {
@@ -170,11 +208,10 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     }
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
-    if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, device.logFont.lfEscapement);
-    for (const PlacedGlyph& placed : laidOut.glyphs)
-        BlitGlyph(device.image, clip, *font->Image(placed.glyph, placed.angle, placed.upright), placed.x, placed.y, device.textColor);
+    if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, angle);
+    for (const PlacedGlyph& glyph : laidOut.glyphs)
+        BlitGlyph(device.image, clip, *font->Image(glyph.glyph, glyph.angle, glyph.upright), glyph.x, glyph.y, device.textColor);
     const FontMetrics& metrics = font->Metrics();
-    const int angle = device.logFont.lfEscapement;
     if (device.logFont.lfUnderline)
         DrawStroke(device, clip, laidOut, angle, metrics.height, metrics.ascent + metrics.underlineDepth,
                    metrics.underlineThickness, device.textColor);

@@ -509,3 +509,33 @@ TEST(TextDrawing, AMemoryDCAnswersAsADisplayUntilItEmulatesAPrinter)
     EXPECT_EQ(dc.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
     EXPECT_EQ(dc.GetDeviceCaps(TEXTCAPS), int(TC_CR_90));
 }
+
+// A map mode's logical units size the font and place the text; its upward y axis turns the escapement the
+// other way, so that a text drawn in hundredths of a millimetre looks as the same text drawn in pixels.
+TEST(TextDrawing, AMapModeSizesAndPlacesTheTextInItsUnits)
+{
+    struct Case {
+        int pixelEscapement;
+        int mappedEscapement;
+    };
+    for (const Case& c : {Case{0, 0}, Case{900, -900}, Case{-450, 450}}) {
+        // At 254 dots an inch a hundredth of a millimetre is a tenth of a pixel.
+        const auto drawn = [&](int mapMode, int height, int x, int y, int escapement) {
+            CDC dc;
+            EXPECT_TRUE(dc.CreatePrinterDC(160, 160, 254));
+            const LOGFONT logFont = Logical(kMincho, height, 0, escapement);
+            CFont font;
+            EXPECT_TRUE(font.CreateFontIndirect(&logFont));
+            dc.SelectObject(&font);
+            dc.SetTextColor(kInk);
+            dc.SetBkMode(TRANSPARENT);
+            dc.SetMapMode(mapMode);
+            EXPECT_TRUE(dc.TextOut(x, y, "漢A"));
+            dc.SetMapMode(MM_TEXT);
+            return TextInk(dc, 160, 160);
+        };
+        const Ink inPixels = drawn(MM_TEXT, -32, 80, 80, c.pixelEscapement);
+        ASSERT_GT(inPixels.size(), 50u) << c.pixelEscapement;
+        EXPECT_EQ(drawn(MM_HIMETRIC, -320, 800, -800, c.mappedEscapement), inPixels) << c.pixelEscapement;
+    }
+}
