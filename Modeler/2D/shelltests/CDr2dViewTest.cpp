@@ -3,6 +3,7 @@
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
+#include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dLayerView.h"
 #include "CDr2dObj.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 
@@ -341,6 +344,57 @@ TEST_F(Dr2dViewTest, PrintingPutsDrawingUnitsAtTheirDeviceUnits)
         }
         m_view->OnEndPrinting(&dc, &info);
     }
+}
+
+TEST_F(Dr2dViewTest, APrintedTextStandsOnThePageAtItsHeightOnPaper)
+{
+    // 10 mm on paper at the drawing scale, printed at 100 dots an inch: about 39 dots high.
+    const double s = m_doc->GetKernel().GetScale();
+    auto* pText = new CDR2D_Text(Layer(1));
+    const Geo2dPoint at {40 * s, 100 * s, 0};
+    pText->Set("山田", 10 * s, 10 * s, 0, 0, 0, 0, 0, &at, "ＭＳ 明朝");
+    m_doc->GetKernel().AddEntity(pText, 0);
+    pText->AddToDisplayList(&m_view->GetDisplayList());
+    CDC page;
+    ASSERT_TRUE(page.CreatePrinterDC(827, 1169, 100));
+    CPrintInfo info;
+    m_view->OnBeginPrinting(&page, &info);
+    m_view->OnPrint(&page, &info);
+    m_view->OnEndPrinting(&page, &info);
+    int top = INT_MAX, bottom = -1, left = INT_MAX;
+    for (int y = 0; y < 1169; ++y)
+        for (int x = 0; x < 827; ++x)
+            if (page.GetPixel(x, y) != RGB(255, 255, 255)) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+                left = std::min(left, x);
+            }
+    ASSERT_GE(bottom, 0) << "nothing printed";
+    EXPECT_NEAR(bottom - top, 39, 8);
+    EXPECT_NEAR(left, 40 * 100 / 25.4, 8) << "40 mm from the paper's left edge";
+}
+
+TEST_F(Dr2dViewTest, WhileAPreviewIsOpenTheWindowDrawsAtItsOwnMappingInItsColours)
+{
+    CDR2D_Layer* pLayer = Layer(2);
+    ASSERT_NE(pLayer, nullptr);
+    AddLine(pLayer, 20, 50, 200, 50);
+    const POINT onLine = Screen(60, 50);
+    Dr2dPrintSettings settings;
+    settings.black = 1;
+    m_view->SetPrintSettings(settings);
+    AfxSetPrintOutputFile(PathOf("preview.pdf").c_str());
+    m_view->OnFilePrintPreview();
+    ASSERT_TRUE(m_view->IsInPrintPreview());
+    Repaint();
+    EXPECT_EQ(PixelAt(*m_view, onLine.x, onLine.y), pLayer->GetColor());
+    EXPECT_NE(m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(60, 50)).x, onLine.x)
+        << "the pages keep their own mapping";
+    ASSERT_TRUE(AfxEndPrintPreview(m_view));
+    AfxPumpMessage();
+    AfxSetPrintOutputFile(nullptr);
+    EXPECT_FALSE(m_view->IsInPrintPreview());
+    EXPECT_EQ(m_view->GetDisplayList().WorldToScreen(CDR2D_DisplayPoint(60, 50)).x, onLine.x);
 }
 
 TEST_F(Dr2dViewTest, ViewIdsRunOnTheViewAndIdsWithoutACommandStayDisabled)

@@ -250,6 +250,9 @@ private:
     void RefreshLayerPanes();
     void ShowCursorCoordinates(int x, int y);
 
+    // The window's picture: background, grid, paper, rulers, the drawing, feedback and the cursor cross.
+    void DrawWindow(CDC* pDC);
+
     CDR2D_DisplayList m_displayList;
     int m_nMouseX = 0;
     int m_nMouseY = 0;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -197,6 +198,24 @@ BOOL CDr2dView::PendingInput() const
 }
 
 void CDr2dView::OnDraw(CDC* pDC)
+{
+    if (!m_bPreview) {
+        DrawWindow(pDC);
+        return;
+    }
+    // An open preview keeps the display list at the page's mapping; the window draws at its own meanwhile.
+    const Geo2dMatrix page = m_displayList.GetScreenMatrix();
+    const int turned = m_displayList.IsQuarterTurn();
+    const int black = std::exchange(g_cDr2dObj.m_bMonochromePrint, 0);
+    m_displayList.SetScreenMatrix(m_matSaved);
+    m_displayList.SetQuarterTurn(0);
+    DrawWindow(pDC);
+    m_displayList.SetScreenMatrix(page);
+    m_displayList.SetQuarterTurn(turned);
+    g_cDr2dObj.m_bMonochromePrint = black;
+}
+
+void CDr2dView::DrawWindow(CDC* pDC)
 {
     const DisplaySettings& display = g_cDr2dObj.m_display;
     CRect client;
