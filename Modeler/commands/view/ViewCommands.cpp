@@ -461,9 +461,8 @@ int CViewActionCommand::OnCommand()
             view->FitToModel();
             view->Redraw();
         } else if (m_nID >= 35040 && m_nID <= 35046) {
-            static const int kStandardViews[] = {0, 3, 6, 1, 4, 5, 2};
             view->SaveCamera();
-            view->SetStandardView(kStandardViews[m_nID - 35040]);
+            view->SetStandardView(CModelerView::StandardViewOfCommand(m_nID));
             view->FitToModel();
             view->Redraw();
         } else {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr UINT kViewBar = 39210;
-constexpr UINT kPlanView = 35043;   // the camera's standard view 1: from above
+constexpr UINT kPlanView = 35041;
 constexpr UINT kDrawingBar = 39211;
 constexpr UINT kRectangleCommand = 32123;
 constexpr UINT kLengthDimensionCommand = 35050;

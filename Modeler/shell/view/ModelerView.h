@@ -148,6 +148,9 @@ public:
     // 0 free view, 1 to 6 the axis views.
     int GetStandardView() const;
     void SetStandardView(int kind);
+    // The standard-view kind of a standard-view command 35040 to 35046: isometric, plan, bottom, front, back,
+    // right and left side.
+    static int StandardViewOfCommand(UINT id);
     // Fits the camera to the model's bounding box; nonzero when the model had one.
     int FitToModel();
     // The camera's scale, the model size the last fit set.

@@ -226,8 +226,7 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
         break;
     }
     if (id >= 35040 && id <= 35046) {
-        constexpr int kViewOfCommand[] = {0, 3, 6, 1, 4, 5, 2};
-        set(!busy && mode != kWorkPlaneView, GetStandardView() == kViewOfCommand[id - 35040]);
+        set(!busy && mode != kWorkPlaneView, GetStandardView() == StandardViewOfCommand(id));
         return;
     }
     if (id >= 39400 && id <= 39404) {
@@ -303,4 +302,11 @@ void CModelerView::OnContextMenu(CWnd*, CPoint point)
     if (CCommandManager::BuildContextMenu(&menu, row, 0, kContextMenuRowLength))
         menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);
     CCommandManager::FreeContextMenus();
+}
+
+int CModelerView::StandardViewOfCommand(UINT id)
+{
+    // The camera's kinds: 1 from above, 2 from +X, 3 from -Y (the front), 4 from below, 5 from -X, 6 from +Y.
+    constexpr int kKinds[] = {0, 1, 4, 3, 6, 2, 5};
+    return id >= 35040 && id <= 35046 ? kKinds[id - 35040] : 0;
 }

@@ -223,6 +223,29 @@ TEST_F(ViewCommandTest, SectionOptionsCancelledEndTheSectionAndTheMainCommandRes
     EXPECT_EQ(m_view->GetViewport()->GetSectionClip(), 0);
 }
 
+TEST_F(ViewCommandTest, EachStandardViewLooksFromTheSideItsNameSays)
+{
+    ASSERT_GT(AddStone(0), 0);
+    struct Case {
+        UINT id;
+        const char* name;
+        CCoord towardsTheEye;
+    };
+    const Case cases[] = {{35041, "plan", {0, 0, 1}},   {35042, "bottom", {0, 0, -1}}, {35043, "front", {0, -1, 0}},
+                          {35044, "back", {0, 1, 0}},   {35045, "right", {1, 0, 0}},   {35046, "left", {-1, 0, 0}}};
+    for (const Case& c : cases) {
+        CCommandManager::Execute(c.id);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << c.name;
+        const CCamera& camera = m_view->GetCamera();
+        const CCoord eye = camera.GetEye().Minus(camera.GetTarget());
+        const double length = std::sqrt(eye.x * eye.x + eye.y * eye.y + eye.z * eye.z);
+        ASSERT_GT(length, 0) << c.name;
+        EXPECT_NEAR(eye.x / length, c.towardsTheEye.x, 1e-9) << c.name;
+        EXPECT_NEAR(eye.y / length, c.towardsTheEye.y, 1e-9) << c.name;
+        EXPECT_NEAR(eye.z / length, c.towardsTheEye.z, 1e-9) << c.name;
+    }
+}
+
 TEST_F(ViewCommandTest, FitToAPickedStoneCentresIt)
 {
     const int first = AddStone(0);

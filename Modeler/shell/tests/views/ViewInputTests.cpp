@@ -199,7 +199,7 @@ TEST_F(ViewInput, ViewCommandsAreEnabledAndCheckedByTheViewsState)
     };
     // The front view of a model without faces, nothing kept.
     m_view->SetStandardView(3);
-    expect({{35041, 1, 1}, {35040, 1, 0}, {35030, 1, 1}, {35070, 1, 0}, {35032, 1, 0}, {35012, 0, 0},
+    expect({{35043, 1, 1}, {35041, 1, 0}, {35040, 1, 0}, {35030, 1, 1}, {35070, 1, 0}, {35032, 1, 0}, {35012, 0, 0},
             {35013, 0, 0}, {35000, 1, 0}});
     // A camera kept, a solid, shaded.
     m_view->SaveCamera();
