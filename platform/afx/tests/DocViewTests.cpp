@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -135,6 +137,11 @@ constexpr AfxMenuEntry kMenuEntries[] = {
     {AfxMenuEntryKind::separator, 0, nullptr},
     {AfxMenuEntryKind::item, ID_NOBODY, "Nobody"},
     {AfxMenuEntryKind::item, ID_FILE_MRU_FILE1, "Recent"},
+    {AfxMenuEntryKind::end, 0, nullptr},
+    {AfxMenuEntryKind::popup, 0, "&Tools"},
+    {AfxMenuEntryKind::popup, 0, "&More"},
+    {AfxMenuEntryKind::item, ID_APP_ONLY, "App only"},
+    {AfxMenuEntryKind::end, 0, nullptr},
     {AfxMenuEntryKind::end, 0, nullptr},
 };
 constexpr AfxAccelerator kAccelerators[] = {
@@ -342,6 +349,32 @@ TEST_F(DocViewTest, MenusGreyItemsWithoutHandlersAndAcceleratorsBecomeCommands)
     QKeyEvent function(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &function);
     EXPECT_EQ(g_log, (Log{"main", "app"}));
+}
+
+TEST_F(DocViewTest, AnItemOfASubmenuPostsItsCommandOnceHoweverOftenItsMenuOpened)
+{
+    auto* bar = reinterpret_cast<QWidget*>(m_main->m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* tools = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == "&Tools") tools = action->menu();
+    ASSERT_NE(tools, nullptr);
+    QMenu* more = nullptr;
+    for (int opening = 0; opening < 3; ++opening) {
+        tools->popup(QPoint(10, 10));
+        more = nullptr;
+        for (QAction* action : tools->actions())
+            if (action->menu()) more = action->menu();
+        ASSERT_NE(more, nullptr);
+        more->popup(QPoint(60, 10));
+        more->hide();
+        tools->hide();
+    }
+    ASSERT_EQ(more->actions().size(), 1);
+    g_log.clear();
+    more->actions().front()->trigger();
+    RunLoopFor(20);
+    EXPECT_EQ(g_log, (Log{"app"}));
 }
 
 TEST(CommandLine, SwitchesAndFilesSetTheShellCommand)

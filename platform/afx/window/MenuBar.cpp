@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,12 @@ void AddItem(QWidget* owner, QMenu* into, QMenuBar* bar, const AfxMenuItemView& 
 
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target)
 {
+    // The submenus of the last filling go: a menu posts the command of any of its actions triggered anywhere,
+    // and they hold the shared actions still.
+    std::vector<QMenu*> submenus;
+    for (QAction* action : qmenu->actions())
+        if (QMenu* submenu = action->menu(); submenu && submenu->parent() == qmenu) submenus.push_back(submenu);
+    for (QMenu* submenu : submenus) delete submenu;
     qmenu->clear();
     if (!AfxIsLiveMenu(menu) || !target) return;
     AfxUpdateMenuItems(menu, CWnd::FromHandle(AfxHandleOf(target)));
