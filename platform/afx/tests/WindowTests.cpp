@@ -422,6 +422,45 @@ TEST_F(WindowTest, IdleProcessingRunsAfterMessagesAndUpdatesTheMainWindowsDescen
     app.m_pMainWnd = nullptr;
 }
 
+// A window whose message runs a loop of its own before it changes what the update handlers show, as a command
+// that asks the user first does.
+class AskingWnd : public RecordingWnd {
+public:
+    bool done = false;
+    LRESULT OnAsk(WPARAM, LPARAM)
+    {
+        RunLoopFor(30);
+        done = true;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(AskingWnd, RecordingWnd)
+    ON_MESSAGE(WM_USER + 3, OnAsk)
+END_MESSAGE_MAP()
+
+TEST_F(WindowTest, IdleProcessingRunsAgainAfterAMessageThatRanALoopOfItsOwn)
+{
+    struct SeeingApp : WatchingApp {
+        const AskingWnd* wnd = nullptr;
+        std::vector<bool> seenDone;
+        BOOL OnIdle(LONG count) override
+        {
+            if (count == 0) seenDone.push_back(wnd->done);
+            return WatchingApp::OnIdle(count);
+        }
+    } app;
+    AskingWnd main;
+    Make(main, "main");
+    app.wnd = &main;
+    app.m_pMainWnd = &main;
+    main.PostMessage(WM_USER + 3);
+    EXPECT_TRUE(RunLoopUntil([&] { return !app.seenDone.empty() && app.seenDone.back(); }))
+        << "the bars still show the state from before the message's end";
+    app.m_pMainWnd = nullptr;
+}
+
 TEST_F(WindowTest, InvalidatedPartsAreRepaintedOnceWhenTheQueueRunsEmpty)
 {
     RecordingWnd wnd;

@@ -391,6 +391,9 @@ bool AfxHandleWindowEvent(AfxWindowSite& site, QWidget* widget, QEvent* event)
         msg.lParam = posted->lParam;
         AfxNoteMessageHandled();
         if (!AfxPreTranslate(msg)) AfxCallWindowProc(site.wnd, msg.message, msg.wParam, msg.lParam);
+        // Once more after it: a message that ran a loop of its own (a question to the user) may have had its
+        // idle pass before it changed what the update handlers show.
+        AfxNoteMessageHandled();
         return true;
     }
     if (type == AfxPaintRequestEventType()) {
