@@ -264,6 +264,20 @@ TEST_F(CreationTest, LineStepsBackAndRefusesItsFirstPoint)
     ExpectLine(lines[0], {2, 2, 5, 6}, "line");
 }
 
+TEST_F(CreationTest, BackspaceInTheViewStepsBackAndEscEndsTheCommand)
+{
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(37561));
+    Type("1,1");
+    ASSERT_EQ(Prompt(), 20605);
+    m_view2d->SendMessage(WM_KEYDOWN, VK_BACK, 1);
+    EXPECT_EQ(Prompt(), 20604) << "the first point is asked again";
+    Type("2,2");
+    ASSERT_EQ(Prompt(), 20605);
+    m_view2d->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << "the line ends half made";
+    EXPECT_TRUE(All<CDR2D_Line>().empty());
+}
+
 TEST_F(CreationTest, CircleAndArcTakeTheirValuesInSteps)
 {
     ASSERT_TRUE(g_cDr2dObj.RouteCommand(37563));

@@ -408,6 +408,7 @@ void CDr2dView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT)
         case VK_BACK: pCurrent->StepBack(); break;
         case VK_RETURN: pCurrent->InputId(50002); break;
         case VK_DELETE: pCurrent->OnCharInput(46); break;
+        case VK_ESCAPE: pCurrent->EndCommand(); break;   // as the popup's end
         default: break;
         }
     }
