@@ -370,7 +370,7 @@ void CTopologyView::RefreshTree()
             } else {
                 MarkCurrent(child, IsCurrentBody(number));
                 tree.SetItemText(child, body->GetName().c_str());
-                if (body->syncMark != 0 && body->syncMark != 3) {
+                if ((body->syncMark != 0 && body->syncMark != 3) || m_changedBodies.count(number)) {
                     for (HTREEITEM sub = tree.GetChildItem(child); sub;) {
                         HTREEITEM after = tree.GetNextSiblingItem(sub);
                         if (m_hCurrentItem == sub) m_hCurrentItem = nullptr;
@@ -481,12 +481,19 @@ void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
     // The updates of one handled event come to one: the tree's when any asked for it, else the states'.
     const bool states = lHint == 36911 || lHint == 36912;
     m_bTreePending = m_bTreePending || !states;
+    // A later synchronisation in the same event clears the marks, so the bodies whose children changed are
+    // noted as each update arrives.
+    if (!states)
+        if (CModel* model = DisplayList() ? DisplayList()->GetModel() : nullptr)
+            for (CElement* body : model->bodies.Elements())
+                if (body->syncMark != 0 && body->syncMark != 3) m_changedBodies.insert(body->number);
     CRepaintFold::AtEnd(this, [this] {
         const bool tree = m_bTreePending;
         m_bTreePending = false;
         if (!GetTreeCtrl().m_hWnd) return;
         if (!tree) RefreshStates();
         else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+        m_changedBodies.clear();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "MultiTreeCtrl.h"
 #include "OleDropTarget.h"
 
+#include <set>
 #include <vector>
 
 class CDisplayList;
@@ -134,6 +135,8 @@ protected:
     int m_nStateRefreshes = 0;
     std::string m_shownSignature;
     bool m_bTreePending = false;
+    // The bodies whose children the updates of the pending refresh changed.
+    std::set<int> m_changedBodies;
     BOOL m_bEditCancelled = FALSE;
     DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
     COleDropTarget m_dropTarget;

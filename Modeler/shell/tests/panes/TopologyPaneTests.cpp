@@ -257,6 +257,25 @@ TEST_F(TopologyPaneTest, AnUpdateRefreshesTheTreeOnlyWhenWhatItShowsChanged)
     }
 }
 
+// A copy command syncs the model once for its copy and once more when it has tidied the history, all in one
+// event: the tree lists the copied shell although the last sync found nothing changed.
+TEST_F(TopologyPaneTest, AShellMadeEarlyInAnEventIsListedAfterLaterSyncsOfTheSameEvent)
+{
+    const int body = AddStone(0);
+    ASSERT_EQ(Children(BodyItem(body)).size(), 2u) << "its frame and its shell";
+    {
+        const CRepaintFold event;
+        ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,500,0]} #l{100} #l{100} #l{100} $Block;", 0, 0));
+        m_document->UpdateMirror(0);
+        m_document->UpdateMirror(0);
+    }
+    ASSERT_EQ(Model()->FindBody(body)->shells.GetCount(), 2);
+    int listed = 0;
+    for (CElement* shell : Model()->FindBody(body)->shells.Elements())
+        listed += m_pane->FindItem(CId(ELEM_SHELL, 0, body, shell->number, 0)) != nullptr;
+    EXPECT_EQ(listed, 2);
+}
+
 TEST_F(TopologyPaneTest, AClickOnTheStateImageSwitchesEverySelectedElementOrTheClickedOneAlone)
 {
     const int first = AddStone(0);
