@@ -357,7 +357,7 @@ TEST_F(AppCommandTest, PrintCommandsRunTheirDialogAndEnd)
         }
         EXPECT_EQ(std::filesystem::exists(pdf), c.printed);
         EXPECT_EQ(bool(m_view->IsInPrintPreview()), c.preview);
-        EXPECT_EQ(m_view->GetViewport()->m_bPrinting, c.preview ? 1 : 0);
+        EXPECT_EQ(m_view->GetViewport()->m_bPrinting, 0) << "the view paints as on screen, a preview open or not";
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
         AfxEndPrintPreview(m_view);
     }
