@@ -45,6 +45,16 @@ CModelerApp* App()
     return dynamic_cast<CModelerApp*>(AfxGetApp());
 }
 
+// The number of the table's first draw layer: a drawing's reader drops what lies on a layer it does not have.
+int FirstDrawLayer(const C2DLayerDataBase& layers)
+{
+    for (POSITION pos = layers.GetHeadPosition(); pos;) {
+        const auto* pLayer = static_cast<const C2DLayer*>(layers.GetNext(pos));
+        if (pLayer->GetKind() == 0) return pLayer->m_nNumber;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // ---- the sheet layout
@@ -279,11 +289,14 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
 
     C2DDataBase& overlay = m_pDoc->GetOverlay();
     overlay.RemoveAll();
+    m_layers.EnsureDefaultLayers(0);
+    const int layer = FirstDrawLayer(m_layers);
     std::unique_ptr<CDrawingProjection> service = MakeDrawingProjection(m_pView);
     service->m_nMode = m_values.mode;
     service->m_nHiddenMode = m_values.hiddenMode;
     service->m_nHiddenLine = m_values.hiddenLine;
     service->m_nDivisions = m_values.divisions;
+    service->m_nLayer = layer;
     {
         KernelRollback rollback(*m_pDoc);
         if (rollback.Prepare(1)) {
@@ -293,6 +306,7 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
                     if (i < 6 ? !m_values.views[i] : m_values.corner == 0) continue;
                     if (!DefineViewFrame(kViewNumbers[i])) continue;
                     auto* pGroup = new C2DGroup;
+                    pGroup->SetLayer(layer);
                     service->Bind(&pGroup->m_elements, 0);
                     service->m_dOffsetX = service->m_dOffsetY = 0;
                     service->Project();
@@ -318,7 +332,6 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
 
     progress.m_dRangeStart = 0.9;
     progress.m_dRangeEnd = 1.0;
-    m_layers.EnsureDefaultLayers(0);
     const auto write = [&](CArchive& ar) {
         WriteOverlayDrawing(ar, m_info, m_layers, overlay);
     };

@@ -156,6 +156,7 @@ void COverlayCurveExtractor::MakePolyline(const dbCurve& curve, int nAttribute)
 
 void COverlayCurveExtractor::Emit(C2DPrimitive* pPrimitive, int nAttribute)
 {
+    pPrimitive->SetLayer(m_nLayer);
     pPrimitive->Attribute().m_penColor = 1;
     pPrimitive->SetPenWidth(1);
     pPrimitive->SetPenStyle(BYTE(nAttribute));

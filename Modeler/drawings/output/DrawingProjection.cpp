@@ -24,6 +24,7 @@ int CDrawingProjection::Project()
     extractor.m_nHiddenMode = m_nHiddenMode;
     extractor.m_nHiddenAttribute = m_nHiddenLine;
     extractor.m_nDivision = m_nDivisions;
+    extractor.m_nLayer = m_nLayer;
     extractor.m_dOffsetX = m_dOffsetX;
     extractor.m_dOffsetY = m_dOffsetY;
     int result = 0;

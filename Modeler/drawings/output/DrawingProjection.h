@@ -1,6 +1,7 @@
 // The projection service of the drawing export: over a 3D view, bound to an overlay element list, it projects the
 // kernel's current body along the current frame's z axis with hidden-line processing (or, in mode 2, takes its
-// section by the frame's plane) into overlay primitives moved by the offset, and reports their extent.
+// section by the frame's plane) into overlay primitives on the layer, moved by the offset, and reports their
+// extent.
 #pragma once
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     int m_nHiddenMode = 0;
     int m_nHiddenLine = 2;
     int m_nDivisions = 8;
+    int m_nLayer = 0;
     double m_dOffsetX = 0.0;
     double m_dOffsetY = 0.0;
     double m_placement[9] = {0, 0, 0, 0, 0, 1, 1, 0, 0};

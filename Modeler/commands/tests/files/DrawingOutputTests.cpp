@@ -2,6 +2,7 @@
 // test projection service into a drawing file, the model left as it was.
 #include "C2DGroup.h"
 #include "C2DShapes.h"
+#include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <typeinfo>
 
@@ -169,7 +171,7 @@ public:
         auto* line = new C2DLine;
         line->m_start = C2DPoint(m_dOffsetX, m_dOffsetY);
         line->m_end = C2DPoint(m_dOffsetX + 10.0 * s_runs, m_dOffsetY + 5.0 * s_runs);
-        line->SetLayer(1);
+        line->SetLayer(m_nLayer);
         if (m_bDatabase) static_cast<C2DDataBase*>(m_pTarget)->Add(line);
         else m_pTarget->AddTail(line);
         m_extent[0] = line->m_start.x;
@@ -308,7 +310,85 @@ TEST_F(CommandFixture, DrawingOutputOntoThePlaneDrawsTheBlocksOutlineFromTheOrig
     int after = 0;
     for (void* node = trGetCurrentNode(); node; node = trGetParentNode(node)) ++after;
     EXPECT_EQ(after, nodes);
-    EXPECT_TRUE(std::filesystem::exists(path));
+    CDR2D_Kernel kernel;
+    CString error;
+    ASSERT_TRUE(ReadQdwFile(path.c_str(), kernel, error)) << error;
+    int read = 0;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities()) read += pEntity->GetType() == DR2D_TYPE_LINE ? 1 : 0;
+    EXPECT_EQ(read, lines) << "the drawing holds every line of the outline";
+}
+
+// The size of the lines of a group of a drawing read back: width and height of their box, and their count.
+struct ViewLines {
+    int count = 0;
+    double width = 0, height = 0;
+};
+
+ViewLines LinesOf(const CDR2D_Group& group)
+{
+    ViewLines lines;
+    double lowest[2] = {1e300, 1e300}, highest[2] = {-1e300, -1e300};
+    for (const CDR2D_Entity* pEntity : group.GetChildren()) {
+        if (pEntity->GetType() != DR2D_TYPE_LINE) continue;
+        ++lines.count;
+        Geo2dPoint ends[2];
+        pEntity->GetStartPoint(&ends[0]);
+        pEntity->GetEndPoint(&ends[1]);
+        for (const Geo2dPoint& q : ends) {
+            lowest[0] = std::min(lowest[0], q.x);
+            lowest[1] = std::min(lowest[1], q.y);
+            highest[0] = std::max(highest[0], q.x);
+            highest[1] = std::max(highest[1], q.y);
+        }
+    }
+    if (lines.count) {
+        lines.width = highest[0] - lowest[0];
+        lines.height = highest[1] - lowest[1];
+    }
+    return lines;
+}
+
+TEST_F(CommandFixture, TheSheetOfTheRealProjectionReadsBackWithTheBlocksOutlineInEveryView)
+{
+    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    const std::string path = PathOf("views.qdw");
+    CDialogResponder responder;
+    responder.Then(kCaption, [](CDialogDriver& d) {
+        d.Click(4404);
+        d.Click(ID_WIZNEXT);
+        d.Click(ID_WIZNEXT);
+        d.Click(ID_WIZNEXT);
+        d.Click(ID_WIZFINISH);
+    });
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    {
+        CDrawingOutputCommand command;
+        command.m_values = tagDrawingOutputValues {};
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    }
+    CDR2D_Kernel kernel;
+    CString error;
+    ASSERT_TRUE(ReadQdwFile(path.c_str(), kernel, error)) << error;
+    std::vector<ViewLines> views;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (pEntity->GetType() == DR2D_TYPE_GROUP && !pEntity->GetOwnerGroup())
+            views.push_back(LinesOf(*static_cast<CDR2D_Group*>(pEntity)));
+    ASSERT_EQ(views.size(), 4u) << "top, front, right and the current view";
+    // The block is 100 wide, 50 deep and 30 high.
+    const struct {
+        const char* view;
+        double width, height;
+    } outlines[] = {{"top", 100, 50}, {"front", 100, 30}, {"right", 50, 30}};
+    for (std::size_t i = 0; i < std::size(outlines); ++i) {
+        EXPECT_GE(views[i].count, 4) << outlines[i].view;
+        EXPECT_NEAR(views[i].width, outlines[i].width, 1e-6) << outlines[i].view;
+        EXPECT_NEAR(views[i].height, outlines[i].height, 1e-6) << outlines[i].view;
+    }
+    EXPECT_GE(views[3].count, 6) << "the current view shows the block's silhouette";
 }
 
 }  // namespace
