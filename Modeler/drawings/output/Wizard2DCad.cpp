@@ -386,7 +386,7 @@ BOOL CWizard2DCad::OnInitDialog()
 {
     const BOOL result = CPropertySheet::OnInitDialog();
     CString caption;
-    if (LoadStringFirstLine(UINT(m_nCaptionId), caption)) SetWindowText(caption.c_str());
+    if (LoadStringFirstLine(UINT(m_nCaptionId), caption)) SetTitle(caption.c_str());
     return result;
 }
 

@@ -218,10 +218,12 @@ void CPropertySheet::ShowPage(int index)
     }
     CPropertyPage* page = GetActivePage();
     if (!page || !MakePage(page)) return;
-    // A wizard's title bar names its present page.
-    CString title;
-    if (IsWizard()) page->GetWindowText(title);
-    if (!title.empty()) SetWindowText(title.c_str());
+    // A wizard's title bar names its present page, or the sheet when the page has no title of its own.
+    if (IsWizard()) {
+        CString title;
+        page->GetWindowText(title);
+        SetWindowText(title.empty() ? m_strCaption.c_str() : title.c_str());
+    }
     page->ShowWindow(SW_SHOW);
     page->OnSetActive();
 }

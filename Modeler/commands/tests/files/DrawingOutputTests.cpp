@@ -78,6 +78,29 @@ TEST_F(CommandFixture, DrawingWizardPagesFollowTheOutputKindAndRebuildWhenItChan
     EXPECT_EQ(wizard.m_nMode, 3);
 }
 
+TEST_F(CommandFixture, DrawingWizardTitleNamesTheHiddenLinePageAndTheWizardOnTheOtherPages)
+{
+    CDialogResponder responder;
+    CWizard2DCad wizard(kCaption);
+    wizard.m_nMode = 3;
+    const CString name = "2D図面出力", hidden = "出力:QDW形式 － 隠線処理設定";
+    std::vector<CString> titles;
+    responder.Then(kCaption, [&](CDialogDriver& d) {
+        titles.push_back(d.Caption());   // the output kind
+        for (int step = 0; step < 3; ++step) {
+            d.Click(ID_WIZNEXT);   // the views, the hidden lines, the drawing header
+            titles.push_back(d.Caption());
+        }
+        for (int step = 0; step < 2; ++step) {
+            d.Click(ID_WIZBACK);   // the hidden lines, the views
+            titles.push_back(d.Caption());
+        }
+        d.Click(IDCANCEL);
+    });
+    wizard.Run();
+    EXPECT_EQ(titles, (std::vector<CString> {name, name, hidden, name, hidden, name}));
+}
+
 TEST_F(CommandFixture, DrawingWizardKeepsNextAndFinishForInvalidValues)
 {
     CDialogResponder responder;
