@@ -276,6 +276,43 @@ TEST_F(TopologyPaneTest, AShellMadeEarlyInAnEventIsListedAfterLaterSyncsOfTheSam
     EXPECT_EQ(listed, 2);
 }
 
+// A command that sends several texts in one event gets one refresh of the tree, after its last text: the
+// shells its earlier texts merged or dropped must not stay listed.
+TEST_F(TopologyPaneTest, ShellsMergedByAnEarlierTextOfOneEventLeaveTheTree)
+{
+    const struct {
+        const char* what;
+        double x, z, width, depth, height;   // the second block, on the first one's body
+        size_t shells;
+    } cases[] = {
+        {"face on face", 0, 300, 600, 200, 300, 1},
+        {"face on part of a face", 0, 300, 300, 100, 600, 1},
+        {"side by side", 600, 0, 600, 200, 300, 1},
+        {"overlapping", 200, 200, 300, 100, 600, 1},
+        {"apart", 0, 400, 300, 100, 600, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int body = AddStone(0, 600, 200, 300);
+        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#c{Coord[%f,0,%f]} #l{%f} #l{%f} #l{%f} $Block;", c.x, c.z,
+                                                            c.width, c.depth, c.height),
+                                               1, 0));
+        ASSERT_EQ(Children(BodyItem(body)).size(), 3u) << "its frame and both shells";
+        {
+            CRepaintFold fold;
+            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $rmself2 $compact $pop;", body), 1, 0));
+            ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbBFirstFrame(body)), 1, 0));
+        }
+        std::vector<int> listed, mirrored;
+        for (HTREEITEM item : Children(BodyItem(body)))
+            if (ImageOf(item) != TOPO_FRAME) listed.push_back(int(Tree().GetItemData(item)));
+        for (CElement* shell : Model()->FindBody(body)->shells.Elements()) mirrored.push_back(shell->number);
+        EXPECT_EQ(mirrored.size(), c.shells);
+        EXPECT_EQ(listed, mirrored);
+        m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0);
+    }
+}
+
 TEST_F(TopologyPaneTest, AClickOnTheStateImageSwitchesEverySelectedElementOrTheClickedOneAlone)
 {
     const int first = AddStone(0);
