@@ -10,6 +10,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
@@ -156,7 +160,29 @@ void CMDIFrameWnd::OnWindowNew()
 
 void CMDIFrameWnd::OnWindowCascade()
 {
-    if (QMdiArea* area = AreaOf(this)) area->cascadeSubWindows();
+    QMdiArea* area = AreaOf(this);
+    if (!area) return;
+    // From the bottom of the stack up, each window one title bar lower and further right than the one before,
+    // all of one size that keeps every title bar in the area (at least half of it); the active one ends on top.
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::StackingOrder))
+        if (window->isVisible() && !window->isMinimized()) windows.push_back(window);
+    if (windows.isEmpty()) return;
+    const QRect room = area->viewport()->rect();
+    QStyleOptionTitleBar option;
+    option.initFrom(windows.front());
+    const int step = windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, windows.front()) +
+                     windows.front()->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, windows.front());
+    const int steps = int(windows.size()) - 1;
+    const QSize size(std::max(room.width() - step * steps, room.width() / 2),
+                     std::max(room.height() - step * steps, room.height() / 2));
+    for (int i = 0; i < int(windows.size()); ++i) {
+        QMdiSubWindow* window = windows[i];
+        if (window->isMaximized()) window->showNormal();
+        const int offset = std::min(step * i, std::min(room.width() - size.width(), room.height() - size.height()));
+        window->setGeometry(QRect(room.topLeft() + QPoint(offset, offset), size));
+        window->raise();
+    }
 }
 
 void CMDIFrameWnd::OnWindowTile()

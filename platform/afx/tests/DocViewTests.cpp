@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -469,4 +471,32 @@ TEST_F(DocViewTest, AMaximisedDocumentWindowMinimisesAndRestoresWhileAnotherIsMa
     first->ShowWindow(SW_RESTORE);
     RunLoopFor(20);
     EXPECT_FALSE(first->IsIconic());
+}
+
+TEST_F(DocViewTest, CascadedWindowsStepDownByATitleBarAndEachKeepsMostOfTheArea)
+{
+    std::vector<QMdiSubWindow*> windows;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+        QWidget* widget = reinterpret_cast<QWidget*>(m_main->MDIGetActive()->m_hWnd);
+        while (widget && !qobject_cast<QMdiSubWindow*>(widget)) widget = widget->parentWidget();
+        ASSERT_NE(widget, nullptr);
+        windows.push_back(static_cast<QMdiSubWindow*>(widget));
+    }
+    m_main->PostMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    RunLoopFor(20);
+    QMdiArea* area = windows[0]->mdiArea();
+    const QRect viewport = area->viewport()->rect();
+    // The active window is the last and on top.
+    EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), windows.back());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        const QRect at = windows[i]->geometry();
+        EXPECT_TRUE(viewport.contains(at)) << i;
+        EXPECT_GE(at.width(), viewport.width() / 2) << i;
+        EXPECT_GE(at.height(), viewport.height() / 2) << i;
+        if (i == 0) continue;
+        const QRect before = windows[i - 1]->geometry();
+        EXPECT_GT(at.top(), before.top()) << i << ": its title bar shows below the one before";
+        EXPECT_GT(at.left(), before.left()) << i;
+    }
 }
