@@ -241,11 +241,9 @@ protected:
     }
 };
 
-TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
+// The wizard through its pages on the sheet of views (4404) to the end, and the drawing saved at the path.
+void AnswerTheSheetWizard(CDialogResponder& responder, const std::string& path)
 {
-    const std::string path = PathOf("sheet.qdw");
-    const int nodes = Nodes(), bodies = Bodies();
-    CDialogResponder responder;
     responder.Then(kCaption, [](CDialogDriver& d) {
         d.Click(4404);
         d.Click(ID_WIZNEXT);
@@ -253,10 +251,18 @@ TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
         d.Click(ID_WIZNEXT);
         d.Click(ID_WIZFINISH);
     });
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+    responder.Then(IDD_FILE_SAVE, [path](CDialogDriver& d) {
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
+}
+
+TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
+{
+    const std::string path = PathOf("sheet.qdw");
+    const int nodes = Nodes(), bodies = Bodies();
+    CDialogResponder responder;
+    AnswerTheSheetWizard(responder, path);
     {
         CDrawingOutputCommand command;
         command.m_values = tagDrawingOutputValues {};
@@ -376,17 +382,7 @@ TEST_F(CommandFixture, TheSheetOfTheRealProjectionReadsBackWithTheBlocksOutlineI
     ASSERT_GT(AddStone(0, 100, 50, 30), 0);
     const std::string path = PathOf("views.qdw");
     CDialogResponder responder;
-    responder.Then(kCaption, [](CDialogDriver& d) {
-        d.Click(4404);
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZNEXT);
-        d.Click(ID_WIZFINISH);
-    });
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, path.c_str());
-        d.Click(IDOK);
-    });
+    AnswerTheSheetWizard(responder, path);
     {
         CDrawingOutputCommand command;
         command.m_values = tagDrawingOutputValues {};
