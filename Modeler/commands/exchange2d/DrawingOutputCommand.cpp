@@ -328,6 +328,9 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
             }
         }
         rollback.Restore();
+        // The views' frames were sent with a refresh, so the mirror holds the body they were bound to: the
+        // take-back reaches the mirror and the panes as well.
+        m_pDoc->UpdateMirror(LPARAM(m_nID));
     }
 
     progress.m_dRangeStart = 0.9;

@@ -6,12 +6,14 @@
 #include "CDR2D_Kernel.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DisplayList.h"
 #include "DrawingFile.h"
 #include "DrawingOutputCommand.h"
 #include "DrawingProjection.h"
 #include "FileDialog.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "MirrorModel.h"
 #include "Wizard2DCad.h"
 
 #include <gtest/gtest.h>
@@ -239,6 +241,13 @@ protected:
         for (int body = 1; body <= count; ++body) live += rbBInStatus(body) == 1 ? 1 : 0;
         return live;
     }
+    // The numbers of the bodies the model mirror holds.
+    std::vector<int> MirroredBodies() const
+    {
+        std::vector<int> numbers;
+        for (CElement* body : m_document->GetDisplayList()->GetModel()->bodies.Elements()) numbers.push_back(body->number);
+        return numbers;
+    }
 };
 
 // The wizard through its pages on the sheet of views (4404) to the end, and the drawing saved at the path.
@@ -261,6 +270,7 @@ TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
 {
     const std::string path = PathOf("sheet.qdw");
     const int nodes = Nodes(), bodies = Bodies();
+    const std::vector<int> mirrored = MirroredBodies();
     CDialogResponder responder;
     AnswerTheSheetWizard(responder, path);
     {
@@ -286,6 +296,7 @@ TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
     }
     EXPECT_EQ(Nodes(), nodes) << "the history as before";
     EXPECT_EQ(Bodies(), bodies);
+    EXPECT_EQ(MirroredBodies(), mirrored) << "the mirror holds no body of the views' frames";
     CDR2D_Kernel kernel;
     CString error;
     ASSERT_TRUE(ReadQdwFile(path.c_str(), kernel, error)) << error;
