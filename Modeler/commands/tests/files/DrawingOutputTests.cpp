@@ -250,6 +250,14 @@ protected:
     }
 };
 
+// The command started with the default values and its list finished, as the wizard's answers take it on.
+void RunWithDefaults(CDrawingOutputCommand& command, CModelerView* view)
+{
+    command.m_values = tagDrawingOutputValues {};
+    command.HandleEvent(view, kEventStart, 0, 0, 0);
+    command.HandleEvent(view, kEventFinishList, 0, 0, 0);
+}
+
 // The wizard through its pages on the sheet of views (4404) to the end, and the drawing saved at the path.
 void AnswerTheSheetWizard(CDialogResponder& responder, const std::string& path)
 {
@@ -275,9 +283,7 @@ TEST_F(DrawingOutput, TheDefaultSheetIsWrittenAndTheModelIsAsBefore)
     AnswerTheSheetWizard(responder, path);
     {
         CDrawingOutputCommand command;
-        command.m_values = tagDrawingOutputValues {};
-        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        RunWithDefaults(command, m_view);
         EXPECT_EQ(TestProjection::s_runs, 4) << "top, front, right and the current view";
         const C2DDataBase& overlay = m_document->GetOverlay();
         ASSERT_EQ(overlay.GetCount(), 4);
@@ -326,9 +332,7 @@ TEST_F(CommandFixture, DrawingOutputOntoThePlaneDrawsTheBlocksOutlineFromTheOrig
         d.Click(IDOK);
     });
     CDrawingOutputCommand command;
-    command.m_values = tagDrawingOutputValues {};
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    RunWithDefaults(command, m_view);
     double lowest[2] = {1e300, 1e300}, highest[2] = {-1e300, -1e300};
     int lines = 0;
     for (POSITION p = m_document->GetOverlay().GetHeadPosition(); p;) {
@@ -396,9 +400,7 @@ TEST_F(CommandFixture, TheSheetOfTheRealProjectionReadsBackWithTheBlocksOutlineI
     AnswerTheSheetWizard(responder, path);
     {
         CDrawingOutputCommand command;
-        command.m_values = tagDrawingOutputValues {};
-        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        RunWithDefaults(command, m_view);
     }
     CDR2D_Kernel kernel;
     CString error;
