@@ -2,11 +2,13 @@
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "MenuBar.h"
 #include "View.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,10 +60,43 @@ protected:
     }
 };
 
+// Under the window commands of a frame's menu: a separator and one item per document window in the order they
+// were made, "&1 title" to "&9 title" and then plain numbers, the active one checked; choosing one activates it.
+void AppendWindowList(QMenu* popup, HMENU menu, CWnd* target)
+{
+    CMenu* model = CMenu::FromHandle(menu);
+    bool windowMenu = false;
+    for (int i = 0; i < model->GetMenuItemCount() && !windowMenu; ++i) {
+        const UINT id = model->GetMenuItemID(i);
+        windowMenu = id == ID_WINDOW_CASCADE || id == ID_WINDOW_TILE_HORZ || id == ID_WINDOW_TILE_VERT;
+    }
+    CWnd* wnd = target;
+    while (wnd && !dynamic_cast<CMDIFrameWnd*>(wnd)) wnd = wnd->GetParent();
+    auto* frame = static_cast<CMDIFrameWnd*>(wnd);
+    QMdiArea* area = frame ? AreaOf(frame) : nullptr;
+    if (!windowMenu || !area || area->subWindowList().isEmpty()) return;
+    popup->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        ++number;
+        const QString label = number <= 9 ? QStringLiteral("&%1 %2").arg(number).arg(sub->windowTitle())
+                                          : QStringLiteral("%1 %2").arg(number).arg(sub->windowTitle());
+        QAction* item = popup->addAction(label);
+        // As the command items: only the checked one shows a check box.
+        item->setCheckable(sub == area->currentSubWindow());
+        item->setChecked(sub == area->currentSubWindow());
+        const QPointer<QMdiSubWindow> chosen = sub;
+        QObject::connect(item, &QAction::triggered, item, [chosen] {
+            if (CMDIChildWnd* child = chosen ? ChildOf(chosen) : nullptr) child->MDIActivate();
+        });
+    }
+}
+
 }  // namespace
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT, CCreateContext*)
 {
+    AfxSetPopupExtension(&AppendWindowList);
     auto* window = qobject_cast<QMainWindow*>(AfxWidgetOf(m_hWnd));
     auto* area = new QMdiArea;
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);

@@ -145,6 +145,9 @@ constexpr AfxMenuEntry kMenuEntries[] = {
     {AfxMenuEntryKind::item, ID_APP_ONLY, "App only"},
     {AfxMenuEntryKind::end, 0, nullptr},
     {AfxMenuEntryKind::end, 0, nullptr},
+    {AfxMenuEntryKind::popup, 0, "&Window"},
+    {AfxMenuEntryKind::item, ID_WINDOW_CASCADE, "&Cascade"},
+    {AfxMenuEntryKind::end, 0, nullptr},
 };
 constexpr AfxAccelerator kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'M', WORD(ID_MAIN_ONLY)},
@@ -499,4 +502,42 @@ TEST_F(DocViewTest, CascadedWindowsStepDownByATitleBarAndEachKeepsMostOfTheArea)
         EXPECT_GT(at.top(), before.top()) << i << ": its title bar shows below the one before";
         EXPECT_GT(at.left(), before.left()) << i;
     }
+}
+
+TEST_F(DocViewTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheOneChosen)
+{
+    ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* first = m_main->MDIGetActive();
+    ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* second = m_main->MDIGetActive();
+    ASSERT_NE(first, second);
+    auto* bar = reinterpret_cast<QWidget*>(m_main->m_hWnd)->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QMenu* window = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == "&Window") window = action->menu();
+    ASSERT_NE(window, nullptr);
+    const auto listed = [&] {
+        window->popup(QPoint(10, 10));
+        std::vector<std::pair<std::string, bool>> items;
+        for (QAction* action : window->actions())
+            if (!action->isSeparator() && action->text() != "&Cascade")
+                items.emplace_back(action->text().toStdString(), action->isChecked());
+        window->hide();
+        return items;
+    };
+    using Items = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(listed(), (Items{{"&1 " + Title(first), false}, {"&2 " + Title(second), true}}));
+    // Opened again it lists them once.
+    listed();
+    window->popup(QPoint(10, 10));
+    QAction* chosen = nullptr;
+    for (QAction* action : window->actions())
+        if (action->text().startsWith("&1 ")) chosen = action;
+    ASSERT_NE(chosen, nullptr);
+    chosen->trigger();
+    window->hide();
+    RunLoopFor(20);
+    EXPECT_EQ(m_main->MDIGetActive(), first);
+    EXPECT_EQ(listed(), (Items{{"&1 " + Title(first), true}, {"&2 " + Title(second), false}}));
 }

@@ -83,6 +83,12 @@ void AddItem(QWidget* owner, QMenu* into, QMenuBar* bar, const AfxMenuItemView& 
     bar->addAction(own);
 }
 
+AfxPopupExtension& PopupExtension()
+{
+    static AfxPopupExtension s_extension = nullptr;
+    return s_extension;
+}
+
 void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target)
 {
     // The submenus of the last filling go: a menu posts the command of any of its actions triggered anywhere,
@@ -97,9 +103,15 @@ void FillPopup(QMenu* qmenu, HMENU menu, QPointer<QWidget> target)
     CMenu* model = CMenu::FromHandle(menu);
     for (int i = 0; i < model->GetMenuItemCount(); ++i)
         AddItem(qmenu, qmenu, nullptr, AfxMenuItemAt(menu, i), target);
+    if (PopupExtension() && target) PopupExtension()(qmenu, menu, CWnd::FromHandle(AfxHandleOf(target)));
 }
 
 }  // namespace
+
+void AfxSetPopupExtension(AfxPopupExtension extension)
+{
+    PopupExtension() = extension;
+}
 
 void AfxUpdateMenuItems(HMENU menu, CWnd* target)
 {

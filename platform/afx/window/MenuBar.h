@@ -33,6 +33,11 @@ QMenu* AfxMakePopupMenu(QWidget* parent, HMENU menu, CWnd* target);
 // it opens.
 void AfxUpdateMenuItems(HMENU menu, CWnd* target);
 
+// What a popup lists after its own items when it opens (a frame's window list under the window commands): set
+// once by the document layer, called with the popup, its menu and the target of its commands.
+using AfxPopupExtension = void (*)(QMenu* popup, HMENU menu, CWnd* target);
+void AfxSetPopupExtension(AfxPopupExtension extension);
+
 // The one action of a command id that every menu item and bar button of the id shares: its enabled
 // and checked states are the command's. Menus set its caption when they show it; what triggering
 // it does is up to the menu or button that shows it. Lives for the run.
