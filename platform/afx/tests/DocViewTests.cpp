@@ -191,6 +191,15 @@ protected:
         wnd->GetWindowText(text);
         return text;
     }
+    // The popup of the main frame's menu bar with the title; null when it has none.
+    QMenu* BarPopup(const char* title) const
+    {
+        auto* bar = reinterpret_cast<QWidget*>(m_main->m_hWnd)->findChild<QMenuBar*>();
+        if (!bar) return nullptr;
+        for (QAction* action : bar->actions())
+            if (action->text() == title) return action->menu();
+        return nullptr;
+    }
 
     AfxStringTableRegistration m_strings{"DocViewTests", {{kTemplateId, "\nTest\nTest\nTest files (*.tst)\n.tst\nTest.Document\nTest Document"},
                                                           {kMainId, "Tester"}}};
@@ -358,11 +367,7 @@ TEST_F(DocViewTest, MenusGreyItemsWithoutHandlersAndAcceleratorsBecomeCommands)
 
 TEST_F(DocViewTest, AnItemOfASubmenuPostsItsCommandOnceHoweverOftenItsMenuOpened)
 {
-    auto* bar = reinterpret_cast<QWidget*>(m_main->m_hWnd)->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    QMenu* tools = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text() == "&Tools") tools = action->menu();
+    QMenu* tools = BarPopup("&Tools");
     ASSERT_NE(tools, nullptr);
     QMenu* more = nullptr;
     for (int opening = 0; opening < 3; ++opening) {
@@ -511,11 +516,7 @@ TEST_F(DocViewTest, TheWindowMenuListsTheDocumentWindowsAndActivatesTheOneChosen
     ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
     CMDIChildWnd* second = m_main->MDIGetActive();
     ASSERT_NE(first, second);
-    auto* bar = reinterpret_cast<QWidget*>(m_main->m_hWnd)->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
-    QMenu* window = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text() == "&Window") window = action->menu();
+    QMenu* window = BarPopup("&Window");
     ASSERT_NE(window, nullptr);
     const auto listed = [&] {
         window->popup(QPoint(10, 10));
