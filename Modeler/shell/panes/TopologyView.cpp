@@ -16,7 +16,7 @@
 #include "Shell.h"
 #include "Vertex.h"
 
-#include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CTopologyView, CMultiTreeView)
 
@@ -63,6 +63,9 @@ bool IsShellImage(int image) { return image >= 3 && image <= 5; }
 
 // Picked into the document's selection, or marked as its current element.
 bool IsSelected(const CElement& element) { return (element.state & (STATE_TARGET | STATE_REFERENCE)) != 0; }
+
+// Whether a body's mark asks for its children to be listed again (3 renamed it only).
+bool RelistsChildren(const CElement& body) { return body.syncMark != 0 && body.syncMark != 3; }
 
 }  // namespace
 
@@ -334,50 +337,6 @@ void CTopologyView::AddBodyChildren(HTREEITEM hBody)
     if (m_nSortOrder) SortChildren(hBody);
 }
 
-CTopologyView::ListedItems CTopologyView::ListedBelow(const CBody& body) const
-{
-    ListedItems listed;
-    for (CElement* element : body.shells.Elements()) {
-        auto* shell = static_cast<CShell*>(element);
-        listed.push_back({TOPO_SHELL, shell->number, 0});
-        if (!m_bShowTopology) continue;
-        for (int i = 0; i < shell->LoopCount(); ++i) listed.push_back({TOPO_LOOP, shell->LoopAt(i)->number, shell->number});
-        for (int i = 0; i < shell->EdgeCount(); ++i) listed.push_back({TOPO_EDGE, shell->EdgeAt(i)->number, shell->number});
-        for (int i = 0; i < shell->VertexCount(); ++i)
-            listed.push_back({TOPO_VERTEX, shell->VertexAt(i)->number, shell->number});
-    }
-    if (m_bShowGuides) {
-        for (CElement* element : body.guideSeams.Elements())
-            if (!static_cast<CGuide*>(element)->IsHidden()) listed.push_back({TOPO_GUIDESEAM, element->number, 0});
-        for (CElement* element : body.guidePoints.Elements())
-            if (!static_cast<CGuide*>(element)->IsHidden()) listed.push_back({TOPO_GUIDEPOINT, element->number, 0});
-    }
-    std::sort(listed.begin(), listed.end());
-    return listed;
-}
-
-CTopologyView::ListedItems CTopologyView::ListedBelow(HTREEITEM hBody) const
-{
-    CMultiTreeCtrl& tree = GetTreeCtrl();
-    const auto imageOf = [&tree](HTREEITEM item) {
-        int image = -1, selected = -1;
-        tree.GetItemImage(item, image, selected);
-        return IsShellImage(image) ? int(TOPO_SHELL) : image;
-    };
-    ListedItems listed;
-    for (HTREEITEM child = tree.GetChildItem(hBody); child; child = tree.GetNextSiblingItem(child)) {
-        const int image = imageOf(child);
-        if (image == TOPO_FRAME) continue;
-        const int number = int(tree.GetItemData(child));
-        listed.push_back({image, number, 0});
-        if (image != TOPO_SHELL) continue;
-        for (HTREEITEM sub = tree.GetChildItem(child); sub; sub = tree.GetNextSiblingItem(sub))
-            listed.push_back({imageOf(sub), int(tree.GetItemData(sub)), number});
-    }
-    std::sort(listed.begin(), listed.end());
-    return listed;
-}
-
 void CTopologyView::RefreshTree()
 {
     CDisplayList* list = DisplayList();
@@ -416,9 +375,7 @@ void CTopologyView::RefreshTree()
             } else {
                 MarkCurrent(child, IsCurrentBody(number));
                 tree.SetItemText(child, body->GetName().c_str());
-                // The marks tell only the last synchronisation; a command that sent several texts may have
-                // changed the body in an earlier one, so what the item lists is compared as well.
-                if ((body->syncMark != 0 && body->syncMark != 3) || ListedBelow(child) != ListedBelow(*body)) {
+                if (RelistsChildren(*body) || m_relistedBodies.count(number)) {
                     for (HTREEITEM sub = tree.GetChildItem(child); sub;) {
                         HTREEITEM after = tree.GetNextSiblingItem(sub);
                         if (m_hCurrentItem == sub) m_hCurrentItem = nullptr;
@@ -529,12 +486,19 @@ void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
     // The updates of one handled event come to one: the tree's when any asked for it, else the states'.
     const bool states = lHint == 36911 || lHint == 36912;
     m_bTreePending = m_bTreePending || !states;
+    // Each synchronisation marks only what it changed and clears the marks of the one before: the bodies whose
+    // children changed are kept from every update of the event for its one refresh.
+    if (!states)
+        if (CModel* model = DisplayList() ? DisplayList()->GetModel() : nullptr)
+            for (CElement* body : model->bodies.Elements())
+                if (RelistsChildren(*body)) m_relistedBodies.insert(body->number);
     CRepaintFold::AtEnd(this, [this] {
-        const bool tree = m_bTreePending;
-        m_bTreePending = false;
-        if (!GetTreeCtrl().m_hWnd) return;
-        if (!tree) RefreshStates();
-        else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+        const bool tree = std::exchange(m_bTreePending, false);
+        if (GetTreeCtrl().m_hWnd) {
+            if (!tree) RefreshStates();
+            else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
+        }
+        m_relistedBodies.clear();
     });
 }
 

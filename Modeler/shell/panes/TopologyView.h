@@ -11,11 +11,10 @@
 #include "MultiTreeCtrl.h"
 #include "OleDropTarget.h"
 
-#include <array>
+#include <set>
 #include <string>
 #include <vector>
 
-class CBody;
 class CDisplayList;
 class CElement;
 class CModel;
@@ -49,11 +48,6 @@ public:
     void RefreshTree();
     // The sub-frames, shells, and the topology and guide items shown of one body item.
     void AddBodyChildren(HTREEITEM hBody);
-    // What a body item lists below its frames, as (image, number, owning shell) sorted: the items AddBodyChildren
-    // makes for the mirror's body, or the items the tree holds now.
-    using ListedItems = std::vector<std::array<int, 3>>;
-    ListedItems ListedBelow(const CBody& body) const;
-    ListedItems ListedBelow(HTREEITEM hBody) const;
     void RefreshStates();
     // The times RefreshStates went over the tree since the pane was made.
     int GetStateRefreshCount() const { return m_nStateRefreshes; }
@@ -140,6 +134,8 @@ protected:
     int m_nStateRefreshes = 0;
     std::string m_shownSignature;
     bool m_bTreePending = false;
+    // The bodies whose children an update of the pending refresh changed.
+    std::set<int> m_relistedBodies;
     BOOL m_bEditCancelled = FALSE;
     DROPEFFECT m_dropEffect = DROPEFFECT_MOVE;   // of a drag without the Control key
     COleDropTarget m_dropTarget;
