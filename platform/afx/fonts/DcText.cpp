@@ -185,11 +185,12 @@ DeviceText InDevicePixels(const HDC__& device, const FontInstance* font, POINT r
 BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* dx)
 {
     HDC__& device = *m_device;
-    if (!SelectedFont(device) || (device.image.isNull() && !device.pathOpen)) return FALSE;
+    const FontInstance* selected = SelectedFont(device);
+    if (!selected || (device.image.isNull() && !device.pathOpen)) return FALSE;
     const bool updatePosition = (device.textAlign & TA_UPDATECP) != 0;
     const POINT reference = updatePosition ? POINT{device.position.x, device.position.y} : POINT{x, y};
     Log(CDrawCall::textOut, {CPoint(reference.x, reference.y)}, {}, text);
-    const DeviceText placed = InDevicePixels(device, SelectedFont(device), reference);
+    const DeviceText placed = InDevicePixels(device, selected, reference);
     if (!placed.font) return FALSE;
     const FontInstance* font = placed.font;
     const int angle = placed.escapement;
