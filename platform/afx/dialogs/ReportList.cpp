@@ -960,7 +960,12 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
     const DWORD previous = proc->m_extendedStyle;
     proc->m_extendedStyle = dwNewStyle;
     proc->m_tree->setAllColumnsShowFocus(dwNewStyle & LVS_EX_FULLROWSELECT);
-    proc->m_tree->setStyleSheet((dwNewStyle & LVS_EX_GRIDLINES) ? "QTreeView::item { border: 1px solid #d0d0d0; }" : "");
+    // An item rule of a style sheet takes the selection's colours off the style: they are given back here.
+    proc->m_tree->setStyleSheet((dwNewStyle & LVS_EX_GRIDLINES)
+                                    ? "QTreeView::item { border: 1px solid #d0d0d0; }"
+                                      "QTreeView::item:selected { background: palette(highlight);"
+                                      " color: palette(highlighted-text); }"
+                                    : "");
     return previous;
 }
 

@@ -1,12 +1,16 @@
 // A report list's rows: a row pressed with the left button and moved the drag distance tells the parent once,
 // and that move selects nothing more; row states set on one row or, with row -1, on every row, each change told
-// to the parent.
+// to the parent; a selected row drawn readably under grid lines.
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "FrameWnd.h"
+#include "WindowWidget.h"
 
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -143,5 +147,34 @@ TEST(ReportList, StatesGoOnTheRowOrOnEveryRowForRowMinusOne)
         EXPECT_EQ(states(LVIS_STATEIMAGEMASK), c.images) << c.name;
         EXPECT_EQ(parent->changes.size(), c.notices) << c.name;
     }
+    parent->DestroyWindow();
+}
+
+// A list with grid lines shows its selected row in the selection's colours, its text readable on them.
+TEST(ReportList, ASelectedRowWithGridLinesKeepsItsTextReadable)
+{
+    ASSERT_TRUE(AfxWinInit());
+    CListCtrl list;
+    NoticeParent* parent = MakeListWindow(list, 3);
+    ASSERT_NE(parent, nullptr);
+    list.SetExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
+    list.SetItemText(1, 0, "棹石棹石棹石");
+    ASSERT_TRUE(list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED));
+    auto* tree = qobject_cast<QTreeWidget*>(AfxWidgetOf(list.m_hWnd));
+    if (!tree) tree = AfxWidgetOf(list.m_hWnd)->findChild<QTreeWidget*>();
+    ASSERT_NE(tree, nullptr);
+    const QRect row = tree->visualItemRect(tree->topLevelItem(1));
+    const QImage image = tree->viewport()->grab(row).toImage();
+    const QColor highlight = tree->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor behind = image.pixelColor(image.width() - 3, image.height() / 2);
+    EXPECT_EQ(behind.rgb(), highlight.rgb()) << "the row is drawn in the selection's colour";
+    int contrast = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            contrast = std::max(contrast, std::abs(c.red() - behind.red()) + std::abs(c.green() - behind.green()) +
+                                              std::abs(c.blue() - behind.blue()));
+        }
+    EXPECT_GT(contrast, 200) << "the row's text stands out from its background";
     parent->DestroyWindow();
 }
