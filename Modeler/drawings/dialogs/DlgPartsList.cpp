@@ -314,6 +314,7 @@ void CDlgPartsList::OnEditAttributes()
         panel.m_strUser2 = first.m_strUser2;
         panel.m_nLayer = first.m_nLayer;
         panel.m_pDisplayList = m_pMirror;
+        panel.m_bShowSource = 0;   // the list has no element to take attributes from
         if (panel.DoModal() != IDOK) return;
         first.m_strName = panel.m_strName;
         first.m_nNumber = panel.m_nNumber;
@@ -333,6 +334,7 @@ void CDlgPartsList::OnEditAttributes()
         panel.m_nLayer = first.m_nLayer;
         panel.m_strSize = first.m_strSize;
         panel.m_pDisplayList = m_pMirror;
+        panel.m_bShowSource = 0;
         for (const CStoneAttr* pRow : rows) {
             if (pRow->m_strName != panel.m_strName) panel.m_bName = 0;
             if (pRow->m_nNumber != panel.m_nNumber) panel.m_bNumber = 0;

@@ -698,6 +698,39 @@ TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
     EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
 }
 
+// The attribute editing of the list, for one row and for several, offers no button to take the attributes from
+// a picked stone: the list has none to pick.
+TEST_F(PresentationTest, PartsListAttributeEditingHasNoSourceButton)
+{
+    for (int number : {1, 2}) {
+        auto r = std::make_unique<CStoneAttr>();
+        r->m_nNumber = number;
+        r->m_strName = "竿石";
+        g_cPartsList.m_aRows.push_back(std::move(r));
+    }
+    struct Case {
+        const char* name;
+        std::vector<int> rows;   // the rows selected
+        UINT panel;
+    };
+    for (const Case& c : {Case {"one row", {0}, 1518}, Case {"two rows", {0, 1}, 1596}}) {
+        CDlgPartsList dialog(1618);
+        dialog.m_nMode = 37307;
+        CDialogResponder responder;
+        responder.Then(1618, [&](CDialogDriver& d) {
+            for (int row : c.rows) dialog.m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+            d.Click(4204);
+            d.Click(IDCANCEL);
+        });
+        responder.Then(c.panel, [&](CDialogDriver& d) {
+            EXPECT_FALSE(d.IsVisible(4202)) << c.name;
+            d.Click(IDCANCEL);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(responder.Pending(), 0) << c.name;
+    }
+}
+
 // The check button shows each finding in its box with the two comparison lines, the rows marked; then asks whether
 // to check again.
 TEST_F(PresentationTest, TheCheckShowsEachFindingWithItsComparisonLines)
