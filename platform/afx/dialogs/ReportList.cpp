@@ -427,6 +427,8 @@ AfxMadeControl AfxMakeListView(DWORD style, QWidget* parent)
     tree->viewport()->installEventFilter(new RightClickFilter(tree, report));
     tree->viewport()->installEventFilter(new DragStarts(tree, report));
     tree->header()->setSectionsClickable(true);
+    // A column given no width is not shown, as in the system's list.
+    tree->header()->setMinimumSectionSize(0);
     QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [tree, report](int column) {
         report->Clicked(WindowOf(tree), nullptr, column, LVN_COLUMNCLICK, QPoint());
     });

@@ -1,6 +1,6 @@
 // A report list's rows: a row pressed with the left button and moved the drag distance tells the parent once,
 // and that move selects nothing more; row states set on one row or, with row -1, on every row, each change told
-// to the parent; a selected row drawn readably under grid lines.
+// to the parent; a selected row drawn readably under grid lines; a column of no width not shown.
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "FrameWnd.h"
@@ -176,5 +176,25 @@ TEST(ReportList, ASelectedRowWithGridLinesKeepsItsTextReadable)
                                               std::abs(c.blue() - behind.blue()));
         }
     EXPECT_GT(contrast, 200) << "the row's text stands out from its background";
+    parent->DestroyWindow();
+}
+
+// A column inserted or set to no width takes no room; the others keep theirs.
+TEST(ReportList, AColumnOfNoWidthTakesNoRoom)
+{
+    ASSERT_TRUE(AfxWinInit());
+    CListCtrl list;
+    NoticeParent* parent = MakeListWindow(list, 1);
+    ASSERT_NE(parent, nullptr);
+    list.InsertColumn(1, "磨き・仕上げ", LVCFMT_LEFT, 0);
+    list.InsertColumn(2, "切数寸法", LVCFMT_LEFT, 120);
+    list.InsertColumn(3, "切数", LVCFMT_RIGHT, 60);
+    EXPECT_EQ(list.GetColumnWidth(1), 0) << "inserted with no width";
+    EXPECT_TRUE(list.SetColumnWidth(2, 0));
+    EXPECT_EQ(list.GetColumnWidth(2), 0) << "set to no width";
+    EXPECT_EQ(list.GetColumnWidth(0), 200);
+    RECT finish {};
+    ASSERT_TRUE(list.GetCellRect(0, 1, &finish));
+    EXPECT_EQ(finish.right - finish.left, 0);
     parent->DestroyWindow();
 }
