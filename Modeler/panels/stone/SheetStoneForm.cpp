@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Font.h"
 #include "Gdi.h"
+#include "Helper.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
 
@@ -492,6 +493,9 @@ void CopyStoneForm(const CStoneSettings& from, CStoneSettings& to)
 CSheetStoneForm::CSheetStoneForm(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPage)
     : CPropertySheet(nIDCaption, pParentWnd, iSelectPage)
 {
+    // A command's string holds its name on the first line.
+    CString caption;
+    if (LoadStringFirstLine(nIDCaption, caption)) SetTitle(caption.c_str());
 }
 
 CSheetStoneForm::~CSheetStoneForm() = default;

@@ -1,6 +1,6 @@
 // The stone-form sheet: page 1's check of the precisions and page numbers on the sheet's OK, the page-number
 // start edit rewritten to the number it stands for, and the volume word in the cut-count captions, on page 2 and
-// in the record, whether or not page 2 was opened.
+// in the record, whether or not page 2 was opened; the sheet's caption.
 #include "PanelFixture.h"
 #include "PropertySheet.h"
 #include "SheetStoneForm.h"
@@ -28,6 +28,19 @@ TEST_F(PanelTest, StoneFormPrecisionsAndPageNumbersEnableOk)
         });
         EXPECT_EQ(sheet.RunModal(), IDCANCEL);
     }
+}
+
+// The sheet is captioned with the command's name alone, not its whole string with the tool tip and description.
+TEST_F(PanelTest, StoneFormSheetIsCaptionedWithTheCommandsName)
+{
+    CSheetStoneForm sheet{37311};
+    CString caption;
+    responder.Then(37311, [&](CDialogDriver& d) {
+        d.Dialog().GetWindowText(caption);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(sheet.RunModal(), IDCANCEL);
+    EXPECT_EQ(caption, CString("石材様式"));
 }
 
 TEST_F(PanelTest, StoneFormPageSizeCountsOnlyWithPageNumbers)
