@@ -189,8 +189,10 @@ void CDlgAttributeItemLists::OnAdd()
         return;
     }
     const int row = m_list.InsertItem(m_list.GetItemCount(), "");
+    m_list.SetItemState(-1, 0, LVIS_SELECTED);   // the new row alone is selected
     m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     m_bListChanged = true;
+    EnableRowButtons();
     m_list.EditLabel(row);
 }
 
@@ -213,6 +215,7 @@ void CDlgAttributeItemLists::OnEndRowEdit(NMHDR* pNMHDR, LRESULT* pResult)
         m_list.SetItemText(row, 0, text.c_str());
     }
     m_bListChanged = true;
+    EnableRowButtons();
 }
 
 void CDlgAttributeItemLists::OnDelete()

@@ -1,6 +1,6 @@
 // The attribute item lists: the tree of group and part items over a working copy of the attribute format,
-// the shared material list, choices added by a row edit, user items named or refused, and the buttons each
-// kind of item allows.
+// the shared material list, choices added by a row edit (the added row alone selected, its buttons ready), user
+// items named or refused, and the buttons each kind of item allows.
 #include "DlgAttributeItemLists.h"
 #include "PanelFixture.h"
 
@@ -65,17 +65,22 @@ TEST_F(PanelTest, AChoiceAddedUnderThePartRootsMaterialsIsTheGroupsToo)
     responder.Then(1519, [&](CDialogDriver& d) {
         const std::vector<HTREEITEM> items = Items(panel.m_tree);
         panel.m_tree.SelectItem(items[7]);
+        panel.m_list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
         d.Click(4203);
         CEdit* edit = panel.m_list.GetEditControl();
         ASSERT_NE(edit, nullptr);
         edit->SetWindowText("黒御影");
         d.Key(VK_RETURN);
         EXPECT_EQ(panel.m_list.GetItemCount(), 2);
+        EXPECT_FALSE(panel.m_list.GetItemState(0, LVIS_SELECTED)) << "the added row alone is selected";
+        EXPECT_TRUE(panel.m_list.GetItemState(1, LVIS_SELECTED));
+        for (int id : {4204, 4205, 4206, 4207}) EXPECT_TRUE(d.IsEnabled(id)) << id << " acts on the added row";
         d.Click(4203);
         ASSERT_NE(panel.m_list.GetEditControl(), nullptr);
         panel.m_list.GetEditControl()->SetWindowText("  ");
         d.Key(VK_RETURN);
         EXPECT_EQ(panel.m_list.GetItemCount(), 2) << "a blank row goes";
+        EXPECT_FALSE(d.IsEnabled(4205)) << "no row is left selected";
         panel.m_tree.SelectItem(items[2]);
         EXPECT_EQ(panel.m_list.GetItemText(1, 0), "黒御影");
         d.Click(IDOK);
