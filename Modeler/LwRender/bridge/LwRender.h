@@ -85,7 +85,7 @@ public:
     int BeginDriver(int type, const char* path, int width, int height);
     // A BMP file driver with the window driver.
     int BeginFileWindowDriver(HWND window, const char* path, int width, int height, CWnd* progressBar);
-    // Closes the output; "RENDERING_DONE" goes to the window driver's window.
+    // Closes the output; "RENDERING_DONE" goes to the window driver's window when the output included it.
     void EndDriver();
     // An image-file driver of the type (1, 2, 3 or 5) beside the running one, writing to the path.
     // 1 for another type or a driver the kit does not know (nothing done), else whether the file opened.

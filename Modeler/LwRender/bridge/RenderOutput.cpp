@@ -33,6 +33,8 @@ struct OutputState {
     CWnd* progressBar = nullptr;
     int progressTotal = 0;
     int open = 0;
+    // The open output includes the window driver: its closing is announced to that window.
+    BOOL intoWindow = FALSE;
     BOOL abortRequested = FALSE;
     BOOL keepBuffer = FALSE;
     std::array<LtCallback, 8> own {};
@@ -244,6 +246,7 @@ int OpenRenderOutput(int type, HWND window, int width, int height, const char* p
     }
     if (!g_output.keepBuffer && !PrepareBuffer(width, height, keepContents)) return 0;
     g_output.open = 1;
+    g_output.intoWindow = type == kRenderOutputWindow;
     return 1;
 }
 
@@ -269,6 +272,7 @@ int OpenRenderFileWindowOutput(HWND window, int width, int height, const char* p
     if (window) InstallCallbacks(win);
     if (!PrepareBuffer(width, height, keepContents)) return 0;
     g_output.open = 1;
+    g_output.intoWindow = TRUE;
     return 1;
 }
 
@@ -298,11 +302,13 @@ int CloseRenderOutput()
         g_output.file = nullptr;
     }
     LtValue window {};
-    if (LiDriverGetControl(LiDriverFindFromName("lidrvwin"), LI_DRIVER_WINDOW, &window) == 0) {
+    // A render into a file alone leaves the window of an earlier render its picture.
+    if (g_output.intoWindow && LiDriverGetControl(LiDriverFindFromName("lidrvwin"), LI_DRIVER_WINDOW, &window) == 0) {
         const HWND target = static_cast<HWND>(window.u.h);
         if (target && AfxIsWindow(target)) ::SendMessage(target, g_nRenderingDone, 0, 0);
     }
     g_output.open = 0;
+    g_output.intoWindow = FALSE;
     g_output.progressBar = nullptr;
     return 1;
 }

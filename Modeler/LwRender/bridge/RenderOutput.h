@@ -1,8 +1,8 @@
 // Opening and closing the kit's output drivers for a render. While a window render runs, the callbacks
 // installed on the window driver copy every scan line into the render image buffer, move a progress
 // bar and answer the interrupt poll with an abort when one was requested; each then calls the driver's
-// own callback. Closing the output sends "RENDERING_DONE" to the window driver's window. Only one
-// output is open at a time.
+// own callback. Closing an output that includes the window driver sends "RENDERING_DONE" to that
+// driver's window. Only one output is open at a time.
 #pragma once
 
 #include "AfxTypes.h"
@@ -32,7 +32,8 @@ int OpenRenderOutput(int type, HWND window, int width, int height, const char* p
 int OpenRenderFileWindowOutput(HWND window, int width, int height, const char* path, BOOL keepContents,
                                CWnd* progressBar);
 LtFile GetRenderOutputFile();
-// Closes the output file, sends "RENDERING_DONE" to the window driver's window; 1.
+// Closes the output file; when the output includes the window driver, sends "RENDERING_DONE" to its
+// window; 1.
 int CloseRenderOutput();
 int IsRenderOutputOpen();
 // The next interrupt poll answers an abort (once).

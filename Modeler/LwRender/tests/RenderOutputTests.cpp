@@ -123,6 +123,11 @@ TEST_F(RenderOutput, AFileRenderWritesItsFileAndLeavesTheClearedBufferAlone)
     MakeBallScene(0.0f, 0.0f, 1.0f);
     const LtView view = LiViewCreate();
     LookAtBall(view, 5, 4);
+    // A window render first: its window keeps its picture through the file render that follows.
+    ASSERT_EQ(OpenRenderOutput(kRenderOutputWindow, window.GetSafeHwnd(), 5, 4, nullptr, FALSE, nullptr), 1);
+    CloseRenderOutput();
+    ASSERT_EQ(window.done, 1);
+    LiRecorderClearCalls();
     FillRenderBuffer(0);
     const std::string path = Path("ball.bmp");
     ASSERT_EQ(OpenRenderOutput(kRenderOutputBmp, nullptr, 5, 4, path.c_str(), FALSE, nullptr), 1);
@@ -130,6 +135,7 @@ TEST_F(RenderOutput, AFileRenderWritesItsFileAndLeavesTheClearedBufferAlone)
     EXPECT_EQ(CountCalls("LiCallBackGet"), 0);
     LiExecute(LI_STYLE_DIRECT);
     CloseRenderOutput();
+    EXPECT_EQ(window.done, 1) << "no RENDERING_DONE: nothing was rendered into the window";
 
     int width = 0;
     int height = 0;

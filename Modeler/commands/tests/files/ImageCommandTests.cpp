@@ -14,6 +14,7 @@
 #include "ImageFiles.h"
 #include "PlugInManager.h"
 #include "Registry.h"
+#include "RenderMessages.h"
 #include "ResourceIds.h"
 #include "SaveImageCommand.h"
 #include "SystemSettings.h"
@@ -411,14 +412,17 @@ TEST(JoinQuarters, DropsTheMiddleColumnAndRowOfOddSizes)
 namespace {
 
 // A shown render picture: the render-size library's dialog decides; the view's size writes the picture shown,
-// another size renders the view anew at that size, Cancel writes nothing.
+// another size renders the view anew at that size into the file alone, Cancel writes nothing.
 TEST_F(ImageCommandTest, TheRenderSizeDialogDecidesTheSizeOfARenderedPicture)
 {
     g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
     ASSERT_TRUE(g_pPlugInManager->GetRender()->HasDecideDialog());
-    const std::shared_ptr<const PackedImage> shown = m_view->CaptureImage(TRUE);
+    // The stone rendered into the view, as the render command has it done.
     m_view->SetViewMode(16);
+    m_view->SendMessage(g_nRenderDoExecute, 0, 0);
+    const std::shared_ptr<const PackedImage> shown = m_view->CaptureImage(FALSE);
     const CImageBitmap expected = BitmapOfPicture(shown.get());
+    ASSERT_EQ(expected.GetWidth(), kViewWidth);
     constexpr UINT kRenderSizeDialog = 7901;
     const struct {
         const char* name;
@@ -431,6 +435,8 @@ TEST_F(ImageCommandTest, TheRenderSizeDialogDecidesTheSizeOfARenderedPicture)
         {"view.bmp", nullptr, nullptr, IDOK, expected.GetWidth(), expected.GetHeight()},
         {"cancelled.bmp", nullptr, nullptr, IDCANCEL, 0, 0},
         {"small.bmp", "64", "48", IDOK, 64, 48},
+        // The render at another size went into its file alone: the view still shows its picture.
+        {"view-again.bmp", nullptr, nullptr, IDOK, expected.GetWidth(), expected.GetHeight()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -450,6 +456,7 @@ TEST_F(ImageCommandTest, TheRenderSizeDialogDecidesTheSizeOfARenderedPicture)
         EXPECT_EQ(written.LoadBmp(PathOf(c.name).c_str()) != FALSE, c.expectedWidth > 0);
         EXPECT_EQ(written.GetWidth(), c.expectedWidth);
         EXPECT_EQ(written.GetHeight(), c.expectedHeight);
+        if (!c.width && c.button == IDOK) EXPECT_TRUE(written.DibBits() == expected.DibBits()) << "the picture shown";
     }
 }
 
