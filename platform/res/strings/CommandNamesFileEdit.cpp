@@ -56,7 +56,7 @@ const AfxStringTableRegistration s_fileEditNames("KORVEN", {
     {30064, COMMAND_TEXT("TORVIX出力", "モデルを加工機 (TORVIX) 用に書き出します。")},
     {30066, COMMAND_TEXT("PNG画像出力", "ビューの画像を PNG ファイルに保存します。")},
     {30067, COMMAND_TEXT("画像のコピー", "ビューの画像をクリップボードにコピーします。")},
-    {30068, COMMAND_TEXT("画像表示", "ビューの画像を表示用のウィンドウに開きます。")},
+    {30068, COMMAND_TEXT("画像の保存", "ビューの画像を BMP または PNG ファイルに保存します。")},
     {30080, COMMAND_TEXT("図面曲線の読み込み", "2D 図面ファイル (*.qdw) の線を曲線として読み込みます。")},
     {30081, COMMAND_TEXT("XVL入力", "XVL ファイルを読み込みます。")},
     {30082, COMMAND_TEXT("IGES入力", "IGES ファイルを読み込みます。")},

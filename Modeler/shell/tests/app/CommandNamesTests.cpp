@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -107,6 +108,22 @@ TEST_F(CommandNames, EveryCommandATableMenuOrToolbarHoldsHasANameAndATooltip)
     for (const auto& [source, ids] : sources) {
         EXPECT_FALSE(ids.empty()) << source;
         EXPECT_EQ(Unnamed(ids, source == "command table"), "") << source;
+    }
+}
+
+TEST(CommandMenu, EachImageOutputCommandsTipNamesTheFilesItWrites)
+{
+    const struct {
+        UINT id;
+        std::vector<const char*> formats;
+    } cases[] = {{30058, {"BMP"}},  {30059, {"TIFF"}}, {30060, {"JPEG"}},
+                 {30066, {"PNG"}},  {30068, {"BMP", "PNG"}}};
+    for (const auto& c : cases) {
+        CString text;
+        AfxLoadString(c.id, text);
+        const CString tip = text.substr(text.find('\n') + 1);
+        for (const char* format : c.formats) EXPECT_NE(tip.find(format), CString::npos) << c.id << ": " << tip;
+        EXPECT_NE(tip.find("保存"), CString::npos) << c.id << ": " << tip;
     }
 }
 
