@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -84,14 +85,32 @@ void CRenderSizeDialog::Follow(int from, int to, double ratio)
     m_bFollowing = false;
 }
 
+void CRenderSizeDialog::ShowMatchingPreset()
+{
+    if (m_bFollowing) return;
+    BOOL widthRead = FALSE;
+    BOOL heightRead = FALSE;
+    const int width = int(GetDlgItemInt(kWidthEdit, &widthRead, FALSE));
+    const int height = int(GetDlgItemInt(kHeightEdit, &heightRead, FALSE));
+    int match = -1;
+    if (widthRead && heightRead) {
+        if (width == m_nViewWidth && height == m_nViewHeight) match = 0;
+        for (int i = 0; match < 0 && i < int(std::size(kPaperSizes)); ++i)
+            if (width == kPaperSizes[i].width && height == kPaperSizes[i].height) match = i + 1;
+    }
+    static_cast<CComboBox*>(GetDlgItem(kPresets))->SetCurSel(match);
+}
+
 void CRenderSizeDialog::OnChangeWidth()
 {
     Follow(kWidthEdit, kHeightEdit, double(m_nViewHeight) / std::max(1, m_nViewWidth));
+    ShowMatchingPreset();
 }
 
 void CRenderSizeDialog::OnChangeHeight()
 {
     Follow(kHeightEdit, kWidthEdit, double(m_nViewWidth) / std::max(1, m_nViewHeight));
+    ShowMatchingPreset();
 }
 
 void CRenderSizeDialog::OnPreset()

@@ -33,4 +33,6 @@ private:
     int m_nViewHeight;
     bool m_bFollowing = false;
     void Follow(int from, int to, double ratio);
+    // The list shows the entry of the typed size, or none when no entry has it.
+    void ShowMatchingPreset();
 };

@@ -461,3 +461,40 @@ TEST_F(ImageCommandTest, TheRenderSizeDialogDecidesTheSizeOfARenderedPicture)
 }
 
 }  // namespace
+
+namespace {
+
+// The render-size list shows the entry of the size typed, or none when no entry has that size.
+TEST_F(ImageCommandTest, TheRenderSizeListShowsTheEntryOfTheTypedSize)
+{
+    g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    m_view->SetViewMode(16);
+    m_view->SendMessage(g_nRenderDoExecute, 0, 0);
+    const std::string viewEntry = "ビューのサイズ (640 x 480)";
+    std::vector<std::pair<std::string, std::string>> shown;   // what was typed or chosen, the entry shown
+    CDialogResponder responder;
+    AnswerSave(responder, "unused.bmp");
+    responder.Then(7901, [&shown](CDialogDriver& d) {
+        const auto note = [&](const char* step) { shown.emplace_back(step, d.Text(1004).c_str()); };
+        note("opened");
+        d.Choose(1004, 1);
+        note("A5 chosen");
+        d.Type(1001, "700");
+        note("width 700");
+        d.Type(1001, "1748");
+        note("width 1748");
+        d.Click(1003);   // the view's aspect kept again
+        d.Type(1001, "640");
+        note("width 640 in the view's aspect");
+        d.Click(IDCANCEL);
+    });
+    CCommandManager::Execute(30058);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>> {{"opened", viewEntry},
+                                                                          {"A5 chosen", "A5 (300dpi)"},
+                                                                          {"width 700", ""},
+                                                                          {"width 1748", "A5 (300dpi)"},
+                                                                          {"width 640 in the view's aspect", viewEntry}}));
+}
+
+}  // namespace
