@@ -113,6 +113,9 @@ int CRenderPreviewMaterialWnd::Render(int toFile)
     renderer.Finish();
     hasImage = 1;
     upToDate = 1;
+    // The run's picture lies over the window only until its next paint: the window paints it from the
+    // image file, so that no out-of-date pattern from before the run comes back.
+    if (!toFile) Invalidate();
     return 1;
 }
 

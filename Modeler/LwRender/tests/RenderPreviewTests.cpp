@@ -203,6 +203,31 @@ TEST_F(RenderPreview, AClickRendersIntoTheWindowAndItsImageFile)
     EXPECT_EQ(preview.upToDate, 0) << "a disabled preview does not render";
 }
 
+TEST_F(RenderPreview, AClickedPreviewKeepsShowingItsPictureOnceTheRenderIsOver)
+{
+    window.ShowWindow(SW_SHOW);
+    Colour(0.0f, 0.0f, 1.0f);
+    preview.renderer.currentMaterial = &material;
+    preview.imagePath = Path("_Material.tmp").c_str();
+    const auto shown = [&] {
+        int width = 0;
+        int height = 0;
+        return AfxGrabWindowPixels(preview.GetSafeHwnd(), &width, &height);
+    };
+    // Out of date: the pattern lies over the window.
+    preview.hasImage = 1;
+    preview.upToDate = 1;
+    preview.MarkOutOfDate();
+    const std::vector<COLORREF> marked = shown();
+    preview.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+    ASSERT_EQ(preview.upToDate, 1);
+    const std::vector<COLORREF> rendered = shown();
+    EXPECT_NE(rendered, marked) << "the pattern is gone";
+    preview.Invalidate();
+    preview.UpdateWindow();
+    EXPECT_EQ(rendered, shown()) << "the window shows the picture it paints from its image file";
+}
+
 TEST_F(RenderPreview, ATreeTemplateOfAnotherTypeShowsOnlyTheFloor)
 {
     CRenderTreeCatalogEntry entry;
