@@ -127,6 +127,21 @@ TEST(CommandMenu, EachImageOutputCommandsTipNamesTheFilesItWrites)
     }
 }
 
+TEST(CommandMenu, TheDecalCommandsTipsSayWhetherTheyPlaceOrRemove)
+{
+    const struct {
+        UINT id;
+        const char* action;
+    } cases[] = {{37002, "配置"}, {37008, "取り除"}};
+    for (const auto& c : cases) {
+        CString text;
+        AfxLoadString(c.id, text);
+        const std::size_t br = text.find('\n');
+        EXPECT_NE(text.substr(0, br).find("デカール"), CString::npos) << c.id << ": " << text;
+        EXPECT_NE(text.substr(br + 1).find(c.action), CString::npos) << c.id << ": " << text;
+    }
+}
+
 TEST(CommandMenu, The3DDocumentsMenuHoldsEveryCommandOfTheTableOnce)
 {
     CMenu menu;
