@@ -7,6 +7,8 @@
 #include "RenderEnvironmentForeground.h"
 #include "RenderPropertyMap.h"
 
+#include <filesystem>
+
 IMPLEMENT_SERIAL(CRenderEnvironment, CRenderProperty, 0)
 
 CRenderEnvironment::CRenderEnvironment(const CRenderEnvironment& other)
@@ -141,6 +143,12 @@ int CRenderEnvironment::ReleaseParts()
 
 int CRenderEnvironment::SaveItemFile(const CString& path)
 {
+    // The background and the foreground go into the kind folders of the catalogue, made where a new catalogue
+    // lacks them.
+    for (const char* kind : {kCatalogBackground, kCatalogForeground}) {
+        std::error_code error;
+        std::filesystem::create_directories(std::string(CatalogKindFolder(kind)), error);
+    }
     return WriteItemFile(path, [&](CItemFileWriter& file) {
         file.Text("name", name);
         CRenderEnvironment_Background noBackground;

@@ -431,7 +431,7 @@ CString CRenderEnvironment_Background::WriteCompanionItem(const CString& folder,
     if (!Known(type))
         return CString();
     const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
-    return SaveItemFile(JoinPath(folder, place)) ? place : CString();
+    return SaveItemFile(PartPath(folder, place)) ? place : CString();
 }
 
 int CRenderEnvironment_Background::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -223,7 +223,7 @@ CString CRenderEnvironment_Foreground::WriteCompanionItem(const CString& folder,
     if (!Known(type))
         return CString();
     const CString place = JoinPath(kTypeFolders[type], type == kNone ? CString("なし") : fileName);
-    return SaveItemFile(JoinPath(folder, place)) ? place : CString();
+    return SaveItemFile(PartPath(folder, place)) ? place : CString();
 }
 
 int CRenderEnvironment_Foreground::DeleteItemFile(const CString& folder, const CString& fileName)

@@ -292,6 +292,34 @@ TEST_F(ItemFileKindTest, AnEnvironmentWritesItsPartsBesideIt)
         << "a companion item that is gone leaves a default";
 }
 
+TEST_F(ItemFileKindTest, AnEnvironmentSavedIntoANewCatalogueMakesTheFoldersOfItsParts)
+{
+    // A new catalogue: only the folder the save dialog chose for the environment exists.
+    const std::string photo = (std::filesystem::path(std::string(CatalogKindFolder(kCatalogEnvironment))).parent_path() /
+                               "site.bmp")
+                                  .string();
+    std::filesystem::create_directories(std::string(CatalogKindFolder(kCatalogEnvironment)) + "/墓地");
+    WriteBmp(photo, 4, 2, [](int, int) { return RGB(90, 140, 220); });
+    CRenderEnvironmentList list;
+    list.Reset();
+    CRenderEnvironment* environment = list.FindTyped(-1);
+    environment->name = "現場";
+    CRenderEnvironment_Background site;
+    site.type = CRenderEnvironment_Background::kImage;
+    site.image.SetFullPath(photo.c_str());
+    environment->SetCurrentBackground(site);
+    const CString item = CatalogKindFolder(kCatalogEnvironment) + "/墓地/現場.mat";
+    ASSERT_EQ(environment->SaveItemFile(item), 1);
+    EXPECT_EQ(ReadText(item), Utf8ToCp932Text("name\t現場\nenvironment-background\tイメージ/現場\n"
+                                              "environment-foreground\tなし/なし\n"));
+
+    CRenderEnvironmentList other;
+    other.Reset();
+    ASSERT_EQ(other.FindTyped(-1)->LoadItemFile(item), 1);
+    EXPECT_EQ(other.GetCurrentBackground()->type, CRenderEnvironment_Background::kImage);
+    EXPECT_EQ(other.GetCurrentBackground()->image.GetFullPath(), site.image.GetFullPath()) << "the photo comes back";
+}
+
 TEST_F(ItemFileKindTest, ItemsThatCannotBeOpenedChangeNothing)
 {
     const std::string missing = Path("missing.mat");
