@@ -31,14 +31,38 @@ bool EntryExists(const CString& path)
     return lstat(path.c_str(), &status) == 0;
 }
 
-// The user's temporary folder ($TMPDIR, else /tmp), ending with "/"; empty when neither exists.
+// A folder of this user alone: a real folder (no link), owned by the user, closed to everyone else.
+bool IsPrivateFolder(const CString& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid() &&
+           (status.st_mode & 077) == 0;
+}
+
+// The user's own folder in the shared /tmp, made when missing. Files of fixed names go there, which in /tmp
+// itself another user could plant beforehand as links; a folder of that name that is not private gives way to a
+// fresh one for this process. Empty when neither can be made.
+CString PrivateFolderInTmp()
+{
+    static const CString folder = [] {
+        const CString own = FormatString("/tmp/kiravel-%u", unsigned(geteuid()));
+        mkdir(own.c_str(), 0700);
+        if (IsPrivateFolder(own)) return own;
+        std::string fresh = own + "-XXXXXX";
+        return mkdtemp(fresh.data()) ? CString(fresh.c_str()) : CString();
+    }();
+    return folder;
+}
+
+// The user's temporary folder ($TMPDIR, else the user's folder in /tmp), ending with "/"; empty when there is
+// none.
 CString SystemTempFolder()
 {
     CString folder;
     if (const char* variable = std::getenv("TMPDIR"); IsDirectory(variable))
         folder = variable;
     else if (IsDirectory("/tmp"))
-        folder = "/tmp";
+        folder = PrivateFolderInTmp();
     if (!folder.IsEmpty() && folder.back() != '/') folder += '/';
     return folder;
 }

@@ -49,15 +49,28 @@ TEST_F(TempFileTest, SetTempFolderFallsBackToTheSystemFolder)
     EXPECT_EQ(GetTempFolder(), Folder());
 
     const char* variable = std::getenv("TMPDIR");
-    const CString system = CString(variable && *variable ? variable : "/tmp");
+    const std::string tmpdir = variable ? variable : "";
+    const auto systemFolder = [](const CString& folder) {
+        return fs::path(folder.c_str()).lexically_normal().string();
+    };
     for (const char* unusable : {"/nonexistent/folder", "", static_cast<const char*>(nullptr)}) {
         EXPECT_FALSE(SetTempFolder(unusable)) << (unusable ? unusable : "null");
-        CString folder = GetTempFolder();
-        if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-        CString expected = system;
-        if (expected.size() > 1 && expected.back() == '/') expected.pop_back();
-        EXPECT_EQ(folder, expected);
+        if (!tmpdir.empty()) {
+            EXPECT_EQ(systemFolder(GetTempFolder()), systemFolder((tmpdir + "/").c_str()));
+        }
     }
+
+    // Without TMPDIR the system folder is the user's own in /tmp, which no one else can enter or plant links in.
+    unsetenv("TMPDIR");
+    EXPECT_FALSE(SetTempFolder(nullptr));
+    const CString own = GetTempFolder();
+    if (!tmpdir.empty()) setenv("TMPDIR", tmpdir.c_str(), 1);
+    EXPECT_EQ(own.rfind("/tmp/kiravel-", 0), 0u) << own;
+    struct stat status;
+    ASSERT_EQ(lstat(fs::path(own.c_str()).parent_path().c_str(), &status), 0) << own;
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_uid, geteuid());
+    EXPECT_EQ(status.st_mode & 077, 0u);
 
     if (geteuid() != 0) {
         fs::create_directories(m_folder / "locked");
