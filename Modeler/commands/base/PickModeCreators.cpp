@@ -13,6 +13,12 @@ std::map<std::pair<int, int>, CommandCreator>& Classes()
     return classes;
 }
 
+std::map<int, CommandCreator>& OtherModesClasses()
+{
+    static std::map<int, CommandCreator> classes;
+    return classes;
+}
+
 }  // namespace
 
 void RegisterPickModeClass(int id, int modes, CommandCreator creator)
@@ -21,10 +27,16 @@ void RegisterPickModeClass(int id, int modes, CommandCreator creator)
         if (modes & mode) Classes()[{id, mode}] = creator;
 }
 
+void RegisterOtherModesClass(int id, CommandCreator creator)
+{
+    OtherModesClasses()[id] = creator;
+}
+
 CModelCommand* CreateForPickMode(int id)
 {
     CModelerApp* app = GetModelerApp();
     const int mode = app ? app->GetPickMode() : 0;
-    const auto found = Classes().find({id, mode});
-    return found == Classes().end() ? nullptr : found->second(id);
+    if (const auto found = Classes().find({id, mode}); found != Classes().end()) return found->second(id);
+    const auto other = OtherModesClasses().find(id);
+    return other == OtherModesClasses().end() ? nullptr : other->second(id);
 }

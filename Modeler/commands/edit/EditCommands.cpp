@@ -13,9 +13,7 @@
 
 void RegisterEditCommands(std::map<int, CommandCreator>& classes)
 {
-    constexpr int kBodies = 1;
-    constexpr int kShells = 2;
-    RegisterPickModeClass(31010, kBodies | kShells, &CreateCommandOf<CMoveCommand>);
+    RegisterOtherModesClass(31010, &CreateCommandOf<CMoveCommand>);
     classes[31010] = &CreateForPickMode;
     classes[31013] = &CreateCommandOf<CRepeatCopyCommand>;
     classes[31011] = &CreateCommandOf<CRotateCommand>;

@@ -22,7 +22,7 @@ void RegisterElementCommands(std::map<int, CommandCreator>& classes)
     classes[36912] = &CreateCommandOf<CCommand36911>;
     classes[36919] = &CreateCommandOf<CCommand36919>;
     classes[31036] = &CreateCommandOf<CCommand31036>;
-    RegisterPickModeClass(31022, 1 | 2, &CreateCommandOf<CDivideShellsCommand>);
+    RegisterOtherModesClass(31022, &CreateCommandOf<CDivideShellsCommand>);
     classes[31048] = &CreateCommandOf<CDivideShells2Command>;
     classes[37325] = &CreateCommandOf<CStoneQuantityCommand>;
 }

@@ -24,14 +24,13 @@ void RegisterFaceCommands(std::map<int, CommandCreator>& classes)
     classes[32413] = &CreateCommandOf<CGlueLoopCommand>;
     classes[33211] = &CreateCommandOf<CWeldSurfacesCommand>;
     classes[33209] = &CreateCommandOf<CDivideFaceByProjectionCommand>;
-    constexpr int kBodyShellFace = 1 | 2 | 4;
     constexpr int kFace = 4;
     constexpr int kEdge = 8;
     constexpr int kVertex = 16;
     RegisterPickModeClass(31010, kFace, &CreateCommandOf<CMoveFaceCommand>);
     RegisterPickModeClass(31010, kEdge, &CreateCommandOf<CMoveEdgeCommand>);
     RegisterPickModeClass(31010, kVertex, &CreateCommandOf<CMoveVertexCommand>);
-    RegisterPickModeClass(31021, kBodyShellFace | kVertex, &CreateCommandOf<CMergeFacesCommand>);
+    RegisterOtherModesClass(31021, &CreateCommandOf<CMergeFacesCommand>);
     RegisterPickModeClass(31022, kFace, &CreateCommandOf<CDivideFacesCommand>);
     for (int id : {31010, 31021, 31022}) classes[id] = &CreateForPickMode;
 }

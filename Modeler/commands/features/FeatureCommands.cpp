@@ -19,6 +19,6 @@ void RegisterFeatureCommands(std::map<int, CommandCreator>& classes)
     classes[32902] = &CreateCommandOf<CBossCommand>;
     constexpr int kFaceMode = 4;
     RegisterPickModeClass(32901, kFaceMode, &CreateCommandOf<CFaceRibCommand>);
-    RegisterPickModeClass(32901, 0x7F & ~kFaceMode, &CreateCommandOf<CRibCommand>);
+    RegisterOtherModesClass(32901, &CreateCommandOf<CRibCommand>);
     classes[32901] = &CreateForPickMode;
 }

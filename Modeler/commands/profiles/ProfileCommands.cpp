@@ -20,8 +20,7 @@ void RegisterProfileCommands(std::map<int, CommandCreator>& classes)
     classes[32400] = &CreateCommandOf<CTabulatedSurfaceCommand>;
     classes[32401] = &CreateCommandOf<CRevolvedSurfaceCommand>;
     classes[32402] = &CreateCommandOf<CSweepSurfaceCommand>;
-    constexpr int kShellAndVertexModes = 2 | 16;
-    RegisterPickModeClass(32405, kShellAndVertexModes, &CreateCommandOf<CSkinningCommand>);
+    RegisterOtherModesClass(32405, &CreateCommandOf<CSkinningCommand>);
     constexpr int kEdgeMode = 8;
     RegisterPickModeClass(32405, kEdgeMode, &CreateCommandOf<CSkinningEdgesCommand>);
     classes[32405] = &CreateForPickMode;

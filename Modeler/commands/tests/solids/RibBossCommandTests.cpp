@@ -195,7 +195,9 @@ TEST_F(RibBossCommandTest, TheSelectionModeChoosesTheRibsClass)
 {
     CModelerApp* app = GetModelerApp();
     ASSERT_NE(app, nullptr);
-    for (const auto& [mode, face] : {std::pair{4, true}, std::pair{8, false}, std::pair{2, false}}) {
+    // Mode 0: the start-up mode, none chosen yet.
+    for (const auto& [mode, face] :
+         {std::pair{4, true}, std::pair{8, false}, std::pair{2, false}, std::pair{0, false}}) {
         app->SetPickMode(0x7F, mode);
         app->SetPickModeBits(mode);
         const CommandCreator creator = FindCommandClass(32901);

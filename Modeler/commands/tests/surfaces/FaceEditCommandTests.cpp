@@ -2,8 +2,11 @@
 // again; the class each selection mode gets for the move, merge and divide ids.
 #include "CommandFactory.h"
 #include "DivideFacesCommand.h"
+#include "DivideShellsCommand.h"
 #include "ElementRef.h"
+#include "MergeEdgesCommand.h"
 #include "ModelerApp.h"
+#include "MoveCommands.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -196,16 +199,31 @@ TEST_F(FaceEditTest, AWorkFramePlaneDividesTheFaceAndMergingJoinsItAgain)
     EXPECT_NEAR(LastShell()[0] / 150000.0 - 1.0, 0.0, 1e-6);
 }
 
+// Whether the command is of the class.
+template <class Class>
+bool Is(const CModelCommand* command)
+{
+    return dynamic_cast<const Class*>(command) != nullptr;
+}
+
 TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
 {
     const struct {
         int id, mode;
-        bool made;
+        bool (*isClass)(const CModelCommand*);
         const char* what;
     } cases[] = {
-        {31010, 4, true, "move face"}, {31010, 16, true, "move vertex"}, {31010, 8, true, "move edge"},
-        {31021, 4, true, "merge faces"}, {31021, 8, true, "merge edges"},
-        {31022, 4, true, "divide faces"}, {31022, 2, true, "divide shells"},
+        {31010, 4, &Is<CMoveFaceCommand>, "move face"},
+        {31010, 16, &Is<CMoveVertexCommand>, "move vertex"},
+        {31010, 8, &Is<CMoveEdgeCommand>, "move edge"},
+        {31010, 2, &Is<CMoveCommand>, "move shells"},
+        {31010, 0, &Is<CMoveCommand>, "move in the start-up mode, none chosen yet"},
+        {31021, 4, &Is<CMergeFacesCommand>, "merge faces"},
+        {31021, 8, &Is<CMergeEdgesCommand>, "merge edges"},
+        {31021, 0, &Is<CMergeFacesCommand>, "merge in the start-up mode"},
+        {31022, 4, &Is<CDivideFacesCommand>, "divide faces"},
+        {31022, 2, &Is<CDivideShellsCommand>, "divide shells"},
+        {31022, 0, &Is<CDivideShellsCommand>, "divide in the start-up mode"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -214,11 +232,7 @@ TEST_F(FaceEditTest, TheSelectionModeChoosesTheClass)
         const CommandCreator creator = FindCommandClass(c.id);
         ASSERT_NE(creator, nullptr);
         std::unique_ptr<CModelCommand> command(creator(c.id));
-        EXPECT_EQ(command != nullptr, c.made);
-        if (c.id == 31010 && command) {
-            EXPECT_EQ(dynamic_cast<CMoveVertexCommand*>(command.get()) != nullptr, c.mode == 16);
-            EXPECT_EQ(dynamic_cast<CMoveEdgeCommand*>(command.get()) != nullptr, c.mode == 8);
-        }
+        EXPECT_TRUE(c.isClass(command.get()));
     }
 }
 
