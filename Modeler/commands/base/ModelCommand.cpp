@@ -30,6 +30,15 @@ CModelerApp* App()
     return dynamic_cast<CModelerApp*>(AfxGetApp());
 }
 
+// The anchor's child that a command's texts went on from: the one on the way down to the current node (after an
+// undo the first child is the undone step), else the first child.
+void* StepAfter(void* anchor)
+{
+    for (void* node = trGetCurrentNode(); node; node = trGetParentNode(node))
+        if (trGetParentNode(node) == anchor) return node;
+    return trGetChildNode(anchor);
+}
+
 }  // namespace
 
 #define DELEGATE(call) \
@@ -466,7 +475,7 @@ int CModelCommand::CompactHistoryAs(const CString& label)
     void* anchor = trGetMarkedNode();
     if (!anchor) anchor = trGetRootNode();
     if (!anchor) return 1;
-    void* child = trGetChildNode(anchor);
+    void* child = StepAfter(anchor);
     void* current = trGetCurrentNode();
     const std::optional<std::string> quoted = KernelQuote(label);
     if (child && current && child != current && m_pDoc && quoted) {
@@ -484,7 +493,7 @@ int CModelCommand::RollBackToMark()
     void* node = trGetMarkedNode();
     if (!node) node = trGetRootNode();
     if (!node) return 0;
-    void* child = trGetChildNode(node);
+    void* child = StepAfter(node);
     if (child && child != node && m_pDoc)
         m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
                                             trGetStep(node), trGetStage(child), trGetStep(child)),

@@ -120,6 +120,40 @@ TEST_F(ModelCommandTest, RollBackToMarkTakesTheModelBackAndPrunesWhatFollowed)
     EXPECT_NE(rbBInStatus(body + 1), 1) << "the new body went with the roll-back";
 }
 
+TEST_F(ModelCommandTest, AfterAnUndoTheFoldAndTheRollBackTakeTheNewStepsAndKeepTheUndoneOne)
+{
+    ASSERT_TRUE(AddStone(0));
+    TextCommand command(kMainA);
+    command.SetName("Folded");
+    void* before = trGetCurrentNode();
+    ASSERT_TRUE(command.SendCommandText("#c{Coord[500,0,0]} #l{10} #l{10} #l{10} $Block", 1));
+    void* undone = trGetCurrentNode();
+    const auto undo = [&] {
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#N{NID[%d,%d]} $goto;", trGetStage(before), trGetStep(before)), 1, 0));
+        ASSERT_EQ(trGetCurrentNode(), before);
+    };
+    // The user's undo leaves the block to be redone; a command of several texts then runs from there.
+    const auto runSeveral = [&] {
+        undo();
+        command.SetLabel(0);
+        command.MarkHistory();
+        ASSERT_TRUE(command.SendCommandText("#c{Coord[0,100,0]} #l{10} #l{10} #l{10} $Block", 1));
+        ASSERT_TRUE(command.SendCommandText("#c{Coord[0,200,0]} #l{10} #l{10} #l{10} $Block", 1));
+    };
+
+    runSeveral();
+    command.CompactHistory();
+    EXPECT_EQ(CurrentLabel(), CString("Folded")) << "one step that undo offers";
+    EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before);
+    EXPECT_EQ(trGetChildNode(before), undone) << "the undone block is kept";
+
+    runSeveral();
+    EXPECT_EQ(command.RollBackToMark(), 0);
+    EXPECT_EQ(trGetCurrentNode(), before);
+    EXPECT_EQ(trGetChildNode(before), undone) << "the undone block is kept, the failed steps pruned";
+}
+
 TEST_F(ModelCommandTest, DelegateTakesTheCallsAndGivesItsId)
 {
     TextCommand outer(kMainA);
