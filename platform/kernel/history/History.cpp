@@ -108,7 +108,8 @@ HistoryNode* addHistoryNode(Model& model, const std::string& label, std::vector<
     HistoryNode* parent = tree.current;
     auto node = std::make_unique<HistoryNode>();
     node->step = parent->step + 1;
-    // The main line keeps its stage; a branch, or a step whose id is taken, opens a new stage.
+    // The main line keeps its stage; a branch, or a step whose id is taken, opens a new stage. The step made last
+    // is the first child, so the main line runs through the latest work and an undone branch stays beside it.
     node->stage = parent->stage == 0 ? 1 : parent->stage;
     if (!parent->children.empty() || tree.find(node->stage, node->step))
         node->stage = tree.highestStage() + 1;
@@ -116,7 +117,7 @@ HistoryNode* addHistoryNode(Model& model, const std::string& label, std::vector<
     node->commands = std::move(commands);
     node->parent = parent;
     node->snapshot = snapshotOf(model);
-    parent->children.push_back(node.get());
+    parent->children.insert(parent->children.begin(), node.get());
     tree.current = tree.add(std::move(node));
     return tree.current;
 }

@@ -289,12 +289,14 @@ TEST_F(HistoryTest, CompactRefusesTheCurrentNodeOrABranchInside)
     for (const Case& c : cases) {
         TearDown();
         SetUp();
-        std::vector<void*> nodes = makeNodes({"a", "b", "c"});
+        // The branch d is made before b, so the line made last, a - b - c, is the main line.
+        std::vector<void*> nodes = makeNodes({"a"});
         if (c.branchAtA) {
-            makeCurrent(nodes[0]);
             makeNodes({"d"});
-            makeCurrent(nodes[2]);
+            makeCurrent(nodes[0]);
         }
+        for (void* node : makeNodes({"b", "c"}))
+            nodes.push_back(node);
         if (c.currentAt >= 0)
             makeCurrent(nodes[c.currentAt]);
         dbErrCode = 0;
@@ -324,8 +326,8 @@ TEST_F(HistoryTest, TreeLayoutPutsBranchesToTheRight)
     db_Free(grid);
     const std::vector<void*> expected = {
         trGetRootNode(), nullptr,  //
-        line[0], m[1],             // the branch leaves a to the right and goes down
-        line[1], c,
+        line[0], m[1],             // the line made last goes straight down, the earlier one leaves a to the right
+        c, line[1],
     };
     EXPECT_EQ(cells, expected);
     for (int i = 0; i < 4; ++i)

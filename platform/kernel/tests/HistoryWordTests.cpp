@@ -79,30 +79,29 @@ TEST_F(HistoryEditTest, PruneRefusesTheRootAndTheCurrentLine)
 
 TEST_F(HistoryEditTest, TrimKeepsTheLineThroughTheCurrentNode)
 {
-    // root - first - a - b - c, and a branch a - d - e taken after going back to a.
+    // root - first - a - b - c, and a line a - d - e made after going back to a.
     kit::HistoryNode* a = step("a");
     kit::HistoryNode* b = step("b");
     kit::HistoryNode* c = step("c");
     kit::goToNode(model(), a);
     kit::HistoryNode* d = step("d");
-    step("e");
-    kit::goToNode(model(), a);  // the current node has both lines below it: the first children stay
+    kit::HistoryNode* e = step("e");
+    kit::goToNode(model(), a);  // both lines lie below the current node: the main line, made last, stays
 
     kit::trimTree(model());
-    EXPECT_EQ(a->children, std::vector<kit::HistoryNode*>{b});
-    EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{c});
+    EXPECT_EQ(a->children, std::vector<kit::HistoryNode*>{d});
+    EXPECT_EQ(d->children, std::vector<kit::HistoryNode*>{e});
     for (const auto& node : tree().nodes())
-        EXPECT_NE(node.get(), d);
+        EXPECT_TRUE(node.get() != b && node.get() != c);
 
-    // From the branch, the branch is what stays.
-    kit::goToNode(model(), c);
-    kit::HistoryNode* f = step("f");
-    kit::goToNode(model(), b);
+    // From a side line, the side line is what stays.
+    kit::goToNode(model(), d);
     kit::HistoryNode* g = step("g");
+    kit::goToNode(model(), e);
     kit::trimTree(model());
-    EXPECT_EQ(b->children, std::vector<kit::HistoryNode*>{g});
+    EXPECT_EQ(d->children, std::vector<kit::HistoryNode*>{e});
     for (const auto& node : tree().nodes())
-        EXPECT_TRUE(node.get() != c && node.get() != f);
+        EXPECT_NE(node.get(), g);
 }
 
 // ---- Through command text -------------------------------------------------------------------------------------------
@@ -229,14 +228,18 @@ TEST_F(HistoryTextTest, UndoRedoGotoAndCancel)
     EXPECT_EQ((code >> 10) & 0xFFF, kit::kErrRedoAtLeaf);
 }
 
-TEST_F(HistoryTextTest, AStepAfterAnUndoOpensABranchThatTrimmingKeeps)
+TEST_F(HistoryTextTest, AStepAfterAnUndoBecomesTheMainLineThatTrimmingKeeps)
 {
     const std::string start = current();
     trialStep(20);
     const std::string abandoned = current();
     ASSERT_EQ(run("$undo;"), 0) << code;
     trialStep(30);
-    EXPECT_EQ(trGetDegree(trGetParentNode(trGetCurrentNode())), 2);
+    void* latest = trGetCurrentNode();
+    EXPECT_EQ(trGetDegree(trGetParentNode(latest)), 2);
+    EXPECT_EQ(trGetChildNode(trGetParentNode(latest)), latest) << "the main line runs through the step made last";
+    ASSERT_EQ(run("$undo; $redo;"), 0) << code;
+    EXPECT_EQ(trGetCurrentNode(), latest) << "redo takes the step made last";
     ASSERT_EQ(run("$trimtr;"), 0) << code;
     EXPECT_EQ(run(abandoned + " $goto"), 2) << "the side branch is gone";
     run(";!");

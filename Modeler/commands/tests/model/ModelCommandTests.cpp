@@ -145,13 +145,17 @@ TEST_F(ModelCommandTest, AfterAnUndoTheFoldAndTheRollBackTakeTheNewStepsAndKeepT
     runSeveral();
     command.CompactHistory();
     EXPECT_EQ(CurrentLabel(), CString("Folded")) << "one step that undo offers";
-    EXPECT_EQ(trGetParentNode(trGetCurrentNode()), before);
-    EXPECT_EQ(trGetChildNode(before), undone) << "the undone block is kept";
+    void* folded = trGetCurrentNode();
+    EXPECT_EQ(trGetParentNode(folded), before);
+    EXPECT_EQ(trGetDegree(before), 2);
+    EXPECT_EQ(trGetParentNode(undone), before) << "the undone block is kept";
 
     runSeveral();
     EXPECT_EQ(command.RollBackToMark(), 0);
     EXPECT_EQ(trGetCurrentNode(), before);
-    EXPECT_EQ(trGetChildNode(before), undone) << "the undone block is kept, the failed steps pruned";
+    EXPECT_EQ(trGetDegree(before), 2) << "the failed steps pruned";
+    EXPECT_EQ(trGetParentNode(undone), before) << "the undone block is kept";
+    EXPECT_EQ(trGetParentNode(folded), before);
 }
 
 TEST_F(ModelCommandTest, DelegateTakesTheCallsAndGivesItsId)

@@ -84,6 +84,17 @@ TEST_F(HistoryPaneTest, ANewStepAddsItsItemAndKeepsTheListedOnesUntickedAndUnsel
     EXPECT_TRUE(Tree().GetItemState(after[1], TVIS_SELECTED)) << "the current step";
 }
 
+TEST_F(HistoryPaneTest, AStepMadeAfterAnUndoIsListedInPlaceOfTheUndoneOne)
+{
+    ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[900,0,0]} #l{100} #l{100} #l{100} $Block;ブロック4", 1, 0));
+    std::vector<CString> labels;
+    for (HTREEITEM item : BlockSteps()) labels.push_back(Tree().GetItemText(item));
+    EXPECT_EQ(labels, (std::vector<CString>{"ブロック1", "ブロック2", "ブロック4"}));
+    ASSERT_FALSE(BlockSteps().empty());
+    EXPECT_TRUE(Tree().GetItemState(BlockSteps().back(), TVIS_SELECTED)) << "the new step is the current one";
+}
+
 TEST_F(HistoryPaneTest, AnUpdateChangesTheItemsOnlyWhenTheStepsChanged)
 {
     const struct {

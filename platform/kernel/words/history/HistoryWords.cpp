@@ -95,7 +95,7 @@ Outcome redo(WordCall& call)
             raiseError(kErrRedoAtLeaf);
             return Outcome::Failed;
         }
-        return moveTo(call, model, children.back());
+        return moveTo(call, model, children.front());
     });
 }
 
