@@ -2,10 +2,14 @@
 
 #include "ControlKinds.h"
 #include "Resources.h"
+#include "WindowWidget.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -48,12 +52,33 @@ public:
         for (const char* name : {"fileNameLabel", "fileNameEdit", "fileTypeCombo", "fileTypeLabel", "buttonBox"})
             if (auto* part = findChild<QWidget*>(QString::fromLatin1(name))) part->hide();
     }
+    // The views go after this: their last selection changes must not reach the dialog.
+    ~Browser() override
+    {
+        if (m_selection) QObject::disconnect(m_selection, nullptr, this, nullptr);
+    }
+
+    // Several files may be picked together in the views.
+    template <class Handler>
+    void PickSeveral(Handler handler)
+    {
+        setFileMode(QFileDialog::ExistingFiles);
+        auto* list = findChild<QAbstractItemView*>(u"listView"_qs);
+        if (!list) return;
+        m_selection = list->selectionModel();
+        QObject::connect(m_selection, &QItemSelectionModel::selectionChanged, this, [this, handler] {
+            // The browser outlives the dialog's window by a turn of the event loop.
+            auto* site = dynamic_cast<AfxWindowSite*>(parentWidget());
+            if (site && site->wnd == m_owner) handler(m_owner);
+        });
+    }
 
     void accept() override { m_owner->OnOK(); }
     void done(int) override {}
 
 private:
     CFileDialog* m_owner;
+    QPointer<QItemSelectionModel> m_selection;
 };
 
 Browser* BrowserOf(const CWnd* dialog)
@@ -109,7 +134,39 @@ struct AfxFileBrowserEvents {
         if (QFileInfo(path).isDir()) return;
         dialog->m_strSelected = QFileInfo(path).absoluteFilePath().toStdString();
         dialog->SetDlgItemText(IDC_FILE_NAME, QFileInfo(path).fileName().toStdString().c_str());
+        NameSeveral(dialog);
         dialog->OnFileNameChange();
+    }
+
+    // The browser's selection changed: one file alone is picked as a click picks it, several go into
+    // the name box together.
+    static void SelectionChanged(CFileDialog* dialog)
+    {
+        const QStringList files = SelectedFiles(dialog);
+        if (files.size() == 1 && CString(files.front().toStdString()) != dialog->m_strSelected)
+            Selected(dialog, files.front());
+        else
+            NameSeveral(dialog);
+    }
+
+private:
+    static QStringList SelectedFiles(CFileDialog* dialog)
+    {
+        QStringList files;
+        if (Browser* browser = BrowserOf(dialog); browser && browser->fileMode() == QFileDialog::ExistingFiles)
+            for (const QString& path : browser->selectedFiles())
+                if (!QFileInfo(path).isDir()) files << QFileInfo(path).absoluteFilePath();
+        return files;
+    }
+
+    // Several files picked at once stand in the name box each in double quotes.
+    static void NameSeveral(CFileDialog* dialog)
+    {
+        const QStringList files = SelectedFiles(dialog);
+        if (files.size() < 2) return;
+        QStringList quoted;
+        for (const QString& file : files) quoted << u'"' + QFileInfo(file).fileName() + u'"';
+        dialog->SetDlgItemText(IDC_FILE_NAME, quoted.join(u' ').toStdString().c_str());
     }
 };
 
@@ -152,6 +209,8 @@ BOOL CFileDialog::BuildWindow(CWnd* owner)
     browser->show();
     QObject::connect(browser, &QFileDialog::currentChanged, widget,
                      [this](const QString& path) { AfxFileBrowserEvents::Selected(this, path); });
+    if (m_bOpenFileDialog && (m_ofn.Flags & OFN_ALLOWMULTISELECT))
+        browser->PickSeveral([](CFileDialog* dialog) { AfxFileBrowserEvents::SelectionChanged(dialog); });
 
     const int top = 336;
     AddControl(1090, "STATIC", "ファイル名(&N):", WS_VISIBLE, RECT{10, top + 4, 110, top + 22});

@@ -3,7 +3,8 @@
 // (2). Filters come in the "text|patterns|text|patterns||" form ("BMPﾌｧｲﾙ(*.bmp)|*.bmp|"), several
 // patterns separated by ";".
 //
-// OK takes the name in 1152 (several quoted names with OFN_ALLOWMULTISELECT), relative to the
+// OK takes the name in 1152 (several quoted names with OFN_ALLOWMULTISELECT, as an open dialog's
+// browser writes them when several files are picked together), relative to the
 // browsed folder: a folder's name opens that folder; a name without an extension gets the one the
 // chosen type's first pattern names ("*.d"), else the default one; OFN_PATHMUSTEXIST and OFN_FILEMUSTEXIST refuse what is missing with a message,
 // OFN_OVERWRITEPROMPT asks before an existing file is taken for saving; OnFileNameOK may refuse.

@@ -8,7 +8,10 @@
 #include "PrintDialog.h"
 #include "WindowWidget.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,34 @@ TEST_F(CommonDialogTest, MultipleQuotedNamesComeBackInOrder)
     dialog.m_ofn.lpstrInitialDir = folder.string();
     responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
         d.Type(IDC_FILE_NAME, "\"stone.kvm\" \"b.kvm\"");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    POSITION pos = dialog.GetStartPosition();
+    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "stone.kvm").string());
+    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "b.kvm").string());
+    EXPECT_EQ(pos, nullptr);
+}
+
+TEST_F(CommonDialogTest, FilesPickedTogetherInTheBrowserAreOpenedTogether)
+{
+    std::ofstream(folder / "b.kvm") << "y";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
+    dialog.m_ofn.lpstrInitialDir = folder.string();
+    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        auto* list = AfxWidgetOf(d.Dialog().m_hWnd)->findChild<QAbstractItemView*>(u"listView"_qs);
+        ASSERT_NE(list, nullptr);
+        auto* model = qobject_cast<QFileSystemModel*>(list->model());
+        ASSERT_NE(model, nullptr);
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        const auto pick = [&](const char* name, QItemSelectionModel::SelectionFlags how) {
+            list->selectionModel()->setCurrentIndex(model->index(QString::fromStdString((folder / name).string())),
+                                                    how | QItemSelectionModel::Rows);
+        };
+        pick("stone.kvm", QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(d.Text(IDC_FILE_NAME), "stone.kvm");
+        pick("b.kvm", QItemSelectionModel::Select);   // Ctrl+click
+        EXPECT_EQ(d.Text(IDC_FILE_NAME), "\"stone.kvm\" \"b.kvm\"");
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
