@@ -566,8 +566,15 @@ void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
         CString extension;
         pathName = WithExtension(pathName.c_str(), GetFileKindExtension(kKindWjl, extension, 0).c_str());
     }
-    COleServerDoc::SetPathName(pathName.c_str(), bAddToMRU);
-    if (!document) SetModifiedFlag();
+    // The recent files list the file that was read or written, not the document name that no file
+    // carries yet.
+    COleServerDoc::SetPathName(pathName.c_str(), bAddToMRU && document);
+    if (!document) {
+        SetModifiedFlag();
+        std::error_code error;
+        const std::filesystem::path full = std::filesystem::absolute(path ? path : "", error);
+        if (CWinApp* app = AfxGetApp(); app && bAddToMRU && !error) app->AddToRecentFileList(full.string().c_str());
+    }
     m_pInfModel->path = m_strPathName;
 }
 

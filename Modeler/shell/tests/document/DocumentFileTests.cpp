@@ -11,6 +11,7 @@
 #include "Formcore.h"
 #include "KitCore.h"
 #include "MemFile.h"
+#include "RecentFileList.h"
 #include "SystemSettings.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/OlefileListing.h"
@@ -417,6 +418,25 @@ TEST_F(DocumentFiles, KernelFilesAreReadWithTheKitsVerdict)
         EXPECT_EQ(m_app->OpenDocumentFile(PathOf(c.name).c_str()), nullptr);
         ASSERT_FALSE(m_messages.Texts().empty());
         EXPECT_EQ(m_messages.Texts().front(), PathOf(c.name) + "\n" + c.message);
+    }
+}
+
+TEST_F(DocumentFiles, AFileReadAsADocumentIsListedAmongTheRecentFilesUnderItsOwnName)
+{
+    ASSERT_NE(m_app->m_pRecentFileList, nullptr);
+    ASSERT_GT(AddStone(0), 0);
+    ASSERT_TRUE(m_document->OnSaveDocument(PathOf("kernel.d").c_str()));
+    std::ofstream(PathOf("cube.obj")) << "v 0 0 0\nv 100 0 0\nv 100 100 0\nv 0 100 0\n"
+                                         "v 0 0 100\nv 100 0 100\nv 100 100 100\nv 0 100 100\n"
+                                         "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 2 3 7 6\nf 3 4 8 7\nf 4 1 5 8\n";
+    for (const char* name : {"kernel.d", "cube.obj"}) {
+        SCOPED_TRACE(name);
+        auto* read = dynamic_cast<CModelerDoc*>(m_app->OpenDocumentFile(PathOf(name).c_str()));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(std::filesystem::path(read->GetPathName().c_str()).extension(), ".wjl");
+        // The entry opens the file again; the document's own name has no file until it is saved.
+        EXPECT_EQ((*m_app->m_pRecentFileList)[0], PathOf(name));
+        read->OnCloseDocument();
     }
 }
 
