@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CModelerView, CView)
 
@@ -229,7 +230,11 @@ void CModelerView::OnDraw(CDC* pDC)
                                SRCCOPY);
         }
     } else {
+        // The printing switch is for the page's picture: while the print dialog is open the window
+        // still shows its own paints.
+        const int printing = std::exchange(m_pViewport->m_bPrinting, 0);
         DrawModel();
+        m_pViewport->m_bPrinting = printing;
         ++m_nPaints;
         if (app && app->GetActiveModelerView() == this && m_pViewport->GetDisplayMode() != kLiveRenderMode)
             DrawActiveFrame(pDC, TRUE);

@@ -15,6 +15,7 @@
 #include "MemFile.h"
 #include "Printing.h"
 #include "SystemSettings.h"
+#include "ViewPixels.h"
 
 namespace {
 
@@ -231,6 +232,38 @@ TEST_F(ViewOutput, PrintingWritesOnePageOrNothingWhenTheDialogIsCancelled)
     m_view->PrintView();
     EXPECT_EQ(m_view->GetViewport()->m_bPrinting, 0) << "a cancelled print leaves the switch clear";
     EXPECT_FALSE(m_view->IsInPrintPreview());
+}
+
+TEST_F(ViewOutput, WhileThePrintDialogIsOpenTheViewShowsItsOwnPaints)
+{
+    CSystemSettings& settings = g_cSystemSettings;
+    const int savedSwitch = settings.m_bPrintBackground;
+    const COLORREF savedColour = settings.m_crPrintBackground;
+    settings.m_bPrintBackground = 1;
+    settings.m_crPrintBackground = RGB(255, 0, 0);
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->m_backgroundColor = CColor(0, 0, 255, 255);
+    int width = 0;
+    int height = 0;
+    ASSERT_FALSE(GrabView(m_view, width, height).empty());
+
+    // The dialog's window lies over the view; what it uncovers (a menu closed, the dialog moved) is
+    // painted again, in the screen's colours.
+    std::vector<COLORREF> shown;
+    CDialogResponder responder;
+    responder.Then(IDD_PRINT_SETUP, [&](CDialogDriver& driver) {
+        EXPECT_EQ(viewport->m_bPrinting, 1);
+        viewport->m_backgroundColor = CColor(0, 255, 0, 255);
+        m_view->Invalidate();
+        shown = GrabView(m_view, width, height);
+        EXPECT_EQ(viewport->m_bPrinting, 1);
+        driver.Click(IDCANCEL);
+    });
+    m_view->PrintView();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[std::size_t(width) + 1], RGB(0, 255, 0));
+    settings.m_bPrintBackground = savedSwitch;
+    settings.m_crPrintBackground = savedColour;
 }
 
 TEST_F(ViewOutput, WhileThePreviewIsOpenThePagesKeepThePrintBackgroundAndTheViewItsOwn)
