@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPointer>
 #include <QSurfaceFormat>
 #include <QWidget>
@@ -117,9 +118,14 @@ struct CGLWindowContext::Surface {
     std::unique_ptr<QOpenGLContext> context;
     QPointer<QWidget> container;   // owned by the framework window, which may delete it first
     QWindow* window = nullptr;     // owned by the container
+    QPointer<QWidget> owner;       // the framework window
+    // While the window paints for a grab, the frame it swaps is kept.
+    bool keepFrame = false;
+    QImage keptFrame;
 
     ~Surface()
     {
+        if (AfxWindowSite* site = owner ? AfxSiteOf(AfxHandleOf(owner)) : nullptr) site->shownPicture = nullptr;
         if (context && QOpenGLContext::currentContext() == context.get())
             context->doneCurrent();
         context.reset();
@@ -187,6 +193,22 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
     surfaceWindow->create();
     m_surface->window = surfaceWindow;
     m_surface->container = container;
+    m_surface->owner = parent;
+    // What the surface shows: the frame the window swaps when it paints again now.
+    if (AfxWindowSite* site = AfxSiteOf(window)) {
+        site->shownPicture = [surface = m_surface.get()]() -> QImage {
+            CWnd* wnd = surface->owner ? CWnd::FromHandle(AfxHandleOf(surface->owner)) : nullptr;
+            if (!wnd || !surface->container || !surface->container->isVisible()) return QImage();
+            surface->keepFrame = true;
+            wnd->InvalidateRect(nullptr, FALSE);
+            wnd->UpdateWindow();
+            surface->keepFrame = false;
+            QImage frame = std::move(surface->keptFrame);
+            surface->keptFrame = QImage();
+            frame.setDevicePixelRatio(surface->window->devicePixelRatio());
+            return frame;
+        };
+    }
 }
 
 CGLWindowContext::~CGLWindowContext() = default;
@@ -238,8 +260,19 @@ bool CGLWindowContext::Release()
 
 void CGLWindowContext::SwapBuffers()
 {
-    if (IsCurrent())
-        m_surface->context->swapBuffers(m_surface->window);
+    if (!IsCurrent())
+        return;
+    if (m_surface->keepFrame) {
+        // The back buffer holds the finished frame until the swap; rows come bottom-up.
+        QImage frame(Width(), Height(), QImage::Format_RGBA8888);
+        if (!frame.isNull()) {
+            QOpenGLFunctions* gl = m_surface->context->functions();
+            gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+            gl->glReadPixels(0, 0, frame.width(), frame.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
+            m_surface->keptFrame = frame.mirrored().convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    m_surface->context->swapBuffers(m_surface->window);
 }
 
 int CGLWindowContext::Width() const

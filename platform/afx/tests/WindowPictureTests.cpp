@@ -2,6 +2,7 @@
 #include "DibBitmap.h"
 #include "WindowPicture.h"
 #include "Wnd.h"
+#include "WindowWidget.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -83,6 +84,39 @@ TEST(WindowPicture, AWindowWithOtherChildObjectsGetsAPictureOfItsOwn)
     EXPECT_TRUE(AfxHasWindowPicture(wnd.m_hWnd));
     EXPECT_EQ(ShownPixel(widget, 2, 1), qRgb(255, 0, 0));
     wnd.DestroyWindow();
+}
+
+TEST(WindowPicture, AGrabTakesWhatANativeSurfaceShowsOverAWindow)
+{
+    // An OpenGL window's picture lies on a native surface, out of the widgets' reach; it hands it out.
+    ASSERT_TRUE(AfxWinInit());
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateTopLevel("frame", RECT{0, 0, 60, 40}));
+    QWidget* widget = WidgetOf(frame);
+    widget->setAutoFillBackground(true);
+    widget->setPalette(QPalette(Qt::white));
+    CWnd view;
+    ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, RECT{20, 10, 40, 30}, &frame, 1));
+    widget->show();
+    QCoreApplication::processEvents();
+    QImage shown(20, 20, QImage::Format_RGB32);
+    shown.fill(qRgb(0, 0, 255));
+    AfxSiteOf(view.m_hWnd)->shownPicture = [&] { return shown; };
+
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels = AfxGrabWindowPixels(frame.m_hWnd, &width, &height);
+    ASSERT_EQ(pixels.size(), std::size_t(width * height));
+    EXPECT_EQ(pixels[std::size_t(15 * width + 25)], RGB(0, 0, 255)) << "the surface's picture in the child";
+    EXPECT_EQ(pixels[std::size_t(5 * width + 5)], RGB(255, 255, 255)) << "the frame's own around it";
+    pixels = AfxGrabWindowPixels(view.m_hWnd, &width, &height);
+    ASSERT_EQ(width, 20);
+    EXPECT_EQ(pixels[0], RGB(0, 0, 255));
+
+    // No picture just now (the surface hidden): the widgets' grab stands.
+    shown = QImage();
+    pixels = AfxGrabWindowPixels(frame.m_hWnd, &width, &height);
+    EXPECT_NE(pixels[std::size_t(15 * width + 25)], RGB(0, 0, 255));
+    frame.DestroyWindow();
 }
 
 TEST(DibBitmap, KeepsItsRowsUntilDeletedAndRefusesOtherHandles)

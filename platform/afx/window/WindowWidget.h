@@ -14,6 +14,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,6 +69,9 @@ public:
     bool acceptsFiles = false;
     bool tracksLeave = false;  // one WM_MOUSELEAVE is wanted
     AfxDropHandler* dropHandler = nullptr;   // the window's drop target, which takes every drag
+    // A window whose picture a native surface over its client area shows (OpenGL) hands it out here,
+    // at the client area's size; a null picture leaves the grab to the widgets.
+    std::function<QImage()> shownPicture;
     // Frames leave the pointer and keyboard to their children and to Qt.
     bool translatesInput = true;
     // The size the window asks its layout for, when set (bars sized by the program).

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTreeWidget>
@@ -799,7 +800,19 @@ std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
 {
     std::vector<COLORREF> pixels;
     if (!window || !AfxSiteOf(window)) return pixels;
-    const QImage picture = AfxWidgetOf(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* widget = AfxWidgetOf(window);
+    QImage picture = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // A grab does not reach into native surfaces: the windows that draw on one give their picture.
+    QList<QWidget*> windows = widget->findChildren<QWidget*>();
+    windows.prepend(widget);
+    QPainter painter(&picture);
+    for (QWidget* each : windows) {
+        AfxWindowSite* site = dynamic_cast<AfxWindowSite*>(each);
+        if (!site || !site->shownPicture || !each->isVisible()) continue;
+        const QImage shown = site->shownPicture();
+        if (!shown.isNull()) painter.drawImage(each->mapTo(widget, QPoint(0, 0)), shown);
+    }
+    painter.end();
     *width = picture.width();
     *height = picture.height();
     pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
