@@ -20,8 +20,10 @@ namespace {
 // The folder browser: folders above the path edit; a chosen folder is the dialog's OK.
 class FolderBrowser : public QFileDialog {
 public:
-    FolderBrowser(QWidget* parent, CDialog* owner) : QFileDialog(parent, Qt::Widget), m_owner(owner)
+    FolderBrowser(QWidget* parent, CDialog* owner) : QFileDialog(parent), m_owner(owner)
     {
+        // Flags given to a dialog's constructor leave it a window of its own: made a plain child here.
+        setWindowFlags(Qt::Widget);
         setOption(QFileDialog::DontUseNativeDialog, true);
         setOption(QFileDialog::ShowDirsOnly, true);
         setFileMode(QFileDialog::Directory);

@@ -104,18 +104,25 @@ TEST_F(CommonDialogTest, ANameWithoutExtensionGetsTheChosenTypesElseTheDefaultOn
     }
 }
 
-TEST_F(CommonDialogTest, TheFolderBrowserShowsInsideTheDialog)
+TEST_F(CommonDialogTest, TheBrowsersShowInsideTheirDialogs)
 {
-    CFileDialog dialog(FALSE, "kvm", nullptr, OFN_NOCHANGEDIR, "モデル(*.kvm)|*.kvm||");
-    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+    auto expectBrowserInside = [](CDialogDriver& d) {
         QWidget* window = AfxWidgetOf(d.Dialog().m_hWnd);
         const auto* browser = window->findChild<QFileDialog*>();
         ASSERT_NE(browser, nullptr);
         EXPECT_FALSE(browser->isWindow());
         EXPECT_TRUE(browser->isVisibleTo(window));
         d.Click(IDCANCEL);
-    });
+    };
+    CFileDialog dialog(FALSE, "kvm", nullptr, OFN_NOCHANGEDIR, "モデル(*.kvm)|*.kvm||");
+    responder.Then(IDD_FILE_SAVE, expectBrowserInside);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+
+    BROWSEINFO info;
+    info.lpszTitle = "フォルダを選択してください";
+    info.ulFlags = BIF_RETURNONLYFSDIRS;
+    responder.Then(IDD_BROWSE_FOLDER, expectBrowserInside);
+    EXPECT_EQ(SHBrowseForFolder(&info), nullptr);
 }
 
 TEST_F(CommonDialogTest, SaveAsksBeforeOverwritingAndAFolderNameOpensTheFolder)
