@@ -23,17 +23,19 @@ struct PartPath {
         folder = WithoutTrailingSeparators(drive + directory);
     }
     CString In(const CString& target) const { return WithoutTrailingSeparators(target) + "/" + name + extension; }
-    CString BitmapIn(const CString& target) const { return WithoutTrailingSeparators(target) + "/" + name + ".bmp"; }
+    // The part's bitmap in the folder: its ".bmp" in whatever case the folder holds it, so that a bitmap
+    // going there replaces the one already there; the name with ".bmp" when there is none.
+    CString BitmapIn(const CString& target) const
+    {
+        const CString folderPath = WithoutTrailingSeparators(target);
+        const CString wanted = name + ".bmp";
+        for (const FolderEntry& entry : ListFolder(folderPath.c_str()))
+            if (!entry.folder && entry.name.CompareNoCase(wanted.c_str()) == 0) return folderPath + "/" + entry.name;
+        return folderPath + "/" + wanted;
+    }
 };
 
-// The bitmap of the part: its own ".bmp" in whatever case the folder holds it.
-CString BitmapOf(const PartPath& part)
-{
-    const CString wanted = part.name + ".bmp";
-    for (const FolderEntry& entry : ListFolder(part.folder.c_str()))
-        if (!entry.folder && entry.name.CompareNoCase(wanted.c_str()) == 0) return part.folder + "/" + entry.name;
-    return part.BitmapIn(part.folder);
-}
+CString BitmapOf(const PartPath& part) { return part.BitmapIn(part.folder); }
 
 bool IsReadOnly(const CString& path)
 {
@@ -94,7 +96,7 @@ void CShelfbook::RenameItem(const CString& file)
     dialog.m_strName = part.name;
     if (shelfbook::RunShelfbookDialog(dialog) != IDOK || dialog.m_strNewName.IsEmpty()) return;
     const CString renamed = part.folder + "/" + dialog.m_strNewName + part.extension;
-    const CString renamedBitmap = part.folder + "/" + dialog.m_strNewName + ".bmp";
+    const CString renamedBitmap = PartPath(renamed).BitmapIn(part.folder);
     m_strItemFolder = part.folder;
     if (renamed.CompareNoCase(ToSlashPath(file.c_str()).c_str()) == 0) return;
     if (PathExists(renamed.c_str())) {

@@ -154,7 +154,10 @@ TEST_F(CatalogItemTest, MovingTakesTheBitmapAlongAsksBeforeReplacingAndRefusesIt
         fs::create_directories(fence);
         WriteFile(part, "part");
         WriteFile(m_base / "台石.BMP", "picture");
-        if (c.present) WriteFile(fence / "台石.wjf", c.present);
+        if (c.present) {
+            WriteFile(fence / "台石.wjf", c.present);
+            WriteFile(fence / "台石.BMP", std::string(c.present) + " picture");
+        }
         m_messages.Clear();
         if (c.answer) m_messages.QueueAnswer(c.answer);
         m_responder.Then(IDD_BROWSE_FOLDER, [&](CDialogDriver& d) {
@@ -171,7 +174,15 @@ TEST_F(CatalogItemTest, MovingTakesTheBitmapAlongAsksBeforeReplacingAndRefusesIt
         EXPECT_EQ(fs::exists(part), !c.moved);
         EXPECT_EQ(fs::exists(m_base / "台石.BMP"), !c.moved);
         EXPECT_EQ(ReadFile(fence / "台石.wjf"), c.moved ? "part" : c.present ? c.present : "");
-        EXPECT_EQ(fs::exists(fence / "台石.bmp"), c.moved);
+        // One bitmap for the part, whatever the case of its name: the one that came with it, else the one there.
+        std::vector<std::string> bitmaps;
+        for (const auto& entry : fs::directory_iterator(fence))
+            if (CString(entry.path().filename().string()).CompareNoCase("台石.bmp") == 0)
+                bitmaps.push_back(ReadFile(entry.path()));
+        if (c.moved || c.present)
+            EXPECT_EQ(bitmaps, std::vector<std::string>{c.moved ? "picture" : std::string(c.present) + " picture"});
+        else
+            EXPECT_TRUE(bitmaps.empty());
         if (c.message) {
             ASSERT_FALSE(m_messages.Texts().empty());
             EXPECT_EQ(m_messages.Texts()[0], c.message);

@@ -11,9 +11,10 @@
 
 CString ThumbnailPathOf(const CString& partPath)
 {
-    CString drive, folder, name, extension, path;
+    CString drive, folder, name, extension;
     SplitPath(partPath.c_str(), &drive, &folder, &name, &extension);
-    return MakePath(path, drive.c_str(), folder.c_str(), name.c_str(), ".BMP");
+    // A bitmap the part has already, in another case, is the one replaced.
+    return FindFileNoCase((drive + folder).c_str(), (name + ".BMP").c_str());
 }
 
 bool WriteThumbnailFile(const CString& path, const PackedImage& picture)

@@ -5,7 +5,7 @@
 #include "AfxString.h"
 #include "PackedImage.h"
 
-// The thumbnail of a part: same folder and base name, extension ".BMP".
+// The thumbnail of a part: same folder and base name, extension ".BMP", or the bitmap it has beside it in another case.
 CString ThumbnailPathOf(const CString& partPath);
 // The 96 × 96 picture written as a 24-bit BMP file (headers, then exactly the image size); false when the
 // file cannot be created or written whole.

@@ -138,23 +138,33 @@ protected:
 TEST_F(PartCommandTest, SavedPartHasItsThumbnailBeside)
 {
     const std::string path = PathOf("台石.wjf");
-    const int modelBefore = rbMCurrent();
-    const std::vector<int> bodiesBefore = LiveBodies();
-    ASSERT_EQ(SavePart(path), 1);
-    EXPECT_EQ(rbMCurrent(), modelBefore) << "the user's model is current again";
-    EXPECT_EQ(LiveBodies(), bodiesBefore);
+    // A part moved in the catalogue has its bitmap as ".bmp"; saving it again replaces that one.
+    for (const char* bitmap : {"台石.BMP", "台石.bmp"}) {
+        SCOPED_TRACE(bitmap);
+        for (const char* name : {"台石.BMP", "台石.bmp"}) std::filesystem::remove(PathOf(name));
+        if (std::string(bitmap) == "台石.bmp") WriteFileBytes(PathOf(bitmap), std::vector<BYTE>{'o', 'l', 'd'});
+        const int modelBefore = rbMCurrent();
+        const std::vector<int> bodiesBefore = LiveBodies();
+        ASSERT_EQ(SavePart(path), 1);
+        EXPECT_EQ(rbMCurrent(), modelBefore) << "the user's model is current again";
+        EXPECT_EQ(LiveBodies(), bodiesBefore);
 
-    const std::vector<BYTE> bmp = ReadFileBytes(PathOf("台石.BMP"));
-    ASSERT_EQ(bmp.size(), 27702u);
-    EXPECT_EQ(bmp[0], 'B');
-    EXPECT_EQ(bmp[1], 'M');
-    const struct {
-        size_t at;
-        int size;
-        unsigned value;
-    } fields[] = {{2, 4, 27702}, {10, 4, 54}, {14, 4, 40}, {18, 4, 96}, {22, 4, 96},
-                  {26, 2, 1},    {28, 2, 24}, {30, 4, 0},  {34, 4, 27648}};
-    for (const auto& f : fields) EXPECT_EQ(LittleEndian(bmp, f.at, f.size), f.value) << "offset " << f.at;
+        int bitmaps = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Files()))
+            bitmaps += CString(entry.path().filename().string()).CompareNoCase("台石.bmp") == 0;
+        EXPECT_EQ(bitmaps, 1);
+        const std::vector<BYTE> bmp = ReadFileBytes(PathOf(bitmap));
+        ASSERT_EQ(bmp.size(), 27702u);
+        EXPECT_EQ(bmp[0], 'B');
+        EXPECT_EQ(bmp[1], 'M');
+        const struct {
+            size_t at;
+            int size;
+            unsigned value;
+        } fields[] = {{2, 4, 27702}, {10, 4, 54}, {14, 4, 40}, {18, 4, 96}, {22, 4, 96},
+                      {26, 2, 1},    {28, 2, 24}, {30, 4, 0},  {34, 4, 27648}};
+        for (const auto& f : fields) EXPECT_EQ(LittleEndian(bmp, f.at, f.size), f.value) << "offset " << f.at;
+    }
 }
 
 TEST_F(PartCommandTest, SavingOutsideTheCatalogueRootSaysSo)
