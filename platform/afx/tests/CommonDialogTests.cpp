@@ -16,7 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,20 @@ protected:
         // The printer settings are the process's: the next print job must not inherit a test's paper.
         AfxGetPrinterSettings() = printer;
         fs::remove_all(folder);
+    }
+
+    // The paths an open dialog of several files in the folder returns, answered by answer; stone.kvm and b.kvm
+    // are there to pick.
+    std::vector<std::string> OpenSeveral(const std::function<void(CDialogDriver&)>& answer)
+    {
+        std::ofstream(folder / "b.kvm") << "y";
+        CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
+        dialog.m_ofn.lpstrInitialDir = folder.string();
+        responder.Then(IDD_FILE_OPEN, answer);
+        std::vector<std::string> paths;
+        if (dialog.DoModal() != IDOK) return paths;
+        for (POSITION pos = dialog.GetStartPosition(); pos;) paths.push_back(dialog.GetNextPathName(pos));
+        return paths;
     }
 
     fs::path folder;
@@ -147,26 +163,16 @@ TEST_F(CommonDialogTest, SaveAsksBeforeOverwritingAndAFolderNameOpensTheFolder)
 
 TEST_F(CommonDialogTest, MultipleQuotedNamesComeBackInOrder)
 {
-    std::ofstream(folder / "b.kvm") << "y";
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
-    dialog.m_ofn.lpstrInitialDir = folder.string();
-    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+    const std::vector<std::string> paths = OpenSeveral([&](CDialogDriver& d) {
         d.Type(IDC_FILE_NAME, "\"stone.kvm\" \"b.kvm\"");
         d.Click(IDOK);
     });
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    POSITION pos = dialog.GetStartPosition();
-    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "stone.kvm").string());
-    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "b.kvm").string());
-    EXPECT_EQ(pos, nullptr);
+    EXPECT_EQ(paths, (std::vector<std::string>{(folder / "stone.kvm").string(), (folder / "b.kvm").string()}));
 }
 
 TEST_F(CommonDialogTest, FilesPickedTogetherInTheBrowserAreOpenedTogether)
 {
-    std::ofstream(folder / "b.kvm") << "y";
-    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_ALLOWMULTISELECT | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR);
-    dialog.m_ofn.lpstrInitialDir = folder.string();
-    responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+    const std::vector<std::string> paths = OpenSeveral([&](CDialogDriver& d) {
         auto* list = AfxWidgetOf(d.Dialog().m_hWnd)->findChild<QAbstractItemView*>(u"listView"_qs);
         ASSERT_NE(list, nullptr);
         auto* model = qobject_cast<QFileSystemModel*>(list->model());
@@ -182,11 +188,7 @@ TEST_F(CommonDialogTest, FilesPickedTogetherInTheBrowserAreOpenedTogether)
         EXPECT_EQ(d.Text(IDC_FILE_NAME), "\"stone.kvm\" \"b.kvm\"");
         d.Click(IDOK);
     });
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    POSITION pos = dialog.GetStartPosition();
-    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "stone.kvm").string());
-    EXPECT_EQ(dialog.GetNextPathName(pos), (folder / "b.kvm").string());
-    EXPECT_EQ(pos, nullptr);
+    EXPECT_EQ(paths, (std::vector<std::string>{(folder / "stone.kvm").string(), (folder / "b.kvm").string()}));
 }
 
 int SelectStart(HWND window, UINT message, LPARAM, LPARAM data)

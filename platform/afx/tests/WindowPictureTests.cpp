@@ -29,6 +29,15 @@ std::vector<BYTE> Rgba(int width, int height, BYTE r, BYTE g, BYTE b)
     return pixels;
 }
 
+// The window's widget, filled white wherever nothing else paints.
+QWidget* WhiteWidgetOf(CWnd& wnd)
+{
+    QWidget* widget = WidgetOf(wnd);
+    widget->setAutoFillBackground(true);
+    widget->setPalette(QPalette(Qt::white));
+    return widget;
+}
+
 }  // namespace
 
 TEST(WindowPicture, ShowsOverTheWindowUntilTheWindowPaintsItself)
@@ -36,9 +45,7 @@ TEST(WindowPicture, ShowsOverTheWindowUntilTheWindowPaintsItself)
     ASSERT_TRUE(AfxWinInit());
     CWnd wnd;
     ASSERT_TRUE(wnd.CreateTopLevel("picture", RECT{0, 0, 40, 30}));
-    QWidget* widget = WidgetOf(wnd);
-    widget->setAutoFillBackground(true);
-    widget->setPalette(QPalette(Qt::white));
+    QWidget* widget = WhiteWidgetOf(wnd);
     widget->show();
     QCoreApplication::processEvents();
 
@@ -92,9 +99,7 @@ TEST(WindowPicture, AGrabTakesWhatANativeSurfaceShowsOverAWindow)
     ASSERT_TRUE(AfxWinInit());
     CWnd frame;
     ASSERT_TRUE(frame.CreateTopLevel("frame", RECT{0, 0, 60, 40}));
-    QWidget* widget = WidgetOf(frame);
-    widget->setAutoFillBackground(true);
-    widget->setPalette(QPalette(Qt::white));
+    QWidget* widget = WhiteWidgetOf(frame);
     CWnd view;
     ASSERT_TRUE(view.Create(nullptr, "view", WS_CHILD | WS_VISIBLE, RECT{20, 10, 40, 30}, &frame, 1));
     widget->show();

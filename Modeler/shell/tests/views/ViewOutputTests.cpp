@@ -21,6 +21,27 @@ namespace {
 
 using ViewOutput = DocumentFixture;
 
+// Pages printed on a red background for the scope's life; the user's print background comes back after.
+class RedPrintBackground {
+public:
+    RedPrintBackground()
+    {
+        g_cSystemSettings.m_bPrintBackground = 1;
+        g_cSystemSettings.m_crPrintBackground = RGB(255, 0, 0);
+    }
+    ~RedPrintBackground()
+    {
+        g_cSystemSettings.m_bPrintBackground = m_switch;
+        g_cSystemSettings.m_crPrintBackground = m_colour;
+    }
+    RedPrintBackground(const RedPrintBackground&) = delete;
+    RedPrintBackground& operator=(const RedPrintBackground&) = delete;
+
+private:
+    const int m_switch = g_cSystemSettings.m_bPrintBackground;
+    const COLORREF m_colour = g_cSystemSettings.m_crPrintBackground;
+};
+
 TEST_F(ViewOutput, ACaptureIsAPackedImageOfTheViewsPicture)
 {
     CGLViewport* viewport = m_view->GetViewport();
@@ -236,11 +257,7 @@ TEST_F(ViewOutput, PrintingWritesOnePageOrNothingWhenTheDialogIsCancelled)
 
 TEST_F(ViewOutput, WhileThePrintDialogIsOpenTheViewShowsItsOwnPaints)
 {
-    CSystemSettings& settings = g_cSystemSettings;
-    const int savedSwitch = settings.m_bPrintBackground;
-    const COLORREF savedColour = settings.m_crPrintBackground;
-    settings.m_bPrintBackground = 1;
-    settings.m_crPrintBackground = RGB(255, 0, 0);
+    const RedPrintBackground red;
     CGLViewport* viewport = m_view->GetViewport();
     viewport->m_backgroundColor = CColor(0, 0, 255, 255);
     int width = 0;
@@ -262,17 +279,11 @@ TEST_F(ViewOutput, WhileThePrintDialogIsOpenTheViewShowsItsOwnPaints)
     m_view->PrintView();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown[std::size_t(width) + 1], RGB(0, 255, 0));
-    settings.m_bPrintBackground = savedSwitch;
-    settings.m_crPrintBackground = savedColour;
 }
 
 TEST_F(ViewOutput, WhileThePreviewIsOpenThePagesKeepThePrintBackgroundAndTheViewItsOwn)
 {
-    CSystemSettings& settings = g_cSystemSettings;
-    const int savedSwitch = settings.m_bPrintBackground;
-    const COLORREF savedColour = settings.m_crPrintBackground;
-    settings.m_bPrintBackground = 1;
-    settings.m_crPrintBackground = RGB(255, 0, 0);
+    const RedPrintBackground red;
     CGLViewport* viewport = m_view->GetViewport();
     viewport->Resize(200, 100);
     viewport->m_backgroundColor = CColor(0, 0, 255, 255);
@@ -295,8 +306,6 @@ TEST_F(ViewOutput, WhileThePreviewIsOpenThePagesKeepThePrintBackgroundAndTheView
     ASSERT_TRUE(AfxEndPrintPreview(m_view));
     AfxPumpMessage();
     AfxSetPrintOutputFile(nullptr);
-    settings.m_bPrintBackground = savedSwitch;
-    settings.m_crPrintBackground = savedColour;
 }
 
 TEST_F(ViewOutput, TheSplitGivesFourViewsAndMergesBackToTheFreeView)
