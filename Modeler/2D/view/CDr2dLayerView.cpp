@@ -64,6 +64,7 @@ void CDr2dLayerView::OnInitialUpdate()
         m_list.InsertColumn(3, "スケール", LVCFMT_RIGHT, 60);
         m_list.InsertColumn(4, "色", LVCFMT_CENTER, 20);
     }
+    m_list.FitRowHeight();
     CRect client;
     GetClientRect(&client);
     OnSize(0, client.Width(), client.Height());

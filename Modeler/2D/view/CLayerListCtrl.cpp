@@ -28,6 +28,13 @@ int CLayerListCtrl::MeasureItem() const
     return std::max(16, int(logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight));
 }
 
+void CLayerListCtrl::FitRowHeight()
+{
+    m_rowHeight.DeleteImageList();
+    m_rowHeight.Create(1, MeasureItem(), ILC_COLOR24, 0, 1);
+    SetImageList(&m_rowHeight, LVSIL_SMALL);
+}
+
 // The state cell: the state image of bitmap 11142, the pointer of the current layer in its first 16 pixels
 // and an open or shut eye for shown and hidden in the next ones.
 void CLayerListCtrl::DrawState(CDC& dc, const RECT& cell, BOOL bCurrent, BOOL bVisible) const

@@ -19,6 +19,8 @@ public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct, const CDR2D_Kernel* pKernel);
     // The row height: the list font's height, at least 16 pixels.
     int MeasureItem() const;
+    // Makes the rows MeasureItem high (through a blank small-image list, whose height the rows take).
+    void FitRowHeight();
     // The column under an x of the row, -1 right of the last one.
     int ColumnAt(int x) const;
 
@@ -30,4 +32,5 @@ private:
     void DrawState(CDC& dc, const RECT& cell, BOOL bCurrent, BOOL bVisible) const;
 
     mutable CImageList m_stateImages;
+    CImageList m_rowHeight;
 };

@@ -439,6 +439,10 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
     for (int row = 0; row < pane->GetList().GetItemCount(); ++row)
         if (reinterpret_cast<CDR2D_Layer*>(pane->GetList().GetItemData(row)) == pBlue) blueRow = row;
     ASSERT_GE(blueRow, 0);
+    // Each row is as high as the list measures it: the 16-pixel state marks are not cut off by the next row.
+    RECT rowRect{};
+    ASSERT_TRUE(pane->GetList().GetItemRect(blueRow, &rowRect, LVIR_BOUNDS));
+    EXPECT_GE(rowRect.bottom - rowRect.top, pane->GetList().MeasureItem());
     pane->ClickRow(blueRow, 20);
     EXPECT_FALSE(pBlue->IsVisible());
     shown = Grab(m_drawingView);
