@@ -47,7 +47,14 @@ int CPlaneGuideBase::GetType() const { return PRIM_BASE; }
 
 COrientedFrame CPlaneGuideBase::Frame() const
 {
-    return BuildOrientedFrame(normalAzimuth, normalElevation, referenceAzimuth, referenceElevation);
+    // The built frame has the reference as X and the normal as Z; the picture's up is the reference and
+    // its width runs across it, as the arbitrary-plane shader lays the image.
+    const COrientedFrame built = BuildOrientedFrame(normalAzimuth, normalElevation, referenceAzimuth, referenceElevation);
+    COrientedFrame picture;
+    picture.x = -built.y;
+    picture.y = built.x;
+    picture.z = built.z;
+    return picture;
 }
 
 CCoord CPlaneGuideBase::WorldToPlane(const CCoord& point) const
@@ -217,7 +224,7 @@ int CPlaneMappingGuide::Rebuild()
     const CCoord picture[4] = {f.Point(c, w, h, 0), f.Point(c, -w, h, 0), f.Point(c, -w, -h, 0), f.Point(c, w, -h, 0)};
     for (int i = 0; i < 4; ++i)
         lines.emplace_back(picture[i], picture[(i + 1) % 4]);
-    lines.emplace_back(f.Point(c, s, 0, 0), c);
+    lines.emplace_back(f.Point(c, 0, s, 0), c);
     lines.emplace_back(f.Point(c, 0, 0, s), c);
     return 1;
 }
@@ -378,8 +385,9 @@ int CPlaneRectangleGuide::Drag(UINT flags, CLine ray, CCoord)
         CCoord point;
         if (!RayToPlane(ray, point))
             return 1;
-        const double corner = std::atan(double(height) / double(width)) * 57.29577951471995;
-        const double offsets[4] = {-corner, corner - 180.0, 180.0 - corner, corner};
+        // The corner's turn from the reference (the picture's up) about the normal, taken back.
+        const double corner = std::atan2(double(width), double(height)) * 57.29577951471995;
+        const double offsets[4] = {corner, -corner, corner - 180.0, 180.0 - corner};
         CVector3f turned = ToVector(point);
         turned.RotateAbout(offsets[h - 6], AngleDirection(normalAzimuth, normalElevation), ToVector(centre));
         AnglesOfDirection(turned - ToVector(centre), referenceAzimuth, referenceElevation);

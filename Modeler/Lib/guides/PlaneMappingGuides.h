@@ -1,5 +1,7 @@
 // The guides of an arbitrary-plane texture mapping: a centre, the plane's normal and its reference
-// direction (the plane's X) as angle pairs, and the picture's width and height in the plane.
+// direction as angle pairs, and the picture's width and height in the plane. The reference is the
+// picture's up (the plane's Y) and the width runs across it (the plane's X, to the right seen from the
+// normal's side), where the shader lays the image.
 //
 // CPlaneMappingGuide draws the scale square (half side = scale), the picture rectangle and two axis lines
 // of the scale's length: lines 0-3 the square's edges (move), 4 the top edge (+Y), 5 the left (-X), 6 the

@@ -314,8 +314,8 @@ TEST_F(GuideTest, ThePlaneGuidesBuildTheirLinesAndPoints)
     guide.height = 10;
     guide.Rebuild();
     ASSERT_EQ(guide.lines.size(), 10u);
-    ExpectAt(guide.lines[0].start, 100, 100, 0, "square");
-    ExpectAt(guide.lines[4].start, 5, 5, 0, "picture");
+    ExpectAt(guide.lines[0].start, 100, -100, 0, "square");
+    ExpectAt(guide.lines[4].start, 5, -5, 0, "picture: its up along the reference +X, its right -Y");
     ExpectAt(guide.lines[8].start, 100, 0, 0, "reference axis");
     ExpectAt(guide.lines[9].start, 0, 0, 100, "normal");
     EXPECT_EQ(guide.HandleFromHit(Hits({1, 9, 6})), 6);
@@ -329,8 +329,8 @@ TEST_F(GuideTest, ThePlaneGuidesBuildTheirLinesAndPoints)
     rectangle.Rebuild();
     ASSERT_EQ(rectangle.lines.size(), 6u);
     ASSERT_EQ(rectangle.points.size(), 4u);
-    ExpectAt(rectangle.lines[0].end, -5, -5, 0, "diagonal");
-    ExpectAt(rectangle.points[1].point, -5, 5, 0, "corner 7");
+    ExpectAt(rectangle.lines[0].end, -5, 5, 0, "diagonal");
+    ExpectAt(rectangle.points[1].point, 5, 5, 0, "corner 7");
     EXPECT_EQ(rectangle.HandleFromHit(Hits({0, 8})), 8);
 }
 
@@ -349,10 +349,11 @@ TEST_F(GuideTest, ResizingThePictureMovesOneEdgeOrBoth)
         guide.width = 10;
         guide.height = c.height;
         guide.keepProportions = c.keep;
-        guide.BeginDrag(Hits({7}), RayTo(CCoord(5, 0, 0), CCoord(0, 0, -1)), CCoord());
-        guide.Drag(c.flags, RayTo(CCoord(15, 0, 0), CCoord(0, 0, -1)), CCoord());
+        // The right edge lies along -Y, across the reference +X.
+        guide.BeginDrag(Hits({7}), RayTo(CCoord(0, -5, 0), CCoord(0, 0, -1)), CCoord());
+        guide.Drag(c.flags, RayTo(CCoord(0, -15, 0), CCoord(0, 0, -1)), CCoord());
         EXPECT_NEAR(guide.width, c.width, 1e-4) << c.flags << c.keep;
-        EXPECT_NEAR(guide.centre.x, c.centre, 1e-4) << c.flags << c.keep;
+        EXPECT_NEAR(-guide.centre.y, c.centre, 1e-4) << c.flags << c.keep;
         EXPECT_NEAR(guide.height, c.newHeight, 1e-4) << c.flags << c.keep;
     }
 }
@@ -381,9 +382,11 @@ TEST_F(GuideTest, TurningAPlaneGuideKeepsNormalAndReferenceSquare)
     corner.normalElevation = 270;
     corner.width = 20;
     corner.height = 10;
-    corner.BeginDrag(Hits({6}), RayTo(CCoord(10, 5, 0), CCoord(0, 0, -1)), CCoord());
+    // The upper right corner lies 63.43 degrees clockwise of the reference; dragged onto +Y it turns the
+    // reference that much beyond +Y.
+    corner.BeginDrag(Hits({6}), RayTo(CCoord(5, -10, 0), CCoord(0, 0, -1)), CCoord());
     corner.Drag(0, RayTo(CCoord(0, 30, 0), CCoord(0, 0, -1)), CCoord());
-    EXPECT_NEAR(corner.referenceAzimuth, 90 - 26.56505, 1e-3);
+    EXPECT_NEAR(corner.referenceAzimuth, 90 + 63.43495, 1e-3);
 }
 
 TEST_F(GuideTest, TheSphereGuideOutlinesItsRegion)

@@ -5,6 +5,9 @@
 #include "GuideGeometry.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using Space = CRenderMaterialPropertyTextureSpace;
@@ -51,6 +54,43 @@ TEST(TextureSpaceGeometryTest, APlaneConvertsToItsCornerAndBack)
     EXPECT_EQ(unit.secondAxisAngle, 270.0);
     EXPECT_EQ(unit.firstReferenceAngle, 0.0);
     EXPECT_EQ(unit.secondReferenceAngle, 0.0);
+}
+
+TEST(TextureSpaceGeometryTest, BothPlaneGuidesOutlineTheTileTheShaderMaps)
+{
+    // A picture 10 wide and 20 high on an upright face turned 30 degrees, its up being +Z.
+    for (int variant : {0, 1}) {
+        SCOPED_TRACE(variant);
+        Space plane;
+        plane.m_nType = Space::kArbitraryPlane;
+        plane.m_nGuideVariant = variant;
+        plane.firstAxisAngle = 30.0;
+        plane.secondAxisAngle = 0.0;
+        plane.firstReferenceAngle = 0.0;
+        plane.secondReferenceAngle = 270.0;
+        plane.m_fWidth = 10.0f;
+        plane.m_fHeight = 20.0f;
+        plane.m_vCenter = CVector3f(1.0f, 2.0f, 3.0f);
+        plane.UpdateGuide();
+        plane.SyncArbitraryPlane(1);
+
+        std::vector<CCoord> corners;
+        if (variant == 0)
+            for (std::size_t i = 4; i < 8; ++i) corners.push_back(plane.planeGuide.lines[i].start);
+        else
+            for (const CPointPrimitive& point : plane.secondPlaneGuide.points) corners.push_back(point.point);
+        CVector3f across = plane.m_vNormal.Cross(plane.m_vUp);
+        across.Normalize();
+        const CVector3f origin = plane.m_vPlaneOrigin;
+        const CVector3f down = plane.m_vUp * -plane.m_fHeight;
+        const CVector3f back = across * -plane.m_fWidth;
+        for (const CVector3f& tile : {origin, origin + down, origin + back, origin + down + back}) {
+            const bool outlined = std::any_of(corners.begin(), corners.end(), [&](const CCoord& corner) {
+                return (CVector3f(float(corner.x), float(corner.y), float(corner.z)) - tile).Length() < 1e-3f;
+            });
+            EXPECT_TRUE(outlined) << "tile corner " << tile.x << ", " << tile.y << ", " << tile.z;
+        }
+    }
 }
 
 TEST(TextureSpaceGeometryTest, APlaneWithoutWidthKeepsItsShaderSide)
