@@ -194,16 +194,20 @@ int CPhotoMatchCommand::Execute()
     double box[6] = {0, 0, 0, 0, 0, 0};
     const double from[3] = {eye.x, eye.y, eye.z};
     if (document->QueryModelGeometry(CId(0, document->GetKernelModel(), 0, 0, 0), box, 1) && clDistBoxPoint(box, from) > 0.0) {
-        double nearest = 0.0, farthest = 0.0, nearDistance = 1e300, farDistance = -1.0;
+        double nearest = 0.0, deepest = -1e300, nearDistance = 1e300;
         for (int corner = 0; corner < 8; ++corner) {
             const double p[3] = {box[(corner & 1) ? 3 : 0], box[(corner & 2) ? 4 : 1], box[(corner & 4) ? 5 : 2]};
             const double distance = clDistPoint(from, p);
             const double along = (p[0] - from[0]) * direction.x + (p[1] - from[1]) * direction.y +
                                  (p[2] - from[2]) * direction.z;
             if (distance < nearDistance) nearDistance = distance, nearest = along;
-            if (distance > farDistance) farDistance = distance, farthest = along;
+            deepest = std::max(deepest, along);
         }
         const double nearClip = nearest > 0.0 ? nearest * 0.75 : nearest;
+        // The far plane lies a quarter beyond the deepest corner along the view, as the near plane lies a quarter
+        // nearer: the corner farthest from the eye need not be the deepest, and what lies on the far plane itself
+        // is cut away.
+        const double farthest = deepest > 0.0 ? deepest * 1.25 : deepest;
         bridge->m_storedView[10] = float(nearClip);
         bridge->m_storedView[11] = float(farthest);
         if (nearClip > 0.0 && farthest > 0.0) {

@@ -199,6 +199,21 @@ TEST_F(SitePhotoRoad, TheStoneMatchedToThePhotoIsRenderedOverItWithItsFrameAndEx
         EXPECT_NEAR(inModel[2], corners[i].z, 1e-3);
     }
     ASSERT_EQ(bridge->m_storedViewOn[0], 1);
+    // The matched clip distances hold the whole model, none of its corners on a clip plane.
+    double model[6] = {};
+    ASSERT_TRUE(m_document->QueryModelGeometry(CId(0, m_document->GetKernelModel(), 0, 0, 0), model, 1));
+    const float* stored = bridge->m_storedView;
+    const CCoord eye(stored[3], stored[4], stored[5]);
+    CCoord along(stored[0] - eye.x, stored[1] - eye.y, stored[2] - eye.z);
+    const double length = std::sqrt(along.x * along.x + along.y * along.y + along.z * along.z);
+    along = CCoord(along.x / length, along.y / length, along.z / length);
+    for (int corner = 0; corner < 8; ++corner) {
+        SCOPED_TRACE(corner);
+        const CCoord p(model[(corner & 1) ? 3 : 0], model[(corner & 2) ? 4 : 1], model[(corner & 4) ? 5 : 2]);
+        const double depth = (p.x - eye.x) * along.x + (p.y - eye.y) * along.y + (p.z - eye.z) * along.z;
+        EXPECT_GT(depth, stored[10]);
+        EXPECT_LT(depth, stored[11]);
+    }
     CCommandManager::EndCommand();
 
     // The colour perspective at A4 and 180 pixels an inch, seen by the matched camera.
