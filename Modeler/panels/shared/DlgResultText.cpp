@@ -4,6 +4,7 @@
 #include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
+#include "Screens.h"
 
 #include <cstring>
 
@@ -59,11 +60,8 @@ BOOL CDlgResultText::OnInitDialog()
     for (const CString& line : lines)
         if (Cp932Length(line) > Cp932Length(*longest)) longest = &line;
 
-    CDC measure;
-    measure.CreateCompatibleDC(nullptr);
-    CFont* old = measure.SelectObject(&m_font);
-    const CSize extent = measure.GetTextExtent(*longest);
-    measure.SelectObject(old);
+    // Measured as the edit lays its text out, so that the longest line does not wrap.
+    const CSize extent = m_edit.GetTextExtent(*longest);
 
     CRect margin(0, 0, 10, 10);
     CRect button(0, 0, 50, 14);
@@ -71,8 +69,16 @@ BOOL CDlgResultText::OnInitDialog()
     MapDialogRect(&button);
     m_margin = margin.Size();
     m_button = button.Size();
-    const int neededWidth = extent.cx;
-    const int neededHeight = extent.cy * int(lines.size()) + m_margin.cy + m_button.cy;
+    // The edit's frame and text margins come on top of the text, and room for a vertical scroll bar, which
+    // the edit can show while it lays the text out before it is shown: so no line wraps or scrolls away.
+    CRect editWindow;
+    m_edit.GetWindowRect(&editWindow);
+    CRect format;
+    m_edit.GetRect(&format);
+    const CSize around(editWindow.Width() - format.Width() + GetSystemMetrics(SM_CXVSCROLL),
+                       editWindow.Height() - format.Height());
+    const int neededWidth = extent.cx + around.cx;
+    const int neededHeight = extent.cy * int(lines.size()) + around.cy + m_margin.cy + m_button.cy;
 
     CRect client;
     GetClientRect(&client);

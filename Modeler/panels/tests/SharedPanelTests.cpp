@@ -7,6 +7,7 @@
 #include "DlgResultText.h"
 #include "DlgRevolveParams.h"
 #include "PanelFixture.h"
+#include "Screens.h"
 
 namespace {
 
@@ -155,11 +156,15 @@ TEST_F(PanelTest, ResultWindowTakesTheLongestLineAndKeepsItsCentre)
     responder.Then(1029, [&](CDialogDriver& d) {
         CRect client;
         d.Dialog().GetClientRect(&client);
-        CDC measure;
-        measure.CreateCompatibleDC(nullptr);
-        CFont* old = measure.SelectObject(&panel.m_font);
-        EXPECT_EQ(client.Width(), measure.GetTextExtent("この行がいちばん長い行です").cx);
-        measure.SelectObject(old);
+        CRect editWindow;
+        panel.m_edit.GetWindowRect(&editWindow);
+        CRect format;
+        panel.m_edit.GetRect(&format);
+        const CSize longest = panel.m_edit.GetTextExtent("この行がいちばん長い行です");
+        // The longest line fits beside a vertical scroll bar and all four pieces fit without scrolling.
+        EXPECT_EQ(editWindow.Width(), client.Width());
+        EXPECT_EQ(format.Width(), longest.cx + GetSystemMetrics(SM_CXVSCROLL));
+        EXPECT_EQ(format.Height(), longest.cy * 4);
         EXPECT_EQ(d.Text(4101), "短い行\r\nこの行がいちばん長い行です\r\n中くらいの行\r\n");
         d.Click(IDOK);
     });

@@ -106,6 +106,10 @@ int GetSystemMetrics(int index)
     QScreen* screen = HasGuiApplication() ? QGuiApplication::primaryScreen() : nullptr;
     if (!screen) return 0;
     switch (index) {
+    case SM_CXVSCROLL:
+        return qobject_cast<QApplication*>(QCoreApplication::instance())
+                   ? QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                   : 0;
     case SM_CXVIRTUALSCREEN: return screen->virtualGeometry().width();
     case SM_CYVIRTUALSCREEN: return screen->virtualGeometry().height();
     default: return 0;

@@ -11,7 +11,9 @@ class CWnd;
 BOOL AfxGetWorkAreaNearPoint(POINT point, RECT* area);
 // Work area of the monitor that holds most of the window, else of the one nearest to it.
 BOOL AfxGetWorkAreaNearWindow(const CWnd* window, RECT* area);
-// Metrics: the width and height of the virtual screen, the rectangle that holds every monitor.
+// Metrics: the width of a vertical scroll bar (from the widget style); the width and height of the virtual
+// screen, the rectangle that holds every monitor.
+constexpr int SM_CXVSCROLL = 2;
 constexpr int SM_CXVIRTUALSCREEN = 78;
 constexpr int SM_CYVIRTUALSCREEN = 79;
 int GetSystemMetrics(int index);

@@ -94,6 +94,7 @@ constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr UINT EM_GETSEL = 0x00B0;
 constexpr UINT EM_SETSEL = 0x00B1;
+constexpr UINT EM_GETRECT = 0x00B2;
 constexpr UINT EM_SCROLLCARET = 0x00B7;
 constexpr UINT EM_REPLACESEL = 0x00C2;
 constexpr UINT EM_LIMITTEXT = 0x00C5;
@@ -329,6 +330,10 @@ public:
     void GetSel(int& nStartChar, int& nEndChar) const;
     void ReplaceSel(const char* text, BOOL bCanUndo = FALSE);
     void SetReadOnly(BOOL bReadOnly = TRUE);
+    // The formatting rectangle the text is laid out in (multi-line edits).
+    void GetRect(RECT* rect) const;
+    // The width of one line of the text and the height of a line as the edit lays them out in its font.
+    CSize GetTextExtent(const CString& text) const;
 };
 
 // An owner-drawn combo box (CBS_OWNERDRAWFIXED) has its items and its selection field (ODS_COMBOBOXEDIT) drawn

@@ -3,12 +3,15 @@
 #include "ControlKinds.h"
 #include "Cp932.h"
 
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -76,6 +79,18 @@ public:
             result = LRESULT(MAKELPARAM(start, end));
             return true;
         }
+        case EM_GETRECT:
+            // The formatting rectangle in client coordinates: a multi-line edit's area inside its frame, less
+            // its text margin and the last pixel row, on which a line counts as cut off; taken from the
+            // geometry, which a hidden edit's viewport and scroll bars follow only once it is shown.
+            if (!m_multi || !lParam) return false;
+            {
+                QRect area(QPoint(0, 0), m_multi->contentsRect().size());
+                const int margin = int(std::ceil(m_multi->document()->documentMargin()));
+                area.adjust(margin, margin, -margin, -margin - 1);
+                *reinterpret_cast<RECT*>(lParam) = RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+            }
+            return true;
         case EM_SCROLLCARET:
             if (m_multi) m_multi->ensureCursorVisible();
             return true;
@@ -285,3 +300,10 @@ void CEdit::GetSel(int& nStartChar, int& nEndChar) const
 }
 void CEdit::ReplaceSel(const char* text, BOOL bCanUndo) { SendMessage(EM_REPLACESEL, bCanUndo, LPARAM(text)); }
 void CEdit::SetReadOnly(BOOL bReadOnly) { SendMessage(EM_SETREADONLY, WPARAM(bReadOnly)); }
+void CEdit::GetRect(RECT* rect) const { ::SendMessage(m_hWnd, EM_GETRECT, 0, LPARAM(rect)); }
+CSize CEdit::GetTextExtent(const CString& text) const
+{
+    if (!m_hWnd) return CSize();
+    const QFontMetricsF metrics(AfxWidgetOf(m_hWnd)->font());
+    return CSize(LONG(std::ceil(metrics.horizontalAdvance(QString::fromStdString(text)))), LONG(std::ceil(metrics.height())));
+}
