@@ -59,7 +59,8 @@ CModelerDoc::CModelerDoc()
     m_pOtherList = m_pStudioList.get();
     InitializeRenderData();
     m_pGLWnd->CreateEx(0, nullptr, "For OpenGL", WS_CHILD, CRect(0, 0, 100, 100), g_pMainFrame, 0);
-    m_pOffscreenViewport = std::make_unique<CGLViewport>(m_pGLWnd.get(), FALSE);
+    // The master of the views' shared lists holds the bitmap font the 3D texts fall back on.
+    m_pOffscreenViewport = std::make_unique<CGLViewport>(m_pGLWnd.get(), TRUE);
     // The colour perspective's picture file, this document's own; left empty when it cannot be
     // created.
     CString picture;

@@ -14,8 +14,13 @@
 #include "MainFrame.h"
 #include "MemFile.h"
 #include "Printing.h"
+#include "PrimitiveText.h"
 #include "SystemSettings.h"
 #include "ViewPixels.h"
+
+#include <GL/gl.h>
+
+#include <vector>
 
 namespace {
 
@@ -253,6 +258,31 @@ TEST_F(ViewOutput, PrintingWritesOnePageOrNothingWhenTheDialogIsCancelled)
     m_view->PrintView();
     EXPECT_EQ(m_view->GetViewport()->m_bPrinting, 0) << "a cancelled print leaves the switch clear";
     EXPECT_FALSE(m_view->IsInPrintPreview());
+}
+
+TEST_F(ViewOutput, A3DTextWithoutTheStrokeFontShowsItsLettersInTheView)
+{
+    // The bitmap font of the document's shared lists: the axis letters and the dimension values fall back on it.
+    CGLViewport* viewport = m_view->GetViewport();
+    viewport->m_backgroundColor = CColor(0, 0, 0, 255);
+    CText text;
+    text.text = "XYZ";
+    text.useStrokeFont = 0;
+    text.position = viewport->GetCameraTarget();
+    int lit = 0;
+    ASSERT_TRUE(viewport->BeginFrame());
+    glDisable(GL_LIGHTING);
+    glDisable(GL_DEPTH_TEST);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    text.Draw(viewport);
+    glFinish();
+    int width = 0, height = 0;
+    viewport->GetSize(width, height);
+    std::vector<unsigned char> rgba(std::size_t(width) * std::size_t(height) * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    viewport->EndFrame();
+    for (std::size_t i = 0; i < rgba.size(); i += 4) lit += rgba[i] > 128 ? 1 : 0;
+    EXPECT_GT(lit, 10) << "the letters' pixels";
 }
 
 TEST_F(ViewOutput, WhileThePrintDialogIsOpenTheViewShowsItsOwnPaints)
