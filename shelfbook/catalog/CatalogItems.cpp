@@ -27,11 +27,7 @@ struct PartPath {
     // going there replaces the one already there; the name with ".bmp" when there is none.
     CString BitmapIn(const CString& target) const
     {
-        const CString folderPath = WithoutTrailingSeparators(target);
-        const CString wanted = name + ".bmp";
-        for (const FolderEntry& entry : ListFolder(folderPath.c_str()))
-            if (!entry.folder && entry.name.CompareNoCase(wanted.c_str()) == 0) return folderPath + "/" + entry.name;
-        return folderPath + "/" + wanted;
+        return FindFileNoCase(WithoutTrailingSeparators(target).c_str(), (name + ".bmp").c_str());
     }
 };
 

@@ -7,7 +7,6 @@
 #include "RenderEnvironmentForeground.h"
 #include "RenderPropertyMap.h"
 
-#include <filesystem>
 
 IMPLEMENT_SERIAL(CRenderEnvironment, CRenderProperty, 0)
 
@@ -143,12 +142,7 @@ int CRenderEnvironment::ReleaseParts()
 
 int CRenderEnvironment::SaveItemFile(const CString& path)
 {
-    // The background and the foreground go into the kind folders of the catalogue, made where a new catalogue
-    // lacks them.
-    for (const char* kind : {kCatalogBackground, kCatalogForeground}) {
-        std::error_code error;
-        std::filesystem::create_directories(std::string(CatalogKindFolder(kind)), error);
-    }
+    MakeKindFolders({kCatalogBackground, kCatalogForeground});
     return WriteItemFile(path, [&](CItemFileWriter& file) {
         file.Text("name", name);
         CRenderEnvironment_Background noBackground;

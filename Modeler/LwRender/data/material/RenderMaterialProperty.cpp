@@ -12,8 +12,6 @@
 #include "RenderMaterialPropertyTransparency.h"
 #include "RenderPropertyMap.h"
 
-#include <filesystem>
-
 IMPLEMENT_SERIAL(CRenderMaterialProperty, CRenderMaterialPropertyBase, 0)
 
 namespace {
@@ -390,11 +388,7 @@ void CRenderMaterialProperty::SetScale(float value)
 
 int CRenderMaterialProperty::SaveItemFile(const CString& path)
 {
-    // The parts go into the kind folders of the catalogue, made where a new catalogue lacks them.
-    for (const char* kind : {kCatalogColour, kCatalogReflectance, kCatalogTextureSpace, kCatalogBump, kCatalogTransparency}) {
-        std::error_code error;
-        std::filesystem::create_directories(std::string(CatalogKindFolder(kind)), error);
-    }
+    MakeKindFolders({kCatalogColour, kCatalogReflectance, kCatalogTextureSpace, kCatalogBump, kCatalogTransparency});
     return WriteItemFile(path, [&](CItemFileWriter& file) {
         file.Text("name", name);
         file.Text("material-color", GetColorProperty()->SaveToCatalog(CatalogKindFolder(kCatalogColour), name));

@@ -120,6 +120,14 @@ CString PartPath(const CString& kindFolder, const CString& place)
     return path;
 }
 
+void MakeKindFolders(std::initializer_list<const char*> kinds)
+{
+    for (const char* kind : kinds) {
+        std::error_code error;
+        std::filesystem::create_directories(std::string(CatalogKindFolder(kind)), error);
+    }
+}
+
 int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write)
 {
     CItemFileWriter file(path);

@@ -10,6 +10,7 @@
 #include "StdioFile.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -78,6 +79,10 @@ private:
 // The path of a composite item's part at the place below the kind folder; the part's type folder is
 // made when the kind folder exists and it does not.
 CString PartPath(const CString& kindFolder, const CString& place);
+
+// Makes the catalogue's folders of the kinds where a new catalogue lacks them, so that an item's parts can be
+// written into them.
+void MakeKindFolders(std::initializer_list<const char*> kinds);
 
 // Writes an item file through write; 1, or 0 when it cannot be created or written.
 int WriteItemFile(const CString& path, const std::function<void(CItemFileWriter&)>& write);
