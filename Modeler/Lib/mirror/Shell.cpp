@@ -527,11 +527,17 @@ void CShell::FlushSequence()
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(1, 1);
         }
-        streams->faces.Draw([](int key) {
+        // Culled faces show only their fronts, so the back colour two-sided lighting works out for every
+        // vertex is left out: the same picture for less vertex work.
+        GLint twoSided = 0;
+        glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+        streams->faces.Draw([twoSided](int key) {
             const FaceState& state = g_sequence.faceStates[size_t(key)];
             state.cull ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+            glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, state.cull ? 0 : twoSided);
             ApplyFaceMaterial(state.attribute, true);
         });
+        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
         if (offset)
             glDisable(GL_POLYGON_OFFSET_FILL);
     }

@@ -18,6 +18,7 @@
 #include "Shell.h"
 #include "PolylineDivision.h"
 
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -720,4 +721,18 @@ TEST_F(ModelPictureTest, FacesTessellatedTogetherMatchThoseTessellatedAlone)
         EXPECT_EQ(values, alone[k]);
     }
     EXPECT_GT(faces, 1);
+}
+
+// The batched solid faces light only their fronts; what draws after them in the frame (an open sheet, a preview)
+// still finds two-sided lighting.
+TEST_F(ModelPictureTest, BatchedSolidFacesLeaveTheLightModelAsTheyFoundIt)
+{
+    AimAtTheModel(view);
+    view.SetDisplayMode(4);
+    ASSERT_EQ(view.BeginFrame(), 1);
+    model->Draw(&tables, &view);
+    GLint twoSided = 0;
+    glGetIntegerv(GL_LIGHT_MODEL_TWO_SIDE, &twoSided);
+    view.EndFrame();
+    EXPECT_EQ(twoSided, GL_TRUE);
 }
