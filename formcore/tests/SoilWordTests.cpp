@@ -173,18 +173,21 @@ TEST_F(SoilWordTest, Soil2TakesTheFaceBesideTheSequenceUpToTheHeight)
 
 TEST_F(SoilWordTest, Soil3LiftsThePickedOutlineToTheHeightPoint)
 {
+    const std::string anticlockwise = "[ #c{Coord[0,0,0]} #c{Coord[1000,0,0]} #c{Coord[1000,1000,0]} #c{Coord[0,1000,0]} ]";
+    const std::string clockwise = "[ #c{Coord[0,0,0]} #c{Coord[0,1000,0]} #c{Coord[1000,1000,0]} #c{Coord[1000,0,0]} ]";
     const struct {
         const char* name;
+        const std::string& outline;
         double height, volume;
     } cases[] = {
-        {"above the work plane", 250, 2.5e8},
-        {"on the work plane: a flat face", 0, 0},
+        {"above the work plane", anticlockwise, 250, 2.5e8},
+        {"picked clockwise, above the work plane", clockwise, 250, 2.5e8},
+        {"on the work plane: a flat face", anticlockwise, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         BodyOnFrame();
-        Do("[ #c{Coord[0,0,0]} #c{Coord[1000,0,0]} #c{Coord[1000,1000,0]} #c{Coord[0,1000,0]} ] " +
-           Coord(300, 300, c.height) + " $Soil3;");
+        Do(c.outline + " " + Coord(300, 300, c.height) + " $Soil3;");
         const int soil = rbMBodyNumber(rbMCurrent());
         EXPECT_NEAR(Volume(soil), c.volume, 2.5e8 * 1e-6);
         EXPECT_EQ(ReadText(soil, 1, 2, "BDNAME"), "土");

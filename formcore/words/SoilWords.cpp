@@ -31,6 +31,24 @@ struct SoilBody {
     int Number() const { return body.Body(); }
 };
 
+// The face of the soil a lift ended at: its live loop turned most along the lift. The kit keeps the lifted
+// loop's number on no particular face of the prism, and may end it.
+int FaceAlong(int body, const double lift[3])
+{
+    int face = 0;
+    double most = -1;
+    for (int loop : LiveLoops(body)) {
+        double normal[3];
+        rbLNormal(body, loop, normal);
+        const double along = normal[0] * lift[0] + normal[1] * lift[1] + normal[2] * lift[2];
+        if (along > most) {
+            most = along;
+            face = loop;
+        }
+    }
+    return face;
+}
+
 int BodyResult(int body)
 {
     int handle = 0;
@@ -311,9 +329,13 @@ int Soil3(int inputCount, void* records)
         if (normal[0] * lift[0] + normal[1] * lift[1] + normal[2] * lift[2] < -dbEps)
             continue;
         // A height point on the work plane leaves the soil a flat face: nothing to lift, the loop is named.
-        if (std::abs(lift[2]) > dbEps)
+        int named = loop;
+        if (std::abs(lift[2]) > dbEps) {
             gmLiftFace(soil.Number(), loop, lift);
-        SetText(soil.Number(), loop, kLoopElement, "SHNAME", kSoilName);
+            if (!dbErrPending())
+                named = FaceAlong(soil.Number(), lift);
+        }
+        SetText(soil.Number(), named, kLoopElement, "SHNAME", kSoilName);
     }
     soil.body.Keep();
     return BodyResult(soil.Number());
