@@ -465,10 +465,14 @@ CString CPavingStoneCommand::CommandText()
     CString start;
     m_start.GetCommandText(start);
     const double level = m_level.HasPicks() ? m_level.GetValue(m_level.GetPickCount() - 1).z : 0.0;
-    return FormatString("$defbd $dup $getfrm2 #m{2} $F2h $deffrm3 $selfrm %s $exch $selfrm $pop #W{%f} %s #m{%d} "
-                        "#m{%d} #W{%f} #W{%f} #W{%f} #m{%d} #W{%f} #W{%f} #m{%d} $PavingStone $pop #m{0} $delbd",
-                        outlines.c_str(), level, (start + "$c2t ").c_str(), m_nPattern, m_nBase, m_dWide, m_dDepth,
-                        m_dHight, m_nJoint, m_dJoint1, m_dJoint2, m_nGroup);
+    // The outline body made current takes a frame of its own, so going back to the frame it pushed leaves it
+    // current: the frame current now is selected again, so that the stones of one group go into the current group
+    // and not with the outline body, and that group stays current.
+    return FormatString("$defbd $dup $getfrm2 #m{2} $F2h $deffrm3 $selfrm %s $exch $selfrm $pop #F{FID[%d]} $selfrm "
+                        "$pop #W{%f} %s #m{%d} #m{%d} #W{%f} #W{%f} #W{%f} #m{%d} #W{%f} #W{%f} #m{%d} $PavingStone "
+                        "$pop #m{0} $delbd",
+                        outlines.c_str(), rbFCurrent(), level, (start + "$c2t ").c_str(), m_nPattern, m_nBase, m_dWide,
+                        m_dDepth, m_dHight, m_nJoint, m_dJoint1, m_dJoint2, m_nGroup);
 }
 
 int CPavingStoneCommand::Execute()

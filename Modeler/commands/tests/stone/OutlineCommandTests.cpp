@@ -64,6 +64,19 @@ public:
     using CSoilCommand::CheckNewPoint;
 };
 
+class TestPaving : public Recording<CPavingStoneCommand> {
+public:
+    explicit TestPaving(int id) : Recording<CPavingStoneCommand>(id) {}
+    using CPavingStoneCommand::CheckNewPoint;
+};
+
+double Volume(int body)
+{
+    double result[4] = {};
+    raBVolume(body, 8, nullptr, result);
+    return result[0];
+}
+
 class OutlineCommandTest : public CommandFixture {
 protected:
     CDialogResponder m_responder;
@@ -137,6 +150,58 @@ TEST_F(OutlineCommandTest, PavingWithTheDefaultsEndsWithTheLayingWord)
                              "$PavingStone $pop #m{0} $delbd";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+}
+
+// The stones go into the group that was current or into a group of their own, and the group that was current stays
+// current for what is made next.
+TEST_F(OutlineCommandTest, PavingLaysTheStonesAsGroupedAndKeepsTheCurrentGroup)
+{
+    const struct {
+        const char* what;
+        int group;
+        bool intoCurrent;   // or into a new body
+    } cases[] = {
+        {"one group: the stones join the current group", 0, true},
+        {"a group for the stones", 1, false},
+    };
+    constexpr double kStones = 1200.0 * 600 * 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int current = rbBCurrent();
+        ASSERT_GT(current, 0);
+        const double before = Volume(current);
+        int bodies = 0;
+        rbMBodyNumber(rbMCurrent(), &bodies);
+        TestPaving command(32726);
+        command.m_nGroup = c.group;
+        command.m_dWide = 600;
+        command.m_dDepth = 600;
+        command.m_dHight = 100;
+        command.m_nJoint = 0;
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        GivePoint(command, 0, CCoord(0, 0, 0));
+        ASSERT_EQ(command.GetStep(), 1);
+        CPickArgument& outline = *command.GetArgument(1);
+        for (const CCoord& corner : Points({{0, 0, 0}, {1200, 0, 0}, {1200, 600, 0}, {0, 600, 0}, {0, 0, 0}})) {
+            outline.AddPoint(corner);
+            command.CheckNewPoint();
+        }
+        m_responder.Then(1555, [](CDialogDriver& d) { d.Click(IDOK); });
+        command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 2);
+        GivePoint(command, 2, CCoord(0, 0, 0));
+        ASSERT_EQ(command.sent.size(), 1u);
+        EXPECT_FALSE(command.HasFailed()) << command.sent[0];
+        EXPECT_EQ(rbBCurrent(), current) << "the group that was current";
+        EXPECT_NEAR(Volume(current) - before, c.intoCurrent ? kStones : 0, 1e-3 * kStones);
+        int after = 0;
+        rbMBodyNumber(rbMCurrent(), &after);
+        double elsewhere = 0;
+        for (int b = bodies + 1; b <= after; ++b)
+            if (rbBInStatus(b) == 1) elsewhere += Volume(b);
+        EXPECT_NEAR(elsewhere, c.intoCurrent ? 0 : kStones, 1e-3 * kStones) << "in new bodies";
+        command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+    }
 }
 
 TEST_F(OutlineCommandTest, PavingPanelOkRule)
