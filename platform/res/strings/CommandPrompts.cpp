@@ -181,8 +181,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20841, "オフセットする稜線列を指示し、Enter で確定してください。"},
     {20886, "オフセットする側の点を指示してください。"},
 
-    // Primitive solids.
-    {20732, "直方体の底面の中心を指示してください。"},
+    // Primitive solids. 20732 also asks where a catalogue tree stands.
+    {20732, "底面の中心を指示してください。"},
     {20733, "直方体の底面の角を指示してください。"},
     {20734, "高さを指示してください。"},
     {21060, "直方体の底面の１つ目の角を指示してください。"},
