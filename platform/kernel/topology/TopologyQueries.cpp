@@ -766,8 +766,16 @@ try {
 int rbVEdgeNum(int body, int vertex, int* count)
 try {
     const Body* b = nullptr;
-    const int n =
-        liveEntity(body, vertex, &Body::vertices, &b) ? static_cast<int>(b->index().vertexEdges[vertex - 1].size()) : 0;
+    int n = 0;
+    // Edge ends at the vertex: a closed edge (a circle) leaves and enters it, so its vertex is no free end.
+    if (liveEntity(body, vertex, &Body::vertices, &b))
+        for (int edge : b->index().vertexEdges[vertex - 1]) {
+            const EdgeEntry* entry = b->edges.find(edge);
+            TopoDS_Vertex first, last;
+            if (entry)
+                TopExp::Vertices(entry->edge, first, last);
+            n += !first.IsNull() && first.IsSame(last) ? 2 : 1;
+        }
     if (count)
         *count = n;
     return n;

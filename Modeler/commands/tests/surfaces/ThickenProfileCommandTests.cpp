@@ -134,6 +134,18 @@ TEST_F(ThickenProfileTest, AWireIsExtrudedByTheChosenSidesWhicheverWayItWasDrawn
     }
 }
 
+TEST_F(ThickenProfileTest, ACircleOfTheCircleCommandIsExtrudedIntoACylinder)
+{
+    const int shell = MakeShell("#t{XY[[0.000000,0.000000]]} #r{10.000000} #m{0} $circX1 $pop;");
+    Recording<CThickenProfileCommand> command(32301);
+    Run(command, shell, {"30", "0", 0, 1});
+    EXPECT_TRUE(messages.Texts().empty()) << "a circle is a closed profile";
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_EQ(command.HasFailed(), 0) << command.sent[0];
+    EXPECT_NEAR(LastShell()[0] / (M_PI * 100 * 30) - 1.0, 0.0, 1e-6);
+    EXPECT_EQ(FaceCount(), 3);
+}
+
 TEST_F(ThickenProfileTest, BothSidesAddAPieceOnTheBackLoop)
 {
     const int shell = MakeShell(kAnticlockwise);

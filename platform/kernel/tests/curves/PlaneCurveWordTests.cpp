@@ -38,6 +38,10 @@ TEST_F(PlaneCurveTest, CurvesLieOnTheTurnedWorkFrame)
     EXPECT_NEAR(circle[1].geometry[0], 10, 1e-9) << "the centre, in frame coordinates";
     EXPECT_NEAR(circle[1].geometry[1], 0, 1e-9);
     EXPECT_NEAR(edgeLength(body, circle[0].element.entity), 2 * kPi * 10, 1e-9);
+    int seam = 0, other = 0;
+    rbEVertex(body, circle[0].element.entity, &seam, &other);
+    EXPECT_EQ(seam, other);
+    EXPECT_EQ(rbVEdgeNum(body, seam), 2) << "closed: the circle leaves and enters its one vertex";
     ASSERT_EQ(run(";"), 0);
 
     ASSERT_EQ(run(t(0, 0) + t(20, 0) + "#r{20} #m{0} #m{0} $arcX4;"), 0) << code;
