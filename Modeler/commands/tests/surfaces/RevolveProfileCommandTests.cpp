@@ -1,5 +1,5 @@
 // The profile revolution: the text it sends for a rectangle touching the X axis, forward, backward and both, the
-// solids the kit makes of them; coincident axis points taken back.
+// solids the kit makes of them; a circle turned into a ring; coincident axis points taken back.
 #include "ElementRef.h"
 #include "KitErrorMessages.h"
 #include "Registry.h"
@@ -206,6 +206,32 @@ TEST_F(RevolveProfileTest, AHalfDiscTurnedAboutItsChordIsABallAndItsBackPieceTur
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
         EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode()) << " " << text;
         EXPECT_NEAR(LastShell()[0] / c.volume - 1.0, 0.0, 1e-6) << text;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A circle of the circle command off the X axis turned about it: a ring, whole or in part.
+TEST_F(RevolveProfileTest, ACircleTurnedAboutTheAxisIsARing)
+{
+    const double ring = std::numbers::pi * 50 * 50 * 2 * std::numbers::pi * 100;
+    const struct {
+        const char* angle;
+        const char* divisions;
+        double share;
+    } cases[] = {{"360", "4", 1}, {"360", "8", 1}, {"180", "2", 0.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.angle) + " degrees in " + c.divisions);
+        ClearBody();
+        const int shell = MakeShell("#t{XY[[0.000000,100.000000]]} #r{50.000000} #m{0} $circX1 $pop;");
+        Recording<CRevolveProfileCommand> command(32302);
+        RevolveAboutX(command, shell, {c.angle, c.divisions, "0", "0"});
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.sent.size(), 1u);
+        EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode()) << " " << command.sent[0];
+        EXPECT_NEAR(LastShell()[0] / (ring * c.share) - 1.0, 0.0, 1e-6);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <GCPnts_UniformAbscissa.hxx>
 #include <BRepAdaptor_Curve.hxx>
 #include <ShapeUpgrade_ShapeDivideClosed.hxx>
+#include <ShapeUpgrade_ShapeDivideClosedEdges.hxx>
 #include <ShapeBuild_ReShape.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -96,11 +97,25 @@ bool revolve(const TopoDS_Shape& shape, const Revolution& revolution, Revolved& 
         axis.Reverse();
     const double angle = std::abs(revolution.angle);
     const bool full = angle >= kFullTurn - 1e-9;
-    BRepPrimAPI_MakeRevol revol = full ? BRepPrimAPI_MakeRevol(shape, axis, Standard_False)
-                                       : BRepPrimAPI_MakeRevol(shape, axis, angle, Standard_False);
+    // A closed edge (a circle) turned whole makes a face closed both ways, which the division below would cut both
+    // ways into faces that are not valid: the edge is halved first, so that the faces close along the turn alone.
+    TopoDS_Shape section = shape;
+    Handle(BRepTools_History) halved;
+    if (full && revolution.divisions > 1) {
+        ShapeUpgrade_ShapeDivideClosedEdges halve(shape);
+        halve.Perform();
+        section = halve.Result();
+        halved = halve.GetContext()->History();
+    }
+    BRepPrimAPI_MakeRevol revol = full ? BRepPrimAPI_MakeRevol(section, axis, Standard_False)
+                                       : BRepPrimAPI_MakeRevol(section, axis, angle, Standard_False);
     if (!revol.IsDone())
         return false;
-    out.history = historyOf({shape}, revol);
+    out.history = historyOf({section}, revol);
+    if (!halved.IsNull()) {
+        halved->Merge(out.history);
+        out.history = halved;
+    }
     out.shape = revol.Shape();
     for (const TopoDS_Shape& face : faces)
         out.ends.push_back(full ? TopoDS_Shape() : fromStart ? revol.FirstShape(face) : revol.LastShape(face));
