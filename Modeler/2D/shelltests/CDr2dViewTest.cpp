@@ -566,6 +566,35 @@ TEST_F(Dr2dViewTest, LayerNameAndScaleFromThePopupAndTheirColumns)
     }
 }
 
+// The row of a name with an underscore is not the row of the name with a blank in its place.
+TEST_F(Dr2dViewTest, ALayerRowShowsTheUnderscoresOfItsName)
+{
+    CLayerListCtrl& list = m_pane->GetList();
+    CDR2D_Layer* pLayer = Layer(3);
+    ASSERT_NE(pLayer, nullptr);
+    int nameLeft = 0;
+    for (int column = 0; column < 2; ++column) nameLeft += list.GetColumnWidth(column);
+    const int nameRight = nameLeft + list.GetColumnWidth(2);
+    const int height = list.MeasureItem();
+    const auto nameCell = [&](const char* name) {
+        m_doc->RenameLayer(pLayer, name);
+        CDC dc;
+        EXPECT_TRUE(dc.CreateMemoryDC(nameRight, height));
+        DRAWITEMSTRUCT draw {};
+        draw.CtlType = ODT_LISTVIEW;
+        draw.rcItem = RECT {0, 0, nameRight, height};
+        draw.hDC = dc.GetSafeHdc();
+        draw.itemData = ULONG_PTR(pLayer);
+        list.DrawItem(&draw, &m_doc->GetKernel());
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = nameLeft; x < nameRight; ++x) pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    };
+    EXPECT_NE(nameCell("ベース_1"), nameCell("ベース 1"));
+    EXPECT_NE(nameCell("レイヤ_1"), nameCell("レイヤ 1"));
+}
+
 TEST_F(Dr2dViewTest, LayerPopupOffersNameScaleColourAndProperties)
 {
     CMenu menu;

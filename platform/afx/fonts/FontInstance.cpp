@@ -340,6 +340,12 @@ GlyphImage FontInstance::Render(unsigned glyph, int angle, bool upright) const
     if (!LoadOutline(glyph, angle, upright, target)) return {};
     FT_GlyphSlot slot = m_face->Face()->glyph;
     if (FT_Render_Glyph(slot, m_key.antialiased ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO) != 0) return {};
+    // A face's hinting can flatten a thin bar (the underscore) to no height, which the smoothing
+    // rasteriser leaves out, having no dropout control: such a glyph is drawn from its plain outline.
+    if (m_key.antialiased && (slot->bitmap.rows == 0 || slot->bitmap.width == 0) && slot->outline.n_contours > 0) {
+        if (!LoadOutline(glyph, angle, upright, target | FT_LOAD_NO_HINTING)) return {};
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+    }
     return ImageOfBitmap(slot->bitmap, slot->bitmap_left, slot->bitmap_top);
 }
 

@@ -539,3 +539,20 @@ TEST(TextDrawing, AMapModeSizesAndPlacesTheTextInItsUnits)
         EXPECT_EQ(drawn(MM_HIMETRIC, -320, 800, -800, c.mappedEscapement), inPixels) << c.pixelEscapement;
     }
 }
+
+// The faces' own hinting flattens the underscore's bar to no height at some sizes; smoothed text keeps it
+// as text without smoothing does.
+TEST(TextDrawing, AnUnderscoreShowsAtEverySize)
+{
+    for (const char* face : {"ＭＳ ゴシック", kMincho})
+        for (int height : {10, 11, 12, 13, 14, 16, 17, 18, 20, 24})
+            for (const BYTE quality : {BYTE(NONANTIALIASED_QUALITY), BYTE(DEFAULT_QUALITY)}) {
+                SCOPED_TRACE(std::string(face) + " " + std::to_string(height) + " quality " + std::to_string(quality));
+                TextCanvas canvas(Logical(face, height, 0, 0, quality), 40, 40);
+                canvas.dc.TextOut(4, 4, "_");
+                int inked = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 40; ++x) inked += canvas.dc.GetPixel(x, y) != kWhite;
+                EXPECT_GT(inked, 0);
+            }
+}
