@@ -254,6 +254,42 @@ TEST_F(EditingCommandsTest, UndoAndRedoWalkOneStepAndEndAtOnce)
     }
 }
 
+// The drawing window's shortcut keys go to the drawing, also after a model window had the keyboard: Ctrl+Z
+// undoes the drawing's last step and Ctrl+Y redoes it.
+TEST_F(EditingCommandsTest, CtrlZAndCtrlYUndoAndRedoTheDrawing)
+{
+    CDR2D_Line* pLine = Line(10, 5, 15, 5);
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    Pick({pLine});
+    g_cDr2dObj.CancelCommand();
+    ASSERT_TRUE(Live(DR2D_TYPE_LINE).empty());
+    auto* pFrame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    m_app->SetActiveFrameKind(0);
+    pFrame->SendMessage(WM_SETFOCUS);
+    const auto commandOfControl = [](WPARAM key) -> UINT {
+        AfxAccelerator entries[64];
+        const int count = CopyAcceleratorTable(g_pMainFrame->m_hAccelTable, entries, 64);
+        for (int i = 0; i < count; ++i)
+            if (entries[i].key == key && entries[i].fVirt == (FVIRTKEY | FCONTROL)) return entries[i].cmd;
+        return 0;
+    };
+    const struct {
+        const char* what;
+        WPARAM key;
+        size_t linesAfter;
+    } cases[] = {
+        {"Ctrl+Z", 'Z', 1},
+        {"Ctrl+Y", 'Y', 0},
+    };
+    for (const auto& c : cases) {
+        const UINT command = commandOfControl(c.key);
+        ASSERT_NE(command, 0u) << c.what;
+        g_pMainFrame->SendMessage(WM_COMMAND, MAKEWPARAM(command, 1), 0);
+        EXPECT_EQ(Live(DR2D_TYPE_LINE).size(), c.linesAfter) << c.what;
+    }
+}
+
 TEST_F(EditingCommandsTest, TheFrameReadAddsTheFrameOnLayer0InOneStepAndACancelChangesNothing)
 {
     // A frame file of one line on a draw layer of its own.

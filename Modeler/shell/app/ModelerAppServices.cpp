@@ -149,8 +149,9 @@ CWnd* CModelerApp::SetActiveFrameKind(int kind)
 {
     m_nActiveFrameKind = kind;
     auto* mainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
-    // The 2D template is not built yet: only the 3D one has shortcut keys to give.
-    if (mainFrame && kind == 0 && m_pTemplate3D) mainFrame->m_hAccelTable = m_pTemplate3D->m_hAccelTable;
+    // The shortcut keys of the window kind: the 3D template's or the 2D template's.
+    CDocTemplate* keys = kind == 0 ? m_pTemplate3D : kind == 1 ? m_pTemplate2D : nullptr;
+    if (mainFrame && keys) mainFrame->m_hAccelTable = keys->m_hAccelTable;
     return mainFrame;
 }
 
