@@ -162,6 +162,33 @@ TEST_F(DrawingSettingsSheetTest, LinePageButtonsByTheirTable)
     }
 }
 
+// The traditional input units are named as the rest of the program names them (the status bar, the system
+// settings): 303 mm is a shaku, 30.3 mm a sun, 3.03 mm a bu.
+TEST_F(DrawingSettingsSheetTest, TheTraditionalInputUnitsCarryTheirNames)
+{
+    const struct {
+        UINT button;
+        int unit;
+        const char* label;
+    } cases[] = {
+        {4417, 5, "尺 (303)"},
+        {4418, 1, "寸 (30.3)"},
+        {4419, 4, "分 (3.03)"},
+    };
+    for (const auto& c : cases) {
+        g_cDr2dObj.SetInputUnit(0);
+        responder.Then(37521, [&](CDialogDriver& d) {
+            CDialogDriver line = SheetPage(d, 0);
+            EXPECT_EQ(line.Text(c.button), CString(c.label));
+            line.Click(c.button);
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(Run(37521), IDOK);
+        EXPECT_EQ(g_cDr2dObj.GetInputUnit(), c.unit) << c.label;
+    }
+    g_cDr2dObj.SetInputUnit(0);
+}
+
 TEST_F(DrawingSettingsSheetTest, ListRowsAreDrawnWithTheirParts)
 {
     Layer(3)->SetColor(RGB(255, 0, 0));

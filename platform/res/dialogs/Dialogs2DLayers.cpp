@@ -40,9 +40,9 @@ const AfxDialogControl kLineTypeControls[] = {
     {4414, "BUTTON", "m", kRadioFirst, 178, 16, 60, 10},
     {4415, "BUTTON", "cm", kRadio, 178, 28, 60, 10},
     {4416, "BUTTON", "mm", kRadio, 178, 40, 60, 10},
-    {4417, "BUTTON", "間 (303)", kRadio, 178, 52, 60, 10},
-    {4418, "BUTTON", "尺 (30.3)", kRadio, 178, 64, 60, 10},
-    {4419, "BUTTON", "寸 (3.03)", kRadio, 178, 76, 60, 10},
+    {4417, "BUTTON", "尺 (303)", kRadio, 178, 52, 60, 10},
+    {4418, "BUTTON", "寸 (30.3)", kRadio, 178, 64, 60, 10},
+    {4419, "BUTTON", "分 (3.03)", kRadio, 178, 76, 60, 10},
     {4201, "BUTTON", "線種パターン(&P)...", kButtonGroup, 94, 86, 70, 14},
     {4202, "BUTTON", "印刷線幅(&W)...", kButton, 94, 102, 70, 14},
 };
