@@ -79,6 +79,20 @@ double Volume(int body)
 
 class OutlineCommandTest : public CommandFixture {
 protected:
+    // Starts the command, gives its level point and clicks the outline's corners, checked one by one.
+    template <class Command>
+    void EnterOutline(Command& command, const CCoord& level, const std::vector<CCoord>& corners)
+    {
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        GivePoint(command, 0, level);
+        ASSERT_EQ(command.GetStep(), 1);
+        CPickArgument& outline = *command.GetArgument(1);
+        for (const CCoord& corner : corners) {
+            outline.AddPoint(corner);
+            command.CheckNewPoint();
+        }
+    }
+
     CDialogResponder m_responder;
 };
 
@@ -102,14 +116,7 @@ TEST_F(OutlineCommandTest, SoilLevelBelowTheSiteIsAskedForAgain)
 TEST_F(OutlineCommandTest, AClosedSoilOutlineLeavesASoilBodyOnLayerFifteen)
 {
     TestSoil command(32713);
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    GivePoint(command, 0, CCoord(0, 0, 250));
-    ASSERT_EQ(command.GetStep(), 1);
-    CPickArgument& outline = *command.GetArgument(1);
-    for (const CCoord& corner : Points({{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}, {0, 800, 0}, {0, 0, 0}})) {
-        outline.AddPoint(corner);
-        command.CheckNewPoint();
-    }
+    EnterOutline(command, CCoord(0, 0, 250), Points({{0, 0, 0}, {1000, 0, 0}, {1000, 800, 0}, {0, 800, 0}, {0, 0, 0}}));
     ASSERT_EQ(command.sent.size(), 1u);
     const std::string& text = command.sent[0];
     EXPECT_EQ(text.substr(text.size() - std::string("$Soil3 #K{15} $SetBLayer").size()), "$Soil3 #K{15} $SetBLayer");
@@ -178,14 +185,8 @@ TEST_F(OutlineCommandTest, PavingLaysTheStonesAsGroupedAndKeepsTheCurrentGroup)
         command.m_dDepth = 600;
         command.m_dHight = 100;
         command.m_nJoint = 0;
-        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        GivePoint(command, 0, CCoord(0, 0, 0));
-        ASSERT_EQ(command.GetStep(), 1);
-        CPickArgument& outline = *command.GetArgument(1);
-        for (const CCoord& corner : Points({{0, 0, 0}, {1200, 0, 0}, {1200, 600, 0}, {0, 600, 0}, {0, 0, 0}})) {
-            outline.AddPoint(corner);
-            command.CheckNewPoint();
-        }
+        EnterOutline(command, CCoord(0, 0, 0),
+                     Points({{0, 0, 0}, {1200, 0, 0}, {1200, 600, 0}, {0, 600, 0}, {0, 0, 0}}));
         m_responder.Then(1555, [](CDialogDriver& d) { d.Click(IDOK); });
         command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
         ASSERT_EQ(command.GetStep(), 2);
