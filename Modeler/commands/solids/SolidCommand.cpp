@@ -57,6 +57,9 @@ CSolidCommand::CSolidCommand(int id, CPrimitive& record, CCoord& centre, int cen
       m_values(std::move(values))
 {
     for (std::size_t i = 0; i + 1 < m_args.size(); ++i) m_args[i].SetKind(kPointKind, 0, 0);
+    // The value points have no Shift toggle of the height input, which would switch it off at the first mouse
+    // move: each step alone decides between the work plane and the height line.
+    for (std::size_t i = 1; i + 1 < m_args.size(); ++i) m_args[i].SetAuxiliary(0);
     m_args.back().SetKind(kShellKind, 0, 0);
     m_nArgs = int(m_args.size());
 }

@@ -80,6 +80,29 @@ TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
     }
 }
 
+TEST_F(ViewRoad, TheBlocksHeightFollowsTheMouseUpAndDownAndTheClickMakesTheBlockShown)
+{
+    CGLViewport* viewport = m_view->GetViewport();
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickOn(CCoord(0, 0, 0));
+    ClickOn(CCoord(200, 100, 0));
+    const CCoord corner = m_view->GetCursorPoint();
+    ASSERT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20734u) << "the base taken, the height asked for";
+
+    // Each move, the first and the later ones, reads the point under the mouse on the corner's upright line.
+    CCoord under;
+    for (const double height : {300.0, 600.0, 150.0, 450.0}) {
+        SCOPED_TRACE(testing::Message() << "the mouse on the height " << height);
+        under = MoveMouseTo(viewport->ModelToScreen(CCoord(corner.x, corner.y, height)));
+        EXPECT_NEAR(under.x, corner.x, 1e-6);
+        EXPECT_NEAR(under.y, corner.y, 1e-6);
+        EXPECT_NEAR(under.z, height, 5.0);
+    }
+    ClickOn(under);
+    EXPECT_NEAR(OnlyShellVolume(m_document->GetKernelModel()) / (4 * corner.x * corner.y * under.z) - 1.0, 0.0, 1e-3)
+        << "the block of the height clicked";
+}
+
 TEST_F(ViewRoad, TheFirstBlockOfADocumentIsWhollyInTheView)
 {
     // A first start reads sizes in sun (30.3 mm): the block is 24 m wide, the start-up view about 9 m.
