@@ -1,6 +1,7 @@
 // CDlgResultText: a block of text to read (multi-line edit 4101 in a fixed-pitch face, OK). The
 // window takes the size of its text -- the longest line's width, the lines' height, the edit's frame and
-// text margins, a margin and the button -- keeping its centre, and lays its edit and button out again on every later size change.
+// text margins, a margin and the button -- keeping its centre, and lays its edit and button out again on
+// every later size change.
 #pragma once
 
 #include "Controls.h"

@@ -7,7 +7,6 @@
 #include "RenderEnvironmentForeground.h"
 #include "RenderPropertyMap.h"
 
-
 IMPLEMENT_SERIAL(CRenderEnvironment, CRenderProperty, 0)
 
 CRenderEnvironment::CRenderEnvironment(const CRenderEnvironment& other)

@@ -35,6 +35,14 @@ protected:
         ASSERT_TRUE(image.SetDib(width, height, bits));
         ASSERT_TRUE(image.SaveBmp(path.c_str()));
     }
+
+    // The list set back to its defaults, with the item file loaded into its current environment; false when the
+    // file is refused.
+    static bool LoadEnvironment(CRenderEnvironmentList& list, const CString& item)
+    {
+        list.Reset();
+        return list.FindTyped(-1)->LoadItemFile(item) == 1;
+    }
 };
 
 // The stored form: equal items store the same bytes (the item path and the preset mark aside).
@@ -279,15 +287,13 @@ TEST_F(ItemFileKindTest, AnEnvironmentWritesItsPartsBesideIt)
                                               "environment-foreground\tなし/なし\n"));
 
     CRenderEnvironmentList other;
-    other.Reset();
-    ASSERT_EQ(other.FindTyped(-1)->LoadItemFile(item), 1);
+    ASSERT_TRUE(LoadEnvironment(other, item));
     EXPECT_TRUE(other.GetCurrentBackground()->IsSame(sunset));
     EXPECT_EQ(other.GetCurrentForeground()->type, CRenderEnvironment_Foreground::kNone);
 
     std::filesystem::remove(std::string(CatalogKindFolder(kCatalogBackground)) + "/グラデーション/夕焼け");
     CRenderEnvironmentList missing;
-    missing.Reset();
-    ASSERT_EQ(missing.FindTyped(-1)->LoadItemFile(item), 1);
+    ASSERT_TRUE(LoadEnvironment(missing, item));
     EXPECT_EQ(missing.GetCurrentBackground()->type, CRenderEnvironment_Background::kNone)
         << "a companion item that is gone leaves a default";
 }
@@ -314,8 +320,7 @@ TEST_F(ItemFileKindTest, AnEnvironmentSavedIntoANewCatalogueMakesTheFoldersOfIts
                                               "environment-foreground\tなし/なし\n"));
 
     CRenderEnvironmentList other;
-    other.Reset();
-    ASSERT_EQ(other.FindTyped(-1)->LoadItemFile(item), 1);
+    ASSERT_TRUE(LoadEnvironment(other, item));
     EXPECT_EQ(other.GetCurrentBackground()->type, CRenderEnvironment_Background::kImage);
     EXPECT_EQ(other.GetCurrentBackground()->image.GetFullPath(), site.image.GetFullPath()) << "the photo comes back";
 }
