@@ -192,3 +192,47 @@ TEST_F(HoleCommandTest, TheHoleFollowsThePickedFaceNotTheStonesLastFace)
 }
 
 }  // namespace
+
+namespace {
+
+// A step on the base: a block fused on its top face beside the die, so that stone stands above the face where the
+// hole's circle half lies under it. The hole tool reaches the upper depth above the face, or through, the base and
+// the step.
+TEST_F(HoleCommandTest, AnUpperDepthOrAThroughHoleCutsAboveTheFaceToo)
+{
+    ASSERT_TRUE(Run("$PUNEWCURBD #c{Coord[250,0,150]} #l{100} #l{100} #l{100} $Block $pop;"));
+    ASSERT_TRUE(Run("#B{BID[1]} #B{BID[2]} $union2 $pop $POCURBD;"));
+    const double circle = M_PI * 1600, stepAboveFace = 50;
+    const struct {
+        const char* what;
+        bool through;
+        double removed;
+    } cases[] = {
+        {"150 deep, 100 above", false, circle * 150 + circle / 2 * stepAboveFace},
+        {"through", true, circle * 200 + circle / 2 * stepAboveFace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int mark = trMarkFence();
+        const int profile = AddCircle(300, 0, 200, 40);
+        const double before = Volume();
+        HoleUnderTest command;
+        responder.Then(1090, [&](CDialogDriver& d) {
+            if (c.through) {
+                d.Click(5425);
+            } else {
+                d.Type(5421, "150");
+                d.Type(5430, "100");
+            }
+            d.Click(IDOK);
+        });
+        PickFaceAndProfile(command, PlaneFaceAt(200, 1), profile);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0);
+        EXPECT_NEAR((before - Volume()) / c.removed - 1, 0, 1e-6);
+        trUdGotoFence(mark);
+        trDeleteFence(mark);
+    }
+}
+
+}  // namespace

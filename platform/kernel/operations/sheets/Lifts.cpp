@@ -102,6 +102,89 @@ LiftedFaces liftSolidFaces(Model& model, int bodyNumber, const Body& body, int p
     return {lifted.front(), faceBeside(*model.content.bodies[bodyNumber - 1], lifted.front())};
 }
 
+// The face of a sheet of one face swept by the vector into a solid that takes the sheet's place. first: the start
+// face, which keeps the face's number, second: the end face.
+LiftedFaces sweepSheetFace(Model& model, int bodyNumber, int face, const gp_Vec& v)
+{
+    const Body& body = *model.content.bodies[bodyNumber - 1];
+    const TopoDS_Face& shape = body.loops.at(face).face;
+    if (!leavesPlane(faceNormal(shape), v)) {
+        raiseError(kErrLiftPerpendicular);
+        return {};
+    }
+    const int position = body.shellOfLoop(face);
+    const TopoDS_Shape& sheet = body.shells[position].shape;
+    BRepPrimAPI_MakePrism prism(shape, v, Standard_False, Standard_True);
+    if (!prism.IsDone()) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    const TopoDS_Shape solid = outward(prism.Shape());
+    if (replaceWithResults(model, bodyNumber, {position}, {solid}, historyOf({sheet}, prism)).empty())
+        return {};
+    const Body& after = *model.content.bodies[bodyNumber - 1];
+    return {after.loopOf(prism.FirstShape()), after.loopOf(prism.LastShape())};
+}
+
+// A lamina lifted: a face filled into a closed wire has two sides, so lifting one leaves the other where it was
+// and the two close into a solid. first: the lifted face, second: a side face beside it; the lamina's own number
+// stays on the face left behind.
+LiftedFaces liftLamina(Model& model, int bodyNumber, int face, const gp_Vec& v)
+{
+    const LiftedFaces swept = sweepSheetFace(model, bodyNumber, face, v);
+    if (!swept.second)
+        return {};
+    return {swept.second, faceBeside(*model.content.bodies[bodyNumber - 1], swept.second)};
+}
+
+// The other face of a closed shell of two faces back to back, of no volume (a closed wire filled on both of its
+// sides); 0 when the face's shell is no such lamina.
+int otherSideOfLamina(const Body& body, int position, int face)
+{
+    const TopoDS_Shape& shell = body.shells[position].shape;
+    if (shell.ShapeType() != TopAbs_SOLID)
+        return 0;
+    std::vector<TopoDS_Shape> faces;
+    for (TopExp_Explorer f(shell, TopAbs_FACE); f.More(); f.Next())
+        faces.push_back(f.Current());
+    if (faces.size() != 2)
+        return 0;
+    GProp_GProps volume, area;
+    BRepGProp::VolumeProperties(shell, volume);
+    BRepGProp::SurfaceProperties(shell, area);
+    if (std::abs(volume.Mass()) > dbEps * area.Mass())
+        return 0;
+    return body.loopOf(faces[0].IsSame(body.loops.at(face).face) ? faces[1] : faces[0]);
+}
+
+// One side of a lamina of two faces lifted: it moves by the vector, the other side stays, and the sides between
+// them close the solid. first: the lifted face, second: a side face beside it.
+LiftedFaces liftLaminaSide(Model& model, int bodyNumber, int face, int other, const gp_Vec& v)
+{
+    const Body& body = *model.content.bodies[bodyNumber - 1];
+    const TopoDS_Face& lifted = body.loops.at(face).face;
+    const TopoDS_Face& staying = body.loops.at(other).face;
+    // The prism stands on a copy, so that the history can tell the face left behind from the one lifted.
+    BRepBuilderAPI_Copy copier(lifted);
+    BRepPrimAPI_MakePrism prism(copier.Shape(), v, Standard_False);
+    if (!prism.IsDone()) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    Handle(BRepTools_History) history = new BRepTools_History;
+    history->AddModified(staying, prism.FirstShape());
+    history->AddModified(lifted, prism.LastShape());
+    for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX})
+        for (TopExp_Explorer e(lifted, kind); e.More(); e.Next())
+            history->AddModified(e.Current(), copier.ModifiedShape(e.Current()));
+    const int position = body.shellOfLoop(face);
+    if (replaceWithResults(model, bodyNumber, {position}, {outward(prism.Shape())}, history).empty())
+        return {};
+    const Body& after = *model.content.bodies[bodyNumber - 1];
+    const int top = after.loopOf(prism.LastShape());
+    return {top, faceBeside(after, top)};
+}
+
 // Faces of a sheet lifted: the faces move by the vector and side faces join their boundary to where it was.
 LiftedFaces liftSheetFaces(Model& model, int bodyNumber, const Body& body, int position,
                            const std::vector<int>& loops, const gp_Vec& v)
@@ -255,25 +338,7 @@ LiftedFaces extrudeSheet(int bodyNumber, int loop, const gp_Vec& v)
     const int face = makeLamina(bodyNumber, loop, true, true);
     if (!face)
         return {};
-    Model* model = currentModel();
-    const Body& body = *model->content.bodies[bodyNumber - 1];
-    const TopoDS_Face& shape = body.loops.at(face).face;
-    if (!leavesPlane(faceNormal(shape), v)) {
-        raiseError(kErrLiftPerpendicular);
-        return {};
-    }
-    const int position = body.shellOfLoop(face);
-    const TopoDS_Shape& sheet = body.shells[position].shape;
-    BRepPrimAPI_MakePrism prism(shape, v, Standard_False, Standard_True);
-    if (!prism.IsDone()) {
-        raiseError(kErrGeometry);
-        return {};
-    }
-    const TopoDS_Shape solid = outward(prism.Shape());
-    if (replaceWithResults(*model, bodyNumber, {position}, {solid}, historyOf({sheet}, prism)).empty())
-        return {};
-    const Body& after = *model->content.bodies[bodyNumber - 1];
-    return {after.loopOf(prism.FirstShape()), after.loopOf(prism.LastShape())};
+    return sweepSheetFace(*currentModel(), bodyNumber, face, v);
 }
 
 LiftedFaces liftFaces(int bodyNumber, const std::vector<int>& loops, const gp_Vec& v)
@@ -306,6 +371,12 @@ LiftedFaces liftFaces(int bodyNumber, const std::vector<int>& loops, const gp_Ve
         return {};
     }
     try {
+        if (loops.size() == 1) {
+            if (const int other = otherSideOfLamina(*body, position, loops.front()))
+                return liftLaminaSide(*model, bodyNumber, loops.front(), other, v);
+            if (isLamina(*body, loops.front()))
+                return liftLamina(*model, bodyNumber, loops.front(), v);
+        }
         if (body->shells[position].shape.ShapeType() == TopAbs_SOLID)
             return liftSolidFaces(*model, bodyNumber, *body, position, loops, v);
         return liftSheetFaces(*model, bodyNumber, *body, position, loops, v);

@@ -282,6 +282,16 @@ int addSurface(int bodyNumber, int loop)
     return made;
 }
 
+bool isLamina(const Body& body, int loop)
+{
+    if (oneFaceSheet(body, loop) < 0)
+        return false;
+    for (const auto& [wire, face] : body.filledWires)
+        if (face == loop)
+            return true;
+    return false;
+}
+
 bool isFaceOfSolid(int bodyNumber, int loop)
 {
     const auto [model, body] = currentModelBody(bodyNumber);

@@ -3,6 +3,8 @@
 
 namespace kit {
 
+struct Body;
+
 // The closed planar wire of the loop becomes a sheet of one face on the wire's own edges, the wire's loop its free
 // boundary; with holes, the body's other closed wires lying inside it in its plane become the face's holes. The face
 // is of class 4 with surface, else 3. A face, or the boundary of a sheet of one face, is a sheet already. Returns the
@@ -18,6 +20,9 @@ int addSurface(int body, int loop);
 // The loop itself while it lives; for the loop of a closed wire that was filled into a face and is gone since, the
 // face made of it when that face lives (the wire's other side); otherwise 0 with the kit's error.
 int sideOfWire(int body, int loop);
+
+// Whether the loop is the face of a sheet of one face that a closed wire was filled into.
+bool isLamina(const Body& body, int loop);
 
 // Whether the loop is a live face of a solid shell.
 bool isFaceOfSolid(int body, int loop);

@@ -34,14 +34,14 @@ TEST_F(SheetTest, LaminaFillsAClosedWireKeepingItsLoopAndEdges)
 
 TEST_F(SheetTest, LaminaLeavesItsFaceBelowTheFaceSetOfItsOneFace)
 {
-    // The face set names the sheet or is lifted; the face under it is extruded.
+    // The face set names the sheet or is lifted into a solid; the face under it is extruded.
     const struct {
         const char* words;
         int status;
         int shellType;
     } cases[] = {
         {"$L2S2 $pop #u{Coord[0,0,1]} #l{30} $Liffa2", 0, 3},
-        {"#u{Coord[0,0,1]} #l{30} $liffa4", 0, 2},
+        {"#u{Coord[0,0,1]} #l{30} $liffa4", 0, 3},
         {"$exch $pop #u{Coord[0,0,1]} #l{30} $Liffa2", 3, 0},  // no face left for it: undone to the wire
     };
     for (const auto& c : cases) {
@@ -213,14 +213,39 @@ TEST_F(SheetTest, LiftingAFaceOfASolidLetsItsNeighboursFollow)
 
 TEST_F(SheetTest, LiftingFacesOfASheetJoinsThemToWhereTheyWere)
 {
+    // A copy of a lamina is a sheet of one side: it stays open.
     const int body = makeBody();
     const int wire = polygonWire(body, rectangle(0, 0, 10, 10));
-    ASSERT_EQ(run(shell(body, wire) + "$LaminaX1 $L2fs #u{Coord[0,0,1]} #l{5} $liffa4;"), 0) << code;
+    ASSERT_EQ(run(shell(body, wire) + "$LaminaX1 $L2S1 #v{Coord[0,0,0]} $cpyshl $dup $S2fs #u{Coord[0,0,1]} #l{5} "
+                                      "$liffa4 $pop $pop;"),
+              0)
+        << code;
+    const std::vector<int> shells = shellsOf(body);
+    ASSERT_EQ(shells.size(), 2u);
+    EXPECT_EQ(rbShType(body, shells[1]), 2) << "a sheet stays open";
+    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(body, shells[1], n); }).size(), 6u)
+        << "the moved face, four sides and the free boundary";
+    EXPECT_TRUE(bodyValid(body));
+}
+
+TEST_F(SheetTest, ALaminaLiftedClosesIntoASolidOnTheFaceLeftBehind)
+{
+    // Lifting one side of a filled wire leaves the other where it was, so a lamina lifted up and then extruded
+    // down from where it was makes one solid across both (a hole's tool above and below its face).
+    const int body = makeBody();
+    const int wire = polygonWire(body, rectangle(0, 0, 10, 10));
+    ASSERT_EQ(run(shell(body, wire) + "#m{1} $laminaX;"), 0) << code;
+    const int lamina = newestFace(body);
+    ASSERT_EQ(run(loop(body, lamina) + "$L2fs #u{Coord[0,0,1]} #l{5} $liffa4;"), 0) << code;
     const std::vector<int> shells = shellsOf(body);
     ASSERT_EQ(shells.size(), 1u);
-    EXPECT_EQ(rbShType(body, shells[0]), 2) << "a sheet stays open";
-    EXPECT_EQ(listOf([&](int* n) { return rbShLoop(body, shells[0], n); }).size(), 6u)
-        << "the moved face, four sides and the free boundary";
+    EXPECT_EQ(rbShType(body, shells[0]), 3);
+    EXPECT_NEAR(bodyVolume(body), 500, 1e-6);
+    EXPECT_TRUE(bodyValid(body));
+    EXPECT_EQ(faceFacing(body, 0, 0, -1), lamina) << "the lamina's number stays on the face left behind";
+
+    ASSERT_EQ(run(loop(body, lamina) + "#u{Coord[0,0,-1]} #l{20} $Liffa2;"), 0) << code;
+    EXPECT_NEAR(bodyVolume(body), 2500, 1e-6);
     EXPECT_TRUE(bodyValid(body));
 }
 
@@ -424,6 +449,37 @@ TEST_F(SheetTest, RefinedEdgesJoinTheirFacesTangentially)
     const int wire = lineWire(body, gp_Pnt(0, 0, 20), gp_Pnt(5, 0, 20));
     smRfnLpG0ToG1(body, listOf([&](int* n) { return rbShEdge(body, wire, n); })[0]);
     EXPECT_EQ(number(), kErrWrongKind);
+}
+
+}  // namespace
+namespace {
+
+TEST_F(SheetTest, EitherSideOfAWireFilledOnBothSidesLiftsIntoASolid)
+{
+    // Filled on both of its sides, a closed wire is a lamina of two faces back to back: lifting either face either
+    // way sweeps it, the other face staying; lifting the other face away then grows the solid.
+    const struct {
+        bool second;   // the face filled second is lifted first
+        double z;
+    } cases[] = {{true, -1}, {true, 1}, {false, -1}, {false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.second) + " " + std::to_string(c.z));
+        const int body = makeBody();
+        const int wire = polygonWire(body, rectangle(0, 0, 10, 10));
+        ASSERT_EQ(run(loop(body, wire) + "$dup $intpol2 $exch $intpol2;"), 0) << code;
+        const int second = newestFace(body), first = second - 1;
+        ASSERT_EQ(rbLStatus(body, first), 1);
+        const int lifted = c.second ? second : first, staying = c.second ? first : second;
+        const std::string along = "#u{Coord[0,0," + std::to_string(c.z) + "]}";
+        ASSERT_EQ(run(loop(body, lifted) + along + " #l{20} $liffa2;"), 0) << code;
+        EXPECT_NEAR(bodyVolume(body), 2000, 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+        EXPECT_EQ(rbLStatus(body, staying), 1) << "the other side stays";
+        const std::string away = "#u{Coord[0,0," + std::to_string(-c.z) + "]}";
+        ASSERT_EQ(run(loop(body, staying) + away + " #l{5} $liffa2;"), 0) << code;
+        EXPECT_NEAR(bodyVolume(body), 2500, 1e-6);
+        EXPECT_TRUE(bodyValid(body));
+    }
 }
 
 }  // namespace
