@@ -64,3 +64,37 @@ TEST_F(FaceHoleCommandTest, AProfileOverNoPickedFaceSendsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// Through the base: beside the die, and under its middle, where the base left round the hole has its centre in the
+// hole's tool. The tool is gone afterwards and the die is whole.
+TEST_F(FaceHoleCommandTest, AThroughHoleGoesThroughTheFacesStone)
+{
+    for (const double x : {375.0, 0.0}) {
+        SCOPED_TRACE(x);
+        const int mark = trMarkFence();
+        const int circle = AddCircle(x, 0, 300, 40);
+        FaceHoleUnderTest command;
+        responder.Then(1094, [](CDialogDriver& d) {
+            if (!d.Check(5441)) d.Click(5441);   // the panel keeps the last hole's choice
+            d.Click(5445);
+            d.Click(IDOK);
+        });
+        command.picks.push_back(Loop(1, 6));
+        command.picks.push_back(Loop(1, circle));
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0);
+        EXPECT_NEAR((Volume() - 500.0 * 250 * 700) / (1e8 - M_PI * 1600 * 200) - 1, 0, 1e-9);
+        int shells = 0;
+        db_Free(rbBShell(1, &shells));
+        EXPECT_EQ(shells, 2) << "the base and the die, no piece of the tool";
+        trUdGotoFence(mark);
+        trDeleteFence(mark);
+    }
+}
+
+}  // namespace

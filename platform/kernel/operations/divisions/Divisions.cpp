@@ -3,6 +3,7 @@
 #include "operations/divisions/Divisions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <BRepAlgoAPI_Section.hxx>
@@ -31,6 +32,7 @@
 #include "KitFeatures.h"
 #include "Numbering.h"
 #include "ShellShapes.h"
+#include "Topology.h"
 
 namespace kit {
 
@@ -364,6 +366,44 @@ gp_Pnt centreOf(const TopoDS_Shape& shape)
     return props.CentreOfMass();
 }
 
+gp_Pnt pointWithin(const TopoDS_Shape& shape)
+{
+    const gp_Pnt centre = centreOf(shape);
+    const bool solid = shape.ShapeType() == TopAbs_SOLID;
+    const auto inside = [&](const gp_Pnt& p) {
+        return BRepClass3d_SolidClassifier(shape, p, dbEps).State() == TopAbs_IN;
+    };
+    if (solid && inside(centre))
+        return centre;
+    // The centre of a ring, or of a block with a hole through its middle, lies outside it: a point of its largest
+    // face instead, for a solid a little behind the face.
+    TopoDS_Face largest;
+    double most = -1.0;
+    for (TopExp_Explorer f(shape, TopAbs_FACE); f.More(); f.Next()) {
+        GProp_GProps area;
+        BRepGProp::SurfaceProperties(f.Current(), area);
+        if (area.Mass() > most) {
+            most = area.Mass();
+            largest = TopoDS::Face(f.Current());
+        }
+    }
+    gp_Pnt2d uv;
+    gp_Pnt onFace;
+    if (largest.IsNull() || !pointOnFace(largest, uv, onFace))
+        return centre;
+    if (!solid)
+        return onFace;
+    const gp_Vec normal = faceNormalAt(largest, uv.X(), uv.Y());
+    Bnd_Box box;
+    BRepBndLib::Add(shape, box);
+    for (double step = 1e-3 * std::sqrt(box.SquareExtent()); step > 10.0 * dbEps; step /= 4.0) {
+        const gp_Pnt behind = onFace.Translated(-step * normal);
+        if (inside(behind))
+            return behind;
+    }
+    return centre;
+}
+
 }  // namespace kit
 
 using namespace kit;
@@ -450,7 +490,7 @@ try {
     for (const Shell& shell : body.shells) {
         if (!divisible(shell.shape))
             continue;
-        const bool behind = sideOfFaces(faces.faces, centreOf(shell.shape)) == 2;
+        const bool behind = sideOfFaces(faces.faces, pointWithin(shell.shape)) == 2;
         if (behind == (side == 1))
             doomed.push_back(shell.number);
     }

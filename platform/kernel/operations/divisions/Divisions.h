@@ -14,6 +14,8 @@ namespace kit {
 
 // The centre of a solid's volume, or of a sheet's faces.
 gp_Pnt centreOf(const TopoDS_Shape& shape);
+// A point inside the solid, or on the sheet: the centre where it lies there.
+gp_Pnt pointWithin(const TopoDS_Shape& shape);
 
 // Where the plane divides a body's solids and sheets into pieces that stay in the body; true when it met one.
 bool divideByPlane(int body, const gp_Pln& plane);

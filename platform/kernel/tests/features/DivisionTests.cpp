@@ -1,5 +1,6 @@
 // Divisions of bodies and shells by planes, face sets and one another.
 #include <algorithm>
+#include <cmath>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <gp_Pln.hxx>
@@ -102,6 +103,24 @@ TEST_F(DivisionTest, DividingByAFaceSetPutsTheShellsInFrontOfItNear)
     EXPECT_EQ(pieces(body), (std::vector<std::pair<double, double>>{{50000, 0}, {100000, 15}}));
     ASSERT_EQ(run(bodyText(body) + loop(sheetBody, face) + "$L2fs #v{Coord[0,0,0]} #m{2} $divbd2;"), 0) << code;
     EXPECT_EQ(shellsOf(body).size(), 2u) << "nothing more to divide";
+}
+
+TEST_F(DivisionTest, APieceWhoseCentreLiesInTheToolIsSortedByItsMaterial)
+{
+    // A cylinder through the middle of block B: the block left round the hole has its centre in the hole, yet it
+    // lies in front of the cylinder's faces and is near, while the core behind them stays.
+    const int tool = makeBody();
+    ASSERT_EQ(run("#c{Coord[0,0,-10]} #r{10} #l{50} #j{4} $Cylind;"), 0) << code;
+    const int body = blockB();
+    ASSERT_EQ(run(bodyText(body) + shell(tool, shellsOf(tool)[0]) + "$S2fs #v{Coord[0,0,100]} #m{0} $divbd4;"), 0)
+        << code;
+    const auto sorted = pieces(body);
+    ASSERT_EQ(sorted.size(), 2u);
+    const double core = M_PI * 100 * 30;
+    EXPECT_NEAR(sorted[0].first, core, 1e-5);
+    EXPECT_EQ(sorted[0].second, 0) << "the core stays";
+    EXPECT_NEAR(sorted[1].first, 150000 - core, 1e-5);
+    EXPECT_EQ(sorted[1].second, 100) << "the block round the hole is moved";
 }
 
 TEST_F(DivisionTest, DivisionsAndCutsOfTheInterface)

@@ -91,7 +91,7 @@ Outcome divideByFaceSetWord(WordCall& call)
     for (const Shell& shell : liveBody(body)->shells) {
         if (!hasFaces(shell.shape))
             continue;
-        (sideOfFaces(faces.faces, centreOf(shell.shape)) == side ? near : far).push_back(shell.number);
+        (sideOfFaces(faces.faces, pointWithin(shell.shape)) == side ? near : far).push_back(shell.number);
     }
     return giveSides(call, body, far, near, call.input(2));
 }
