@@ -26,13 +26,19 @@ protected:
             d.Click(5445);
             d.Click(IDOK);
         });
+        PickTopAndProfile(command, profile);
+        ASSERT_EQ(command.GetStep(), 2);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    }
+
+    // Starts the command and picks the base's top and the profile; the panel runs on the second pick.
+    void PickTopAndProfile(FaceHoleUnderTest& command, int profile)
+    {
         command.picks.push_back(Loop(1, 6));
         command.picks.push_back(Loop(1, profile));
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
         command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
-        ASSERT_EQ(command.GetStep(), 2);
-        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
     }
 };
 
@@ -81,11 +87,7 @@ TEST_F(FaceHoleCommandTest, AThroughHoleGoesThroughTheFacesStone)
             d.Click(5445);
             d.Click(IDOK);
         });
-        command.picks.push_back(Loop(1, 6));
-        command.picks.push_back(Loop(1, circle));
-        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
-        command.HandleEvent(m_view, kEventLButtonDown, 0, 20, 20);
+        PickTopAndProfile(command, circle);
         command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
         EXPECT_EQ(command.HasFailed(), 0);
         EXPECT_NEAR((Volume() - 500.0 * 250 * 700) / (1e8 - M_PI * 1600 * 200) - 1, 0, 1e-9);
