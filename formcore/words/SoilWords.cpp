@@ -31,8 +31,8 @@ struct SoilBody {
     int Number() const { return body.Body(); }
 };
 
-// The face of the soil a lift ended at: its live loop turned most along the lift. The kit keeps the lifted
-// loop's number on no particular face of the prism, and may end it.
+// The face of the soil a lift ended at: its live loop turned most along the lift. The loop lifted names no face
+// there: a sheet's free boundary ends in the solid, and its face keeps its number at the bottom.
 int FaceAlong(int body, const double lift[3])
 {
     int face = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -268,11 +269,12 @@ TEST_F(EditingCommandsTest, CtrlZAndCtrlYUndoAndRedoTheDrawing)
     m_app->SetActiveFrameKind(0);
     pFrame->SendMessage(WM_SETFOCUS);
     const auto commandOfControl = [](WPARAM key) -> UINT {
-        AfxAccelerator entries[64];
-        const int count = CopyAcceleratorTable(g_pMainFrame->m_hAccelTable, entries, 64);
-        for (int i = 0; i < count; ++i)
-            if (entries[i].key == key && entries[i].fVirt == (FVIRTKEY | FCONTROL)) return entries[i].cmd;
-        return 0;
+        const HACCEL table = g_pMainFrame->m_hAccelTable;
+        std::vector<AfxAccelerator> entries(std::size_t(CopyAcceleratorTable(table, nullptr, 0)));
+        CopyAcceleratorTable(table, entries.data(), int(entries.size()));
+        for (const AfxAccelerator& entry : entries)
+            if (entry.key == key && entry.fVirt == (FVIRTKEY | FCONTROL)) return UINT(entry.cmd);
+        return 0u;
     };
     const struct {
         const char* what;

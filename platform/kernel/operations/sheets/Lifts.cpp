@@ -102,45 +102,13 @@ LiftedFaces liftSolidFaces(Model& model, int bodyNumber, const Body& body, int p
     return {lifted.front(), faceBeside(*model.content.bodies[bodyNumber - 1], lifted.front())};
 }
 
-// The face of a sheet of one face swept by the vector into a solid that takes the sheet's place. first: the start
-// face, which keeps the face's number, second: the end face.
-LiftedFaces sweepSheetFace(Model& model, int bodyNumber, int face, const gp_Vec& v)
+// The face a lift of the lamina's face leaves where the lamina was: the face itself for a face filled into a closed
+// wire, which has two sides; the other face for a closed shell of two faces back to back, of no volume (a closed
+// wire filled on both of its sides); 0 when the face is no lamina's.
+int sideLeftBehind(const Body& body, int position, int face)
 {
-    const Body& body = *model.content.bodies[bodyNumber - 1];
-    const TopoDS_Face& shape = body.loops.at(face).face;
-    if (!leavesPlane(faceNormal(shape), v)) {
-        raiseError(kErrLiftPerpendicular);
-        return {};
-    }
-    const int position = body.shellOfLoop(face);
-    const TopoDS_Shape& sheet = body.shells[position].shape;
-    BRepPrimAPI_MakePrism prism(shape, v, Standard_False, Standard_True);
-    if (!prism.IsDone()) {
-        raiseError(kErrGeometry);
-        return {};
-    }
-    const TopoDS_Shape solid = outward(prism.Shape());
-    if (replaceWithResults(model, bodyNumber, {position}, {solid}, historyOf({sheet}, prism)).empty())
-        return {};
-    const Body& after = *model.content.bodies[bodyNumber - 1];
-    return {after.loopOf(prism.FirstShape()), after.loopOf(prism.LastShape())};
-}
-
-// A lamina lifted: a face filled into a closed wire has two sides, so lifting one leaves the other where it was
-// and the two close into a solid. first: the lifted face, second: a side face beside it; the lamina's own number
-// stays on the face left behind.
-LiftedFaces liftLamina(Model& model, int bodyNumber, int face, const gp_Vec& v)
-{
-    const LiftedFaces swept = sweepSheetFace(model, bodyNumber, face, v);
-    if (!swept.second)
-        return {};
-    return {swept.second, faceBeside(*model.content.bodies[bodyNumber - 1], swept.second)};
-}
-
-// The other face of a closed shell of two faces back to back, of no volume (a closed wire filled on both of its
-// sides); 0 when the face's shell is no such lamina.
-int otherSideOfLamina(const Body& body, int position, int face)
-{
+    if (isLamina(body, face))
+        return face;
     const TopoDS_Shape& shell = body.shells[position].shape;
     if (shell.ShapeType() != TopAbs_SOLID)
         return 0;
@@ -157,13 +125,12 @@ int otherSideOfLamina(const Body& body, int position, int face)
     return body.loopOf(faces[0].IsSame(body.loops.at(face).face) ? faces[1] : faces[0]);
 }
 
-// One side of a lamina of two faces lifted: it moves by the vector, the other side stays, and the sides between
-// them close the solid. first: the lifted face, second: a side face beside it.
-LiftedFaces liftLaminaSide(Model& model, int bodyNumber, int face, int other, const gp_Vec& v)
+// A lamina's face lifted: it is swept by the vector into a solid that takes the lamina's place, the side left
+// behind keeping its number where the lamina was. first: the lifted face, second: a side face beside it.
+LiftedFaces liftLamina(Model& model, int bodyNumber, int face, int leftBehind, const gp_Vec& v)
 {
     const Body& body = *model.content.bodies[bodyNumber - 1];
     const TopoDS_Face& lifted = body.loops.at(face).face;
-    const TopoDS_Face& staying = body.loops.at(other).face;
     // The prism stands on a copy, so that the history can tell the face left behind from the one lifted.
     BRepBuilderAPI_Copy copier(lifted);
     BRepPrimAPI_MakePrism prism(copier.Shape(), v, Standard_False);
@@ -172,8 +139,9 @@ LiftedFaces liftLaminaSide(Model& model, int bodyNumber, int face, int other, co
         return {};
     }
     Handle(BRepTools_History) history = new BRepTools_History;
-    history->AddModified(staying, prism.FirstShape());
-    history->AddModified(lifted, prism.LastShape());
+    history->AddModified(body.loops.at(leftBehind).face, prism.FirstShape());
+    if (leftBehind != face)
+        history->AddModified(lifted, prism.LastShape());
     for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX})
         for (TopExp_Explorer e(lifted, kind); e.More(); e.Next())
             history->AddModified(e.Current(), copier.ModifiedShape(e.Current()));
@@ -338,7 +306,25 @@ LiftedFaces extrudeSheet(int bodyNumber, int loop, const gp_Vec& v)
     const int face = makeLamina(bodyNumber, loop, true, true);
     if (!face)
         return {};
-    return sweepSheetFace(*currentModel(), bodyNumber, face, v);
+    Model* model = currentModel();
+    const Body& body = *model->content.bodies[bodyNumber - 1];
+    const TopoDS_Face& shape = body.loops.at(face).face;
+    if (!leavesPlane(faceNormal(shape), v)) {
+        raiseError(kErrLiftPerpendicular);
+        return {};
+    }
+    const int position = body.shellOfLoop(face);
+    const TopoDS_Shape& sheet = body.shells[position].shape;
+    BRepPrimAPI_MakePrism prism(shape, v, Standard_False, Standard_True);
+    if (!prism.IsDone()) {
+        raiseError(kErrGeometry);
+        return {};
+    }
+    const TopoDS_Shape solid = outward(prism.Shape());
+    if (replaceWithResults(*model, bodyNumber, {position}, {solid}, historyOf({sheet}, prism)).empty())
+        return {};
+    const Body& after = *model->content.bodies[bodyNumber - 1];
+    return {after.loopOf(prism.FirstShape()), after.loopOf(prism.LastShape())};
 }
 
 LiftedFaces liftFaces(int bodyNumber, const std::vector<int>& loops, const gp_Vec& v)
@@ -371,12 +357,8 @@ LiftedFaces liftFaces(int bodyNumber, const std::vector<int>& loops, const gp_Ve
         return {};
     }
     try {
-        if (loops.size() == 1) {
-            if (const int other = otherSideOfLamina(*body, position, loops.front()))
-                return liftLaminaSide(*model, bodyNumber, loops.front(), other, v);
-            if (isLamina(*body, loops.front()))
-                return liftLamina(*model, bodyNumber, loops.front(), v);
-        }
+        if (const int leftBehind = loops.size() == 1 ? sideLeftBehind(*body, position, loops.front()) : 0)
+            return liftLamina(*model, bodyNumber, loops.front(), leftBehind, v);
         if (body->shells[position].shape.ShapeType() == TopAbs_SOLID)
             return liftSolidFaces(*model, bodyNumber, *body, position, loops, v);
         return liftSheetFaces(*model, bodyNumber, *body, position, loops, v);
