@@ -10,6 +10,7 @@
 #include "ProfileChecks.h"
 #include "Registry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,16 @@ constexpr int kPromptFirstPoint = 21017;
 constexpr int kPromptSecondPoint = 21018;
 constexpr int kMessageFailed = 22800;
 
+
+// The share of a stone's volume below which a cut counts as having removed nothing.
+constexpr double kUnchangedVolume = 1e-9;
+
+double StoneVolume(int body)
+{
+    double result[4] = {};
+    raBVolume(body, 5, nullptr, result);
+    return result[0];
+}
 
 CString Coord(const double v[3])
 {
@@ -183,8 +194,18 @@ void CHoleCommand::NextStep(unsigned code)
 int CHoleCommand::Execute()
 {
     MarkHistory();
+    const int stone = m_faces.GetPickedId(0).body;
+    const double before = StoneVolume(stone);
     if (!SendHoleTexts()) {
         RollBackToMark();
+        return 1;
+    }
+    if (std::fabs(StoneVolume(stone) - before) <= kUnchangedVolume * std::max(1.0, before)) {
+        // An outline off the face cuts nothing; the texts' steps go and the user is told.
+        RollBackToMark();
+        m_bError = 1;
+        MessageBeep(1);
+        AfxMessageBox(UINT(kMessageFailed), MB_OK);
         return 1;
     }
     CompactHistory();

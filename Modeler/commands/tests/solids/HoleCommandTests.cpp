@@ -1,5 +1,5 @@
 // The hole command: its four texts and the hole they cut, a second hole beside the first, the refusals
-// before anything is sent, a failing text taking the model back, and the panels' Cancel.
+// before anything is sent, a failing text or an outline off the face taking the model back, and the panels' Cancel.
 #include "FeatureFixture.h"
 #include "HoleCommand.h"
 #include "KitCore.h"
@@ -120,6 +120,22 @@ TEST_F(HoleCommandTest, AFailingTextStopsTheRunAndLeavesTheModelAsBefore)
         EXPECT_NEAR(Volume(), volume, 1e-6);
         EXPECT_EQ(HistoryDepth(), history);
     }
+}
+
+TEST_F(HoleCommandTest, AnOutlineOffTheFaceCutsNothingAndSaysSo)
+{
+    const int circle = AddCircle(3000, 0, 200, 40);
+    const double volume = Volume();
+    const int history = HistoryDepth();
+    HoleUnderTest command;
+    Drill(command, circle, 150);
+    EXPECT_EQ(command.HasFailed(), 1);
+    CString failed;
+    AfxLoadString(22800, failed);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{failed});
+    EXPECT_NEAR(Volume(), volume, 1e-6);
+    EXPECT_EQ(HistoryDepth(), history) << "the texts' steps are taken back";
+    EXPECT_EQ(command.GetStep(), 0) << "ready for the next hole";
 }
 
 TEST_F(HoleCommandTest, AHorizontalDirectionIsRefusedBeforeAnythingIsSent)
