@@ -47,6 +47,9 @@ public:
         AskFirstPoint();
     }
 
+    // Esc and the popup's end come here through the place argument, which has already left the switchboard.
+    void EndCommand() override { EndAndDelete(); }
+
     void StepBack() override
     {
         if (m_nStep == 0 && m_nPlacement == g_cDr2dObj.m_exchange.size) return;

@@ -11,6 +11,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "CChildFrame2D.h"
+#include "CComKernel.h"
 #include "Collections.h"
 #include "DocumentFixture.h"
 #include "KernelTextObserver.h"
@@ -531,6 +532,33 @@ TEST_F(ProjectionViewTest, TheDrawingViewShowsTheProjectedOutline)
     for (const auto& [x, y] : {std::pair {400.0, 50.0}, {400.0, 950.0}, {100.0, 500.0}, {700.0, 500.0}})
         EXPECT_NE(pixel(x, y), back) << x << ", " << y;
     EXPECT_EQ(pixel(400, 500), back);
+}
+
+TEST_F(ProjectionViewTest, EscEndsAViewPlacementBeforeItsPlaceIsGiven)
+{
+    ASSERT_GT(AddStone(0, 600, 200, 900), 0);
+    m_app->NewDrawingDocument();
+    auto* frame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    CDr2dView* pView = frame->GetDrawingView();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_EQ(g_cDr2dObj.m_pActiveView, pView);
+    const CDR2D_Kernel& kernel = pView->GetDocument()->GetKernel();
+    const struct {
+        const char* name;
+        UINT id;
+    } cases[] = {
+        {"plan", kViewPlan}, {"front", kViewFront}, {"isometric", kViewIsometric}, {"section", kViewSection},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t layers = kernel.GetDrawLayers().size();
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id));
+        ASSERT_NE(g_cDr2dObj.GetCurrent(), g_cDr2dObj.GetIdleCommand());
+        pView->SendMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+        EXPECT_EQ(g_cDr2dObj.GetCurrent(), g_cDr2dObj.GetIdleCommand()) << "the placement ends";
+        EXPECT_EQ(kernel.GetDrawLayers().size(), layers) << "no view is placed";
+    }
 }
 
 }  // namespace
