@@ -41,6 +41,8 @@ constexpr int kCountIsMinimum = 0x100;
 
 // BRepMesh's own angular deflection, used unless the count asks for finer steps.
 constexpr double kDefaultAngle = 0.5;
+// The share of the face's larger normal turn that the other direction's turn needs for the count to divide it.
+constexpr double kLeastCountedTurn = 0.25;
 
 using Mesh = kit::FaceMesh;
 
@@ -90,7 +92,9 @@ bool isPlanar(const TopoDS_Face& face)
 }
 
 // Mesh parameters: the chordal tolerance (or a thousandth of the face's size when none is given), and with the
-// count as a minimum an angular step that divides each curved direction at least count times.
+// count as a minimum an angular step that divides each curved direction at least count times. The mesher takes one
+// step for the whole face, so a direction that turns less than a quarter as much as the other (along a round of
+// varying size) is left to the chordal tolerance: its slight turn would divide the other into thousands of pieces.
 IMeshTools_Parameters meshParameters(const TopoDS_Face& face, bool planar, int count, double tol, int flags)
 {
     IMeshTools_Parameters parameters;
@@ -104,8 +108,9 @@ IMeshTools_Parameters meshParameters(const TopoDS_Face& face, bool planar, int c
     if ((flags & kCountIsMinimum) && count > 0 && !planar) {
         double turnU = 0.0, turnV = 0.0;
         normalTurn(face, turnU, turnV);
+        const double counted = std::max(1e-3, kLeastCountedTurn * std::max(turnU, turnV));
         for (double turn : {turnU, turnV})
-            if (turn > 1e-3)
+            if (turn >= counted)
                 parameters.Angle = std::min(parameters.Angle, turn / count);
     }
     parameters.InParallel = Standard_False;

@@ -25,6 +25,7 @@
 #include <BRepAdaptor_Surface.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom_CylindricalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 
@@ -264,6 +265,22 @@ TEST(GeometryTessellation, CountAsMinimumDividesEachCurvedDirection)
     EXPECT_GE(distinctAngles(fine), 13u);
     sfFreePoly(&coarse);
     sfFreePoly(&fine);
+
+    // A quarter turn of a thin ring on a wide circle, whose other direction turns by a fiftieth of a radian only, as
+    // along a round of varying size: the slight turn does not divide the quarter turn into thousands of steps.
+    const TopoDS_Face ring =
+        BRepBuilderAPI_MakeFace(new Geom_ToroidalSurface(gp::XOY(), 5000.0, 10.0), 0, 0.02, 0, M_PI / 2, 1e-7).Face();
+    dbSurface ringRecord{};
+    ASSERT_TRUE(kit::faceToRecord(ring, &ringRecord));
+    dbPolygon ringMesh{};
+    ASSERT_EQ(sfTessellate(&ringRecord, 12, 3.03, 0x180, nullptr, &ringMesh), 1);
+    std::map<long, int> across;   // the points by their height over the ring's plane
+    for (int i = 0; i < ringMesh.count; ++i)
+        across[std::lround(ringMesh.points[i][2] * 1e6)]++;
+    EXPECT_GE(across.size(), 13u) << "the quarter turn still in at least 12 steps";
+    EXPECT_LT(ringMesh.count, 2000) << "hundreds of points, not tens of thousands";
+    sfFreePoly(&ringMesh);
+    sf_FreeSurf(&ringRecord);
 
     // A tolerance that is no length at all meshes as if none were given.
     for (double tol : {std::nan(""), HUGE_VAL, -1.0}) {
