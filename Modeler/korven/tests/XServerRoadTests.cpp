@@ -2,6 +2,7 @@
 // driven by the X server's keyboard and pointer, its window's picture read from the X server as the screen
 // shows it. The stone is moved with the move command: its preview follows the pointer, the click puts it there;
 // a colour pane's row dragged across the view's GL surface and let go on the stone colours it.
+// A drawing opened from the file menu takes Esc in its view.
 // Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
 #include "StoneRoad.h"
 
@@ -425,6 +426,62 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
               }).count;
         return red > before.stone.count / 2;
     })) << "the stone's faces are red in " << keep("dropped.png") << " (" << red << " of " << before.stone.count << ")";
+    EXPECT_TRUE(program.Running());
+}
+
+// A drawing opened from the file menu takes the keys in its view: Esc ends a view of the model that waits for
+// its place, so its outline no longer follows the pointer.
+TEST_F(XServerRoad, EscInANewDrawingEndsTheViewWaitingForItsPlace)
+{
+    ASSERT_GT(AddStone(0), 0);
+    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    const std::string path = PathOf("stone.wjl");
+    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    const std::filesystem::path run = m_root / "drawing";
+    std::filesystem::create_directories(run);
+    const auto keep = [&](const char* name) { return (run / name).string(); };
+
+    DisplayedProgram program(DisplaySettings(run), path);
+    ASSERT_GT(program.Pid(), 0);
+    ASSERT_TRUE(WaitFor(40, [&] { return !ShownWindows(program.Pid(), kStoneTitle).empty(); }))
+        << "the program's main window is shown";
+    StoneSeen stone;
+    ASSERT_TRUE(WaitFor(30, [&] { return SeeStone(keep("stone.png"), stone); }))
+        << "the saved stone is seen shaded in " << keep("stone.png");
+
+    // The file menu's sixth item makes a new drawing of the stone's model.
+    ASSERT_TRUE(Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Return"}));
+    std::vector<Shown> main;
+    ASSERT_TRUE(WaitFor(20, [&] { return !(main = ShownWindows(program.Pid(), "qdw")).empty(); }))
+        << "the drawing's window is shown";
+    const int x = int(main[0].x + main[0].width * 3 / 5), y = int(main[0].y + main[0].height / 2);
+    ASSERT_TRUE(MoveTo(x, y));
+    std::optional<XPicture> empty;
+    ASSERT_TRUE(WaitFor(10, [&] { return (empty = ReadWindow("root", keep("empty.png"))).has_value(); }));
+    // Pixels that differ from the empty drawing's within 150 pixels of the point.
+    const auto changedAround = [&](const XPicture& picture, int cx, int cy) {
+        int changed = 0;
+        for (int py = std::max(0, cy - 150); py < std::min(picture.height, cy + 150); ++py)
+            for (int px = std::max(0, cx - 150); px < std::min(picture.width, cx + 150); ++px)
+                changed += picture.At(px, py) == empty->At(px, py) ? 0 : 1;
+        return changed;
+    };
+
+    // The layout menu's second item, the front view: its outline follows the pointer.
+    ASSERT_TRUE(Keys({"alt+l", "Down", "Return"}));
+    ASSERT_TRUE(MoveTo(x + 10, y + 10));
+    ASSERT_TRUE(WaitFor(10, [&] {
+        const std::optional<XPicture> picture = ReadWindow("root", keep("placing.png"));
+        return picture && picture->width == empty->width && changedAround(*picture, x + 10, y + 10) > 50;
+    })) << "the front view's outline is seen at the pointer in " << keep("placing.png");
+
+    ASSERT_TRUE(Keys({"Escape"}));
+    ASSERT_TRUE(MoveTo(x - 120, y + 60));
+    ASSERT_TRUE(MoveTo(x - 130, y + 70));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::optional<XPicture> ended = ReadWindow("root", keep("ended.png"));
+    ASSERT_TRUE(ended && ended->width == empty->width);
+    EXPECT_LT(changedAround(*ended, x - 130, y + 70), 10) << "no outline follows the pointer in " << keep("ended.png");
     EXPECT_TRUE(program.Running());
 }
 

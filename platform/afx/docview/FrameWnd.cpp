@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -159,9 +160,27 @@ void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
         if (view) view->OnActivateFrame(WA_INACTIVE, this);
         ActivateFrame();
         if (view) view->OnActivateView(TRUE, view, view);
+        FocusActiveViewOnceSettled();
     }
     if (pDoc) pDoc->UpdateFrameCounts();
     OnUpdateFrameTitle(TRUE);
+}
+
+void CFrameWnd::FocusActiveViewOnceSettled()
+{
+    // A window shown from a menu command is activated once the menu has closed, and the toolkit then gives the
+    // focus to the window's first focusable control; a new document window's keys belong to its view.
+    QWidget* widget = m_hWnd ? AfxWidgetOf(m_hWnd) : nullptr;
+    if (!widget) return;
+    const QPointer<QWidget> frameWidget = widget;
+    QTimer::singleShot(0, widget, [frameWidget] {
+        auto* frame = frameWidget ? dynamic_cast<CFrameWnd*>(CWnd::FromHandle(AfxHandleOf(frameWidget))) : nullptr;
+        // A document window that another one has replaced meanwhile keeps its place behind it.
+        auto* child = dynamic_cast<CMDIChildWnd*>(frame);
+        if (child && child->GetMDIFrame() && child->GetMDIFrame()->MDIGetActive() != child) return;
+        CView* view = frame ? frame->GetActiveView() : nullptr;
+        if (view && view->m_hWnd && frame->IsWindowVisible() && CWnd::GetFocus() != view) view->SetFocus();
+    });
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

@@ -135,6 +135,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The active view takes the focus after the events now waiting, unless it has it then.
+    void FocusActiveViewOnceSettled();
     // The bar of the id in this frame, else, for a document window, in its MDI frame.
     CControlBar* MainBar(UINT nID);
     CStatusBar* MessageBar();
