@@ -1,7 +1,8 @@
 // The resource library: what each id holds and that the pieces fit together (menu commands have
 // their texts, accelerators name menu commands, cursors and bitmaps decode, start-up texts are
-// harmless on a fresh kernel).
+// harmless on a fresh kernel, the kit's error texts are Formcore's).
 #include "Formcore.h"
+#include "KitErrorMessages.h"
 #include "Gdi.h"
 #include "KitModel.h"
 #include "Menu.h"
@@ -108,6 +109,22 @@ TEST(KorvenResources, TemplateStringsNameTheDocumentExtension)
     CString title;
     ASSERT_TRUE(AfxLoadString(IDR_MAINFRAME, title));
     EXPECT_EQ(title, "Kiravel");
+}
+
+// The program's commands report kit errors by the ids of Formcore's table: the resource library gives none of
+// those a text of its own (the few ids Formcore lacks are the program's).
+TEST(KorvenResources, KitErrorIdsShowFormcoresTexts)
+{
+    std::set<UINT> ids;
+    for (int number = 2000; number < 4096; ++number)
+        if (const KitErrorReport report = KitErrorReportFor(number); report.messageId) ids.insert(report.messageId);
+    ASSERT_GT(ids.size(), 100u);
+    for (UINT id : ids) {
+        CString loaded, formcores;
+        AfxLoadString(id, loaded);
+        const AfxResourceSetScope formcore(kFormcoreResourceSet);
+        if (AfxLoadString(id, formcores)) EXPECT_EQ(loaded, formcores) << id;
+    }
 }
 
 // The thirty texts the program sends, each on a kernel just started.
