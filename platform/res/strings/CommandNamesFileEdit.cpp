@@ -107,7 +107,7 @@ const AfxStringTableRegistration s_fileEditNames("KORVEN", {
     {32724, COMMAND_TEXT("経路に沿ったコピー", "シェルを経路に沿ってコピーします。")},
     // Measurement
     {31100, COMMAND_TEXT("体積", "ボディまたはシェルの体積を計測します。")},
-    {31101, COMMAND_TEXT("重量", "ボディまたはシェルの体積と重量を計測します。")},
+    {31101, COMMAND_TEXT("重心", "ボディまたはシェルの重心を計測します。")},
     {31102, COMMAND_TEXT("面積", "ボディ、シェルまたは面の面積を計測します。")},
     {31103, COMMAND_TEXT("距離", "2 点間の距離を計測します。")},
     {31104, COMMAND_TEXT("最短距離", "2 つの要素の間の最短距離を計測します。")},
