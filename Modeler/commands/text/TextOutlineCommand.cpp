@@ -60,6 +60,18 @@ CCoord TurnedAbout(const CCoord& point, const CCoord& centre, double angle)
     return CCoord(centre.x + dx * c - dy * s, centre.y + dx * s + dy * c, point.z);
 }
 
+// A point given in the text plane's own frame, in the coordinates its plane (origin, normal, x axis) was taken in:
+// those of the work frame the views draw the rubber bands in.
+CCoord OnTextPlane(const std::array<double, 9>& plane, const CCoord& point)
+{
+    const CCoord origin(plane[0], plane[1], plane[2]);
+    CCoord normal(plane[3], plane[4], plane[5]), x(plane[6], plane[7], plane[8]);
+    normal = normal.UnitCopy();
+    x = x.UnitCopy();
+    const CCoord y = normal.Cross(x);
+    return origin.Plus(x.Times(point.x)).Plus(y.Times(point.y)).Plus(normal.Times(point.z));
+}
+
 // The frame of the text plane (origin, normal, x axis) defined by the word and selected, its body's owner popped.
 CString PlaneText(const std::array<double, 9>& plane, const char* word)
 {
@@ -402,12 +414,14 @@ void CTextOutlineCommand::DrawFeedback(CModelerView* view, int)
     if (IsVerticalFace()) p2 = TurnedAbout(p2, m_p1, -kPi / 2);
     CCoord run, up;
     const CCoord corner = AnchoredCorner(p2, run, up);
+    // The corners are in the text plane's frame, whose origin is the picked start point; drawn as they are, the
+    // box stood at the work frame's origin instead of at the start point.
     CPolyline band;
-    band.AddPoint(corner);
-    band.AddPoint(CCoord(corner.x + run.x, corner.y + run.y, corner.z));
-    band.AddPoint(CCoord(corner.x + run.x + up.x, corner.y + run.y + up.y, corner.z));
-    band.AddPoint(CCoord(corner.x + up.x, corner.y + up.y, corner.z));
-    band.AddPoint(corner);
+    band.AddPoint(OnTextPlane(m_plane, corner));
+    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + run.x, corner.y + run.y, corner.z)));
+    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + run.x + up.x, corner.y + run.y + up.y, corner.z)));
+    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + up.x, corner.y + up.y, corner.z)));
+    band.AddPoint(OnTextPlane(m_plane, corner));
     band.Rebuild();
     list->DrawRubberBand(&band, nullptr);
 }
