@@ -1,5 +1,6 @@
 #include "SpacePointCommands.h"
 
+#include "CValueInputWnd.h"
 #include "SheetParam.h"
 
 namespace {
@@ -33,6 +34,13 @@ int CSpaceListCommand<List>::OnCommand()
 {
     if (this->m_pSheet) this->m_pSheet->AddPages(kCoordinatePage, 20016);
     return List::OnCommand();
+}
+
+template <class List>
+void CSpaceListCommand<List>::NextStep(unsigned code)
+{
+    List::NextStep(code);
+    g_wndValueInput.SetPrompt(0);
 }
 
 template <class List>

@@ -12,6 +12,9 @@ class CSpaceListCommand : public List {
 public:
     int GetContextMenuRow() override;
     int OnCommand() override;
+    // The list's step, the keyboard value window left without a prompt: typed characters go to the coordinate
+    // page, which is where the points are taken.
+    void NextStep(unsigned code) override;
     // The sheet's coordinate codes 257 and 261 append the page's point; other codes are ignored.
     int OnParamInput(int code) override;
 

@@ -410,6 +410,12 @@ TEST_F(WireEditTest, ModelPointsAreTypedOnTheCoordinatePageOnly)
     CModelCommand& command = Run<CPolyline2Command>(32201);
     CSheetParam* sheet = command.GetSheet();
     ASSERT_NE(sheet, nullptr);
+    // A digit typed in the view: the value window refuses it, so it reaches the command's coordinate page
+    // instead of an entry the command would drop.
+    EXPECT_EQ(g_wndValueInput.OnKeyChar('1', 1, 0), 2) << "before the first point";
+    Click(command, 0, 0);
+    EXPECT_EQ(g_wndValueInput.OnKeyChar('1', 1, 0), 2) << "after a point";
+    command.GetArgument(0)->Reset();
     sheet->SetCoordinate(257, 1, 2, 3);
     EXPECT_EQ(command.HandleEvent(m_view, kEventParamInput, 5, 0, 0), 0);
     EXPECT_FALSE(command.GetArgument(0)->HasPicks()) << "another page's code is ignored";
