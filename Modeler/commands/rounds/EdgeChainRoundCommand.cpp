@@ -98,8 +98,12 @@ int CEdgeChainRoundCommand::EditLaw()
     std::vector<int> pairs;
     for (int i = 0; i < count; ++i) {
         const CId id = m_edges.GetPickedId(i);
+        // A pick names the vertex where its edge meets the next one; the sequence, like the kernel's chain of the
+        // picks, enters the edge at its other end.
+        int v1 = 0, v2 = 0;
+        rbEVertex(id.body, id.entity, &v1, &v2);
         pairs.push_back(id.entity);
-        pairs.push_back(id.sub);
+        pairs.push_back(id.sub == v1 ? v2 : v1);
     }
     EdgeSeq edges{count, pairs.data()};
     CurveSeq chain{};

@@ -143,6 +143,44 @@ TEST_F(EdgeChainRoundCommandTest, ALawAlongOneEdgeRoundsOrChamfersItWithItsSizeA
     }
 }
 
+TEST_F(EdgeChainRoundCommandTest, ThePanelMarksTheLawFromTheEndWhereTheRoundStarts)
+{
+    // A short top edge of the die picked toward one end: the chain enters it at the other end, where the law's
+    // first row goes; the panel marks position 0 there, and the size there is the first row's.
+    const struct {
+        int command;
+        double x;
+        double entryY;
+    } cases[] = {{32705, 250, -125}, {32706, -250, 125}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ChainRoundUnderTest command(c.command, 0);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        double start[3] = {}, end[3] = {};
+        responder.Then(1137, [&](CDialogDriver& d) {
+            const auto& panel = dynamic_cast<CDlgRoundLaw&>(d.Dialog());
+            EXPECT_TRUE(panel.PointAt(0.0, start));
+            EXPECT_TRUE(panel.PointAt(1.0, end));
+            for (const auto& [row, size] : {std::pair{0, "10"}, std::pair{1, "20"}}) {
+                ClickRow(d, row);
+                d.Type(5804, size);
+                d.Click(5364);
+            }
+            d.Click(IDOK);
+        });
+        const double entry[3] = {c.x, c.entryY, 900}, away[3] = {c.x, -c.entryY, 900};
+        Click(command, EdgeRef(entry, away));
+        ASSERT_EQ(command.sent.size(), 1u);
+        EXPECT_EQ(command.HasFailed(), 0);
+        EXPECT_TRUE(Same(start, entry));
+        EXPECT_TRUE(Same(end, away));
+        // 10 at the entry, 20 at the far end: the round meets the top that far in from the edge.
+        const double inward = c.x > 0 ? -1 : 1;
+        EXPECT_TRUE(VertexAt(c.x + inward * 10, entry[1], 900));
+        EXPECT_TRUE(VertexAt(c.x + inward * 20, away[1], 900));
+    }
+}
+
 TEST_F(EdgeChainRoundCommandTest, CurvesOfAChainAreTurnedToRunEndToEnd)
 {
     // Two lines of the chain, each given from its first to its second point; which are turned.
