@@ -25,16 +25,16 @@ QChar CharacterOf(unsigned byte)
     return QString::fromStdString(Utf8FromCp932(std::string(1, char(byte)))).front();
 }
 
-// One character as glBitmap wants it: rows bottom-up, one bit per pixel, most significant first.
-std::vector<GLubyte> GlyphBits(const QFont& font, QChar character, int width, int height, int ascent)
+// Text as glBitmap wants it: rows bottom-up, one bit per pixel, most significant first.
+std::vector<GLubyte> GlyphBits(const QFont& font, const QString& text, int width, int height, int ascent)
 {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
-    if (!character.isNull()) {
+    if (!text.isEmpty()) {
         QPainter painter(&image);
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(0, ascent, QString(character));
+        painter.drawText(0, ascent, text);
     }
     const int rowBytes = (width + 7) / 8;
     std::vector<GLubyte> bits(std::size_t(rowBytes) * std::size_t(height), 0);
@@ -66,11 +66,30 @@ bool BuildBitmapFontLists(unsigned first, unsigned count, unsigned listBase, int
         const QChar character = CharacterOf(byte);
         const int advance = character.isNull() ? 0 : metrics.horizontalAdvance(character);
         const int width = advance > 0 ? advance : 1;
-        const std::vector<GLubyte> bits = GlyphBits(font, character, width, cellHeight, metrics.ascent());
+        const std::vector<GLubyte> bits =
+            GlyphBits(font, character.isNull() ? QString() : QString(character), width, cellHeight, metrics.ascent());
         glNewList(listBase + byte, GL_COMPILE);
         glBitmap(width, cellHeight, 0.0f, float(metrics.descent()), float(advance), 0.0f, bits.data());
         glEndList();
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    return true;
+}
+
+bool DrawBitmapText(const std::string& utf8)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromStdString(utf8);
+    const int advance = metrics.horizontalAdvance(text);
+    const int width = advance > 0 ? advance : 1;
+    const std::vector<GLubyte> bits = GlyphBits(font, text, width, metrics.height(), metrics.ascent());
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBitmap(width, metrics.height(), 0.0f, float(metrics.descent()), float(advance), 0.0f, bits.data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "Cp932.h"
+#include "FontBitmaps.h"
 #include "FrameTransform.h"
 #include "GLViewport.h"
 #include "KvFile.h"
@@ -12,6 +13,18 @@
 #include <cmath>
 
 IMPLEMENT_SERIAL(CText, CPrimitive, 0)
+
+namespace {
+
+bool HasDoubleByteCharacter(const std::string& bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (Cp932ByteType(bytes, i) == Cp932ByteKind::lead)
+            return true;
+    return false;
+}
+
+}  // namespace
 
 CText& CText::Copy(const CText& source)
 {
@@ -82,8 +95,11 @@ void CText::Draw(CGLViewport* view)
         DrawPickRectangle(view, int(bytes.size()));
         return;
     }
-    glListBase(kFontListBase);
     glRasterPos3d(position.x, position.y, position.z);
+    // The lists hold the single-byte characters only; a text with kanji or kana is drawn whole.
+    if (HasDoubleByteCharacter(bytes) && DrawBitmapText(text))
+        return;
+    glListBase(kFontListBase);
     glCallLists(GLsizei(bytes.size()), GL_UNSIGNED_BYTE, bytes.data());
 }
 

@@ -3,7 +3,10 @@
 #include "GLRender.h"
 #include "GLWindowContext.h"
 #include "ImageBitmap.h"
+#include "Cp932.h"
+#include "FontBitmaps.h"
 #include "ImageFiles.h"
+#include "PrimitiveText.h"
 #include "MessageService.h"
 #include "Registry.h"
 #include "TempProfileApp.h"
@@ -16,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -724,6 +728,46 @@ TEST_F(GLViewportTest, FontListsDrawTheSystemFont)
         for (int x = 0; x < 64; ++x)
             lit += DibPixel(dib, 64, x, y).r > 128;
     EXPECT_GT(lit, 10);
+}
+
+// Without the stroke font a 3D text is bitmap text: a note in kanji is drawn whole in the system font, not as the
+// half-width characters its two-byte codes spell one byte at a time through the font lists.
+TEST_F(GLViewportTest, BitmapTextShowsKanjiAsTheyAre)
+{
+    ASSERT_TRUE(AfxWinInit());
+    const std::string note = "本小松石";
+    CGLViewport view(160, 40, TRUE);
+    view.SetCamera(TopCamera(0));
+    // The lit pixels of one drawing at the raster position (-0.9, -0.3).
+    const auto litBy = [&](const std::function<void()>& draw) {
+        EXPECT_EQ(view.BeginFrame(), 1);
+        IdentityMatrices();
+        glDisable(GL_LIGHTING);
+        glColor3f(1, 1, 1);
+        glRasterPos2d(-0.9, -0.3);
+        draw();
+        const std::vector<BYTE> dib = ReadImageOf(view);
+        view.EndFrame();
+        std::vector<bool> lit;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 160; ++x)
+                lit.push_back(DibPixel(dib, 160, x, y).r > 128);
+        return lit;
+    };
+    CText text;
+    text.text = note;
+    text.useStrokeFont = 0;
+    text.position = CCoord(-0.9, -0.3, 0);
+    const std::vector<bool> drawn = litBy([&] { text.Draw(&view); });
+    const std::vector<bool> whole = litBy([&] { DrawBitmapText(note); });
+    const std::string bytes = Cp932FromUtf8(note);
+    const std::vector<bool> bytewise = litBy([&] {
+        glListBase(kFontListBase);
+        glCallLists(GLsizei(bytes.size()), GL_UNSIGNED_BYTE, bytes.data());
+    });
+    EXPECT_GT(std::count(drawn.begin(), drawn.end(), true), 20);
+    EXPECT_EQ(drawn, whole) << "the kanji in the system font";
+    EXPECT_NE(drawn, bytewise);
 }
 
 TEST_F(GLViewportTest, WindowContextFailsCleanlyWithoutOpenGL)
