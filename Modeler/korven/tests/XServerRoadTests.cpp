@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -227,6 +228,42 @@ protected:
         return MoveTo(x, y) && Succeeds({"xdotool", "click", "1"});
     }
 
+    // The program's main window shown and the stone seen shaded in it, its picture kept in the file.
+    static testing::AssertionResult ShowsStone(const DisplayedProgram& program, const std::string& keep, StoneSeen& seen)
+    {
+        if (program.Pid() <= 0) return testing::AssertionFailure() << "the program is not started";
+        if (!WaitFor(40, [&] { return !ShownWindows(program.Pid(), kStoneTitle).empty(); }))
+            return testing::AssertionFailure() << "the program's main window is not shown";
+        if (!WaitFor(30, [&] { return SeeStone(keep, seen); }))
+            return testing::AssertionFailure() << "the saved stone is not seen shaded in " << keep;
+        return testing::AssertionSuccess();
+    }
+
+    // The program started on a saved shaded stone, in a run folder of its own that keeps its pictures.
+    struct StoneRun {
+        std::filesystem::path folder;
+        std::unique_ptr<DisplayedProgram> program;
+        std::string Keep(const char* name) const { return (folder / name).string(); }
+    };
+    StoneRun StartOnShadedStone(const char* name)
+    {
+        const std::string path = SaveShadedStone();
+        StoneRun run{m_root / name, nullptr};
+        std::filesystem::create_directories(run.folder);
+        run.program = std::make_unique<DisplayedProgram>(DisplaySettings(run.folder), path);
+        return run;
+    }
+
+    // A stone shown shaded, saved for the program to open; the file's path.
+    std::string SaveShadedStone()
+    {
+        EXPECT_GT(AddStone(0), 0);
+        ClickToolbarButton(kDisplayBar, kShadedCommand);
+        const std::string path = PathOf("stone.wjl");
+        EXPECT_TRUE(m_document->OnSaveDocument(path.c_str()));
+        return path;
+    }
+
     struct Shown {
         std::string id;
         long x = 0, y = 0, width = 0, height = 0;
@@ -254,10 +291,7 @@ protected:
 
 TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
 {
-    ASSERT_GT(AddStone(0), 0);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
-    const std::string path = PathOf("stone.wjl");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+    const std::string path = SaveShadedStone();
 
     // "Simulation" 2 drags the stone's shaded faces, 1 the edges of its box.
     for (const int simulation : {2, 1}) {
@@ -365,23 +399,11 @@ TEST_F(XServerRoad, TheMovedStoneFollowsThePointerAndStaysWhereItWasClicked)
 
 TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
 {
-    ASSERT_GT(AddStone(0), 0);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
-    const std::string path = PathOf("stone.wjl");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
-    const std::filesystem::path run = m_root / "drop";
-    std::filesystem::create_directories(run);
-    const auto keep = [&](const char* name) { return (run / name).string(); };
-
-    DisplayedProgram program(DisplaySettings(run), path);
-    ASSERT_GT(program.Pid(), 0);
-    std::vector<Shown> main;
-    ASSERT_TRUE(WaitFor(40, [&] { return !(main = ShownWindows(program.Pid(), kStoneTitle)).empty(); }))
-        << "the program's main window is shown";
+    const StoneRun run = StartOnShadedStone("drop");
+    const DisplayedProgram& program = *run.program;
     StoneSeen before;
-    ASSERT_TRUE(WaitFor(30, [&] { return SeeStone(keep("before.png"), before); }))
-        << "the saved stone is seen shaded in " << keep("before.png");
-    main = ShownWindows(program.Pid(), kStoneTitle);   // where the window is now, not where it was first shown
+    ASSERT_TRUE(ShowsStone(program, run.Keep("before.png"), before));
+    const std::vector<Shown> main = ShownWindows(program.Pid(), kStoneTitle);   // where the window is now
     ASSERT_FALSE(main.empty());
 
     // The workspace's colour tab, the third at the foot of the docked pane, shows the layers with their
@@ -390,7 +412,7 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
     Spot swatch;
     ASSERT_TRUE(WaitFor(20, [&] {
         if (!Click(int(main[0].x) + 175, int(main[0].y + main[0].height) - 66)) return false;
-        const std::optional<XPicture> picture = ReadWindow("root", keep("pane.png"));
+        const std::optional<XPicture> picture = ReadWindow("root", run.Keep("pane.png"));
         if (!picture) return false;
         swatch = Spot{};
         for (int y = 0; y < picture->height; ++y)
@@ -405,7 +427,7 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
             swatch.y /= swatch.count;
         }
         return swatch.count > 20;
-    })) << "the red layer's row is seen in " << keep("pane.png") << " (window " << main[0].x << "," << main[0].y << " " << main[0].width << "x" << main[0].height << ")";
+    })) << "the red layer's row is seen in " << run.Keep("pane.png") << " (window " << main[0].x << "," << main[0].y << " " << main[0].width << "x" << main[0].height << ")";
 
     // The row pressed, dragged over the view and let go on the stone: the drag crosses the view's GL surface.
     ASSERT_TRUE(MoveTo(int(swatch.x) + 50, int(swatch.y)));
@@ -418,14 +440,14 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
     ASSERT_TRUE(Succeeds({"xdotool", "mouseup", "1"}));
     int red = 0;
     ASSERT_TRUE(WaitFor(20, [&] {
-        const std::optional<XPicture> picture = ReadWindow("root", keep("dropped.png"));
+        const std::optional<XPicture> picture = ReadWindow("root", run.Keep("dropped.png"));
         if (!picture || picture->width != before.picture.width) return false;
         red = SpotOf(*picture, [&](int x, int y) {
                   const Colour c = picture->At(x, y);
                   return IsFace(before.picture, x, y, before.background) && c.r > 60 && c.r > 2 * c.g && c.r > 2 * c.b;
               }).count;
         return red > before.stone.count / 2;
-    })) << "the stone's faces are red in " << keep("dropped.png") << " (" << red << " of " << before.stone.count << ")";
+    })) << "the stone's faces are red in " << run.Keep("dropped.png") << " (" << red << " of " << before.stone.count << ")";
     EXPECT_TRUE(program.Running());
 }
 
@@ -433,21 +455,10 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
 // its place, so its outline no longer follows the pointer.
 TEST_F(XServerRoad, EscInANewDrawingEndsTheViewWaitingForItsPlace)
 {
-    ASSERT_GT(AddStone(0), 0);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
-    const std::string path = PathOf("stone.wjl");
-    ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
-    const std::filesystem::path run = m_root / "drawing";
-    std::filesystem::create_directories(run);
-    const auto keep = [&](const char* name) { return (run / name).string(); };
-
-    DisplayedProgram program(DisplaySettings(run), path);
-    ASSERT_GT(program.Pid(), 0);
-    ASSERT_TRUE(WaitFor(40, [&] { return !ShownWindows(program.Pid(), kStoneTitle).empty(); }))
-        << "the program's main window is shown";
+    const StoneRun run = StartOnShadedStone("drawing");
+    const DisplayedProgram& program = *run.program;
     StoneSeen stone;
-    ASSERT_TRUE(WaitFor(30, [&] { return SeeStone(keep("stone.png"), stone); }))
-        << "the saved stone is seen shaded in " << keep("stone.png");
+    ASSERT_TRUE(ShowsStone(program, run.Keep("stone.png"), stone));
 
     // The file menu's sixth item makes a new drawing of the stone's model.
     ASSERT_TRUE(Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Return"}));
@@ -457,7 +468,7 @@ TEST_F(XServerRoad, EscInANewDrawingEndsTheViewWaitingForItsPlace)
     const int x = int(main[0].x + main[0].width * 3 / 5), y = int(main[0].y + main[0].height / 2);
     ASSERT_TRUE(MoveTo(x, y));
     std::optional<XPicture> empty;
-    ASSERT_TRUE(WaitFor(10, [&] { return (empty = ReadWindow("root", keep("empty.png"))).has_value(); }));
+    ASSERT_TRUE(WaitFor(10, [&] { return (empty = ReadWindow("root", run.Keep("empty.png"))).has_value(); }));
     // Pixels that differ from the empty drawing's within 150 pixels of the point.
     const auto changedAround = [&](const XPicture& picture, int cx, int cy) {
         int changed = 0;
@@ -471,17 +482,17 @@ TEST_F(XServerRoad, EscInANewDrawingEndsTheViewWaitingForItsPlace)
     ASSERT_TRUE(Keys({"alt+l", "Down", "Return"}));
     ASSERT_TRUE(MoveTo(x + 10, y + 10));
     ASSERT_TRUE(WaitFor(10, [&] {
-        const std::optional<XPicture> picture = ReadWindow("root", keep("placing.png"));
+        const std::optional<XPicture> picture = ReadWindow("root", run.Keep("placing.png"));
         return picture && picture->width == empty->width && changedAround(*picture, x + 10, y + 10) > 50;
-    })) << "the front view's outline is seen at the pointer in " << keep("placing.png");
+    })) << "the front view's outline is seen at the pointer in " << run.Keep("placing.png");
 
     ASSERT_TRUE(Keys({"Escape"}));
     ASSERT_TRUE(MoveTo(x - 120, y + 60));
     ASSERT_TRUE(MoveTo(x - 130, y + 70));
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    const std::optional<XPicture> ended = ReadWindow("root", keep("ended.png"));
+    const std::optional<XPicture> ended = ReadWindow("root", run.Keep("ended.png"));
     ASSERT_TRUE(ended && ended->width == empty->width);
-    EXPECT_LT(changedAround(*ended, x - 130, y + 70), 10) << "no outline follows the pointer in " << keep("ended.png");
+    EXPECT_LT(changedAround(*ended, x - 130, y + 70), 10) << "no outline follows the pointer in " << run.Keep("ended.png");
     EXPECT_TRUE(program.Running());
 }
 
