@@ -454,8 +454,10 @@ void CRoundWireCommand::EnterStep(int step)
     m_nStep = 2;
     SetCurrentArgument(&Record(2));
     g_wndValueInput.SetValueText(m_dValue, 1);
-    g_wndValueInput.SetPrompt(20524);
-    ShowPrompt(20624);
+    // A chamfer is cut back by a distance, a round has a radius.
+    const bool chamfer = m_nID == 32208;
+    g_wndValueInput.SetPrompt(chamfer ? 20512 : 20524);
+    ShowPrompt(chamfer ? 20625 : 20624);
     g_wndValueInput.SetValueMode();
     g_wndValueInput.Show(1);
 }

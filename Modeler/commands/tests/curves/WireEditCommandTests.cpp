@@ -194,6 +194,11 @@ TEST_F(WireEditTest, CornersAreRoundedAndChamferedByAValueAboveZero)
         PickEdge(command, first, CCoord(5, 0, 0));
         PickEdge(command, second, CCoord(10, 5, 0));
         ASSERT_EQ(command.GetStep(), 2);
+        CString asked;
+        AfxLoadString(c.id == 32208 ? 20512 : 20524, asked);
+        CString title;
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.GetWindowText(title);
+        EXPECT_EQ(title, asked) << "a chamfer asks for its distance, a round for its radius";
         const int before = rbBEdgeNumber(m_body);
         Type(command, c.value);
         if (!c.sent) {
