@@ -522,6 +522,10 @@ void CShell::FlushSequence()
         streams->edges.Draw([](int key) { g_sequence.edgeStates[size_t(key)].ApplyGL(0); });
     }
     if (!streams->faces.Empty()) {
+        // Faces are lit, also when the flush comes from within an unlit stretch: the edges of a shell that meet a
+        // vertex drawing by itself.
+        const GLboolean lit = glIsEnabled(GL_LIGHTING);
+        glEnable(GL_LIGHTING);
         const bool offset = g_sequence.mode == 1;   // shaded with edges: the faces behind their edges
         if (offset) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -540,6 +544,8 @@ void CShell::FlushSequence()
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
         if (offset)
             glDisable(GL_POLYGON_OFFSET_FILL);
+        if (!lit)
+            glDisable(GL_LIGHTING);
     }
     if (!streams->hiddenLines.Empty() || !streams->hiddenFills.Empty()) {
         LightingOff off;

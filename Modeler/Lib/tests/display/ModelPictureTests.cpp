@@ -17,6 +17,8 @@
 #include "Loop.h"
 #include "Shell.h"
 #include "PolylineDivision.h"
+#include "PrimitivePoint.h"
+#include "Vertex.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -736,3 +738,30 @@ TEST_F(ModelPictureTest, BatchedSolidFacesLeaveTheLightModelAsTheyFoundIt)
     view.EndFrame();
     EXPECT_EQ(twoSided, GL_TRUE);
 }
+namespace {
+
+// A wire whose end carries a marker (as a new wire's ends do) draws its vertex by itself, in the middle of its edges'
+// unlit walk: the faces gathered before it are still lit.
+TEST_F(ModelPictureTest, AMarkedWireEndLeavesTheFacesShadedWithEdgesLit)
+{
+    Run("#B{BID[1]} $PUCURBD;");
+    Run("[ #c{Coord[-100,-60,60]} #c{Coord[-100,60,100]} ] #m{0} $polyln $pop;");
+    ASSERT_EQ(UpdateMirror(*model, tables), 1);
+    CVertex* end = nullptr;
+    model->bodies.ForEach([&](CElement* b) {
+        static_cast<CBody*>(b)->vertices.ForEach([&](CElement* v) {
+            auto* vertex = static_cast<CVertex*>(v);
+            if (!end && std::fabs(vertex->position.x + 100) < 1e-6)
+                end = vertex;
+        });
+    });
+    ASSERT_NE(end, nullptr);
+    auto* marker = new CPointPrimitive;
+    marker->point = end->position;
+    end->AddPrimitive(marker);
+    const Picture picture = Draw(view, 1, 1);
+    EXPECT_NEAR(picture.Brightness(kTopFace), Shade(30), 6);
+    EXPECT_NEAR(picture.Brightness(kFrontFace), Shade(60), 6);
+}
+
+}  // namespace
