@@ -11,9 +11,13 @@
 #include <QPainter>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
+
+// The most texts whose bitmaps are kept; more start the store again.
+constexpr std::size_t kMostKeptTexts = 256;
 
 // The character a single CP932 byte stands for; null for bytes that start a double-byte character
 // or are not printable.
@@ -48,31 +52,59 @@ std::vector<GLubyte> GlyphBits(const QFont& font, const QString& text, int width
     return bits;
 }
 
+// A text's glyphs as one glBitmap: its size, the baseline's height in it and the advance of the raster position.
+struct TextBitmap {
+    int width = 1;
+    int height = 0;
+    int descent = 0;
+    int advance = 0;
+    std::vector<GLubyte> bits;
+};
+
+QFont ListFont()
+{
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+}
+
+TextBitmap MakeTextBitmap(const QFont& font, const QFontMetrics& metrics, const QString& text)
+{
+    TextBitmap bitmap;
+    bitmap.advance = text.isEmpty() ? 0 : metrics.horizontalAdvance(text);
+    bitmap.width = bitmap.advance > 0 ? bitmap.advance : 1;
+    bitmap.height = metrics.height();
+    bitmap.descent = metrics.descent();
+    bitmap.bits = GlyphBits(font, text, bitmap.width, bitmap.height, metrics.ascent());
+    return bitmap;
+}
+
+// Draws (or, inside a list being compiled, records) the bitmap with rows packed byte by byte.
+void DrawTextBitmap(const TextBitmap& bitmap)
+{
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBitmap(bitmap.width, bitmap.height, 0.0f, float(bitmap.descent), float(bitmap.advance), 0.0f,
+             bitmap.bits.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+}
+
 } // namespace
 
 bool BuildBitmapFontLists(unsigned first, unsigned count, unsigned listBase, int& cellWidth, int& cellHeight)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFont font = ListFont();
     const QFontMetrics metrics(font);
     cellWidth = metrics.averageCharWidth();
     cellHeight = metrics.height();
-
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (unsigned byte = first; byte < first + count; ++byte) {
         const QChar character = CharacterOf(byte);
-        const int advance = character.isNull() ? 0 : metrics.horizontalAdvance(character);
-        const int width = advance > 0 ? advance : 1;
-        const std::vector<GLubyte> bits =
-            GlyphBits(font, character.isNull() ? QString() : QString(character), width, cellHeight, metrics.ascent());
+        const TextBitmap glyph = MakeTextBitmap(font, metrics, character.isNull() ? QString() : QString(character));
         glNewList(listBase + byte, GL_COMPILE);
-        glBitmap(width, cellHeight, 0.0f, float(metrics.descent()), float(advance), 0.0f, bits.data());
+        DrawTextBitmap(glyph);
         glEndList();
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     return true;
 }
 
@@ -80,16 +112,15 @@ bool DrawBitmapText(const std::string& utf8)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
-    const QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFontMetrics metrics(font);
-    const QString text = QString::fromStdString(utf8);
-    const int advance = metrics.horizontalAdvance(text);
-    const int width = advance > 0 ? advance : 1;
-    const std::vector<GLubyte> bits = GlyphBits(font, text, width, metrics.height(), metrics.ascent());
-    GLint alignment = 4;
-    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glBitmap(width, metrics.height(), 0.0f, float(metrics.descent()), float(advance), 0.0f, bits.data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    // Every frame draws its texts again: each is rasterised once. The font does not change while the program runs.
+    static std::unordered_map<std::string, TextBitmap> made;
+    auto found = made.find(utf8);
+    if (found == made.end()) {
+        if (made.size() >= kMostKeptTexts)
+            made.clear();
+        const QFont font = ListFont();
+        found = made.emplace(utf8, MakeTextBitmap(font, QFontMetrics(font), QString::fromStdString(utf8))).first;
+    }
+    DrawTextBitmap(found->second);
     return true;
 }

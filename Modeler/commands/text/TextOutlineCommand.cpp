@@ -417,11 +417,8 @@ void CTextOutlineCommand::DrawFeedback(CModelerView* view, int)
     // The corners are in the text plane's frame, whose origin is the picked start point; drawn as they are, the
     // box stood at the work frame's origin instead of at the start point.
     CPolyline band;
-    band.AddPoint(OnTextPlane(m_plane, corner));
-    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + run.x, corner.y + run.y, corner.z)));
-    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + run.x + up.x, corner.y + run.y + up.y, corner.z)));
-    band.AddPoint(OnTextPlane(m_plane, CCoord(corner.x + up.x, corner.y + up.y, corner.z)));
-    band.AddPoint(OnTextPlane(m_plane, corner));
+    for (const CCoord& offset : {CCoord(), run, run.Plus(up), up, CCoord()})
+        band.AddPoint(OnTextPlane(m_plane, corner.Plus(offset)));
     band.Rebuild();
     list->DrawRubberBand(&band, nullptr);
 }
