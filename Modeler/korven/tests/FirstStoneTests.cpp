@@ -8,6 +8,27 @@ namespace {
 
 using FirstStone = StoneRoad;
 
+// A quick typist's second digit reaches the view before the panel the first one opens is up: it lands in
+// the same field, not in a second panel over the first.
+TEST_F(FirstStone, DigitsTypedBeforeThePanelIsUpLandInItsField)
+{
+    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    CDialogResponder responder;
+    responder.Then(1051, [](CDialogDriver& d) {
+        d.Pump();
+        EXPECT_EQ(d.FocusId(), 4101);
+        EXPECT_EQ(d.Text(4101), "60");
+        for (const int id : {4104, 4105, 4106}) d.Type(id, "30");
+        d.Click(IDOK);
+    });
+    m_view->SendMessage(WM_CHAR, '6', 1);
+    m_view->SendMessage(WM_CHAR, '0', 1);
+    Pump();
+    EXPECT_EQ(responder.Runs(), (std::vector<UINT>{1051}));
+    EXPECT_EQ(ShellCount(1), 1);
+}
+
 TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSavedDocument)
 {
     const int model = m_document->GetKernelModel();

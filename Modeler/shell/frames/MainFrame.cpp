@@ -6,6 +6,7 @@
 #include "CommandManager.h"
 #include "ModelCommand.h"
 #include "ModelerView.h"
+#include "Dialog.h"
 #include "DlgQueryPanels.h"
 #include "DocTemplate.h"
 #include "Gdi.h"
@@ -454,6 +455,12 @@ void CMainFrame::OnUpdateToggleViewpointPanel(CCmdUI* pCmdUI)
 
 void CMainFrame::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
+    // A character typed in the view before the panel it opened came up belongs to that panel's
+    // field, not to the command, which would open a second panel over the first.
+    if (CWnd* focus = AfxGetModalKeyboardFocus()) {
+        focus->SendMessage(WM_CHAR, nChar, MAKELPARAM(int(nRepCnt), int(nFlags)));
+        return;
+    }
     // In a 3D window the keyboard value window has the first say; what it refuses goes to the
     // current command.
     if (ActiveChildFrame(this)) {

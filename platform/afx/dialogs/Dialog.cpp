@@ -138,6 +138,14 @@ CDialog* AfxGetInnermostModalDialog()
     return ModalRuns().empty() ? nullptr : ModalRuns().back();
 }
 
+CWnd* AfxGetModalKeyboardFocus()
+{
+    CDialog* run = AfxGetInnermostModalDialog();
+    if (!run || !run->m_hWnd) return nullptr;
+    AfxWindowSite* site = AfxNearestSite(AfxWidgetOf(run->m_hWnd)->window()->focusWidget());
+    return site ? site->wnd : run;
+}
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate), m_nRunId(nIDTemplate), m_pParentWnd(pParentWnd)
 {

@@ -143,3 +143,7 @@ BOOL AfxSubclassDlgItem(CWnd& object, UINT nID, CWnd* pDialog);
 
 // The dialog whose modal run is innermost, or null.
 CDialog* AfxGetInnermostModalDialog();
+
+// Where keyboard input goes while a modal run lasts: the control of the innermost run's dialog that
+// holds the dialog's focus, else the dialog; null when no run goes on.
+CWnd* AfxGetModalKeyboardFocus();

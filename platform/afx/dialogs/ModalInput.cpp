@@ -4,6 +4,7 @@
 #include "WindowWidget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -32,6 +33,18 @@ bool IsInput(QEvent::Type type)
     case QEvent::Drop: return true;
     default: return false;
     }
+}
+
+bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEvent::KeyRelease; }
+
+// A key the window system gave another window goes to the run's focus, as keyboard input follows
+// the focus, which the run's dialog holds: so keys typed before the dialog came up land in it.
+void HandOnKey(QWidget* dialog, const QKeyEvent& key)
+{
+    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), quint16(key.count()));
+    QCoreApplication::sendEvent(focus, &copy);
 }
 
 bool IsButton(QEvent::Type type)
@@ -105,6 +118,10 @@ protected:
         QWidget* top = TopLevelOf(receiver);
         QWidget* dialog = AfxWidgetOf(run->m_hWnd);
         if (!top || TakesInput(top, dialog->window())) return false;
+        if (IsKey(event->type())) {
+            HandOnKey(dialog->window(), *static_cast<QKeyEvent*>(event));
+            return true;
+        }
         // Qt tells a window of a double click after the press it also sends; a widget gets it
         // instead of the press.
         const bool doubledPress = event->type() == QEvent::MouseButtonDblClick && !receiver->isWidgetType();

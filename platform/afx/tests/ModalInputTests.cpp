@@ -1,6 +1,7 @@
 // Input while modal runs go on: a real click on a window the run disabled reaches its top-level
-// window as a cursor request (HTERROR with the button message) and nothing else; other windows get
-// nothing; the dialog keeps its input and the owner takes clicks again after the run.
+// window as a cursor request (HTERROR with the button message) and nothing else; its keys go to the
+// dialog's focus; other windows get nothing; the dialog keeps its input and the owner takes clicks
+// again after the run.
 #include "Dialog.h"
 #include "DialogResponder.h"
 #include "Resources.h"
@@ -198,11 +199,14 @@ TEST_F(ModalInputTest, AClickOnTheDisabledOwnerReachesItsFrameAsACursorRequestAn
         responder.Then(kQueryTemplate, [&](CDialogDriver& d) {
             EXPECT_FALSE(frame.IsWindowEnabled());
             Click(c.delivery, d, view, c.button, c.twice);
-            // Another window the run did not disable gets nothing, nor do keys reach the owner.
+            // Another window the run did not disable gets nothing; keys typed in the owner go to the
+            // dialog's focus.
             Click(c.delivery, d, other, c.button);
             QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
             QApplication::sendEvent(WidgetOf(view), &key);
             d.Pump();
+            EXPECT_EQ(d.FocusId(), 4101);
+            EXPECT_EQ(d.Text(4101), "a");
             // The dialog keeps its own input.
             d.Type(4101, "7");
             EXPECT_EQ(d.Text(4101), "7");
