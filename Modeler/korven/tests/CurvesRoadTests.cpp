@@ -136,15 +136,18 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
     PressKey(VK_ESCAPE);
 
     // A line by two typed points: the first character typed in the view opens the keyboard value window, Enter
-    // there takes the point.
+    // there takes the point. The second point is typed quicker than the window takes the focus: the view gets
+    // all its characters.
     Command(kLineCommand);
     ASSERT_EQ(CCommandManager::GetCurrentId(), kLineCommand);
     const int edgesBefore = rbBEdgeNumber(rbBCurrent());
-    for (const char* typed : {"0,700", "1000,700"}) {
+    const std::pair<const char*, bool> points[] = {{"0,700", true}, {"1000,700", false}};
+    for (const auto& [typed, waitEachKey] : points) {
         for (const char* c = typed; *c; ++c) {
             m_view->SendMessage(WM_CHAR, UINT((unsigned char)*c), 1);
-            Pump();
+            if (waitEachKey) Pump();
         }
+        Pump();
         ASSERT_TRUE(g_wndValueInput.IsOpen()) << typed;
         CDialogDriver(g_wndValueInput).Key(VK_RETURN);
         Pump();

@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -546,6 +547,38 @@ TEST_F(WindowTest, AChildMovedToAnotherParentKeepsItsPlaceAndGoesWithIt)
     EXPECT_EQ(shown.GetSafeHwnd(), nullptr);
     CWnd none;
     EXPECT_EQ(none.SetParent(&first), nullptr);
+}
+
+// A focus set in a window the window system has not activated yet counts at once, as keys typed meanwhile
+// are meant for it, until the focus lands anywhere.
+TEST_F(WindowTest, AFocusSetInAWindowNotYetActiveCountsUntilTheFocusLands)
+{
+    RecordingWnd first, firstChild, second, secondChild;
+    Make(first, "first");
+    Make(firstChild, "first child", &first);
+    first.ShowWindow(SW_SHOW);
+    QWidget* firstWindow = reinterpret_cast<QWidget*>(first.m_hWnd);
+    firstWindow->activateWindow();
+    ASSERT_TRUE(PumpUntil([&] { return firstWindow->isActiveWindow(); }));
+    firstChild.SetFocus();
+    EXPECT_EQ(CWnd::GetFocus(), &firstChild);
+
+    Make(second, "second");
+    Make(secondChild, "second child", &second);
+    second.ShowWindow(SW_SHOW);
+    EXPECT_EQ(secondChild.SetFocus(), &firstChild);
+    EXPECT_EQ(CWnd::GetFocus(), &secondChild) << "before the window system activates the second window";
+
+    // The user clicks in the first window, which the window system keeps active: its focus stays.
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(reinterpret_cast<QWidget*>(firstChild.m_hWnd), &press);
+    EXPECT_EQ(CWnd::GetFocus(), &firstChild);
+
+    // Hidden, the window awaiting the focus does not have it.
+    secondChild.SetFocus();
+    second.ShowWindow(SW_HIDE);
+    EXPECT_EQ(CWnd::GetFocus(), &firstChild);
 }
 
 TEST_F(WindowTest, ClosingAsksTheWindowWhichMayRefuse)

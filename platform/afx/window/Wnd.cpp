@@ -30,6 +30,53 @@ namespace {
 
 bool HasWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// A focus set inside a window that is not active yet: the window system hands it over only once it
+// activates the window. Until the focus lands anywhere or a mouse button goes down, it counts as the
+// focus, as a focus set in Win32 takes at once.
+class AwaitedFocus : public QObject {
+public:
+    static QWidget* Widget()
+    {
+        QWidget* widget = s_awaited ? s_awaited->m_widget.data() : nullptr;
+        return widget && widget->isVisible() ? widget : nullptr;
+    }
+    static void Await(QWidget* widget)
+    {
+        if (s_awaited) s_awaited->End();
+        s_awaited = new AwaitedFocus(widget);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) End();
+        return false;
+    }
+
+private:
+    explicit AwaitedFocus(QWidget* widget) : QObject(qApp), m_widget(widget)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now) End();
+        });
+    }
+    ~AwaitedFocus() override
+    {
+        if (s_awaited == this) s_awaited = nullptr;
+    }
+    void End()
+    {
+        if (s_awaited == this) s_awaited = nullptr;
+        qApp->removeEventFilter(this);
+        disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_widget;
+    static inline AwaitedFocus* s_awaited = nullptr;
+};
+
 QRect ToQRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top); }
 RECT ToRect(const QRect& rect) { return RECT{rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()}; }
 
@@ -706,14 +753,20 @@ CWnd* CWnd::GetDescendantWindow(int nID) const
 CWnd* CWnd::SetFocus()
 {
     CWnd* previous = GetFocus();
-    if (m_hWnd) AfxWidgetOf(m_hWnd)->setFocus(Qt::OtherFocusReason);
+    if (!m_hWnd) return previous;
+    QWidget* widget = AfxWidgetOf(m_hWnd);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (QApplication::focusWidget() != widget && widget->isVisible() && widget->isEnabled() &&
+        !widget->window()->isActiveWindow())
+        AwaitedFocus::Await(widget);
     return previous;
 }
 
 CWnd* CWnd::GetFocus()
 {
     if (!HasWidgetApplication()) return nullptr;
-    AfxWindowSite* site = AfxNearestSite(QApplication::focusWidget());
+    QWidget* awaited = AwaitedFocus::Widget();
+    AfxWindowSite* site = AfxNearestSite(awaited ? awaited : QApplication::focusWidget());
     return site ? site->wnd : nullptr;
 }
 
