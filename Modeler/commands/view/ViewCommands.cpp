@@ -244,7 +244,8 @@ int CViewCommand35002::Execute()
 {
     if (!m_pView) return 0;
     CCamera camera = Camera();
-    const double zoom = camera.zoom * (m_nID == 35002 ? 2.0 : 0.5);
+    // The zoom is a magnification: 縮小 (35002) halves it, 拡大 doubles it.
+    const double zoom = camera.zoom * (m_nID == 35002 ? 0.5 : 2.0);
     if (std::fabs(zoom) <= dbEps) {
         MessageBeep(1);
         return 0;

@@ -19,17 +19,22 @@ protected:
     double Zoom() const { return m_view->GetCamera().zoom; }
 };
 
-TEST_F(ViewCommandTest, ZoomStepsMultiplyTheZoom)
+TEST_F(ViewCommandTest, ZoomStepsAndClickedZoomsGoTheWayTheirNamesSay)
 {
     struct Case {
         std::vector<int> ids;
         double factor;
     };
-    const Case cases[] = {{{35004, 35004, 35004}, 1.728}, {{35004, 35005}, 0.96}, {{35005}, 0.8}};
+    // 一段階拡大 and 一段階縮小 at once; 縮小 and 拡大 at the clicked point.
+    const Case cases[] = {{{35004, 35004, 35004}, 1.728}, {{35004, 35005}, 0.96}, {{35005}, 0.8},
+                          {{35002}, 0.5},                 {{35003}, 2.0}};
     for (const Case& c : cases) {
         const double before = Zoom();
-        for (int id : c.ids) CCommandManager::Execute(UINT(id));
-        EXPECT_NEAR(Zoom() / before, c.factor, 1e-9);
+        for (int id : c.ids) {
+            CCommandManager::Execute(UINT(id));
+            if (id == 35002 || id == 35003) CCommandManager::DispatchEvent(m_view, 513, 0, 20, 20);
+        }
+        EXPECT_NEAR(Zoom() / before, c.factor, 1e-9) << c.ids.front();
         EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
     }
 }
