@@ -144,7 +144,7 @@ int CGuideCommand::OnParamInput(int code)
         current.AddPoint(m_ptLast);
     } else if (kind == kTypedNumber) {
         double value = 0.0;
-        g_wndValueInput.GetValue(&value, TRUE);
+        g_wndValueInput.GetValue(&value, TakesAngle(m_nStep) ? FALSE : TRUE);
         if (!TakeNumber(m_nStep, value)) return 0;
     } else {
         return 0;

@@ -37,6 +37,8 @@ public:
 protected:
     // A number typed at the step; false when the step takes none.
     virtual bool TakeNumber(int step, double value);
+    // Whether the step's number is an angle in degrees, which the length unit does not scale.
+    virtual bool TakesAngle(int /*step*/) const { return false; }
     // Checks the step just completed; false asks for it again (after a beep where the command says so).
     virtual bool AcceptStep(int step) { (void)step; return true; }
     // The steps the command keeps after a run.
@@ -69,6 +71,7 @@ public:
 
 protected:
     bool TakeNumber(int step, double value) override;
+    bool TakesAngle(int step) const override { return step == 1; }
 
 private:
     std::optional<double> m_typedAngle;   // radians

@@ -6,7 +6,7 @@ namespace {
 
 const AfxStringTableRegistration s_strings("KORVEN", {
     // View commands.
-    {20607, "ビュー上でドラッグしてください。"},
+    {20607, "ビュー上で指示してください。"},
     {20608, "位置を指示してください。"},
     {20613, "点を指示してください。"},
     {20839, "矩形の１つ目の角を指示してください。"},

@@ -1,6 +1,6 @@
 // The guide axis and guide delete commands: the horizontal line from an axis line at y = 0 and the line that
-// exists already, the angle line straight below its base, the delete texts, and the delete panel under the
-// restricted flag.
+// exists already, the angle line straight below its base and by a typed angle, the delete texts, and the
+// delete panel under the restricted flag.
 #include "CommandFixture.h"
 #include "StoneCommandTesting.h"
 #include "DialogResponder.h"
@@ -8,6 +8,7 @@
 #include "GuideCommands.h"
 #include "GuideDeleteCommand.h"
 #include "KitModel.h"
+#include "WireFixture.h"
 
 namespace {
 
@@ -52,6 +53,29 @@ TEST_F(GuideCommandTest, AnAngleLineStraightBelowItsBaseIsNinetyDegreesTheOtherW
         ASSERT_EQ(command.sent.size(), 1u) << c.tail;
         const std::string tail = c.tail;
         EXPECT_EQ(command.sent[0].substr(command.sent[0].size() - tail.size()), tail) << command.sent[0];
+    }
+}
+
+// A typed angle is degrees whatever the length unit: with lengths in 寸, 45 gives a line at 45 degrees.
+using GuideTypingTest = WireFixture;
+
+TEST_F(GuideTypingTest, ATypedAngleIsDegreesInAnyLengthUnit)
+{
+    g_cSystemSettings.SetUnit(1);
+    const struct {
+        const char* typed;
+        const char* tail;
+    } cases[] = {{"45", "#a{45.000000} #m{0} #m{0} $axlnX2"}, {"-30", "#a{30.000000} #m{1} #m{0} $axlnX2"},
+                 {"270", "#a{90.000000} #m{1} #m{0} $axlnX2"}};
+    for (const auto& c : cases) {
+        CModelCommand& command = Run<CGuideLine32003Command>(32003);
+        GivePoint(command, 0, CCoord(10, 0, 0));
+        Type(command, c.typed);
+        const std::vector<std::string>& sent = Record(command).sent;
+        ASSERT_EQ(sent.size(), 1u) << c.typed;
+        const std::string tail = c.tail;
+        EXPECT_EQ(sent[0].substr(sent[0].size() - tail.size()), tail) << sent[0];
+        CCommandManager::DeleteAll();
     }
 }
 
