@@ -516,11 +516,12 @@ int CModelJointCommand::OnCommand()
                                 MB_OKCANCEL) == IDOK) {
         ShowPrompt(20844);
         if (m_pDoc->FileSave()) {
-            m_pDoc->SetPathName(JointCutPath(m_pDoc->GetPathName()).c_str(), TRUE);
             ShowPrompt(kPromptPanel);
             CDlgModelJoint panel;
             panel.m_nChoice = m_bMeji;
             if (panel.DoModal() == IDOK) {
+                // Only a model about to be cut takes the cut name; the recent list gets it once it is saved.
+                m_pDoc->SetPathName(JointCutPath(m_pDoc->GetPathName()).c_str(), FALSE);
                 ShowPrompt(22010);
                 m_bMeji = panel.m_nChoice;
                 SendCommand(m_bMeji ? "#K{1} $StoneModelJoint2" : "$StoneModelJoint");

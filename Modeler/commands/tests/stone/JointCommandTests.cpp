@@ -155,6 +155,15 @@ TEST_F(JointCommandTest, ModelJointSavesRenamesAndSendsTheChosenWord)
     AddStone(0, 600, 300, 200);
     const std::string path = PathOf("x.wjl");
     ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    // Cancelled at the panel: the model is saved, but nothing is cut and the document keeps its name.
+    {
+        Recording<CModelJointCommand> command(37313);
+        m_messages.QueueAnswer(IDOK);
+        m_responder.Then(1604, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        EXPECT_TRUE(command.sent.empty());
+        EXPECT_EQ(m_document->GetPathName(), CString(path));
+    }
     const struct {
         int choice;
         const char* word;
