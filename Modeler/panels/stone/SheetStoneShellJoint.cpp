@@ -63,6 +63,8 @@ protected:
         CPropertyPage::OnInitDialog();
         CSheetStoneShellJoint* sheet = SheetOf(*this);
         if (!sheet) return TRUE;
+        // The wizard's title is the active page's: the command's name alone.
+        SetCaptionFromString(this, sheet->m_nCaptionId);
         m_bFilling = true;
         SetDlgItemText(4101, FormatString("%d", sheet->m_nDivNum).c_str());
         SetDlgItemText(4102, FormatLength(sheet->m_dJoint).c_str());

@@ -275,6 +275,9 @@ TEST_F(JointCommandTest, TheWizardShowsTheDistancePageForModeOneAndEndsWithFinis
             d.Click(4401 + c.mode);
             d.Click(ID_WIZNEXT);
             EXPECT_EQ(sheet.GetActivePage()->GetDlgItem(4103) != nullptr, c.distanceShown) << c.mode;
+            CString title;
+            sheet.GetWindowText(title);
+            EXPECT_EQ(title, CString("シェルの目地")) << "the second page's title names the command alone";
             if (c.distanceShown) {
                 EXPECT_FALSE(d.IsEnabled(ID_WIZFINISH)) << "no distance yet";
                 d.Type(4103, "300");
