@@ -7,6 +7,7 @@
 #include "DlgModelJoint.h"
 #include "CValueInputWnd.h"
 #include "Frame.h"
+#include "GLViewport.h"
 #include "Plane.h"
 #include "KitGeometry.h"
 #include "SheetParam.h"
@@ -152,7 +153,13 @@ bool CJointCommand::MakePreview()
 {
     if (!m_pDoc) return false;
     CDisplayList* list = m_pDoc->GetDisplayList();
-    const double factor = (m_pView ? m_pView->GetZoomFactor() : 1.0) * -2.0;
+    // A tenth of the height the view shows, pointing into the face.
+    double shown = 1.0;
+    if (m_pView && m_pView->GetViewport()) {
+        const CCamera& camera = m_pView->GetViewport()->GetCamera();
+        if (camera.zoom > 0.0) shown = camera.viewSize / camera.zoom;
+    }
+    const double factor = shown * -0.1;
     const int mode = rbSetMcMode(1);
     bool ok = true;
     for (int i = 0; i < m_faces.GetPickCount() && ok; ++i) {

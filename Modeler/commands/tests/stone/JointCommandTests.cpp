@@ -9,6 +9,7 @@
 #include "JointCommands.h"
 #include "PropertySheet.h"
 #include "SheetStoneShellJoint.h"
+#include "ViewPixels.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
@@ -105,6 +106,34 @@ TEST_F(JointCommandTest, AJointWidthGoesOnASolidsFaceAndIsHighlighted)
     EXPECT_EQ(m_document->GetDisplayList()->ExtraHits().GetCount(), 1) << "the joint face is highlighted";
     command.OnCancel();
     EXPECT_EQ(m_document->GetDisplayList()->ExtraHits().GetCount(), 0);
+}
+
+// The marker of a picked face is a short arrow into the stone, at any zoom: it stays inside the stone's
+// picture while the width is asked.
+TEST_F(JointCommandTest, ThePickedFacesMarkerStaysInsideTheStone)
+{
+    const int body = AddStone(0, 600, 300, 200);
+    const int face = FrontFace(body);
+    ASSERT_GT(face, 0);
+    LookAt(CCoord(0, 0, 100), 30);
+    m_app->SetPickModeBits(4);
+    Recording<CJointCommand> command(37308);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    int width = 0, height = 0;
+    const std::vector<COLORREF> before = GrabView(m_view, width, height);
+    std::vector<COLORREF> marked;
+    m_responder.Then(1047, [&](CDialogDriver& d) {
+        m_view->Redraw();
+        marked = GrabView(m_view, width, height);
+        d.Click(IDCANCEL);
+    });
+    Pick(command, CId(3, rbMCurrent(), body, face, 0));
+    ASSERT_EQ(marked.size(), before.size());
+    const auto [inside, outside] =
+        ChangedAroundBox(before, marked, width, height, m_view->GetViewport(), {-300, -150, 0, 300, 150, 200}, CCoord());
+    EXPECT_GT(inside, 0) << "the marker is seen";
+    EXPECT_EQ(outside, 0) << "the marker stays inside the stone";
+    EXPECT_TRUE(command.sent.empty());
 }
 
 TEST_F(JointCommandTest, ResetInBodyModeTakesEveryFaceOfTheBodyBackToZero)
