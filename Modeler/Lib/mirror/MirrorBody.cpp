@@ -382,7 +382,10 @@ void CBody::SyncVertices(CDisplayTables* displayList)
 {
     const EntityKind kind{Family::EdgesVertices, ELEM_VERTEX, rbBVertexNumber, rbVAccess, nullptr,
                           [](int b, int n) -> CElement* { return new CVertex(b, n); }};
-    SyncKind(*this, displayList, vertices, kind, nullptr, nullptr);
+    SyncKind(*this, displayList, vertices, kind, nullptr, [](CElement* e, int access) {
+        // A wire end that gained an edge (or a corner that lost one) keeps its shape and its code 0.
+        if (access == 0 || access == 3) static_cast<CVertex*>(e)->ReadEdgeCount();
+    });
 }
 
 void CBody::SyncGuideSeams(CDisplayTables* displayList)

@@ -40,12 +40,21 @@ int CVertex::Build(CDisplayTables* displayList, CElement* ownerElement, int mode
     if (mode == 3)
         return 1;
     position = Position(bodyNumber, number);
+    ReadEdgeCount();
+    ReadIs2D();
+    return 1;
+}
+
+void CVertex::ReadEdgeCount()
+{
     int count = 0;
     rbVEdgeNum(bodyNumber, number, &count);
     dot = count == 1 || count == 2;
-    stick = count == 1;
-    ReadIs2D();
-    return 1;
+    const int end = count == 1;
+    if (end != stick) {
+        stick = end;
+        Touch();
+    }
 }
 
 int CVertex::ReadIs2D()

@@ -26,6 +26,9 @@ public:
     void DrawVertex(CDisplayTables* displayList, CGLViewport* view, int flags);
     // 2D flag from the kit; always 1.
     int ReadIs2D();
+    // How many edges meet here, read again: dot and stick. The kernel reports a vertex that gains or loses an
+    // edge unchanged when its shape stays, so the synchronisation asks every kept vertex.
+    void ReadEdgeCount();
 
     int bodyNumber = 0;
     CCoord position;

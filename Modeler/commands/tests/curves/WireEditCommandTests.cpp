@@ -2,6 +2,9 @@
 // typed values compose, what the kernel makes of them, the picks and values they refuse, and the messages of
 // their kernel failures.
 #include "CustomCommand.h"
+#include "DisplayList.h"
+#include "MirrorModel.h"
+#include "Vertex.h"
 #include "MergeEdgesCommand.h"
 #include "WeldCurvesCommand.h"
 #include "CurveCommands.h"
@@ -245,6 +248,18 @@ TEST_F(WireEditTest, TheBoundaryModeSwitchesTheSecondPick)
     EXPECT_EQ(command.HasFailed(), 0) << KitErrorNumber(m_document->GetErrorCode());
     int count = 0;
     EXPECT_NEAR(EdgesAfter(before, count), 10, 1e-6) << "the edge reaches the wall";
+    // The old end, which kept its number and place, is no longer drawn as a free end of the wire.
+    int oldEnd = 0;
+    for (int v = 1; v <= rbBVertexNumber(m_body) && !oldEnd; ++v) {
+        double p[3] = {};
+        rbVPosition(m_body, v, p);
+        if (std::fabs(p[0] - 10) < 1e-6 && std::fabs(p[1]) < 1e-6) oldEnd = v;
+    }
+    ASSERT_NE(oldEnd, 0);
+    const CVertex* vertex = m_document->GetDisplayList()->GetModel()->FindVertex(m_body, oldEnd);
+    ASSERT_NE(vertex, nullptr);
+    EXPECT_EQ(vertex->stick, 0);
+    EXPECT_EQ(vertex->dot, 1);
 }
 
 TEST_F(WireEditTest, AProjectionSendsTheWordOfItsRecord)
