@@ -70,7 +70,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20711, "曲線で接着するシェルを指示してください。"},
 
     // Profiles and faces: the profile, a direction by two points, faces to reach.
-    {21016, "シェルを指示してください。"},
+    {21016, "曲線のシェルを指示してください。"},
     {20763, "方向の始点を指示してください。"},
     {20764, "方向の終点を指示してください。"},
     {20793, "面を指示してください。（複数選択）"},
@@ -179,7 +179,7 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20803, "辺の数を入力してください。"},
     {20804, "オフセットする稜線を指示してください。"},
     {20841, "オフセットする稜線列を指示し、Enter で確定してください。"},
-    {20886, "オフセットする側の点を指示してください。"},
+    {20886, "処理する側の点を指示してください。"},
 
     // Primitive solids. 20732 also asks where a catalogue tree stands.
     {20732, "底面の中心を指示してください。"},
