@@ -7,6 +7,7 @@
 #include "ThreePickSolver.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -136,8 +137,16 @@ void CThroughThreePicksCommand::DrawFeedback(CModelerView* view, int)
     band.SetCentreXYZ(solved.centre[0], solved.centre[1], solved.centre[2]);
     band.SetRadius(solved.radius);
     if (IsArc()) {
-        band.SetStartXYZ(solved.points[0][0], solved.points[0][1], solved.points[0][2]);
-        band.SetEndXYZ(solved.points[1][0], solved.points[1][1], solved.points[1][2]);
+        // The band runs counter-clockwise from its start: an arc that passes the second pick clockwise from the
+        // first to the cursor is drawn from its end.
+        const CPickArgument& through = Record(1);
+        const CCoord mid = through.GetValue(through.GetPickCount() - 1);
+        const double* first = solved.points[0];
+        const double* last = solved.points[1];
+        const double turn = (mid.x - first[0]) * (last[1] - first[1]) - (mid.y - first[1]) * (last[0] - first[0]);
+        if (turn < 0.0) std::swap(first, last);
+        band.SetStartXYZ(first[0], first[1], first[2]);
+        band.SetEndXYZ(last[0], last[1], last[2]);
     } else {
         band.SetStartXYZ(solved.centre[0] + solved.radius, solved.centre[1], solved.centre[2]);
         band.SetEndXYZ(solved.centre[0], solved.centre[1] + solved.radius, solved.centre[2]);

@@ -15,12 +15,6 @@ constexpr UINT kBlockCentrePrompt = 20732;
 
 class CommandRoad : public StoneRoad {
 protected:
-    void PressKey(UINT key)
-    {
-        m_view->SendMessage(WM_KEYDOWN, key, 0);
-        Pump();
-    }
-
     UINT Prompt() const { return m_frame->GetToolbarManager3D()->GetPromptId(); }
 
     static int LiveBodies()

@@ -53,12 +53,6 @@ struct Wire {
 
 class CurvesRoad : public StoneRoad {
 protected:
-    void PressKey(UINT key)
-    {
-        m_view->SendMessage(WM_KEYDOWN, key, 0);
-        Pump();
-    }
-
     // Whether a pixel within two of where the model point shows satisfies the test.
     template <class Test>
     bool NearPoint(const Picture& picture, const CCoord& point, Test test) const

@@ -247,11 +247,13 @@ protected:
         EXPECT_EQ(responder.Pending(), 0);
     }
 
-    void PressEnter()
+    // A key pressed in the view, and the messages it leaves run.
+    void PressKey(UINT key)
     {
-        m_view->SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+        m_view->SendMessage(WM_KEYDOWN, key, 0);
         Pump();
     }
+    void PressEnter() { PressKey(VK_RETURN); }
 
     static int ShellCount(int body)
     {

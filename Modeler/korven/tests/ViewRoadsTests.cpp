@@ -1,6 +1,6 @@
 // What the view shows a user while a stone is being made and once it is there: the block's rubber band
-// following the mouse in the view's picture as the screen shows it, and the first stone inside the view
-// without moving a camera that shows it already.
+// following the mouse in the view's picture as the screen shows it, the band of an arc through three points, and
+// the first stone inside the view without moving a camera that shows it already.
 #include "DisplayList.h"
 #include "StoneRoad.h"
 
@@ -77,6 +77,41 @@ TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
                                                                        << "," << middle.y;
         }
         before = corner;
+    }
+}
+
+// The centre of the circle through three points of the plane z = 0.
+CCoord CircleCentre(const CCoord& a, const CCoord& b, const CCoord& c)
+{
+    const double d = 2 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    const auto square = [](const CCoord& p) { return p.x * p.x + p.y * p.y; };
+    return CCoord((square(a) * (b.y - c.y) + square(b) * (c.y - a.y) + square(c) * (a.y - b.y)) / d,
+                  (square(a) * (c.x - b.x) + square(b) * (a.x - c.x) + square(c) * (b.x - a.x)) / d, 0);
+}
+
+// The band of an arc through three points is the arc the click will make: it passes the second point, not the
+// rest of the circle, whichever way the three points turn.
+TEST_F(ViewRoad, TheThreePointArcsBandPassesItsSecondPoint)
+{
+    constexpr UINT kArcThroughThreePoints = 32113;
+    const COLORREF pen = m_document->GetDisplayList()->Colour(DA_RUBBER_BAND).ToColorRef();
+    CGLViewport* viewport = m_view->GetViewport();
+    for (const double bulge : {300.0, -300.0}) {
+        SCOPED_TRACE(testing::Message() << "second point at " << bulge);
+        Command(kArcThroughThreePoints);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), kArcThroughThreePoints);
+        ClickOn(CCoord(0, 0, 0));
+        const CCoord first = m_view->GetCursorPoint();
+        ClickOn(CCoord(500, bulge, 0));
+        const CCoord second = m_view->GetCursorPoint();
+        const CCoord third = MoveMouseTo(viewport->ModelToScreen(CCoord(1000, 0, 0)));
+        const Picture shown = Grab(m_view);
+        const CCoord centre = CircleCentre(first, second, third);
+        EXPECT_TRUE(ColourNear(shown, viewport, second, pen)) << "the band passes the second point";
+        const CCoord across(2 * centre.x - second.x, 2 * centre.y - second.y, 0);
+        EXPECT_FALSE(ColourNear(shown, viewport, across, pen)) << "the rest of the circle is not drawn";
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
     }
 }
 
