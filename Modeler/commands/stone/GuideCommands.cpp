@@ -155,7 +155,7 @@ int CGuideCommand::OnParamInput(int code)
 
 void CGuideCommand::ShowStep()
 {
-    const GuideStep& step = m_steps[std::size_t(m_nStep)];
+    const GuideStep step = ShownStep(m_nStep);
     SetCurrentArgument(&m_args[std::size_t(m_nStep)]);
     g_wndValueInput.SetPointText(m_ptLast, TRUE);
     g_wndValueInput.SetPrompt(step.input);
@@ -441,6 +441,16 @@ void CGuideCircleCommand::DrawFeedback(CModelerView* view, int show)
 }
 
 CGuideCurveCommand::CGuideCurveCommand(int id) : CGuideCommand(id, {{kPlanePoint, 1, 0, 20504, 20604}}) {}
+
+GuideStep CGuideCurveCommand::ShownStep(int step) const
+{
+    GuideStep shown = CGuideCommand::ShownStep(step);
+    if (m_args[0].GetPickCount() > 0) {
+        shown.input = 20508;
+        shown.prompt = 20608;
+    }
+    return shown;
+}
 
 int CGuideCurveCommand::GetContextMenuRow()
 {

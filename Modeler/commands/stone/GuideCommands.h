@@ -43,6 +43,8 @@ protected:
     virtual bool AcceptStep(int step) { (void)step; return true; }
     // The steps the command keeps after a run.
     virtual int RestartStep() { return 0; }
+    // The step as its prompts show it now.
+    virtual GuideStep ShownStep(int step) const { return m_steps[std::size_t(step)]; }
     // The texts of the picks of arguments first to last, joined.
     CString ArgumentTexts(int first, int last);
     CCoord PointOf(int argument) const;
@@ -112,6 +114,10 @@ public:
     int GetContextMenuRow() override;
     // The curve the kernel would make through the points and the cursor.
     void DrawFeedback(CModelerView* view, int show) override;
+
+protected:
+    // The first point, then the next ones.
+    GuideStep ShownStep(int step) const override;
 };
 
 class CGuidePointCommand : public CGuideCommand {

@@ -57,9 +57,9 @@ TEST_F(GuideCommandTest, AnAngleLineStraightBelowItsBaseIsNinetyDegreesTheOtherW
 }
 
 // A typed angle is degrees whatever the length unit: with lengths in 寸, 45 gives a line at 45 degrees.
-using GuideTypingTest = WireFixture;
+using GuideEntryTest = WireFixture;
 
-TEST_F(GuideTypingTest, ATypedAngleIsDegreesInAnyLengthUnit)
+TEST_F(GuideEntryTest, ATypedAngleIsDegreesInAnyLengthUnit)
 {
     g_cSystemSettings.SetUnit(1);
     const struct {
@@ -77,6 +77,33 @@ TEST_F(GuideTypingTest, ATypedAngleIsDegreesInAnyLengthUnit)
         EXPECT_EQ(sent[0].substr(sent[0].size() - tail.size()), tail) << sent[0];
         CCommandManager::DeleteAll();
     }
+}
+
+// The guide curve asks for its first point, then for the next ones, and for a first point again when it starts over.
+TEST_F(GuideCommandTest, AGuideCurveAsksForTheNextPointOnceItHasOne)
+{
+    class Prompted : public Recording<CGuideCurveCommand> {
+    public:
+        Prompted() : Recording<CGuideCurveCommand>(32012) {}
+        void ShowPrompt(int id) override
+        {
+            prompt = id;
+            Recording<CGuideCurveCommand>::ShowPrompt(id);
+        }
+        int prompt = 0;
+    } command;
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(command.prompt, 20604);
+    // Each click adds a point to the open list.
+    CPickArgument& points = *command.GetArgument(0);
+    for (const CCoord& point : {CCoord(0, 0, 0), CCoord(100, 50, 0), CCoord(200, 0, 0)}) {
+        points.AddPoint(point);
+        command.NextStep(kEventLButtonDown);
+        EXPECT_EQ(command.prompt, 20608);
+    }
+    command.ResetArguments();
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(command.prompt, 20604);
 }
 
 TEST_F(GuideCommandTest, DeleteTextsByModeAndView)
