@@ -2,17 +2,19 @@
 
 #include "KitGeometry.h"
 
+#include <chrono>
 #include <cmath>
+#include <string>
 
 namespace {
 
 class HelicalProjectionTest : public CustomWordSession {
 protected:
-    // A cylinder of radius 10 and height 100 on the z axis; its side face.
-    static int CylinderFace(int& body)
+    // A cylinder of the radius (10 unless told) and height 100 on the z axis; its side face.
+    static int CylinderFace(int& body, double radius = 10)
     {
         body = BodyOnFrame();
-        Do("#c{Coord[0,0,0]} #r{10} #l{100} #j{1} $Cylind $pop;");
+        Do("#c{Coord[0,0,0]} #r{" + std::to_string(radius) + "} #l{100} #j{1} $Cylind $pop;");
         for (const int shell : Shells(body))
             for (const int loop : Loops(body, shell))
                 if (raLType(body, loop) == dbSurfaceCylinder) return loop;
@@ -85,6 +87,46 @@ TEST_F(HelicalProjectionTest, ALineTangentToTheCylinderWrapsHalfWayRound)
     EXPECT_NEAR(lowest, -10, 0.05);
     EXPECT_NEAR(highest, 10, 0.05);
     EXPECT_GT(centre[0], 5) << "the arc runs round the side the line touched";
+}
+
+// The walk's steps follow the turn round the axis, not the units of length: half a turn round a column of radius
+// 1000 was walked in 3142 steps, each an edge glued to the whole wire so far, and took over half a minute (a
+// mason's column kept the program busy for minutes). The wire still lies on the column and ends half a turn on.
+TEST_F(HelicalProjectionTest, HalfATurnRoundAWideColumnIsQuickAndOnTheColumn)
+{
+    for (const double radius : {300.0, 1000.0}) {
+        SCOPED_TRACE("radius " + std::to_string(radius));
+        int cylinder = 0;
+        const int face = CylinderFace(cylinder, radius);
+        ASSERT_NE(face, 0);
+        const double half = 3.141592653589793 * radius / 2;
+        const double from[3] = {radius, -half, 50}, to[3] = {radius, half, 50};
+        const Pattern p = Line(from, to);
+        const auto started = std::chrono::steady_clock::now();
+        Do(Text(p, cylinder, face));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        const int wire = Shells(p.body).back();
+        int count = 0;
+        int* pairs = rbLEdgeVertex(p.body, wire, &count);
+        ASSERT_GT(count, 0);
+        const int previous = rbSetMcMode(1);
+        double lowest = 1e9, highest = -1e9;
+        for (int i = 0; i < count; ++i) {
+            int ends[2] = {};
+            rbEVertex(p.body, pairs[2 * i], &ends[0], &ends[1]);
+            for (const int vertex : ends) {
+                double v[3];
+                rbVPosition(p.body, vertex, v);
+                EXPECT_NEAR(std::hypot(v[0], v[1]), radius, 1e-4 * radius);
+                lowest = std::min(lowest, v[1]);
+                highest = std::max(highest, v[1]);
+            }
+        }
+        rbSetMcMode(previous);
+        db_Free(pairs);
+        EXPECT_NEAR(lowest, -radius, 0.005 * radius);
+        EXPECT_NEAR(highest, radius, 0.005 * radius);
+    }
 }
 
 TEST_F(HelicalProjectionTest, PatternsAndFacesItCannotWrapAreRefused)

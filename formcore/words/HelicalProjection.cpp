@@ -29,6 +29,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kFallbackLow = -100.0;
 constexpr double kFallbackHigh = 100.0;
 constexpr int kMinimumSteps = 20;
+// The widest turn round the axis one step of the walk makes (one degree): on a wide column steps of one unit of
+// length would make thousands of edges, each joined to the whole wire so far.
+constexpr double kStepAngle = kPi / 180.0;
 
 using Point = std::array<double, 3>;
 
@@ -125,7 +128,16 @@ void WrapCurve(Wrapping& wrapping, dbCurve& curve, WrapState& state)
     double flat0[3] = {start[0], start[1], 0.0};
     double length = 0.0;
     cvCurveLen(&curve, 0.0, 1.0, &length);
-    const double step = 1.0 / std::max(length, double(kMinimumSteps));
+    // Steps of one unit of length, longer where the surface is so wide that kStepAngle round the axis is longer; a
+    // cone is taken at the narrower end of the curve (at its apex when the curve passes it).
+    double end[3];
+    cvPosition(&curve, 1.0, end);
+    const double narrowest = !wrapping.cone          ? std::fabs(wrapping.first)
+                             : start[2] * end[2] <= 0.0 ? 0.0
+                                                        : std::min(std::fabs(start[2]), std::fabs(end[2])) *
+                                                              std::fabs(wrapping.first);
+    const double stride = std::max(1.0, narrowest * kStepAngle);
+    const double step = 1.0 / std::max(length / stride, double(kMinimumSteps));
     double radius = wrapping.first;
     const double zAxis[3] = {0.0, 0.0, 1.0};
     double wrapped[3] = {state.wrapped[0], state.wrapped[1], state.wrapped[2]};
