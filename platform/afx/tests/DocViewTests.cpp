@@ -46,6 +46,7 @@ constexpr UINT ID_APP_ONLY = 1005;
 constexpr UINT ID_VIEW_AND_DOC = 1006;
 constexpr UINT ID_DOC_AND_MAIN = 1007;
 constexpr UINT ID_NOBODY = 1008;
+constexpr UINT ID_MAIN_GREYED = 1009;
 
 void RunLoopFor(int milliseconds)
 {
@@ -114,12 +115,16 @@ class TestMain : public CMDIFrameWnd {
 public:
     void OnMainOnly() { g_log.push_back("main"); }
     void OnUpdateMain(CCmdUI* ui) { ui->SetCheck(1); }
+    void OnMainGreyed() { g_log.push_back("greyed"); }
+    void OnUpdateGreyed(CCmdUI* ui) { ui->Enable(FALSE); }
     DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(TestMain, CMDIFrameWnd)
     ON_COMMAND(ID_MAIN_ONLY, OnMainOnly)
     ON_COMMAND(ID_DOC_AND_MAIN, OnMainOnly)
     ON_UPDATE_COMMAND_UI(ID_MAIN_ONLY, OnUpdateMain)
+    ON_COMMAND(ID_MAIN_GREYED, OnMainGreyed)
+    ON_UPDATE_COMMAND_UI(ID_MAIN_GREYED, OnUpdateGreyed)
 END_MESSAGE_MAP()
 
 class TestApp : public CWinApp {
@@ -152,6 +157,7 @@ constexpr AfxMenuEntry kMenuEntries[] = {
 constexpr AfxAccelerator kAccelerators[] = {
     {FVIRTKEY | FCONTROL, 'M', WORD(ID_MAIN_ONLY)},
     {FVIRTKEY, VK_F1 + 1, WORD(ID_APP_ONLY)},
+    {FVIRTKEY | FCONTROL, 'G', WORD(ID_MAIN_GREYED)},
 };
 
 class DocViewTest : public ::testing::Test {
@@ -334,7 +340,7 @@ TEST_F(DocViewTest, OpeningPicksTheTemplateActivatesAnOpenDocumentAndDropsAFailu
     EXPECT_EQ(DocumentCount(), 1);
 }
 
-TEST_F(DocViewTest, MenusGreyItemsWithoutHandlersAndAcceleratorsBecomeCommands)
+TEST_F(DocViewTest, MenusGreyItemsWithoutHandlersAndAcceleratorsOfEnabledItemsBecomeCommands)
 {
     ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
     CMenu menu;
@@ -362,6 +368,9 @@ TEST_F(DocViewTest, MenusGreyItemsWithoutHandlersAndAcceleratorsBecomeCommands)
     QCoreApplication::sendEvent(view, &plain);
     QKeyEvent function(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
     QCoreApplication::sendEvent(view, &function);
+    // The shortcut of an item its update handler greys does nothing.
+    QKeyEvent greyed(QEvent::KeyPress, Qt::Key_G, Qt::ControlModifier, "\x07");
+    QCoreApplication::sendEvent(view, &greyed);
     EXPECT_EQ(g_log, (Log{"main", "app"}));
 }
 

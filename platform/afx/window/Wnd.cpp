@@ -411,11 +411,36 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+namespace {
+
+// Asks a command's update handlers whether it is enabled; a command without one counts as enabled.
+class EnableQueryCmdUI : public CCmdUI {
+public:
+    void Enable(BOOL bOn) override
+    {
+        m_bEnabled = bOn;
+        m_bEnableChanged = TRUE;
+    }
+    void SetCheck(int) override {}
+    void SetText(const char*) override {}
+    BOOL m_bEnabled = TRUE;
+};
+
+}  // namespace
+
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     // Menus and accelerators leave lParam 0; a control names itself there and its code counts.
+    const UINT id = UINT(LOWORD(wParam));
+    if (!lParam && HIWORD(wParam) == 1) {
+        // An accelerator of a command whose item is greyed is consumed without running.
+        EnableQueryCmdUI query;
+        query.m_nID = id;
+        OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &query, nullptr);
+        if (!query.m_bEnabled) return TRUE;
+    }
     const int code = lParam ? int(HIWORD(wParam)) : CN_COMMAND;
-    return OnCmdMsg(UINT(LOWORD(wParam)), code, nullptr, nullptr);
+    return OnCmdMsg(id, code, nullptr, nullptr);
 }
 
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult)

@@ -130,7 +130,8 @@ public:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND: routes the command id through OnCmdMsg, with a control's notification code (the
-    // high word of wParam when lParam names the control); TRUE when consumed.
+    // high word of wParam when lParam names the control); TRUE when consumed. An accelerator's command
+    // whose update handlers disable it is consumed without running.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // WM_NOTIFY: the table's ON_NOTIFY entry for the control id and code; TRUE when one ran.
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
