@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,6 +20,32 @@ protected:
             for (const int loop : Loops(body, shell))
                 if (raLType(body, loop) == dbSurfaceCylinder) return loop;
         return 0;
+    }
+
+    // The lowest and highest y of the wire's vertices, each of which lies on the cylinder of the radius (within
+    // the tolerance) at the pattern's height 50.
+    static std::pair<double, double> SpanOnCylinder(int body, int wire, double radius, double tolerance)
+    {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, wire, &count);
+        EXPECT_GT(count, 0);
+        const int previous = rbSetMcMode(1);
+        double lowest = 1e9, highest = -1e9;
+        for (int i = 0; i < count; ++i) {
+            int ends[2] = {};
+            rbEVertex(body, pairs[2 * i], &ends[0], &ends[1]);
+            for (const int vertex : ends) {
+                double v[3];
+                rbVPosition(body, vertex, v);
+                EXPECT_NEAR(std::hypot(v[0], v[1]), radius, tolerance);
+                EXPECT_NEAR(v[2], 50, 1e-6);
+                lowest = std::min(lowest, v[1]);
+                highest = std::max(highest, v[1]);
+            }
+        }
+        rbSetMcMode(previous);
+        db_Free(pairs);
+        return {lowest, highest};
     }
 
     // A wire of one straight edge in a body of its own: the body, the edge and its first vertex.
@@ -62,30 +89,14 @@ TEST_F(HelicalProjectionTest, ALineTangentToTheCylinderWrapsHalfWayRound)
     const std::vector<int> shells = Shells(p.body);
     ASSERT_EQ(shells.size(), before + 1) << "the wrapped wire joins the pattern's body";
     const int wire = shells.back();
-    int count = 0;
-    int* pairs = rbLEdgeVertex(p.body, wire, &count);
-    ASSERT_GT(count, 0);
     // Every vertex lies on the cylinder at the line's height; the ends half a turn apart.
+    const auto [lowest, highest] = SpanOnCylinder(p.body, wire, 10, 1e-3);
+    EXPECT_NEAR(lowest, -10, 0.05);
+    EXPECT_NEAR(highest, 10, 0.05);
     const int previous = rbSetMcMode(1);
-    double lowest = 1e9, highest = -1e9;
-    for (int i = 0; i < count; ++i) {
-        int ends[2] = {};
-        rbEVertex(p.body, pairs[2 * i], &ends[0], &ends[1]);
-        for (const int vertex : ends) {
-            double v[3];
-            rbVPosition(p.body, vertex, v);
-            EXPECT_NEAR(std::hypot(v[0], v[1]), 10, 1e-3);
-            EXPECT_NEAR(v[2], 50, 1e-6);
-            lowest = std::min(lowest, v[1]);
-            highest = std::max(highest, v[1]);
-        }
-    }
     double centre[3];
     raShCenter(p.body, wire, centre);
     rbSetMcMode(previous);
-    db_Free(pairs);
-    EXPECT_NEAR(lowest, -10, 0.05);
-    EXPECT_NEAR(highest, 10, 0.05);
     EXPECT_GT(centre[0], 5) << "the arc runs round the side the line touched";
 }
 
@@ -105,25 +116,7 @@ TEST_F(HelicalProjectionTest, HalfATurnRoundAWideColumnIsQuickAndOnTheColumn)
         const auto started = std::chrono::steady_clock::now();
         Do(Text(p, cylinder, face));
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-        const int wire = Shells(p.body).back();
-        int count = 0;
-        int* pairs = rbLEdgeVertex(p.body, wire, &count);
-        ASSERT_GT(count, 0);
-        const int previous = rbSetMcMode(1);
-        double lowest = 1e9, highest = -1e9;
-        for (int i = 0; i < count; ++i) {
-            int ends[2] = {};
-            rbEVertex(p.body, pairs[2 * i], &ends[0], &ends[1]);
-            for (const int vertex : ends) {
-                double v[3];
-                rbVPosition(p.body, vertex, v);
-                EXPECT_NEAR(std::hypot(v[0], v[1]), radius, 1e-4 * radius);
-                lowest = std::min(lowest, v[1]);
-                highest = std::max(highest, v[1]);
-            }
-        }
-        rbSetMcMode(previous);
-        db_Free(pairs);
+        const auto [lowest, highest] = SpanOnCylinder(p.body, Shells(p.body).back(), radius, 1e-4 * radius);
         EXPECT_NEAR(lowest, -radius, 0.005 * radius);
         EXPECT_NEAR(highest, radius, 0.005 * radius);
     }
