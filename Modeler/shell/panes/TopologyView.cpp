@@ -294,6 +294,20 @@ void CTopologyView::RefreshFrames(HTREEITEM hBody, int bodyNumber)
     CDisplayList* list = DisplayList();
     CModel* model = list->GetModel();
     CMultiTreeCtrl& tree = GetTreeCtrl();
+    // Frames deleted, or no longer the body's, go.
+    for (HTREEITEM child = tree.GetChildItem(hBody); child;) {
+        HTREEITEM next = tree.GetNextSiblingItem(child);
+        int image = -1, selected = -1;
+        tree.GetItemImage(child, image, selected);
+        if (image == TOPO_FRAME) {
+            const CFrame* frame = model->FindFrame(int(tree.GetItemData(child)));
+            if (!frame || frame->bodyNumber != bodyNumber) {
+                if (m_hCurrentItem == child) m_hCurrentItem = nullptr;
+                tree.DeleteItem(child);
+            }
+        }
+        child = next;
+    }
     HTREEITEM previous = nullptr;
     for (CElement* element : model->frames.Elements()) {
         auto* frame = static_cast<CFrame*>(element);

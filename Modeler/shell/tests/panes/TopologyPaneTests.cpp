@@ -119,6 +119,27 @@ TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShell
     EXPECT_FALSE(Tree().GetItemState(BodyItem(first), TVIS_BOLD));
 }
 
+// A work plane of a body, deleted by a text, leaves the body's items; the other stays.
+TEST_F(TopologyPaneTest, ADeletedWorkPlaneOfABodyLeavesTheTree)
+{
+    const int body = AddStone(0);
+    ASSERT_NE(body, 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,100],[0,0,1],[1,0,0]]} $deffrm2 $selfrm $pop;", 1, 0));
+    const int added = rbFCurrent();
+    const auto frameItems = [&] {
+        std::vector<int> frames;
+        for (HTREEITEM item : Children(BodyItem(body)))
+            if (ImageOf(item) == TOPO_FRAME) frames.push_back(int(Tree().GetItemData(item)));
+        return frames;
+    };
+    const std::vector<int> before = frameItems();
+    ASSERT_EQ(before.size(), 2u);
+    const int kept = before[0] == added ? before[1] : before[0];
+    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm $delfrm;", kept), 1, 0));
+    ASSERT_EQ(Model()->FindFrame(added), nullptr);
+    EXPECT_EQ(frameItems(), std::vector<int>{kept});
+}
+
 // The pane of a document opened from a file lists what the file holds, not only the model's frame.
 TEST_F(TopologyPaneTest, ADocumentOpenedFromItsFileListsItsBodies)
 {
