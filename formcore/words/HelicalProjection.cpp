@@ -117,6 +117,15 @@ void AddSegment(Wrapping& wrapping, const double* a, const double* b)
 }
 
 // Wraps one flat curve, continuing the walk of the state.
+// The smallest radius of the surface between two heights: a cylinder's own, a cone's at the narrower height, or 0
+// when the heights lie on both sides of its apex.
+double NarrowestRadius(const Wrapping& wrapping, double fromZ, double toZ)
+{
+    if (!wrapping.cone) return std::fabs(wrapping.first);
+    if (fromZ * toZ <= 0.0) return 0.0;
+    return std::min(std::fabs(fromZ), std::fabs(toZ)) * std::fabs(wrapping.first);
+}
+
 void WrapCurve(Wrapping& wrapping, dbCurve& curve, WrapState& state)
 {
     double start[3];
@@ -128,15 +137,10 @@ void WrapCurve(Wrapping& wrapping, dbCurve& curve, WrapState& state)
     double flat0[3] = {start[0], start[1], 0.0};
     double length = 0.0;
     cvCurveLen(&curve, 0.0, 1.0, &length);
-    // Steps of one unit of length, longer where the surface is so wide that kStepAngle round the axis is longer; a
-    // cone is taken at the narrower end of the curve (at its apex when the curve passes it).
+    // Steps of one unit of length, longer where the surface is so wide that kStepAngle round the axis is longer.
     double end[3];
     cvPosition(&curve, 1.0, end);
-    const double narrowest = !wrapping.cone          ? std::fabs(wrapping.first)
-                             : start[2] * end[2] <= 0.0 ? 0.0
-                                                        : std::min(std::fabs(start[2]), std::fabs(end[2])) *
-                                                              std::fabs(wrapping.first);
-    const double stride = std::max(1.0, narrowest * kStepAngle);
+    const double stride = std::max(1.0, NarrowestRadius(wrapping, start[2], end[2]) * kStepAngle);
     const double step = 1.0 / std::max(length / stride, double(kMinimumSteps));
     double radius = wrapping.first;
     const double zAxis[3] = {0.0, 0.0, 1.0};

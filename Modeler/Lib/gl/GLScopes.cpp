@@ -13,3 +13,15 @@ LightingOff::~LightingOff()
     if (m_wasOn)
         glEnable(GL_LIGHTING);
 }
+
+LightingOn::LightingOn() : m_wasOn(glIsEnabled(GL_LIGHTING))
+{
+    if (!m_wasOn)
+        glEnable(GL_LIGHTING);
+}
+
+LightingOn::~LightingOn()
+{
+    if (!m_wasOn)
+        glDisable(GL_LIGHTING);
+}

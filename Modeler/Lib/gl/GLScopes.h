@@ -12,3 +12,15 @@ public:
 private:
     unsigned char m_wasOn;
 };
+
+// Switches GL lighting on for a scope and restores it.
+class LightingOn {
+public:
+    LightingOn();
+    ~LightingOn();
+    LightingOn(const LightingOn&) = delete;
+    LightingOn& operator=(const LightingOn&) = delete;
+
+private:
+    unsigned char m_wasOn;
+};

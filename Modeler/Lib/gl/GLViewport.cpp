@@ -304,7 +304,7 @@ void CGLViewport::MultiplyProjection() const
         gluPerspective(angle, w / h, camera.nearClip, camera.farClip);
         return;
     }
-    const double c = camera.viewSize * 0.5 / camera.zoom;
+    const double c = camera.ShownHeight() * 0.5;
     double halfWidth = c;
     double halfHeight = c;
     if (w > h)

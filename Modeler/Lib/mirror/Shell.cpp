@@ -524,8 +524,7 @@ void CShell::FlushSequence()
     if (!streams->faces.Empty()) {
         // Faces are lit, also when the flush comes from within an unlit stretch: the edges of a shell that meet a
         // vertex drawing by itself.
-        const GLboolean lit = glIsEnabled(GL_LIGHTING);
-        glEnable(GL_LIGHTING);
+        LightingOn on;
         const bool offset = g_sequence.mode == 1;   // shaded with edges: the faces behind their edges
         if (offset) {
             glEnable(GL_POLYGON_OFFSET_FILL);
@@ -544,8 +543,6 @@ void CShell::FlushSequence()
         glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, twoSided);
         if (offset)
             glDisable(GL_POLYGON_OFFSET_FILL);
-        if (!lit)
-            glDisable(GL_LIGHTING);
     }
     if (!streams->hiddenLines.Empty() || !streams->hiddenFills.Empty()) {
         LightingOff off;

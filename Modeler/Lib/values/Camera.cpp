@@ -237,7 +237,7 @@ void CCamera::UpdateEye()
 
 void CCamera::UpdateFieldOfView()
 {
-    fieldOfView = 2.0 * clAtan2(viewSize * 0.5 / zoom, distance) * kDegreesPerRadian;
+    fieldOfView = 2.0 * clAtan2(ShownHeight() * 0.5, distance) * kDegreesPerRadian;
 }
 
 void CCamera::ResetView()

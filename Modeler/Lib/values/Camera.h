@@ -51,6 +51,8 @@ public:
     }
     void SetViewAngles(double horizontal, double vertical, double width) { SetOrbit(horizontal, vertical, width); }
     double GetViewWidth() const { return distance; }
+    // The model length the smaller side of a parallel view shows: the scale over the zoom.
+    double ShownHeight() const { return viewSize / zoom; }
     void SetViewWidth(double width) { distance = width; }
 
     CCoord GetViewDirection() const;   // unit, eye towards target

@@ -154,11 +154,7 @@ bool CJointCommand::MakePreview()
     if (!m_pDoc) return false;
     CDisplayList* list = m_pDoc->GetDisplayList();
     // A tenth of the height the view shows, pointing into the face.
-    double shown = 1.0;
-    if (m_pView && m_pView->GetViewport()) {
-        const CCamera& camera = m_pView->GetViewport()->GetCamera();
-        if (camera.zoom > 0.0) shown = camera.viewSize / camera.zoom;
-    }
+    const double shown = m_pView && m_pView->GetViewport() ? m_pView->GetViewport()->GetCamera().ShownHeight() : 1.0;
     const double factor = shown * -0.1;
     const int mode = rbSetMcMode(1);
     bool ok = true;

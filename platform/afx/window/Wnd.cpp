@@ -413,16 +413,14 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 namespace {
 
-// Asks a command's update handlers whether it is enabled; a command without one counts as enabled.
+// What a command's update handlers say of it; a command without one counts as enabled.
 class EnableQueryCmdUI : public CCmdUI {
 public:
     void Enable(BOOL bOn) override
     {
+        CCmdUI::Enable(bOn);
         m_bEnabled = bOn;
-        m_bEnableChanged = TRUE;
     }
-    void SetCheck(int) override {}
-    void SetText(const char*) override {}
     BOOL m_bEnabled = TRUE;
 };
 
@@ -436,7 +434,7 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam)
         // An accelerator of a command whose item is greyed is consumed without running.
         EnableQueryCmdUI query;
         query.m_nID = id;
-        OnCmdMsg(id, CN_UPDATE_COMMAND_UI, &query, nullptr);
+        query.DoUpdate(this, FALSE);
         if (!query.m_bEnabled) return TRUE;
     }
     const int code = lParam ? int(HIWORD(wParam)) : CN_COMMAND;
