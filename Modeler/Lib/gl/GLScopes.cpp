@@ -2,26 +2,14 @@
 
 #include <GL/gl.h>
 
-LightingOff::LightingOff() : m_wasOn(glIsEnabled(GL_LIGHTING))
+LightingScope::LightingScope(bool on) : m_on(on), m_wasOn(glIsEnabled(GL_LIGHTING) == GL_TRUE)
 {
-    if (m_wasOn)
-        glDisable(GL_LIGHTING);
+    if (m_wasOn != m_on)
+        m_on ? glEnable(GL_LIGHTING) : glDisable(GL_LIGHTING);
 }
 
-LightingOff::~LightingOff()
+LightingScope::~LightingScope()
 {
-    if (m_wasOn)
-        glEnable(GL_LIGHTING);
-}
-
-LightingOn::LightingOn() : m_wasOn(glIsEnabled(GL_LIGHTING))
-{
-    if (!m_wasOn)
-        glEnable(GL_LIGHTING);
-}
-
-LightingOn::~LightingOn()
-{
-    if (!m_wasOn)
-        glDisable(GL_LIGHTING);
+    if (m_wasOn != m_on)
+        m_wasOn ? glEnable(GL_LIGHTING) : glDisable(GL_LIGHTING);
 }

@@ -1,26 +1,23 @@
 // Scopes that change one piece of GL state for a block and put it back.
 #pragma once
 
-// Switches GL lighting off for a scope and restores it.
-class LightingOff {
+// Switches GL lighting on or off for a scope and restores it.
+class LightingScope {
 public:
-    LightingOff();
-    ~LightingOff();
-    LightingOff(const LightingOff&) = delete;
-    LightingOff& operator=(const LightingOff&) = delete;
+    explicit LightingScope(bool on);
+    ~LightingScope();
+    LightingScope(const LightingScope&) = delete;
+    LightingScope& operator=(const LightingScope&) = delete;
 
 private:
-    unsigned char m_wasOn;
+    bool m_on;
+    bool m_wasOn;
 };
 
-// Switches GL lighting on for a scope and restores it.
-class LightingOn {
-public:
-    LightingOn();
-    ~LightingOn();
-    LightingOn(const LightingOn&) = delete;
-    LightingOn& operator=(const LightingOn&) = delete;
+struct LightingOff : LightingScope {
+    LightingOff() : LightingScope(false) {}
+};
 
-private:
-    unsigned char m_wasOn;
+struct LightingOn : LightingScope {
+    LightingOn() : LightingScope(true) {}
 };
