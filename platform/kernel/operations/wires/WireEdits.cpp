@@ -308,6 +308,9 @@ std::vector<int> offsetPlaneChain(Model& model, int target, const std::vector<To
     }
     const bool closed = TopExp::FirstVertex(chain.front(), Standard_True)
                             .IsSame(TopExp::LastVertex(chain.back(), Standard_True));
+    std::vector<double> runs;
+    for (const WirePiece& piece : pieces)
+        runs.push_back(piece.last - piece.first);
     std::vector<WirePiece> joined;
     try {
         for (size_t i = 0; i < pieces.size(); ++i) {
@@ -326,6 +329,17 @@ std::vector<int> offsetPlaneChain(Model& model, int target, const std::vector<To
     } catch (const Standard_Failure&) {
         raiseError(kErrOffsetTooLarge);
         return {};
+    }
+    // A piece that the corners trimmed to nothing or past its other end: the distance turns the chain over.
+    // (Circles, whose parameters wrap, cannot turn over past their radius, which offsetEdgePiece checks.)
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].curve->IsPeriodic())
+            continue;
+        const double run = pieces[i].last - pieces[i].first;
+        if (std::abs(run) <= dbEps || (run > 0) != (runs[i] > 0)) {
+            raiseError(kErrOffsetTooLarge);
+            return {};
+        }
     }
     return addWire(model, target, joined, closed);
 }

@@ -143,6 +143,28 @@ TEST_F(WireTest, OffsetsOfCurvesAndChains)
         grown += edgeLength(body, e);
     EXPECT_NEAR(grown, 4 * 26, 1e-6);
 
+    // Inwards it shrinks, until the distance reaches half its width and would turn it over.
+    const struct {
+        double distance;
+        double length;  // 0: refused as too large
+    } inwards[] = {{5, 4 * 10}, {10, 0}, {12, 0}};
+    for (const auto& c : inwards) {
+        const int edges = lastEdge();
+        const int result = run(chain + "] #m{2} $J2es #l{" + std::to_string(c.distance) + "} " + t(110, 10) +
+                               "#m{0} $offcvX2;");
+        if (c.length == 0) {
+            EXPECT_EQ(result, 2) << c.distance;
+            EXPECT_EQ(kitNumber(), kErrOffsetTooLarge) << c.distance;
+            EXPECT_EQ(lastEdge(), edges) << "nothing added at " << c.distance;
+            continue;
+        }
+        ASSERT_EQ(result, 0) << code;
+        double shrunk = 0;
+        for (int e = lastEdge() - 3; e <= lastEdge(); ++e)
+            shrunk += edgeLength(body, e);
+        EXPECT_NEAR(shrunk, c.length, 1e-6) << c.distance;
+    }
+
     ASSERT_EQ(run(t(5, 0, 'A', body, line) + "#l{4} " + t(5, -10) + "#m{0} $offcvX1;"), 0) << code;
     rbEVertex(body, lastEdge(), &a, &b);
     EXPECT_NEAR(modelPosition(body, a)[1], -4, 1e-9) << "towards the side point";
