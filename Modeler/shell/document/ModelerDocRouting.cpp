@@ -236,13 +236,10 @@ void CModelerDoc::OnUpdatePickMode(CCmdUI* pCmdUI)
     pCmdUI->Enable(app && (app->GetPickModeMask() & bit) != 0);
 }
 
-// The label of the current history node (undo) or of its child (redo); empty when it has none.
+// The label of the step undo takes back or redo brings; empty when there is none.
 static CString HistoryLabel(bool redo)
 {
-    void* node = trGetCurrentNode();
-    void* labelled = nullptr;
-    if (node) labelled = redo ? trGetChildNode(node) : (trGetParentNode(node) ? node : nullptr);
-    const char* label = labelled ? trGetLabel(labelled) : nullptr;
+    const char* label = redo ? trGetRedoLabel() : trGetUndoLabel();
     ClearKitFailure();
     return label ? CString(label) : CString();
 }

@@ -66,15 +66,35 @@ void HistoryTree::erase(const std::set<HistoryNode*>& doomed)
         marked = nullptr;
     if (doomed.count(lastTransaction))
         lastTransaction = nullptr;
-    if (doomed.count(undoFrom) || doomed.count(undoTo))
-        undoFrom = undoTo = nullptr;
-    if (doomed.count(redoFrom) || doomed.count(redoTo))
-        redoFrom = redoTo = nullptr;
+    for (Jump* jump : {&undoJump, &redoJump})
+        if (doomed.count(jump->from) || doomed.count(jump->to))
+            *jump = Jump();
     for (HistoryNode* node : doomed) {
         ids_.erase({node->stage, node->step});
         held_.erase(node);
     }
     std::erase_if(nodes_, [&](const std::unique_ptr<HistoryNode>& node) { return doomed.count(node.get()); });
+}
+
+void HistoryTree::setUndoJump(HistoryNode* node)
+{
+    undoJump = Jump{current, node, {}};
+    redoJump = Jump();
+}
+
+HistoryNode* HistoryTree::takeJump(Jump& jump, Jump& back)
+{
+    if (!jumpFromCurrent(jump))
+        return nullptr;
+    HistoryNode* target = jump.to;
+    back = Jump{target, current, jump.label};
+    jump = Jump();
+    return target;
+}
+
+const HistoryTree::Jump* HistoryTree::jumpFromCurrent(const Jump& jump) const
+{
+    return jump.from && jump.from == current && jump.to ? &jump : nullptr;
 }
 
 HistoryNode* HistoryTree::find(int stage, int step) const
@@ -288,6 +308,42 @@ const char* trGetLabel(void* handle)
 try {
     HistoryNode* node = nodeOf(handle);
     return node && !node->label.empty() ? node->label.c_str() : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
+}
+
+namespace {
+
+const char* labelOf(const HistoryNode* node)
+{
+    return node && !node->label.empty() ? node->label.c_str() : nullptr;
+}
+
+}  // namespace
+
+const char* trGetUndoLabel(void)
+try {
+    Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    const HistoryTree& history = model->history;
+    if (const HistoryTree::Jump* jump = history.jumpFromCurrent(history.undoJump); jump && !jump->label.empty())
+        return jump->label.c_str();
+    return history.current && history.current->parent ? labelOf(history.current) : nullptr;
+} catch (...) {
+    return kit::failed(nullptr);
+}
+
+const char* trGetRedoLabel(void)
+try {
+    Model* model = requireCurrentModel();
+    if (!model)
+        return nullptr;
+    const HistoryTree& history = model->history;
+    if (const HistoryTree::Jump* jump = history.jumpFromCurrent(history.redoJump))
+        return jump->label.empty() ? labelOf(jump->to) : jump->label.c_str();
+    return history.current && !history.current->children.empty() ? labelOf(history.current->children.front())
+                                                                  : nullptr;
 } catch (...) {
     return kit::failed(nullptr);
 }

@@ -49,12 +49,23 @@ public:
     HistoryNode* root = nullptr;
     HistoryNode* current = nullptr;
     HistoryNode* marked = nullptr;
-    // A step whose undo goes elsewhere than to its parent (a rebuild that branched off earlier): $undo at undoFrom
-    // goes to undoTo, and $redo there comes back (redoFrom, redoTo).
-    HistoryNode* undoFrom = nullptr;
-    HistoryNode* undoTo = nullptr;
-    HistoryNode* redoFrom = nullptr;
-    HistoryNode* redoTo = nullptr;
+    // A step whose undo goes elsewhere than to its parent (a rebuild that branched off earlier, a step left out):
+    // $undo at undoJump.from goes to undoJump.to, and $redo there comes back by redoJump. The label names what
+    // the jump takes back (empty: the node's own label says it).
+    struct Jump {
+        HistoryNode* from = nullptr;
+        HistoryNode* to = nullptr;
+        std::string label;
+    };
+    Jump undoJump;
+    Jump redoJump;
+    // The current node's undo goes to the node (the redo there comes back).
+    void setUndoJump(HistoryNode* node);
+    // The jump's target when it starts at the current node: the jump is used up and the jump back set; null when
+    // there is none.
+    HistoryNode* takeJump(Jump& jump, Jump& back);
+    // The jump that starts at the current node, or null.
+    const Jump* jumpFromCurrent(const Jump& jump) const;
     bool transactionOpen = false;
     HistoryNode* lastTransaction = nullptr;
     int lastPart = 0;  // the highest command text id given out

@@ -172,6 +172,11 @@ void* trGetCurrentNode(void);
 void* trGetChildNode(void* node);
 void* trGetParentNode(void* node);
 const char* trGetLabel(void* node);
+// The labels of what $undo and $redo at the current node would take back and bring: a jump's own label where the
+// current node has one (a step left out), else the current node's (undo, below the root) or its first child's
+// (redo); null when there is no such step or it has no label.
+const char* trGetUndoLabel(void);
+const char* trGetRedoLabel(void);
 int trGetStage(void* node);
 int trGetStep(void* node);
 void* trGetNode(int stage, int step);

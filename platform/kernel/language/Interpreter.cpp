@@ -274,6 +274,20 @@ struct Interpreter::Impl {
         }
     }
 
+    // A command that moved the history (a step left out) has no node of its own: its label names the jump back
+    // that the current model's current node has been given.
+    void labelJump(const std::string& label)
+    {
+        if (!historyMoved || label.empty())
+            return;
+        auto found = state().models.find(state().current);
+        if (found == state().models.end() || !found->second->live)
+            return;
+        HistoryTree& history = found->second->history;
+        if (history.jumpFromCurrent(history.undoJump) && history.undoJump.label.empty())
+            history.undoJump.label = label;
+    }
+
     // ";label": the unlabelled nodes since the last ";!" become one node with the label.
     void foldUnlabelled(const std::string& label)
     {
@@ -327,6 +341,7 @@ struct Interpreter::Impl {
             if (!label.empty() && !unlabelled.empty())
                 foldUnlabelled(label);
         } else {
+            labelJump(label);
             addNodes(label, textUpTo(end));
         }
         state().retiredHistories.clear();

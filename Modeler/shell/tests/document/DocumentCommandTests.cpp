@@ -72,6 +72,18 @@ TEST_F(DocumentCommands, TheUndoAndRedoItemsNameTheHistoryStep)
     undo = UpdateOf(m_view, ID_EDIT_UNDO);
     EXPECT_EQ(undo.text, "元に戻す");
     EXPECT_EQ(undo.enabled, 0);
+
+    // A step left out makes no step of its own: the items name the command that left it out.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,0]} #l{100} #l{100} #l{100} $Block;直方体", 1, 0));
+    const int body = rbBCurrent();
+    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $delstX1;段差の削除", body), 1, 0));
+    undo = UpdateOf(m_view, ID_EDIT_UNDO);
+    EXPECT_EQ(undo.text, "元に戻す「段差の削除」");
+    EXPECT_EQ(undo.enabled, 1);
+    ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    redo = UpdateOf(m_view, ID_EDIT_REDO);
+    EXPECT_EQ(redo.text, "やり直し「段差の削除」");
+    EXPECT_EQ(redo.enabled, 1);
 }
 
 TEST_F(DocumentCommands, PickModeCommandsChooseTheModeTheMaskAllows)

@@ -144,6 +144,53 @@ TEST_F(ReplayTest, DeletingTheLastStepOfABodyOrShell)
     EXPECT_NEAR(lowestZ(3), 0, 1e-6) << "the move was the shell's last step";
 }
 
+// The model with the step is left on a side branch; one undo, named by the deleting command, brings it back.
+TEST_F(ReplayTest, ALeftOutStepComesBackWithOneUndo)
+{
+    cutAndMove();
+    const double holed = 150000 - kPi * 100 * 30;
+    auto label = [](const char* text) { return std::string(text ? text : ""); };
+
+    // With later steps run again, and without any (the move was the last step: no step is added).
+    int shells = 0;
+    const int shell = takeList(rbBShell(3, &shells), 1).front();
+    const struct {
+        std::string text;
+        double volume, lowest;  // what the deletion leaves
+    } deletions[] = {{"#B{BID[1]} $delstX1;段差の削除", 150000, 100},
+                     {"#S{SH[3," + std::to_string(shell) + "]} $delstX2;段差の削除", holed, 0}};
+    for (const auto& d : deletions) {
+        void* before = trGetCurrentNode();
+        ASSERT_EQ(run(d.text), 0) << code;
+        EXPECT_NEAR(bodyVolume(1), d.volume, 1e-6) << d.text;
+        EXPECT_NEAR(lowestZ(3), d.lowest, 1e-6) << d.text;
+        void* after = trGetCurrentNode();
+        EXPECT_EQ(label(trGetUndoLabel()), "段差の削除") << d.text;
+        for (int twice = 0; twice < 2; ++twice) {
+            ASSERT_EQ(run("$undo;"), 0) << code;
+            EXPECT_EQ(trGetCurrentNode(), before) << d.text;
+            EXPECT_NEAR(bodyVolume(1), holed, 1e-6) << d.text;
+            EXPECT_NEAR(lowestZ(3), 100, 1e-6) << d.text;
+            EXPECT_EQ(label(trGetRedoLabel()), "段差の削除") << d.text;
+            ASSERT_EQ(run("$redo;"), 0) << code;
+            EXPECT_EQ(trGetCurrentNode(), after) << d.text;
+            EXPECT_NEAR(bodyVolume(1), d.volume, 1e-6) << d.text;
+        }
+        ASSERT_EQ(run("$undo;"), 0) << code;
+    }
+    EXPECT_EQ(label(trGetUndoLabel()), "move") << "back on the plain steps";
+    EXPECT_EQ(label(trGetRedoLabel()), "段差の削除") << "the redo comes back";
+
+    // The model's only step: the undo starts at the root.
+    ASSERT_EQ(run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl $pop;"), 0) << code;
+    ASSERT_EQ(run("$defbd $pop #c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block;only"), 0) << code;
+    ASSERT_EQ(run("#B{BID[1]} $delstX1;段差の削除"), 0) << code;
+    EXPECT_EQ(trGetCurrentNode(), trGetRootNode());
+    EXPECT_EQ(label(trGetUndoLabel()), "段差の削除");
+    ASSERT_EQ(run("$undo;"), 0) << code;
+    EXPECT_NEAR(bodyVolume(1), 1000, 1e-6);
+}
+
 // The acceptance case of the dimensions: an alteration waits, the rebuild makes it the model's.
 TEST_F(ReplayTest, AlteredDimensionsRebuildTheModel)
 {

@@ -58,26 +58,12 @@ HistoryNode* parentOfCurrent(Model& model)
     return parent;
 }
 
-// The jump (from, to) when it starts at the current node: it is used up and the jump back (backFrom, backTo) set;
-// null when there is none.
-HistoryNode* takeJump(HistoryTree& history, HistoryNode*& from, HistoryNode*& to, HistoryNode*& backFrom,
-                      HistoryNode*& backTo)
-{
-    if (!from || from != history.current || !to)
-        return nullptr;
-    HistoryNode* target = to;
-    backFrom = target;
-    backTo = history.current;
-    from = to = nullptr;
-    return target;
-}
-
 // The step's own undo target when it has one (the redo there comes back), else its parent.
 Outcome undo(WordCall& call)
 {
     return onTree([&](Model& model) {
         HistoryTree& h = model.history;
-        if (HistoryNode* target = takeJump(h, h.undoFrom, h.undoTo, h.redoFrom, h.redoTo))
+        if (HistoryNode* target = h.takeJump(h.undoJump, h.redoJump))
             return moveTo(call, model, target);
         return moveTo(call, model, parentOfCurrent(model));
     });
@@ -88,7 +74,7 @@ Outcome redo(WordCall& call)
 {
     return onTree([&](Model& model) {
         HistoryTree& h = model.history;
-        if (HistoryNode* target = takeJump(h, h.redoFrom, h.redoTo, h.undoFrom, h.undoTo))
+        if (HistoryNode* target = h.takeJump(h.redoJump, h.undoJump))
             return moveTo(call, model, target);
         const auto& children = model.history.current->children;
         if (children.empty()) {
@@ -106,8 +92,7 @@ Outcome undoTo(WordCall& call)
         HistoryNode* node = nodeOf(call.input(0));
         if (!node)
             return Outcome::Failed;
-        model.history.undoFrom = model.history.current;
-        model.history.undoTo = node;
+        model.history.setUndoJump(node);
         return Outcome::Done;
     });
 }

@@ -32,7 +32,13 @@ bool deleteStep(WordCall& call, Model& model, HistoryNode* node)
     std::vector<ReplayStep> steps{ReplayStep{node, true, {}}};
     for (const ReplayStep& step : recordedSteps(later))
         steps.push_back(step);
-    return replaySteps(call.interpreter(), model, node->parent, steps);
+    HistoryNode* const before = model.history.current;
+    if (!replaySteps(call.interpreter(), model, node->parent, steps))
+        return false;
+    // The model with the step is on a branch the main line no longer reaches: one undo brings it back.
+    if (model.history.current != before)
+        model.history.setUndoJump(before);
+    return true;
 }
 
 Outcome deleteFeature(WordCall& call)
