@@ -27,6 +27,6 @@ BOOL LoadConfigurationSection(CWnd* parent, const std::function<void()>& read)
 
 BOOL SaveConfigurationSection(CWnd* parent, const std::function<void()>& write)
 {
-    return RunOnChosenFile(parent, FALSE, OFN_FILEMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
+    return RunOnChosenFile(parent, FALSE, OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_NOCHANGEDIR,
                            write);
 }

@@ -242,10 +242,9 @@ TEST_F(SettingsPanelCommandTest, GridOkNeedsSpacingsBelowABillionMillimetresAndC
     EXPECT_EQ(m_responder.Pending(), 0);
 }
 
-TEST_F(SettingsPanelCommandTest, GridSavedToAFileLoadsIntoThePanel)
+TEST_F(SettingsPanelCommandTest, GridSavedToANewFileLoadsIntoThePanel)
 {
     const std::string mine = PathOf("grid.cfg");
-    std::ofstream(mine) << "";
     m_responder.Then(kGridPanel, [](CDialogDriver& d) {
         d.Click(5099);
         d.Type(5096, "12.5");
