@@ -84,12 +84,23 @@ TEST_F(JointWordTest, DivisionRecordsTheJointOnEachSideOfEachCut)
     }
 }
 
-TEST_F(JointWordTest, BadCountsAndPitchesDivideNothing)
+TEST_F(JointWordTest, BadCountsPitchesAndDirectionsDivideNothing)
 {
-    for (const std::string& values : {Values(0, 0, 0, 10, 0, 0), Values(1, 3, 0, 10, 0, 0)}) {
-        SCOPED_TRACE(values);
+    const struct {
+        const char* direction;
+        std::string values;
+        int error;
+    } cases[] = {
+        {"Coord[1,0,0]", Values(0, 0, 0, 10, 0, 0), 2007},
+        {"Coord[1,0,0]", Values(1, 3, 0, 10, 0, 0), 2007},
+        {"Coord[0,0,1]", Values(0, 2, 0, 10, 0, 0), 2509},
+        {"Coord[0,0,-5]", Values(1, 3, 100, 10, 0, 0), 2509},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.direction) + c.values);
         const int body = BlockBody();
-        Fails(ShellId(body, Shells(body).front()) + " #v{Coord[1,0,0]} " + values + " $StoneShellJoint;", 2007);
+        Fails(ShellId(body, Shells(body).front()) + " #v{" + c.direction + "} " + c.values + " $StoneShellJoint;",
+              c.error);
         EXPECT_EQ(Shells(body).size(), 1u);
     }
 }

@@ -183,6 +183,11 @@ int StoneShellJoint(int inputCount, void* records)
         dbErrCode = CustomErrorWord(kErrBadCount);
         return 0;
     }
+    // The stone is divided along the work plane: a direction straight up divides nothing.
+    if (std::fabs(r.direction[0]) <= dbEps && std::fabs(r.direction[1]) <= dbEps) {
+        dbErrCode = CustomErrorWord(kErrNoPlaneComponent);
+        return 0;
+    }
     DivideStoneShell(args.Element(0), r);
     return 0;
 }

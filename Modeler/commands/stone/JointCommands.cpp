@@ -383,26 +383,43 @@ int CShellJointCommand::OnParamInput(int code)
     return 1;
 }
 
+// A typed vector is in the work plane's own axes; two picked points are projected onto the plane.
+bool CShellJointCommand::HasPlaneDirection() const
+{
+    if (m_bTyped) return std::fabs(m_vTyped[0]) > dbEps || std::fabs(m_vTyped[1]) > dbEps;
+    if (!m_pDoc) return true;
+    CPlane plane;
+    if (CFrame* frame = m_pDoc->GetDisplayList()->GetCurrentFrame()) frame->GetPlane(plane);
+    const double planeData[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
+                                 plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
+    double ends[2][3];
+    for (int i = 0; i < 2; ++i) {
+        const CCoord point = m_direction.GetValue(i);
+        const double p[3] = {point.x, point.y, point.z};
+        clProjPlane(p, planeData, ends[i]);
+    }
+    for (int k = 0; k < 3; ++k)
+        if (std::fabs(ends[0][k] - ends[1][k]) > dbEps) return true;
+    return false;
+}
+
+void CShellJointCommand::ForgetDirection()
+{
+    m_direction.Reset();
+    m_direction.SetKind(kTwoPointsKind, 1, 0);
+    m_bTyped = false;
+}
+
 bool CShellJointCommand::AskDivision()
 {
-    if (!m_bTyped && m_pDoc) {
-        CPlane plane;
-        if (CFrame* frame = m_pDoc->GetDisplayList()->GetCurrentFrame()) frame->GetPlane(plane);
-        const double planeData[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0],
-                                     plane.normal[1], plane.normal[2], plane.xDir[0],   plane.xDir[1],
-                                     plane.xDir[2]};
-        double ends[2][3];
-        for (int i = 0; i < 2; ++i) {
-            const CCoord point = m_direction.GetValue(i);
-            const double p[3] = {point.x, point.y, point.z};
-            clProjPlane(p, planeData, ends[i]);
-        }
-        if (std::fabs(ends[0][0] - ends[1][0]) <= dbEps && std::fabs(ends[0][1] - ends[1][1]) <= dbEps &&
-            std::fabs(ends[0][2] - ends[1][2]) <= dbEps) {
-            AfxMessageBox("作業平面状の方向が求まりません。\n作業平面上の方向点を指示してください。", MB_OK);
+    if (!HasPlaneDirection()) {
+        AfxMessageBox("作業平面状の方向が求まりません。\n作業平面上の方向点を指示してください。", MB_OK);
+        if (m_bTyped) {
+            ForgetDirection();
+        } else {
             OnStepBack();
-            return false;
         }
+        return false;
     }
     ShowPrompt(kPromptPanel);
     CSheetStoneShellJoint sheet{UINT(m_nID)};
@@ -414,9 +431,7 @@ bool CShellJointCommand::AskDivision()
     sheet.m_bCenter = m_nCenter;
     if (sheet.RunWizard() != int(ID_WIZFINISH)) {
         if (m_pDoc) m_pDoc->ClearTempPoints();
-        m_direction.Reset();
-        m_direction.SetKind(kTwoPointsKind, 1, 0);
-        m_bTyped = false;
+        ForgetDirection();
         return false;
     }
     m_nDivMode = sheet.m_nDivMode;

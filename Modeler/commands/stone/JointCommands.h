@@ -91,6 +91,10 @@ protected:
     CPickArgument m_direction;
 
 private:
+    // Whether the direction has an extent on the work plane, along which the stone is divided.
+    bool HasPlaneDirection() const;
+    // The direction asked again.
+    void ForgetDirection();
     // The wizard after the direction; false when the direction lies across the work plane or the wizard
     // was not finished.
     bool AskDivision();

@@ -291,6 +291,35 @@ TEST_F(JointCommandTest, ShellJointWithATypedVectorDividesTheShellInTwo)
     EXPECT_EQ(count, 2);
 }
 
+TEST_F(JointCommandTest, AVectorStraightUpIsRefusedAndTheStoneStays)
+{
+    const int body = AddStone(0, 600, 300, 200);
+    m_app->SetPickModeBits(2);
+    TypingShellJoint command(37309);
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(command, CId(35, rbMCurrent(), body, FirstShell(body), 0));
+    ASSERT_EQ(command.GetStep(), 1);
+    command.TypeVector(0, 0, 1);
+    EXPECT_TRUE(command.sent.empty());
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{"作業平面状の方向が求まりません。\n作業平面上の方向点を指示してください。"});
+    EXPECT_EQ(command.GetStep(), 1) << "the direction is asked again";
+    int count = 0;
+    db_Free(rbBShell(body, &count));
+    EXPECT_EQ(count, 1);
+
+    // A vector along the plane then divides as usual.
+    m_responder.Then(37309, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Click(ID_WIZNEXT);
+        d.Click(ID_WIZFINISH);
+    });
+    command.TypeVector(0, 1, 1);
+    ASSERT_EQ(command.sent.size(), 1u);
+    db_Free(rbBShell(body, &count));
+    EXPECT_EQ(count, 2);
+}
+
 TEST_F(JointCommandTest, TheWizardShowsTheDistancePageForModeOneAndEndsWithFinish)
 {
     const struct {
