@@ -2,6 +2,7 @@
 // Positions, selections and the length limit count the text's CP932 bytes, as the system's rules do.
 #include "ControlKinds.h"
 #include "Cp932.h"
+#include "Menu.h"
 
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -210,29 +211,49 @@ private:
             Insert(u"\n"_qs);
             return;
         }
+        if (EditingCharacter(byte)) return;
         if (byte < 0x20) return;
         Insert(QString::fromStdString(Utf8FromCp932(std::string_view(reinterpret_cast<const char*>(&byte), 1))));
     }
 
+    // The control characters of the keyboard's editing keys: Ctrl+A selects all, Ctrl+C, Ctrl+X and Ctrl+V
+    // copy, cut and paste, Ctrl+Z undoes.
+    bool EditingCharacter(BYTE byte)
+    {
+        auto apply = [&](auto line, auto multi) { m_line ? (m_line->*line)() : (m_multi->*multi)(); };
+        switch (byte) {
+        case 0x01: apply(&QLineEdit::selectAll, &QPlainTextEdit::selectAll); return true;
+        case 0x03: apply(&QLineEdit::copy, &QPlainTextEdit::copy); return true;
+        case 0x18: apply(&QLineEdit::cut, &QPlainTextEdit::cut); return true;
+        case 0x16: apply(&QLineEdit::paste, &QPlainTextEdit::paste); return true;
+        case 0x1A: apply(&QLineEdit::undo, &QPlainTextEdit::undo); return true;
+        default: return false;
+        }
+    }
+
+    // The keys that move the caret; with Shift they extend the selection, with Ctrl they go a word at a time.
     void Key(UINT key)
     {
+        const bool mark = GetKeyState(VK_SHIFT) < 0;
+        const bool word = GetKeyState(VK_CONTROL) < 0;
         if (m_line) {
             switch (key) {
-            case VK_RIGHT: m_line->cursorForward(false); break;
-            case VK_LEFT: m_line->cursorBackward(false); break;
-            case VK_HOME: m_line->home(false); break;
-            case VK_END: m_line->end(false); break;
+            case VK_RIGHT: word ? m_line->cursorWordForward(mark) : m_line->cursorForward(mark); break;
+            case VK_LEFT: word ? m_line->cursorWordBackward(mark) : m_line->cursorBackward(mark); break;
+            case VK_HOME: m_line->home(mark); break;
+            case VK_END: m_line->end(mark); break;
             case VK_DELETE: m_line->del(); break;
             default: break;
             }
             return;
         }
         QTextCursor cursor = m_multi->textCursor();
+        const QTextCursor::MoveMode mode = mark ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
         switch (key) {
-        case VK_RIGHT: cursor.movePosition(QTextCursor::Right); break;
-        case VK_LEFT: cursor.movePosition(QTextCursor::Left); break;
-        case VK_HOME: cursor.movePosition(QTextCursor::StartOfLine); break;
-        case VK_END: cursor.movePosition(QTextCursor::EndOfLine); break;
+        case VK_RIGHT: cursor.movePosition(word ? QTextCursor::NextWord : QTextCursor::Right, mode); break;
+        case VK_LEFT: cursor.movePosition(word ? QTextCursor::PreviousWord : QTextCursor::Left, mode); break;
+        case VK_HOME: cursor.movePosition(word ? QTextCursor::Start : QTextCursor::StartOfLine, mode); break;
+        case VK_END: cursor.movePosition(word ? QTextCursor::End : QTextCursor::EndOfLine, mode); break;
         case VK_DELETE: cursor.deleteChar(); break;
         default: break;
         }

@@ -501,6 +501,60 @@ TEST_F(DialogTest, EnterAfterTypingReachesTheDefaultButtonWhenTheSystemReusesIts
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+// An edit whose handler sees each character before the edit, as a value entry's does.
+class CharacterWatchingEdit : public CEdit {
+public:
+    void OnChar(UINT, UINT, UINT) { Default(); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CharacterWatchingEdit, CEdit)
+    ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, AnEditWhoseHandlerSeesTheCharactersKeepsTheEditingKeys)
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    const struct {
+        const char* name;
+        std::vector<Key> keys;   // pressed in "12" with the caret at its end, then "7" typed
+        const char* result;
+    } cases[] = {
+        {"Ctrl+A selects all", {{Qt::Key_A, Qt::ControlModifier, "\x01"}}, "7"},
+        {"Shift+Home selects to the start", {{Qt::Key_Home, Qt::ShiftModifier, ""}}, "7"},
+        {"Shift+Left selects a character", {{Qt::Key_Left, Qt::ShiftModifier, ""}}, "17"},
+        {"Ctrl+Shift+Left selects a word", {{Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, ""}}, "7"},
+        {"Home alone moves the caret", {{Qt::Key_Home, Qt::NoModifier, ""}}, "712"},
+        {"Ctrl+X cuts and Ctrl+V pastes",
+         {{Qt::Key_A, Qt::ControlModifier, "\x01"}, {Qt::Key_X, Qt::ControlModifier, "\x18"},
+          {Qt::Key_V, Qt::ControlModifier, "\x16"}, {Qt::Key_V, Qt::ControlModifier, "\x16"}},
+         "12127"},
+    };
+    SampleDialog dialog;
+    CharacterWatchingEdit edit;
+    responder.Then(kSampleTemplate, [&](CDialogDriver& d) {
+        ASSERT_TRUE(AfxSubclassDlgItem(edit, 4102, &d.Dialog()));
+        QWidget* widget = AfxWidgetOf(edit.m_hWnd);
+        const auto press = [&](const Key& k) {
+            QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+            QApplication::sendEvent(widget, &event);
+        };
+        for (const auto& c : cases) {
+            edit.SetWindowText("12");
+            edit.SetSel(2, 2);
+            for (const Key& k : c.keys) press(k);
+            press({Qt::Key_7, Qt::NoModifier, "7"});
+            EXPECT_EQ(d.Text(4102), c.result) << c.name;
+        }
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 TEST_F(DialogTest, EditLimitCountsCp932Bytes)
 {
     SampleDialog dialog;

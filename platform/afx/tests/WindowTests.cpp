@@ -194,6 +194,7 @@ public:
         if (!refuseClose) CWnd::OnClose();
     }
     void OnTimer(UINT_PTR id) { Note("timer " + std::to_string(id)); }
+    void OnChar(UINT nChar, UINT, UINT) { Note(std::string("char ") + char(nChar)); }
     void OnPaint()
     {
         ++paints;
@@ -236,6 +237,7 @@ BEGIN_MESSAGE_MAP(RecordingWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_CLOSE()
     ON_WM_TIMER()
+    ON_WM_CHAR()
     ON_WM_PAINT()
     ON_MESSAGE(WM_USER + 1, OnPrivate)
     ON_REGISTERED_MESSAGE(g_lateNumber, OnLate)
@@ -568,6 +570,13 @@ TEST_F(WindowTest, AFocusSetInAWindowNotYetActiveCountsUntilTheFocusLands)
     second.ShowWindow(SW_SHOW);
     EXPECT_EQ(secondChild.SetFocus(), &firstChild);
     EXPECT_EQ(CWnd::GetFocus(), &secondChild) << "before the window system activates the second window";
+    // The keys the window system still gives the first window go to the second window's focus.
+    m_log.clear();
+    for (const char key : {'4', '0'}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(reinterpret_cast<QWidget*>(firstChild.m_hWnd), &press);
+    }
+    EXPECT_EQ(m_log, (Log{"second child char 4", "second child char 0"}));
 
     // The user clicks in the first window, which the window system keeps active: its focus stays.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,

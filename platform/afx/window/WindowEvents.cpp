@@ -108,6 +108,7 @@ void DispatchKey(AfxWindowSite& site, QKeyEvent* key)
     const bool alt = (key->modifiers() & Qt::AltModifier) != 0;
     const UINT message = KeyMessage(key);
     const LPARAM lParam = KeyParam(key, release);
+    AfxNoteKeyboardModifiers(int(key->modifiers()));   // GetKeyState in the handlers
     AfxCallWindowProc(site.wnd, message, AfxVirtualKeyOf(key->key()), lParam);
     if (release || alt || !site.wnd) return;
     // Characters as the system's handlers read them: one message a CP932 byte.

@@ -7,6 +7,7 @@
 
 #include <QAbstractScrollArea>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QListView>
 #include <QApplication>
 #include <QMainWindow>
@@ -32,7 +33,7 @@ bool HasWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplicatio
 
 // A focus set inside a window that is not active yet: the window system hands it over only once it
 // activates the window. Until the focus lands anywhere or a mouse button goes down, it counts as the
-// focus, as a focus set in Win32 takes at once.
+// focus, as a focus set in Win32 takes at once: the keys the window system gives other windows go to it.
 class AwaitedFocus : public QObject {
 public:
     static QWidget* Widget()
@@ -47,10 +48,11 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* receiver, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress) End();
-        return false;
+        return IsKey(event->type()) && receiver->isWidgetType() &&
+               HandOn(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event));
     }
 
 private:
@@ -71,6 +73,27 @@ private:
         qApp->removeEventFilter(this);
         disconnect(qApp, nullptr, this, nullptr);
         deleteLater();
+    }
+
+    static bool IsKey(QEvent::Type type)
+    {
+        return type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride;
+    }
+
+    // The key to the awaited focus, when another window got it; a popup and a modal run keep their keys.
+    bool HandOn(QWidget* receiver, QKeyEvent* key)
+    {
+        QWidget* focus = Widget();
+        if (!focus || receiver->window() == focus->window() || receiver->window()->windowType() == Qt::Popup)
+            return false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != focus->window()) return false;
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), quint16(key->count()));
+        copy.setAccepted(false);
+        QCoreApplication::sendEvent(focus, &copy);
+        // An editing key the focus takes (Ctrl+A in an edit) is no shortcut of the other window.
+        key->setAccepted(copy.isAccepted());
+        return true;
     }
 
     QPointer<QWidget> m_widget;
