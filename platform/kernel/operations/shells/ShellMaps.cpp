@@ -31,7 +31,7 @@ void mapShellAffine(Model& model, int body, int position, const gp_GTrsf& map)
     replaceShells(model, body, shapes, history);
 }
 
-bool mirrorAndJoin(Model& model, int body, int position, const gp_Trsf& mirror)
+std::vector<int> mirrorAndJoin(Model& model, int body, int position, const gp_Trsf& mirror)
 {
     const Body& b = *model.content.bodies[body - 1];
     const TopoDS_Shape shell = b.shells[position].shape;
@@ -42,7 +42,7 @@ bool mirrorAndJoin(Model& model, int body, int position, const gp_Trsf& mirror)
         BRepAlgoAPI_Fuse fuse(shell, image);
         if (!fuse.IsDone() || fuse.HasErrors()) {
             raiseError(kErrBooleanFailed);
-            return false;
+            return {};
         }
         results = shellsOf(fuse.Shape());
         history = fuse.History();
@@ -52,13 +52,13 @@ bool mirrorAndJoin(Model& model, int body, int position, const gp_Trsf& mirror)
     }
     const std::vector<int> numbers = replaceWithResults(model, body, {position}, results, history);
     if (numbers.empty())
-        return false;
+        return {};
     // Wires join end to end where the image meets the original.
     if (shell.ShapeType() == TopAbs_WIRE) {
         std::vector<int> loops = numbers;
         db_Free(smGlueCurve(body, loops.data(), static_cast<int>(loops.size())));
     }
-    return !errorPending();
+    return errorPending() ? std::vector<int>() : numbers;
 }
 
 }  // namespace kit

@@ -52,6 +52,19 @@ TEST_F(ShellWordTest, MirrorsInPlaceAndJoined)
     EXPECT_EQ(run(joined + "#h{Plane[[0,0,0],[0,0,0],[0,1,0]]} #m{0} $mirshl;"), 3) << "a plane needs its normal";
 }
 
+// Beside a drawn line the joined shell's numbers are not the block's old ones: the shell left is the joined one.
+TEST_F(ShellWordTest, TheJoinedMirrorLeavesTheJoinedShell)
+{
+    ASSERT_EQ(run("#t{XY[[0,100]]} #t{XY[[50,100]]} #m{0} $lineX1;"), 0) << code;
+    const std::string shell = block(15, 0, 0, 10, 10, 10);
+    ASSERT_EQ(run(shell + "#h{Plane[[10,0,0],[1,0,0],[0,1,0]]} #m{1} $mirshl #h{Plane[[0,0,0],[1,0,0],[0,1,0]]} #m{0} "
+                          "$mirshl2;"),
+              0)
+        << code;
+    EXPECT_NEAR(box()[0], -20, 1e-7) << "the joined stone, 0 to 20, mirrored about x = 0";
+    EXPECT_NEAR(bodyVolume(body), 2000, 1e-6);
+}
+
 TEST_F(ShellWordTest, TheWorkPlaneMirrorTakesALineForThePlaneUprightThroughIt)
 {
     const struct {

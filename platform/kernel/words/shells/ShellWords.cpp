@@ -96,9 +96,14 @@ Outcome mirrorShell(WordCall& call)
     if (call.input(2).integer == 0)
         return mapShell(call, mirror);
     ShellAt at;
-    if (!locate(call.input(0), at) || !mirrorAndJoin(*at.model, at.body, at.position, mirror))
+    if (!locate(call.input(0), at))
         return Outcome::Failed;
-    return giveShell(call, at);
+    // The joined shell has numbers of its own: the shell's old one may be gone with the faces the join replaced.
+    const std::vector<int> joined = mirrorAndJoin(*at.model, at.body, at.position, mirror);
+    if (joined.empty() || kitFailed())
+        return Outcome::Failed;
+    call.result(shellValue(at.body, joined.front()));
+    return Outcome::Done;
 }
 
 // shell plane mode -> shell: the shell mirrored itself.
