@@ -54,8 +54,11 @@ void DeleteReadPart(ReadPartModel& part)
 
 CString PartImportText(const ReadPartModel& part)
 {
-    return FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[%d,1]} #F{FID[%d,%d]} $posbd2",
-                        part.model, part.body, rbMCurrent(), rbMCurrent(), rbFCurrent());
+    // $adapt2 makes the copy's own frame current, and that frame goes along with the copy: the work frame is made
+    // current again at once, so that the points, vectors and planes after it are read in the work frame.
+    return FormatString("$strdrg #B{BID[%d,%d]} $import2 $enddrg $adapt2 #F{FID[%d,1]} #F{FID[%d,%d]} $posbd2 "
+                        "#F{FID[%d,%d]} $selfrm $pop",
+                        part.model, part.body, rbMCurrent(), rbMCurrent(), rbFCurrent(), rbMCurrent(), rbFCurrent());
 }
 
 CString PartFrameText(const CString& frameText, const double scale[3])

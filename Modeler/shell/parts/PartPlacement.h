@@ -17,7 +17,7 @@ bool ReadFixedPart(const CString& path, ReadPartModel& part);
 void DeleteReadPart(ReadPartModel& part);
 
 // "$strdrg … $import2 $enddrg $adapt2 … $posbd2": the part's body copied into the current model and carried
-// from frame 1 to the current frame; the copy is left on the stack.
+// from frame 1 to the current frame, which is current again afterwards; the copy is left on the stack.
 CString PartImportText(const ReadPartModel& part);
 // The copy's stored placement becomes the frame that frameText defines (through the placement point, with the
 // work frame's axes) with the part's scale factors; then the work frame that was current before the import is

@@ -233,10 +233,18 @@ TEST_F(PartCommandTest, PlacedPartFollowsFolderExtensionAndSwitches)
             EXPECT_NEAR(placed[1], original[1] + 1000, 1e-6);
             EXPECT_NEAR(placed[2], original[2], 1e-6);
             EXPECT_NEAR(placed[3], original[3], 1e-6);
+        } else {
+            EXPECT_NEAR(placed[1], 1000 + c.factor * original[1], 1e-6) << "scaled about the point it was put at";
         }
-        EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
+        // The stone's placement, which a later modification resizes about, is the point it was put at.
         int count = 0;
         int* shells = rbBShell(body, &count);
+        CStoneFrame placement;
+        if (count) GetShellStoneFrame(body, shells[0], placement, 0);
+        EXPECT_NEAR(placement.origin[0], 1000, 1e-6);
+        EXPECT_NEAR(placement.origin[1], 0, 1e-6);
+        EXPECT_NEAR(placement.origin[2], 0, 1e-6);
+        EXPECT_EQ(rbFCurrent(), frame) << "the work frame stays current";
         for (int s = 0; s < count; ++s) {
             int group = 0;
             atGet(body, shells[s], 3, "P_GID", sizeof group, &group);
