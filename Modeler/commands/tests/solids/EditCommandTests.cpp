@@ -3,6 +3,7 @@
 // model, its history and the automatic save as they were; rotations, mirrors, arrays and the scale, each checked
 // where the kernel then has the box.
 #include "ArrayCommands.h"
+#include "CValueInputWnd.h"
 #include "DisplayList.h"
 #include "DisplaySettings.h"
 #include "GLViewport.h"
@@ -1057,6 +1058,57 @@ TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
 }  // namespace
 
 namespace {
+
+// The two points typed in the keyboard value window, as the first typed character in the view opens it.
+TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
+{
+    double before[6] = {};
+    raBBoundBox(m_body, before);
+    const int entryMode = g_cSystemSettings.m_nEntryMode;
+    g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
+    g_cSystemSettings.SetUnit(0);         // typed in millimetres
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    const auto type = [&](CModelCommand& command, const std::string& text) {
+        for (const char c : text) {
+            const UINT ch = UINT((unsigned char)c);
+            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
+                box->SendMessage(WM_CHAR, ch, 1);
+            else
+                g_wndValueInput.OnKeyChar(ch, 1, 0);
+        }
+        command.HandleEvent(m_view, kEventParamInput, 0, 0, 0);
+    };
+    const struct {
+        std::vector<std::string> typed;
+        int step;           // where the command stands after them
+        bool mirrored;
+    } cases[] = {
+        {{"0,0", "0,10"}, 0, true},
+        {{"0,0"}, 1, false},
+        {{"40,15,0"}, 1, false},   // three numbers are no point of the work plane
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.front());
+        CCommandManager::Execute(31032);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        ASSERT_NE(command, nullptr);
+        PickElements(*command->GetArgument(0), kKindShell, {m_shell});
+        command->NextStep(kEventLButtonUp);
+        ASSERT_EQ(command->GetStep(), 1);
+        for (const std::string& text : c.typed) type(*command, text);
+        EXPECT_EQ(command->GetStep(), c.step);
+        double after[6] = {};
+        raBBoundBox(m_body, after);
+        EXPECT_NEAR(after[0], c.mirrored ? -before[3] : before[0], 1e-6);
+        CCommandManager::DeleteAll();
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        if (c.mirrored) ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+    }
+    g_wndValueInput.SetPrompt(0);
+    g_cSystemSettings.m_nEntryMode = entryMode;
+    g_cSystemSettings.SetUnit(m_settings.unit);
+}
 
 TEST_F(EditCommandTest, ShellMirrorsTurnTheShellsOrCopiesOfThemAboutTheUprightPlaneThroughTwoPoints)
 {
