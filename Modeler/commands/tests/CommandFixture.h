@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CommandFactory.h"
+#include "CValueInputWnd.h"
 #include "CommandManager.h"
 #include "DocumentFixture.h"
 #include "ModelCommand.h"
@@ -94,6 +95,20 @@ protected:
         for (const auto& [id, creator] : m_previous) RegisterCommandClass(id, creator);
         EXPECT_TRUE(ProgramSettings::Now() == m_settings) << "the test left a program-wide setting changed";
         DocumentFixture::TearDown();
+    }
+
+    // Text typed into the keyboard value window (the first character, typed in the view, opens it), then its
+    // entry handed to the command.
+    int TypeInValueWindow(CModelCommand& command, const std::string& text)
+    {
+        for (const char c : text) {
+            const UINT ch = UINT((unsigned char)c);
+            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
+                box->SendMessage(WM_CHAR, ch, 1);
+            else
+                g_wndValueInput.OnKeyChar(ch, 1, 0);
+        }
+        return command.HandleEvent(m_view, kEventParamInput, 0, 0, 0);
     }
 
     std::vector<std::string> TakeLog()

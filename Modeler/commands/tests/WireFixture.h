@@ -85,19 +85,7 @@ public:
     }
     int Enter(CModelCommand& command) { return command.HandleEvent(m_view, kEventEnter, 0, 0, 0); }
     int Close(CModelCommand& command) { return command.HandleEvent(m_view, kEventExecute, 0, 0, 0); }
-    // Text typed into the keyboard value window (the first character, typed in the view, opens it), then its
-    // entry handed to the command.
-    int Type(CModelCommand& command, const std::string& text)
-    {
-        for (const char c : text) {
-            const UINT ch = UINT((unsigned char)c);
-            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
-                box->SendMessage(WM_CHAR, ch, 1);
-            else
-                g_wndValueInput.OnKeyChar(ch, 1, 0);
-        }
-        return command.HandleEvent(m_view, kEventParamInput, kTypedEntry, 0, 0);
-    }
+    int Type(CModelCommand& command, const std::string& text) { return TypeInValueWindow(command, text); }
     int TypePoint(CModelCommand& command, double x, double y)
     {
         return Type(command, std::string(FormatString("%g,%g", x, y)));

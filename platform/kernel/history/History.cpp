@@ -304,14 +304,6 @@ try {
     return kit::failed(nullptr);
 }
 
-const char* trGetLabel(void* handle)
-try {
-    HistoryNode* node = nodeOf(handle);
-    return node && !node->label.empty() ? node->label.c_str() : nullptr;
-} catch (...) {
-    return kit::failed(nullptr);
-}
-
 namespace {
 
 const char* labelOf(const HistoryNode* node)
@@ -319,31 +311,47 @@ const char* labelOf(const HistoryNode* node)
     return node && !node->label.empty() ? node->label.c_str() : nullptr;
 }
 
-}  // namespace
-
-const char* trGetUndoLabel(void)
-try {
-    Model* model = requireCurrentModel();
+// The label of an undo or a redo from the current node: its jump's own, where it has one with a label; else the
+// label of the step the plain move takes back (the current node) or brings (the jump's target or the first child).
+const char* moveLabel(bool redo)
+{
+    const Model* model = requireCurrentModel();
     if (!model)
         return nullptr;
     const HistoryTree& history = model->history;
-    if (const HistoryTree::Jump* jump = history.jumpFromCurrent(history.undoJump); jump && !jump->label.empty())
-        return jump->label.c_str();
-    return history.current && history.current->parent ? labelOf(history.current) : nullptr;
+    if (const HistoryTree::Jump* jump = history.jumpFromCurrent(redo ? history.redoJump : history.undoJump)) {
+        if (!jump->label.empty())
+            return jump->label.c_str();
+        if (redo)
+            return labelOf(jump->to);
+    }
+    const HistoryNode* current = history.current;
+    if (!current)
+        return nullptr;
+    if (redo)
+        return current->children.empty() ? nullptr : labelOf(current->children.front());
+    return current->parent ? labelOf(current) : nullptr;
+}
+
+}  // namespace
+
+const char* trGetLabel(void* handle)
+try {
+    return labelOf(nodeOf(handle));
+} catch (...) {
+    return kit::failed(nullptr);
+}
+
+const char* trGetUndoLabel(void)
+try {
+    return moveLabel(false);
 } catch (...) {
     return kit::failed(nullptr);
 }
 
 const char* trGetRedoLabel(void)
 try {
-    Model* model = requireCurrentModel();
-    if (!model)
-        return nullptr;
-    const HistoryTree& history = model->history;
-    if (const HistoryTree::Jump* jump = history.jumpFromCurrent(history.redoJump))
-        return jump->label.empty() ? labelOf(jump->to) : jump->label.c_str();
-    return history.current && !history.current->children.empty() ? labelOf(history.current->children.front())
-                                                                  : nullptr;
+    return moveLabel(true);
 } catch (...) {
     return kit::failed(nullptr);
 }

@@ -3,7 +3,6 @@
 // model, its history and the automatic save as they were; rotations, mirrors, arrays and the scale, each checked
 // where the kernel then has the box.
 #include "ArrayCommands.h"
-#include "CValueInputWnd.h"
 #include "DisplayList.h"
 #include "DisplaySettings.h"
 #include "GLViewport.h"
@@ -1069,16 +1068,6 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
     g_cSystemSettings.SetUnit(0);         // typed in millimetres
     m_app->SetPickMode(127, 2);
     m_app->SetPickModeBits(2);
-    const auto type = [&](CModelCommand& command, const std::string& text) {
-        for (const char c : text) {
-            const UINT ch = UINT((unsigned char)c);
-            if (CWnd* box = g_wndValueInput.IsOpen() ? g_wndValueInput.GetDlgItem(CValueEntryWnd::kEntryBox) : nullptr)
-                box->SendMessage(WM_CHAR, ch, 1);
-            else
-                g_wndValueInput.OnKeyChar(ch, 1, 0);
-        }
-        command.HandleEvent(m_view, kEventParamInput, 0, 0, 0);
-    };
     const struct {
         std::vector<std::string> typed;
         int step;           // where the command stands after them
@@ -1096,7 +1085,7 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
         PickElements(*command->GetArgument(0), kKindShell, {m_shell});
         command->NextStep(kEventLButtonUp);
         ASSERT_EQ(command->GetStep(), 1);
-        for (const std::string& text : c.typed) type(*command, text);
+        for (const std::string& text : c.typed) TypeInValueWindow(*command, text);
         EXPECT_EQ(command->GetStep(), c.step);
         double after[6] = {};
         raBBoundBox(m_body, after);

@@ -59,31 +59,26 @@ TEST_F(DocumentCommands, ASucceedingCommandModifiesTheDocumentAndAFailingOneLeav
 TEST_F(DocumentCommands, TheUndoAndRedoItemsNameTheHistoryStep)
 {
     const BuiltCommands built{ID_EDIT_UNDO, ID_EDIT_REDO};
+    const auto expectItem = [&](UINT id, const char* text, int enabled) {
+        const RecordingCmdUI item = UpdateOf(m_view, id);
+        EXPECT_EQ(item.text, text);
+        EXPECT_EQ(item.enabled, enabled) << text;
+    };
     // The default body was made with its label.
-    RecordingCmdUI undo = UpdateOf(m_view, ID_EDIT_UNDO);
-    EXPECT_EQ(undo.text, "元に戻す「初期グループ」");
-    EXPECT_EQ(undo.enabled, 1);
-    RecordingCmdUI redo = UpdateOf(m_view, ID_EDIT_REDO);
-    EXPECT_EQ(redo.text, "やり直し");
-    EXPECT_EQ(redo.enabled, 0);
+    expectItem(ID_EDIT_UNDO, "元に戻す「初期グループ」", 1);
+    expectItem(ID_EDIT_REDO, "やり直し", 0);
 
     // A step without a label.
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{100} #l{100} $Block;", 1, 0));
-    undo = UpdateOf(m_view, ID_EDIT_UNDO);
-    EXPECT_EQ(undo.text, "元に戻す");
-    EXPECT_EQ(undo.enabled, 0);
+    expectItem(ID_EDIT_UNDO, "元に戻す", 0);
 
     // A step left out makes no step of its own: the items name the command that left it out.
     ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[500,0,0]} #l{100} #l{100} #l{100} $Block;直方体", 1, 0));
     const int body = rbBCurrent();
     ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $delstX1;段差の削除", body), 1, 0));
-    undo = UpdateOf(m_view, ID_EDIT_UNDO);
-    EXPECT_EQ(undo.text, "元に戻す「段差の削除」");
-    EXPECT_EQ(undo.enabled, 1);
+    expectItem(ID_EDIT_UNDO, "元に戻す「段差の削除」", 1);
     ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
-    redo = UpdateOf(m_view, ID_EDIT_REDO);
-    EXPECT_EQ(redo.text, "やり直し「段差の削除」");
-    EXPECT_EQ(redo.enabled, 1);
+    expectItem(ID_EDIT_REDO, "やり直し「段差の削除」", 1);
 }
 
 TEST_F(DocumentCommands, PickModeCommandsChooseTheModeTheMaskAllows)
