@@ -185,7 +185,7 @@ int StoneShellJoint(int inputCount, void* records)
     }
     // The stone is divided along the work plane: a direction straight up divides nothing.
     if (std::fabs(r.direction[0]) <= dbEps && std::fabs(r.direction[1]) <= dbEps) {
-        dbErrCode = CustomErrorWord(kErrNoPlaneComponent);
+        dbErrCode = CustomErrorWord(kErrZeroPlaneVector);
         return 0;
     }
     DivideStoneShell(args.Element(0), r);

@@ -22,7 +22,6 @@ constexpr int kErrNoOutline = 3471;
 constexpr int kErrSeveralFaces = 3535;
 constexpr int kErrLiftFailed = 2060;
 constexpr int kErrBadCount = 2007;
-constexpr int kErrNoPlaneComponent = 2509;  // a direction with neither X nor Y
 
 // Sets the kit's model-change mode and puts the previous one back when it ends.
 class ModeScope {

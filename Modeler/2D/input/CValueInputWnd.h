@@ -12,6 +12,10 @@ class C2DAngle;
 class CValueInputWnd : public CValueEntryWnd {
 public:
     static constexpr UINT kTypedEntryMessage = 0x1401;
+    // The input code a confirmed entry reaches the command's parameter input with, and the entry's kinds.
+    static constexpr int kEntryInputCode = 0;
+    static constexpr int kNumberEntry = 1;
+    static constexpr int kPointEntry = 2;   // two numbers: a point of the work plane
 
     // Stores the prompt in the running command's entry; an open window shows it, and 0 closes it.
     void SetPrompt(UINT nId);
@@ -30,6 +34,11 @@ public:
     int GetInteger() { return GetEntryKind(); }
     // The readers return the entry's kind; 0 (invalid) leaves the out value as the previous result.
     int GetPoint(CCoord* point);
+    // The entry confirmed with the input code, when it is a point of the work plane.
+    bool ReadPlanePoint(int code, CCoord& point)
+    {
+        return code == kEntryInputCode && GetEntryKind() == kPointEntry && GetPoint(&point) == kPointEntry;
+    }
     int GetValue(double* value, BOOL bConvertUnit);
     int GetAngle(C2DAngle* angle);   // degrees typed, radians out
     // A whole number; a result beyond int is invalid.

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int kCurveChainKind = 0x1000000c;
 constexpr int kTwoPoints = 7;
-constexpr int kTypedEntry = 0;       // the keyboard value window's entry
-constexpr int kPointEntry = 2;       // an entry of two numbers: a point on the work plane
 constexpr int kTypedPoints = 0x2201;
 
 }  // namespace
@@ -46,9 +44,7 @@ int CShellMirrorCommand::OnParamInput(int code)
     if (code == 261 || code == 513) return CModelCommand::OnParamInput(code);
     // A point typed in the keyboard value window is one of the two points of the mirror's upright plane.
     CCoord point;
-    if (code != kTypedEntry || m_nStep != 1 || g_wndValueInput.GetInputKind() != kPointEntry ||
-        g_wndValueInput.GetPoint(&point) != kPointEntry)
-        return 0;
+    if (m_nStep != 1 || !g_wndValueInput.ReadPlanePoint(code, point)) return 0;
     m_ptLast = point;
     m_args[1].AddPoint(point);
     if (m_args[1].GetPickCount() >= m_args[1].GetMaximumCount()) m_args[1].SetInputState(kTypedPoints);

@@ -108,8 +108,7 @@ int CWireCommand::SendWire(const CString& text)
 
 namespace {
 
-constexpr int kNumberEntry = 1;
-constexpr int kPointEntry = 2;
+constexpr int kNumberEntry = CValueInputWnd::kNumberEntry;
 
 bool IsTyped(int code, int kind)
 {
@@ -120,7 +119,7 @@ bool IsTyped(int code, int kind)
 
 bool CWireCommand::ReadTypedPoint(int code, CCoord& point)
 {
-    return IsTyped(code, kPointEntry) && g_wndValueInput.GetPoint(&point) == kPointEntry;
+    return g_wndValueInput.ReadPlanePoint(code, point);
 }
 
 bool CWireCommand::ReadTypedValue(int code, double& value, int convert)

@@ -5,6 +5,7 @@
 // and the report of a kernel error from the family's table.
 #pragma once
 
+#include "CValueInputWnd.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
 
@@ -29,7 +30,7 @@ int MessageFor(const WireErrorTable& table, int number);
 }  // namespace WireErrors
 
 // The input code of an entry confirmed in the keyboard value window.
-constexpr int kTypedEntry = 0;
+constexpr int kTypedEntry = CValueInputWnd::kEntryInputCode;
 
 // Records of the wire commands: a point on the work plane, and a list of them.
 constexpr int kWirePointKind = 9;

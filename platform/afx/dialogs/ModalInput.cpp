@@ -41,10 +41,7 @@ bool IsKey(QEvent::Type type) { return type == QEvent::KeyPress || type == QEven
 // the focus, which the run's dialog holds: so keys typed before the dialog came up land in it.
 void HandOnKey(QWidget* dialog, const QKeyEvent& key)
 {
-    QWidget* focus = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
-                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), quint16(key.count()));
-    QCoreApplication::sendEvent(focus, &copy);
+    AfxHandKeyTo(dialog->focusWidget() ? dialog->focusWidget() : dialog, key);
 }
 
 bool IsButton(QEvent::Type type)

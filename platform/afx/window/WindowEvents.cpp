@@ -228,6 +228,15 @@ std::map<std::pair<HWND, UINT_PTR>, TimerEntry>& Timers()
 
 }  // namespace
 
+bool AfxHandKeyTo(QWidget* target, const QKeyEvent& key)
+{
+    QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                   key.nativeModifiers(), key.text(), key.isAutoRepeat(), quint16(key.count()));
+    copy.setAccepted(false);
+    QCoreApplication::sendEvent(target, &copy);
+    return copy.isAccepted();
+}
+
 MSG AfxMessageOfInput(QWidget* receiver, QEvent* event)
 {
     MSG msg;

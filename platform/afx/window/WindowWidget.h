@@ -22,6 +22,7 @@
 class CFrameWnd;
 class CFont;
 class QApplication;
+class QKeyEvent;
 class QMdiSubWindow;
 
 // WM_GETTEXT's copy: the text into a buffer of size bytes with its terminator, cut before a UTF-8
@@ -175,6 +176,9 @@ void AfxPaintInvalidPart(AfxWindowSite& site, QWidget* widget);
 MSG AfxMessageOfInput(QWidget* receiver, QEvent* event);
 // The modifier keys of the input event being handled, for GetKeyState.
 void AfxNoteKeyboardModifiers(int modifiers);
+// A copy of the key that the window system gave another window, sent to the widget that is meant to have the
+// keyboard; whether the widget took it.
+bool AfxHandKeyTo(QWidget* target, const QKeyEvent& key);
 // Offers a message to the application's pre-translation; true when taken.
 bool AfxPreTranslate(MSG& msg);
 // Marks the loop as having handled a message, so that idle processing runs again.

@@ -87,12 +87,8 @@ private:
         if (!focus || receiver->window() == focus->window() || receiver->window()->windowType() == Qt::Popup)
             return false;
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != focus->window()) return false;
-        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
-                       key->nativeModifiers(), key->text(), key->isAutoRepeat(), quint16(key->count()));
-        copy.setAccepted(false);
-        QCoreApplication::sendEvent(focus, &copy);
         // An editing key the focus takes (Ctrl+A in an edit) is no shortcut of the other window.
-        key->setAccepted(copy.isAccepted());
+        key->setAccepted(AfxHandKeyTo(focus, *key));
         return true;
     }
 
