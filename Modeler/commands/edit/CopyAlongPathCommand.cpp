@@ -5,7 +5,6 @@
 #include "HistoryBranch.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
-#include "KitGeometry.h"
 #include "KitModel.h"
 #include "LiveBodies.h"
 #include "MessageService.h"
@@ -314,19 +313,9 @@ bool CCopyAlongPathCommand::BoxBasePoint(CModelerDoc& document, const CId& eleme
 bool CCopyAlongPathCommand::MeasureAlongPath(CModelerDoc& document, const CId& element, const CCoord& base,
                                              const CCoord& direction, double& min, double& max)
 {
-    // The plane is written in model coordinates.
-    dbMatrix toModel{};
-    dbMatrix back{};
-    rbFMatrix(rbFCurrent(), toModel, back);
-    const double localBase[3] = {base.x, base.y, base.z};
-    const double localDirection[3] = {direction.x, direction.y, direction.z};
-    double modelBase[3] = {};
-    double modelDirection[3] = {};
-    clTransPoint(toModel, localBase, modelBase);
-    clTransVector(toModel, localDirection, modelDirection);
+    // The base and the path are in the current frame's coordinates, as the plane literal is read.
     void* before = trGetCurrentNode();
-    const CString frame = PathFrameText(CCoord(modelBase[0], modelBase[1], modelBase[2]),
-                                        CCoord(modelDirection[0], modelDirection[1], modelDirection[2]));
+    const CString frame = PathFrameText(base, direction);
     if (!SendCommandText(frame, 1)) {
         // A frame that was not made added no step: nothing is taken back.
         RollBackAfter(&document, before);

@@ -182,11 +182,13 @@ std::vector<CString> CGlueMirrorCommand::ElementTexts()
             continue;
         }
         const bool currentBody = id.body == rbBCurrent();
+        // The joining body is deleted, its frame with it, once its shells have gone back to the element's body:
+        // what is left of that frame on the stack is dropped.
         if (m_bGlue && (m_bSeparate || currentBody))
             texts.push_back("$getfrm2 #m{2} $F2h $deffrm1 #K{1} $copy $selfrm $defbd $bndfrm " + g + p +
                             "#v{Coord[0,0,0]} $cmbshl #m{1} $mirshl" + g + "#m{1} $MirSMatrix1" +
                             FormatString(" #B{BID[%d,%d]}", id.model, id.body) +
-                            " $B2F {$selfrm $pop} $map $S2B #v{Coord[0,0,0]} $cmbbd $pop $selfrm $pop $delfrm");
+                            " $B2F {$selfrm $pop} $map $S2B #v{Coord[0,0,0]} $cmbbd $pop $selfrm $pop $pop");
         else if (m_bGlue)
             texts.push_back(p + g + " #m{1} $mirshl" + g + "#m{1} $MirSMatrix1");
         else if (m_bSeparate)

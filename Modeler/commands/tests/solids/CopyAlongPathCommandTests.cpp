@@ -95,35 +95,42 @@ TEST_F(CopyAlongPathTest, CopiesLieByTheArrangement)
 
 TEST_F(CopyAlongPathTest, TheStoneIsCopiedUpAVerticalPathInOneStep)
 {
-    const int body = AddStone(0, 100, 50, 30);
-    const std::vector<int> before = LiveBodies();
-    void* node = trGetCurrentNode();
-    Recording<CCopyAlongPathCommand> command(32724);
-    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    responder.Then(1552, [](CDialogDriver& d) {
-        d.Type(4101, "3");
-        if (d.Check(4301)) d.Click(4301);
-        EXPECT_TRUE(d.IsEnabled(IDOK));
-        d.Click(IDOK);
-    });
-    PickPath(command, body, {0, 0, 0}, {0, 0, 300});
-    ASSERT_EQ(command.GetStep(), 3);
-    command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
-    EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
-    std::vector<double> bottoms;
-    for (int b : LiveBodies()) {
-        if (std::find(before.begin(), before.end(), b) != before.end()) continue;
-        double box[6] = {};
-        ASSERT_TRUE(m_document->QueryModelGeometry(CId(kKindBody, rbMCurrent(), b, 0, 0), box, 1));
-        bottoms.push_back(box[2]);
-        EXPECT_NEAR(box[0], -50, 1e-6);
+    // The work plane the stone stands on, at the model's origin or raised: the path is clicked in its coordinates.
+    for (const double height : {0.0, 200.0}) {
+        SCOPED_TRACE(height);
+        ASSERT_TRUE(m_document->ExecuteCommand(
+            FormatString("#F{FID[1]} $selfrm $pop #h{Plane[[0,0,%f],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop;", height),
+            1, 0));
+        const int body = AddStone(0, 100, 50, 30);
+        const std::vector<int> before = LiveBodies();
+        void* node = trGetCurrentNode();
+        Recording<CCopyAlongPathCommand> command(32724);
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        responder.Then(1552, [](CDialogDriver& d) {
+            d.Type(4101, "3");
+            if (d.Check(4301)) d.Click(4301);
+            EXPECT_TRUE(d.IsEnabled(IDOK));
+            d.Click(IDOK);
+        });
+        PickPath(command, body, {0, 0, 0}, {0, 0, 300});
+        ASSERT_EQ(command.GetStep(), 3);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        EXPECT_EQ(command.HasFailed(), 0) << (command.sent.empty() ? "" : command.sent.back());
+        std::vector<double> bottoms;
+        for (int b : LiveBodies()) {
+            if (std::find(before.begin(), before.end(), b) != before.end()) continue;
+            double box[6] = {};
+            ASSERT_TRUE(m_document->QueryModelGeometry(CId(kKindBody, rbMCurrent(), b, 0, 0), box, 1));
+            bottoms.push_back(box[2]);
+            EXPECT_NEAR(box[0], -50, 1e-6);
+        }
+        std::sort(bottoms.begin(), bottoms.end());
+        ASSERT_EQ(bottoms.size(), 3u);
+        const double expected[] = {52.5, 135, 217.5};
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(bottoms[std::size_t(i)], height + expected[i], 1e-6);
+        EXPECT_EQ(trGetParentNode(trGetCurrentNode()), node) << "one history step";
+        EXPECT_EQ(command.GetStep(), 0);
     }
-    std::sort(bottoms.begin(), bottoms.end());
-    ASSERT_EQ(bottoms.size(), 3u);
-    const double expected[] = {52.5, 135, 217.5};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(bottoms[std::size_t(i)], expected[i], 1e-6);
-    EXPECT_EQ(trGetParentNode(trGetCurrentNode()), node) << "one history step";
-    EXPECT_EQ(command.GetStep(), 0);
 }
 
 TEST_F(CopyAlongPathTest, ShellCopiesLeaveNoFrameBehind)

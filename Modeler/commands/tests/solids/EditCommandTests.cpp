@@ -6,6 +6,7 @@
 #include "DisplayList.h"
 #include "DisplaySettings.h"
 #include "GLViewport.h"
+#include "HistoryBranch.h"
 #include "KitCore.h"
 #include "MoveCommands.h"
 #include "MirrorCommands.h"
@@ -604,6 +605,51 @@ TEST_F(EditCommandTest, MirrorsInAFramePlaneAndGlueMirrorsLeaveTheFrames)
     EXPECT_EQ(LiveFrames(), frames) << "the plane frame is gone";
 }
 
+TEST_F(EditCommandTest, GlueMirrorJoinsTheStoneBesideTheGroupsOtherShells)
+{
+    struct Case {
+        const char* what;
+        const char* other;  // another shell of the stone's group, made before the mirror
+        int shells;         // the group's shells afterwards
+        double maxX;        // the group's largest x afterwards
+    };
+    const Case cases[] = {
+        {"the stone alone", nullptr, 1, 100},
+        {"beside a second stone", "#c{Coord[500,20,0]} #l{100} #l{50} #l{30} $Block $pop;", 2, 550},
+        {"beside a line", "#t{XY[[300.000000,0.000000]]} #t{XY[[400.000000,0.000000]]} #m{0} $lineX1 $pop;", 2, 400},
+    };
+    // Half a stone standing on the mirror plane.
+    ClearBody();
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[50,20,0]} #l{100} #l{50} #l{30} $Block $pop;", 1, 0));
+    const int half = LastShellNumber();
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        void* start = trGetCurrentNode();
+        if (c.other) ASSERT_TRUE(m_document->ExecuteCommand(c.other, 1, 0));
+        ListRecording<CGlueMirrorCommand> glue(31015);
+        glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*glue.GetArgument(0), kKindShell, {half});
+        responder.Then(1371, [](CDialogDriver& d) {
+            d.Click(5208);
+            if (!d.Check(4301)) d.Click(4301);
+            d.Click(IDOK);
+        });
+        glue.NextStep(kEventLButtonUp);
+        ASSERT_EQ(glue.GetStep(), 1);
+        glue.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_GE(glue.sent.size(), 2u);
+        EXPECT_EQ(glue.HasFailed(), 0) << glue.sent[1];
+        EXPECT_EQ(ShellCount(), c.shells);
+        const std::array<double, 6> box = BoxOf(m_body);
+        EXPECT_NEAR(box[0], -100, 1e-6) << "the mirrored half";
+        EXPECT_NEAR(box[3], c.maxX, 1e-6);
+        CCommandManager::DeleteAll();
+        RollBackAfter(m_document, start);
+    }
+}
+
 TEST_F(EditCommandTest, ArraysLayCopiesOfTheShellInTheirOrder)
 {
     g_cSystemSettings.m_bShellOrgGroup = 0;
@@ -1092,7 +1138,9 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
         EXPECT_NEAR(after[0], c.mirrored ? -before[3] : before[0], 1e-6);
         CCommandManager::DeleteAll();
         if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
-        if (c.mirrored) ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        if (c.mirrored) {
+            ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        }
     }
     g_wndValueInput.SetPrompt(0);
     g_cSystemSettings.m_nEntryMode = entryMode;
