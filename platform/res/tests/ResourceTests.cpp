@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -109,6 +110,42 @@ TEST(KorvenResources, TemplateStringsNameTheDocumentExtension)
     CString title;
     ASSERT_TRUE(AfxLoadString(IDR_MAINFRAME, title));
     EXPECT_EQ(title, "Kiravel");
+}
+
+// The reference panels share their position and destination radios: a radio names what its position has the
+// user pick (a guide line for the fourth axis, a face, an edge or three points for the last planes) or where the
+// copies go, in every panel alike; the frame-plane prompts name the planes in the order of the first positions.
+TEST(KorvenResources, ReferenceRadiosNameWhatTheyChoose)
+{
+    const struct {
+        const char* family;
+        std::vector<UINT> panels;
+        std::vector<std::pair<UINT, std::string>> radios;
+    } families[] = {
+        {"planes", {1024, 1371},
+         {{5207, "XY平面"}, {5208, "YZ平面"}, {5209, "ZX平面"}, {5210, "面"}, {5211, "稜線"}, {5212, "3点"}}},
+        {"rotation axes", {1025, 1372}, {{5213, "X軸"}, {5214, "Y軸"}, {5215, "Z軸"}, {5217, "補助線"}, {5218, "2点"}}},
+        {"revolution axes", {1026, 1354, 1370},
+         {{5069, "X軸"}, {5070, "Y軸"}, {5071, "Z軸"}, {5217, "補助線"}, {5218, "2点"}}},
+        {"destinations of copies", {1370, 1371, 1372}, {{4401, "現在のボディ"}, {4402, "元のグループ"}}},
+    };
+    for (const auto& family : families)
+        for (UINT panel : family.panels) {
+            const AfxDialogTemplate* dialog = AfxFindDialogTemplate(panel);
+            ASSERT_NE(dialog, nullptr) << panel;
+            for (const auto& [id, label] : family.radios) {
+                const auto control = std::find_if(dialog->controls.begin(), dialog->controls.end(),
+                                                  [id](const AfxDialogControl& c) { return c.id == id; });
+                ASSERT_NE(control, dialog->controls.end()) << family.family << " " << panel << " " << id;
+                EXPECT_EQ(std::string(control->text), label) << family.family << " " << panel << " " << id;
+            }
+        }
+    const char* planes[] = {"（XY 平面）", "（YZ 平面）", "（ZX 平面）"};
+    for (UINT position = 0; position < 3; ++position) {
+        CString prompt;
+        ASSERT_TRUE(AfxLoadString(20773 + position, prompt));
+        EXPECT_NE(prompt.find(planes[position]), CString::npos) << prompt;
+    }
 }
 
 // The program's commands report kit errors by the ids of Formcore's table: the resource library gives none of
