@@ -82,9 +82,17 @@ void CDlgScale::OnMode(UINT nID)
 
 void CDlgScale::OnChange()
 {
-    m_dX = ReadDoubleOf(GetDlgItem(kEdits[0]));
-    m_dY = ReadDoubleOf(GetDlgItem(kEdits[1]));
-    m_dZ = ReadDoubleOf(GetDlgItem(kEdits[2]));
+    double* values[3] = {&m_dX, &m_dY, &m_dZ};
+    for (int i = 0; i < 3; ++i) {
+        const CWnd* edit = GetDlgItem(kEdits[i]);
+        *values[i] = ReadDoubleOf(edit);
+        // A size left as shown is the present size itself, not its rounded text: that axis keeps its length.
+        if (m_nMode == 0 && edit) {
+            CString text;
+            edit->GetWindowText(text);
+            if (text == FormatLength(m_dSize[i])) *values[i] = m_dSize[i];
+        }
+    }
     UpdateOkButton();
 }
 

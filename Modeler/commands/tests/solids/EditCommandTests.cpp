@@ -627,7 +627,9 @@ TEST_F(EditCommandTest, GlueMirrorJoinsTheStoneBesideTheGroupsOtherShells)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         void* start = trGetCurrentNode();
-        if (c.other) ASSERT_TRUE(m_document->ExecuteCommand(c.other, 1, 0));
+        if (c.other) {
+            ASSERT_TRUE(m_document->ExecuteCommand(c.other, 1, 0));
+        }
         ListRecording<CGlueMirrorCommand> glue(31015);
         glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
         PickElements(*glue.GetArgument(0), kKindShell, {half});
@@ -729,8 +731,11 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
         const char *x, *y, *z;
         double volume;
         const char* expected;
+        int unit = 0;   // the display unit the sizes are shown in
     } cases[] = {
         {2, "2", "", "", 1200000, " #c{Coord[0,0,0]} #k{2.000000} $sclshl1#v{Coord[2.000000,2.000000,2.000000]}"},
+        // Shown in 寸 the sizes are rounded (3.30, 1.65, 0.99): the two left as shown keep their lengths.
+        {0, "6.60", "", "", 299970, "#v{Coord[1.999800,1.000000,1.000000]}", 1},
         {0, "200", "100", "60", 1200000, "$sclshl1"},
         {0, "200", "100", "0", 600000, "#v{Coord[2.000000,2.000000,1.000000]} #m{0} #m{1} $SetSScale1"},
         {1, "2", "1", "1", 300000,
@@ -744,6 +749,7 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
         void* node = trGetCurrentNode();
         const int frame = rbFCurrent();
         const int frames = LiveFrames();
+        g_cSystemSettings.SetUnit(c.unit);
         Recording<CScaleCommand> scale(31026);
         scale.HandleEvent(m_view, kEventStart, 0, 0, 0);
         PickElements(*scale.GetArgument(0), kKindShell, {m_shell});
@@ -751,7 +757,9 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
         ASSERT_EQ(scale.GetStep(), 1);
         responder.Then(1114, [&](CDialogDriver& d) {
             d.Click(4401 + c.mode);
-            if (c.mode == 0) EXPECT_EQ(d.Text(4001), "Ｘ軸方向[100.00](&X)") << "the present size in the label";
+            if (c.mode == 0 && c.unit == 0) {
+                EXPECT_EQ(d.Text(4001), "Ｘ軸方向[100.00](&X)") << "the present size in the label";
+            }
             d.Type(5562, c.x);
             if (*c.y) d.Type(5563, c.y);
             if (*c.z) d.Type(5564, c.z);
@@ -759,6 +767,7 @@ TEST_F(EditCommandTest, TheScaleTakesSizesOrRatiosAlongTheStoneFrame)
         });
         scale.GetSheet()->SetCoordinate(257, 10, 20, 0);
         scale.HandleEvent(m_view, kEventParamInput, 257, 0, 0);
+        g_cSystemSettings.SetUnit(0);
         ASSERT_EQ(scale.sent.size(), 4u) << c.mode << " " << c.x;
         const std::string text = scale.sent[2];
         EXPECT_NE(text.find(c.expected), std::string::npos) << text;
@@ -1092,7 +1101,9 @@ TEST_F(EditCommandTest, ShellMovesScaleAndTurnOnlyByRatiosAndAnglesThatAct)
         const std::string text = command.sent[0];
         EXPECT_EQ(text.find("$sclshl1") != std::string::npos, c.scaled) << text;
         EXPECT_EQ(text.find("$rotshl") != std::string::npos, c.turned) << text;
-        if (c.scaled) EXPECT_NE(text.find(" $dup $S2c #k{"), std::string::npos) << "about the shell's own centre: " << text;
+        if (c.scaled) {
+            EXPECT_NE(text.find(" $dup $S2c #k{"), std::string::npos) << "about the shell's own centre: " << text;
+        }
         EXPECT_NE(text.find(" #v{Coord[0.000000,0.000000,100.000000]}$mvshlX $pop"), std::string::npos) << text;
         EXPECT_EQ(command.HasFailed(), 0) << text;
         EXPECT_NEAR(LastShell()[0], c.volume, 1e-3) << text;
