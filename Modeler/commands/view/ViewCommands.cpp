@@ -666,6 +666,18 @@ constexpr int kPromptOptions = 20843;
 constexpr int kSectionSwitch = 18;
 constexpr int kMarkedStyle = 8;
 
+// The section's first three positions name the axis its plane is normal to (X, Y, Z: the YZ, ZX and XY planes);
+// the frame-plane panel and prompts list the planes in the order XY, YZ, ZX.
+int FramePlanePositionOf(int sectionPosition)
+{
+    return sectionPosition >= 0 && sectionPosition <= 2 ? (sectionPosition + 1) % 3 : sectionPosition;
+}
+
+int SectionPositionOf(int framePlanePosition)
+{
+    return framePlanePosition >= 0 && framePlanePosition <= 2 ? (framePlanePosition + 2) % 3 : framePlanePosition;
+}
+
 }  // namespace
 
 CViewCommand35028::CViewCommand35028(int id) : CViewCommand(id)
@@ -730,8 +742,7 @@ void CViewCommand35028::SetUpPlaneArgument()
         FinishAtOnce(plane);
         return;
     }
-    static const int kPrompts[] = {20773, 20774, 20775, 20776, 20777};
-    if (subKind <= 5) ShowPrompt(kPrompts[subKind - 1]);
+    if (subKind <= 5) ShowPrompt(20773 + FramePlanePositionOf(subKind - 1));
     else ShowPrompt(20778 + std::min(plane.GetPickCount(), 2));
 }
 
@@ -945,11 +956,11 @@ int CViewCommand35028::ToggleParamSheet()
     RemoveSection();
     ShowPrompt(kPromptOptions);
     CDlgFrameSelect panel;
-    if (panel.DoModalWith(m_nPosition, m_bReverse, m_bSelFrame) != IDOK) {
+    if (panel.DoModalWith(FramePlanePositionOf(m_nPosition), m_bReverse, m_bSelFrame) != IDOK) {
         ShowPrompt(kPromptDrag);
         return 0;
     }
-    m_nPosition = panel.m_nPosition;
+    m_nPosition = SectionPositionOf(panel.m_nPosition);
     m_bReverse = panel.m_bReverse;
     m_bSelFrame = panel.m_bSelectFrame;
     ResetArguments();

@@ -33,8 +33,14 @@ BOOL CDlgViewRotation::OnInitDialog()
     const double ratio = m_dRatio;
     SetDlgItemText(4101, FormatString("%.d", first).c_str());
     SetDlgItemText(4102, FormatString("%.d", second).c_str());
-    if (m_nMode == 1) SetDlgItemText(4103, FormatString("%.*f", g_cSystemSettings.m_nLengthPrecision, ratio).c_str());
-    else SetDlgItemText(4103, FormatString("%d", count).c_str());
+    if (m_nMode == 1) {
+        SetDlgItemText(4103, FormatString("%.*f", g_cSystemSettings.m_nLengthPrecision, ratio).c_str());
+    } else {
+        // Spinning has no zoom: the value is the timer's interval.
+        if (CWnd* zoom = GetDlgItem(4302)) zoom->ShowWindow(SW_HIDE);
+        SetDlgItemText(4001, "間隔(ms):");
+        SetDlgItemText(4103, FormatString("%d", count).c_str());
+    }
     m_nFirstAngle = first;
     m_nSecondAngle = second;
     m_nCount = count;

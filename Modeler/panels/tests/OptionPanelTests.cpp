@@ -68,7 +68,7 @@ TEST_F(PanelTest, ViewRotationShowsZeroAnglesEmpty)
     EXPECT_DOUBLE_EQ(panel.m_dRatio, 0.5);
 }
 
-TEST_F(PanelTest, ViewRotationSpinModeKeepsOkAndReadsTheInterval)
+TEST_F(PanelTest, ViewRotationSpinModeKeepsOkAndNamesAndReadsTheInterval)
 {
     CDlgViewRotation panel;
     panel.m_nMode = 0;
@@ -76,7 +76,8 @@ TEST_F(PanelTest, ViewRotationSpinModeKeepsOkAndReadsTheInterval)
     panel.m_nCount = 250;
     responder.Then(1082, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(4103), "250");
-        d.Click(4302);
+        EXPECT_FALSE(d.IsVisible(4302)) << "spinning has no zoom";
+        EXPECT_EQ(d.Text(4001), "間隔(ms):");
         d.Type(4101, "999");
         d.Type(4102, "");
         EXPECT_TRUE(d.IsEnabled(IDOK));

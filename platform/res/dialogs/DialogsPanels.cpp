@@ -149,7 +149,7 @@ const AfxDialogControl kViewRotationControls[] = {
     {0xFFFF, "STATIC", "垂直:", kStatic, 16, 40, 40, 8},
     {4102, "EDIT", "", kEdit, 60, 38, 60, 12},
     {4302, "BUTTON", "ズーム(&Z)", kCheckGroup, 8, 56, 110, 10},
-    {0xFFFF, "STATIC", "値:", kStatic, 16, 72, 40, 8},
+    {4001, "STATIC", "値:", kStatic, 16, 72, 40, 8},
     {4103, "EDIT", "", kEdit, 60, 70, 60, 12},
     {1, "BUTTON", "OK", kDefault, 18, 92, 40, 14},
     {2, "BUTTON", "キャンセル", kButton, 64, 92, 40, 14},
@@ -295,9 +295,9 @@ const AfxDialogTemplate kSkinningEnds = {1005, "スキニングの端", kPanel, 
 const AfxResourceRegistration s_skinningEnds("KORVEN", kSkinningEnds);
 
 const AfxDialogControl kViewSectionControls[] = {
-    {5207, "BUTTON", "X軸", kRadioFirst, 10, 8, 50, 10},
-    {5208, "BUTTON", "Y軸", kRadio, 10, 20, 50, 10},
-    {5209, "BUTTON", "Z軸", kRadio, 10, 32, 50, 10},
+    {5207, "BUTTON", "YZ平面", kRadioFirst, 10, 8, 50, 10},
+    {5208, "BUTTON", "ZX平面", kRadio, 10, 20, 50, 10},
+    {5209, "BUTTON", "XY平面", kRadio, 10, 32, 50, 10},
     {5210, "BUTTON", "面", kRadio, 70, 8, 50, 10},
     {5211, "BUTTON", "エッジ", kRadio, 70, 20, 50, 10},
     {5212, "BUTTON", "3点", kRadio, 70, 32, 50, 10},

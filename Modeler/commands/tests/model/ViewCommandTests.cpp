@@ -17,6 +17,28 @@ namespace {
 class ViewCommandTest : public CommandFixture {
 protected:
     double Zoom() const { return m_view->GetCamera().zoom; }
+
+    // A 100 x 50 x 30 block, shaded and seen from the front, filling the view: for the sections.
+    void ShowABlockFromTheFront()
+    {
+        ASSERT_TRUE(AddStone(0, 100, 50, 30));
+        m_view->SetViewMode(4);
+        m_view->SetStandardView(3);
+        ASSERT_NEAR(m_view->GetViewport()->GetViewDirection().z, 0.0, 1e-9);
+        m_view->FitToModel();
+        m_view->Redraw();
+    }
+
+    // Whether the view's picture shows at the point what it shows at the left end of that row, beside the
+    // block: the background.
+    bool BackgroundAt(CPoint at)
+    {
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
+        const std::size_t row = std::size_t(at.y) * std::size_t(width);
+        return pixels[row + std::size_t(at.x)] == pixels[row + 5];
+    }
 };
 
 TEST_F(ViewCommandTest, ZoomStepsAndClickedZoomsGoTheWayTheirNamesSay)
@@ -50,7 +72,9 @@ TEST_F(ViewCommandTest, RotateStepAddsByTheSmallerSide)
     double h1 = 0, v1 = 0, w1 = 0;
     m_view->GetCamera().GetViewAngles(h1, v1, w1);
     EXPECT_NEAR(v1 - v0, 5760.0 / std::min(width, height), 1e-9);
-    if (std::min(width, height) == 400) EXPECT_NEAR(v1 - v0, 14.4, 1e-9);
+    if (std::min(width, height) == 400) {
+        EXPECT_NEAR(v1 - v0, 14.4, 1e-9);
+    }
     EXPECT_NEAR(h1, h0, 1e-9);
 }
 
@@ -146,25 +170,12 @@ TEST_F(ViewCommandTest, SpinSettingsTurnTheViewAtEveryTick)
 
 TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
 {
-    ASSERT_TRUE(AddStone(0, 100, 50, 30));
-    m_view->SetViewMode(4);
-    m_view->SetStandardView(3);
-    ASSERT_NEAR(m_view->GetViewport()->GetViewDirection().z, 0.0, 1e-9);
-    m_view->FitToModel();
-    m_view->Redraw();
+    ShowABlockFromTheFront();
     CGLViewport* viewport = m_view->GetViewport();
     const CPoint below = viewport->ModelToScreen(CCoord(0, 0, 5));
     const CPoint above = viewport->ModelToScreen(CCoord(0, 0, 25));
     const CPoint cut = viewport->ModelToScreen(CCoord(0, 0, 15));
-    // Whether the view's picture shows at the point what it shows at the left end of that row, beside
-    // the block: the background.
-    const auto backgroundAt = [&](CPoint at) {
-        for (int i = 0; i < 5; ++i) AfxPumpMessage();
-        int width = 0, height = 0;
-        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(m_view->m_hWnd, &width, &height);
-        const std::size_t row = std::size_t(at.y) * std::size_t(width);
-        return pixels[row + std::size_t(at.x)] == pixels[row + 5];
-    };
+    const auto backgroundAt = [this](CPoint at) { return BackgroundAt(at); };
     ASSERT_FALSE(backgroundAt(below));
     ASSERT_FALSE(backgroundAt(above));
 
@@ -214,6 +225,58 @@ TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
         EXPECT_FALSE(backgroundAt(below));
         EXPECT_FALSE(backgroundAt(above));
         if (c.removal != Removal::Escape) CCommandManager::EndCommand();
+    }
+}
+
+// A section option names the plane the section lies in: the prompt for a picked frame and the frame-plane panel
+// the parameter key reopens name the same plane, and the plane chosen there is the one cut.
+TEST_F(ViewCommandTest, TheSectionPlaneIsNamedAlikeInItsPanelsAndPrompts)
+{
+    const struct {
+        int option;        // in the section's own panel
+        UINT framePrompt;  // with the frame picked
+        int framePanel;    // the same plane in the frame-plane panel
+    } cases[] = {{5207, 20774, 5208}, {5208, 20775, 5209}, {5209, 20773, 5207}};
+    ShowABlockFromTheFront();
+    CGLViewport* viewport = m_view->GetViewport();
+    const CPoint below = viewport->ModelToScreen(CCoord(0, 0, 5));
+    const CPoint above = viewport->ModelToScreen(CCoord(0, 0, 25));
+    const CPoint cut = viewport->ModelToScreen(CCoord(0, 0, 15));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        for (const bool pickedFrame : {true, false}) {
+            CDialogResponder responder;
+            responder.Then(1541, [&](CDialogDriver& d) {
+                d.Click(c.option);
+                if (bool(d.Check(5220)) != pickedFrame) d.Click(5220);
+                d.Click(4401);
+                d.Click(IDOK);
+            });
+            CCommandManager::Execute(35028);
+            for (int i = 0; i < 5; ++i) AfxPumpMessage();
+            EXPECT_EQ(responder.Pending(), 0);
+            if (pickedFrame) {
+                EXPECT_EQ(CCommandManager::GetEntryPrompt(1), c.framePrompt);
+            } else {
+                ASSERT_EQ(CCommandManager::GetEntryPrompt(1), 20607u);
+                // Reopened in the frame-plane panel the plane keeps its name; XY平面 chosen there cuts across Z.
+                responder.Then(1024, [&](CDialogDriver& d) {
+                    EXPECT_TRUE(d.Check(c.framePanel));
+                    d.Click(5207);
+                    d.Click(IDOK);
+                });
+                CCommandManager::DispatchEvent(m_view, 0x140A, 0, 0, 0);
+                EXPECT_EQ(responder.Pending(), 0);
+                for (int i = 0; i < 5; ++i) AfxPumpMessage();
+                EXPECT_EQ(CCommandManager::GetEntryPrompt(1), 20607u);
+                m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cut.x, cut.y));
+                m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cut.x, cut.y));
+                EXPECT_FALSE(BackgroundAt(below)) << "the block below the level cut stays";
+                EXPECT_TRUE(BackgroundAt(above)) << "and above it is cut away";
+            }
+            if (CCommandManager::GetCurrentId() == 35028u) m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE);
+            EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+        }
     }
 }
 
