@@ -5,6 +5,7 @@
 
 #include "CDR2D_DisplayPoint.h"
 #include "Dialog.h"
+#include "ShownNumbers.h"
 
 class CDR2D_DisplayList;
 
@@ -25,6 +26,8 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
+
+    CShownNumbers m_shown;
 };
 
 class CDlg2DArc : public CDlg2DCircle {

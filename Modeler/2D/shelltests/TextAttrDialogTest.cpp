@@ -57,6 +57,26 @@ TEST_F(TextAttrDialogTest, VerticalWritingTurnsTheAngle)
     }
 }
 
+// Shown rounded, a value the user left alone comes back as it was: only what was typed changes.
+TEST_F(TextAttrDialogTest, ValuesLeftAsShownKeepTheirExactFigures)
+{
+    const double angle = 12.3456 * 0.017453292519943295;
+    g_cDr2dObj.m_text.angle = angle;
+    g_cDr2dObj.m_text.height = 3.175;
+    g_cDr2dObj.m_text.width = 2.5;
+    responder.Then(1329, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "3.17");
+        EXPECT_EQ(d.Text(4104), "12.35");
+        d.Type(4102, "3");
+        d.Click(IDOK);
+    });
+    CDlg2DTextAttr dialog;
+    ASSERT_EQ(dialog.EditCurrentSettings(), IDOK);
+    EXPECT_EQ(g_cDr2dObj.m_text.angle, angle);
+    EXPECT_EQ(g_cDr2dObj.m_text.height, 3.175);
+    EXPECT_EQ(g_cDr2dObj.m_text.width, 3.0);
+}
+
 TEST_F(TextAttrDialogTest, AnglePickedOnTheDrawing)
 {
     responder.Then(1329, [](CDialogDriver& d) {

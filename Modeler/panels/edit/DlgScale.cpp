@@ -48,7 +48,7 @@ BOOL CDlgScale::OnInitDialog()
     for (int i = 0; i < 3; ++i) {
         if (CWnd* edit = GetDlgItem(kEdits[i])) {
             static_cast<CEdit*>(edit)->LimitText(16);
-            edit->SetWindowText(FormatLength(values[i]).c_str());
+            m_shown.Show(*this, kEdits[i], values[i], FormatLength(values[i]));
         }
     }
     UpdateOkButton();
@@ -66,8 +66,8 @@ void CDlgScale::ApplyMode()
         if (CWnd* static_ = GetDlgItem(kLabels[i])) static_->SetWindowText(label.c_str());
         CWnd* edit = GetDlgItem(kEdits[i]);
         if (!edit) continue;
-        if (sizes && m_nPreviousMode != 0) edit->SetWindowText(FormatLength(m_dSize[i]).c_str());
-        if (!sizes && m_nPreviousMode == 0) edit->SetWindowText("1.0");
+        if (sizes && m_nPreviousMode != 0) m_shown.Show(*this, kEdits[i], m_dSize[i], FormatLength(m_dSize[i]));
+        if (!sizes && m_nPreviousMode == 0) m_shown.Show(*this, kEdits[i], 1.0, "1.0");
         edit->EnableWindow(sizes || i == 0 || m_nMode == 1);
     }
 }
@@ -84,14 +84,8 @@ void CDlgScale::OnChange()
 {
     double* values[3] = {&m_dX, &m_dY, &m_dZ};
     for (int i = 0; i < 3; ++i) {
-        const CWnd* edit = GetDlgItem(kEdits[i]);
-        *values[i] = ReadDoubleOf(edit);
-        // A size left as shown is the present size itself, not its rounded text: that axis keeps its length.
-        if (m_nMode == 0 && edit) {
-            CString text;
-            edit->GetWindowText(text);
-            if (text == FormatLength(m_dSize[i])) *values[i] = m_dSize[i];
-        }
+        *values[i] = ReadDoubleOf(GetDlgItem(kEdits[i]));
+        m_shown.Keep(*this, kEdits[i], *values[i]);
     }
     UpdateOkButton();
 }

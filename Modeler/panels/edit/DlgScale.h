@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Dialog.h"
+#include "ShownNumbers.h"
 
 class CDlgScale : public CDialog {
 public:
@@ -26,6 +27,8 @@ protected:
     // Labels, edits and their enabling for the mode.
     void ApplyMode();
     void UpdateOkButton();
+
+    CShownNumbers m_shown;
 
     DECLARE_MESSAGE_MAP()
 };

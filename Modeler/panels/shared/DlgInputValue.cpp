@@ -93,7 +93,7 @@ BOOL CDlgInputValue::OnInitDialog()
     SetCaptionFromString(this, m_nCaptionID);
     SetTextFromString(&m_staticLabel, m_nLabelID);
     m_edit.LimitText(EditLimit());
-    m_edit.SetWindowText(FormatValue(m_dValue).c_str());
+    m_shown.Show(*this, 4101, m_dValue, FormatValue(m_dValue));
     UpdateOkButton();
     return TRUE;
 }
@@ -101,5 +101,6 @@ BOOL CDlgInputValue::OnInitDialog()
 void CDlgInputValue::OnChangeValue()
 {
     m_dValue = ReadDoubleOf(&m_edit);
+    m_shown.Keep(*this, 4101, m_dValue);
     UpdateOkButton();
 }

@@ -6,6 +6,7 @@
 
 #include "Controls.h"
 #include "Dialog.h"
+#include "ShownNumbers.h"
 
 class CDlgInputValue : public CDialog {
 public:
@@ -26,6 +27,7 @@ public:
 
 protected:
     CDlgInputValue(UINT nIDTemplate, CWnd* pParent);
+    CShownNumbers m_shown;
     virtual CString FormatValue(double value) const;
     virtual int EditLimit() const { return 16; }
     virtual BOOL IsValueValid() const;

@@ -75,6 +75,23 @@ TEST_F(PanelTest, RadiusRangeIsShownAndComparedInTheDisplayUnit)
     EXPECT_DOUBLE_EQ(panel.m_dMin, 1.0);
 }
 
+// A length shown rounded in 寸 and left alone comes back as it went in; a typed one is taken as typed.
+TEST_F(PanelTest, AValueLeftAsShownComesBackAsItWent)
+{
+    g_cSystemSettings.SetUnit(1);
+    for (const char* typed : {"", "6.5"}) {
+        CDlgInputValue panel;
+        double value = 200;
+        responder.Then(1047, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), "6.60");
+            if (*typed) d.Type(4101, typed);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(panel.DoModalWith(0, 0, value), IDOK);
+        EXPECT_NEAR(value, *typed ? 6.5 * 30.3 : 200.0, 1e-9) << typed;
+    }
+}
+
 TEST_F(PanelTest, RenameCountsCodePageBytes)
 {
     CDlgRename panel;

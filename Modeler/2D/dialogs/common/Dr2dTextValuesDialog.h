@@ -5,6 +5,7 @@
 
 #include "CDr2dObj.h"
 #include "Dialog.h"
+#include "ShownNumbers.h"
 
 class CDr2dTextValuesDialog : public CDialog {
 public:
@@ -34,4 +35,7 @@ protected:
     void ShowValues();
     void FillFonts();
     void ToggleShiftJis();
+
+private:
+    CShownNumbers m_shown;
 };
