@@ -125,6 +125,21 @@ protected:
         ASSERT_EQ(command.GetStep(), 2);
     }
 
+    // Glues the shell's mirror in the frame's YZ plane on, answering the panel.
+    void GlueMirrorInTheYZPlane(CGlueMirrorCommand& glue, int shell)
+    {
+        glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickElements(*glue.GetArgument(0), kKindShell, {shell});
+        responder.Then(1371, [](CDialogDriver& d) {
+            d.Click(5208);
+            if (!d.Check(4301)) d.Click(4301);
+            d.Click(IDOK);
+        });
+        glue.NextStep(kEventLButtonUp);
+        ASSERT_EQ(glue.GetStep(), 1);
+        glue.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    }
+
     void TypePoint(CModelCommand& command, double x, double y, double z)
     {
         command.GetSheet()->SetCoordinate(257, x, y, z);
@@ -588,16 +603,7 @@ TEST_F(EditCommandTest, MirrorsInAFramePlaneAndGlueMirrorsLeaveTheFrames)
     ListRecording<CGlueMirrorCommand> glue(31015);
     m_app->SetPickMode(127, 2);
     m_app->SetPickModeBits(2);
-    glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
-    PickElements(*glue.GetArgument(0), kKindShell, {m_shell});
-    responder.Then(1371, [](CDialogDriver& d) {
-        d.Click(5208);
-        if (!d.Check(4301)) d.Click(4301);
-        d.Click(IDOK);
-    });
-    glue.NextStep(kEventLButtonUp);
-    ASSERT_EQ(glue.GetStep(), 1);
-    glue.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+    GlueMirrorInTheYZPlane(glue, m_shell);
     ASSERT_GE(glue.sent.size(), 3u);
     EXPECT_NE(std::string(glue.sent[1]).find("$cmbbd"), std::string::npos) << glue.sent[1];
     EXPECT_EQ(glue.HasFailed(), 0) << glue.sent[1];
@@ -631,16 +637,7 @@ TEST_F(EditCommandTest, GlueMirrorJoinsTheStoneBesideTheGroupsOtherShells)
             ASSERT_TRUE(m_document->ExecuteCommand(c.other, 1, 0));
         }
         ListRecording<CGlueMirrorCommand> glue(31015);
-        glue.HandleEvent(m_view, kEventStart, 0, 0, 0);
-        PickElements(*glue.GetArgument(0), kKindShell, {half});
-        responder.Then(1371, [](CDialogDriver& d) {
-            d.Click(5208);
-            if (!d.Check(4301)) d.Click(4301);
-            d.Click(IDOK);
-        });
-        glue.NextStep(kEventLButtonUp);
-        ASSERT_EQ(glue.GetStep(), 1);
-        glue.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        GlueMirrorInTheYZPlane(glue, half);
         ASSERT_GE(glue.sent.size(), 2u);
         EXPECT_EQ(glue.HasFailed(), 0) << glue.sent[1];
         EXPECT_EQ(ShellCount(), c.shells);
