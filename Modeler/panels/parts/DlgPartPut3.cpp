@@ -417,7 +417,7 @@ void CDlgPartPut3::ShowJointWidth()
 {
     double width = g_cSystemSettings.m_dStoneJoint;
     g_cSystemSettings.ToDisplayUnit(width);
-    SetDlgItemText(4102, FormatLength(width).c_str());
+    m_shown.Show(*this, 4102, width, FormatLength(width));
 }
 
 void CDlgPartPut3::OnJointWidth()
@@ -444,6 +444,7 @@ void CDlgPartPut3::OnJointEntry()
 {
     if (m_strJointLoops.IsEmpty() || m_bAskingWidth) return;
     double width = ReadDoubleOf(GetDlgItem(4102));
+    m_shown.Keep(*this, 4102, width);
     g_cSystemSettings.FromDisplayUnit(width);
     if (width > dbEps) {
         if (m_pDocument) m_pDocument->ClearTempPoints();

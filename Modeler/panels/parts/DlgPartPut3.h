@@ -19,6 +19,7 @@
 #include "Coord.h"
 #include "DlgPartPreview.h"
 #include "KitGeometry.h"
+#include "ShownNumbers.h"
 
 class CDisplayList;
 
@@ -144,4 +145,5 @@ private:
     CPartResizePanel m_list;
     CColorButton m_btnLayer;
     int m_bAskingWidth = 0;   // the bad width's message is up
+    CShownNumbers m_shown;
 };

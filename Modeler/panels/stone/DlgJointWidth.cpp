@@ -37,13 +37,14 @@ void CDlgShellJointDivide::ShowWidth()
 {
     double shown = m_dWidth;
     ToDisplayUnit(shown);
-    SetDlgItemText(kWidthEdit, FormatLength(shown).c_str());
+    m_shown.Show(*this, kWidthEdit, shown, FormatLength(shown));
     UpdateButtons();
 }
 
 void CDlgShellJointDivide::OnWidthChange()
 {
     m_dWidth = ReadDoubleOf(GetDlgItem(kWidthEdit));
+    m_shown.Keep(*this, kWidthEdit, m_dWidth);
     FromDisplayUnit(m_dWidth);
     UpdateButtons();
 }

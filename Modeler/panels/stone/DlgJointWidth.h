@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Dialog.h"
+#include "ShownNumbers.h"
 
 class CDlgShellJointDivide : public CDialog {
 public:
@@ -22,6 +23,8 @@ protected:
 private:
     void ShowWidth();
     void UpdateButtons();
+
+    CShownNumbers m_shown;
 };
 
 using CDlgJointWidth = CDlgShellJointDivide;

@@ -167,6 +167,23 @@ TEST_F(JointCommandTest, JointWidthPanelRefusesANegativeWidthAndSetsTheSystemWid
     EXPECT_DOUBLE_EQ(g_cSystemSettings.m_dStoneJoint, 5.0);
 }
 
+// Shown in 寸 the 3 mm width reads 0.10: left so, the stones are still cut with 3 mm, not 3.03.
+TEST_F(JointCommandTest, AJointWidthLeftAsShownStaysTheSame)
+{
+    const int unit = g_cSystemSettings.m_nUnitType;
+    g_cSystemSettings.SetUnit(1);
+    g_cSystemSettings.m_dStoneJoint = 3.0;
+    m_responder.Then(1557, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "0.10");
+        d.Type(4101, "0.2");
+        d.Type(4101, "0.10");
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(37310);
+    g_cSystemSettings.SetUnit(unit);
+    EXPECT_NEAR(g_cSystemSettings.m_dStoneJoint, 3.0, 1e-9);
+}
+
 TEST(JointCutPath, TheSuffixReplacesTheExtensionOnce)
 {
     const struct {

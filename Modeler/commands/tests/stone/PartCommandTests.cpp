@@ -935,10 +935,15 @@ TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
         {"refused, then cancelled", "0", IDCANCEL, 0.0},
         {"typed", "10", 0, 10.0},
         {"refused, then retried", "0", IDRETRY, 5.0},
+        {"the system's 3 mm left as shown in 寸 (0.10)", nullptr, 0, 3.0},
     };
+    const int unit = g_cSystemSettings.m_nUnitType;
+    const double systemJoint = g_cSystemSettings.m_dStoneJoint;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         m_messages.Clear();
+        g_cSystemSettings.SetUnit(c.width ? 0 : 1);
+        g_cSystemSettings.m_dStoneJoint = 3.0;
         m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
             auto& panel = static_cast<CDlgPartPut3&>(d.Dialog());
             auto* command = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(0));
@@ -973,7 +978,11 @@ TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
             EXPECT_TRUE(d.IsEnabled(4102));
             EXPECT_EQ(d.FocusId(), 4102);
             // The width is taken as the edit loses the focus.
-            d.Type(4102, c.width);
+            if (c.width) {
+                d.Type(4102, c.width);
+            } else {
+                EXPECT_EQ(d.Text(4102), "0.10");
+            }
             if (c.answer) m_messages.QueueAnswer(c.answer);
             panel.OnJointEntry();
             if (c.answer == IDRETRY) {
@@ -1018,6 +1027,8 @@ TEST_F(PartPlaceCommandTest, JointWidthGoesOnLoopsPickedInThePanelsView)
         EXPECT_EQ(joints, c.joint > 0 ? 1 : 0);
         CCommandManager::DeleteAll();
     }
+    g_cSystemSettings.SetUnit(unit);
+    g_cSystemSettings.m_dStoneJoint = systemJoint;
 }
 
 // A fixed part's sizes: by size, by the ratio of one axis, or one ratio for all three; 0, a negative value or the
