@@ -92,9 +92,9 @@ BOOL CDlgPrimitive::OnInitDialog()
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
         m_edits[i].LimitText(16);
-        // The echo of the write reads the shown text back: the value is rounded to what is shown.
-        m_edits[i].SetWindowText(field.length ? FormatLength(*field.length).c_str()
-                                              : FormatString("%d", *field.count).c_str());
+        // The echo of the write reads the shown text back, a length as the exact value it stands for.
+        if (field.length) m_shown.Show(*this, field.id, *field.length, FormatLength(*field.length));
+        else m_edits[i].SetWindowText(FormatString("%d", *field.count).c_str());
     }
     std::fill(m_changed.begin(), m_changed.end(), 0);
     AddReasonLine();
@@ -123,8 +123,12 @@ void CDlgPrimitive::OnChangeField(UINT nID)
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
         if (field.id != int(nID)) continue;
-        if (field.length) *field.length = ReadDoubleOf(&m_edits[i]);
-        else *field.count = ReadIntOf(&m_edits[i]);
+        if (field.length) {
+            *field.length = ReadDoubleOf(&m_edits[i]);
+            m_shown.Keep(*this, field.id, *field.length);
+        } else {
+            *field.count = ReadIntOf(&m_edits[i]);
+        }
         if (field.group >= 0) m_changed[std::size_t(field.group)] = 1;
     }
     UpdateRules();

@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "Coord.h"
+#include "ShownNumbers.h"
 #include "StoneAttr.h"
 
 #include <array>
@@ -101,6 +102,7 @@ private:
     std::vector<Field> m_fields;
     std::vector<double*> m_hiddenLengths;
     std::deque<CEdit> m_edits;
+    CShownNumbers m_shown;
     std::vector<int> m_changed;
     std::array<int, 4> m_focusByStep;
 };

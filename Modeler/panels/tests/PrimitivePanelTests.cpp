@@ -170,7 +170,9 @@ TEST_F(PanelTest, LengthsBeyondTheModelExtentAreRefusedWithAMessageAndThePanelSt
         });
         EXPECT_EQ(panel.DoModalWith(0, 0, box, a.own, a.ownLayer, a.source, 0, 0, a.changed),
                   c.refused ? IDCANCEL : IDOK);
-        if (!c.refused) EXPECT_TRUE(messages.Texts().empty());
+        if (!c.refused) {
+            EXPECT_TRUE(messages.Texts().empty());
+        }
     }
 }
 
@@ -209,7 +211,7 @@ TEST_F(PanelTest, PrismInModeOneShowsTheSideDistance)
         d.Click(IDOK);
     });
     ASSERT_EQ(panel.DoModalWith(32505, 0, prism, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDOK);
-    EXPECT_NEAR(prism.radius, 86.60 / std::cos(std::numbers::pi / 6), 1e-9);
+    EXPECT_NEAR(prism.radius, 100, 1e-9) << "the side distance left as shown is the prism's own";
     EXPECT_EQ(mode, 1);
 }
 
