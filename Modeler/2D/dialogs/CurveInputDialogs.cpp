@@ -47,21 +47,18 @@ BOOL CDlg2DCircle::OnInitDialog()
 {
     CDialog::OnInitDialog();
     Dr2dOpenDialog(*this, m_nCommandId);
-    m_shown.Show(*this, 4101, m_dCentreX, Dr2dLengthText(m_dCentreX));
-    m_shown.Show(*this, 4102, m_dCentreY, Dr2dLengthText(m_dCentreY));
-    m_shown.Show(*this, 4103, m_dRadius, Dr2dLengthText(m_dRadius));
+    SetDlgItemText(4101, Dr2dLengthText(m_dCentreX).c_str());
+    SetDlgItemText(4102, Dr2dLengthText(m_dCentreY).c_str());
+    SetDlgItemText(4103, Dr2dLengthText(m_dRadius).c_str());
     return TRUE;
 }
 
 void CDlg2DCircle::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) return;   // shown with the display decimals at opening
-    DDX_Text(pDX, 4101, m_dCentreX);
-    DDX_Text(pDX, 4102, m_dCentreY);
-    DDX_Text(pDX, 4103, m_dRadius);
-    m_shown.Keep(*this, 4101, m_dCentreX);
-    m_shown.Keep(*this, 4102, m_dCentreY);
-    m_shown.Keep(*this, 4103, m_dRadius);
+    DDX_MeasuredLength(pDX, 4101, m_dCentreX);
+    DDX_MeasuredLength(pDX, 4102, m_dCentreY);
+    DDX_MeasuredLength(pDX, 4103, m_dRadius);
 }
 
 // A radius below the smallest length keeps the dialog without a message.
@@ -91,8 +88,8 @@ int CDlg2DArc::DoModalWith(UINT commandId, CDR2D_DisplayPoint centre, double rad
 BOOL CDlg2DArc::OnInitDialog()
 {
     CDlg2DCircle::OnInitDialog();
-    m_shown.Show(*this, 4104, m_dStartAngle, Dr2dLengthText(m_dStartAngle));
-    m_shown.Show(*this, 4105, m_dEndAngle, Dr2dLengthText(m_dEndAngle));
+    SetDlgItemText(4104, Dr2dLengthText(m_dStartAngle).c_str());
+    SetDlgItemText(4105, Dr2dLengthText(m_dEndAngle).c_str());
     return TRUE;
 }
 
@@ -100,10 +97,8 @@ void CDlg2DArc::DoDataExchange(CDataExchange* pDX)
 {
     CDlg2DCircle::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) return;
-    DDX_Text(pDX, 4104, m_dStartAngle);
-    DDX_Text(pDX, 4105, m_dEndAngle);
-    m_shown.Keep(*this, 4104, m_dStartAngle);
-    m_shown.Keep(*this, 4105, m_dEndAngle);
+    DDX_MeasuredLength(pDX, 4104, m_dStartAngle);
+    DDX_MeasuredLength(pDX, 4105, m_dEndAngle);
 }
 
 // Equal start and end angles keep the dialog without a message, as a radius below the smallest length does.

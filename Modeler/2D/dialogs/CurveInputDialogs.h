@@ -5,7 +5,6 @@
 
 #include "CDR2D_DisplayPoint.h"
 #include "Dialog.h"
-#include "ShownNumbers.h"
 
 class CDR2D_DisplayList;
 
@@ -26,8 +25,6 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnOK() override;
-
-    CShownNumbers m_shown;
 };
 
 class CDlg2DArc : public CDlg2DCircle {

@@ -100,6 +100,16 @@ void DDX_Length(CDataExchange* pDX, int nIDC, double& value)
     if (shown != text) pDX->m_pDlgWnd->SetDlgItemText(nIDC, text.c_str());
 }
 
+void DDX_MeasuredLength(CDataExchange* pDX, int nIDC, double& value)
+{
+    if (pDX->m_bSaveAndValidate) {
+        CString shown;
+        pDX->PrepareCtrl(nIDC)->GetWindowText(shown);
+        if (shown == Dr2dLengthText(value)) return;
+    }
+    DDX_Length(pDX, nIDC, value);
+}
+
 void DDX_PositiveLength(CDataExchange* pDX, int nIDC, double& value)
 {
     DDX_Length(pDX, nIDC, value);

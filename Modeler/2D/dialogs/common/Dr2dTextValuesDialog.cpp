@@ -50,14 +50,10 @@ BOOL CDr2dTextValuesDialog::OnInitDialog()
 void CDr2dTextValuesDialog::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) return;
-    DDX_Text(pDX, 4101, m_dHeight);
-    DDX_Text(pDX, 4102, m_dWidth);
-    DDX_Text(pDX, 4103, m_dPitch);
-    DDX_Text(pDX, 4104, m_dAngle);
-    m_shown.Keep(*this, 4101, m_dHeight);
-    m_shown.Keep(*this, 4102, m_dWidth);
-    m_shown.Keep(*this, 4103, m_dPitch);
-    m_shown.Keep(*this, 4104, m_dAngle);
+    DDX_MeasuredLength(pDX, 4101, m_dHeight);
+    DDX_MeasuredLength(pDX, 4102, m_dWidth);
+    DDX_MeasuredLength(pDX, 4103, m_dPitch);
+    DDX_MeasuredLength(pDX, 4104, m_dAngle);
     CString face;
     DDX_CBString(pDX, kFontList, face);
     if (!face.IsEmpty()) m_strFont = face;
@@ -65,10 +61,10 @@ void CDr2dTextValuesDialog::DoDataExchange(CDataExchange* pDX)
 
 void CDr2dTextValuesDialog::ShowValues()
 {
-    m_shown.Show(*this, 4101, m_dHeight, Dr2dLengthText(m_dHeight));
-    m_shown.Show(*this, 4102, m_dWidth, Dr2dLengthText(m_dWidth));
-    m_shown.Show(*this, 4103, m_dPitch, Dr2dLengthText(m_dPitch));
-    m_shown.Show(*this, 4104, m_dAngle, Dr2dLengthText(m_dAngle));
+    SetDlgItemText(4101, Dr2dLengthText(m_dHeight).c_str());
+    SetDlgItemText(4102, Dr2dLengthText(m_dWidth).c_str());
+    SetDlgItemText(4103, Dr2dLengthText(m_dPitch).c_str());
+    SetDlgItemText(4104, Dr2dLengthText(m_dAngle).c_str());
     FillFonts();
 }
 

@@ -5,7 +5,6 @@
 
 #include "CDr2dObj.h"
 #include "Dialog.h"
-#include "ShownNumbers.h"
 
 class CDr2dTextValuesDialog : public CDialog {
 public:
@@ -35,7 +34,4 @@ protected:
     void ShowValues();
     void FillFonts();
     void ToggleShiftJis();
-
-private:
-    CShownNumbers m_shown;
 };
