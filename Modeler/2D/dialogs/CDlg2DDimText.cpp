@@ -6,6 +6,7 @@
 #include "DataExchange.h"
 #include "DimTextControls.h"
 #include "DimensionSymbols.h"
+#include "Dr2dSheet.h"
 #include "Helper.h"
 
 using namespace dimtext;
@@ -80,8 +81,8 @@ void CDlg2DDimText::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Text(pDX, kText, m_strText);
     if (GetDlgItem(kLineAngle)) {
-        DDX_Text(pDX, kLineAngle, m_dLineAngle);
-        DDX_Text(pDX, kExtAngle, m_dExtAngle);
+        DDX_MeasuredNumber(pDX, kLineAngle, m_dLineAngle);
+        DDX_MeasuredNumber(pDX, kExtAngle, m_dExtAngle);
     }
     if (GetDlgItem(kTextHorizontal)) DDX_Check(pDX, kTextHorizontal, m_bTextHorizontal);
     DDX_Check(pDX, kKeep, m_bKeepTextPlace);

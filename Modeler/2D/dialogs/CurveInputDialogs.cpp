@@ -56,9 +56,9 @@ BOOL CDlg2DCircle::OnInitDialog()
 void CDlg2DCircle::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) return;   // shown with the display decimals at opening
-    DDX_MeasuredLength(pDX, 4101, m_dCentreX);
-    DDX_MeasuredLength(pDX, 4102, m_dCentreY);
-    DDX_MeasuredLength(pDX, 4103, m_dRadius);
+    DDX_MeasuredNumber(pDX, 4101, m_dCentreX);
+    DDX_MeasuredNumber(pDX, 4102, m_dCentreY);
+    DDX_MeasuredNumber(pDX, 4103, m_dRadius);
 }
 
 // A radius below the smallest length keeps the dialog without a message.
@@ -97,8 +97,8 @@ void CDlg2DArc::DoDataExchange(CDataExchange* pDX)
 {
     CDlg2DCircle::DoDataExchange(pDX);
     if (!pDX->m_bSaveAndValidate) return;
-    DDX_MeasuredLength(pDX, 4104, m_dStartAngle);
-    DDX_MeasuredLength(pDX, 4105, m_dEndAngle);
+    DDX_MeasuredNumber(pDX, 4104, m_dStartAngle);
+    DDX_MeasuredNumber(pDX, 4105, m_dEndAngle);
 }
 
 // Equal start and end angles keep the dialog without a message, as a radius below the smallest length does.

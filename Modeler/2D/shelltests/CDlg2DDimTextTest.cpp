@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(DimTextDialogTest, OptionsComeBackFromTheControls)
     EXPECT_EQ(dialog.m_nEndMarkType, 5);
     EXPECT_EQ(dialog.m_nEndPickLine, 0);
     EXPECT_EQ(dialog.m_nMarkSide, 2);
+}
+
+// An aligned dimension's angles are shown rounded; left alone they come back as measured, so the dimension
+// does not turn off its line.
+TEST_F(DimTextDialogTest, AnglesLeftAsShownComeBackAsMeasured)
+{
+    const double measured = std::atan2(400.0, 300.0);   // 53.130102°
+    CDlg2DDimText dialog;
+    m_responder.Then(1343, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(7037), "53.13");
+        EXPECT_EQ(d.Text(7039), "143.13");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModalWith(37567, 8, "500", 0, 0, measured, measured + kPi / 2, 0, 5, 5, 1, 1, 0), IDOK);
+    EXPECT_DOUBLE_EQ(dialog.m_dLineAngle, measured);
+    EXPECT_DOUBLE_EQ(dialog.m_dExtAngle, measured + kPi / 2);
 }
 
 TEST_F(DimTextDialogTest, EditsKeepThePlacementUntilTheCheckIsCleared)

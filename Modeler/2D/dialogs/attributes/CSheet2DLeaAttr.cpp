@@ -74,7 +74,7 @@ BOOL CPage2DLeaTextAttr::OnSetActive()
 void CPage2DLeaTextAttr::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    for (const TextAttrLength& f : kTextLengths) DDX_MeasuredLength(pDX, f.edit, this->*f.value);
+    for (const TextAttrLength& f : kTextLengths) DDX_MeasuredNumber(pDX, f.edit, this->*f.value);
     DDX_Check(pDX, 4302, m_nBold);
     DDX_Check(pDX, 4303, m_nItalic);
     if (pDX->m_bSaveAndValidate) {
@@ -152,8 +152,8 @@ BOOL CPage2DLeaMarkAttr::OnSetActive()
 void CPage2DLeaMarkAttr::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
-    DDX_MeasuredLength(pDX, 4101, m_dArrow);
-    DDX_MeasuredLength(pDX, 4102, m_dCircle);
+    DDX_MeasuredNumber(pDX, 4101, m_dArrow);
+    DDX_MeasuredNumber(pDX, 4102, m_dCircle);
 }
 
 void CPage2DLeaMarkAttr::Refresh()
@@ -215,7 +215,7 @@ void CPage2DLeaBalAttr::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Check(pDX, 4301, m_bSizeByValue);
-    DDX_MeasuredLength(pDX, 4101, m_dSize);
+    DDX_MeasuredNumber(pDX, 4101, m_dSize);
 }
 
 void CPage2DLeaBalAttr::Refresh()

@@ -100,7 +100,7 @@ void DDX_Length(CDataExchange* pDX, int nIDC, double& value)
     if (shown != text) pDX->m_pDlgWnd->SetDlgItemText(nIDC, text.c_str());
 }
 
-void DDX_MeasuredLength(CDataExchange* pDX, int nIDC, double& value)
+void DDX_MeasuredNumber(CDataExchange* pDX, int nIDC, double& value)
 {
     if (pDX->m_bSaveAndValidate) {
         CString shown;

@@ -39,9 +39,9 @@ void Dr2dOpenDialog(CDialog& dialog, UINT titleId);
 CString Dr2dLengthText(double value);
 // A length exchanged with its box: shown as above, read back as a number.
 void DDX_Length(CDataExchange* pDX, int nIDC, double& value);
-// The same for a value measured on the drawing: a box still showing it leaves it exact, not rounded to the
-// shown decimals, so a field the user left alone does not move the entity.
-void DDX_MeasuredLength(CDataExchange* pDX, int nIDC, double& value);
+// The same for a length or an angle measured on the drawing: a box still showing it leaves it exact, not rounded
+// to the shown decimals, so a field the user left alone does not move the entity.
+void DDX_MeasuredNumber(CDataExchange* pDX, int nIDC, double& value);
 // The same for a length that must be above 1e-6 (a pitch, a dash, a pen width): a smaller one, 0 or less
 // is refused with "0 より大きい数値を入力してください。" and the exchange fails.
 void DDX_PositiveLength(CDataExchange* pDX, int nIDC, double& value);

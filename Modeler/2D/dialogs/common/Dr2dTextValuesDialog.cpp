@@ -50,10 +50,10 @@ BOOL CDr2dTextValuesDialog::OnInitDialog()
 void CDr2dTextValuesDialog::DoDataExchange(CDataExchange* pDX)
 {
     if (!pDX->m_bSaveAndValidate) return;
-    DDX_MeasuredLength(pDX, 4101, m_dHeight);
-    DDX_MeasuredLength(pDX, 4102, m_dWidth);
-    DDX_MeasuredLength(pDX, 4103, m_dPitch);
-    DDX_MeasuredLength(pDX, 4104, m_dAngle);
+    DDX_MeasuredNumber(pDX, 4101, m_dHeight);
+    DDX_MeasuredNumber(pDX, 4102, m_dWidth);
+    DDX_MeasuredNumber(pDX, 4103, m_dPitch);
+    DDX_MeasuredNumber(pDX, 4104, m_dAngle);
     CString face;
     DDX_CBString(pDX, kFontList, face);
     if (!face.IsEmpty()) m_strFont = face;
