@@ -1,3 +1,4 @@
+#include "AnnotationCommandHelpers.h"
 #include "AnnotationCommands.h"
 #include "CDR2D_Balloon.h"
 #include "CDR2D_DisplayPrim.h"
@@ -10,6 +11,7 @@
 #include "EntityArguments.h"
 #include "Geo2d.h"
 #include "PropertySheet.h"
+#include "Resources.h"
 #include "SheetPage.h"
 
 #include <algorithm>
@@ -39,6 +41,17 @@ TEST(LeaderShoulder, HalfTheTipDistanceOnTheChosenSide)
             CReg_Leader::ShoulderEnd(CDR2D_DisplayPoint(0, 0), CDR2D_DisplayPoint(30, 40), c.side);
         EXPECT_NEAR(end.GetX(), c.x, 1e-9) << c.side;
         EXPECT_NEAR(end.GetY(), c.y, 1e-9) << c.side;
+    }
+}
+
+// Every step of the leader, balloon and text commands tells the user what to pick on the status line.
+TEST_F(AnnotationTest, EveryStepPromptHasItsText)
+{
+    using namespace annotation_commands;
+    for (int id : {kTipPrompt, kBendPrompt, kSidePrompt, kDialogPrompt, kTextPointPrompt, kRadiusPrompt,
+                   kPickAnnotationPrompt, kPickBalloonPrompt, kPickTextPrompt, kNewTipPrompt, kNewCentrePrompt}) {
+        CString text;
+        EXPECT_TRUE(AfxLoadString(UINT(id), text) && !text.IsEmpty()) << id;
     }
 }
 

@@ -59,7 +59,7 @@ const AfxDialogControl kDisplayControls[] = {
     {4101, "EDIT", "", kEdit, 80, 8, 30, 12},
     {4801, "msctls_updown32", "0,8", kSpin, 110, 8, 10, 12},
     {0xFFFF, "BUTTON", "線種の表示", kGroupBox, 6, 26, 110, 52},
-    {4401, "BUTTON", "実線", kRadioFirst, 14, 38, 90, 10},
+    {4401, "BUTTON", "簡易線種", kRadioFirst, 14, 38, 90, 10},
     {4402, "BUTTON", "線種", kRadio, 14, 50, 90, 10},
     {4403, "BUTTON", "線種と太さ", kRadio, 14, 62, 90, 10},
     {0xFFFF, "BUTTON", "ダイアログの位置", kGroupBox, 122, 4, 122, 74},
@@ -418,11 +418,11 @@ const AfxResourceRegistration s_exchangeDimensions("KORVEN", kExchangeDimensions
 
 const AfxDialogControl kExchangeOtherControls[] = {
     {4301, "BUTTON", "グループにする", kCheckGroup, 8, 8, 120, 10},
-    {0xFFFF, "BUTTON", "寸法文字", kGroupBox, 6, 22, 120, 64},
-    {4401, "BUTTON", "なし", kRadioFirst, 14, 34, 100, 10},
-    {4402, "BUTTON", "幅", kRadio, 14, 46, 100, 10},
-    {4403, "BUTTON", "幅と奥行", kRadio, 14, 58, 100, 10},
-    {4404, "BUTTON", "幅、奥行と高さ", kRadio, 14, 70, 100, 10},
+    {0xFFFF, "BUTTON", "図の大きさ", kGroupBox, 6, 22, 120, 64},
+    {4401, "BUTTON", "図面の尺度で", kRadioFirst, 14, 34, 100, 10},
+    {4402, "BUTTON", "用紙に合わせて", kRadio, 14, 46, 100, 10},
+    {4403, "BUTTON", "指定した範囲に合わせて", kRadio, 14, 58, 100, 10},
+    {4404, "BUTTON", "図面の尺度で（同上）", kRadio, 14, 70, 100, 10},
 };
 const AfxDialogTemplate kExchangeOther = {1627, "その他", kPage, 0, 0, 250, 124, kPanelFont, 9, kExchangeOtherControls};
 const AfxResourceRegistration s_exchangeOther("KORVEN", kExchangeOther);
@@ -623,8 +623,8 @@ const AfxResourceRegistration s_leader("KORVEN", kLeader);
 const AfxDialogControl kLeaderEditControls[] = {
     {0xFFFF, "STATIC", "文字:", kStatic, 8, 10, 30, 8},
     {4101, "EDIT", "", kEdit, 40, 8, 140, 12},
-    {4401, "BUTTON", "引出線の先に置く", kRadioFirst, 12, 28, 110, 10},
-    {4402, "BUTTON", "元の位置に置く", kRadio, 12, 40, 110, 10},
+    {4401, "BUTTON", "指示した位置に置く", kRadioFirst, 12, 28, 110, 10},
+    {4402, "BUTTON", "肩の延長線上に置く", kRadio, 12, 40, 110, 10},
     {1, "BUTTON", "了　解", kDefault, 64, 58, 56, 14},
     {2, "BUTTON", "キャンセル", kButton, 124, 58, 56, 14},
 };

@@ -17,8 +17,8 @@ const AfxResourceRegistration s_mode("KORVEN", kMode);
 const AfxDialogControl kHiddenControls[] = {
     {5406, "BUTTON", "隠線処理をする(&H)", kCheckGroup, 10, 8, 160, 10},
     {0xFFFF, "STATIC", "隠線の線種:", kStatic, 20, 24, 60, 10},
-    {5408, "BUTTON", "破線", kRadioFirst, 30, 36, 70, 10},
-    {5410, "BUTTON", "実線", kRadio, 30, 48, 70, 10},
+    {5408, "BUTTON", "点線", kRadioFirst, 30, 36, 70, 10},
+    {5410, "BUTTON", "破線", kRadio, 30, 48, 70, 10},
     {5412, "BUTTON", "一点鎖線", kRadio, 110, 36, 70, 10},
     {5415, "BUTTON", "二点鎖線", kRadio, 110, 48, 70, 10},
     {5417, "BUTTON", "出力しない", kRadio, 30, 60, 70, 10},
