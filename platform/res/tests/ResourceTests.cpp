@@ -160,7 +160,9 @@ TEST(KorvenResources, KitErrorIdsShowFormcoresTexts)
         CString loaded, formcores;
         AfxLoadString(id, loaded);
         const AfxResourceSetScope formcore(kFormcoreResourceSet);
-        if (AfxLoadString(id, formcores)) EXPECT_EQ(loaded, formcores) << id;
+        if (AfxLoadString(id, formcores)) {
+            EXPECT_EQ(loaded, formcores) << id;
+        }
     }
 }
 
