@@ -2,6 +2,7 @@
 
 #include "ExchangeCommands.h"
 #include "FolderEntries.h"
+#include "HistoryBranch.h"
 #include "Helper.h"
 #include "KitModel.h"
 #include "LiveBodies.h"
@@ -9,6 +10,8 @@
 #include "PartPlacement.h"
 #include "SheetParam.h"
 #include "StoneFrames.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -83,11 +86,21 @@ int CPartInsertCommand::Execute()
     m_point.GetCommandText(point);
     const int model = rbMCurrent();
     const int frame = rbFCurrent();
+    void* before = trGetCurrentNode();
+    if (InsertAt(point, model, frame)) return 1;
+    // Nothing of a failed insertion stays: no placement frame, no half-placed part.
+    RollBackAfter(m_pDoc, before);
+    return 0;
+}
+
+int CPartInsertCommand::InsertAt(const CString& point, int model, int frame)
+{
     if (!SendCommandText("$getfrm2 #m{2} $F2h $deffrm1 " + point + " $mvfrm3 $selfrm $pop", 1)) return 0;
     void* start = trGetCurrentNode();
     const CString startText = start ? NodeText(start) : CString();
     const CString backToFrame = FormatString("#F{FID[%d,%d]} $selfrm $delfrm", model, frame);
 
+    const std::vector<int> bodiesBefore = LiveBodyNumbers();
     const CString copy = MakeWorkingCopy(m_strPath);
     const std::optional<CString> file = copy.IsEmpty() ? std::nullopt : KernelFileLiteral(copy);
     const int called = file && SendCommandText("$getfrm2 " + *file + " #m{0} $call1", 1);
@@ -95,7 +108,11 @@ int CPartInsertCommand::Execute()
     // The placement frame goes and the frame found is current again, also after a failed call.
     if (!SendCommandText(backToFrame, 1) || !called) return 0;
 
-    const int body = HighestLiveBody();
+    // The part is the last body its program made; a program that made none places nothing, and no stone that was
+    // already there is taken for it.
+    int body = 0;
+    for (int live : LiveBodyNumbers())
+        if (std::find(bodiesBefore.begin(), bodiesBefore.end(), live) == bodiesBefore.end()) body = std::max(body, live);
     if (!body) return 0;
     const CString bodyText = FormatString("#B{BID[%d]}", body);
     if (IsScaledOlderPart(m_strPath, "q3p") &&

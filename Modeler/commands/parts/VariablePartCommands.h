@@ -28,4 +28,8 @@ public:
 
     // Runs the part at the picked point; 1 when it was placed.
     int Execute() override;
+
+private:
+    // The texts of one insertion at the point; 0 as soon as one fails or the part program made no body.
+    int InsertAt(const CString& point, int model, int frame);
 };

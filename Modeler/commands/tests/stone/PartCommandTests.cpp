@@ -320,10 +320,18 @@ TEST_F(PartCommandTest, RefusedVariablePartLeavesModelAndFrame)
         {"writes.wjp", "#f{\"" + PathOf("stolen.wjf") + "\"} $getrmdl2 $write1;"},
         {"undoes.wjp", "$undo;"},
         {"garbage.wjp", "no part program at all"},
+        // runs, but makes no body: the stone already there is not taken for the part
+        {"empty.wjp", "$getfrm2 $pop;"},
+        // makes its body, then fails: the half-made part goes too
+        {"breaks.wjp", "#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop; no more program"},
     };
     const int frame = rbFCurrent();
     const int frames = rbMFrameNumber(rbMCurrent());
     const double volume = Volume(m_block);
+    const std::vector<int> bodies = LiveBodies();
+    std::vector<std::array<double, 4>> stones;
+    for (int body : bodies) stones.push_back(VolumeAndCentre(body));
+    void* node = trGetCurrentNode();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFileBytes(PathOf(c.name), std::vector<BYTE>(c.text.begin(), c.text.end()));
@@ -335,6 +343,10 @@ TEST_F(PartCommandTest, RefusedVariablePartLeavesModelAndFrame)
         for (int f = 1; f <= frames; ++f) liveBefore += rbFInStatus(f) == 1;
         EXPECT_EQ(live, liveBefore) << "no placement frame stays";
         EXPECT_NEAR(Volume(m_block), volume, 1e-6);
+        ASSERT_EQ(LiveBodies(), bodies) << "no body stays";
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            if (stones[i][0] > 0) ExpectStoneMovedAlongX(bodies[i], stones[i], 0);   // every stone where it was
+        EXPECT_EQ(trGetCurrentNode(), node) << "no history step stays";
         EXPECT_TRUE(std::filesystem::is_empty(m_root / "temp"));
     }
     EXPECT_FALSE(std::filesystem::exists(PathOf("stolen.wjf")));
