@@ -538,11 +538,14 @@ int CModelJointCommand::OnCommand()
             CDlgModelJoint panel;
             panel.m_nChoice = m_bMeji;
             if (panel.DoModal() == IDOK) {
-                // Only a model about to be cut takes the cut name; the recent list gets it once it is saved.
-                m_pDoc->SetPathName(JointCutPath(m_pDoc->GetPathName()).c_str(), FALSE);
+                // Only a model about to be cut takes the cut name; the recent list gets it once it is saved. A cut
+                // the kit refused leaves the model uncut, under its own name.
+                const CString uncut = m_pDoc->GetPathName();
+                m_pDoc->SetPathName(JointCutPath(uncut).c_str(), FALSE);
                 ShowPrompt(22010);
                 m_bMeji = panel.m_nChoice;
-                SendCommand(m_bMeji ? "#K{1} $StoneModelJoint2" : "$StoneModelJoint");
+                if (!SendCommand(m_bMeji ? "#K{1} $StoneModelJoint2" : "$StoneModelJoint"))
+                    m_pDoc->SetPathName(uncut.c_str(), FALSE);
             }
         }
     }

@@ -230,6 +230,25 @@ TEST_F(JointCommandTest, ModelJointSavesRenamesAndSendsTheChosenWord)
     EXPECT_TRUE(std::filesystem::exists(path)) << "saved under its name before the rename";
 }
 
+// A joint cut the kit refuses leaves the model uncut: it keeps its own name, so the next save does not write the
+// uncut model under the cut name.
+TEST_F(JointCommandTest, ARefusedModelJointKeepsTheModelsName)
+{
+    struct Refused : CModelJointCommand {
+        Refused() : CModelJointCommand(37313) {}
+        int SendCommand(const char*) override { return 0; }
+    };
+    AddStone(0, 600, 300, 200);
+    const std::string path = PathOf("y.wjl");
+    ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
+    Refused command;
+    m_messages.QueueAnswer(IDOK);
+    m_responder.Then(1604, [](CDialogDriver& d) { d.Click(IDOK); });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    EXPECT_EQ(m_document->GetPathName(), CString(path));
+}
+
 }  // namespace
 
 namespace {
