@@ -109,10 +109,9 @@ BOOL CDlg2DDimText::OnInitDialog()
     CheckSymbolSide(*this, m_nSymbolAfter);
     pCombo->SetCurSel(m_nSymbol);
     DetectSymbol();
-    const int decimals = g_cDr2dObj.GetDisplayDecimals();
     if (GetDlgItem(kLineAngle)) {
-        SetDlgItemText(kLineAngle, FormatString("%.*f", decimals, m_dLineAngle).c_str());
-        SetDlgItemText(kExtAngle, FormatString("%.*f", decimals, m_dExtAngle).c_str());
+        SetDlgItemText(kLineAngle, Dr2dLengthText(m_dLineAngle).c_str());
+        SetDlgItemText(kExtAngle, Dr2dLengthText(m_dExtAngle).c_str());
     }
     ApplyLayout();
 

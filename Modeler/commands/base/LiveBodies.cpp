@@ -13,7 +13,12 @@ std::vector<int> LiveBodyNumbers()
 
 int HighestLiveBody()
 {
-    for (int body = rbBNumber(); body >= 1; --body)
+    return LastBodyMadeAfter(0);
+}
+
+int LastBodyMadeAfter(int count)
+{
+    for (int body = rbBNumber(); body > count; --body)
         if (rbBInStatus(body) == 1) return body;
     return 0;
 }

@@ -625,9 +625,10 @@ bool CPartPlaceCommand::PlaceCopies(const CString& point, int oldFrame, int site
     // One copy of the part on the placement frame; its body, 0 when refused.
     const auto placeCopy = [&]() -> int {
         if (program) {
+            const int bodies = rbBNumber();
             if (!SendCommandText(FormatString("#F{FID[%d]} #f{%s} #m{0} $call1", programFrame, program->c_str()), 1))
                 return 0;
-            return HighestLiveBody();
+            return LastBodyMadeAfter(bodies);
         }
         if (!SendCommandText(PlacedPartImportText(frame), 1)) return 0;
         const int body = rbBCurrent();

@@ -11,8 +11,6 @@
 #include "SheetParam.h"
 #include "StoneFrames.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kPointKind = 10;
@@ -100,7 +98,7 @@ int CPartInsertCommand::InsertAt(const CString& point, int model, int frame)
     const CString startText = start ? NodeText(start) : CString();
     const CString backToFrame = FormatString("#F{FID[%d,%d]} $selfrm $delfrm", model, frame);
 
-    const std::vector<int> bodiesBefore = LiveBodyNumbers();
+    const int bodiesBefore = rbBNumber();
     const CString copy = MakeWorkingCopy(m_strPath);
     const std::optional<CString> file = copy.IsEmpty() ? std::nullopt : KernelFileLiteral(copy);
     const int called = file && SendCommandText("$getfrm2 " + *file + " #m{0} $call1", 1);
@@ -108,11 +106,8 @@ int CPartInsertCommand::InsertAt(const CString& point, int model, int frame)
     // The placement frame goes and the frame found is current again, also after a failed call.
     if (!SendCommandText(backToFrame, 1) || !called) return 0;
 
-    // The part is the last body its program made; a program that made none places nothing, and no stone that was
-    // already there is taken for it.
-    int body = 0;
-    for (int live : LiveBodyNumbers())
-        if (std::find(bodiesBefore.begin(), bodiesBefore.end(), live) == bodiesBefore.end()) body = std::max(body, live);
+    // The part is the last body its program made; a program that made none places nothing.
+    const int body = LastBodyMadeAfter(bodiesBefore);
     if (!body) return 0;
     const CString bodyText = FormatString("#B{BID[%d]}", body);
     if (IsScaledOlderPart(m_strPath, "q3p") &&

@@ -82,11 +82,9 @@ void CDlgScale::OnMode(UINT nID)
 
 void CDlgScale::OnChange()
 {
-    double* values[3] = {&m_dX, &m_dY, &m_dZ};
-    for (int i = 0; i < 3; ++i) {
-        *values[i] = ReadDoubleOf(GetDlgItem(kEdits[i]));
-        m_shown.Keep(*this, kEdits[i], *values[i]);
-    }
+    m_dX = m_shown.Read(*this, kEdits[0]);
+    m_dY = m_shown.Read(*this, kEdits[1]);
+    m_dZ = m_shown.Read(*this, kEdits[2]);
     UpdateOkButton();
 }
 

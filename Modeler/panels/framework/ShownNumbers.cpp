@@ -1,6 +1,7 @@
 #include "ShownNumbers.h"
 
 #include "Dialog.h"
+#include "PanelSupport.h"
 
 void CShownNumbers::Show(CDialog& dialog, int id, double exact, const CString& text)
 {
@@ -8,11 +9,10 @@ void CShownNumbers::Show(CDialog& dialog, int id, double exact, const CString& t
     dialog.SetDlgItemText(id, text.c_str());
 }
 
-void CShownNumbers::Keep(const CDialog& dialog, int id, double& value) const
+double CShownNumbers::Read(const CDialog& dialog, int id) const
 {
-    const auto shown = m_shown.find(id);
-    if (shown == m_shown.end()) return;
     CString text;
     dialog.GetDlgItemText(id, text);
-    if (text == shown->second.second) value = shown->second.first;
+    const auto shown = m_shown.find(id);
+    return shown != m_shown.end() && text == shown->second.second ? shown->second.first : ReadDouble(text);
 }

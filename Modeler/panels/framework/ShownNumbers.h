@@ -13,8 +13,8 @@ class CShownNumbers {
 public:
     // Fills the dialog's edit with the text and remembers the exact number it stands for.
     void Show(CDialog& dialog, int id, double exact, const CString& text);
-    // The number of the edit, read by the caller from its text: the exact one while the text is unchanged.
-    void Keep(const CDialog& dialog, int id, double& value) const;
+    // The number the edit holds: the exact one while its text is still the shown one, else the typed number.
+    double Read(const CDialog& dialog, int id) const;
 
 private:
     std::map<int, std::pair<double, CString>> m_shown;

@@ -443,8 +443,7 @@ void CDlgPartPut3::BeginJointEntry()
 void CDlgPartPut3::OnJointEntry()
 {
     if (m_strJointLoops.IsEmpty() || m_bAskingWidth) return;
-    double width = ReadDoubleOf(GetDlgItem(4102));
-    m_shown.Keep(*this, 4102, width);
+    double width = m_shown.Read(*this, 4102);
     g_cSystemSettings.FromDisplayUnit(width);
     if (width > dbEps) {
         if (m_pDocument) m_pDocument->ClearTempPoints();

@@ -123,12 +123,8 @@ void CDlgPrimitive::OnChangeField(UINT nID)
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         const Field& field = m_fields[i];
         if (field.id != int(nID)) continue;
-        if (field.length) {
-            *field.length = ReadDoubleOf(&m_edits[i]);
-            m_shown.Keep(*this, field.id, *field.length);
-        } else {
-            *field.count = ReadIntOf(&m_edits[i]);
-        }
+        if (field.length) *field.length = m_shown.Read(*this, field.id);
+        else *field.count = ReadIntOf(&m_edits[i]);
         if (field.group >= 0) m_changed[std::size_t(field.group)] = 1;
     }
     UpdateRules();

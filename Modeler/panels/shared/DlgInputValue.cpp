@@ -100,7 +100,6 @@ BOOL CDlgInputValue::OnInitDialog()
 
 void CDlgInputValue::OnChangeValue()
 {
-    m_dValue = ReadDoubleOf(&m_edit);
-    m_shown.Keep(*this, 4101, m_dValue);
+    m_dValue = m_shown.Read(*this, 4101);
     UpdateOkButton();
 }

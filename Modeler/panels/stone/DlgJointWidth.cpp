@@ -43,8 +43,7 @@ void CDlgShellJointDivide::ShowWidth()
 
 void CDlgShellJointDivide::OnWidthChange()
 {
-    m_dWidth = ReadDoubleOf(GetDlgItem(kWidthEdit));
-    m_shown.Keep(*this, kWidthEdit, m_dWidth);
+    m_dWidth = m_shown.Read(*this, kWidthEdit);
     FromDisplayUnit(m_dWidth);
     UpdateButtons();
 }

@@ -12,11 +12,6 @@ constexpr int kShiftJis = 4305;
 constexpr int kMarkKinds = 6;
 constexpr int kShapes = 5;
 
-CString Shown(double value)
-{
-    return FormatString("%0.*f", g_cDr2dObj.GetDisplayDecimals(), value);
-}
-
 void CheckOneOf(CDialog& page, int first, int count, int value)
 {
     for (int k = 0; k < count; ++k) page.CheckDlgButton(first + k, k == value ? 1 : 0);
@@ -87,7 +82,7 @@ void CPage2DLeaTextAttr::DoDataExchange(CDataExchange* pDX)
 void CPage2DLeaTextAttr::Refresh()
 {
     for (const TextAttrLength& f : kTextLengths) {
-        SetDlgItemText(f.edit, Shown(this->*f.value).c_str());
+        SetDlgItemText(f.edit, Dr2dLengthText(this->*f.value).c_str());
         CheckDlgButton(f.box, this->*f.apply ? 1 : 0);
     }
     CheckDlgButton(4302, UINT(m_nBold));
@@ -158,8 +153,8 @@ void CPage2DLeaMarkAttr::DoDataExchange(CDataExchange* pDX)
 
 void CPage2DLeaMarkAttr::Refresh()
 {
-    SetDlgItemText(4101, Shown(m_dArrow).c_str());
-    SetDlgItemText(4102, Shown(m_dCircle).c_str());
+    SetDlgItemText(4101, Dr2dLengthText(m_dArrow).c_str());
+    SetDlgItemText(4102, Dr2dLengthText(m_dCircle).c_str());
     CheckOneOf(*this, 4401, kMarkKinds, m_nType);
     CheckDlgButton(4301, m_bApplyArrow ? 1 : 0);
     CheckDlgButton(4302, m_bApplyCircle ? 1 : 0);
@@ -220,7 +215,7 @@ void CPage2DLeaBalAttr::DoDataExchange(CDataExchange* pDX)
 
 void CPage2DLeaBalAttr::Refresh()
 {
-    SetDlgItemText(4101, Shown(m_dSize).c_str());
+    SetDlgItemText(4101, Dr2dLengthText(m_dSize).c_str());
     CheckDlgButton(4302, m_bApplyShape ? 1 : 0);
     EnableRange(*this, 4401, kShapes, m_bApplyShape);
 }

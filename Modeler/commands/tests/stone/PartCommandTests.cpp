@@ -185,7 +185,9 @@ TEST_F(PartCommandTest, SavingOutsideTheCatalogueRootSaysSo)
         ASSERT_EQ(SavePart(c.path), 1) << c.path;
         const std::vector<CString> texts = m_messages.Texts();
         EXPECT_EQ(texts.size(), c.told ? 1u : 0u) << c.path;
-        if (c.told && !texts.empty()) EXPECT_NE(texts[0].Find("は部品フォルダではありません。"), -1);
+        if (c.told && !texts.empty()) {
+            EXPECT_NE(texts[0].Find("は部品フォルダではありません。"), -1);
+        }
     }
 }
 
@@ -1155,7 +1157,9 @@ TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
         const auto [inside, outside] = ChangedAroundBox(plain, shown, width, height, viewport, stone, at);
         EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
         // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
-        if (mode != 2) EXPECT_EQ(outside, 0);
+        if (mode != 2) {
+            EXPECT_EQ(outside, 0);
+        }
         CCommandManager::DeleteAll();
         EXPECT_EQ(list->m_nDragLists, 0) << "the end of the command takes the preview away";
 
@@ -1399,7 +1403,9 @@ TEST_F(VariablePartModifyTest, UndoAfterTheRebuildBringsTheOldSizesBack)
         double volume;
     } steps[] = {{0, 120.0 * 50 * 30}, {57643, 100.0 * 50 * 30}, {57644, 120.0 * 50 * 30}, {57643, 100.0 * 50 * 30}};
     for (const auto& step : steps) {
-        if (step.command) EXPECT_TRUE(CCommandManager::Execute(step.command)) << step.command;
+        if (step.command) {
+            EXPECT_TRUE(CCommandManager::Execute(step.command)) << step.command;
+        }
         EXPECT_NEAR(Volume(m_stone), step.volume, 1e-3) << step.command;
     }
 }
