@@ -75,6 +75,8 @@ public:
     int AddModelDisplayList(CDisplayList* list);
     // 1 when removed, 0 when no list of its model is there.
     int RemoveModelDisplayList(CDisplayList* list);
+    // A list that is going away leaves the open models, whatever model it mirrors by then.
+    void ForgetModelDisplayList(const CDisplayList* list);
     // 0 while a 3D window is active, 1 while a 2D one is; the main frame takes that template's
     // shortcut keys. Returns the main frame.
     CWnd* SetActiveFrameKind(int kind);

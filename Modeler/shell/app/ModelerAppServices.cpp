@@ -145,6 +145,11 @@ int CModelerApp::RemoveModelDisplayList(CDisplayList* list)
     return 1;
 }
 
+void CModelerApp::ForgetModelDisplayList(const CDisplayList* list)
+{
+    std::erase(m_arrModels, list);
+}
+
 CWnd* CModelerApp::SetActiveFrameKind(int kind)
 {
     m_nActiveFrameKind = kind;

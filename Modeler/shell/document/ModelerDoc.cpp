@@ -79,6 +79,8 @@ CModelerDoc::~CModelerDoc()
         if (app->GetDrawTargetList() == m_pModelList.get() || app->GetDrawTargetList() == m_pStudioList.get())
             app->SetDrawTargetList(nullptr);
         if (app->GetActiveModelerDoc() == this) app->SetActiveModelerDoc(nullptr);
+        // Closing took the model's list off the open models only when the kernel still had the model.
+        app->ForgetModelDisplayList(m_pModelList.get());
     }
     m_pCurrentList = m_pOtherList = nullptr;
     m_pModelList.reset();

@@ -19,6 +19,7 @@
 #include "KitErrorLevel.h"
 #include "KernelFileMessages.h"
 #include "KitErrorMessages.h"
+#include "KitScopes.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "Formcore.h"
@@ -174,7 +175,12 @@ protected:
 
 void CModelerDoc::MakeNewModel()
 {
-    m_command.InputCommand(kNewModelText);
+    {
+        // The plane is read in model coordinates: the work plane another document left current must not turn
+        // the new model's world frame.
+        ModelCoordinates world;
+        m_command.InputCommand(kNewModelText);
+    }
     m_pModelList->SetModel(rbMCurrent());
     CreateDefaultBody();
     m_pInfModel->Clear();

@@ -87,6 +87,41 @@ TEST_F(AppFixture, OpenModelsAreListedOncePerModel)
     EXPECT_EQ(m_app->RemoveModelDisplayList(&first), 0);
 }
 
+TEST_F(AppFixture, ADocumentThatGoesWithoutClosingLeavesTheOpenModels)
+{
+    ASSERT_TRUE(Start());
+    auto document = std::make_unique<CModelerDoc>();
+    ASSERT_TRUE(document->OnNewDocument());
+    const int model = document->GetKernelModel();
+    document.reset();
+    // A later list of that model is listed anew, and no entry points at the list that went.
+    CDisplayList later;
+    later.SetModel(model);
+    EXPECT_EQ(m_app->AddModelDisplayList(&later), 1);
+    EXPECT_EQ(m_app->RemoveModelDisplayList(&later), 1);
+    const int own = ActiveDocument(*m_app)->GetKernelModel();
+    g_pcFormcore->ioInputObject(FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;", own, model).c_str());
+}
+
+TEST_F(AppFixture, ANewDocumentsWorldFrameIsTheStandardOneWhateverPlaneAnotherWorksOn)
+{
+    ASSERT_TRUE(Start());
+    CModelerDoc* first = ActiveDocument(*m_app);
+    ASSERT_NE(first, nullptr);
+    // The open document works on a plane facing the front, away from its origin.
+    ASSERT_TRUE(first->ExecuteCommand("#h{Plane[[100,0,0],[0,-1,0],[1,0,0]]} $deffrm1 $selfrm $pop;", 0, 0));
+    auto second = std::make_unique<CModelerDoc>();
+    ASSERT_TRUE(second->OnNewDocument());
+    const int model = second->GetKernelModel();
+    ASSERT_EQ(rbMCurrent(), model);
+    dbMatrix toModel;
+    rbFMatrix(1, toModel, nullptr);
+    for (int i = 0; i < 16; ++i) EXPECT_NEAR(toModel[i], i % 5 == 0 ? 1.0 : 0.0, 1e-12) << i;
+    second.reset();
+    g_pcFormcore->ioInputObject(
+        FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;", first->GetKernelModel(), model).c_str());
+}
+
 TEST_F(AppFixture, ActivatingTheActiveDocumentDoesNotSelectItsModelAgain)
 {
     ASSERT_TRUE(Start());
