@@ -46,15 +46,17 @@ const View kIsometric {"#h{Plane[[0,0,0],[0.5773502691896258,-0.5773502691896258
                        "[0.7071067811865476,0.7071067811865476,0]]}"};
 
 // The stones' document, its bodies and the view's frame made current; null when something failed. Its kernel
-// model goes with it, so that each run meets the kit as the first did.
+// model goes with it and the model current before comes back, so that each run meets the kit as the first did.
 struct Stones {
     ~Stones()
     {
         if (!document) return;
         const int model = document->GetKernelModel();
         document.reset();
-        if (model > 1) stonemodel::Run(FormatString("#M{MID[1]} $selrmdl; #M{MID[%d]} $delrmdl;", model).c_str());
+        const int back = previousModel != model && rbMInStatus(previousModel) == 1 ? previousModel : 1;
+        if (model > 1) stonemodel::Run(FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;", back, model).c_str());
     }
+    int previousModel = rbMCurrent();
     std::unique_ptr<CModelerDoc> document;
     std::vector<int> bodies;
     std::vector<int> models;
