@@ -200,6 +200,7 @@ protected:
     LRESULT OnMDIActivateMessage(WPARAM wParam, LPARAM lParam);
     virtual void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
 
     friend class CMDIFrameWnd;
     DECLARE_MESSAGE_MAP()

@@ -29,6 +29,7 @@ END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_MESSAGE(WM_MDIACTIVATE, OnMDIActivateMessage)
+    ON_WM_SIZE()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -281,6 +282,13 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     }
     ShowWindow(nCmdShow);
     MDIActivate();
+}
+
+void CMDIChildWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CFrameWnd::OnSize(nType, cx, cy);
+    // Maximised or restored, the frame's title names the document or leaves that to the brackets.
+    if (CMDIFrameWnd* frame = GetMDIFrame()) frame->OnUpdateFrameTitle(TRUE);
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

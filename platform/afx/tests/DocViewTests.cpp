@@ -490,6 +490,23 @@ TEST_F(DocViewTest, AMaximisedDocumentWindowMinimisesAndRestoresWhileAnotherIsMa
     EXPECT_FALSE(first->IsIconic());
 }
 
+TEST_F(DocViewTest, TheFrameNamesTheDocumentOnlyWhileItsWindowIsNotMaximised)
+{
+    ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+    CMDIChildWnd* child = m_main->MDIGetActive();
+    RunLoopFor(20);
+    m_app.OnIdle(0);
+    ASSERT_EQ(Title(m_main), "Tester - Test1");
+    // The maximised window's title stands in brackets after the frame's name, and only there.
+    child->ShowWindow(SW_SHOWMAXIMIZED);
+    RunLoopFor(20);
+    ASSERT_TRUE(child->IsZoomed());
+    EXPECT_EQ(Title(m_main), "Tester - [Test1]");
+    child->ShowWindow(SW_RESTORE);
+    RunLoopFor(20);
+    EXPECT_EQ(Title(m_main), "Tester - Test1");
+}
+
 TEST_F(DocViewTest, CascadedWindowsStepDownByATitleBarAndEachKeepsMostOfTheArea)
 {
     std::vector<QMdiSubWindow*> windows;
