@@ -18,6 +18,8 @@
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
+#include "FrameWnd.h"
+#include "ModelerView.h"
 #include "DocumentFixture.h"
 #include "RecordingCmdUI.h"
 #include "Resources.h"
@@ -627,6 +629,34 @@ TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)
     EXPECT_TRUE(pDoc->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
     EXPECT_EQ(m_messages.Texts().size(), 2u);
     EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "closed";
+}
+
+TEST_F(Dr2dDocTest, ClosingTheProjectAsksAboutItsChangedDrawingsFirst)
+{
+    CDr2dDoc* pDoc = NewDrawing(true);
+    AddLine(pDoc);
+    CFrameWnd* frame = m_app->GetActiveModelerView()->GetParentFrame();
+    ASSERT_NE(frame, nullptr);
+    // Cancelled from the menu and from the window's close box alike: the project and its drawing stay.
+    for (const bool fromMenu : {true, false}) {
+        m_messages.Clear();
+        m_messages.QueueAnswer(IDCANCEL);
+        if (fromMenu) EXPECT_TRUE(m_document->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+        else frame->SendMessage(WM_CLOSE);
+        ASSERT_EQ(m_messages.Texts().size(), 1u) << fromMenu;
+        EXPECT_NE(m_messages.Texts().front().find("図面1"), CString::npos) << m_messages.Texts().front();
+        EXPECT_TRUE(pDoc->IsModified());
+        EXPECT_EQ(pDoc->GetModelerDoc(), m_document) << "still open";
+        EXPECT_EQ(m_app->GetActiveModelerDoc(), m_document);
+    }
+    // Not saved: both close.
+    m_documents.clear();
+    m_messages.Clear();
+    m_messages.QueueAnswer(IDNO);
+    const int model = m_document->GetKernelModel();
+    EXPECT_TRUE(m_document->OnCmdMsg(ID_FILE_CLOSE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(m_messages.Texts().size(), 1u);
+    EXPECT_NE(rbMInStatus(model), 1);
 }
 
 TEST_F(Dr2dDocTest, TheEmbeddedItemStoresTheDrawingAndALinkedOneNothing)

@@ -132,6 +132,32 @@ CDocument* CModelerDoc::GetNextDr2dDoc(POSITION& position) const
     return static_cast<CDocument*>(m_dr2dDocs.GetNext(position));
 }
 
+namespace {
+
+// The drawings offered for saving, one by one; false when the user cancels one.
+bool SaveModifiedDrawings(const CObList& drawings)
+{
+    for (POSITION position = drawings.GetHeadPosition(); position;)
+        if (!static_cast<CDocument*>(drawings.GetNext(position))->SaveModified()) return false;
+    return true;
+}
+
+}  // namespace
+
+BOOL CModelerDoc::CanCloseFrame(CFrameWnd* pFrame)
+{
+    if (!COleServerDoc::CanCloseFrame(pFrame)) return FALSE;
+    // Another window still shows the document: it stays open, and so do its drawings.
+    for (POSITION position = GetFirstViewPosition(); position;)
+        if (CFrameWnd* frame = GetNextView(position)->GetParentFrame(); frame && frame != pFrame) return TRUE;
+    return SaveModifiedDrawings(m_dr2dDocs);
+}
+
+void CModelerDoc::OnFileClose()
+{
+    if (SaveModified() && SaveModifiedDrawings(m_dr2dDocs)) OnCloseDocument();
+}
+
 void CModelerDoc::OnCloseDocument()
 {
     if (!CCommandManager::CanStartAll()) return;

@@ -79,6 +79,8 @@ public:
     // Ends the running command (unless it runs on a document of its own), deletes the document's
     // kernel model and takes it off the application's list of open models.
     void OnCloseDocument() override;
+    // The document's last window asks about the linked drawings' changes too, after the document's own.
+    BOOL CanCloseFrame(CFrameWnd* pFrame) override;
     void DeleteContents() override;
     void Serialize(CArchive& ar) override;
     // With "Create backup" on, the document file about to be replaced becomes "<name>.BAK".
@@ -349,6 +351,8 @@ protected:
     void OnUpdatePickMode(CCmdUI* pCmdUI);
     void OnUpdateViewDependent(CCmdUI* pCmdUI);
     void OnUpdateFrameDependent(CCmdUI* pCmdUI);
+    // File Close: the document's changes, then those of its linked drawings, offered for saving first.
+    void OnFileClose();
 
     DECLARE_MESSAGE_MAP()
 

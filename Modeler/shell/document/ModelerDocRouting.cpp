@@ -19,6 +19,7 @@
 #include "ToolbarManagerEx.h"
 
 BEGIN_MESSAGE_MAP(CModelerDoc, COleServerDoc)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
     ON_COMMAND_EX(ID_FILE_SAVE, OnCommandRange)
     ON_COMMAND_EX(ID_FILE_SAVE_AS, OnCommandRange)
     ON_COMMAND_EX(30020, OnCommandRange)
