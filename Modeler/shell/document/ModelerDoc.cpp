@@ -146,11 +146,8 @@ bool SaveModifiedDrawings(const CObList& drawings)
 
 BOOL CModelerDoc::CanCloseFrame(CFrameWnd* pFrame)
 {
-    if (!COleServerDoc::CanCloseFrame(pFrame)) return FALSE;
-    // Another window still shows the document: it stays open, and so do its drawings.
-    for (POSITION position = GetFirstViewPosition(); position;)
-        if (CFrameWnd* frame = GetNextView(position)->GetParentFrame(); frame && frame != pFrame) return TRUE;
-    return SaveModifiedDrawings(m_dr2dDocs);
+    // While another window still shows the document, it stays open, and so do its drawings.
+    return COleServerDoc::CanCloseFrame(pFrame) && (!IsLastFrame(pFrame) || SaveModifiedDrawings(m_dr2dDocs));
 }
 
 void CModelerDoc::OnFileClose()

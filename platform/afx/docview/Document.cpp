@@ -132,11 +132,16 @@ void CDocument::OnCloseDocument()
     if (!AfxOleGetUserCtrl() && !AfxHasOpenDocuments()) PostQuitMessage(0);
 }
 
-BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
+BOOL CDocument::IsLastFrame(const CFrameWnd* pFrame) const
 {
     for (CView* view : m_viewList)
-        if (CFrameWnd* frame = view->GetParentFrame(); frame && frame != pFrame) return TRUE;
-    return SaveModified();
+        if (CFrameWnd* frame = view->GetParentFrame(); frame && frame != pFrame) return FALSE;
+    return TRUE;
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
+{
+    return !IsLastFrame(pFrame) || SaveModified();
 }
 
 BOOL CDocument::SaveModified()

@@ -59,6 +59,8 @@ public:
     // Whether the frame may close: TRUE unless it is the document's last frame and SaveModified
     // refuses.
     virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    // Whether no other frame shows one of the document's views, so that closing this one closes the document.
+    BOOL IsLastFrame(const CFrameWnd* pFrame) const;
     // Asks "%sへの変更を保存しますか？" for a modified document: Yes saves (DoFileSave), No drops the
     // changes, Cancel keeps the document open (FALSE).
     virtual BOOL SaveModified();

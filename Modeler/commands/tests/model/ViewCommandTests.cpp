@@ -175,9 +175,8 @@ TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
     const CPoint below = viewport->ModelToScreen(CCoord(0, 0, 5));
     const CPoint above = viewport->ModelToScreen(CCoord(0, 0, 25));
     const CPoint cut = viewport->ModelToScreen(CCoord(0, 0, 15));
-    const auto backgroundAt = [this](CPoint at) { return BackgroundAt(at); };
-    ASSERT_FALSE(backgroundAt(below));
-    ASSERT_FALSE(backgroundAt(above));
+    ASSERT_FALSE(BackgroundAt(below));
+    ASSERT_FALSE(BackgroundAt(above));
 
     // The section goes by Esc, by a change of the document and by a step back.
     enum class Removal { Escape, DocumentChange, StepBack };
@@ -209,8 +208,8 @@ TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
         m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(cut.x, cut.y));
         EXPECT_EQ(viewport->GetSectionClip(), 1);
         m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(cut.x, cut.y));
-        EXPECT_EQ(backgroundAt(below), !c.belowShown) << c.reverse;
-        EXPECT_EQ(backgroundAt(above), !c.aboveShown) << c.reverse;
+        EXPECT_EQ(BackgroundAt(below), !c.belowShown) << c.reverse;
+        EXPECT_EQ(BackgroundAt(above), !c.aboveShown) << c.reverse;
 
         // The whole block again, and the switch as the command found it.
         m_view->SetDisplaySwitch(18, switch18 ? 0 : 1);
@@ -222,8 +221,8 @@ TEST_F(ViewCommandTest, SectionOnTheFramesZAxisCutsTheBlockWhereItIsPressed)
         }
         EXPECT_EQ(viewport->GetSectionClip(), 0);
         EXPECT_EQ(m_view->GetDisplaySwitch(18), switch18);
-        EXPECT_FALSE(backgroundAt(below));
-        EXPECT_FALSE(backgroundAt(above));
+        EXPECT_FALSE(BackgroundAt(below));
+        EXPECT_FALSE(BackgroundAt(above));
         if (c.removal != Removal::Escape) CCommandManager::EndCommand();
     }
 }

@@ -49,6 +49,13 @@ CModelerDoc* ActiveDocument(CModelerApp& app)
     return app.GetActiveModelerDoc();
 }
 
+// Deletes a model a test made beside the active document's, whose model becomes current again.
+void DeleteModelBesideTheActiveDocument(CModelerApp& app, int model)
+{
+    g_pcFormcore->ioInputObject(FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;",
+                                             ActiveDocument(app)->GetKernelModel(), model).c_str());
+}
+
 TEST_F(AppFixture, ANewDocumentHoldsTheDefaultBodyAndItsModelGoesWithIt)
 {
     ASSERT_TRUE(Start());
@@ -99,8 +106,7 @@ TEST_F(AppFixture, ADocumentThatGoesWithoutClosingLeavesTheOpenModels)
     later.SetModel(model);
     EXPECT_EQ(m_app->AddModelDisplayList(&later), 1);
     EXPECT_EQ(m_app->RemoveModelDisplayList(&later), 1);
-    const int own = ActiveDocument(*m_app)->GetKernelModel();
-    g_pcFormcore->ioInputObject(FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;", own, model).c_str());
+    DeleteModelBesideTheActiveDocument(*m_app, model);
 }
 
 TEST_F(AppFixture, ANewDocumentsWorldFrameIsTheStandardOneWhateverPlaneAnotherWorksOn)
@@ -118,8 +124,7 @@ TEST_F(AppFixture, ANewDocumentsWorldFrameIsTheStandardOneWhateverPlaneAnotherWo
     rbFMatrix(1, toModel, nullptr);
     for (int i = 0; i < 16; ++i) EXPECT_NEAR(toModel[i], i % 5 == 0 ? 1.0 : 0.0, 1e-12) << i;
     second.reset();
-    g_pcFormcore->ioInputObject(
-        FormatString("#M{MID[%d]} $selrmdl; #M{MID[%d]} $delrmdl;", first->GetKernelModel(), model).c_str());
+    DeleteModelBesideTheActiveDocument(*m_app, model);
 }
 
 TEST_F(AppFixture, ActivatingTheActiveDocumentDoesNotSelectItsModelAgain)
