@@ -6,9 +6,7 @@
 
 std::optional<std::string> UserTextLiteral(const CString& text)
 {
-    std::string value(text.c_str());
-    std::erase(value, '"');
-    const std::optional<std::string> quoted = KernelQuote(value);
+    const std::optional<std::string> quoted = KernelTypedName(text.c_str());
     if (!quoted) return std::nullopt;
     return " #U{" + *quoted + "}";
 }

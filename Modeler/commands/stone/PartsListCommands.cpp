@@ -13,12 +13,15 @@
 #include "ModelerDoc.h"
 #include "PartsList.h"
 #include "SheetStoneForm.h"
+#include "StoneAttributeText.h"
 
 namespace {
 
 constexpr int kPromptPanel = 20843;
 constexpr int kRenumber = 37312;
 constexpr const char* kNoParts = "部材がありません。";
+// A row whose texts the kernel cannot hold (a NUL byte or broken UTF-8) keeps the model's values.
+constexpr const char* kUnwritableRow = "%d番の部材の名称・材質・仕上げ・ユーザー項目に使えない文字があります。";
 
 }  // namespace
 
@@ -93,11 +96,11 @@ int CPartsListEditCommand::OnCommand()
                 for (const auto& row : g_cPartsList.m_aRows) {
                     int body = 0, shell = 0;
                     if (!FirstShellOf(*row, body, shell)) continue;
-                    text += FormatString("#S{SH[%d,%d]} #U{\"%s\"} #K{%d} #U{\"%s\"} #U{\"%s\"} #U{\"%s\"} #U{\"%s\"} "
-                                         "#K{%d} $SetSStoneAtter",
-                                         body, shell, row->m_strName.c_str(), row->m_nNumber,
-                                         row->m_strMaterial.c_str(), row->m_strFinish.c_str(), row->m_strUser1.c_str(),
-                                         row->m_strUser2.c_str(), row->m_nLayer);
+                    if (const std::optional<CString> attributes =
+                            ShellAttributeText(body, shell, *row, row->m_nLayer, true))
+                        text += *attributes + " ";
+                    else
+                        AfxMessageBox(FormatString(kUnwritableRow, row->m_nNumber).c_str(), MB_OK);
                 }
                 if (!text.IsEmpty()) SendCommandText(text, 1);
             }

@@ -43,7 +43,7 @@ std::vector<int> ShellsOf(int body)
     return list;
 }
 
-// "#U{"text"}" for each text in turn, a blank after each; no value when one cannot be quoted.
+// "#U{"text"}" for each typed text in turn, a blank after each; no value when one cannot be quoted.
 std::optional<CString> QuotedTexts(std::initializer_list<const CString*> texts, std::initializer_list<int> numbers,
                                    int numberAfter)
 {
@@ -51,7 +51,7 @@ std::optional<CString> QuotedTexts(std::initializer_list<const CString*> texts, 
     int index = 0;
     auto number = numbers.begin();
     for (const CString* value : texts) {
-        const std::optional<std::string> quoted = KernelQuote(value->c_str());
+        const std::optional<std::string> quoted = KernelTypedName(value->c_str());
         if (!quoted) return std::nullopt;
         text += "#U{" + *quoted + "} ";
         if (index++ == numberAfter && number != numbers.end()) text += "#K{" + KernelInt(*number++) + "} ";

@@ -111,7 +111,7 @@ int CModelerDoc::DeleteElements(const CIdArray& ids)
 int CModelerDoc::RenameElement(const CId& id, const CString& name)
 {
     const KindText* own = TextOfKind(kRenameTexts, std::size(kRenameTexts), id.kind);
-    const std::optional<std::string> quoted = KernelQuote(std::string(name));
+    const std::optional<std::string> quoted = KernelTypedName(name.c_str());
     if (!own || !quoted) return 0;
     const int number = id.kind == ELEM_MODEL ? (id.model ? id.model : GetKernelModel()) : id.body;
     const CString text = own->entity ? FormatString(own->format, id.body, id.entity, quoted->c_str())

@@ -85,6 +85,13 @@ std::optional<std::string> KernelQuote(std::string_view utf8)
     return quoted;
 }
 
+std::optional<std::string> KernelTypedName(std::string_view utf8)
+{
+    std::string name(utf8);
+    std::erase(name, '"');
+    return KernelQuote(name);
+}
+
 std::string KernelLabel(std::string_view label)
 {
     std::string out;

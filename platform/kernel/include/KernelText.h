@@ -11,6 +11,9 @@
 
 // '"' + the text with '\' written "\\" and '"' written "\"" + '"'; no value for a NUL byte or invalid UTF-8.
 std::optional<std::string> KernelQuote(std::string_view utf8);
+// A name the user typed (a row, rename, tree label, body or stone name) as a literal: its double quotes left out,
+// then KernelQuote; every place that stores a typed name writes it alike.
+std::optional<std::string> KernelTypedName(std::string_view utf8);
 
 // A history label that stays one label: blanks, TAB, CR, LF and ';' become '_', a leading '!' becomes '！', the
 // first '(' and ')' become '（' and '）', every ',' becomes '_'.

@@ -66,6 +66,33 @@ TEST(KernelQuote, EscapesOnlyBackslashAndQuote)
     EXPECT_EQ(KernelQuote("部材 {;$#[]}\t"), "\"部材 {;$#[]}\t\"");
 }
 
+// A typed name keeps every character but its double quotes; what is left reads back as one literal.
+TEST(KernelTypedName, DropsOnlyDoubleQuotes)
+{
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {R"(a"} #B{BID[2]} #m{0} $delbd; #S{SH[1,1]} #U{"x)", "a} #B{BID[2]} #m{0} $delbd; #S{SH[1,1]} #U{x"},
+        {R"(12")", "12"},
+        {R"(ends in \)", R"(ends in \)"},
+        {R"("")", ""},
+        {"竿石", "竿石"},
+    };
+    for (const auto& c : cases) {
+        const auto quoted = KernelTypedName(c.typed);
+        ASSERT_TRUE(quoted) << c.typed;
+        const auto lexed = lex("#U{" + *quoted + "} $SetBName;");
+        ASSERT_TRUE(lexed.ok) << c.typed;
+        ASSERT_EQ(lexed.tokens.size(), 3u) << c.typed;
+        Value v;
+        ASSERT_EQ(readLiteral('U', lexed.tokens[0].text, v), LiteralError::None) << c.typed;
+        EXPECT_EQ(v.text, c.stored);
+    }
+    EXPECT_FALSE(KernelTypedName(std::string("a\0b", 3)));
+    EXPECT_FALSE(KernelTypedName("\xFF\""));
+}
+
 TEST(KernelQuote, RefusesNulAndInvalidUtf8)
 {
     const std::string refused[] = {

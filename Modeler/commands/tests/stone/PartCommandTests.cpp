@@ -805,11 +805,12 @@ TEST_F(PartPlaceCommandTest, PanelAttributesAndLayerAreOnThePlacedStone)
 {
     int layer = 0;
     m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
-        d.Type(5145, "台石A");
+        // Typed names lose only their double quotes.
+        d.Type(5145, "台石\"A");
         d.Type(4501, "上台");
         d.Type(7088, "12");
         d.Type(4502, "黒,御影");
-        d.Type(4503, "本磨き");
+        d.Type(4503, "本\"磨き");
         m_messages.Clear();
         d.Click(4206);
         EXPECT_EQ(m_messages.Texts(), std::vector<CString>{",は使用できません。"});

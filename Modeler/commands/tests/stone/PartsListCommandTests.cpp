@@ -115,4 +115,80 @@ TEST_F(PartsListCommandTest, NumberingCheckPassesDistinctNumbers)
     g_cPartsList.ClearRows();
 }
 
+// Each row's texts reach the kernel as literals: a name that would close its literal and run words is stored less
+// its double quotes, and a name ending in a quote or a backslash no longer fails the other rows' edits.
+TEST_F(PartsListCommandTest, EditedRowTextsAreStoredAsTypedLessTheirQuotes)
+{
+    const int first = AddStone(0, 600, 300, 200);
+    const int second = AddStone(1000, 600, 300, 200);
+    const std::vector<int> bodies = LiveBodies();
+    const struct {
+        CString typed;
+        CString stored;
+    } cases[] = {
+        {FormatString("a\"} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{\"x", second),
+         FormatString("a} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{x", second)},
+        {"12\"", "12"},
+        {"竿石\\", "竿石\\"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TagFirstShell(first, "竿石", 1);
+        TagFirstShell(second, "上台", 2);
+        m_messages.Clear();
+        CDialogResponder responder;
+        responder.Then(1618, [&](CDialogDriver& d) {
+            auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
+            for (int item = 0; item < dialog.m_list.GetItemCount(); ++item) {
+                auto* row = reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item));
+                if (row->m_nNumber == 1) row->m_strName = c.typed;
+                else row->m_strMaterial = "黒御影";
+            }
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(37307);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_TRUE(m_messages.Texts().empty());
+        EXPECT_EQ(LiveBodies(), bodies);
+        g_cPartsList.Build(*m_document, 37307, 1);
+        ASSERT_EQ(g_cPartsList.m_aRows.size(), 2u);
+        for (const auto& row : g_cPartsList.m_aRows) {
+            if (row->m_nNumber == 1) {
+                EXPECT_EQ(row->m_strName, c.stored);
+            } else {
+                EXPECT_EQ(row->m_strName, CString("上台"));
+                EXPECT_EQ(row->m_strMaterial, CString("黒御影"));
+            }
+        }
+        g_cPartsList.ClearRows();
+    }
+}
+
+// A row whose text the kernel cannot hold is named in a message and keeps its values; the other rows are stored.
+TEST_F(PartsListCommandTest, ARowTheKernelCannotHoldIsNamedAndTheOthersStored)
+{
+    const int first = AddStone(0, 600, 300, 200);
+    const int second = AddStone(1000, 600, 300, 200);
+    TagFirstShell(first, "竿石", 1);
+    TagFirstShell(second, "上台", 2);
+    CDialogResponder responder;
+    responder.Then(1618, [&](CDialogDriver& d) {
+        auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
+        for (int item = 0; item < dialog.m_list.GetItemCount(); ++item) {
+            auto* row = reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item));
+            if (row->m_nNumber == 1) row->m_strFinish = "\xFF";
+            else row->m_strFinish = "本磨き";
+        }
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(37307);
+    EXPECT_EQ(m_messages.Texts(),
+              std::vector<CString>{"1番の部材の名称・材質・仕上げ・ユーザー項目に使えない文字があります。"});
+    g_cPartsList.Build(*m_document, 37307, 1);
+    ASSERT_EQ(g_cPartsList.m_aRows.size(), 2u);
+    for (const auto& row : g_cPartsList.m_aRows)
+        EXPECT_EQ(row->m_strFinish, CString(row->m_nNumber == 1 ? "" : "本磨き")) << row->m_nNumber;
+    g_cPartsList.ClearRows();
+}
+
 }  // namespace

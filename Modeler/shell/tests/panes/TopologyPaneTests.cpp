@@ -392,7 +392,8 @@ TEST_F(TopologyPaneTest, SortingOrdersTheBodiesByName)
     EXPECT_EQ(bodyNames(), std::vector<CString>(ascending.rbegin(), ascending.rend()));
 }
 
-TEST_F(TopologyPaneTest, ANameTypedIntoTheTreeArrivesWholeAndRunsNoWords)
+// A typed name loses only its double quotes, as every typed name does, and runs no words.
+TEST_F(TopologyPaneTest, ANameTypedIntoTheTreeArrivesLessItsQuotesAndRunsNoWords)
 {
     const int first = AddStone(0);
     const int second = AddStone(1000);
@@ -408,8 +409,9 @@ TEST_F(TopologyPaneTest, ANameTypedIntoTheTreeArrivesWholeAndRunsNoWords)
     info.item.pszText = typed.data();
     m_pane->SendMessage(WM_NOTIFY, CMultiTreeView::kTreeId, LPARAM(&info.hdr));
     const CId id = m_pane->GetItemId(FirstShellItem(second));
-    EXPECT_EQ(Model()->FindShell(id.body, id.entity)->GetName(), hostile);
-    EXPECT_EQ(Tree().GetItemText(FirstShellItem(second)), hostile);
+    const CString stored = "a} #B{BID[1]} #m{0} $delbd;";
+    EXPECT_EQ(Model()->FindShell(id.body, id.entity)->GetName(), stored);
+    EXPECT_EQ(Tree().GetItemText(FirstShellItem(second)), stored);
     EXPECT_EQ(LiveBodies().size(), bodies);
     EXPECT_NE(Model()->FindBody(first), nullptr);
 }
