@@ -1,9 +1,11 @@
-// The parts-list CSV and the estimate hand-over file: CP932 text, CR LF line ends, no quoting; each file
+// The parts-list CSV and the estimate hand-over file: CP932 text, CR LF line ends, each text field in the
+// shared field form (as it stands unless it holds a comma, quote or line end, or would be a formula); each file
 // replaces the previous one in one step, so a failed write leaves the previous file whole.
 #include "PartsList.h"
 
 #include "AfxException.h"
 #include "Cp932.h"
+#include "CsvField.h"
 #include "DisplayList.h"
 #include "FileReplace.h"
 #include "MessageService.h"
@@ -41,6 +43,12 @@ private:
     std::string m_bytes;
 };
 
+// The written form of a text field.
+CString Field(const CString& text)
+{
+    return CString(CsvField(text.c_str()));
+}
+
 CString BodyNameOf(IStoneDocument& document, int body)
 {
     CDisplayList* list = document.StoneDisplayList();
@@ -70,10 +78,10 @@ int CPartsList::WriteEstimateCsv(int bodiesForm, IStoneDocument& document)
         for (const auto& row : m_aRows) {
             const VolumeOfRows v = RowVolume(*row, unit);
             file.Line(FormatString(",%s,%d,%s,%s,%s,%s,%s,%s,%s,%s,%s,%d,%s,%s",
-                                   BodyNameOf(document, GetRowBodyNumber(*row)).c_str(), row->m_nNumber,
-                                   row->m_strName.c_str(), row->m_strMaterial.c_str(), row->m_strFinish.c_str(),
-                                   row->m_strWidth.c_str(), row->m_strDepth.c_str(), row->m_strHeight.c_str(),
-                                   unit.name.c_str(), FormatStoneLength(v.volume, 1).c_str(), v.unit.c_str(),
+                                   Field(BodyNameOf(document, GetRowBodyNumber(*row))).c_str(), row->m_nNumber,
+                                   Field(row->m_strName).c_str(), Field(row->m_strMaterial).c_str(),
+                                   Field(row->m_strFinish).c_str(), Field(row->m_strWidth).c_str(),
+                                   Field(row->m_strDepth).c_str(), Field(row->m_strHeight).c_str(), unit.name.c_str(), FormatStoneLength(v.volume, 1).c_str(), v.unit.c_str(),
                                    row->m_nQuantity, FormatStoneLength(row->m_nQuantity * v.volume, 1).c_str(),
                                    v.unit.c_str()));
         }
@@ -105,8 +113,9 @@ int CPartsList::WriteEstimateCsv(int bodiesForm, IStoneDocument& document)
         CString user2;
         if (!GetBodyStoneAttributes(total.body, name, material, user1, user2) || name.IsEmpty())
             name = BodyNameOf(document, total.body);
-        file.Line(FormatString(",%s,,,%s,%s,,,,,,,,%s,%s,%s", name.c_str(), material.c_str(), total.finish.c_str(),
-                               FormatStoneLength(total.sum, 1).c_str(), label.c_str(), user1.c_str()));
+        file.Line(FormatString(",%s,,,%s,%s,,,,,,,,%s,%s,%s", Field(name).c_str(), Field(material).c_str(),
+                               Field(total.finish).c_str(), FormatStoneLength(total.sum, 1).c_str(), label.c_str(),
+                               Field(user1).c_str()));
     }
     return file.Save(m_strEstCsvPath);
 }
@@ -115,7 +124,7 @@ int CPartsList::WritePartsListCsv(const CString& path, IStoneDocument& document)
 {
     const StoneUnit unit = document.StoneDisplayUnit();
     const auto on = [this](int bit) { return m_aCsvColumns[std::size_t(bit)] != 0; };
-    const auto title = [this](int column) { return m_aCsvTitles[std::size_t(column)]; };
+    const auto titled = [this](int column, const char* part) { return Field(m_aCsvTitles[std::size_t(column)] + part); };
     const bool counting = on(12);
     const CString volumeLabel = unit.IsTraditional() ? CString(nSaisuu ? "才," : "切,") : CString("立方ミリ,");
     CsvText file;
@@ -123,24 +132,24 @@ int CPartsList::WritePartsListCsv(const CString& path, IStoneDocument& document)
     if (on(13)) {
         CString header;
         for (int bit = 0; bit < 5; ++bit)
-            if (on(bit)) header += title(bit) + ",";
+            if (on(bit)) header += titled(bit, "") + ",";
         if (on(5)) {
             if (bCsvExplode)
-                header += bReplace ? title(5) + "(幅)," + title(5) + "(高さ)," + title(5) + "(奥行き),"
-                                   : title(5) + "(幅)," + title(5) + "(奥行き)," + title(5) + "(高さ),";
+                header += bReplace ? titled(5, "(幅)") + "," + titled(5, "(高さ)") + "," + titled(5, "(奥行き)") + ","
+                                   : titled(5, "(幅)") + "," + titled(5, "(奥行き)") + "," + titled(5, "(高さ)") + ",";
             else
-                header += title(5) + ",";
-            if (on(6)) header += title(6) + ",";
+                header += titled(5, "") + ",";
+            if (on(6)) header += titled(6, "") + ",";
         }
         if (on(7)) {
-            header += title(7) + ",";
-            if (on(8)) header += title(8) + ",";
+            header += titled(7, "") + ",";
+            if (on(8)) header += titled(8, "") + ",";
         }
         if (counting) {
-            if (on(9)) header += title(9) + ",";
+            if (on(9)) header += titled(9, "") + ",";
             if (on(10)) {
-                header += title(10) + ",";
-                if (on(11)) header += title(11) + ",";
+                header += titled(10, "") + ",";
+                if (on(11)) header += titled(11, "") + ",";
             }
         }
         file.Line(header);
@@ -158,17 +167,19 @@ int CPartsList::WritePartsListCsv(const CString& path, IStoneDocument& document)
         const double volume = RowVolume(row, unit).volume;
         CString line;
         if (on(0)) line += FormatString("%d,", row.m_nNumber);
-        if (on(1)) line += BodyNameOf(document, GetRowBodyNumber(row)) + ",";
-        if (on(2)) line += row.m_strName + ",";
-        if (on(3)) line += row.m_strMaterial + ",";
-        if (on(4)) line += row.m_strFinish + ",";
+        if (on(1)) line += Field(BodyNameOf(document, GetRowBodyNumber(row))) + ",";
+        if (on(2)) line += Field(row.m_strName) + ",";
+        if (on(3)) line += Field(row.m_strMaterial) + ",";
+        if (on(4)) line += Field(row.m_strFinish) + ",";
         if (on(5)) {
+            const CString width = Field(row.m_strWidth);
+            const CString depth = Field(row.m_strDepth);
+            const CString height = Field(row.m_strHeight);
             if (bCsvExplode)
-                line += bReplace ? row.m_strWidth + "," + row.m_strHeight + "," + row.m_strDepth + ","
-                                 : row.m_strWidth + "," + row.m_strDepth + "," + row.m_strHeight + ",";
+                line += bReplace ? width + "," + height + "," + depth + "," : width + "," + depth + "," + height + ",";
             else
-                line += (bReplace ? CString(row.m_strWidth + "×" + row.m_strHeight + "×" + row.m_strDepth)
-                                  : row.m_strSize) +
+                line += Field(bReplace ? CString(row.m_strWidth + "×" + row.m_strHeight + "×" + row.m_strDepth)
+                                       : row.m_strSize) +
                         ",";
             if (on(6)) line += unit.name + ",";
         }

@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "Cp932.h"
+#include "CsvField.h"
 #include "FileAttributes.h"
 #include "FileRoutines.h"
 #include "FolderEntries.h"
@@ -111,16 +112,13 @@ std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
     const std::vector<SchemaColumn> columns = ParseSchemaColumns(*schema);
     const std::optional<std::string> csv = ReadBytes(folder + LastPathPart(projectFolder) + ".csv");
     if (columns.empty() || !csv) return std::nullopt;
-    const std::string line = csv->substr(0, csv->find_first_of("\r\n"));
-    if (line.empty()) return std::nullopt;
+    if (csv->empty() || csv->front() == '\r' || csv->front() == '\n') return std::nullopt;
+    const std::vector<std::string> fields = CsvRecordFields(*csv);
 
     ProjectRow row;
-    size_t start = 0;
-    for (const SchemaColumn& column : columns) {
-        if (start > line.size()) break;
-        size_t end = line.find(',', start);
-        if (end == std::string::npos) end = line.size();
-        const std::string text = Utf8FromCp932(std::string_view(line).substr(start, end - start));
+    for (size_t i = 0; i < columns.size() && i < fields.size(); ++i) {
+        const SchemaColumn& column = columns[i];
+        const std::string text = Utf8FromCp932(fields[i]);
         // The width counts characters.
         std::string cut;
         size_t characters = 0;
@@ -134,7 +132,6 @@ std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
             i += length;
         }
         if (!TrimBlanks(cut).empty()) row[column.name] = cut;
-        start = end + 1;
     }
     return row;
 }

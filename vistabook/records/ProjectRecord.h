@@ -1,4 +1,4 @@
-// Project records: the first line of the CSV the main program writes into each project folder,
+// Project records: the first record of the CSV the main program writes into each project folder,
 // named after the folder. The columns, their names and widths come from the folder's hidden
 // "schema.ini", made from the template "schema.def" in the program's folder before each read.
 #pragma once
@@ -33,9 +33,9 @@ void EnsureSchemaTemplate(const CString& folder);
 // Writes "schema.ini" of the project folder (relative to the search root) from the template.
 // FALSE when it cannot be written.
 bool WriteSchemaIni(const CString& projectFolder);
-// Reads the first line of the project's CSV through its schema file: CP932 text split at commas
-// into the schema's columns, each cut at its width. Empty when the folder has no readable CSV or
-// schema, or the line is empty.
+// Reads the first record of the project's CSV through its schema file: CP932 fields in the shared
+// field form (quoted, formula-marked) into the schema's columns, each cut at its width. Empty when
+// the folder has no readable CSV or schema, or the first line is empty.
 std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder);
 // The record of AppState().CurrentProjectFolder; the record is left as it was when there is none.
 void LoadProjectRecord(ProjectRecord& record);

@@ -1,4 +1,4 @@
-// Project records: the schema files, the first CSV line by column, the record's forms of numbers,
+// Project records: the schema files, the first CSV record by column (quoted and formula-marked fields), the record's forms of numbers,
 // dates and prices, and amounts.
 #include "FileAttributes.h"
 #include "ProjectRecord.h"
@@ -89,6 +89,24 @@ TEST_F(RecordTests, OnlyTheFirstLineAndBadBytesAsQuestionMarks)
     EXPECT_EQ(row->at("donor"), "??");
     EXPECT_EQ(row->at("cemetery"), "x");
     EXPECT_EQ(row->count("address"), 0u);
+}
+
+// The writer quotes a field holding a comma, a quote or a line end and marks one a spreadsheet would run as a
+// formula; the reader gives back the typed text, every later column in its place.
+TEST_F(RecordTests, QuotedAndFormulaMarkedFieldsReadBackAsTyped)
+{
+    MakeProject("p", "a.wjl,'=cmd|' /C calc'!A0,\"12\"\"霊園\",\"東京,\r\n港区\",-12.5,'-x,''@和型,白,,2009,3,07,,,,");
+    AppState().CurrentProjectFolder = "p";
+    ProjectRecord record;
+    LoadProjectRecord(record);
+    EXPECT_EQ(record.Donor, "=cmd|' /C calc'!A0");
+    EXPECT_EQ(record.Cemetery, "12\"霊園");
+    EXPECT_EQ(record.Address, "東京,\r\n港区");
+    EXPECT_EQ(record.Width, "-12.5");
+    EXPECT_EQ(record.Height, "-x");
+    EXPECT_EQ(record.Type, "'@和型");
+    EXPECT_EQ(record.Material, "白");
+    EXPECT_EQ(record.Created, "2009/3/07");
 }
 
 TEST(AmountTests, AmountsAndDecimals)

@@ -2,6 +2,7 @@
 
 #include "CommandManager.h"
 #include "Cp932.h"
+#include "CsvField.h"
 #include "DeformTemplate.h"
 #include "DlgNewDocumentChoice.h"
 #include "DlgProjectInfo.h"
@@ -29,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -389,11 +391,12 @@ void CFileNewCommand::WriteProjectSiteSize(double width, double depth)
         std::filesystem::path(g_cSystemSettings.m_strDataFolder.c_str()) / information->projectName.c_str();
     const std::filesystem::path file = folder / (folder.filename().string() + ".csv");
     std::ifstream in(file, std::ios::binary);
-    std::string line;
-    if (!in || !std::getline(in, line)) return;
+    if (!in) return;
+    const std::string record{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     in.close();
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string bytes = Cp932FromUtf8(ProjectLineWithSiteSize(Utf8FromCp932(line).c_str(), width, depth).c_str());
+    if (record.empty()) return;
+    const std::string bytes =
+        Cp932FromUtf8(ProjectLineWithSiteSize(Utf8FromCp932(record).c_str(), width, depth).c_str());
     AfxWriteFileReplacing(file.c_str(), bytes.data(), bytes.size());
 }
 
@@ -410,11 +413,11 @@ std::vector<double> SiteOutlineOf(const std::vector<std::array<double, 3>>& corn
 
 CString ProjectLineWithSiteSize(const CString& line, double width, double depth)
 {
-    std::vector<std::size_t> commas;
-    for (std::size_t i = 0; i < line.size() && commas.size() < 6; ++i)
-        if (line[i] == ',') commas.push_back(i);
-    // Six fields: the sixth needs its comma, or ends the line.
-    if (commas.size() < 5) return line;
-    const std::size_t restAt = commas.size() == 6 ? commas[5] + 1 : line.size();
-    return CString(line.substr(0, commas[3] + 1)) + FormatString("%f,%f,", width, depth) + CString(line.substr(restAt));
+    std::vector<std::string> fields = CsvRecordFields(line.c_str());
+    if (fields.size() < 6) return line;
+    // The sixth field gets its closing comma when it ended the line.
+    if (fields.size() == 6) fields.emplace_back();
+    fields[4] = FormatString("%f", width).c_str();
+    fields[5] = FormatString("%f", depth).c_str();
+    return CString(CsvLine(fields));
 }

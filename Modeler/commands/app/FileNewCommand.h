@@ -28,8 +28,8 @@ int ReadStoneTemplateKind(const CString& path);
 // last closing back to the first; plan points (x, y) in order.
 std::vector<double> SiteOutlineOf(const std::vector<std::array<double, 3>>& corners);
 
-// The project record line with its fifth and sixth fields (the site's frontage and depth) replaced by the
-// width and depth; a line of fewer than six fields as it is.
+// The project record's first record with its fifth and sixth fields (the site's frontage and depth) replaced by
+// the width and depth, the other fields kept in the shared field form; a record of fewer than six fields as it is.
 CString ProjectLineWithSiteSize(const CString& line, double width, double depth);
 
 class CFileNewCommand : public CModelCommand, public IPartPreviewOwner {

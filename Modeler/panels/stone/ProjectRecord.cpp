@@ -1,11 +1,13 @@
 #include "ProjectRecord.h"
 
 #include "Cp932.h"
+#include "CsvField.h"
 #include "FileReplace.h"
 #include "InfModel.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 const char* const kProjectItemNames[12] = {"施工場所住所", "間口", "奥行", "墓石タイプ", "色・材質", "見積価格",
                                            "施工年",       "施工月", "施工日", "改修年",     "改修月",   "改修日"};
@@ -17,16 +19,18 @@ bool IsAllowedProjectName(const CString& name)
 
 CString ProjectRecordLine(const CInfModel& information, const CString& modelName)
 {
-    CString line = modelName + "," + information.text3 + "," + information.text2 + ",";
+    std::vector<std::string> fields{modelName.c_str(), information.text3.c_str(), information.text2.c_str()};
     for (const char* name : kProjectItemNames) {
+        std::string value;
         for (const CItemText& item : information.items)
             if (item.name == name) {
-                line += item.value;
+                value = item.value.c_str();
                 break;
             }
-        line += ",";
+        fields.push_back(value);
     }
-    return line;
+    fields.emplace_back();   // every item is followed by a comma
+    return CString(CsvLine(fields));
 }
 
 BOOL WriteProjectRecord(const CString& projectFolder, const CString& line)

@@ -1,5 +1,5 @@
-// The project folder and its record: the folder name test and the one-line CSV record (CP932, fifteen
-// comma-ended fields, no line end) that lists the project for the presentation tool.
+// The project folder and its record: the folder name test and the one-record CSV (CP932, fifteen comma-ended
+// fields in the shared field form, no line end) that lists the project for the presentation tool.
 #pragma once
 
 #include "AfxString.h"
@@ -12,7 +12,7 @@ extern const char* const kProjectItemNames[12];
 
 // No character of / : , ; * ? < > | " \ in the name.
 bool IsAllowedProjectName(const CString& name);
-// "model,donor,cemetery,item1,...,item12," with an empty field for a missing item.
+// "model,donor,cemetery,item1,...,item12," with an empty field for a missing item; each field in the shared form.
 CString ProjectRecordLine(const CInfModel& information, const CString& modelName);
 // The record file <folder>/<folder name>.csv replaced whole; FALSE when it cannot be written.
 BOOL WriteProjectRecord(const CString& projectFolder, const CString& line);

@@ -4,6 +4,7 @@
 #include "Archive.h"
 #include "CompoundFile.h"
 #include "Cp932.h"
+#include "CsvField.h"
 #include "Dialog.h"
 #include "DocumentStream.h"
 #include "FileKinds.h"
@@ -21,6 +22,8 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -74,16 +77,6 @@ CString FindNoCase(const std::filesystem::path& path)
         if (Cp932CompareNoCase(entry.path().filename().string(), wanted) == 0 && Exists(entry.path()))
             return CString(entry.path().string());
     return {};
-}
-
-// The text up to the next comma, which is taken; false (nothing taken) when there is no comma.
-bool NextField(std::string& line, std::string& field)
-{
-    const std::size_t comma = line.find(',');
-    if (comma == std::string::npos) return false;
-    field = line.substr(0, comma);
-    line.erase(0, comma + 1);
-    return true;
 }
 
 }  // namespace
@@ -254,14 +247,20 @@ std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const ch
     }
     if (record.IsEmpty()) return rows;
     std::ifstream in(record.c_str(), std::ios::binary);
-    std::string line;
-    std::getline(in, line);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> fields =
+        CsvRecordFields(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    // The next field, taken only when its comma closes it.
+    std::size_t next = 0;
     std::string field;
-    if (!NextField(line, field)) return rows;
+    const auto nextField = [&] {
+        if (next + 1 >= fields.size()) return false;
+        field = fields[next++];
+        return true;
+    };
+    if (!nextField()) return rows;
     const auto text = [](const std::string& cp932) { return CString(Utf8FromCp932(cp932)); };
     for (int row = 0; row < 8; ++row) {
-        if (!NextField(line, field)) continue;
+        if (!nextField()) continue;
         if (row == 3 || row == 4) {
             double length = std::atof(field.c_str());
             g_cSystemSettings.ToDisplayUnit(length);
@@ -276,7 +275,7 @@ std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const ch
         std::string date;
         for (int part = 0; part < 3; ++part) {
             if (part) date += "/";
-            date += NextField(line, field) ? field : std::string("  ");
+            date += nextField() ? field : std::string("  ");
         }
         rows[std::size_t(row)] = text(date);
     }

@@ -50,7 +50,7 @@ BOOL BitmapFromDibRows(CBitmap& bitmap, int width, int height, const BYTE* rows)
 
 constexpr int kProjectRows = 10;
 // The ten rows of the project information table for the selected item name of folder: the first
-// line of folder/name/name.csv, else of folder/<folder's last name>.csv. After the leading id, one
-// field to a row, lengths in display units, the two dates as three fields joined by "/"; a field
+// record of folder/name/name.csv, else of folder/<folder's last name>.csv. After the leading id, one
+// field (in the shared field form) to a row, lengths in display units, the two dates as three fields joined by "/"; a field
 // without its closing comma is missing: empty, or "  " as a part of a date.
 std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const char* name);

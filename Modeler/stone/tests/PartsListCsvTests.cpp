@@ -65,6 +65,28 @@ protected:
         return ReadFileBytes(path);
     }
 
+    // python's csv module reads the rows of the CP932 file; LibreOffice's spreadsheet the same cells.
+    void ExpectReadersSee(const std::string& path, const Rows& rows)
+    {
+        ReaderRun python;
+        const Rows read = ReadCsvWithPython(path, "cp932", false, &python);
+        ASSERT_TRUE(python.pythonFound) << "python3 is missing";
+        EXPECT_EQ(read, rows);
+
+        ReaderRun office;
+        const Rows cells = ReadCsvWithLibreOffice(path, (Files() / "office").string(), &office);
+        ASSERT_TRUE(office.readerFound) << "soffice is missing (libreoffice-calc-nogui, scripts/setup)";
+        ASSERT_TRUE(office.ran) << office.output;
+        const Rows expected = AsCells(rows);
+        ASSERT_EQ(cells.size(), expected.size());
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            ASSERT_EQ(cells[row].size(), expected[row].size()) << "row " << row;
+            for (std::size_t column = 0; column < cells[row].size(); ++column)
+                EXPECT_TRUE(SameCell(cells[row][column], expected[row][column]))
+                    << "row " << row << " column " << column << ": " << cells[row][column];
+        }
+    }
+
     int m_body = 0;
 };
 
@@ -178,23 +200,51 @@ TEST_F(PartsListCsvTest, PythonAndLibreOfficeReadTheFilesFieldForField)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ReaderRun python;
-        const Rows read = ReadCsvWithPython(c.path, "cp932", false, &python);
-        ASSERT_TRUE(python.pythonFound) << "python3 is missing";
-        EXPECT_EQ(read, c.rows);
+        ExpectReadersSee(c.path, c.rows);
+    }
+}
 
-        ReaderRun office;
-        const Rows cells = ReadCsvWithLibreOffice(c.path, (Files() / "office").string(), &office);
-        ASSERT_TRUE(office.readerFound) << "soffice is missing (libreoffice-calc-nogui, scripts/setup)";
-        ASSERT_TRUE(office.ran) << office.output;
-        const Rows expected = AsCells(c.rows);
-        ASSERT_EQ(cells.size(), expected.size());
-        for (std::size_t row = 0; row < cells.size(); ++row) {
-            ASSERT_EQ(cells[row].size(), expected[row].size()) << "row " << row;
-            for (std::size_t column = 0; column < cells[row].size(); ++column)
-                EXPECT_TRUE(SameCell(cells[row][column], expected[row][column]))
-                    << "row " << row << " column " << column << ": " << cells[row][column];
-        }
+// A comma, a quote or a line end in a text keeps every later column in its place, and a text a spreadsheet would
+// run stays text; a text that needs nothing, numbers with a sign among them, is written as it stands.
+TEST_F(PartsListCsvTest, TextsThatWouldSplitOrRunKeepTheirColumns)
+{
+    CStoneAttr& row = *g_cPartsList.m_aRows[0];
+    row.m_strName = "a,b\nc";
+    row.m_strMaterial = "12\"";
+    row.m_strFinish = "=cmd|' /C calc'!A0";
+    row.m_strWidth = "-12.5";
+    row.m_strSize = "@600";
+    CStoneSettings::FromBits(12799, g_cPartsList.m_aCsvColumns.data(), CStoneSettings::kCsvColumns);
+    const std::string partsList = PathOf("parts.csv");
+    ASSERT_EQ(g_cPartsList.WritePartsListCsv(partsList, *m_document), 1);
+    EXPECT_EQ(ReadFileBytes(partsList),
+              Cp932Bytes("部材番号,グループ名,部材名称,材質,磨き・仕上げ(作業),切数寸法,単位,切数,単位,\r\n"
+                         "1,墓石,\"a,b\nc\",\"12\"\"\",'=cmd|' /C calc'!A0,'@600,ミリ,36000000.000,立方ミリ,\r\n"));
+    const std::string partsForm = PathOf("parts-form.csv");
+    ASSERT_EQ(g_cPartsList.WriteEstimateCsv(0, *m_document), 1);
+    std::filesystem::copy_file(g_cPartsList.m_strEstCsvPath.c_str(), partsForm);
+
+    const std::vector<std::string> formLine{"0", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+    const struct {
+        const char* what;
+        std::string path;
+        Rows rows;
+    } cases[] = {
+        {"parts list",
+         partsList,
+         {{"部材番号", "グループ名", "部材名称", "材質", "磨き・仕上げ(作業)", "切数寸法", "単位", "切数", "単位", ""},
+          {"1", "墓石", "a,b\nc", "12\"", "'=cmd|' /C calc'!A0", "'@600", "ミリ", "36000000.000", "立方ミリ", ""}}},
+        {"parts form",
+         partsForm,
+         {formLine,
+          {"", "墓石", "1", "a,b\nc", "12\"", "'=cmd|' /C calc'!A0", "-12.5", "300.00", "200.00", "ミリ", "36000000.000",
+           "立方ミリ", "1", "36000000.000", "立方ミリ"},
+          {"", "墓石", "1", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ", "1",
+           "36000000.000", "立方ミリ"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExpectReadersSee(c.path, c.rows);
     }
 }
 

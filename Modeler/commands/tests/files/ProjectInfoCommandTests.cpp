@@ -3,6 +3,7 @@
 // the unit menu, and a model name ending ".d" that makes no folder.
 #include "CommandFixture.h"
 #include "Cp932.h"
+#include "CsvField.h"
 #include "DialogResponder.h"
 #include "DlgProjectInfo.h"
 #include "InfModel.h"
@@ -115,6 +116,54 @@ TEST_F(ProjectInfoCommandTest, RefusedNamesAndCommasKeepOkOff)
         if (c.message) EXPECT_EQ(m_messages.Texts().back(), CString("入力項目中にカンマは使用できません。"));
     }
     EXPECT_EQ(m_document->GetPathName(), CString(m_path)) << "cancel keeps the document as it was";
+}
+
+// Texts a spreadsheet would run or split keep their columns: python's csv module and LibreOffice see the fields
+// in their places, the formula as text, and the shared reader gives back what was typed.
+TEST_F(ProjectInfoCommandTest, TheRecordKeepsFormulasAsTextAndQuotesInTheirColumns)
+{
+    const char* donor = "=cmd|' /C calc'!A0";
+    const char* cemetery = "12\"霊園";
+    const char* material = "@白御影";
+    m_responder.Then(1523, [&](CDialogDriver& d) {
+        d.Type(4101, "山田家");
+        d.Type(4103, donor);
+        d.Type(4104, cemetery);
+        d.Type(4113, "1800");
+        d.Type(4114, "2400");
+        d.Type(4122, material);
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30040);
+    EXPECT_EQ(m_responder.Pending(), 0);
+    const std::string record = (Files() / "山田家" / "山田家.csv").string();
+    const std::vector<BYTE> bytes = ReadFileBytes(record);
+    const std::string text = Utf8FromCp932(std::string(bytes.begin(), bytes.end()));
+    EXPECT_EQ(text.rfind("model,'=cmd|' /C calc'!A0,\"12\"\"霊園\",,1800.000000,2400.000000,,'@白御影,", 0), 0u) << text;
+    const std::vector<std::string> read = CsvRecordFields(text);
+    ASSERT_EQ(read.size(), 16u);
+    EXPECT_EQ(read[1], donor);
+    EXPECT_EQ(read[2], cemetery);
+    EXPECT_EQ(read[7], material);
+
+    ReaderRun python;
+    const std::vector<std::vector<std::string>> rows = ReadCsvWithPython(record, "cp932", false, &python);
+    ASSERT_TRUE(python.pythonFound) << "python3 is missing";
+    ASSERT_EQ(rows.size(), 1u);
+    ASSERT_EQ(rows[0].size(), 16u);
+    EXPECT_EQ(rows[0][2], cemetery);
+    EXPECT_EQ(rows[0][4], "1800.000000");
+    ReaderRun office;
+    const std::vector<std::vector<std::string>> cells =
+        ReadCsvWithLibreOffice(record, (Files() / "office").string(), &office);
+    ASSERT_TRUE(office.readerFound) << "soffice is missing (libreoffice-calc-nogui, scripts/setup)";
+    ASSERT_TRUE(office.ran) << office.output;
+    ASSERT_EQ(cells.size(), 1u);
+    ASSERT_GE(cells[0].size(), 8u);
+    EXPECT_EQ(cells[0][1], "'=cmd|' /C calc'!A0") << "the formula stays text";
+    EXPECT_EQ(cells[0][2], cemetery);
+    EXPECT_EQ(cells[0][4], "1800");
+    EXPECT_EQ(cells[0][7], "'@白御影");
 }
 
 TEST_F(ProjectInfoCommandTest, UnitMenuShowsTheSiteInTheNewUnitAndKeepsMillimetres)

@@ -521,6 +521,8 @@ TEST(ProjectLine, FifthAndSixthFieldsTakeTheSiteSize)
         {"a,b,c,d,e,f", "a,b,c,d,1.500000,2.000000,"},
         {"a,b,c,d,e", "a,b,c,d,e"},
         {"", ""},
+        {"a,\"b,\r\nc\",'=x,d,e,f,g,\r\nnext,line", "a,\"b,\r\nc\",'=x,d,1.500000,2.000000,g,"},
+        {"a,12\",\"\"\"\",d,e,f", "a,\"12\"\"\",\"\"\"\",d,1.500000,2.000000,"},
     };
     for (const auto& c : cases) EXPECT_EQ(ProjectLineWithSiteSize(c.line, 1.5, 2.0), CString(c.expected)) << c.line;
 }

@@ -369,6 +369,9 @@ TEST_F(FilePreviewDialog, TheProjectRecordFillsTheTable)
          {"A", "", "", "", "", "", "", "", "  /  /  ", "  /  /  "}},
         {"CP932 text and a byte that is none", 0, "id," + kana + ",\x81,",
          {"施工", "?", "", "", "", "", "", "", "  /  /  ", "  /  /  "}},
+        {"quoted and formula-marked fields", 0, "id,'=cmd|' /C calc'!A0,\"12\"\"\",\"a,\r\nb\",1500,2000,''-T,M,",
+         {"=cmd|' /C calc'!A0", "12\"", "a,\r\nb", "1500.000000", "2000.000000", "'-T", "M", "", "  /  /  ",
+          "  /  /  "}},
     };
     for (const Case& c : kCases) {
         WriteText(project / "P1.csv", c.line + "\r\nsecond,line,\r\n");
