@@ -14,6 +14,7 @@ const char* const kProjectItemNames[12] = {"施工場所住所", "間口", "奥�
 
 bool IsAllowedProjectName(const CString& name)
 {
+    if (!name.IsEmpty() && (name.back() == '.' || name.back() == ' ')) return false;
     return name.find_first_of("/:,;*?<>|\"\\") == std::string::npos;
 }
 

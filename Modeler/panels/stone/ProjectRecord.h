@@ -10,7 +10,8 @@ class CInfModel;
 // The twelve items of the project information, in record order.
 extern const char* const kProjectItemNames[12];
 
-// No character of / : , ; * ? < > | " \ in the name.
+// No character of / : , ; * ? < > | " \ in the name, and not "." or "..", nor a name ending in a dot or a blank,
+// which would name the folder above or a folder the name does not show.
 bool IsAllowedProjectName(const CString& name);
 // "model,donor,cemetery,item1,...,item12," with an empty field for a missing item; each field in the shared form.
 CString ProjectRecordLine(const CInfModel& information, const CString& modelName);

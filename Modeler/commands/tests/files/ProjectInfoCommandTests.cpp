@@ -99,8 +99,9 @@ TEST_F(ProjectInfoCommandTest, RefusedNamesAndCommasKeepOkOff)
         int control;
         const char* text;
         bool message;
-    } cases[] = {{4101, "山田:家", false}, {4101, "a\\b", false}, {4103, "山田,太郎", true},
-                 {4104, "中央,霊園", true}, {4112, "東京都,港区", true}};
+    } cases[] = {{4101, "山田:家", false}, {4101, "a\\b", false}, {4101, "..", false}, {4101, ".", false},
+                 {4101, "山田家.", false}, {4101, "山田家 ", false}, {4102, "..", false},
+                 {4103, "山田,太郎", true}, {4104, "中央,霊園", true}, {4112, "東京都,港区", true}};
     for (const auto& c : cases) {
         m_messages.Clear();
         m_responder.Then(1523, [&](CDialogDriver& d) {
