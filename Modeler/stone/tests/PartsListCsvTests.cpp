@@ -44,6 +44,25 @@ bool SameCell(const std::string& a, const std::string& b)
     return !a.empty() && !b.empty() && *endA == 0 && *endB == 0 && x == y;
 }
 
+// The parts list's title row as the readers see it, with the empty field after its closing comma.
+const std::vector<std::string> kTitleCells{"部材番号", "グループ名", "部材名称", "材質", "磨き・仕上げ(作業)", "切数寸法",
+                                           "単位",     "切数",       "単位",     ""};
+
+// The first line of an estimate form: its number and fourteen empty fields.
+std::vector<std::string> FormLine(const char* form)
+{
+    std::vector<std::string> line(15);
+    line[0] = form;
+    return line;
+}
+
+// A file and the rows the readers should see in it.
+struct ReadCase {
+    const char* what;
+    std::string path;
+    Rows rows;
+};
+
 class PartsListCsvTest : public StoneFixture {
 protected:
     void SetUp() override
@@ -174,28 +193,21 @@ TEST_F(PartsListCsvTest, PythonAndLibreOfficeReadTheFilesFieldForField)
         std::filesystem::copy_file(g_cPartsList.m_strEstCsvPath.c_str(), path);
     }
 
-    const std::vector<std::string> formLine{"0", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
-    std::vector<std::string> bodiesLine = formLine;
-    bodiesLine[0] = "1";
-    const struct {
-        const char* what;
-        std::string path;
-        Rows rows;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"parts list",
          partsList,
-         {{"部材番号", "グループ名", "部材名称", "材質", "磨き・仕上げ(作業)", "切数寸法", "単位", "切数", "単位", ""},
+         {kTitleCells,
           {"1", "墓石", "竿石", "白御影", "本磨き", "600.00×300.00×200.00", "ミリ", "36000000.000", "立方ミリ", ""}}},
         {"parts form",
          partsForm,
-         {formLine,
+         {FormLine("0"),
           {"", "和型", "1", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ", "1",
            "36000000.000", "立方ミリ"},
           {"", "和型", "950", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ",
            "1", "36000000.000", "立方ミリ"}}},
         {"bodies form",
          bodiesForm,
-         {bodiesLine,
+         {FormLine("1"),
           {"", "和型", "", "", "黒御影", "本磨き", "", "", "", "", "", "", "", "36000000.000", "立方ミリ", "u1"}}},
     };
     for (const auto& c : cases) {
@@ -224,19 +236,14 @@ TEST_F(PartsListCsvTest, TextsThatWouldSplitOrRunKeepTheirColumns)
     ASSERT_EQ(g_cPartsList.WriteEstimateCsv(0, *m_document), 1);
     std::filesystem::copy_file(g_cPartsList.m_strEstCsvPath.c_str(), partsForm);
 
-    const std::vector<std::string> formLine{"0", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
-    const struct {
-        const char* what;
-        std::string path;
-        Rows rows;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"parts list",
          partsList,
-         {{"部材番号", "グループ名", "部材名称", "材質", "磨き・仕上げ(作業)", "切数寸法", "単位", "切数", "単位", ""},
+         {kTitleCells,
           {"1", "墓石", "a,b\nc", "12\"", "'=cmd|' /C calc'!A0", "'@600", "ミリ", "36000000.000", "立方ミリ", ""}}},
         {"parts form",
          partsForm,
-         {formLine,
+         {FormLine("0"),
           {"", "墓石", "1", "a,b\nc", "12\"", "'=cmd|' /C calc'!A0", "-12.5", "300.00", "200.00", "ミリ", "36000000.000",
            "立方ミリ", "1", "36000000.000", "立方ミリ"},
           {"", "墓石", "1", "竿石", "白御影", "本磨き", "600.00", "300.00", "200.00", "ミリ", "36000000.000", "立方ミリ", "1",

@@ -8,6 +8,8 @@
 #include "PartsList.h"
 #include "PartsListCommands.h"
 
+#include <functional>
+
 namespace {
 
 class PartsListCommandTest : public CommandFixture {
@@ -22,6 +24,20 @@ protected:
                                           "#K{0} $SetSStoneAtter;",
                                           body, shell, name, number);
         ASSERT_TRUE(m_document->ExecuteCommand(text, 1, 0));
+    }
+
+    // Runs the parts list editor, changes every row of its dialog and accepts it.
+    void EditRowsAndAccept(const std::function<void(CStoneAttr&)>& edit)
+    {
+        CDialogResponder responder;
+        responder.Then(1618, [&](CDialogDriver& d) {
+            auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
+            for (int item = 0; item < dialog.m_list.GetItemCount(); ++item)
+                edit(*reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item)));
+            d.Click(IDOK);
+        });
+        CCommandManager::Execute(37307);
+        EXPECT_EQ(responder.Pending(), 0);
     }
 };
 
@@ -136,18 +152,10 @@ TEST_F(PartsListCommandTest, EditedRowTextsAreStoredAsTypedLessTheirQuotes)
         TagFirstShell(first, "竿石", 1);
         TagFirstShell(second, "上台", 2);
         m_messages.Clear();
-        CDialogResponder responder;
-        responder.Then(1618, [&](CDialogDriver& d) {
-            auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
-            for (int item = 0; item < dialog.m_list.GetItemCount(); ++item) {
-                auto* row = reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item));
-                if (row->m_nNumber == 1) row->m_strName = c.typed;
-                else row->m_strMaterial = "黒御影";
-            }
-            d.Click(IDOK);
+        EditRowsAndAccept([&](CStoneAttr& row) {
+            if (row.m_nNumber == 1) row.m_strName = c.typed;
+            else row.m_strMaterial = "黒御影";
         });
-        CCommandManager::Execute(37307);
-        EXPECT_EQ(responder.Pending(), 0);
         EXPECT_TRUE(m_messages.Texts().empty());
         EXPECT_EQ(LiveBodies(), bodies);
         g_cPartsList.Build(*m_document, 37307, 1);
@@ -171,17 +179,7 @@ TEST_F(PartsListCommandTest, ARowTheKernelCannotHoldIsNamedAndTheOthersStored)
     const int second = AddStone(1000, 600, 300, 200);
     TagFirstShell(first, "竿石", 1);
     TagFirstShell(second, "上台", 2);
-    CDialogResponder responder;
-    responder.Then(1618, [&](CDialogDriver& d) {
-        auto& dialog = static_cast<CDlgPartsList&>(d.Dialog());
-        for (int item = 0; item < dialog.m_list.GetItemCount(); ++item) {
-            auto* row = reinterpret_cast<CStoneAttr*>(dialog.m_list.GetItemData(item));
-            if (row->m_nNumber == 1) row->m_strFinish = "\xFF";
-            else row->m_strFinish = "本磨き";
-        }
-        d.Click(IDOK);
-    });
-    CCommandManager::Execute(37307);
+    EditRowsAndAccept([](CStoneAttr& row) { row.m_strFinish = row.m_nNumber == 1 ? "\xFF" : "本磨き"; });
     EXPECT_EQ(m_messages.Texts(),
               std::vector<CString>{"1番の部材の名称・材質・仕上げ・ユーザー項目に使えない文字があります。"});
     g_cPartsList.Build(*m_document, 37307, 1);
