@@ -142,10 +142,10 @@ TEST_F(PartsListCommandTest, EditedRowTextsAreStoredAsTypedLessTheirQuotes)
         CString typed;
         CString stored;
     } cases[] = {
-        {FormatString("a\"} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{\"x", second),
-         FormatString("a} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{x", second)},
         {"12\"", "12"},
         {"竿石\\", "竿石\\"},
+        {FormatString("a\"} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{\"x", second),
+         FormatString("a} #B{BID[%d]} #m{0} $delbd; #S{SH[1,1]} #U{x", second)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
