@@ -191,6 +191,23 @@ TEST(FileException, ErrorMessageNamesTheFileAndIsCutOnACharacter)
     EXPECT_FALSE(archive.GetErrorText().empty());
 }
 
+TEST(FileException, ErrorMessageTellsAFolderOrPipeFromARefusal)
+{
+    const struct {
+        int osError;
+        const char* text;
+    } cases[] = {
+        {EISDIR, "「/data/x.dxf」はフォルダです。ファイルを指定してください。"},
+        {ENODEV, "「/data/x.dxf」は通常のファイルではありません（パイプやデバイスは使えません）。"},
+        {EACCES, "「/data/x.dxf」へのアクセスが拒否されました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.osError));
+        const CFileException error(CFileException::ErrnoToCause(c.osError), c.osError, "/data/x.dxf");
+        EXPECT_EQ(error.GetErrorText(), c.text);
+    }
+}
+
 // ---- CMemFile
 
 TEST(MemFile, GrowsAsItIsWritten)
