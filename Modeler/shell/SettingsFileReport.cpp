@@ -2,13 +2,12 @@
 
 #include "IniFile.h"
 #include "MessageService.h"
+#include "RegularFile.h"
 #include "WinApp.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -17,13 +16,10 @@ int g_watchDepth = 0;
 // 0 when the file is missing or can be read; otherwise the errno value of the failure.
 int ReadFailure(const char* path)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? 0 : errno;
     char byte;
-    const int error = ::read(fd, &byte, 1) < 0 ? errno : 0;
-    ::close(fd);
-    return error;
+    std::size_t got = 0;
+    const int error = AfxReadRegularFileHead(path, &byte, 1, got);
+    return error == ENOENT ? 0 : error;
 }
 
 } // namespace

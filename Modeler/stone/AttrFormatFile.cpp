@@ -6,10 +6,8 @@
 #include "FileReplace.h"
 #include "MessageService.h"
 #include "PartsList.h"
+#include "RegularFile.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -108,17 +106,11 @@ void WriteList(CString& text, const CString& heading, const std::vector<CString>
 
 int CAttributeFormat::ReadAttrFormat(const CString& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path.c_str(), error)) {
+    std::string bytes;
+    if (AfxReadRegularFile(path.c_str(), bytes) != 0) {
         ShowCannotOpen(path);
         return 0;
     }
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (!in) {
-        ShowCannotOpen(path);
-        return 0;
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     FormatReader reader(*this);
     std::size_t start = 0;
     while (start < bytes.size()) {

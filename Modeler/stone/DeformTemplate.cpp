@@ -4,13 +4,14 @@
 #include "FileReplace.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,8 +26,13 @@ std::string Trimmed(const std::string& line)
 // The template's lines, trimmed, in the program's text form.
 class CTemplateLines {
 public:
-    explicit CTemplateLines(const char* path) : m_in(path, std::ios::binary) {}
-    bool IsOpen() const { return bool(m_in); }
+    explicit CTemplateLines(const char* path)
+    {
+        std::string bytes;
+        m_bOpen = AfxReadRegularFile(path, bytes) == 0;
+        m_in.str(std::move(bytes));
+    }
+    bool IsOpen() const { return m_bOpen; }
     // The next line; false at the end of the file.
     bool Next(std::string& line)
     {
@@ -48,7 +54,8 @@ public:
     }
 
 private:
-    std::ifstream m_in;
+    std::istringstream m_in;
+    bool m_bOpen = false;
     std::string m_strPending;
     bool m_bPending = false;
 };
@@ -284,8 +291,9 @@ int CDeformTemplate::SaveText() const
 int CDeformTemplate::LoadText()
 {
     if (m_strTxtPath.IsEmpty()) return 0;
-    std::ifstream in(m_strTxtPath.c_str(), std::ios::binary);
-    if (!in) return 0;
+    std::string bytes;
+    if (AfxReadRegularFile(m_strTxtPath.c_str(), bytes) != 0) return 0;
+    std::istringstream in(std::move(bytes));
     std::string text;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -50,7 +50,8 @@ BOOL CGlyphForgeApp::InitInstance()
     if (commandLine.Found(CEditorCommandLineInfo::kBitmapsOnly)) m_bBitmapsOnly = TRUE;
     frame->ShowWindow(SW_SHOWMAXIMIZED);
     frame->UpdateWindow();
-    return ProcessShellCommand(commandLine);
+    // A picture named on the command line that does not open has told why; the editor stays open without it.
+    return ProcessShellCommand(commandLine) || commandLine.m_nShellCommand == CCommandLineInfo::FileOpen;
 }
 
 int CGlyphForgeApp::ExitInstance()

@@ -17,6 +17,8 @@ constexpr UINT IDD_ZOOM_BAR = 103;
 constexpr UINT ID_FONT_BAR = 143;
 constexpr UINT ID_ZOOM_BAR = 143;
 constexpr UINT IDS_APPLICATION_NAME = 57344;
+// A picture that does not read: its path takes the place of %s.
+constexpr UINT IDS_PICTURE_UNREADABLE = 61;
 
 constexpr UINT IDC_IMAGE_WIDTH = 1000;
 constexpr UINT IDC_IMAGE_HEIGHT = 1001;

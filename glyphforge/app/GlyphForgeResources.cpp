@@ -162,6 +162,7 @@ const AfxStringTableRegistration s_strings(kGlyphForgeResourceSet, {
     {IDR_MAINFRAME, "GlyphForge"},
     {IDR_GLYPHFORGE_TYPE, "\nImage\nImage\n\n\nGlyphForge.Document\nGlyphForge Document"},
     {IDS_APPLICATION_NAME, "GlyphForge"},
+    {IDS_PICTURE_UNREADABLE, "ファイル「%s」を読み込めません。読める BMP または JPEG の画像ではありません。"},
     {AFX_IDS_IDLEMESSAGE, "ﾚﾃﾞｨ"},
     {ID_IMAGE_SIZE, "画像の大きさを変更します。\nｻｲｽﾞ変更"},
     {ID_BACKGROUND_COLOR, "背景色を変更します。\n背景色"},

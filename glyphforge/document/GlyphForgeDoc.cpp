@@ -4,9 +4,11 @@
 #include "FileDialog.h"
 #include "FrameComposer.h"
 #include "GlyphForgeApp.h"
+#include "GlyphForgeResource.h"
 #include "GlyphForgeView.h"
 #include "MessageService.h"
 #include "PictureFiles.h"
+#include "Resources.h"
 
 #include <sys/stat.h>
 
@@ -49,6 +51,10 @@ BOOL CGlyphForgeDoc::OnOpenDocument(const char* path)
     CImageBitmap image;
     if (!LoadPicture(path, image)) {
         m_image = CImageBitmap();
+        CString text;
+        AfxLoadString(IDS_PICTURE_UNREADABLE, text);
+        if (const size_t at = text.find("%s"); at != CString::npos) text.replace(at, 2, path);
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return FALSE;
     }
     m_image = std::move(image);

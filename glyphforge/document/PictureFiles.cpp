@@ -23,7 +23,7 @@ BOOL LoadPicture(const char* path, CImageBitmap& image)
 {
     switch (PictureKindOf(path)) {
     case PictureKind::bitmap: return image.LoadBitmapFile(path, 0, 0);
-    case PictureKind::jpeg: return image.LoadJpeg(path);
+    case PictureKind::jpeg: return image.LoadJpeg(path, FALSE);
     case PictureKind::unsupported: break;
     }
     return FALSE;

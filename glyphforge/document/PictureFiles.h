@@ -12,7 +12,7 @@ PictureKind PictureKindOf(const char* path);
 // The quality JPEG files are written with.
 constexpr int kJpegQuality = 95;
 
-// Reads a BMP (at its own size) or a JPEG (libjpeg's failures shown in a message box).
+// Reads a BMP (at its own size) or a JPEG; FALSE without a message for a file that does not read.
 BOOL LoadPicture(const char* path, CImageBitmap& image);
 
 enum class SaveResult { saved, unsupported, failed };

@@ -8,6 +8,7 @@
 #include "PictureFiles.h"
 #include "TextFrame.h"
 #include "testing/IndependentReaders.h"
+#include "testing/WaitingPipe.h"
 
 namespace {
 
@@ -175,6 +176,47 @@ TEST_F(MainProgramStartTest, AJpegNamedBesideTheFlagStillOpens)
     EXPECT_EQ(document->m_image.GetWidth(), 64);
     EXPECT_EQ(document->GetPathName(), jpeg);
     EXPECT_TRUE(messages.Texts().empty());
+}
+
+// Whatever stands at the named path, the editor tells which file it could not read and stays open.
+TEST_F(MainProgramStartTest, APictureThatDoesNotReadIsNamedAndTheEditorStaysOpen)
+{
+    ASSERT_EQ(SavePicture(SolidImage(16, 8, RGB(0, 0, 255)), Path("good.bmp").c_str()), SaveResult::saved);
+    ASSERT_EQ(SavePicture(SolidImage(16, 8, RGB(0, 0, 255)), Path("good.jpg").c_str()), SaveResult::saved);
+    const std::string bmp = ReadFile(Path("good.bmp")), jpeg = ReadFile(Path("good.jpg"));
+    std::string badHeader = bmp;
+    badHeader[28] = 7;   // seven bits a pixel
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"empty.bmp", ""},
+        {"cut.bmp", bmp.substr(0, bmp.size() / 2)},
+        {"random.bmp", "v\x9c\x13\xe0\x55\x01\xaa\x7f\x00\x42"},
+        {"header.bmp", badHeader},
+        {"random.jpg", "v\x9c\x13\xe0\x55\x01\xaa\x7f\x00\x42"},
+        {"cut.jpg", jpeg.substr(0, 20)},
+    };
+    for (const auto& f : files) std::ofstream(Path(f.name), std::ios::binary) << f.bytes;
+    std::filesystem::create_directory(Path("folder.bmp"));
+    const CWaitingPipe pipe(Path("pipe.jpg"));
+
+    CGlyphForgeApp& app = GlyphForgeApp();
+    for (const char* name : {"empty.bmp", "cut.bmp", "random.bmp", "header.bmp", "random.jpg", "cut.jpg",
+                             "folder.bmp", "pipe.jpg"}) {
+        SCOPED_TRACE(name);
+        messages.Clear();
+        app.m_arguments = {"/3DCAD", Path(name)};
+        EXPECT_TRUE(app.InitInstance()) << "the editor stays open";
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+        const std::vector<CString> told{"ファイル「" + Path(name) + "」を読み込めません。読める BMP または JPEG の画像ではありません。"};
+        EXPECT_EQ(messages.Texts(), told);
+        EXPECT_EQ(static_cast<CFrameWnd*>(app.m_pMainWnd)->GetActiveFrame()->GetActiveDocument(), nullptr)
+            << "no picture is open";
+        app.CloseAllDocuments(TRUE);
+        app.m_pMainWnd->DestroyWindow();
+        app.m_pMainWnd = nullptr;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Gdi.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -97,12 +98,8 @@ BOOL CImageBitmap::LoadImageFile(const char* path, int width, int height)
     bool jpeg = EndsWith(path, ".jpg") || EndsWith(path, ".jpeg");
     if (!EndsWith(path, ".bmp") && !jpeg) {
         BYTE lead[2];
-        std::FILE* file = std::fopen(path, "rb");
-        if (!file)
-            return FALSE;
-        const size_t got = std::fread(lead, 1, 2, file);
-        std::fclose(file);
-        if (got < 2)
+        size_t got = 0;
+        if (AfxReadRegularFileHead(path, lead, sizeof lead, got) != 0 || got < 2)
             return FALSE;
         if (lead[0] == 0xFF && lead[1] == 0xD8)
             jpeg = true;

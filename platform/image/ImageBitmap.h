@@ -26,8 +26,8 @@ public:
     // A BMP file of 1, 4, 8 or 24 bits resampled to width × height (a zero keeps the file's own width or height).
     BOOL LoadBitmapFile(const char* path, int width, int height);
     BOOL LoadBmp(const char* path);
-    // 0 after a message box when the file cannot be opened or libjpeg fails.
-    BOOL LoadJpeg(const char* path);
+    // 0 when the file cannot be opened or libjpeg fails, after a message box unless messages is FALSE.
+    BOOL LoadJpeg(const char* path, BOOL messages = TRUE);
     // 8-bit grey, RGB or palette, or a 1- or 4-bit palette; 0 for other kinds.
     BOOL LoadPng(const char* path);
     // By a lower-case ".bmp", ".jpg" or ".jpeg" ending, else by the leading bytes "BM" or FF D8.

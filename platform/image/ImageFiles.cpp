@@ -2,8 +2,8 @@
 
 #include "Dib.h"
 #include "ImageCodecs.h"
+#include "RegularFile.h"
 
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -25,22 +25,7 @@ void PutLe32(BYTE* p, DWORD v)
 
 BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes, size_t maxBytes)
 {
-    std::FILE* file = std::fopen(path, "rb");
-    if (!file)
-        return FALSE;
-    bytes.clear();
-    BYTE chunk[65536];
-    size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        if (bytes.size() + got > maxBytes) {
-            std::fclose(file);
-            return FALSE;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-    const bool failed = std::ferror(file);
-    std::fclose(file);
-    return !failed;
+    return AfxReadRegularFile(path, bytes, maxBytes) == 0;
 }
 
 BOOL ParseBmpFile(const BYTE* data, size_t size, BmpFileImage& image, BOOL with32Bits)

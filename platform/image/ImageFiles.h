@@ -16,7 +16,8 @@ constexpr int kMaxImageSide = 32768;
 // Bytes in one 24-bit DIB row: 3 per pixel, padded to a multiple of 4.
 inline size_t DibStride(int width) { return (size_t(width) * 24 + 31) / 32 * 4; }
 
-// Reads a whole file of at most maxBytes bytes; FALSE when it cannot be read or is longer.
+// Reads a whole regular file of at most maxBytes bytes; FALSE when it cannot be read, is no regular
+// file (a pipe is refused without waiting on it) or is longer.
 BOOL ReadWholeFile(const char* path, std::vector<BYTE>& bytes, size_t maxBytes);
 
 // An uncompressed BMP file of 1, 4, 8, 24 or (when asked for) 32 bits per pixel, rows bottom-up.

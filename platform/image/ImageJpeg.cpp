@@ -216,16 +216,17 @@ BOOL BmpFileToJpegFile(const char* bmpPath, const char* jpegPath, BOOL colour, i
     return RgbToJpegFile(jpegPath, topDown.data(), width, height, colour, quality);
 }
 
-BOOL CImageBitmap::LoadJpeg(const char* path)
+BOOL CImageBitmap::LoadJpeg(const char* path, BOOL messages)
 {
     std::vector<BYTE> file;
     if (!ReadWholeFile(path, file, kMaxJpegFileBytes)) {
-        AfxMessageBox(WithPath("JPEG :\nCan't open %s\n", path).c_str(), MB_OK);
+        if (messages)
+            AfxMessageBox(WithPath("JPEG :\nCan't open %s\n", path).c_str(), MB_OK);
         return FALSE;
     }
     std::vector<BYTE> rgb;
     int width = 0, height = 0;
-    if (!DecodeJpeg(file.data(), file.size(), rgb, width, height, false))
+    if (!DecodeJpeg(file.data(), file.size(), rgb, width, height, !messages))
         return FALSE;
     const size_t stride = DibStride(width), rowBytes = size_t(width) * 3;
     std::vector<BYTE> dib(stride * height);

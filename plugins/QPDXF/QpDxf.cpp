@@ -3,9 +3,8 @@
 #include "DxfReader.h"
 #include "KitFileExchange.h"
 #include "KitModel.h"
+#include "RegularFile.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,8 @@ constexpr int kModeRead = 0;
 
 int Translate(const char* source, const char* target)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return kErrorOpen;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (AfxReadRegularFile(source, bytes) != 0) return kErrorOpen;
     DxfGeometry geometry;
     switch (ReadDxf(bytes, geometry)) {
     case DxfReadResult::version: return kErrorVersion;
@@ -75,10 +73,15 @@ QP_EXPORT int QpDXF_Initialize()
 
 QP_EXPORT void QpDXF_Terminate() {}
 
+// The entry point is a C interface: nothing thrown inside it leaves the library.
 QP_EXPORT int QpDXF_DoTranslate(int mode, const char* source, const char* target, int* error)
 {
     int code = kErrorOpen;
-    if (mode == kModeRead && source && target) code = Translate(source, target);
+    try {
+        if (mode == kModeRead && source && target) code = Translate(source, target);
+    } catch (...) {
+        code = kErrorRead;
+    }
     if (error) *error = code;
     return code == 0;
 }

@@ -3,11 +3,11 @@
 #include "FolderEntries.h"
 #include "ImageCodecs.h"
 #include "ModelPictureReader.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <strings.h>
 
 namespace {
@@ -50,14 +50,8 @@ bool DecodeScaled(const std::vector<BYTE>& bytes, int cx, int cy, ThumbnailImage
 
 std::vector<BYTE> ReadWholeFile(const char* path)
 {
-    std::ifstream in(std::string(ToSlashPath(path)), std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0) return {};
-    std::vector<BYTE> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (!in) return {};
+    std::vector<BYTE> bytes;
+    AfxReadRegularFile(std::string(ToSlashPath(path)).c_str(), bytes);
     return bytes;
 }
 

@@ -15,6 +15,7 @@
 #include "ShelfbookFixture.h"
 #include "ShelfbookView.h"
 #include "Thumbnails.h"
+#include "testing/WaitingPipe.h"
 
 #include <chrono>
 
@@ -110,6 +111,31 @@ TEST_F(CatalogBarTest, AFolderListsItsPartsWithTheirPictures)
     EXPECT_EQ(centre[2], 255) << "red cross";
     EXPECT_EQ(centre[0], 0);
     EXPECT_EQ(cross.pixels[0], 192) << "on light grey";
+}
+
+// A pipe or folder named as a part's picture gets the stand-by cross without waiting (the pipe answers only after
+// seconds); a link to a picture gives the picture.
+TEST_F(CatalogBarTest, ThumbnailsOfPipesAndFoldersAreTheCrossAndOfLinksThePicture)
+{
+    const fs::path folder = m_root / "基礎";
+    fs::create_directories(folder);
+    WriteFile(folder / "a.BMP", ColourBitmap(96, 0, 0, 255));
+    fs::create_symlink(folder / "a.BMP", folder / "link.BMP");
+    const CWaitingPipe pipe((folder / "pipe.BMP").string());
+    fs::create_symlink(folder / "pipe.BMP", folder / "to-pipe.BMP");
+    fs::create_directory(folder / "folder.BMP");
+    const struct {
+        const char* name;
+        BYTE blue;   // the first pixel: the picture's blue, or the cross's light grey
+    } cases[] = {{"link.BMP", 255}, {"pipe.BMP", 192}, {"to-pipe.BMP", 192}, {"folder.BMP", 192}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto started = std::chrono::steady_clock::now();
+        const ThumbnailImage image = ThumbnailOfFile((folder / c.name).c_str(), 64, 64);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        ASSERT_EQ(image.width, 64);
+        EXPECT_EQ(image.pixels[0], c.blue);
+    }
 }
 
 TEST_F(CatalogBarTest, ClickTellsDoubleClickPutsAVanishedRecentPartIsDropped)

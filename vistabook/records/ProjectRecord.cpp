@@ -7,12 +7,11 @@
 #include "FileRoutines.h"
 #include "FolderEntries.h"
 #include "NarrowText.h"
+#include "RegularFile.h"
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -31,11 +30,9 @@ const SchemaColumn kColumns[] = {
 
 std::optional<std::string> ReadBytes(const CString& path)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(std::filesystem::path(path.c_str()), error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string bytes;
+    if (AfxReadRegularFile(path.c_str(), bytes) != 0) return std::nullopt;
+    return bytes;
 }
 
 bool WriteBytes(const CString& path, const std::string& bytes)

@@ -5,10 +5,10 @@
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
+#include "RegularFile.h"
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 int Nearest(double value)
 {
@@ -47,9 +47,9 @@ CString GetPreviewPath(const CString& path, bool mustExist)
 void GetBitmapSize(const CString& path, int& width, int& height)
 {
     width = height = 0;
-    std::ifstream in(path, std::ios::binary);
     unsigned char header[26] = {};
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return;
+    std::size_t got = 0;
+    if (AfxReadRegularFileHead(path.c_str(), header, sizeof header, got) != 0 || got < sizeof header) return;
     if (header[0] != 'B' || header[1] != 'M') return;
     int32_t w, h;
     std::memcpy(&w, header + 18, 4);

@@ -19,6 +19,9 @@
 #include "VistabookFixture.h"
 #include "VistabookResource.h"
 #include "WinApp.h"
+#include "testing/WaitingPipe.h"
+
+#include <chrono>
 
 namespace {
 
@@ -138,6 +141,36 @@ TEST_F(BrowserTests, DonorSearchListsTheProjectAndItsFiles)
     panel.ReloadDisplayKinds(true);
     ASSERT_EQ(sheet.GetCount(), 1);
     EXPECT_EQ(sheet.GetThumb(0).caption, "A.WJL");
+}
+
+// A pipe named as a picture is listed without waiting on it (the pipe answers only after seconds); a link to a
+// picture shows the picture.
+TEST_F(BrowserTests, APipeAmongTheProjectsFilesIsListedWithoutWaiting)
+{
+    MakeProject("佐藤家", "佐藤家.wjl,佐藤 一郎,,,909,909,,,,2005,5,1,,,,");
+    const std::filesystem::path folder = Root() / "佐藤家";
+    WriteBmp(folder / "red.bmp", 40, 40, 255, 0, 0);
+    std::filesystem::create_symlink(folder / "red.bmp", folder / "a-link.bmp");
+    const CWaitingPipe pipe((folder / "pipe.jpg").string());
+    CMainPanel& panel = m_form->Panel();
+    CDialogDriver driver(panel);
+    SearchDonor(driver, "佐藤");
+    ASSERT_EQ(TreeTexts(panel.Tree()), std::vector<CString>{"佐藤家"});
+
+    const auto started = std::chrono::steady_clock::now();
+    panel.Tree().SelectItem(panel.Tree().GetRootItem());
+    AfxPumpMessage();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    CThumbSheet& sheet = panel.Sheet();
+    std::vector<CString> names;
+    for (int k = 0; k < sheet.GetCount(); ++k) names.push_back(sheet.GetThumb(k).caption);
+    EXPECT_EQ(names, (std::vector<CString>{"A-LINK.BMP", "PIPE.JPG", "RED.BMP"}));
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(sheet.m_hWnd, &width, &height);
+    ASSERT_FALSE(pixels.empty());
+    const int cell = 1920 / kTwipsPerPixel;
+    const SheetCell& first = sheet.GetArrangement().cells[0];
+    EXPECT_EQ(pixels[size_t(4 + cell / 2) * size_t(width) + size_t(first.left / 15 + cell / 2)], RGB(255, 0, 0));
 }
 
 TEST_F(BrowserTests, AThumbnailDraggedOutOffersItsFileAndItsPicture)

@@ -1,5 +1,7 @@
 #include "ConverterFiles.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -9,12 +11,9 @@
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(bytes).str();
+    std::string bytes;
+    if (AfxReadRegularFile(path.c_str(), bytes) != 0) return std::nullopt;
+    return bytes;
 }
 
 bool WriteBeside(const std::string& path, std::string_view bytes)

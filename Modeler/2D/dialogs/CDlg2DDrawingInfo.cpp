@@ -7,6 +7,7 @@
 #include "DlgSelFolder.h"
 #include "Dr2dSheet.h"
 #include "MessageService.h"
+#include "RegularFile.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
 
@@ -16,7 +17,7 @@
 #include <strings.h>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -117,7 +118,9 @@ bool IsCalendarDate(UINT year, UINT month, UINT day)
 std::vector<CString> ReadUserAttributeNames(const CString& folder)
 {
     std::vector<CString> names;
-    std::ifstream file(std::filesystem::path(folder.c_str()) / "ExAttrib.txt", std::ios::binary);
+    std::string bytes;
+    AfxReadRegularFile((std::filesystem::path(folder.c_str()) / "ExAttrib.txt").c_str(), bytes);
+    std::istringstream file(std::move(bytes));
     std::string line;
     while (std::getline(file, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();

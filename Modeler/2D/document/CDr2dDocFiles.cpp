@@ -14,13 +14,13 @@
 #include "MessageService.h"
 #include "ModelerApp.h"
 #include "ModelerDoc.h"
+#include "RegularFile.h"
 #include "Resources.h"
 #include "View.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -72,15 +72,16 @@ CModelerDoc* ProjectDocumentIn(const CString& folder)
     return nullptr;
 }
 
-// A file that opens for reading and is not a compound file.
-bool IsReadablePlainFile(const char* path)
+// Whether the reader's own error tells more than the plain failure: for a path that is no regular file
+// (a folder, a pipe) and for a file that opens and is not a compound file.
+bool ReaderErrorTellsMore(const char* path)
 {
     static const unsigned char kCompoundSignature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (AfxNotRegularFileError(path)) return true;
     unsigned char head[8] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    return in.gcount() < 8 || std::memcmp(head, kCompoundSignature, sizeof head) != 0;
+    std::size_t got = 0;
+    if (AfxReadRegularFileHead(path, head, sizeof head, got) != 0) return false;
+    return got < 8 || std::memcmp(head, kCompoundSignature, sizeof head) != 0;
 }
 
 // At most the bytes of the text's system form, cut between characters.
@@ -145,8 +146,7 @@ BOOL CDr2dDoc::OpenQdw(const char* path)
 {
     CString error;
     if (ReadQdwFile(path, m_kernel, error)) return TRUE;
-    // A plain drawing file that opened but could not be read names what the reader found first.
-    if (IsReadablePlainFile(path))
+    if (ReaderErrorTellsMore(path))
         AfxMessageBox(("例外エラー : " + Cp932Prefix(error, 255)).c_str(), MB_OK | MB_ICONEXCLAMATION);
     AfxMessageBox(kReadFailed, MB_OK | MB_ICONEXCLAMATION);
     return FALSE;

@@ -25,6 +25,7 @@
 #include "Resources.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/OlefileListing.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -263,6 +264,11 @@ TEST_F(Dr2dDocTest, SavedDrawingsOpenAgainUnmodified)
         ASSERT_NE(pRead, nullptr) << name;
         EXPECT_FALSE(pRead->IsModified()) << name;
         EXPECT_EQ(pRead->GetKernel().GetEntities().size(), 1u) << name;
+        const std::string link = PathOf((std::string("link-") + name).c_str());
+        std::filesystem::create_symlink(path, link);
+        CDr2dDoc* pLinked = Opened(link);
+        ASSERT_NE(pLinked, nullptr) << name << ": a link to the drawing opens it";
+        EXPECT_EQ(pLinked->GetKernel().GetEntities().size(), 1u) << name;
         const OlefileListing listing = ListWithOlefile(path);
         if (listing.readerFound) {
             EXPECT_EQ(listing.output, "[['Contents']]\n") << name;
@@ -313,11 +319,19 @@ TEST_F(Dr2dDocTest, DamagedFilesAreRefusedAndNotRecorded)
         ASSERT_TRUE(other.CreateStream(storage.get(), "Other"));
         storage->Commit();
     }
+    std::filesystem::create_directory(PathOf("folder.qdw"));
+    const CWaitingPipe pipe(PathOf("pipe.qdw"));
+    std::filesystem::create_symlink(PathOf("pipe.qdw"), PathOf("to-pipe.qdw"));
     m_app->SetActiveModelerDoc(m_document);
     const struct {
         std::string path;
-        size_t messages;   // a damaged plain file tells the reader's finding first
-    } cases[] = {{plain, 2}, {PathOf("missing.qdw"), 1}, {noContents, 1}};
+        size_t messages;   // a damaged plain file, a folder or a pipe tells the reader's finding first
+    } cases[] = {{plain, 2},
+                 {PathOf("missing.qdw"), 1},
+                 {noContents, 1},
+                 {PathOf("folder.qdw"), 2},
+                 {PathOf("pipe.qdw"), 2},
+                 {PathOf("to-pipe.qdw"), 2}};
     for (const auto& c : cases) {
         m_messages.Clear();
         EXPECT_EQ(Opened(c.path), nullptr) << c.path;
@@ -326,6 +340,7 @@ TEST_F(Dr2dDocTest, DamagedFilesAreRefusedAndNotRecorded)
         EXPECT_EQ(texts.back(), "ファイルの読み込みに失敗しました。") << c.path;
         if (c.messages == 2) {
             EXPECT_EQ(texts.front().rfind("例外エラー : ", 0), 0u) << texts.front();
+            EXPECT_NE(texts.front().find(c.path), std::string::npos) << texts.front();
         }
     }
     EXPECT_EQ(m_document->GetFirstDr2dDocPosition(), nullptr) << "a drawing that did not open is not recorded";

@@ -6,6 +6,7 @@
 #include "ImageFiles.h"
 #include "KitModel.h"
 #include "Registry.h"
+#include "RegularFile.h"
 #include "Wnd.h"
 
 #include <GL/gl.h>
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
 namespace {
 
@@ -457,8 +457,9 @@ bool LoadBackgroundPicture(CImageBitmap& image, const char* path)
 {
     static const char kPngSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     char head[8] = {};
-    std::ifstream file(path, std::ios::binary);
-    if (file.read(head, sizeof head) && std::equal(head, head + sizeof head, kPngSignature))
+    std::size_t got = 0;
+    if (AfxReadRegularFileHead(path, head, sizeof head, got) == 0 && got == sizeof head &&
+        std::equal(head, head + sizeof head, kPngSignature))
         return image.LoadPng(path);
     return image.LoadImageFile(path, 0, 0);
 }

@@ -25,12 +25,12 @@
 #include "PartFiles.h"
 #include "PartPreviewDocument.h"
 #include "Registry.h"
+#include "RegularFile.h"
 #include "SystemSettings.h"
 #include "View.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -75,9 +75,9 @@ void CloseDocumentWindow(CModelerDoc& document)
 
 int ReadStoneTemplateKind(const CString& path)
 {
-    if (path.IsEmpty()) return -1;
-    std::ifstream in(path.c_str(), std::ios::binary);
-    if (!in) return -1;
+    std::string bytes;
+    if (path.IsEmpty() || AfxReadRegularFile(path.c_str(), bytes) != 0) return -1;
+    std::istringstream in(std::move(bytes));
     std::string line;
     while (std::getline(in, line)) {
         if (Trimmed(line) != "@TYPE@") continue;
@@ -390,10 +390,8 @@ void CFileNewCommand::WriteProjectSiteSize(double width, double depth)
     const std::filesystem::path folder =
         std::filesystem::path(g_cSystemSettings.m_strDataFolder.c_str()) / information->projectName.c_str();
     const std::filesystem::path file = folder / (folder.filename().string() + ".csv");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    const std::string record{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    in.close();
+    std::string record;
+    if (AfxReadRegularFile(file.c_str(), record) != 0) return;
     if (record.empty()) return;
     const std::string bytes =
         Cp932FromUtf8(ProjectLineWithSiteSize(Utf8FromCp932(record).c_str(), width, depth).c_str());

@@ -14,6 +14,7 @@
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
 #include "PreviewButton.h"
+#include "RegularFile.h"
 #include "SystemSettings.h"
 
 #include <cstdio>
@@ -21,8 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <iterator>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -150,8 +150,9 @@ BOOL LoadTemplatePicture(const char* path, int side, CBitmap& bitmap)
 BOOL ReadTemplateDescription(const char* path, CString& text)
 {
     const CString descriptionFile = FindCompanionFile(path, ".TXT");
-    std::ifstream in(descriptionFile.c_str());
-    if (descriptionFile.IsEmpty() || !in) return FALSE;
+    std::string bytes;
+    if (descriptionFile.IsEmpty() || AfxReadRegularFile(descriptionFile.c_str(), bytes) != 0) return FALSE;
+    std::istringstream in(std::move(bytes));
     std::string lines;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -246,9 +247,9 @@ std::array<CString, kProjectRows> ReadProjectRecord(const char* folder, const ch
         record = FindNoCase(base / (last.string() + ".csv"));
     }
     if (record.IsEmpty()) return rows;
-    std::ifstream in(record.c_str(), std::ios::binary);
-    const std::vector<std::string> fields =
-        CsvRecordFields(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    std::string bytes;
+    AfxReadRegularFile(record.c_str(), bytes);
+    const std::vector<std::string> fields = CsvRecordFields(bytes);
     // The next field, taken only when its comma closes it.
     std::size_t next = 0;
     std::string field;

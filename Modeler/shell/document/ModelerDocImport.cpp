@@ -11,6 +11,7 @@
 #include "InfModel.h"
 #include "MemFile.h"
 #include "RecordStream.h"
+#include "RegularFile.h"
 
 #include "DisplayList.h"
 #include "Formcore.h"
@@ -117,6 +118,12 @@ int CModelerDoc::ImportIges(const char* path)
 
 int CModelerDoc::ImportDxf(const char* path)
 {
+    // The library tells only that it could not read: a folder or pipe is named as what it is.
+    if (const int kind = AfxNotRegularFileError(path)) {
+        const CFileException error(CFileException::ErrnoToCause(kind), kind, path);
+        AfxMessageBox(error.GetErrorText().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
     CQpDXF* dxf = g_pPlugInManager ? g_pPlugInManager->GetDXF() : nullptr;
     const CString temporary = TemporaryKernelFile();
     int error = 0;

@@ -1,5 +1,7 @@
 #include "ProcessStart.h"
 
+#include "RegularFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -14,7 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 BOOL AfxStartProcess(const std::vector<CString>& arguments)
@@ -120,7 +122,9 @@ QStringList MimeAppsLists()
 // The value of the key in the section of an ini-like file, read by hand: desktop files are no INI files.
 QString EntryValue(const QString& path, const QString& section, const QString& key)
 {
-    std::ifstream in(path.toStdString());
+    std::string text;
+    AfxReadRegularFile(path.toStdString().c_str(), text);
+    std::istringstream in(std::move(text));
     std::string line;
     bool inSection = false;
     const std::string wanted = key.toStdString() + "=";

@@ -66,7 +66,9 @@ CString CFileException::GetErrorText() const
     case fileNotFound: return file + "が見つかりません。";
     case badPath: return file + "のパスの全部または一部が正しくありません。";
     case tooManyOpenFiles: return "開いているファイルが多すぎるため、" + file + "を開けません。";
-    case accessDenied: return file + "へのアクセスが拒否されました。";
+    case accessDenied:
+        if (m_lOsError == EISDIR) return file + "はフォルダです。ファイルを指定してください。";
+        return file + "へのアクセスが拒否されました。";
     case invalidFile: return file + "に無効なファイルハンドルが使われました。";
     case removeCurrentDir: return "現在の作業ディレクトリは削除できません。";
     case directoryFull: return "ディレクトリがいっぱいのため、" + file + "を作成できません。";

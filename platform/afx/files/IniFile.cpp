@@ -2,15 +2,13 @@
 
 #include "Cp932.h"
 #include "FileReplace.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <map>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -73,36 +71,8 @@ std::string OneLineCp932(const char* utf8)
 // Reads a whole regular file; ENOENT and ENOTDIR mean "no file" and give an empty text.
 bool ReadWholeFile(const char* path, std::string& text, int& error)
 {
-    text.clear();
-    int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        error = errno;
-        return error == ENOENT || error == ENOTDIR;
-    }
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0;
-    if (!ok) {
-        error = errno;
-    } else if (!S_ISREG(info.st_mode)) {
-        ok = false;
-        error = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    }
-    char chunk[65536];
-    while (ok) {
-        ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            error = errno;
-        } else if (got == 0) {
-            break;
-        } else {
-            text.append(chunk, size_t(got));
-        }
-    }
-    close(fd);
-    if (!ok) text.clear();
-    return ok;
+    error = AfxReadRegularFile(path, text);
+    return error == 0 || error == ENOENT || error == ENOTDIR;
 }
 
 }  // namespace

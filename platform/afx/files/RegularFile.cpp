@@ -44,3 +44,69 @@ int AfxOpenRegularFile(const char* path, int flags, int mode)
     }
     return fd;
 }
+
+namespace {
+
+// Reads until size bytes are in or the file ends; the count, or -1 with errno set.
+ssize_t ReadUpTo(int fd, char* buffer, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(fd, buffer + done, size - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += std::size_t(got);
+    }
+    return ssize_t(done);
+}
+
+template <class Bytes>
+int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes)
+{
+    bytes.clear();
+    const int fd = path ? AfxOpenRegularFile(path, O_RDONLY) : -1;
+    if (fd < 0) return path ? errno : ENOENT;
+    int error = 0;
+    char chunk[65536];
+    for (;;) {
+        const ssize_t got = ReadUpTo(fd, chunk, sizeof chunk);
+        if (got < 0) {
+            error = errno;
+            break;
+        }
+        if (got == 0) break;
+        if (std::size_t(got) > maxBytes - bytes.size()) {
+            error = EFBIG;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    ::close(fd);
+    if (error) bytes.clear();
+    return error;
+}
+
+}  // namespace
+
+int AfxReadRegularFile(const char* path, std::string& bytes, std::size_t maxBytes)
+{
+    return ReadWhole(path, bytes, maxBytes);
+}
+
+int AfxReadRegularFile(const char* path, std::vector<unsigned char>& bytes, std::size_t maxBytes)
+{
+    return ReadWhole(path, bytes, maxBytes);
+}
+
+int AfxReadRegularFileHead(const char* path, void* head, std::size_t size, std::size_t& got)
+{
+    got = 0;
+    const int fd = path ? AfxOpenRegularFile(path, O_RDONLY) : -1;
+    if (fd < 0) return path ? errno : ENOENT;
+    const ssize_t read = ReadUpTo(fd, static_cast<char*>(head), size);
+    const int error = read < 0 ? errno : 0;
+    ::close(fd);
+    if (read > 0) got = std::size_t(read);
+    return error;
+}

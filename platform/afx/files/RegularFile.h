@@ -1,8 +1,13 @@
 // Files that must be regular files: a pipe, device or folder named where a document is expected is
-// refused before anything could wait on it or write over it.
+// refused before anything could wait on it or write over it. Every reader of outside bytes opens
+// its file through here.
 #pragma once
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 // The errno value given for a path that names something other than a regular file or a folder
 // (a folder gives EISDIR).
@@ -16,3 +21,13 @@ int AfxOpenRegularFile(const char* path, int flags, int mode = 0666);
 
 // 0 when path (links followed) names a regular file or nothing; else the errno value of its kind.
 int AfxNotRegularFileError(const char* path);
+
+// Reads the whole regular file at path. 0 on success; else bytes is empty and the result is the
+// errno value of the failure: that of AfxOpenRegularFile, EFBIG for a file longer than maxBytes,
+// or the read's.
+int AfxReadRegularFile(const char* path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
+int AfxReadRegularFile(const char* path, std::vector<unsigned char>& bytes, std::size_t maxBytes = SIZE_MAX);
+
+// Reads at most size leading bytes of the regular file at path into head; got tells how many
+// (fewer for a shorter file). 0 on success, else the errno value as AfxReadRegularFile gives it.
+int AfxReadRegularFileHead(const char* path, void* head, std::size_t size, std::size_t& got);

@@ -1,6 +1,7 @@
 #include "File.h"
 #include "FileReplace.h"
 #include "MemFile.h"
+#include "RegularFile.h"
 #include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
     std::string PathOf(const char* name) const { return (m_folder / name).string(); }
+    void MakeRegularFileCases() const;
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
@@ -189,6 +191,100 @@ TEST(FileException, ErrorMessageNamesTheFileAndIsCutOnACharacter)
 
     CArchiveException archive(CArchiveException::badClass);
     EXPECT_FALSE(archive.GetErrorText().empty());
+}
+
+TEST(FileException, ErrorMessageTellsAFolderOrPipeFromARefusal)
+{
+    const struct {
+        int osError;
+        const char* text;
+    } cases[] = {
+        {EISDIR, "「/data/x.dxf」はフォルダです。ファイルを指定してください。"},
+        {ENODEV, "「/data/x.dxf」は通常のファイルではありません（パイプやデバイスは使えません）。"},
+        {EACCES, "「/data/x.dxf」へのアクセスが拒否されました。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.osError));
+        const CFileException error(CFileException::ErrnoToCause(c.osError), c.osError, "/data/x.dxf");
+        EXPECT_EQ(error.GetErrorText(), c.text);
+    }
+}
+
+// ---- reading regular files
+
+// A file, an empty file, a folder and links to the file, to a pipe (made by each test) and to nothing.
+void FileTest::MakeRegularFileCases() const
+{
+    WriteAll(m_folder / "plain", "abc");
+    WriteAll(m_folder / "empty", "");
+    fs::create_directory(m_folder / "folder");
+    fs::create_symlink(m_folder / "plain", m_folder / "to-plain");
+    fs::create_symlink(m_folder / "pipe", m_folder / "to-pipe");
+    fs::create_symlink(m_folder / "nowhere", m_folder / "dangling");
+}
+
+struct ReadCase {
+    const char* name;
+    int error;
+    const char* bytes;
+};
+
+// The pipe's other end opens only after seconds: a reader that waited on it would read it as empty.
+constexpr ReadCase kReadCases[] = {
+    {"plain", 0, "abc"},
+    {"empty", 0, ""},
+    {"to-plain", 0, "abc"},
+    {"pipe", kNotRegularFileError, ""},
+    {"to-pipe", kNotRegularFileError, ""},
+    {"folder", EISDIR, ""},
+    {"missing", ENOENT, ""},
+    {"dangling", ENOENT, ""},
+};
+
+TEST_F(FileTest, WholeFileReadsOnlyRegularFilesAndLinksToThem)
+{
+    MakeRegularFileCases();
+    const CWaitingPipe pipe(PathOf("pipe"));
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "old";
+        EXPECT_EQ(AfxReadRegularFile(PathOf(c.name).c_str(), text), c.error);
+        EXPECT_EQ(text, c.bytes);
+        std::vector<unsigned char> bytes{1};
+        EXPECT_EQ(AfxReadRegularFile(PathOf(c.name).c_str(), bytes), c.error);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+    }
+}
+
+TEST_F(FileTest, HeadReadsOnlyRegularFilesAndLinksToThem)
+{
+    MakeRegularFileCases();
+    const CWaitingPipe pipe(PathOf("pipe"));
+    for (const ReadCase& c : kReadCases) {
+        SCOPED_TRACE(c.name);
+        char head[2] = {};
+        std::size_t got = 9;
+        EXPECT_EQ(AfxReadRegularFileHead(PathOf(c.name).c_str(), head, sizeof head, got), c.error);
+        EXPECT_EQ(std::string(head, got), std::string(c.bytes).substr(0, 2));
+    }
+}
+
+TEST_F(FileTest, WholeFileLongerThanTheLimitIsRefused)
+{
+    MakeRegularFileCases();
+    const struct {
+        std::size_t limit;
+        int error;
+        const char* bytes;
+    } cases[] = {{2, EFBIG, ""}, {3, 0, "abc"}, {0, EFBIG, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit);
+        std::string text;
+        EXPECT_EQ(AfxReadRegularFile(PathOf("plain").c_str(), text, c.limit), c.error);
+        EXPECT_EQ(text, c.bytes);
+    }
+    std::string text;
+    EXPECT_EQ(AfxReadRegularFile(PathOf("empty").c_str(), text, 0), 0);
 }
 
 // ---- CMemFile

@@ -6,6 +6,7 @@
 #include "MessageService.h"
 #include "testing/BmpBytes.h"
 #include "testing/ImageMagick.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -408,6 +409,37 @@ TEST_F(ImageFilesTest, JpegFailuresShowTheirMessagesAndKeepTheImage)
             EXPECT_FALSE(recorder.Messages()[0].text.empty());
         EXPECT_EQ(recorder.Messages()[0].caption, c.caption);
         EXPECT_EQ(recorder.Messages()[0].type, c.type);
+    }
+}
+
+// Every loader refuses a pipe without waiting on it, and a folder; a link to a picture reads the picture.
+TEST_F(ImageFilesTest, PipesAndFoldersAreRefusedByEveryLoaderAndLinksToPicturesRead)
+{
+    const CWaitingPipe pipe(Path("pipe"));
+    fs::create_symlink(Path("pipe"), Path("to-pipe"));
+    fs::create_directory(Path("folder"));
+    const Bytes pixels {1, 2, 3, 4, 5, 6, 0, 0};
+    fs::create_symlink(Write("c.bmp", MakeBmp({2, 1, 24, 0, {}, pixels})), Path("to-picture"));
+    const struct {
+        const char* name;
+        BOOL reads;
+    } cases[] = {{"pipe", FALSE}, {"to-pipe", FALSE}, {"folder", FALSE}, {"to-picture", TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        CMessageRecorder recorder;
+        Bytes bytes;
+        EXPECT_EQ(ReadWholeFile(path.c_str(), bytes, 1 << 20), c.reads);
+        CImageBitmap image = ThreeByTwo();
+        EXPECT_EQ(image.LoadImageFile(path.c_str(), 0, 0), c.reads) << "told by its leading bytes";
+        EXPECT_EQ(image.LoadBitmapFile(path.c_str(), 0, 0), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(image.DibBits(), pixels);
+            continue;
+        }
+        EXPECT_EQ(image.LoadJpeg(path.c_str()), 0);
+        EXPECT_EQ(image.LoadPng(path.c_str()), 0);
+        EXPECT_EQ(image.DibBits(), ThreeByTwo().DibBits());
     }
 }
 

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <BRepBndLib.hxx>
@@ -48,6 +49,7 @@
 #include "ModelFile.h"
 #include "Numbering.h"
 #include "ReadModels.h"
+#include "RegularFile.h"
 
 using namespace kit;
 
@@ -204,10 +206,14 @@ void initIges()
     IGESControl_Controller::Init();
 }
 
+// A regular file that opens for reading: Open CASCADE's readers would wait on a pipe.
 bool readable(const char* path)
 {
-    std::ifstream file(path, std::ios::binary);
-    return file.good();
+    const int fd = AfxOpenRegularFile(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return true;
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 // none) and an orientation, so every number comes back on the face, edge or vertex it had.
 // Counts are u32, texts u32 size and bytes; pending change codes, fences and open transactions are not stored.
 #include "ModelFile.h"
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -50,6 +49,7 @@
 #include "KitError.h"
 #include "KitModel.h"
 #include "Model.h"
+#include "RegularFile.h"
 #include "ShapeSetBytes.h"
 #include "ShellShapes.h"
 
@@ -1357,41 +1357,6 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
 
 // ---- Files ----------------------------------------------------------------------------------------------------------
 
-// Whether path (links followed) names something that exists and is no regular file.
-bool otherThanRegularFile(const char* path)
-{
-    struct stat info {};
-    return stat(path, &info) == 0 && !S_ISREG(info.st_mode);
-}
-
-bool readWholeFile(const char* path, std::vector<std::uint8_t>& bytes)
-{
-    // A pipe would hold the caller until something wrote to it: the kind is checked before the open, and again on
-    // the open file in case it changed in between.
-    if (otherThanRegularFile(path))
-        return false;
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info {};
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        std::size_t done = 0;
-        while (ok && done < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        ok = done == bytes.size();
-    }
-    close(fd);
-    return ok;
-}
-
 // The file actually replaced: a symbolic link is written through, not replaced by a file.
 std::string resolvedTarget(const char* path)
 {
@@ -1432,7 +1397,7 @@ int replaceFile(const char* path, const std::vector<std::uint8_t>& bytes)
 {
     const std::string target = resolvedTarget(path);
     // A device, pipe or folder is never replaced by a file.
-    if (otherThanRegularFile(target.c_str()))
+    if (AfxNotRegularFileError(target.c_str()))
         return kErrFileOpen;
     struct stat old {};
     const bool hadFile = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -1537,7 +1502,7 @@ try {
     *model = 0;
     std::vector<std::uint8_t> bytes;
     try {
-        if (!path || !readWholeFile(path, bytes)) {
+        if (!path || AfxReadRegularFile(path, bytes) != 0) {
             raiseError(kErrFileOpen);
             return;
         }

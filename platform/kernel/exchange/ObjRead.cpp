@@ -1,7 +1,7 @@
 // Wavefront OBJ files read into a new model: one body per object, its polygons sewn into shells.
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "KitFileExchange.h"
 #include "KitModel.h"
 #include "PolygonBodies.h"
+#include "RegularFile.h"
 
 using namespace kit;
 
@@ -121,11 +122,12 @@ void ifaRead(const char* path, int* model)
 try {
     clearOut(model);
     if (!given(path, model)) return;
-    std::ifstream in(path, std::ios::binary);
-    if (!*path || !in) {
+    std::string text;
+    if (!*path || AfxReadRegularFile(path, text) != 0) {
         raiseError(kErrObjCannotOpen);
         return;
     }
+    std::istringstream in(std::move(text));
     std::vector<PolygonBody> bodies;
     if (readObj(in, bodies) != ObjResult::ok) {
         raiseError(kErrObjFormat);

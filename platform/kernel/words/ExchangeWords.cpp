@@ -1,9 +1,7 @@
 // Exchange and file words: STL and IGES out, IGES in, the model file of the whole model, variable-part programs.
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdint>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "CollectedShapes.h"
@@ -12,6 +10,7 @@
 #include "KitModel.h"
 #include "ModelFile.h"
 #include "PartProgram.h"
+#include "RegularFile.h"
 #include "SectionFiles.h"
 #include "WordFamilies.h"
 #include "language/Interpreter.h"
@@ -106,23 +105,12 @@ Outcome savePartProgram(WordCall& call)
 
 bool readProgram(const std::string& path, std::string& text)
 {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        raiseError(kErrFileOpen);
-        return false;
-    }
-    if (size > kMaxProgramBytes) {
+    const int error = AfxReadRegularFile(path.c_str(), text, kMaxProgramBytes);
+    if (error == EFBIG)
         raiseError(kErrOutOfRange);
-        return false;
-    }
-    std::ifstream file(path, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    if (!file.good() && !file.eof()) {
+    else if (error != 0)
         raiseError(kErrFileOpen);
-        return false;
-    }
-    return true;
+    return error == 0;
 }
 
 // frame file mode: runs the program restricted, in the coordinates of the frame; the frame and coordinate mode

@@ -3,6 +3,7 @@
 #include "DibBitmap.h"
 #include "FileReplace.h"
 #include "ImageFiles.h"
+#include "RegularFile.h"
 #include "images/PictureFiles.h"
 #include "output/Execution.h"
 #include "output/FileOutput.h"
@@ -61,7 +62,8 @@ bool OpenInMode(const char* path, int32_t mode)
     default:
         return false;
     }
-    const int fd = ::open(path, flags | O_CLOEXEC, 0644);
+    // A pipe would hold the renderer until another program opened its other end.
+    const int fd = AfxOpenRegularFile(path, flags, 0644);
     if (fd < 0)
         return false;
     ::close(fd);

@@ -7,11 +7,13 @@
 #include "images/LwiFormat.h"
 #include "testing/BmpBytes.h"
 #include "testing/ImageMagick.h"
+#include "testing/WaitingPipe.h"
 
 #include "core/Kit.h"
 #include "testing/AddressSpaceLimit.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -153,6 +155,20 @@ TEST_F(ImageFileTest, GarbledOrMissingPicturesAreRefused)
     EXPECT_EQ(LiFileOpen(Path("missing.bmp").c_str(), 1), nullptr);
     EXPECT_EQ(LiFileOpen(Path("no/folder/x.bmp").c_str(), 2), nullptr);
     EXPECT_EQ(LiFileOpen(Path("x.bmp").c_str(), 3), nullptr) << "an unknown mode";
+}
+
+// A pipe is refused in every mode without waiting for its other end (which answers only after seconds), and a folder.
+TEST_F(ImageFileTest, PipesAndFoldersAreNotOpenedInAnyMode)
+{
+    const CWaitingPipe pipe(Path("pipe.bmp"));
+    std::filesystem::create_directory(Path("folder.bmp"));
+    for (const char* name : {"pipe.bmp", "folder.bmp"}) {
+        for (const int32_t mode : {1, 2, 34}) {
+            SCOPED_TRACE(std::string(name) + " in mode " + std::to_string(mode));
+            EXPECT_EQ(LiFileOpen(Path(name).c_str(), mode), nullptr);
+        }
+        EXPECT_EQ(LiImageRead(Path(name).c_str()), nullptr) << name;
+    }
 }
 
 TEST_F(ImageFileTest, SystemBitmapHoldsTheImageAsBottomUpRows)

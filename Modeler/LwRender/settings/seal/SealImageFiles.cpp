@@ -3,11 +3,14 @@
 #include "AfxException.h"
 #include "FileDialog.h"
 #include "ImageFiles.h"
+#include "RegularFile.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,9 +37,9 @@ bool IsSealImageName(const CString& path)
 bool SealFileReadable(const CString& path)
 {
     if (path.IsEmpty()) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    std::fclose(file);
+    const int fd = AfxOpenRegularFile(path.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    close(fd);
     return true;
 }
 

@@ -13,7 +13,9 @@
 #include "RecordingCmdUI.h"
 #include "Resources.h"
 #include "SystemSettings.h"
+#include "testing/WaitingPipe.h"
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -112,6 +114,53 @@ TEST_F(ImportTest, FilesThatCannotBeOpenedSaySoAndOpenNothing)
         EXPECT_EQ(App()->OpenDocumentFile(path.c_str()), nullptr);
         EXPECT_EQ(rbMCurrent(), model);
         EXPECT_TRUE(Told(c.message));
+    }
+}
+
+// Neither the DXF library, nor the kit's OBJ or IGES reader waits on a pipe; a link to a file reads the file.
+TEST_F(ImportTest, PathsThatAreNoFilesAreRefusedByNameWithoutWaiting)
+{
+    std::filesystem::create_directory(PathOf("folder.dxf"));
+    const CWaitingPipe dxfPipe(PathOf("pipe.dxf")), objPipe(PathOf("pipe.obj")), igesPipe(PathOf("pipe.igs"));
+    std::filesystem::create_symlink(PathOf("pipe.dxf"), PathOf("to-pipe.dxf"));
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"folder.dxf", "はフォルダです。"},
+        {"pipe.dxf", "は通常のファイルではありません"},
+        {"to-pipe.dxf", "は通常のファイルではありません"},
+        {"pipe.obj", "ファイルがオープン出来ません。"},
+        {"pipe.igs", "IGES ファイルを読み込めませんでした。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int model = rbMCurrent();
+        m_messages.Clear();
+        EXPECT_EQ(App()->OpenDocumentFile(PathOf(c.name).c_str()), nullptr);
+        EXPECT_EQ(rbMCurrent(), model);
+        EXPECT_TRUE(Told(c.message));
+        EXPECT_TRUE(Told(PathOf(c.name).c_str())) << "the message names the file";
+    }
+
+    std::filesystem::create_symlink(Write("block.dxf", BlockDxf()), PathOf("to-block.dxf"));
+    const int model = rbMCurrent();
+    EXPECT_NE(App()->OpenDocumentFile(PathOf("to-block.dxf").c_str()), nullptr);
+    EXPECT_NE(rbMCurrent(), model);
+    m_document->SelectModel(model);
+}
+
+TEST_F(ImportTest, DxfLibraryAnswersAFolderOrPipeWithItsOpenError)
+{
+    CQpDXF* dxf = g_pPlugInManager->GetDXF();
+    ASSERT_TRUE(dxf && dxf->IsLoaded());
+    std::filesystem::create_directory(PathOf("x.dxf"));
+    const CWaitingPipe pipe(PathOf("pipe.dxf"));
+    for (const char* name : {"x.dxf", "pipe.dxf"}) {
+        SCOPED_TRACE(name);
+        int error = 0;
+        EXPECT_EQ(dxf->DoTranslate(0, PathOf(name).c_str(), PathOf("out.D").c_str(), &error), 0);
+        EXPECT_EQ(error, 1);
     }
 }
 

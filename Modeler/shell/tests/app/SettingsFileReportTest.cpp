@@ -2,20 +2,35 @@
 
 #include "MessageService.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/WaitingPipe.h"
 
+#include <chrono>
+#include <optional>
+
+// A folder or a pipe where the file should be; the pipe answers only after seconds, which the load does not wait for.
 TEST_F(SettingsFixture, UnreadableConfigurationFileIsNamedAndDefaultsLoad)
 {
-    StartUp();
-    std::filesystem::create_directory(ConfigurationFile());   // a folder where the file should be
-    CMessageRecorder recorder;
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "pipe");
+        StartUp();
+        std::filesystem::remove_all(ConfigurationFile());
+        std::optional<CWaitingPipe> pipe;
+        if (folder)
+            std::filesystem::create_directory(ConfigurationFile());
+        else
+            pipe.emplace(ConfigurationFile().string());
+        CMessageRecorder recorder;
 
-    settings->LoadAll();
+        const auto started = std::chrono::steady_clock::now();
+        settings->LoadAll();
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
 
-    ASSERT_EQ(recorder.Texts().size(), 1u);
-    EXPECT_NE(recorder.Texts()[0].find("設定ファイルを読み込めませんでした。"), std::string::npos);
-    EXPECT_NE(recorder.Texts()[0].find(ConfigurationFile().string()), std::string::npos);
-    EXPECT_EQ(settings->m_nUnitType, 1);
-    EXPECT_EQ(settings->m_strUnitName, "寸");
+        ASSERT_EQ(recorder.Texts().size(), 1u);
+        EXPECT_NE(recorder.Texts()[0].find("設定ファイルを読み込めませんでした。"), std::string::npos);
+        EXPECT_NE(recorder.Texts()[0].find(ConfigurationFile().string()), std::string::npos);
+        EXPECT_EQ(settings->m_nUnitType, 1);
+        EXPECT_EQ(settings->m_strUnitName, "寸");
+    }
 }
 
 TEST_F(SettingsFixture, MissingConfigurationFileIsNoError)
