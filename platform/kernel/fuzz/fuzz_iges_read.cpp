@@ -3,11 +3,8 @@
 // process is a finding.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <string>
 
-#include <unistd.h>
-
+#include "FuzzCorpus.h"
 #include "KitModel.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -18,13 +15,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/kiravel-fuzz-iges-" + std::to_string(getpid()) + ".igs";
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    int model = 0;
-    dbErrCode = 0;
-    utReadIges(path.c_str(), &model);
-    if (model > 0) prDelModel(model);
-    dbErrCode = 0;
+    readFileIntoNewModel("input.igs", utReadIges, data, size);
     return 0;
 }
