@@ -25,7 +25,7 @@ namespace kit {
 namespace {
 
 // The child's answer: a 4-byte length and the messages, each a gravity byte, a 4-byte length and its text; then
-// the shape set bytes. Lengths are little-endian.
+// the shape set bytes, none when the translation made no compound. Lengths are little-endian.
 constexpr std::size_t kLengthBytes = 4;
 
 void appendLength(std::string& out, std::size_t length)
@@ -92,18 +92,19 @@ constexpr int kChildFailed = 1;
     const Handle(Message_Messenger)& messenger = Message::DefaultMessenger();
     messenger->ChangePrinters().Clear();
     messenger->AddPrinter(new RecordingPrinter(messages));
-    std::string bytes;
+    // A translation that fails without a fault still answers, so that its messages are not lost.
+    std::string shapeSet;
     try {
         const TopoDS_Shape shape = translate();
-        if (shape.IsNull() || shape.ShapeType() != TopAbs_COMPOUND)
-            _exit(kChildFailed);
-        const std::string shapeSet = writeShapeSet(shape);
-        appendLength(bytes, messages.size());
-        bytes += messages;
-        bytes += shapeSet;
+        if (!shape.IsNull() && shape.ShapeType() == TopAbs_COMPOUND)
+            shapeSet = writeShapeSet(shape);
     } catch (...) {
-        _exit(kChildFailed);
+        shapeSet.clear();
     }
+    std::string bytes;
+    appendLength(bytes, messages.size());
+    bytes += messages;
+    bytes += shapeSet;
     _exit(writeAll(answer, bytes) ? 0 : kChildFailed);
 }
 

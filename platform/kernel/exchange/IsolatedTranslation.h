@@ -15,7 +15,8 @@ namespace kit {
 
 // Runs translate in a child process and hands back the compound it returned. A null shape when it returned none or
 // no compound, threw, ended by a signal or ran longer than limit (the child is then killed). The messages Open
-// CASCADE's default messenger took in the child are sent to it again here, in their order.
+// CASCADE's default messenger took in the child are sent to it again here, in their order, unless the child ended
+// by a signal or was killed.
 TopoDS_Shape translateIsolated(const std::function<TopoDS_Shape()>& translate, std::chrono::milliseconds limit);
 
 }  // namespace kit

@@ -92,6 +92,20 @@ TEST(IsolatedTranslationTest, TheCompoundComesBackWithTheChildsMessagesInOrder)
     EXPECT_EQ(recorder.messages, expected);
 }
 
+TEST(IsolatedTranslationTest, ATranslationThatMakesNothingStillTellsItsMessages)
+{
+    MessageRecorder recorder;
+    const TopoDS_Shape shape = kit::translateIsolated(
+        [] {
+            Message::DefaultMessenger()->Send("no entities", Message_Warning);
+            return TopoDS_Shape();
+        },
+        10s);
+    EXPECT_TRUE(shape.IsNull());
+    const std::vector<std::pair<std::string, Message_Gravity>> expected = {{"no entities", Message_Warning}};
+    EXPECT_EQ(recorder.messages, expected);
+}
+
 TEST(IsolatedTranslationTest, AChildThatFailsOrOutlivesItsTimeGivesNoShape)
 {
     const struct {
