@@ -1,10 +1,13 @@
-// Exchange files: STL of meshed faces, IGES written and read by Open CASCADE's IGES translator.
+// Exchange files: STL of meshed faces, IGES written and read by Open CASCADE's IGES translator, the reading apart
+// in a child process.
 #include <array>
+#include <chrono>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -42,6 +45,7 @@
 
 #include "Arguments.h"
 #include "CollectedShapes.h"
+#include "IsolatedTranslation.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Lookup.h"
@@ -57,6 +61,10 @@ namespace {
 
 // Segments per quarter turn beyond this make meshes no file reader needs.
 constexpr int kMaxStlSegments = 100;
+
+// The time an IGES translation may take before it counts as caught in a damaged file.
+constexpr std::chrono::seconds kIgesTimeBase{30};
+constexpr std::chrono::seconds kIgesTimePerMegabyte{10};
 
 struct Triangle {
     std::array<gp_Pnt, 3> corners;
@@ -216,6 +224,32 @@ bool readable(const char* path)
     return true;
 }
 
+// The file's root shapes in a compound, as the IGES translator makes them in B-rep mode; a null shape when the
+// translator cannot read the file.
+TopoDS_Shape igesRoots(const char* path)
+{
+    initIges();
+    IGESControl_Reader reader;
+    if (reader.ReadFile(path) != IFSelect_RetDone)
+        return TopoDS_Shape();
+    reader.TransferRoots();
+    TopoDS_Compound roots;
+    BRep_Builder builder;
+    builder.MakeCompound(roots);
+    for (int i = 1; i <= reader.NbShapes(); ++i)
+        if (!reader.Shape(i).IsNull())
+            builder.Add(roots, reader.Shape(i));
+    return roots;
+}
+
+// A sound file translates in well under a second a megabyte; a damaged one may keep the translator going forever.
+std::chrono::milliseconds igesTimeLimit(const char* path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    return kIgesTimeBase + kIgesTimePerMegabyte * static_cast<int>(error ? 0 : bytes >> 20);
+}
+
 }  // namespace
 
 extern "C" {
@@ -305,26 +339,12 @@ try {
         raiseError(kErrFileOpen);
         return;
     }
-    std::vector<TopoDS_Shape> roots;
-    try {
-        initIges();
-        IGESControl_Reader reader;
-        if (reader.ReadFile(path) != IFSelect_RetDone) {
-            raiseError(kErrIgesUnreadable);
-            return;
-        }
-        reader.TransferRoots();
-        for (int i = 1; i <= reader.NbShapes(); ++i)
-            if (!reader.Shape(i).IsNull())
-                roots.push_back(reader.Shape(i));
-    } catch (const Standard_Failure&) {
-        raiseError(kErrIgesUnreadable);
-        return;
-    }
+    const TopoDS_Shape roots = translateIsolated([path] { return igesRoots(path); }, igesTimeLimit(path));
     std::vector<std::vector<TopoDS_Shape>> bodyShells;
-    for (const TopoDS_Shape& root : roots)
-        if (std::vector<TopoDS_Shape> shells = shellsOf(root); !shells.empty())
-            bodyShells.push_back(std::move(shells));
+    if (!roots.IsNull())
+        for (TopoDS_Iterator root(roots); root.More(); root.Next())
+            if (std::vector<TopoDS_Shape> shells = shellsOf(root.Value()); !shells.empty())
+                bodyShells.push_back(std::move(shells));
     if (bodyShells.empty()) {
         raiseError(kErrIgesUnreadable);
         return;

@@ -1,8 +1,15 @@
-// What the kernel's fuzz targets share: the kit's start model and the seeding of empty corpus folders.
+// What the kernel's fuzz targets share: the kit's start model, the seeding of empty corpus folders and the reading
+// of the fuzzer's bytes as a file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
+
+#include <unistd.h>
 
 #include "KitModel.h"
 
@@ -31,4 +38,19 @@ void seedEmptyCorpusFolders(int argc, char** argv, Seed seed)
             continue;
         seed(folder);
     }
+}
+
+// Reads the fuzzer's bytes, written to this process's file of the name, into a new model with read, and deletes the
+// model again.
+inline void readFileIntoNewModel(const std::string& name, void (*read)(const char* path, int* model),
+                                 const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = "/tmp/kiravel-fuzz-" + std::to_string(getpid()) + "-" + name;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    int model = 0;
+    dbErrCode = 0;
+    read(path.c_str(), &model);
+    if (model > 0) prDelModel(model);
+    dbErrCode = 0;
 }

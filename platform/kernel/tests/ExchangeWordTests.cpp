@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,6 +196,71 @@ TEST_F(ExchangeTest, IgesRoundTripMakesANewModelWithTheBodies)
     EXPECT_NEAR(bodyVolume(1) / 6000 - 1, 0, 1e-6);
     EXPECT_NEAR(bodyVolume(2) / notchedBlockVolume() - 1, 0, 1e-6);
     prPopModel();
+}
+
+// Damaged copies of a good file: the translator may follow empty handles or read past its tables in them, which
+// must end as the kit's unreadable error (or a model of what could be read), the current model untouched.
+TEST_F(ExchangeTest, DamagedIgesIsRefusedAndTheProcessGoesOn)
+{
+    const int bodies[] = {makeBox(10, 20, 30), holedBlock()}, shells[] = {0, 0};
+    const std::string good = (folder / "good.igs").string();
+    utWriteIges(good.c_str(), 2, bodies, shells);
+    ASSERT_EQ(level(), 0);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+
+    const auto cut = [&](int percent) { return bytes.substr(0, bytes.size() * percent / 100); };
+    // Twenty bits flipped at places the seed picks.
+    const auto flipped = [&](unsigned seed) {
+        std::string copy = bytes;
+        std::mt19937 pick(seed);
+        for (int i = 0; i < 20; ++i) {
+            const std::size_t bit = std::uniform_int_distribution<std::size_t>(0, copy.size() * 8 - 1)(pick);
+            copy[bit / 8] = static_cast<char>(copy[bit / 8] ^ (1 << (bit % 8)));
+        }
+        return copy;
+    };
+    enum Outcome { refused, either };
+    const struct {
+        std::string what, damaged;
+        Outcome outcome;
+    } cases[] = {
+        {"cut at 20%", cut(20), refused}, {"cut at 35%", cut(35), refused}, {"cut at 50%", cut(50), refused},
+        {"cut at 65%", cut(65), refused}, {"cut at 70%", cut(70), refused}, {"cut at 75%", cut(75), refused},
+        {"cut at 80%", cut(80), either}, {"cut at 85%", cut(85), refused}, {"cut at 90%", cut(90), refused},
+        {"cut at 95%", cut(95), either},  {"flipped 1", flipped(1), either},  {"flipped 2", flipped(2), either},
+        {"flipped 3", flipped(3), either}, {"flipped 4", flipped(4), either}, {"flipped 5", flipped(5), either},
+        {"flipped 6", flipped(6), either}, {"flipped 7", flipped(7), either}, {"flipped 8", flipped(8), either},
+        {"flipped 9", flipped(9), either}, {"flipped 10", flipped(10), either}, {"flipped 11", flipped(11), either},
+        {"flipped 12", flipped(12), either}, {"flipped 13", flipped(13), either}, {"flipped 14", flipped(14), either},
+        {"flipped 15", flipped(15), either}, {"flipped 16", flipped(16), either},
+    };
+    const int current = rbMCurrent();
+    const std::uint64_t before = revision();
+    const std::string damaged = (folder / "damaged.igs").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(damaged, std::ios::binary | std::ios::trunc) << c.damaged;
+        dbErrCode = 0;
+        int model = 0;
+        utReadIges(damaged.c_str(), &model);
+        if (model == 0 || c.outcome == refused) {
+            EXPECT_EQ(model, 0);
+            EXPECT_EQ(level(), 2);
+            EXPECT_EQ(number(), 3820);
+        } else {
+            EXPECT_EQ(level(), 0);
+            EXPECT_GT(rbMBodyNumber(model), 0);
+            prDelModel(model);
+        }
+        EXPECT_EQ(rbMCurrent(), current);
+        EXPECT_EQ(revision(), before);
+    }
+    dbErrCode = 0;
+    int model = 0;
+    utReadIges(good.c_str(), &model);
+    ASSERT_NE(model, 0) << "the good file still reads";
+    EXPECT_EQ(rbMBodyNumber(model), 2);
 }
 
 namespace {

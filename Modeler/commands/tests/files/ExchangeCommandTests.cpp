@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -315,23 +316,43 @@ TEST_F(ExchangeCommandTest, IgesExportKeepsTheModifiedStateAndImportsBackAsOneBl
 
 namespace {
 
-TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOpensNothingAndSaysSo)
+// A damaged file may fault the IGES translator: the open document stays as it was, and the message names the file.
+TEST_F(ExchangeCommandTest, AFileThatIsNoIgesOrIsDamagedOpensNothingAndSaysSo)
 {
-    const std::string path = PathOf("not.igs");
-    std::ofstream(path) << "no exchange data\n";
-    const int model = rbMCurrent();
-    m_messages.Clear();
-    m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
-        d.Type(IDC_FILE_NAME, path.c_str());
-        d.Click(IDOK);
-    });
-    m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
-    CCommandManager::Execute(30082);
-    EXPECT_EQ(rbMCurrent(), model);
-    bool told = false;
-    for (const RecordedMessage& m : m_messages.Messages())
-        told = told || m.text.find("IGES ファイルを読み込めませんでした。") != std::string::npos;
-    EXPECT_TRUE(told);
+    const std::string good = PathOf("block.igs");
+    const int shell = 0;
+    utWriteIges(good.c_str(), 1, &m_block, &shell);
+    ASSERT_EQ(dbErrCode & 3, 0);
+    std::ifstream in(good, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"not.igs", "no exchange data\n"},
+        {"cut \"short\".igs", bytes.substr(0, bytes.size() * 3 / 4)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = PathOf(c.name);
+        std::ofstream(path, std::ios::binary) << c.content;
+        const int model = rbMCurrent();
+        m_document->SetModifiedFlag(FALSE);
+        m_messages.Clear();
+        m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+            d.Type(IDC_FILE_NAME, path.c_str());
+            d.Click(IDOK);
+        });
+        m_responder.Then(kIgesReadOptions, [](CDialogDriver& d) { d.Click(IDOK); });
+        CCommandManager::Execute(30082);
+        EXPECT_EQ(rbMCurrent(), model);
+        EXPECT_EQ(rbBInStatus(m_block), 1) << "the block is still there";
+        EXPECT_FALSE(m_document->IsModified());
+        bool told = false;
+        for (const RecordedMessage& m : m_messages.Messages())
+            told = told || m.text == path + "\nIGES ファイルを読み込めませんでした。";
+        EXPECT_TRUE(told);
+    }
 }
 
 }  // namespace
