@@ -7,33 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Points the application's profile functions at another store until it goes.
-class ProfileStoreScope {
-public:
-    ProfileStoreScope(CWinApp& app, const char* registryKey, const char* profileName)
-        : m_app(app), m_registryKey(app.m_pszRegistryKey), m_profileName(app.m_pszProfileName)
-    {
-        app.m_pszRegistryKey = registryKey;
-        app.m_pszProfileName = profileName;
-    }
-    ~ProfileStoreScope()
-    {
-        m_app.m_pszRegistryKey = m_registryKey;
-        m_app.m_pszProfileName = m_profileName;
-    }
-    ProfileStoreScope(const ProfileStoreScope&) = delete;
-    ProfileStoreScope& operator=(const ProfileStoreScope&) = delete;
-
-private:
-    CWinApp& m_app;
-    const char* m_registryKey;
-    const char* m_profileName;
-};
-
-}  // namespace
-
 CRecentFileList::CRecentFileList(UINT nStart, const char* section, const char* entryFormat, int nSize)
     : m_nStart(nStart), m_strSection(section), m_strEntryFormat(entryFormat), m_nSize(nSize)
 {
@@ -77,7 +50,7 @@ void CRecentFileList::WriteList()
 {
     CWinApp* app = AfxGetApp();
     if (!app || !m_bHasStore) return;
-    const ProfileStoreScope store(*app, m_bRegistryStore ? m_strStoreKey.c_str() : nullptr, m_strStoreProfile.c_str());
+    const CProfileStoreScope store(m_bRegistryStore ? m_strStoreKey.c_str() : nullptr, m_strStoreProfile.c_str());
     CProfileWriteBatch batch;
     app->WriteProfileString(m_strSection.c_str(), nullptr, nullptr);
     for (int i = 0; i < GetSize(); ++i) {
