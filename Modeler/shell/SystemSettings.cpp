@@ -51,34 +51,6 @@ CSystemSettings::CSystemSettings()
 
 namespace {
 
-// Puts the saved registry key and profile name in force for its lifetime.
-class SavedStoreScope {
-public:
-    SavedStoreScope(const char* registryKey, const char* profileName) : m_app(AfxGetApp())
-    {
-        if (!m_app)
-            return;
-        m_registryKey = m_app->m_pszRegistryKey;
-        m_profileName = m_app->m_pszProfileName;
-        m_app->m_pszRegistryKey = registryKey;
-        m_app->m_pszProfileName = profileName;
-    }
-    ~SavedStoreScope()
-    {
-        if (!m_app)
-            return;
-        m_app->m_pszRegistryKey = m_registryKey;
-        m_app->m_pszProfileName = m_profileName;
-    }
-    SavedStoreScope(const SavedStoreScope&) = delete;
-    SavedStoreScope& operator=(const SavedStoreScope&) = delete;
-
-private:
-    CWinApp* m_app;
-    const char* m_registryKey = nullptr;
-    const char* m_profileName = nullptr;
-};
-
 bool FitsConfigurationBuffer(const CString& path)
 {
     return path.size() < size_t(kConfigurationPathSize);
@@ -95,7 +67,7 @@ BOOL CSystemSettings::LoadConfigurationFileName()
 {
     CString path;
     {
-        SavedStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
+        CProfileStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
         CRegistry().ReadString("Settings", "Configration file", &path);
     }
     if (path.IsEmpty() || !FitsConfigurationBuffer(path))
@@ -107,7 +79,7 @@ BOOL CSystemSettings::LoadConfigurationFileName()
 BOOL CSystemSettings::SaveConfigurationFileName()
 {
     const SettingsWriteReport report;
-    SavedStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
+    CProfileStoreScope scope(m_pszSavedRegistryKey, m_pszSavedProfileName);
     CRegistry().WriteString("Settings", "Configration file", m_szConfigurationFile);
     return TRUE;
 }

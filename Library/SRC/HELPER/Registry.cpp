@@ -19,9 +19,10 @@ bool IsRegistryMode(const CWinApp* app)
     return app->m_pszRegistryKey != nullptr;
 }
 
-// Records which store the next access uses.
+// Records which store the next access uses, while tracing is on.
 void TraceStore(const CWinApp* app, int line)
 {
+    if (!IsTracing()) return;
     const char* profile = app->m_pszProfileName ? app->m_pszProfileName : "";
     const CString text = FormatString(IsRegistryMode(app) ? "RegKey : %s\n" : "Prfile : %s\n", profile);
     TraceLog(__FILE__, line, text.c_str());

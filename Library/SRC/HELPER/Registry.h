@@ -37,8 +37,17 @@ public:
     BOOL ReadBinary(const char* section, const char* entry, BYTE** data, UINT* length);
 };
 
-// Appends one line to the trace log when tracing is on; text is written as given, not as a format.
+// The trace log "log.txt": once it has a folder, every TraceLog line is appended to it; the settings
+// accesses of CRegistry are written too only while tracing is on. A log that has reached
+// kTraceLogLimit bytes is renamed to kOlderTraceLogName, replacing the older copy, before the next line.
+constexpr const char* kTraceLogName = "log.txt";
+constexpr const char* kOlderTraceLogName = "log.old.txt";
+constexpr unsigned long kTraceLogLimit = 1024 * 1024;
+
+// Appends one line to the trace log when it has a folder; text is written as given, not as a format.
 void TraceLog(const char* fileName, int lineNumber, const char* text);
-// Sets the folder of "log.txt" (joined as given, so pass it with its trailing separator) and turns
-// tracing on for the rest of the process.
+// Sets the folder of the trace log (joined as given, so pass it with its trailing separator).
 void SetLogFolder(const char* folder);
+// Turns tracing on for the rest of the process; it starts off.
+void StartTracing();
+bool IsTracing();

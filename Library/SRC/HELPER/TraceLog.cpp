@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 namespace {
 
 CString g_strLogFolder;
+bool g_bLogging = false;
 bool g_bTracing = false;
 
 // The log is a text-mode file of the system: CP932 with CR LF line ends.
@@ -21,12 +23,26 @@ std::string LogFileForm(const char* utf8)
     return form;
 }
 
+// A log that reached its bound becomes the one older copy, replacing the copy before it, so the
+// log of a long-used installation never holds more than twice the bound.
+void RotateFullLog(const std::filesystem::path& log)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(log, error)) return;
+    const std::uintmax_t size = std::filesystem::file_size(log, error);
+    if (error || size < kTraceLogLimit) return;
+    std::filesystem::path older = log;
+    older.replace_filename(kOlderTraceLogName);
+    std::filesystem::rename(log, older, error);
+}
+
 }  // namespace
 
 void TraceLog(const char* fileName, int lineNumber, const char* text)
 {
-    if (!g_bTracing) return;
-    const CString path = g_strLogFolder + "log.txt";
+    if (!g_bLogging) return;
+    const CString path = g_strLogFolder + kTraceLogName;
+    RotateFullLog(path.c_str());
     std::FILE* log = std::fopen(path.c_str(), "a");
     if (!log) return;
 
@@ -47,5 +63,15 @@ void TraceLog(const char* fileName, int lineNumber, const char* text)
 void SetLogFolder(const char* folder)
 {
     g_strLogFolder = CString(folder);
+    g_bLogging = true;
+}
+
+void StartTracing()
+{
     g_bTracing = true;
+}
+
+bool IsTracing()
+{
+    return g_bTracing;
 }

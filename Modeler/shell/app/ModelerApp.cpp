@@ -47,6 +47,7 @@
 #include "PlugInManager.h"
 #include "PrintDialog.h"
 #include "RecentFileList.h"
+#include "Registry.h"
 #include "RenderOptions.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
@@ -59,6 +60,7 @@
 #include "StoneFormDimensionSheet.h"
 #include "SystemSettings.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -340,9 +342,10 @@ BOOL CModelerApp::StartUp()
     // 24. The keyboard shortcuts of the toolbar library: not built yet.
     m_steps.ReachStartup(24);
 
-    // 25. The console plug-in's log folder.
+    // 25. The console plug-in's log folder; the settings accesses go to the log only when asked for.
     m_steps.ReachStartup(25);
     if (g_pPlugInManager) g_pPlugInManager->SetConsoleLogFolder(g_cSystemSettings.m_strUserFolder.c_str());
+    if (std::getenv("KIRAVEL_TRACE")) StartTracing();
 
     // 26. The main window.
     m_steps.ReachStartup(26);

@@ -110,6 +110,22 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
+CProfileStoreScope::CProfileStoreScope(const char* registryKey, const char* profileName) : m_app(AfxGetApp())
+{
+    if (!m_app) return;
+    m_registryKey = m_app->m_pszRegistryKey;
+    m_profileName = m_app->m_pszProfileName;
+    m_app->m_pszRegistryKey = registryKey;
+    m_app->m_pszProfileName = profileName;
+}
+
+CProfileStoreScope::~CProfileStoreScope()
+{
+    if (!m_app) return;
+    m_app->m_pszRegistryKey = m_registryKey;
+    m_app->m_pszProfileName = m_profileName;
+}
+
 CString AfxGetModuleFileName()
 {
     std::error_code error;

@@ -145,6 +145,21 @@ private:
 // The one application object, or null while none exists.
 CWinApp* AfxGetApp();
 
+// Puts another store in force for the application's profile functions (a null key: profile mode) while it
+// lives, then the one before again; nothing without an application object. The names must outlive it.
+class CProfileStoreScope {
+public:
+    CProfileStoreScope(const char* registryKey, const char* profileName);
+    ~CProfileStoreScope();
+    CProfileStoreScope(const CProfileStoreScope&) = delete;
+    CProfileStoreScope& operator=(const CProfileStoreScope&) = delete;
+
+private:
+    CWinApp* m_app;
+    const char* m_registryKey = nullptr;
+    const char* m_profileName = nullptr;
+};
+
 // Runs the application object: see the top of this file. Returns the exit code.
 int AfxWinMain(int argc, char** argv);
 // Handles the messages that wait now, as long operations do to keep the windows alive.

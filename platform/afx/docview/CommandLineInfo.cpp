@@ -3,7 +3,21 @@
 #include "WinApp.h"
 
 #include <cstring>
+#include <filesystem>
 #include <strings.h>
+
+namespace {
+
+// A relative path names a file of the folder the program was started in; programs change their
+// working folder during start-up, so the path is made absolute while the command line is parsed.
+CString FileFromWorkingFolder(const char* path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? CString(path) : CString(absolute.string());
+}
+
+}  // namespace
 
 void CCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast)
 {
@@ -39,7 +53,7 @@ BOOL CCommandLineInfo::ParseFrameworkFlag(const char* pszParam)
 
 void CCommandLineInfo::ParseParamNotFlag(const char* pszParam)
 {
-    if (m_strFileName.IsEmpty()) m_strFileName = pszParam;
+    if (m_strFileName.IsEmpty()) m_strFileName = FileFromWorkingFolder(pszParam);
     else if (m_nShellCommand == FilePrintTo && m_strPrinterName.IsEmpty()) m_strPrinterName = pszParam;
     else if (m_nShellCommand == FilePrintTo && m_strDriverName.IsEmpty()) m_strDriverName = pszParam;
     else if (m_nShellCommand == FilePrintTo && m_strPortName.IsEmpty()) m_strPortName = pszParam;

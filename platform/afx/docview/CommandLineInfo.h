@@ -14,8 +14,9 @@ public:
     virtual ~CCommandLineInfo() = default;
 
     // Switches: "pt" print to, "p" print, "dde", "Embedding", "Automation", "Unregister" and
-    // "Unregserver"; parameters: the file, then for print-to the printer, driver and port. The
-    // last-parameter step sets the open command for a file that came without a command.
+    // "Unregserver"; parameters: the file (a relative path made absolute against the working
+    // folder), then for print-to the printer, driver and port. The last-parameter step sets the
+    // open command for a file that came without a command.
     virtual void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
 
     BOOL m_bShowSplash = TRUE;

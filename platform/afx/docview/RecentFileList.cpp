@@ -1,6 +1,7 @@
 #include "RecentFileList.h"
 
 #include "CmdTarget.h"
+#include "IniFile.h"
 #include "Menu.h"
 #include "WinApp.h"
 
@@ -18,18 +19,25 @@ void CRecentFileList::Add(const char* path)
     std::erase_if(m_files, [&](const CString& file) { return file.CompareNoCase(entry.c_str()) == 0; });
     m_files.insert(m_files.begin(), entry);
     if (int(m_files.size()) > m_nSize) m_files.resize(std::size_t(m_nSize));
+    WriteList();
 }
 
 void CRecentFileList::Remove(int index)
 {
-    if (index >= 0 && index < GetSize()) m_files.erase(m_files.begin() + index);
+    if (index < 0 || index >= GetSize()) return;
+    m_files.erase(m_files.begin() + index);
+    WriteList();
 }
 
 void CRecentFileList::ReadList()
 {
     CWinApp* app = AfxGetApp();
     m_files.clear();
+    m_bHasStore = app != nullptr;
     if (!app) return;
+    m_bRegistryStore = app->m_pszRegistryKey != nullptr;
+    m_strStoreKey = CString(app->m_pszRegistryKey ? app->m_pszRegistryKey : "");
+    m_strStoreProfile = CString(app->m_pszProfileName ? app->m_pszProfileName : "");
     for (int i = 0; i < m_nSize; ++i) {
         CString entry;
         entry.Format(m_strEntryFormat.c_str(), i + 1);
@@ -41,7 +49,9 @@ void CRecentFileList::ReadList()
 void CRecentFileList::WriteList()
 {
     CWinApp* app = AfxGetApp();
-    if (!app) return;
+    if (!app || !m_bHasStore) return;
+    const CProfileStoreScope store(m_bRegistryStore ? m_strStoreKey.c_str() : nullptr, m_strStoreProfile.c_str());
+    CProfileWriteBatch batch;
     app->WriteProfileString(m_strSection.c_str(), nullptr, nullptr);
     for (int i = 0; i < GetSize(); ++i) {
         CString entry;

@@ -6,6 +6,7 @@
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
+#include "IniFile.h"
 #include "MenuBar.h"
 #include "RecentFileList.h"
 #include "Resources.h"
@@ -398,40 +399,84 @@ TEST_F(DocViewTest, AnItemOfASubmenuPostsItsCommandOnceHoweverOftenItsMenuOpened
 
 TEST(CommandLine, SwitchesAndFilesSetTheShellCommand)
 {
+    // Relative paths are files of the folder the program was started in, which the parse runs in;
+    // "~" stands for it below.
+    char pattern[] = "/tmp/kiravel-command-line-XXXXXX";
+    const std::filesystem::path started = mkdtemp(pattern);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(started);
     struct Case {
         std::vector<std::string> arguments;
         int command;
         BOOL splash;
         BOOL embedded;
         const char* file;
+        const char* printer;
     };
     const Case cases[] = {
-        {{}, CCommandLineInfo::FileNew, TRUE, FALSE, ""},
-        {{"a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "a.wjl"},
-        {{"/p", "a.wjl"}, CCommandLineInfo::FilePrint, TRUE, FALSE, "a.wjl"},
-        {{"-pt", "a.wjl", "printer"}, CCommandLineInfo::FilePrintTo, TRUE, FALSE, "a.wjl"},
-        {{"/P", "a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "a.wjl"},
-        {{"/UNREGSERVER"}, CCommandLineInfo::AppUnregister, TRUE, FALSE, ""},
-        {{"/EMBEDDING"}, CCommandLineInfo::FileNew, FALSE, TRUE, ""},
-        {{"/Automation"}, CCommandLineInfo::FileNew, FALSE, FALSE, ""},
-        {{"/unknown", "b.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "b.wjl"},
+        {{}, CCommandLineInfo::FileNew, TRUE, FALSE, "", ""},
+        {{"a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "~/a.wjl", ""},
+        {{"/p", "a.wjl"}, CCommandLineInfo::FilePrint, TRUE, FALSE, "~/a.wjl", ""},
+        {{"-pt", "a.wjl", "printer"}, CCommandLineInfo::FilePrintTo, TRUE, FALSE, "~/a.wjl", "printer"},
+        {{"/P", "a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "~/a.wjl", ""},
+        {{"/UNREGSERVER"}, CCommandLineInfo::AppUnregister, TRUE, FALSE, "", ""},
+        {{"/EMBEDDING"}, CCommandLineInfo::FileNew, FALSE, TRUE, "", ""},
+        {{"/Automation"}, CCommandLineInfo::FileNew, FALSE, FALSE, "", ""},
+        {{"/unknown", "b.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "~/b.wjl", ""},
+        {{"drawings/墓所 1.qdw"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "~/drawings/墓所 1.qdw", ""},
+        {{"../b.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "~/../b.wjl", ""},
         // Absolute paths: a further '/' or an existing entry of the root folder.
-        {{"/home/mason/a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/home/mason/a.wjl"},
-        {{"/p", "/home/mason/a.wjl"}, CCommandLineInfo::FilePrint, TRUE, FALSE, "/home/mason/a.wjl"},
-        {{"/tmp"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/tmp"},
+        {{"/home/mason/a.wjl"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/home/mason/a.wjl", ""},
+        {{"/p", "/home/mason/a.wjl"}, CCommandLineInfo::FilePrint, TRUE, FALSE, "/home/mason/a.wjl", ""},
+        {{"/tmp"}, CCommandLineInfo::FileOpen, TRUE, FALSE, "/tmp", ""},
     };
     for (const Case& c : cases) {
         CWinApp app("CommandLine");
         for (const std::string& argument : c.arguments) app.m_arguments.emplace_back(argument);
         CCommandLineInfo info;
         app.ParseCommandLine(info);
-        const std::string label = c.arguments.empty() ? "(none)" : c.arguments.front();
+        const std::string label = c.arguments.empty() ? "(none)" : c.arguments.back();
+        std::string file = c.file;
+        if (file.starts_with('~')) file = started.string() + file.substr(1);
         EXPECT_EQ(info.m_nShellCommand, c.command) << label;
         EXPECT_EQ(info.m_bShowSplash, c.splash) << label;
         EXPECT_EQ(info.m_bRunEmbedded, c.embedded) << label;
-        EXPECT_EQ(info.m_strFileName, c.file) << label;
+        EXPECT_EQ(info.m_strFileName, file) << label;
+        EXPECT_EQ(info.m_strPrinterName, c.printer) << label;
         AfxOleSetUserCtrl(TRUE);
     }
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(started);
+}
+
+// The program reads the list from one store and then turns its profile functions to another (its
+// configuration file): each change lands in the list's own store at once, not only at the end.
+TEST(RecentFileList, WritesEachChangeToTheStoreItWasReadFrom)
+{
+    char pattern[] = "/tmp/kiravel-recent-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    const std::string listStore = (folder / "list.ini").string();
+    const std::string otherStore = (folder / "other.ini").string();
+    WritePrivateProfileString("Recent File List", "File1", "/a/old.wjl", listStore.c_str());
+    CWinApp app("RecentFileList");
+    app.m_pszProfileName = listStore.c_str();
+    app.LoadStdProfileSettings(4);
+    app.m_pszProfileName = otherStore.c_str();
+    auto stored = [&](const char* entry) {
+        char text[256] = {};
+        GetPrivateProfileString("Recent File List", entry, "", text, sizeof text, listStore.c_str());
+        return std::string(text);
+    };
+
+    app.AddToRecentFileList("/a/new.wjl");
+    EXPECT_EQ(stored("File1"), "/a/new.wjl");
+    EXPECT_EQ(stored("File2"), "/a/old.wjl");
+    app.m_pRecentFileList->Remove(0);
+    EXPECT_EQ(stored("File1"), "/a/old.wjl");
+    EXPECT_EQ(stored("File2"), "");
+    EXPECT_FALSE(std::filesystem::exists(otherStore));
+    EXPECT_EQ(app.m_pszProfileName, otherStore.c_str());
+    std::filesystem::remove_all(folder);
 }
 
 TEST(RecentFileList, KeepsTheNewestFirstWithoutCaseDuplicatesAndShowsThemInTheMenu)

@@ -245,8 +245,10 @@ TEST_F(RegistryTest, BinaryBlocksPassThrough)
     }
 }
 
-// Tracing is process-wide and cannot be turned off again, so its whole story is one test.
-TEST_F(RegistryTest, TraceLogIsSilentUntilAFolderIsSetThenAppendsLiterally)
+// The log's folder and tracing are process-wide and cannot be taken back, so their whole story is one
+// test: nothing before a folder is set, then the lines given, and the settings accesses only once
+// tracing is on.
+TEST_F(RegistryTest, TraceLogIsSilentUntilAFolderIsSetAndHoldsSettingsAccessesOnlyWhileTracing)
 {
     const fs::path before = fs::current_path();
     fs::create_directory(m_folder / "cwd");
@@ -262,6 +264,10 @@ TEST_F(RegistryTest, TraceLogIsSilentUntilAFolderIsSetThenAppendsLiterally)
 
     UseRegistry();
     int ignored = 0;
+    m_registry.WriteInt("Settings", "Untraced", 1);
+    m_registry.WriteDouble("Settings", "Untraced", 1.5);
+    ASSERT_FALSE(IsTracing());
+    StartTracing();
     m_registry.WriteInt("Settings", "A", 1);
     m_registry.ReadInt("Settings", "A", &ignored);   // not traced
     UseConfigurationFile();
@@ -274,6 +280,49 @@ TEST_F(RegistryTest, TraceLogIsSilentUntilAFolderIsSetThenAppendsLiterally)
                               stamp + R"(\(\(.*Registry\.cpp:\d+\)\) Prfile : )" + m_folder.string() +
                               R"(/Kiravel\.cfg\r\n$)");
     EXPECT_TRUE(std::regex_match(log, expected)) << log;
+}
+
+// A log that has reached its bound is kept as the one older copy and the line starts a new log.
+TEST_F(RegistryTest, TraceLogKeepsOneOlderCopyOnceItReachesItsBound)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t size;
+        bool olderBefore;
+        bool rotated;
+    };
+    const Case cases[] = {
+        {"empty", 0, false, false},
+        {"just below the bound", kTraceLogLimit - 1, false, false},
+        {"at the bound", kTraceLogLimit, false, true},
+        {"past the bound", kTraceLogLimit + 100, false, true},
+        {"at the bound, an older copy there", kTraceLogLimit, true, true},
+        {"below the bound, an older copy there", 10, true, false},
+    };
+    const std::string line = "((Rotate.cpp:1)) line\r\n";
+    for (const Case& c : cases) {
+        const fs::path folder = m_folder / "rotation";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const std::string full(c.size, 'x');
+        std::ofstream(folder / kTraceLogName, std::ios::binary) << full;
+        if (c.olderBefore) std::ofstream(folder / kOlderTraceLogName, std::ios::binary) << "previous";
+        SetLogFolder((folder.string() + "/").c_str());
+
+        TraceLog("Rotate.cpp", 1, "line\n");
+
+        const std::string log = ReadRaw(folder / kTraceLogName);
+        const std::string older = ReadRaw(folder / kOlderTraceLogName);
+        if (c.rotated) {
+            const std::size_t stamp = std::string("[12:00:00 12/31/26]").size();
+            EXPECT_TRUE(log.size() == stamp + line.size() && log.ends_with(line)) << c.name << ": " << log.substr(0, 40);
+            EXPECT_EQ(older, full) << c.name;
+        } else {
+            EXPECT_EQ(log.substr(0, full.size()), full) << c.name;
+            EXPECT_TRUE(log.ends_with(line)) << c.name;
+            EXPECT_EQ(older, c.olderBefore ? "previous" : "") << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -183,13 +183,13 @@ TEST(ModelerCommandLine, SwitchesCountInTheirOwnCaseRules)
         EXPECT_EQ(info.m_bShowSplash, !c.embedded) << c.argument;
         AfxOleSetUserCtrl(TRUE);
     }
-    // A file after the switches is opened, whatever came before.
+    // A file after the switches is opened, whatever came before, from the folder the parse ran in.
     CModelerApp app;
     app.m_arguments = {"/Solid", "/unknown", "model.wjl"};
     CModelerCommandLineInfo info(app);
     app.ParseCommandLine(info);
     EXPECT_EQ(info.m_nShellCommand, CCommandLineInfo::FileOpen);
-    EXPECT_EQ(info.m_strFileName, "model.wjl");
+    EXPECT_EQ(info.m_strFileName, (fs::current_path() / "model.wjl").string());
 }
 
 TEST(UserDataFolder, VersionAndFolderRules)
