@@ -19,6 +19,7 @@ constexpr int kErrorVersion = 8;
 constexpr int kErrorRead = 2;
 constexpr int kErrorNothing = 3;
 constexpr int kErrorWrite = 4;
+constexpr int kErrorTooLarge = 5;   // past the reader's bounds, block references expanded
 constexpr int kModeRead = 0;
 
 int Translate(const char* source, const char* target)
@@ -30,6 +31,7 @@ int Translate(const char* source, const char* target)
     switch (ReadDxf(bytes, geometry)) {
     case DxfReadResult::version: return kErrorVersion;
     case DxfReadResult::unreadable: return kErrorRead;
+    case DxfReadResult::tooLarge: return kErrorTooLarge;
     case DxfReadResult::ok: break;
     }
     std::vector<int> faceCounts, cornerCounts, wireCounts, pointCounts;
