@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -178,6 +179,13 @@ std::optional<CellRange> ParseCellRange(const std::string& reference)
     return range;
 }
 
+bool TemplateSheet::WithinUsedCells(const CellRange& range) const
+{
+    const auto rows = uint64_t(range.lastRow - range.firstRow) + 1;
+    const auto columns = uint64_t(range.lastColumn - range.firstColumn) + 1;
+    return rows * columns <= std::max<uint64_t>(usedCells, 1);
+}
+
 double TemplateSheet::ColumnPoints(int column) const
 {
     const auto found = columnWidths.find(column);
@@ -284,6 +292,7 @@ std::optional<TemplateSheet> ReadTemplateSheet(const std::string& path, const st
             sheet.cells[{cellRow, column}] = cell;
         }
     }
+    sheet.usedCells = sheet.cells.size();
     for (const xmlNode* merge = Child(Child(worksheet, "mergeCells"), "mergeCell"); merge; merge = merge->next)
         if (Is(merge, "mergeCell"))
             if (const auto range = ParseCellRange(Attribute(merge, "ref"))) sheet.merges.push_back(*range);
