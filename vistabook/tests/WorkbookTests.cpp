@@ -90,6 +90,36 @@ TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
               std::string::npos);
 }
 
+TEST(CellReferenceTests, RangesInsideTheSheet)
+{
+    const struct {
+        const char* reference;
+        bool read;
+        CellRange range;
+    } cases[] = {
+        {"B2", true, {1, 1, 1, 1}},
+        {"$B$2:$E$21", true, {1, 1, 20, 4}},
+        {"E21:B2", true, {1, 1, 20, 4}},
+        {"$A$1:$XFD$1048576", true, {0, 0, 1048575, 16383}},
+        {"XFE1", false, {}},
+        {"A1048577", false, {}},
+        {"ZZZZZZZZZZ1", false, {}},
+        {"A99999999999", false, {}},
+        {"A0", false, {}},
+        {"B", false, {}},
+        {"$2:$2", false, {}},
+        {"B2:C", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        const std::optional<CellRange> range = ParseCellRange(c.reference);
+        EXPECT_EQ(range.has_value(), c.read);
+        if (!range || !c.read) continue;
+        EXPECT_EQ(std::tie(range->firstRow, range->firstColumn, range->lastRow, range->lastColumn),
+                  std::tie(c.range.firstRow, c.range.firstColumn, c.range.lastRow, c.range.lastColumn));
+    }
+}
+
 // A template's field may fill no more cells than the template holds, nor may a merged range span more: a range
 // over the whole sheet would make seventeen billion cells. A single cell past the used ones is a field as before.
 TEST_F(WorkbookTests, RangesWiderThanTheTemplatesCellsAreRefused)
