@@ -15,15 +15,19 @@
 
 namespace {
 
-// The bytes as a file of their own: the template is read by path, as the wizard reads it.
+// The bytes as a file of their own, removed when the run ends: the template is read by path, as the wizard
+// reads it.
 const std::string& WriteTemplate(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/fuzz-presentation-template-" + std::to_string(getpid()) + ".xlsx";
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-    std::fclose(file);
-    return path;
+    static const struct TemplateFile {
+        std::string path = "/tmp/fuzz-presentation-template-" + std::to_string(getpid()) + ".xlsx";
+        ~TemplateFile() { std::remove(path.c_str()); }
+    } file;
+    FILE* out = std::fopen(file.path.c_str(), "wb");
+    if (!out) std::abort();
+    if (size > 0 && std::fwrite(data, 1, size, out) != size) std::abort();
+    std::fclose(out);
+    return file.path;
 }
 
 }  // namespace
