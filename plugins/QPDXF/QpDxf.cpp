@@ -18,6 +18,7 @@ constexpr int kErrorVersion = 8;
 constexpr int kErrorRead = 2;
 constexpr int kErrorNothing = 3;
 constexpr int kErrorWrite = 4;
+constexpr int kErrorTooLarge = 5;   // past the reader's bounds, block references expanded
 constexpr int kModeRead = 0;
 
 int Translate(const char* source, const char* target)
@@ -28,6 +29,7 @@ int Translate(const char* source, const char* target)
     switch (ReadDxf(bytes, geometry)) {
     case DxfReadResult::version: return kErrorVersion;
     case DxfReadResult::unreadable: return kErrorRead;
+    case DxfReadResult::tooLarge: return kErrorTooLarge;
     case DxfReadResult::ok: break;
     }
     std::vector<int> faceCounts, cornerCounts, wireCounts, pointCounts;

@@ -366,10 +366,10 @@ void CPresentationWizard::OnEnd()
         type.Slots[size_t(k)].File = Text(IDC_TXT_FILE + k);
     }
     EnableWindow(FALSE);
-    const bool built = CreatePresentationFile(path);
+    const CString failure = CreatePresentationFile(path);
     EnableWindow(TRUE);
-    if (!built) {
-        VistabookMessage("プレゼン用ファイル保存に失敗しました。", MB_ICONEXCLAMATION | MB_OK);
+    if (!failure.empty()) {
+        VistabookMessage(failure.c_str(), MB_ICONEXCLAMATION | MB_OK);
         return;
     }
     if (VistabookMessage("プレゼン用ファイルを保存しました。\r\n今すぐ、ファイルを開きますか。",
@@ -378,11 +378,16 @@ void CPresentationWizard::OnEnd()
     EndDialog(IDOK);
 }
 
-bool CPresentationWizard::CreatePresentationFile(const CString& path)
+CString CPresentationWizard::CreatePresentationFile(const CString& path)
 {
+    const CString failed = "プレゼン用ファイル保存に失敗しました。";
     const PresentationType& type = m_types[size_t(m_selectedType)];
     CPresentationWorkbook book;
-    if (!book.CopySheet(type.Book, type.Sheet)) return false;
+    if (!book.CopySheet(type.Book, type.Sheet)) return failed;
+    const auto refusal = [&type](const std::string& name) {
+        return "テンプレート " + type.Book + " の名前「" + name +
+               "」の範囲がシートで使われているセルより広いため、プレゼン用ファイルを作成できません。";
+    };
     const CString unit = Text(IDC_WIZ_UNIT);
     CString cost = Trimmed(Text(IDC_TXT2_VALUE));
     if (cost.size() < 3 || cost.compare(cost.size() - 3, 3, "円") != 0) cost += "円";
@@ -402,16 +407,21 @@ bool CPresentationWizard::CreatePresentationFile(const CString& path)
         {"Etc", Text(IDC_TXT2 + 3)},
         {"Cost", cost},
     };
-    for (const auto& [name, value] : fields) book.SetSheetField(name, value);
-    for (int n = 0; n <= m_materialCombos; ++n) book.SetSheetField("Txt" + std::to_string(n), Text(IDC_CMB2 + n));
+    for (const auto& [name, value] : fields)
+        if (!book.SetSheetField(name, value)) return refusal(name);
+    for (int n = 0; n <= m_materialCombos; ++n) {
+        const std::string name = "Txt" + std::to_string(n);
+        if (!book.SetSheetField(name, Text(IDC_CMB2 + n))) return refusal(name);
+    }
     for (size_t k = 0; k < type.Slots.size(); ++k) {
         const ImageSlot& slot = type.Slots[k];
         const CString file = slot.File;
         const bool drawing = file.size() >= 4 && UpperAscii(file.substr(file.size() - 4)) == ".QDW";
         const CString source = drawing ? file : GetPreviewPath(file, false);
         if (FileExists(source)) book.InsertSheetObject(source, "Frame" + std::to_string(k + 1));
-        book.SetSheetField("Alt" + std::to_string(k + 1), slot.Alt);
+        const std::string alt = "Alt" + std::to_string(k + 1);
+        if (!book.SetSheetField(alt, slot.Alt)) return refusal(alt);
     }
     book.FitToOnePage();
-    return book.SaveAs(path);
+    return book.SaveAs(path) ? CString() : failed;
 }

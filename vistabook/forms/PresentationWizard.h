@@ -61,7 +61,8 @@ protected:
 
 private:
     void ShowStep();
-    bool CreatePresentationFile(const CString& path);
+    // Builds the workbook of the chosen type and saves it at the path: what went wrong, empty when it was saved.
+    CString CreatePresentationFile(const CString& path);
     CString Text(int id) const;
 
     std::vector<PresentationType> m_types;

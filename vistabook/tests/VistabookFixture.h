@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
+#include <vector>
+#include <xlsxwriter.h>
 
 class VistabookFixture : public ::testing::Test {
 protected:
@@ -43,6 +46,22 @@ protected:
         const std::filesystem::path path = Root() / folder;
         std::filesystem::create_directories(path);
         WriteFile(path / (path.filename().string() + ".csv"), Cp932FromUtf8(utf8Line) + "\r\n");
+    }
+
+    // A template workbook of one sheet, "Sheet1": texts in the nine cells B2:D4, the names given (name and
+    // reference, "$B$2:$D$4") and, when given, a merged range ("B6:F10") whose cells hold nothing.
+    static void WriteTemplate(const std::filesystem::path& path,
+                              const std::vector<std::pair<std::string, std::string>>& names, const char* merge = nullptr)
+    {
+        lxw_workbook* book = workbook_new(path.c_str());
+        ASSERT_NE(book, nullptr);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, "Sheet1");
+        for (lxw_row_t row = 1; row <= 3; ++row)
+            for (lxw_col_t column = 1; column <= 3; ++column) worksheet_write_string(sheet, row, column, "x", nullptr);
+        for (const auto& [name, reference] : names)
+            workbook_define_name(book, ("Sheet1!" + name).c_str(), ("=Sheet1!" + reference).c_str());
+        if (merge) worksheet_merge_range(sheet, RANGE(merge), "", nullptr);
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
     }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& bytes)

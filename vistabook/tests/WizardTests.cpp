@@ -180,17 +180,26 @@ TEST_F(WizardTests, OtherReadersSeeTheSheetItsFieldsAndPictures)
 
 TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
 {
+    const std::filesystem::path whole = ProgramFolder() / "whole.xlsx";
+    WriteTemplate(whole, {{"Title", "$A$1:$XFD$1048576"}});
+    const CString failed = "プレゼン用ファイル保存に失敗しました。";
     const struct {
         const char* why;
-        bool sheetMissing;   // the sheet the settings name is missing from the template
+        const char* book;    // the template the settings name
+        const char* sheet;
         bool writeFails;     // the folder takes no file (a full disk)
+        CString message;
     } cases[] = {
-        {"the sheet is missing", true, false},
-        {"the workbook cannot be written", false, true},
+        {"the sheet is missing", "base.xlsx", "NoSuchSheet", false, failed},
+        {"the workbook cannot be written", "base.xlsx", "Sheet1", true, failed},
+        {"a field spans the whole sheet", "whole.xlsx", "Sheet1", false,
+         "テンプレート " + whole.string() +
+             " の名前「Title」の範囲がシートで使われているセルより広いため、プレゼン用ファイルを作成できません。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        WriteIniValue("PresenItem0", "Sheet", c.sheetMissing ? "NoSuchSheet" : "Sheet1");
+        WriteIniValue("PresenItem0", "Book", c.book);
+        WriteIniValue("PresenItem0", "Sheet", c.sheet);
         int stepAfter = -1;
         CString projectAfter;
         CDialogResponder responder;
@@ -207,7 +216,7 @@ TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
         CMessageRecorder recorder;
         CPresentationWizard wizard(nullptr);
         wizard.DoModal();
-        EXPECT_EQ(recorder.Texts(), std::vector<CString>{"プレゼン用ファイル保存に失敗しました。"});
+        EXPECT_EQ(recorder.Texts(), std::vector<CString>{c.message});
         EXPECT_EQ(stepAfter, 3);
         EXPECT_EQ(projectAfter, "山田家");
         EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());

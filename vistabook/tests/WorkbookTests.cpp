@@ -90,6 +90,72 @@ TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
               std::string::npos);
 }
 
+TEST(CellReferenceTests, RangesInsideTheSheet)
+{
+    const struct {
+        const char* reference;
+        bool read;
+        CellRange range;
+    } cases[] = {
+        {"B2", true, {1, 1, 1, 1}},
+        {"$B$2:$E$21", true, {1, 1, 20, 4}},
+        {"E21:B2", true, {1, 1, 20, 4}},
+        {"$A$1:$XFD$1048576", true, {0, 0, 1048575, 16383}},
+        {"XFE1", false, {}},
+        {"A1048577", false, {}},
+        {"ZZZZZZZZZZ1", false, {}},
+        {"A99999999999", false, {}},
+        {"A0", false, {}},
+        {"B", false, {}},
+        {"$2:$2", false, {}},
+        {"B2:C", false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reference);
+        const std::optional<CellRange> range = ParseCellRange(c.reference);
+        EXPECT_EQ(range.has_value(), c.read);
+        if (!range || !c.read) continue;
+        EXPECT_EQ(std::tie(range->firstRow, range->firstColumn, range->lastRow, range->lastColumn),
+                  std::tie(c.range.firstRow, c.range.firstColumn, c.range.lastRow, c.range.lastColumn));
+    }
+}
+
+// A template's field may fill no more cells than the template holds, nor may a merged range span more: a range
+// over the whole sheet would make seventeen billion cells. A single cell past the used ones is a field as before.
+TEST_F(WorkbookTests, RangesWiderThanTheTemplatesCellsAreRefused)
+{
+    const struct {
+        const char* what;
+        const char* reference;   // of "Title"
+        const char* merge;
+        bool copied, filled;
+    } cases[] = {
+        {"the whole sheet", "$A$1:$XFD$1048576", nullptr, true, false},
+        {"one cell more than the template holds", "$B$2:$B$11", nullptr, true, false},
+        {"the template's cells", "$B$2:$D$4", nullptr, true, true},
+        {"one cell below them", "$B$34", nullptr, true, true},
+        {"a merge wider than the cells", "$B$2", "B6:F10", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path path = m_base / "template.xlsx";
+        WriteTemplate(path, {{"Title", c.reference}}, c.merge);
+        CPresentationWorkbook book;
+        ASSERT_EQ(book.CopySheet(path.string(), "Sheet1"), c.copied);
+        if (!c.copied) continue;
+        const size_t cells = book.Sheet().cells.size();
+        EXPECT_EQ(book.SetSheetField("Title", "山田家"), c.filled);
+        const CellRange range = book.Sheet().names.at("Title");
+        const auto first = book.Sheet().cells.find({range.firstRow, range.firstColumn});
+        if (c.filled) {
+            ASSERT_NE(first, book.Sheet().cells.end());
+            EXPECT_EQ(first->second.text, "山田家");
+        } else {
+            EXPECT_EQ(book.Sheet().cells.size(), cells) << "nothing is written";
+        }
+    }
+}
+
 TEST_F(WorkbookTests, FailuresLeaveTheTargetAsItWas)
 {
     CPresentationWorkbook book;

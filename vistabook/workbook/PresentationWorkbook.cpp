@@ -92,22 +92,26 @@ bool CPresentationWorkbook::CopySheet(const std::string& bookPath, const std::st
 {
     std::optional<TemplateSheet> sheet = ReadTemplateSheet(bookPath, sheetName);
     if (!sheet) return false;
+    for (const CellRange& merge : sheet->merges)
+        if (!sheet->WithinUsedCells(merge)) return false;
     m_sheet = std::move(*sheet);
     m_copied = true;
     return true;
 }
 
-void CPresentationWorkbook::SetSheetField(const std::string& name, const std::string& value)
+bool CPresentationWorkbook::SetSheetField(const std::string& name, const std::string& value)
 {
     const auto found = m_sheet.names.find(name);
-    if (found == m_sheet.names.end()) return;
+    if (found == m_sheet.names.end()) return true;
     const CellRange range = found->second;
+    if (!m_sheet.WithinUsedCells(range)) return false;
     for (int r = range.firstRow; r <= range.lastRow; ++r)
         for (int c = range.firstColumn; c <= range.lastColumn; ++c) {
             TemplateCell& cell = m_sheet.cells[{r, c}];
             cell.text = WithoutCarriageReturns(value);
             cell.number.reset();
         }
+    return true;
 }
 
 bool CPresentationWorkbook::InsertSheetObject(const std::string& file, const std::string& placeholder)

@@ -15,10 +15,12 @@ public:
     CPresentationWorkbook(const CPresentationWorkbook&) = delete;
     CPresentationWorkbook& operator=(const CPresentationWorkbook&) = delete;
 
-    // Opens the template and copies its sheet; FALSE when either cannot be read.
+    // Opens the template and copies its sheet; FALSE when either cannot be read, or when a merged range of
+    // the sheet holds more cells than the template lists (the merge is written cell by cell).
     bool CopySheet(const std::string& bookPath, const std::string& sheetName);
     // Writes the value (CR LF made LF) into every cell of the named range; a missing name is skipped.
-    void SetSheetField(const std::string& name, const std::string& value);
+    // FALSE, nothing written, when the range holds more cells than the template lists.
+    bool SetSheetField(const std::string& name, const std::string& value);
     // Places the picture file into the named picture place with a 5 % margin and a one-pixel black
     // border, fitted and centred. A 2D drawing goes in as its preview bitmap (it cannot be embedded);
     // FALSE, the place left empty, when nothing could be placed.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -74,20 +75,24 @@ int BorderKind(const xmlNode* side)
     return 1;
 }
 
-// The column letters and row digits of "B12" (absolute marks allowed).
+// The column letters and row digits of "B12" (absolute marks allowed), inside the sheet's 16 384 columns
+// and 1 048 576 rows.
 bool ParseCell(std::string text, int& row, int& column)
 {
+    constexpr int kColumns = 16384, kRows = 1048576;
     text.erase(std::remove(text.begin(), text.end(), '$'), text.end());
     size_t i = 0;
     column = 0;
-    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) {
+        if (i == 3) return false;   // "XFD" is the last column
         column = column * 26 + (std::toupper(static_cast<unsigned char>(text[i++])) - 'A' + 1);
-    if (i == 0 || i == text.size()) return false;
+    }
+    if (i == 0 || i == text.size() || text.size() - i > 7) return false;
     for (size_t j = i; j < text.size(); ++j)
         if (!std::isdigit(static_cast<unsigned char>(text[j]))) return false;
     row = std::atoi(text.c_str() + i) - 1;
     --column;
-    return row >= 0 && column >= 0;
+    return row >= 0 && row < kRows && column >= 0 && column < kColumns;
 }
 
 std::vector<CellStyle> ReadStyles(const std::string& path)
@@ -176,6 +181,13 @@ std::optional<CellRange> ParseCellRange(const std::string& reference)
     if (range.lastRow < range.firstRow) std::swap(range.lastRow, range.firstRow);
     if (range.lastColumn < range.firstColumn) std::swap(range.lastColumn, range.firstColumn);
     return range;
+}
+
+bool TemplateSheet::WithinUsedCells(const CellRange& range) const
+{
+    const auto rows = uint64_t(range.lastRow - range.firstRow) + 1;
+    const auto columns = uint64_t(range.lastColumn - range.firstColumn) + 1;
+    return rows * columns <= std::max<uint64_t>(usedCells, 1);
 }
 
 double TemplateSheet::ColumnPoints(int column) const
@@ -284,6 +296,7 @@ std::optional<TemplateSheet> ReadTemplateSheet(const std::string& path, const st
             sheet.cells[{cellRow, column}] = cell;
         }
     }
+    sheet.usedCells = sheet.cells.size();
     for (const xmlNode* merge = Child(Child(worksheet, "mergeCells"), "mergeCell"); merge; merge = merge->next)
         if (Is(merge, "mergeCell"))
             if (const auto range = ParseCellRange(Attribute(merge, "ref"))) sheet.merges.push_back(*range);

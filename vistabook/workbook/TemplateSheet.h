@@ -2,6 +2,7 @@
 // column widths, row heights, merged ranges, the names defined for it and its page setup.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@ struct TemplateCell {
 struct TemplateSheet {
     std::string name;
     std::map<std::pair<int, int>, TemplateCell> cells;   // by (row, column)
+    size_t usedCells = 0;                                // the cells the template's file lists
     std::vector<CellStyle> styles;
     std::map<int, double> columnWidths;               // characters
     double defaultColumnWidth = 8.43;
@@ -45,6 +47,10 @@ struct TemplateSheet {
     std::map<std::string, CellRange> names;           // the sheet's own and the workbook's names on it
     int paperSize = 0;
     bool landscape = false;
+
+    // Whether the range holds no more cells than the template's file lists (a single cell always passes):
+    // filling or merging a larger one would make cells by the billion for a range as wide as the whole sheet.
+    bool WithinUsedCells(const CellRange& range) const;
 
     // Points from the sheet's top-left corner to the range's corner, and the range's size.
     double ColumnPoints(int column) const;

@@ -373,8 +373,9 @@ public:
         if (std::find(std::begin(kReleases), std::end(kReleases), m_geometry.version) == std::end(kReleases))
             return DxfReadResult::version;
         for (const Entity& entity : entities)
-            if (!Convert(entity, kIdentity, "", 0)) return DxfReadResult::unreadable;
-        return m_points <= kDxfMaxPoints ? DxfReadResult::ok : DxfReadResult::unreadable;
+            if (!Convert(entity, kIdentity, "", 0))
+                return WithinBounds() ? DxfReadResult::unreadable : DxfReadResult::tooLarge;
+        return WithinBounds() ? DxfReadResult::ok : DxfReadResult::tooLarge;
     }
 
 private:
@@ -515,6 +516,8 @@ private:
         return m_geometry.layers[found->second];
     }
 
+    bool WithinBounds() const { return m_points <= kDxfMaxPoints && m_entities <= kDxfMaxEntities; }
+
     // Block references can multiply a small file into more geometry than memory holds: the points gathered
     // are bounded.
     bool Spend(size_t points)
@@ -548,7 +551,8 @@ private:
 
     bool Convert(const Entity& entity, const Map& map, std::string_view inherited, int depth)
     {
-        if (m_points > kDxfMaxPoints || ++m_entities > kDxfMaxEntities) return false;
+        ++m_entities;
+        if (!WithinBounds()) return false;
         const Fields f(entity);
         const std::string_view layer = LayerOf(f, inherited);
         const std::string_view type = entity.type;
@@ -958,4 +962,10 @@ DxfReadResult ReadDxfDrawing(std::string_view bytes, DxfDrawing& drawing)
     drawing.version = geometry.version;
     if (result != DxfReadResult::ok) drawing.entities.clear();
     return result;
+}
+
+std::string DxfBoundsMessage()
+{
+    return "ブロック展開後の図形が上限（図形 " + std::to_string(kDxfMaxEntities) + " 個、点 " +
+           std::to_string(kDxfMaxPoints) + " 個）を超えるため、読み込めません。";
 }

@@ -26,17 +26,21 @@ struct DxfGeometry {
 enum class DxfReadResult {
     ok,
     version,     // binary DXF, no readable header, or a release outside 12 to 2018
-    unreadable,  // broken group structure, counts beyond what the file holds, or more points or entities than the bounds below
+    unreadable,  // broken group structure or counts beyond what the file holds
+    tooLarge,    // more points or entities than the bounds below, block references expanded
 };
 
 DxfReadResult ReadDxf(std::string_view bytes, DxfGeometry& geometry);
 
 // Deepest nesting of block references expanded.
 constexpr int kDxfMaxInsertDepth = 16;
-// Most points gathered from one file, block references expanded: beyond it the file is unreadable.
-constexpr size_t kDxfMaxPoints = 20'000'000;
-// Most entities converted from one file, block references expanded.
-constexpr size_t kDxfMaxEntities = 5'000'000;
+// What one file may expand to, block references expanded. A drawing of 100 000 entities gathers about 1.8
+// million points as model geometry (arcs in five-degree steps), and the 3D import spends some kilobytes on
+// each point it builds; a few small blocks that reference each other would otherwise multiply into more.
+constexpr size_t kDxfMaxPoints = 2'500'000;
+constexpr size_t kDxfMaxEntities = 500'000;
+// The words of a refusal for tooLarge, which the importers show under the file's name.
+std::string DxfBoundsMessage();
 
 // ---- the drawing form: each entity keeps its kind, for a 2D drawing made of them
 

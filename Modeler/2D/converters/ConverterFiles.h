@@ -25,6 +25,7 @@ enum Dxf2QdwExit : int {
     kDxf2QdwUnsupported = 8,        // DWG, binary DXF, no DXF at all
     kDxf2QdwVersion = 286,          // a release outside 12 to 2018
     kDxf2QdwUnreadable = 287,       // a damaged DXF
+    kDxf2QdwTooLarge = 288,         // more than the DXF reader's bounds, block references expanded
     kDxf2QdwWriteFailed = 318,      // the QDW file could not be written
     kDxf2QdwBadPath = 320,          // 317 + the file error cause: no such folder
     kDxf2QdwAccessDenied = 322,     // 317 + the file error cause: the folder refuses writing
@@ -39,7 +40,7 @@ enum Qdw2DxfExit : int {
     kQdw2DxfWriteFailed = 4,
 };
 
-// The exit status a code leaves, and the code an exit status of Dxf2Qdw stands for: 30 and 31 are 286 and 287,
+// The exit status a code leaves, and the code an exit status of Dxf2Qdw stands for: 30 to 32 are 286 to 288,
 // 62 to 75 are 318 to 331; the statuses of the other codes are the codes themselves.
 constexpr int ExitStatusOf(int code)
 {
@@ -47,5 +48,5 @@ constexpr int ExitStatusOf(int code)
 }
 constexpr int Dxf2QdwCodeOfStatus(int status)
 {
-    return status == 30 || status == 31 || (status >= 62 && status <= 75) ? status + 256 : status;
+    return (status >= 30 && status <= 32) || (status >= 62 && status <= 75) ? status + 256 : status;
 }

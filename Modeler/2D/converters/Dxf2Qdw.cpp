@@ -22,6 +22,7 @@ int Convert(const std::string& source, const std::string& target)
     case DxfReadResult::ok: break;
     case DxfReadResult::version: return drawing.version.empty() ? kDxf2QdwUnsupported : kDxf2QdwVersion;
     case DxfReadResult::unreadable: return kDxf2QdwUnreadable;
+    case DxfReadResult::tooLarge: return kDxf2QdwTooLarge;
     }
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);

@@ -1,6 +1,7 @@
 #include "DrawingConverters.h"
 
 #include "ConverterFiles.h"
+#include "DxfReader.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
 #include "WinApp.h"
@@ -64,7 +65,11 @@ BOOL RunDxf2QdwProgram(const CString& program, const char* source, const char* t
     int status = 0;
     if (!Run({program, source, target, "NoMsg"}, status)) return FALSE;
     if (status == 0) return TRUE;
-    AfxMessageBox(Dxf2QdwMessage(status < 0 ? 318 : Dxf2QdwCodeOfStatus(status)).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    const int code = status < 0 ? 318 : Dxf2QdwCodeOfStatus(status);
+    // A file past the bounds is named with them: the file itself is sound, only too large to read.
+    const CString message =
+        code == kDxf2QdwTooLarge ? FormatString("%s\n%s", source, DxfBoundsMessage().c_str()) : Dxf2QdwMessage(code);
+    AfxMessageBox(message.c_str(), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
 }
 

@@ -5,6 +5,7 @@
 #include "CDr2dView.h"
 #include "DocumentFixture.h"
 #include "DrawingConverters.h"
+#include "DxfReader.h"
 #include "MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ protected:
 
 TEST_F(DrawingConvertersTest, ExitStatusesGiveTheirMessages)
 {
+    const std::string tooLarge = "a.dxf\n" + DxfBoundsMessage();
     struct Case {
         int status;
         const char* message;   // none for success
@@ -43,6 +45,7 @@ TEST_F(DrawingConvertersTest, ExitStatusesGiveTheirMessages)
         {8, "対応していないバージョンのファイルです。"},
         {30, "対応していないバージョンのファイルです。"},   // 286
         {31, "DXFファイルの読み込みに失敗しました。"},       // 287
+        {32, tooLarge.c_str()},                               // 288, named with the file
         {2, "DXFファイルの読み込みに失敗しました。"},
         {62, "QDWファイルの書き込みに失敗しました：未定義エラー"},   // 318
         {64, "QDWファイルの書き込みに失敗しました：不正パス"},       // 320

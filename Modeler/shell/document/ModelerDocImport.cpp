@@ -14,6 +14,7 @@
 #include "RegularFile.h"
 
 #include "DisplayList.h"
+#include "DxfReader.h"
 #include "Formcore.h"
 #include "Helper.h"
 #include "KernelText.h"
@@ -31,6 +32,7 @@ namespace {
 
 constexpr double kOlderModelScale = 30.3;
 constexpr int kDxfVersionErrors[] = {8, 286};
+constexpr int kDxfTooLargeError = 5;   // the DXF library's refusal of a file past the reader's bounds
 
 void ShowPathMessage(const char* path, const char* text)
 {
@@ -132,6 +134,8 @@ int CModelerDoc::ImportDxf(const char* path)
     int read = 0;
     if (translated) {
         read = ReadKernelFile(temporary.c_str(), m_pModelList.get(), path);
+    } else if (error == kDxfTooLargeError) {
+        ShowPathMessage(path, DxfBoundsMessage().c_str());
     } else {
         const bool version = std::find(std::begin(kDxfVersionErrors), std::end(kDxfVersionErrors), error) !=
                              std::end(kDxfVersionErrors);

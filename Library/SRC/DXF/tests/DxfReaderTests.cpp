@@ -1,5 +1,6 @@
 // The DXF reader: faces and curves gathered per layer, block references expanded, and the files it refuses.
 #include "DxfReader.h"
+#include "GeneratedDxf.h"
 
 #include <gtest/gtest.h>
 
@@ -162,8 +163,8 @@ TEST(DxfReader, BlockReferencesExpandNestedAndStopAtTheirDepth)
     ASSERT_EQ(ReadDxf(File(Insert("SELF", "0", 0, 1), blocks), geometry), DxfReadResult::ok);
     EXPECT_EQ(geometry.layers.at(0).polylines.size(), size_t(kDxfMaxInsertDepth));
 
-    // Ten references a level, sixteen levels deep: far more lines than any file holds, so it is refused; so is
-    // the same fan of empty blocks.
+    // Ten references a level, sixteen levels deep: far more lines than the bounds let through, so it is refused;
+    // so is the same fan of empty blocks.
     std::string fan;
     for (int level = 0; level <= kDxfMaxInsertDepth; ++level) {
         std::string inside = level == kDxfMaxInsertDepth ? Line("0", 0, 1) : std::string();
@@ -171,11 +172,43 @@ TEST(DxfReader, BlockReferencesExpandNestedAndStopAtTheirDepth)
             inside += Insert(("L" + std::to_string(level + 1)).c_str(), "0", i, 1);
         fan += Block(("L" + std::to_string(level)).c_str(), inside);
     }
-    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::tooLarge);
     EXPECT_TRUE(geometry.layers.empty());
     const size_t leaf = fan.rfind(Line("0", 0, 1));
     fan.erase(leaf, Line("0", 0, 1).size());
-    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::unreadable);
+    EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::tooLarge);
+}
+
+// Small files whose blocks multiply into millions of lines are refused by the bounds, in both forms the reader
+// gives, while a drawing of 100 000 entities is read whole.
+TEST(DxfReader, ExpandedBlocksStayWithinTheBounds)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        DxfReadResult model, drawing;
+    } cases[] = {
+        {"a block inserting itself twice", SelfInsertingBlockDxf(), DxfReadResult::tooLarge,
+         DxfReadResult::unreadable},   // the drawing form refuses nesting past the limit before the bounds
+        {"blocks doubling to the nesting limit", DoublingBlocksDxf(), DxfReadResult::tooLarge, DxfReadResult::tooLarge},
+        {"a drawing of 100 000 entities", GeneratedDrawingDxf(100'000), DxfReadResult::ok, DxfReadResult::ok},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DxfGeometry geometry;
+        EXPECT_EQ(ReadDxf(c.bytes, geometry), c.model);
+        DxfDrawing drawing;
+        EXPECT_EQ(ReadDxfDrawing(c.bytes, drawing), c.drawing);
+        if (c.model != DxfReadResult::ok) {
+            EXPECT_TRUE(geometry.layers.empty());
+        }
+        if (c.drawing != DxfReadResult::ok) {
+            EXPECT_TRUE(drawing.entities.empty());
+        }
+    }
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(GeneratedDrawingDxf(100'000), drawing), DxfReadResult::ok);
+    EXPECT_EQ(drawing.entities.size(), 100'000u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "DrawingDxf.h"
 #include "DrawingFile.h"
 #include "DxfReader.h"
+#include "GeneratedDxf.h"
 #include "testing/IndependentReaders.h"
 
 #include <benchmark/benchmark.h>
@@ -37,35 +38,7 @@ const std::string& SourceFile()
 {
     static const std::string path = [] {
         const std::string file = Folder() + "/big.dxf";
-        std::ofstream out(file);
-        out << "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
-        for (int i = 0; i < kEntities; ++i) {
-            const double x = i % 1000, y = double(i / 1000);
-            const char* layer = i % 3 == 0 ? "A" : i % 3 == 1 ? "B" : "C";
-            switch (i % 10) {
-            case 0: case 1: case 2: case 3: case 4:
-                out << "0\nLINE\n8\n" << layer << "\n10\n" << x << "\n20\n" << y << "\n11\n" << x + 0.7 << "\n21\n"
-                    << y + 0.3 << "\n";
-                break;
-            case 5: case 6:
-                out << "0\nARC\n8\n" << layer << "\n10\n" << x << "\n20\n" << y << "\n40\n0.4\n50\n15\n51\n200\n";
-                break;
-            case 7:
-                out << "0\nCIRCLE\n8\n" << layer << "\n10\n" << x << "\n20\n" << y << "\n40\n0.3\n";
-                break;
-            case 8:
-                out << "0\nPOLYLINE\n8\n" << layer << "\n66\n1\n70\n0\n";
-                for (int k = 0; k < 3; ++k)
-                    out << "0\nVERTEX\n8\n" << layer << "\n10\n" << x + 0.3 * k << "\n20\n" << y << "\n42\n"
-                        << (k == 1 ? 0.5 : 0.0) << "\n";
-                out << "0\nSEQEND\n8\n" << layer << "\n";
-                break;
-            default:
-                out << "0\nTEXT\n8\n" << layer << "\n10\n" << x << "\n20\n" << y << "\n40\n0.25\n1\nT" << i << "\n";
-                break;
-            }
-        }
-        out << "0\nENDSEC\n0\nEOF\n";
+        std::ofstream(file) << GeneratedDrawingDxf(kEntities);
         return file;
     }();
     return path;

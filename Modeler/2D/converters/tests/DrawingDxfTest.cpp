@@ -15,6 +15,7 @@
 #include "DrawingFile.h"
 #include "DxfReader.h"
 #include "EzdxfAudit.h"
+#include "GeneratedDxf.h"
 #include "Geo2d.h"
 
 #include <gtest/gtest.h>
@@ -375,6 +376,7 @@ TEST(Converters, ExitCodesAndTargetsLeftAsTheyWere)
     WriteText(folder / "bin.dxf", "AutoCAD Binary DXF\r\n\x1a");
     WriteText(folder / "not.qdw", "not a drawing");
     WriteText(folder / "ok.dxf", Header("AC1009") + Section("ENTITIES", "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n"));
+    WriteText(folder / "blocks.dxf", DoublingBlocksDxf());
     struct Case {
         const char* what;
         std::vector<std::string> arguments;
@@ -382,6 +384,7 @@ TEST(Converters, ExitCodesAndTargetsLeftAsTheyWere)
         std::string untouched;
     } cases[] = {
         {"a damaged DXF", {DXF2QDW_PROGRAM, folder / "broken.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnreadable, folder / "old.qdw"},
+        {"blocks past the bounds", {DXF2QDW_PROGRAM, folder / "blocks.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwTooLarge, folder / "old.qdw"},
         {"release 10", {DXF2QDW_PROGRAM, folder / "r10.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwVersion, folder / "old.qdw"},
         {"a DWG", {DXF2QDW_PROGRAM, folder / "a.dwg", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnsupported, folder / "old.qdw"},
         {"binary DXF", {DXF2QDW_PROGRAM, folder / "bin.dxf", folder / "old.qdw", "NoMsg"}, kDxf2QdwUnsupported, folder / "old.qdw"},
@@ -399,7 +402,7 @@ TEST(Converters, ExitCodesAndTargetsLeftAsTheyWere)
             EXPECT_EQ(content, "old") << c.what;
         }
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 8)
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 9)
         << "no partial files are left";
 }
 

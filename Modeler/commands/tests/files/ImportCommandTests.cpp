@@ -3,7 +3,9 @@
 #include "Clipboard.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
+#include "DxfReader.h"
 #include "FileDialog.h"
+#include "GeneratedDxf.h"
 #include "ImageBitmap.h"
 #include "KitFileExchange.h"
 #include "KitModel.h"
@@ -162,6 +164,23 @@ TEST_F(ImportTest, DxfLibraryAnswersAFolderOrPipeWithItsOpenError)
         EXPECT_EQ(dxf->DoTranslate(0, PathOf(name).c_str(), PathOf("out.D").c_str(), &error), 0);
         EXPECT_EQ(error, 1);
     }
+}
+
+// A small file whose block inserts itself is refused by the reader's bounds before the model is built: one
+// message naming the file and the bounds, no model.
+TEST_F(ImportTest, DxfWhoseBlocksMultiplyIsRefusedWithTheBounds)
+{
+    const std::string path = Write("blocks.dxf", SelfInsertingBlockDxf());
+    const int model = rbMCurrent();
+    m_messages.Clear();
+    m_responder.Then(IDD_FILE_OPEN, [&](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30083);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    EXPECT_EQ(rbMCurrent(), model);
+    EXPECT_EQ(m_messages.Texts(), std::vector<CString>{path + "\n" + DxfBoundsMessage()});
 }
 
 // The OBJ import command: its open dialog, then the file as a new document.
