@@ -88,8 +88,7 @@ public:
     void EnableShellOpen() {}
     void RegisterShellFileTypes(BOOL /*bCompat*/ = FALSE) {}
 
-    // Reads the recent-file list of nMaxMRU entries from the section "Recent File List" and removes what saves
-    // cut short left in the listed files' folders (AfxRemoveStaleReplacements).
+    // Reads the recent-file list of nMaxMRU entries from the section "Recent File List".
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
     virtual void AddToRecentFileList(const char* path);
     std::unique_ptr<CRecentFileList> m_pRecentFileList;

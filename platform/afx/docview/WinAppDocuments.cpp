@@ -3,7 +3,6 @@
 #include "CommandLineInfo.h"
 #include "DocTemplate.h"
 #include "Document.h"
-#include "FileReplace.h"
 #include "FrameWnd.h"
 #include "MessageService.h"
 #include "PrintDialog.h"
@@ -13,8 +12,6 @@
 #include "WinApp.h"
 
 #include <filesystem>
-#include <set>
-#include <string>
 #include <system_error>
 #include <utility>
 
@@ -171,12 +168,6 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
     if (nMaxMRU == 0) return;
     m_pRecentFileList = std::make_unique<CRecentFileList>(0, "Recent File List", "File%d", int(nMaxMRU));
     m_pRecentFileList->ReadList();
-    // A save cut short by a kill or crash left its temporary file beside the document.
-    std::set<std::string> folders;
-    for (int i = 0; i < m_pRecentFileList->GetSize(); ++i)
-        folders.insert(std::filesystem::path((*m_pRecentFileList)[i].c_str()).parent_path().string());
-    for (const std::string& folder : folders)
-        if (!folder.empty()) AfxRemoveStaleReplacements(folder.c_str());
 }
 
 void CWinApp::AddToRecentFileList(const char* path)

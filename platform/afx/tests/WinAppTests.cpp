@@ -1,4 +1,3 @@
-#include "testing/EndedProcess.h"
 #include "testing/FileSizeLimit.h"
 #include "IniFile.h"
 #include "MessageService.h"
@@ -278,23 +277,6 @@ TEST_F(WinAppTest, SystemRegistryReadsKeyPaths)
         EXPECT_EQ(AfxReadSystemRegistryString(c.key, c.name, value) != FALSE, c.expected != nullptr) << c.key;
         EXPECT_EQ(value, c.expected ? c.expected : "untouched") << c.key;
     }
-}
-
-TEST_F(WinAppTest, StartingRemovesWhatKilledSavesLeftBesideTheRecentDocuments)
-{
-    UseRegistry();
-    const std::string ended = std::to_string(EndedProcessId());
-    for (const char* folder : {"recent", "elsewhere"}) fs::create_directory(m_folder / folder);
-    ASSERT_TRUE(m_app->WriteProfileString("Recent File List", "File1", (m_folder / "recent" / "墓所.wjl").c_str()));
-    const fs::path stale = m_folder / "recent" / ("墓所.wjl.tmp" + ended + "-1");
-    const fs::path running = m_folder / "recent" / ("墓所.wjl.tmp" + std::to_string(getpid()) + "-1");
-    const fs::path unlisted = m_folder / "elsewhere" / ("墓所.wjl.tmp" + ended + "-1");
-    for (const fs::path& file : {stale, running, unlisted}) WriteRaw(file, "part written");
-
-    m_app->LoadStdProfileSettings(4);
-    EXPECT_FALSE(fs::exists(stale));
-    EXPECT_TRUE(fs::exists(running)) << "a save still under way";
-    EXPECT_TRUE(fs::exists(unlisted)) << "no recent document lies there";
 }
 
 // Qt takes the user's locale when it starts; the numbers the system prints keep the decimal point.
