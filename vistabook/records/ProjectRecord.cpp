@@ -5,7 +5,6 @@
 #include "FileAttributes.h"
 #include "FileReplace.h"
 #include "FileRoutines.h"
-#include "FolderEntries.h"
 #include "NarrowText.h"
 
 #include <cmath>
@@ -89,7 +88,6 @@ bool WriteSchemaIni(const CString& projectFolder)
     const std::string name = LastPathPart(projectFolder);
     const CString target = state.SearchRoot + projectFolder + "/schema.ini";
     EnsureSchemaTemplate(state.AppFolder);
-    if (PathExists(target.c_str())) SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_NORMAL);
     std::optional<std::string> text = ReadBytes(state.AppFolder + "schema.def");
     if (!text) return false;
     ReplaceAll(*text, "[---]", "[" + Cp932FromUtf8(name) + ".csv]");

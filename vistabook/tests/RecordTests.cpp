@@ -47,6 +47,7 @@ TEST_F(RecordTests, ASchemaThatCannotBeWrittenLeavesTheOldOneWhole)
     WithFileSizeLimit(64, [&] { written = WriteSchemaIni("山田家"); });
     EXPECT_FALSE(written);
     EXPECT_EQ(ReadFile(schema), before);
+    EXPECT_TRUE(GetFileAttributes(schema.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     for (const auto& entry : std::filesystem::directory_iterator(Root() / "山田家"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(QueryProjectCsv("山田家"));
