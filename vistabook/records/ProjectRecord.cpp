@@ -4,8 +4,8 @@
 #include "Cp932.h"
 #include "CsvField.h"
 #include "FileAttributes.h"
+#include "FileReplace.h"
 #include "FileRoutines.h"
-#include "FolderEntries.h"
 #include "NarrowText.h"
 #include "RegularFile.h"
 
@@ -37,10 +37,7 @@ std::optional<std::string> ReadBytes(const CString& path)
 
 bool WriteBytes(const CString& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    out.close();
-    return bool(out);
+    return AfxWriteFileReplacing(path.c_str(), bytes.data(), bytes.size());
 }
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
@@ -89,10 +86,6 @@ bool WriteSchemaIni(const CString& projectFolder)
     const std::string name = LastPathPart(projectFolder);
     const CString target = state.SearchRoot + projectFolder + "/schema.ini";
     EnsureSchemaTemplate(state.AppFolder);
-    if (PathExists(target.c_str())) {
-        SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_NORMAL);
-        std::remove(target.c_str());
-    }
     std::optional<std::string> text = ReadBytes(state.AppFolder + "schema.def");
     if (!text) return false;
     ReplaceAll(*text, "[---]", "[" + Cp932FromUtf8(name) + ".csv]");

@@ -3,6 +3,7 @@
 #include "FileAttributes.h"
 #include "ProjectRecord.h"
 #include "VistabookFixture.h"
+#include "testing/FileSizeLimit.h"
 
 namespace {
 
@@ -32,6 +33,24 @@ TEST_F(RecordTests, SchemaTemplateIsWrittenOnceHiddenAndReadOnly)
     const auto row = QueryProjectCsv("Project 2009");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->at("donor"), "山田");
+}
+
+TEST_F(RecordTests, ASchemaThatCannotBeWrittenLeavesTheOldOneWhole)
+{
+    MakeProject("山田家", "山田家,山田太郎,");
+    ASSERT_TRUE(WriteSchemaIni("山田家"));
+    const std::filesystem::path schema = Root() / "山田家" / "schema.ini";
+    const std::string before = ReadFile(schema);
+
+    // A full disk: the new schema cannot be written past its first bytes.
+    bool written = true;
+    WithFileSizeLimit(64, [&] { written = WriteSchemaIni("山田家"); });
+    EXPECT_FALSE(written);
+    EXPECT_EQ(ReadFile(schema), before);
+    EXPECT_TRUE(GetFileAttributes(schema.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    for (const auto& entry : std::filesystem::directory_iterator(Root() / "山田家"))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    EXPECT_TRUE(QueryProjectCsv("山田家"));
 }
 
 TEST_F(RecordTests, RecordFieldsFromTheFirstLine)

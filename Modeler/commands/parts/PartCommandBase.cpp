@@ -22,6 +22,7 @@ constexpr UINT kCoordinateCaption = 20016;
 constexpr int kPlacementMenuRow = 32;
 constexpr int kKeepBodyCaption = 23024;
 constexpr const char* kWriteFailed = "ファイルの書き込みに失敗しました。";
+constexpr const char* kPartNotReplaced = "ファイル「%s」に書き込めません。";
 
 }  // namespace
 
@@ -122,7 +123,9 @@ bool CPartSaveBase::BeginSave(CString& target, CString& working)
     CString extension;
     GetFileKindExtension(m_nFileKind, extension, 1);
     working = MakeWorkingName(extension.c_str());
-    if (working.IsEmpty() || !WriteThumbnailFile(ThumbnailPathOf(target), m_pDoc->RenderPreviewImage(96, 96))) {
+    m_save.emplace(target);
+    if (working.IsEmpty() || !m_save->PrepareThumbnail(m_pDoc->RenderPreviewImage(96, 96))) {
+        m_save.reset();
         AfxMessageBox(kWriteFailed, MB_OK);
         return false;
     }
@@ -131,8 +134,11 @@ bool CPartSaveBase::BeginSave(CString& target, CString& working)
 
 int CPartSaveBase::FinishSave(BOOL written, const CString& working, const CString& target)
 {
-    if (!written || !PathExists(working.c_str()) || !ReplacePartFile(working, target)) {
-        RemovePath(working.c_str());
+    const bool replaced = written && PathExists(working.c_str()) && m_save && m_save->Finish(working);
+    m_save.reset();
+    RemovePath(working.c_str());
+    if (!replaced) {
+        if (written) AfxMessageBox(FormatString(kPartNotReplaced, target.c_str()).c_str(), MB_OK);
         return 0;
     }
     CString drive, folder;

@@ -1,12 +1,15 @@
 // What the part file commands share. CPartInsertBase: the insertions (32800, 32810) ask for a part file, then
 // place it at every picked point until cancelled; context item 39301 toggles their keep-body switch (the menu
 // checks it while the part will be merged: the check value 0). CPartSaveBase: the saves (32801, 32811) ask
-// for the target, write its thumbnail, let the kit write a working file that then replaces the target, and
-// tell the catalogue of the folder.
+// for the target, make its thumbnail ready, let the kit write a working file, then replace the thumbnail and
+// the target, and tell the catalogue of the folder.
 #pragma once
 
 #include "ModelCommand.h"
+#include "PartFileSave.h"
 #include "PickArgument.h"
+
+#include <optional>
 
 // The part file dialog of the kind (open or save) with the command's name as its title; the path, empty when
 // cancelled.
@@ -44,13 +47,16 @@ protected:
     CPartSaveBase(int id, int fileKind, int filterKind);
     // The target chosen in the save dialog; empty when cancelled.
     virtual CString AskTarget();
-    // Asks for the target and writes its thumbnail; the target and a new working file name with the kind's
-    // extension, or false (the failure told) when the save goes no further.
+    // Asks for the target and makes its new thumbnail ready; the target and a new working file name with the
+    // kind's extension, or false (the failure told) when the save goes no further.
     bool BeginSave(CString& target, CString& working);
-    // The working file the kit wrote replaces the target and the catalogue hears of its folder; 1, or 0 when
-    // nothing was written (the working file is removed).
+    // The new thumbnail and the working file the kit wrote replace the old ones and the catalogue hears of the
+    // folder; 1, or 0 when nothing was written (the working file is removed, the old part and thumbnail stay).
     int FinishSave(BOOL written, const CString& working, const CString& target);
 
     int m_nFileKind;
     int m_nFilterKind;
+
+private:
+    std::optional<CPartFileSave> m_save;   // between BeginSave and FinishSave
 };

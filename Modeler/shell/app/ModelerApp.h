@@ -155,8 +155,8 @@ private:
     void FitActiveChildFrame();
     // Asks once whether to open the autosave copies an earlier session left newer than their documents.
     void OfferAutoSaveCopies();
-    // Removes the temporary files of saves that processes no longer running left beside the documents
-    // of the recent list.
+    // Removes the temporary files of saves that processes no longer running left in the folders of the
+    // documents of the recent list.
     void RemoveUnfinishedSaves();
 
     HCURSOR m_hcurSaved = nullptr;

@@ -3,20 +3,14 @@
 #pragma once
 
 #include "AfxString.h"
-#include "PackedImage.h"
 
 // The thumbnail of a part: same folder and base name, extension ".BMP", or the bitmap it has beside it in another case.
 CString ThumbnailPathOf(const CString& partPath);
-// The 96 × 96 picture written as a 24-bit BMP file (headers, then exactly the image size); false when the
-// file cannot be created or written whole.
-bool WriteThumbnailFile(const CString& path, const PackedImage& picture);
 // A copy of the part in the temporary folder with the part's own extension, made writable; empty when it
 // cannot be made.
 CString MakeWorkingCopy(const CString& partPath);
 // A new temporary file name with the extension (".wjf", ".wjp").
 CString MakeWorkingName(const char* extension);
-// Replaces the target by the file the kit wrote; false when it cannot.
-bool ReplacePartFile(const CString& written, const CString& target);
 // The name of the folder holding the part (its last folder).
 CString PartFolderName(const CString& partPath);
 // After a part was saved into the folder: the catalogue's tab of a folder directly under its root lists it again

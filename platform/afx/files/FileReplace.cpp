@@ -2,12 +2,17 @@
 
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +52,28 @@ bool WriteAll(int fd, const void* data, size_t size)
     return true;
 }
 
+// The process that wrote a temporary file named by CreateTemporary: "<name>.tmp<pid>-<n>"; none for any other name.
+std::optional<pid_t> WriterOfTemporary(const char* fileName)
+{
+    const std::string_view name(fileName);
+    const std::string_view::size_type mark = name.rfind(".tmp");
+    if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+    const std::string_view numbers = name.substr(mark + 4);
+    const std::string_view::size_type dash = numbers.find('-');
+    const auto allDigits = [](std::string_view text) {
+        return !text.empty() && text.size() <= 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !allDigits(numbers.substr(0, dash)) || !allDigits(numbers.substr(dash + 1)))
+        return std::nullopt;
+    const long long pid = std::stoll(std::string(numbers.substr(0, dash)));
+    if (pid <= 0 || pid > INT_MAX) return std::nullopt;
+    return pid_t(pid);
+}
+
+// Whether a process of that id runs (one of another user counts too).
+bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
 // Creates a new file beside target under a name no other file has; returns its descriptor or -1.
 int CreateTemporary(const std::string& target, mode_t mode, std::string& tempPath)
 {
@@ -76,22 +103,43 @@ BOOL AfxWriteFileReplacing(const char* path, const void* data, size_t size, int*
 BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxFileWriter&)>& produce, int* osError,
                            const std::function<void()>& beforeReplace)
 {
-    const std::string target = ResolveTarget(path);
+    CFileReplacement replacement(path);
+    bool ok = replacement.Write(produce);
+    if (ok && beforeReplace) beforeReplace();
+    ok = ok && replacement.Commit();
+    if (!ok && osError) *osError = replacement.Error();
+    return ok ? TRUE : FALSE;
+}
+
+CFileReplacement::CFileReplacement(const char* path) : m_target(ResolveTarget(path)) {}
+
+CFileReplacement::~CFileReplacement() { Discard(); }
+
+void CFileReplacement::Discard()
+{
+    if (!m_temporary.empty()) unlink(m_temporary.c_str());
+    m_temporary.clear();
+}
+
+bool CFileReplacement::Write(const std::function<bool(const AfxFileWriter&)>& produce)
+{
+    Discard();
+    m_error = 0;
     // A device, pipe or folder is never replaced by a file.
-    if (const int kindError = AfxNotRegularFileError(target.c_str())) {
-        if (osError) *osError = kindError;
-        return FALSE;
+    if (const int kindError = AfxNotRegularFileError(m_target.c_str())) {
+        m_error = kindError;
+        return false;
     }
 
     struct stat old {};
-    const bool hadFile = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool hadFile = stat(m_target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     const mode_t mode = hadFile ? (old.st_mode & 07777) : 0644;
 
     std::string tempPath;
-    int fd = CreateTemporary(target, mode, tempPath);
+    int fd = CreateTemporary(m_target, mode, tempPath);
     if (fd < 0) {
-        if (osError) *osError = errno;
-        return FALSE;
+        m_error = errno;
+        return false;
     }
 
     errno = 0;
@@ -102,22 +150,47 @@ BOOL AfxWriteFileReplacing(const char* path, const std::function<bool(const AfxF
         ok = false;
         error = errno;
     }
-    if (ok && beforeReplace) beforeReplace();
-    if (ok && rename(tempPath.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
     if (!ok) {
         unlink(tempPath.c_str());
-        if (osError) *osError = error;
-        return FALSE;
+        m_error = error;
+        return false;
     }
+    m_temporary = tempPath;
+    return true;
+}
+
+bool CFileReplacement::Commit()
+{
+    if (m_temporary.empty()) return false;
+    if (rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        m_error = errno;
+        Discard();
+        return false;
+    }
+    m_temporary.clear();
 
     // Make the rename itself durable; the new contents are already in place if this fails.
-    int folder = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folderPath = FolderOf(m_target);
+    int folder = open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         fsync(folder);
         close(folder);
     }
-    return TRUE;
+    AfxRemoveStaleReplacements(folderPath.c_str());
+    return true;
+}
+
+void AfxRemoveStaleReplacements(const char* folder)
+{
+    DIR* entries = opendir(folder);
+    if (!entries) return;
+    while (const dirent* entry = readdir(entries)) {
+        const std::optional<pid_t> writer = WriterOfTemporary(entry->d_name);
+        if (!writer || ProcessRuns(*writer)) continue;
+        // Only a regular file of its own is removed: a link (or what it points at) never is.
+        struct stat info {};
+        if (fstatat(dirfd(entries), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+            unlinkat(dirfd(entries), entry->d_name, 0);
+    }
+    closedir(entries);
 }

@@ -2,6 +2,7 @@
 #include "FileReplace.h"
 #include "MemFile.h"
 #include "RegularFile.h"
+#include "testing/EndedProcess.h"
 #include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -497,6 +499,85 @@ TEST_F(FileTest, ReplacingFromPiecesWritesThemInOrderOrGivesUp)
     EXPECT_EQ(error, 0);
     EXPECT_EQ(ReadAll(path), "G90\r\nG01X1\r\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"program.nc"});
+}
+
+TEST_F(FileTest, TwoStepReplacementChangesTheTargetOnlyWhenCommitted)
+{
+    const std::string path = PathOf("part.wjf");
+    WriteAll(path, "old");
+    {
+        CFileReplacement replacement(path.c_str());
+        ASSERT_TRUE(replacement.Write([](const AfxFileWriter& write) { return write("new", 3); }));
+        EXPECT_EQ(ReadAll(path), "old");
+        EXPECT_EQ(Names().size(), 2u) << "the new contents wait beside the target";
+    }
+    EXPECT_EQ(ReadAll(path), "old") << "not committed";
+    EXPECT_EQ(Names(), std::vector<std::string>{"part.wjf"});
+
+    CFileReplacement replacement(path.c_str());
+    ASSERT_TRUE(replacement.Write([](const AfxFileWriter& write) { return write("new", 3); }));
+    ASSERT_TRUE(replacement.Commit());
+    EXPECT_EQ(ReadAll(path), "new");
+    EXPECT_EQ(Names(), std::vector<std::string>{"part.wjf"});
+    EXPECT_FALSE(replacement.Commit()) << "nothing is left to commit";
+}
+
+TEST_F(FileTest, AKilledSaveLeavesItsTemporaryUntilTheFolderIsSavedIntoAgain)
+{
+    const std::string document = PathOf("grave.wjl");
+    WriteAll(document, "old");
+    // The child is killed with the new contents on disk, just before they would replace the document.
+    const pid_t child = fork();
+    if (child == 0) {
+        AfxWriteFileReplacing(document.c_str(), "new", 3, nullptr, [] { raise(SIGKILL); });
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadAll(document), "old");
+    const std::string leftOver = "grave.wjl.tmp" + std::to_string(child) + "-";
+    ASSERT_EQ(Names().size(), 2u);
+    EXPECT_EQ(Names()[1].rfind(leftOver, 0), 0u) << Names()[1];
+
+    ASSERT_TRUE(AfxWriteFileReplacing(PathOf("other.ini").c_str(), "x", 1));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"grave.wjl", "other.ini"}));
+    EXPECT_EQ(ReadAll(document), "old");
+}
+
+TEST_F(FileTest, OnlyRegularTemporariesOfEndedProcessesAreRemoved)
+{
+    const std::string ended = std::to_string(EndedProcessId());
+    const std::string running = std::to_string(getpid());
+    WriteAll(m_folder / "target.dat", "kept");
+    enum Kind { kFile, kLink, kFolder };
+    const struct {
+        std::string name;
+        Kind kind;
+        bool removed;
+    } cases[] = {
+        {"grave.wjl.tmp" + ended + "-3", kFile, true},
+        {"基礎.BMP.tmp" + ended + "-12", kFile, true},
+        {"grave.wjl.tmp" + running + "-4", kFile, false},
+        {"grave.wjl.tmp" + ended, kFile, false},
+        {"grave.wjl.tmp" + ended + "-", kFile, false},
+        {"grave.wjl.tmp" + ended + "-x", kFile, false},
+        {"grave.wjl.tmp" + ended + "-1.bak", kFile, false},
+        {".tmp" + ended + "-1", kFile, false},
+        {"grave.wjl.TMP" + ended + "-1", kFile, false},
+        {"link.tmp" + ended + "-1", kLink, false},
+        {"folder.tmp" + ended + "-1", kFolder, false},
+    };
+    for (const auto& c : cases) {
+        const fs::path path = m_folder / c.name;
+        if (c.kind == kFile) WriteAll(path, "left over");
+        if (c.kind == kLink) fs::create_symlink(m_folder / "target.dat", path);
+        if (c.kind == kFolder) fs::create_directory(path);
+    }
+    AfxRemoveStaleReplacements(m_folder.c_str());
+    for (const auto& c : cases)
+        EXPECT_EQ(fs::exists(fs::symlink_status(m_folder / c.name)), !c.removed) << c.name;
+    EXPECT_EQ(ReadAll(m_folder / "target.dat"), "kept");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "ViewPixels.h"
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -189,6 +190,24 @@ TEST_F(PartCommandTest, SavingOutsideTheCatalogueRootSaysSo)
             EXPECT_NE(texts[0].Find("は部品フォルダではありません。"), -1);
         }
     }
+}
+
+TEST_F(PartCommandTest, APartThatCannotTakeTheTargetsPlaceIsToldAndLeavesTheOldThumbnail)
+{
+    // A pipe where the part would go is never written over.
+    const std::string path = PathOf("台石.wjf");
+    ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+    WriteFileBytes(PathOf("台石.BMP"), std::vector<BYTE>{'o', 'l', 'd'});
+    m_messages.Clear();
+    SavePart(path);
+    // The save dialog asks first whether the existing name is to be replaced.
+    const std::vector<CString> texts = m_messages.Texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.back(), "ファイル「" + CString(path) + "」に書き込めません。");
+    EXPECT_TRUE(std::filesystem::is_fifo(path));
+    EXPECT_EQ(ReadFileBytes(PathOf("台石.BMP")), (std::vector<BYTE>{'o', 'l', 'd'}));
+    for (const auto& entry : std::filesystem::directory_iterator(Files()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(PartCommandTest, PlacedPartFollowsFolderExtensionAndSwitches)

@@ -122,14 +122,19 @@ TEST_F(StartupRecovery, TemporaryFilesOfSavesByProcessesThatEndedAreRemoved)
     } cases[] = {
         {"x.wjl.tmp" + dead + "-1", true},
         {"x.d.tmp" + dead + "-7", true},
+        {"other.wjl.tmp" + dead + "-1", true},   // a document's save of an ended session not on the list
         {"x.wjl.tmp" + alive + "-2", false},   // a save still running
-        {"other.wjl.tmp" + dead + "-1", false},   // beside no document of the recent list
+        {"elsewhere/x.wjl.tmp" + dead + "-1", false},   // in no folder of the recent list
         {"x.wjl.tmp" + dead, false},
         {"x.wjl.tmpnotes", false},
     };
+    fs::create_directory(PathOf("elsewhere"));
     for (const auto& c : cases) WriteFileBytes(PathOf(c.name.c_str()), {'x'});
+    // A link of that name is no temporary file, nor is what it points at.
+    fs::create_symlink(PathOf("x.wjl"), PathOf(("link.wjl.tmp" + dead + "-3").c_str()));
     ASSERT_TRUE(Restart());
     for (const auto& c : cases) EXPECT_EQ(fs::exists(PathOf(c.name.c_str())), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_symlink(PathOf(("link.wjl.tmp" + dead + "-3").c_str())));
     EXPECT_TRUE(fs::exists(PathOf("x.wjl")));
 }
 
