@@ -290,12 +290,14 @@ void DDV_HoldsNumber(CDataExchange* pDX, int nIDC)
     if (!ReadNumber(ControlText(pDX, nIDC), read)) RefuseNumber(pDX, nIDC, false);
 }
 
-void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC)
+void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero)
 {
     CWnd* control = pDX->PrepareEditCtrl(nIDC);
     if (!pDX->m_bSaveAndValidate || !IsMendable(*control)) return;
+    const CString text = ControlText(pDX, nIDC);
+    if (bEmptyIsZero && text.IsEmpty()) return;
     long long read = 0;
-    if (!ReadWhole(ControlText(pDX, nIDC), read) || read < INT32_MIN || read > INT32_MAX) RefuseNumber(pDX, nIDC, true);
+    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) RefuseNumber(pDX, nIDC, true);
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)

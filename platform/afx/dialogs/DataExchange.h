@@ -62,8 +62,9 @@ void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 // The edit's whole text, blanks around it allowed, must be one number as DDX_Text reads a double (a
 // whole number as it reads an int); panels that read their numbers on every change check them so before
-// they take them. A disabled or hidden edit is not checked: the user could not mend it.
+// they take them. A disabled or hidden edit is not checked: the user could not mend it. A field that shows 0
+// as nothing takes an empty text.
 void DDV_HoldsNumber(CDataExchange* pDX, int nIDC);
-void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC);
+void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
