@@ -324,10 +324,11 @@ class FieldsDialog : public CDialog {
 public:
     FieldsDialog() : CDialog(kFieldsTemplate) {}
     int wholeField = 4102;
+    BOOL emptyIsZero = FALSE;
     void DoDataExchange(CDataExchange* pDX) override
     {
         DDV_HoldsNumber(pDX, 4101);
-        DDV_HoldsWholeNumber(pDX, wholeField);
+        DDV_HoldsWholeNumber(pDX, wholeField, emptyIsZero);
     }
 };
 
@@ -390,6 +391,23 @@ TEST_F(DialogTest, FieldsTheUserCannotMendAreNotCheckedAndOneWithoutLabelGetsThe
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(messages.Texts(), std::vector<CString>{"整数を入力してください。"});
+}
+
+TEST_F(DialogTest, AWholeNumberFieldThatShowsZeroAsNothingTakesAnEmptyText)
+{
+    for (const BOOL emptyIsZero : {TRUE, FALSE}) {
+        FieldsDialog dialog;
+        dialog.emptyIsZero = emptyIsZero;
+        messages.Clear();
+        responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+            d.Type(4101, "1");
+            d.Type(4102, "");
+            d.Click(IDOK);
+            if (!emptyIsZero) d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), emptyIsZero ? IDOK : IDCANCEL);
+        EXPECT_EQ(messages.Texts().size(), emptyIsZero ? 0u : 1u);
+    }
 }
 
 TEST_F(DialogTest, NestedRunsReachTheResponderInOrderWithTheirOwnersDisabled)
