@@ -300,6 +300,18 @@ void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero)
     if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) RefuseNumber(pDX, nIDC, true);
 }
 
+BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole)
+{
+    CDataExchange dx(pDlg, TRUE);
+    try {
+        if (bWhole) DDV_HoldsWholeNumber(&dx, nIDC);
+        else DDV_HoldsNumber(&dx, nIDC);
+    } catch (const AfxExchangeFailed&) {
+        return FALSE;
+    }
+    return TRUE;
+}
+
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
     if (!pDX->m_bSaveAndValidate) {

@@ -66,5 +66,8 @@ void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
 // as nothing takes an empty text.
 void DDV_HoldsNumber(CDataExchange* pDX, int nIDC);
 void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero = FALSE);
+// The same check of one field, for a button that takes the field's number at once: FALSE, with the field told
+// and focused, when it holds none.
+BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -393,6 +393,23 @@ TEST_F(DialogTest, FieldsTheUserCannotMendAreNotCheckedAndOneWithoutLabelGetsThe
     EXPECT_EQ(messages.Texts(), std::vector<CString>{"整数を入力してください。"});
 }
 
+TEST_F(DialogTest, AButtonThatTakesOneFieldAtOnceHasItCheckedAlone)
+{
+    FieldsDialog dialog;
+    responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+        d.Type(4101, "1,5");
+        d.Type(4102, "x");
+        EXPECT_FALSE(AfxFieldHoldsNumber(&d.Dialog(), 4101));
+        EXPECT_EQ(d.FocusId(), 4101);
+        d.Type(4101, "1.5");
+        EXPECT_TRUE(AfxFieldHoldsNumber(&d.Dialog(), 4101));
+        EXPECT_FALSE(AfxFieldHoldsNumber(&d.Dialog(), 4101, TRUE));
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(messages.Texts(), (std::vector<CString>{"「長さ X」に数値を入力してください。", "「長さ X」に整数を入力してください。"}));
+}
+
 TEST_F(DialogTest, AWholeNumberFieldThatShowsZeroAsNothingTakesAnEmptyText)
 {
     for (const BOOL emptyIsZero : {TRUE, FALSE}) {
