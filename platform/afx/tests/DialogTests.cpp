@@ -427,6 +427,40 @@ TEST_F(DialogTest, AWholeNumberFieldThatShowsZeroAsNothingTakesAnEmptyText)
     }
 }
 
+constexpr UINT kDropDownsTemplate = 60008;
+const AfxDialogControl kDropDownsControls[] = {
+    {4501, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 10, 10, 80, 60},
+    {4502, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 10, 30, 80, 60},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 60, 40, 14},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 60, 60, 40, 14},
+};
+const AfxDialogTemplate kDropDowns = {kDropDownsTemplate, "Drop-downs", WS_POPUP | WS_CAPTION, 0, 0, 120, 80, nullptr,
+                                      9, kDropDownsControls};
+const AfxResourceRegistration s_dropDowns("KORVEN", kDropDowns);
+
+TEST_F(DialogTest, EscInAnEmptyDropDownClosesOnlyTheList)
+{
+    for (const int combo : {4501, 4502}) {
+        CDialog dialog(kDropDownsTemplate);
+        responder.Then(kDropDownsTemplate, [&](CDialogDriver& d) {
+            CWnd& box = *d.Dialog().GetDlgItem(combo);
+            CRect field;
+            box.GetClientRect(&field);
+            const POINT arrow{field.right - 4, field.Height() / 2};
+            AfxUserMouse(box, WM_LBUTTONDOWN, arrow);
+            AfxUserMouse(box, WM_LBUTTONUP, arrow);
+            d.Pump();
+            EXPECT_NE(QApplication::activePopupWidget(), nullptr) << combo;
+            d.Key(VK_ESCAPE);
+            d.Pump();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << combo;
+            EXPECT_TRUE(d.Dialog().IsWindowVisible()) << combo;
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << combo;
+    }
+}
+
 TEST_F(DialogTest, NestedRunsReachTheResponderInOrderWithTheirOwnersDisabled)
 {
     SampleDialog dialog;
