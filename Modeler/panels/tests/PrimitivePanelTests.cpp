@@ -205,7 +205,7 @@ TEST_F(PanelTest, FieldsThatHoldNoNumberAreRefusedByNameAndThePanelStaysWithTheT
         messages.Clear();
         responder.Then(1051, [&](CDialogDriver& d) {
             d.Type(c.field, c.typed);
-            d.Click(IDOK);
+            d.Key(VK_RETURN);
             if (!*c.message) return;
             EXPECT_EQ(messages.Texts(), std::vector<CString>{c.message});
             EXPECT_EQ(d.FocusId(), c.field);
