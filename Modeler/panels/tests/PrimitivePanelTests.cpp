@@ -227,26 +227,6 @@ TEST_F(PanelTest, FieldsThatHoldNoNumberAreRefusedByNameAndThePanelStaysWithTheT
     }
 }
 
-TEST_F(PanelTest, HoldRefusesACountThatIsNoWholeNumber)
-{
-    CDlgPyramid3 panel;
-    CShape1536 pyramid;
-    pyramid.radius1 = 100;
-    pyramid.height = 30;
-    pyramid.divideNumber = 4;
-    int mode = 1;
-    Attributes a;
-    responder.Then(1058, [&](CDialogDriver& d) {
-        d.Type(4107, "6.5");
-        d.Click(5374);
-        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「分割数」に整数を入力してください。"});
-        EXPECT_EQ(d.FocusId(), 4107);
-        d.Click(IDCANCEL);
-    });
-    EXPECT_EQ(panel.DoModalWith(32509, 2, pyramid, mode, a.own, a.ownLayer, a.source, 0, 0, a.changed), IDCANCEL);
-    EXPECT_EQ(pyramid.divideNumber, 4);
-}
-
 TEST_F(PanelTest, CancelStillWritesTheTypedValuesBackInTheDisplayUnit)
 {
     g_cSystemSettings.SetUnit(2);
@@ -335,7 +315,11 @@ TEST_F(PanelTest, PyramidCancelledAfterHoldingNewSidesReturnsFour)
     pyramid.divideNumber = 4;
     int mode = 1;
     Attributes a;
-    responder.Then(1058, [](CDialogDriver& d) {
+    responder.Then(1058, [&](CDialogDriver& d) {
+        d.Type(4107, "6.5");
+        d.Click(5374);   // no whole number: refused, nothing held
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「分割数」に整数を入力してください。"});
+        EXPECT_EQ(d.FocusId(), 4107);
         d.Type(4107, "6");
         d.Click(5374);
         d.Type(4104, "0");   // lengths not valid: only the held settings can go back
