@@ -1,6 +1,7 @@
 #include "ImageSizeDlg.h"
 
 #include "Controls.h"
+#include "DataExchange.h"
 #include "GlyphForgeResource.h"
 #include "ImageFiles.h"
 
@@ -24,6 +25,12 @@ bool IsImageSide(int side)
 }
 
 CImageSizeDlg::CImageSizeDlg(CWnd* pParentWnd) : CDialog(IDD_IMAGE_SIZE, pParentWnd) {}
+
+void CImageSizeDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (UINT id : {IDC_IMAGE_WIDTH, IDC_IMAGE_HEIGHT}) DDV_HoldsNumber(pDX, int(id));
+}
 
 BOOL CImageSizeDlg::OnInitDialog()
 {

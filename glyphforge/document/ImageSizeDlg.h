@@ -12,6 +12,7 @@ public:
     int m_nHeight = 16;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeWidth();
     void OnChangeHeight();

@@ -172,4 +172,18 @@ TEST_F(PictureTest, ImageSizeDialogTakesWholePixelsWithinTheLargestSide)
     }
 }
 
+TEST_F(PictureTest, ImageSizeDialogRefusesASideThatIsNoNumberByName)
+{
+    CImageSizeDlg dialog;
+    responder.Then(IDD_IMAGE_SIZE, [&](CDialogDriver& d) {
+        d.Type(IDC_IMAGE_WIDTH, "64px");
+        ASSERT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「幅」に数値を入力してください。"});
+        EXPECT_EQ(d.FocusId(), int(IDC_IMAGE_WIDTH));
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 }  // namespace

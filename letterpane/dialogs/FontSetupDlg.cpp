@@ -41,6 +41,7 @@ void CFontSetupDlg::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_FONT_COLOR, m_btnColor);
     DDX_Control(pDX, IDC_FONT_EDGE_COLOR, m_btnEdgeColor);
     DDX_Control(pDX, IDC_FONT_SHADOW_COLOR, m_btnShadowColor);
+    for (int id : {IDC_FONT_WIDTH, IDC_FONT_HEIGHT}) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CFontSetupDlg::OnInitDialog()
@@ -145,6 +146,7 @@ void CFontSetupDlg::OnShadowColor()
 
 void CFontSetupDlg::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     CString face;
     const int chosen = m_listFace.GetCurSel();
     if (chosen != CB_ERR) m_listFace.GetLBText(chosen, face);

@@ -28,6 +28,7 @@ CFramesizeSetupDlg::CFramesizeSetupDlg(CWnd* pParentWnd) : CDialog(IDD_FRAMESIZE
 void CFramesizeSetupDlg::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Control(pDX, IDC_FRAMESIZE_UNIT, m_listUnit);
+    for (int id : {IDC_FRAMESIZE_WIDTH, IDC_FRAMESIZE_HEIGHT}) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CFramesizeSetupDlg::OnInitDialog()
@@ -92,6 +93,7 @@ void CFramesizeSetupDlg::OnSelectUnit()
 
 void CFramesizeSetupDlg::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     m_setup.bFitText = int(IsDlgButtonChecked(IDC_FRAMESIZE_FIT_TEXT));
     m_setup.bByMouse = int(IsDlgButtonChecked(IDC_FRAMESIZE_BY_MOUSE));
     CDialog::OnOK();

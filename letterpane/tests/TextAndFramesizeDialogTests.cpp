@@ -103,6 +103,21 @@ TEST_F(FramesizeDialogTest, OkNeedsBothSizesToBeAtLeastTwoPixels)
     }
 }
 
+TEST_F(FramesizeDialogTest, ASizeThatIsNoNumberIsRefusedByName)
+{
+    CDlgFramesizeSetup facade;
+    facade.SetUnit(0);
+    responder.Then(IDD_FRAMESIZE_SETUP, [&](CDialogDriver& d) {
+        d.Type(IDC_FRAMESIZE_WIDTH, "32,0");
+        ASSERT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「幅」に数値を入力してください。"});
+        EXPECT_EQ(d.FocusId(), IDC_FRAMESIZE_WIDTH);
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(facade.DoModal(), IDCANCEL);
+}
+
 TEST_F(FramesizeDialogTest, TheTwoChoicesDecideWhatCanBeEdited)
 {
     struct Case {

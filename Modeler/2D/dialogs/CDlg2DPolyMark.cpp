@@ -1,10 +1,17 @@
 #include "CDlg2DPolyMark.h"
 
 #include "CDr2dObj.h"
+#include "DataExchange.h"
 
 #include <cstdlib>
 
 CDlg2DPolyMark::CDlg2DPolyMark() : CDialog(1556, nullptr) {}
+
+void CDlg2DPolyMark::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+}
 
 BEGIN_MESSAGE_MAP(CDlg2DPolyMark, CDialog)
     ON_CONTROL_RANGE(BN_CLICKED, 4401, 4408, OnKind)

@@ -16,6 +16,7 @@ public:
     int m_bMarkLeader = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void Refresh();
     void EnableConfirmation();

@@ -85,6 +85,7 @@ void CDlgViewAngle::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, kHorizontalDial, m_horizontalDial);
     DDX_Control(pDX, kVerticalDial, m_verticalDial);
     DDX_Control(pDX, 4301, m_isometric);
+    for (int id : {kHorizontalEdit, kVerticalEdit}) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CDlgViewAngle::OnInitDialog()

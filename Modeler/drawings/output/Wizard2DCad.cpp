@@ -1,5 +1,6 @@
 #include "Wizard2DCad.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "Helper.h"
 
@@ -163,6 +164,12 @@ END_MESSAGE_MAP()
 
 CPage2DCadHidden::CPage2DCadHidden(CWizard2DCad* pWizard) : CPropertyPage(kHiddenTemplate), m_pWizard(pWizard) {}
 
+void CPage2DCadHidden::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, kCountEdit);
+}
+
 BOOL CPage2DCadHidden::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
@@ -291,6 +298,13 @@ END_MESSAGE_MAP()
 
 CPage2DCadDrawInfo::CPage2DCadDrawInfo(CWizard2DCad* pWizard) : CPropertyPage(kDrawInfoTemplate), m_pWizard(pWizard)
 {
+}
+
+void CPage2DCadDrawInfo::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    for (int id : {kNumeratorEdit, kDenominatorEdit}) DDV_HoldsWholeNumber(pDX, id);
+    for (int id : {kWidthEdit, kHeightEdit}) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CPage2DCadDrawInfo::IsValid(const CDrawInfo& info)

@@ -47,6 +47,7 @@ public:
     explicit CPage2DCadHidden(CWizard2DCad* pWizard = nullptr);
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     BOOL OnSetActive() override;
     void OnProcessing();
@@ -87,6 +88,7 @@ public:
     static BOOL IsValid(const CDrawInfo& info);
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnSetActive() override;
     BOOL OnWizardFinish() override;
     void OnEdit();

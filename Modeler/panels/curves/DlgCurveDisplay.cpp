@@ -1,5 +1,6 @@
 #include "DlgCurveDisplay.h"
 
+#include "DataExchange.h"
 #include "KitCore.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -51,6 +52,14 @@ END_MESSAGE_MAP()
 CDlgCurveDisplay::CDlgCurveDisplay(UINT templateId, int factorId, int lengthId, int modes, CWnd* pParent)
     : CDialog(templateId, pParent), m_nFactorId(factorId), m_nLengthId(lengthId), m_nModes(modes)
 {
+}
+
+void CDlgCurveDisplay::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, kDivide);
+    if (m_nFactorId) DDV_HoldsNumber(pDX, m_nFactorId);
+    if (m_nLengthId) DDV_HoldsNumber(pDX, m_nLengthId);
 }
 
 CDlgCurvatureDisplay::CDlgCurvatureDisplay(CWnd* pParent) : CDlgCurveDisplay(IDD_CURVATURE_DISPLAY, 4102, 4103, 3, pParent)
@@ -123,6 +132,13 @@ BEGIN_MESSAGE_MAP(CDlgAnalysis34013, CDialog)
 END_MESSAGE_MAP()
 
 CDlgAnalysis34013::CDlgAnalysis34013(CWnd* pParent) : CDialog(IDD_NORMAL_DIRECTION, pParent) {}
+
+void CDlgAnalysis34013::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, kDivide);
+    for (int id = kFirstValue; id <= kLastValue; ++id) DDV_HoldsNumber(pDX, id);
+}
 
 int CDlgAnalysis34013::DoModalWith(int& divide, double direction[3])
 {

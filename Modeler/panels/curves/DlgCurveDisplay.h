@@ -19,6 +19,7 @@ public:
     int m_nMode = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     // factorId 0: no factor; modes: the number of mode radios from 4401.
     CDlgCurveDisplay(UINT templateId, int factorId, int lengthId, int modes, CWnd* pParent);
 
@@ -66,6 +67,7 @@ public:
     double m_dDirection[3] = {0.0, 0.0, 1.0};
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue(UINT nID);
     void UpdateOkButton();

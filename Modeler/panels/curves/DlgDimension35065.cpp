@@ -49,6 +49,7 @@ INT_PTR CDlgDimension35065::DoModalWith(CDimension3D& dimension, int& reverseDir
 void CDlgDimension35065::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
+    for (int id : {kHeight, kWidth, kArrowSize, kLeg, kHead}) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CDlgDimension35065::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "DlgHelix.h"
 
+#include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
@@ -23,6 +24,14 @@ BEGIN_MESSAGE_MAP(CDlgHelix, CDialog)
 END_MESSAGE_MAP()
 
 CDlgHelix::CDlgHelix(CWnd* pParent) : CDialog(IDD_HELIX, pParent) {}
+
+void CDlgHelix::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kHeight);
+    DDV_HoldsWholeNumber(pDX, kSteps);
+    DDV_HoldsWholeNumber(pDX, kDivisions);
+}
 
 INT_PTR CDlgHelix::DoModalWith(double& height, int& steps, int& divisions, int& direction)
 {

@@ -19,6 +19,7 @@ public:
     int m_nDirection = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue(UINT nID);
     void OnDirection(UINT nID);

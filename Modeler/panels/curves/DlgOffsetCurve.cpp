@@ -1,5 +1,6 @@
 #include "DlgOffsetCurve.h"
 
+#include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
@@ -21,6 +22,12 @@ BEGIN_MESSAGE_MAP(CDlgOffsetCurve, CDialog)
 END_MESSAGE_MAP()
 
 CDlgOffsetCurve::CDlgOffsetCurve(CWnd* pParent) : CDialog(IDD_OFFSET_CURVE, pParent) {}
+
+void CDlgOffsetCurve::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id = kDistance; id <= kVectorZ; ++id) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgOffsetCurve::DoModalWith(double& distance, double vector[3])
 {

@@ -16,6 +16,7 @@ public:
     double m_vector[3] = {0.0, 0.0, 1.0};
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue(UINT nID);
     void UpdateOkButton();

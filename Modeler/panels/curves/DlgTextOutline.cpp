@@ -1,5 +1,6 @@
 #include "DlgTextOutline.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "Gdi.h"
 #include "KernelTolerance.h"
@@ -50,6 +51,12 @@ BEGIN_MESSAGE_MAP(CDlgTextOutline, CDialog)
 END_MESSAGE_MAP()
 
 CDlgTextOutline::CDlgTextOutline(CWnd* pParent) : CDialog(IDD_TEXT_OUTLINE, pParent) {}
+
+void CDlgTextOutline::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {kHeight, kWidth, kThick}) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgTextOutline::DoModalWith()
 {

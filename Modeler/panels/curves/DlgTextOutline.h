@@ -23,6 +23,7 @@ public:
     int m_nPosition = 4;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeEdit(UINT nID);
     void OnCheck(UINT nID);

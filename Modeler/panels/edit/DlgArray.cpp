@@ -63,6 +63,10 @@ void CDlgRectArray::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     if (GetDlgItem(4401)) DDX_Radio(pDX, 4401, m_nChoice);
+    DDV_HoldsWholeNumber(pDX, 4101);
+    DDV_HoldsWholeNumber(pDX, 4102);
+    DDV_HoldsNumber(pDX, 4105);
+    DDV_HoldsNumber(pDX, 4106);
 }
 
 BOOL CDlgRectArray::OnInitDialog()
@@ -111,6 +115,8 @@ void CDlgRotArray::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Radio(pDX, 4401, m_nChoice);
+    DDV_HoldsWholeNumber(pDX, 4101);
+    DDV_HoldsNumber(pDX, 4102);
 }
 
 BOOL CDlgRotArray::OnInitDialog()

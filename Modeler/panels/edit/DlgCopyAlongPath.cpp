@@ -41,6 +41,7 @@ void CDlgCopyAlongPath::DoDataExchange(CDataExchange* pDX)
     DDX_Check(pDX, 4304, m_bBasePoint);
     DDX_Text(pDX, 4102, m_dOffsetS);
     DDX_Text(pDX, 4103, m_dOffsetE);
+    DDV_HoldsWholeNumber(pDX, kNumberEdit);
 }
 
 BOOL CDlgCopyAlongPath::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "DlgCopyMoveParams.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
@@ -13,6 +14,13 @@ BEGIN_MESSAGE_MAP(CDlgCopyMoveParams, CDialog)
 END_MESSAGE_MAP()
 
 CDlgCopyMoveParams::CDlgCopyMoveParams(CWnd* pParent) : CDialog(IDD_COPY_MOVE_PARAMS, pParent) {}
+
+void CDlgCopyMoveParams::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+    DDV_HoldsNumber(pDX, 4102);
+}
 
 INT_PTR CDlgCopyMoveParams::DoModalWith(UINT captionId, double& ratio, double& angle)
 {

@@ -16,6 +16,7 @@ public:
     double m_dAngle = 0.0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeRatio();
     void OnChangeAngle();

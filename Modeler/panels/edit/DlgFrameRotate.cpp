@@ -1,5 +1,6 @@
 #include "DlgFrameRotate.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -18,6 +19,12 @@ BEGIN_MESSAGE_MAP(CDlgFrameRotate, CDialog)
 END_MESSAGE_MAP()
 
 CDlgFrameRotate::CDlgFrameRotate(CWnd* pParent) : CDialog(IDD_FRAME_ROTATE, pParent) {}
+
+void CDlgFrameRotate::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kAngleEdit);
+}
 
 BOOL CDlgFrameRotate::OnInitDialog()
 {

@@ -12,6 +12,7 @@ public:
     int m_nAxis = 2;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnAxis(UINT nID);
     void OnChangeAngle();

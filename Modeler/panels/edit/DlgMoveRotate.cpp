@@ -47,6 +47,7 @@ void CDlgMoveRotate::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 4102, m_editAngle);
+    DDV_HoldsNumber(pDX, 4102);
 }
 
 void CDlgMoveRotateDrag::DoDataExchange(CDataExchange* pDX)

@@ -1,6 +1,7 @@
 #include "DlgPositionByPlanes.h"
 
 #include "Controls.h"
+#include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 
@@ -153,10 +154,12 @@ void CDlgPositionByPlanes::OnDistanceKillFocus()
 
 void CDlgPositionByPlanes::OnApplyAngle()
 {
+    if (!AfxFieldHoldsNumber(this, 4101)) return;
     if (m_pOwner) m_pOwner->ApplyAngle(m_dAngle);
 }
 
 void CDlgPositionByPlanes::OnApplyDistance()
 {
+    if (!AfxFieldHoldsNumber(this, 4102)) return;
     if (m_pOwner) m_pOwner->ApplyDistance(m_dDistance);
 }

@@ -36,6 +36,7 @@ void CDlgScale::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Radio(pDX, 4401, m_nMode);
+    for (int id : kEdits) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CDlgScale::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "DlgExtendCurve3D.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
@@ -27,6 +28,12 @@ BEGIN_MESSAGE_MAP(CDlgExtendCurve3D, CDialog)
 END_MESSAGE_MAP()
 
 CDlgExtendCurve3D::CDlgExtendCurve3D(CWnd* pParent) : CDialog(IDD_EXTEND_CURVE_3D, pParent) {}
+
+void CDlgExtendCurve3D::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {4101, 4102, 4103}) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgExtendCurve3D::DoModalWith(UINT captionId)
 {

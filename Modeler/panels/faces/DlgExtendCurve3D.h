@@ -25,6 +25,7 @@ public:
     double m_dRadius = 0.0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnMode(UINT nID);
     void OnAxis(UINT nID);

@@ -1,5 +1,6 @@
 #include "DlgThickenFace.h"
 
+#include "DataExchange.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -13,6 +14,12 @@ BEGIN_MESSAGE_MAP(CDlgThickenFace, CDialog)
 END_MESSAGE_MAP()
 
 CDlgThickenFace::CDlgThickenFace(CWnd* pParent) : CDialog(IDD_THICKEN_FACE, pParent) {}
+
+void CDlgThickenFace::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+}
 
 INT_PTR CDlgThickenFace::DoModalWith()
 {

@@ -18,6 +18,7 @@ public:
     int m_bTargetAvailable = 1;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnThickMethod(UINT nID);
     void OnVectorMethod(UINT nID);

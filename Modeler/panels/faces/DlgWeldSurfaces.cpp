@@ -1,5 +1,6 @@
 #include "DlgWeldSurfaces.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
@@ -33,6 +34,12 @@ BEGIN_MESSAGE_MAP(CDlgWeldSurfaces, CDialog)
 END_MESSAGE_MAP()
 
 CDlgWeldSurfaces::CDlgWeldSurfaces(CWnd* pParent) : CDialog(IDD_WELD_SURFACES, pParent) {}
+
+void CDlgWeldSurfaces::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {4101, 4102, 4103}) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgWeldSurfaces::DoModalWith(UINT captionId, double& curveTolerance, double& surfaceTolerance, int& weldMode,
                                       int& uniform, double& knotInterval)

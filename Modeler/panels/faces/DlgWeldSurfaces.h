@@ -21,6 +21,7 @@ public:
     double m_dKnotInterval = 0.01;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue();
     void OnWeldMode(UINT nID);

@@ -35,6 +35,12 @@ END_MESSAGE_MAP()
 
 CDlgBoss::CDlgBoss(CWnd* pParent) : CDialog(IDD_BOSS, pParent) {}
 
+void CDlgBoss::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {kAngle, kRadius, kDepth}) DDV_HoldsNumber(pDX, id);
+}
+
 INT_PTR CDlgBoss::DoModalWith()
 {
     ToDisplayUnit(m_dHoleRadius);

@@ -35,6 +35,7 @@ public:
     UINT PictureId() const;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeEdit(UINT nID);
     void OnChoice(UINT nID);

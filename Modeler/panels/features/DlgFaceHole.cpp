@@ -1,5 +1,6 @@
 #include "DlgFaceHole.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -22,6 +23,12 @@ BEGIN_MESSAGE_MAP(CDlgFaceHole, CDialog)
 END_MESSAGE_MAP()
 
 CDlgFaceHole::CDlgFaceHole(CWnd* pParent) : CDialog(IDD_FACE_HOLE, pParent) {}
+
+void CDlgFaceHole::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kDepth);
+}
 
 INT_PTR CDlgFaceHole::DoModalWith()
 {

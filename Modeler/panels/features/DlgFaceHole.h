@@ -20,6 +20,7 @@ public:
     int m_bSelectFrame = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnDirection(UINT nID);
     void OnChangeDepth();

@@ -1,5 +1,6 @@
 #include "DlgHole.h"
 
+#include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 
@@ -21,6 +22,13 @@ BEGIN_MESSAGE_MAP(CDlgHole, CDialog)
 END_MESSAGE_MAP()
 
 CDlgHole::CDlgHole(CWnd* pParent) : CDialog(IDD_HOLE, pParent) {}
+
+void CDlgHole::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kDepth);
+    DDV_HoldsNumber(pDX, kUpperDepth);
+}
 
 INT_PTR CDlgHole::DoModalWith()
 {

@@ -20,6 +20,7 @@ public:
     int m_bPenetrate = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeDepth();
     void OnChangeUpperDepth();

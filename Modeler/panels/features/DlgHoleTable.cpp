@@ -1,5 +1,6 @@
 #include "DlgHoleTable.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -40,6 +41,12 @@ BEGIN_MESSAGE_MAP(CDlgHoleTable, CDialog)
 END_MESSAGE_MAP()
 
 CDlgHoleTable::CDlgHoleTable(CWnd* pParent) : CDialog(IDD_HOLE_TABLE, pParent) {}
+
+void CDlgHoleTable::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {kExt1, kExt2, kSize, kDepth}) DDV_HoldsNumber(pDX, id);
+}
 
 bool CDlgHoleTable::IsRowValid(int kind, const HoleTableRow& row)
 {

@@ -27,6 +27,7 @@ public:
     static bool IsRowValid(int kind, const HoleTableRow& row);
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnKindChange();
     void OnChangeEdit(UINT nID);

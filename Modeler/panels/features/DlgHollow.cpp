@@ -38,10 +38,7 @@ void CDlgHollow::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     // The values follow the typing; the exchange refuses a text that is no number.
-    for (int edit = kRoundL; edit <= kAngleR; ++edit) {
-        double typed = ValueOf(edit);
-        DDX_Text(pDX, edit, typed);
-    }
+    for (int edit = kRoundL; edit <= kAngleR; ++edit) DDV_HoldsNumber(pDX, edit);
     DDX_Check(pDX, kVertexStop, m_bVertexStop);
 }
 

@@ -49,6 +49,9 @@ void CDlgHollowRadius::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     DDX_Check(pDX, kVertexStop, m_bVertexStop);
+    // The one-radius form has no second size.
+    for (int edit : {kFirstSize, kSecondSize})
+        if (GetDlgItem(edit)) DDV_HoldsNumber(pDX, edit);
 }
 
 BOOL CDlgHollowRadius::OnInitDialog()

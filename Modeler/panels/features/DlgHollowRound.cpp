@@ -44,12 +44,8 @@ INT_PTR CDlgHollowRound::DoModalWith(UINT captionId)
 void CDlgHollowRound::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    // The edits' values follow the typing; the exchange refuses a text that is no number. Edit 4103 goes into the
-    // value it shows.
-    for (int edit : {kRoundL, kRoundR, kFirstSize}) {
-        double typed = ValueOf(edit);
-        DDX_Text(pDX, edit, typed);
-    }
+    // The edits' values follow the typing; the exchange refuses a text that is no number.
+    for (int edit = kRoundL; edit <= kSecondSize; ++edit) DDV_HoldsNumber(pDX, edit);
     DDX_Check(pDX, kVertexStop, m_bVertexStop);
     DDX_Radio(pDX, kFirstType, m_nType);
 }

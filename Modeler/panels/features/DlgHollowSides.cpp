@@ -45,11 +45,7 @@ void CDlgHollow2::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     // The values follow the typing; the exchange refuses a text that is no number.
-    int edit = kRoundL;
-    for (double* length : Lengths()) {
-        double typed = *length;
-        DDX_Text(pDX, edit++, typed);
-    }
+    for (int edit = kRoundL; edit < kRoundL + int(Lengths().size()); ++edit) DDV_HoldsNumber(pDX, edit);
 }
 
 BOOL CDlgHollow2::OnInitDialog()

@@ -37,6 +37,12 @@ END_MESSAGE_MAP()
 
 CDlgRib::CDlgRib(CWnd* pParent) : CDialog(IDD_RIB, pParent) {}
 
+void CDlgRib::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {kThin, kAngle1, kAngle2}) DDV_HoldsNumber(pDX, id);
+}
+
 INT_PTR CDlgRib::DoModalWith()
 {
     ToDisplayUnit(m_dThin);

@@ -27,6 +27,7 @@ public:
     int m_bFullForm = 1;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeEdit(UINT nID);
     void OnDirection(UINT nID);

@@ -1,5 +1,6 @@
 #include "DlgShelling.h"
 
+#include "DataExchange.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -22,6 +23,12 @@ BEGIN_MESSAGE_MAP(CDlgShelling, CDialog)
 END_MESSAGE_MAP()
 
 CDlgShelling::CDlgShelling(CWnd* pParent) : CDialog(IDD_SHELLING, pParent) {}
+
+void CDlgShelling::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kThin);
+}
 
 INT_PTR CDlgShelling::DoModalWith()
 {

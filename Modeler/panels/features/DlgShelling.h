@@ -17,6 +17,7 @@ public:
     int m_bOutside = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeThin();
     void OnMode(UINT nID);

@@ -40,6 +40,8 @@ void CDlgCatalogPlacement::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 4104, m_editSize);
     DDX_Control(pDX, 4105, m_editAngle);
+    DDV_HoldsNumber(pDX, 4104);
+    DDV_HoldsNumber(pDX, 4105);
 }
 
 BOOL CDlgCatalogPlacement::OnInitDialog()

@@ -1,5 +1,6 @@
 #include "DlgDimension3DSettings.h"
 
+#include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "Controls.h"
 #include "PanelSupport.h"
@@ -46,6 +47,12 @@ BEGIN_MESSAGE_MAP(CDlgDimension3DSettings, CDialog)
 END_MESSAGE_MAP()
 
 CDlgDimension3DSettings::CDlgDimension3DSettings(CWnd* pParent) : CDialog(kTemplate, pParent) {}
+
+void CDlgDimension3DSettings::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (const NumberField& field : kNumbers) DDV_HoldsNumber(pDX, field.id);
+}
 
 void CDlgDimension3DSettings::CopyFromSettings()
 {
@@ -124,6 +131,7 @@ void CDlgDimension3DSettings::OnLoad()
 
 void CDlgDimension3DSettings::OnSave()
 {
+    if (!UpdateData(TRUE)) return;
     SaveConfigurationSection(this, [this] {
         CopyToSettings();
         g_cSystemSettings.Save3DDimension();

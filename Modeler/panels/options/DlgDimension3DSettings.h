@@ -24,6 +24,7 @@ public:
     int m_nDisplayMode = 1;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeNumber(UINT nID);
     void OnCheck(UINT nID);

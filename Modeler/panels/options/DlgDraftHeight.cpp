@@ -1,5 +1,6 @@
 #include "DlgDraftHeight.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -17,6 +18,12 @@ BEGIN_MESSAGE_MAP(CDlgDraftHeight, CDialog)
 END_MESSAGE_MAP()
 
 CDlgDraftHeight::CDlgDraftHeight(CWnd* pParent) : CDialog(IDD_DRAFT_HEIGHT, pParent) {}
+
+void CDlgDraftHeight::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+}
 
 INT_PTR CDlgDraftHeight::DoModalWith()
 {

@@ -16,6 +16,7 @@ public:
     int m_nMode = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeHeight();
     void OnMode0();

@@ -1,5 +1,6 @@
 #include "DlgGridSettings.h"
 
+#include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "Controls.h"
 #include "PanelSupport.h"
@@ -42,6 +43,15 @@ BEGIN_MESSAGE_MAP(CDlgGridSettings, CDialog)
 END_MESSAGE_MAP()
 
 CDlgGridSettings::CDlgGridSettings(CWnd* pParent) : CDialog(kTemplate, pParent) {}
+
+void CDlgGridSettings::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kSpacingX);
+    DDV_HoldsNumber(pDX, kSpacingY);
+    DDV_HoldsWholeNumber(pDX, kCountX);
+    DDV_HoldsWholeNumber(pDX, kCountY);
+}
 
 INT_PTR CDlgGridSettings::DoModalWith(UINT captionId)
 {
@@ -120,6 +130,7 @@ void CDlgGridSettings::OnLoad()
 
 void CDlgGridSettings::OnSave()
 {
+    if (!UpdateData(TRUE)) return;
     SaveConfigurationSection(this, [this] {
         CopyGridValues(m_grid, g_cSystemSettings.m_grid);
         g_cSystemSettings.SaveGridEx();

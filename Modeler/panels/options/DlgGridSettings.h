@@ -17,6 +17,7 @@ public:
     UINT m_nCaptionId = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnStyle(UINT nID);
     void OnChangeSpacing(UINT nID);

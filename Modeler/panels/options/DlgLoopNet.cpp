@@ -1,5 +1,6 @@
 #include "DlgLoopNet.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -19,6 +20,12 @@ BEGIN_MESSAGE_MAP(CDlgLoopNet, CDialog)
 END_MESSAGE_MAP()
 
 CDlgLoopNet::CDlgLoopNet(CWnd* pParent) : CDialog(IDD_LOOP_NET, pParent) {}
+
+void CDlgLoopNet::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, 4101);
+}
 
 BOOL CDlgLoopNet::OnInitDialog()
 {

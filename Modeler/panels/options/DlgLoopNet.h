@@ -12,6 +12,7 @@ public:
     int m_nMode = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeDivide();
     void OnMode(UINT nID);

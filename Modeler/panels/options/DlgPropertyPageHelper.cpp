@@ -1,5 +1,6 @@
 #include "DlgPropertyPageHelper.h"
 
+#include "DataExchange.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
 
@@ -21,6 +22,13 @@ BEGIN_MESSAGE_MAP(CDlgPropertyPageHelper, CDialog)
 END_MESSAGE_MAP()
 
 CDlgPropertyPageHelper::CDlgPropertyPageHelper(CWnd* pParent) : CDialog(IDD_VIEW_MODE_DETAIL, pParent) {}
+
+void CDlgPropertyPageHelper::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, 5222);
+    DDV_HoldsNumber(pDX, 5561);
+}
 
 INT_PTR CDlgPropertyPageHelper::DoModalWith()
 {

@@ -17,6 +17,7 @@ public:
     double m_dLength = 1.0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeCount();
     void OnChangeLength();

@@ -1,5 +1,6 @@
 #include "DlgViewRotation.h"
 
+#include "DataExchange.h"
 #include "ResourceIds.h"
 #include "SystemSettings.h"
 
@@ -14,6 +15,15 @@ BEGIN_MESSAGE_MAP(CDlgViewRotation, CDialog)
 END_MESSAGE_MAP()
 
 CDlgViewRotation::CDlgViewRotation(CWnd* pParent) : CDialog(IDD_VIEW_ROTATION, pParent) {}
+
+void CDlgViewRotation::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, 4101, TRUE);
+    DDV_HoldsWholeNumber(pDX, 4102, TRUE);
+    if (m_nMode == 1) DDV_HoldsNumber(pDX, 4103);
+    else DDV_HoldsWholeNumber(pDX, 4103);
+}
 
 BOOL CDlgViewRotation::IsTestValid() const
 {

@@ -24,6 +24,7 @@ public:
     BOOL IsTestValid() const;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnFirst();
     void OnSecond();

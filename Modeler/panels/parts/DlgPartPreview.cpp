@@ -244,6 +244,7 @@ bool CDlgPartPreview::TurnPart(double angle, std::vector<CString>& records)
 void CDlgVariablePart::Rotate(double sign)
 {
     ResetPick();
+    if (!AfxFieldHoldsNumber(this, 4101)) return;
     m_dAngle = ReadDoubleOf(GetDlgItem(4101));
     TurnPart(sign * m_dAngle, m_list.m_arrRecords);
 }

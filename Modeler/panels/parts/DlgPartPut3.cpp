@@ -172,6 +172,7 @@ void CDlgPartPut3::PutMeasuredValue()
 void CDlgPartPut3::Rotate(double sign)
 {
     m_list.EndEdit(TRUE);
+    if (!AfxFieldHoldsNumber(this, 4101)) return;
     m_dAngle = ReadDoubleOf(GetDlgItem(4101));
     TurnBy(sign * m_dAngle);
 }
@@ -231,6 +232,7 @@ void CDlgPartPut3::OnApplyAttributes()
                      {user1, *GetDlgItem(4504)},
                      {user2, *GetDlgItem(4505)}}))
         return;
+    if (!AfxFieldHoldsNumber(this, 7088, TRUE)) return;
     if (m_pLayerOwner) m_nLayer = m_pLayerOwner->layers.current;
     m_strName = name;
     m_strStoneName = stone;
@@ -443,6 +445,10 @@ void CDlgPartPut3::BeginJointEntry()
 void CDlgPartPut3::OnJointEntry()
 {
     if (m_strJointLoops.IsEmpty() || m_bAskingWidth) return;
+    m_bAskingWidth = 1;
+    const BOOL typed = AfxFieldHoldsNumber(this, 4102);
+    m_bAskingWidth = 0;
+    if (!typed) return;
     double width = m_shown.Read(*this, 4102);
     g_cSystemSettings.FromDisplayUnit(width);
     if (width > dbEps) {

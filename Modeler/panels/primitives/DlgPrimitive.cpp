@@ -82,6 +82,10 @@ void CDlgPrimitive::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     while (m_edits.size() < m_fields.size()) m_edits.emplace_back();
     for (std::size_t i = 0; i < m_fields.size(); ++i) DDX_Control(pDX, m_fields[i].id, m_edits[i]);
+    for (const Field& field : m_fields) {
+        if (field.length) DDV_HoldsNumber(pDX, field.id);
+        else DDV_HoldsWholeNumber(pDX, field.id);
+    }
 }
 
 BOOL CDlgPrimitive::OnInitDialog()
@@ -164,6 +168,7 @@ void CDlgPrimitive::AddReasonLine()
 
 void CDlgPrimitive::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     const double extent = ModelExtent();
     for (const Field& field : m_fields) {
         if (!field.length) continue;
@@ -177,7 +182,7 @@ void CDlgPrimitive::OnOK()
         GotoDlgCtrl(GetDlgItem(field.id));
         return;
     }
-    CDialog::OnOK();
+    EndDialog(IDOK);
 }
 
 void CDlgPrimitive::OnStoneAttributes()
@@ -222,6 +227,7 @@ void CDlgPrimitiveHold::UpdateRules()
 
 void CDlgPrimitiveHold::OnHold()
 {
+    if (!UpdateData(TRUE)) return;
     HoldSettings();
     m_bHeld = 1;
 }

@@ -1,5 +1,6 @@
 #include "DlgRevolveProfile.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
@@ -38,6 +39,15 @@ BEGIN_MESSAGE_MAP(CDlgRevolveProfile, CDialog)
 END_MESSAGE_MAP()
 
 CDlgRevolveProfile::CDlgRevolveProfile(CWnd* pParent) : CDialog(IDD_REVOLVE_PROFILE, pParent) {}
+
+void CDlgRevolveProfile::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kAngle);
+    DDV_HoldsWholeNumber(pDX, kDivisions);
+    DDV_HoldsNumber(pDX, kBackAngle);
+    DDV_HoldsWholeNumber(pDX, kBackDivisions);
+}
 
 INT_PTR CDlgRevolveProfile::DoModalWith(UINT captionId)
 {

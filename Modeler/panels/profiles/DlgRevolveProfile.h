@@ -24,6 +24,7 @@ public:
     UINT m_nCaptionID = 0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnPosition(UINT nID);
     void OnStyle(UINT nID);

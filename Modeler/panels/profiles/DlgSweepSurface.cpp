@@ -1,5 +1,6 @@
 #include "DlgSweepSurface.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -18,6 +19,13 @@ BEGIN_MESSAGE_MAP(CDlgSweepSurface, CDialog)
 END_MESSAGE_MAP()
 
 CDlgSweepSurface::CDlgSweepSurface(CWnd* pParent) : CDialog(IDD_SWEEP_SURFACE, pParent) {}
+
+void CDlgSweepSurface::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+    DDV_HoldsNumber(pDX, 4102);
+}
 
 INT_PTR CDlgSweepSurface::DoModalWith(UINT captionId, int& mode, double& startScale, double& endScale)
 {

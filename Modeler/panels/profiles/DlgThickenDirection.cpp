@@ -1,5 +1,6 @@
 #include "DlgThickenDirection.h"
 
+#include "DataExchange.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -22,6 +23,12 @@ BEGIN_MESSAGE_MAP(CDlgThickenDirection, CDialog)
 END_MESSAGE_MAP()
 
 CDlgThickenDirection::CDlgThickenDirection(CWnd* pParent) : CDialog(IDD_THICKEN_DIRECTION, pParent) {}
+
+void CDlgThickenDirection::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id = kFirstPart; id < kFirstPart + 3; ++id) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgThickenDirection::RunWith(CCoord& vector)
 {

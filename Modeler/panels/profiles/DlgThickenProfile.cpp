@@ -1,5 +1,6 @@
 #include "DlgThickenProfile.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "DlgThickenDirection.h"
 #include "KernelTolerance.h"
@@ -37,6 +38,13 @@ BEGIN_MESSAGE_MAP(CDlgThickenProfile, CDialog)
 END_MESSAGE_MAP()
 
 CDlgThickenProfile::CDlgThickenProfile(CWnd* pParent) : CDialog(IDD_THICKEN_PROFILE, pParent) {}
+
+void CDlgThickenProfile::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kLength1);
+    DDV_HoldsNumber(pDX, kLength2);
+}
 
 INT_PTR CDlgThickenProfile::DoModalWith()
 {

@@ -40,6 +40,7 @@ public:
     CThickenPreview* m_pPreview = nullptr;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnThickMethod(UINT nID);
     void OnVectorMode(UINT nID);

@@ -1,5 +1,6 @@
 #include "DlgEdgeRound.h"
 
+#include "DataExchange.h"
 #include "DlgLineRoundOptions.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -47,6 +48,12 @@ BEGIN_MESSAGE_MAP(CDlgEdgeRound, CDialog)
 END_MESSAGE_MAP()
 
 CDlgEdgeRound::CDlgEdgeRound(CWnd* pParent) : CDialog(IDD_EDGE_ROUND, pParent) {}
+
+void CDlgEdgeRound::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id = kFirstSize; id <= kFirstSize + 3; ++id) DDV_HoldsNumber(pDX, id);
+}
 
 INT_PTR CDlgEdgeRound::DoModalWith(int commandId)
 {

@@ -26,6 +26,7 @@ public:
     int m_nLineOptions[3] = {0, 0, 2};
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnSelChange(NMHDR* header, LRESULT* result);
     void OnChangeSize(UINT nID);

@@ -18,6 +18,9 @@ void CDlgDirectionVector::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, 5437, m_editX);
     DDX_Control(pDX, 5438, m_editY);
     DDX_Control(pDX, 5439, m_editZ);
+    DDV_HoldsNumber(pDX, 5437);
+    DDV_HoldsNumber(pDX, 5438);
+    DDV_HoldsNumber(pDX, 5439);
 }
 
 BOOL CDlgDirectionVector::OnInitDialog()

@@ -84,6 +84,7 @@ void CDlgInputValue::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 5057, m_staticLabel);
     DDX_Control(pDX, 4101, m_edit);
+    DDV_HoldsNumber(pDX, 4101);
 }
 
 BOOL CDlgInputValue::OnInitDialog()

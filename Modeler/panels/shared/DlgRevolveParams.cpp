@@ -38,6 +38,8 @@ void CDlgRevolveParams::DoDataExchange(CDataExchange* pDX)
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, 5128, m_editAngle);
     DDX_Control(pDX, 5222, m_editDivide);
+    DDV_HoldsNumber(pDX, 5128);
+    DDV_HoldsWholeNumber(pDX, 5222);
 }
 
 BOOL CDlgRevolveParams::OnInitDialog()

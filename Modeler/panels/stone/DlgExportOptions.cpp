@@ -1,5 +1,6 @@
 #include "DlgExportOptions.h"
 
+#include "DataExchange.h"
 #include "Cp932.h"
 #include "DlgSelFolder.h"
 #include "KernelTolerance.h"
@@ -65,6 +66,14 @@ BEGIN_MESSAGE_MAP(CDlgDxfExportOptions, CDialog)
 END_MESSAGE_MAP()
 
 CDlgDxfExportOptions::CDlgDxfExportOptions(CWnd* pParent) : CDialog(kDxfTemplate, pParent) {}
+
+void CDlgDxfExportOptions::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, 5382);
+    DDV_HoldsNumber(pDX, 5384);
+    DDV_HoldsWholeNumber(pDX, 5386);
+}
 
 INT_PTR CDlgDxfExportOptions::DoModalWith(UINT captionId)
 {
@@ -149,6 +158,13 @@ END_MESSAGE_MAP()
 
 CDlgStlOptions::CDlgStlOptions(CWnd* pParent) : CDialog(kStlTemplate, pParent) {}
 
+void CDlgStlOptions::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 5558);
+    DDV_HoldsWholeNumber(pDX, 5400);
+}
+
 BOOL CDlgStlOptions::OnInitDialog()
 {
     CDialog::OnInitDialog();
@@ -200,6 +216,13 @@ BEGIN_MESSAGE_MAP(CDlgSelectFolderPath, CDialog)
 END_MESSAGE_MAP()
 
 CDlgSelectFolderPath::CDlgSelectFolderPath(CWnd* pParent) : CDialog(kFolderTemplate, pParent) {}
+
+void CDlgSelectFolderPath::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 5361);
+    DDV_HoldsNumber(pDX, 5362);
+}
 
 INT_PTR CDlgSelectFolderPath::DoModalWith(CString& folder, double& interval, double& tolerance)
 {
@@ -256,6 +279,7 @@ void CDlgSelectFolderPath::OnBrowse()
 
 void CDlgSelectFolderPath::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     if (HasHalfWidthKatakana(m_strFolder)) {
         MessageBeep(MB_OK);
         AfxMessageBox("半角カタカナが含まれています。", MB_OK);

@@ -21,6 +21,7 @@ public:
     double m_dSegmentLength = 5.0;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnControl(UINT id);
     void OnEdit(UINT id);
@@ -45,6 +46,7 @@ public:
     int m_nSegments = 2;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnControl(UINT id);
     void OnEdit(UINT id);
@@ -68,6 +70,7 @@ public:
     double m_dTolerance = 0.01;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnEdit(UINT id);
     void OnBrowse();

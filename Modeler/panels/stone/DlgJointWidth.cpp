@@ -1,5 +1,6 @@
 #include "DlgJointWidth.h"
 
+#include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
@@ -23,6 +24,12 @@ END_MESSAGE_MAP()
 CDlgShellJointDivide::CDlgShellJointDivide(CWnd* pParent)
     : CDialog(kTemplate, pParent), m_dWidth(g_cSystemSettings.m_dStoneJoint)
 {
+}
+
+void CDlgShellJointDivide::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kWidthEdit);
 }
 
 BOOL CDlgShellJointDivide::OnInitDialog()
@@ -64,6 +71,7 @@ void CDlgShellJointDivide::OnLoad()
 
 void CDlgShellJointDivide::OnSave()
 {
+    if (!UpdateData(TRUE)) return;
     const double width = m_dWidth;
     SaveConfigurationSection(this, [width] {
         g_cSystemSettings.m_dStoneJoint = width;

@@ -13,6 +13,7 @@ public:
     double m_dWidth = 0.0;   // millimetres
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnWidthChange();
     void OnLoad();

@@ -25,6 +25,7 @@ void CDlgPavingStone::DoDataExchange(CDataExchange* pDX)
     DDX_Radio(pDX, 4403, m_nGroup);
     DDX_Radio(pDX, 4405, m_nBase);
     DDX_Radio(pDX, 4407, m_nJoint);
+    for (int id = 4101; id <= 4105; ++id) DDV_HoldsNumber(pDX, id);
 }
 
 BOOL CDlgPavingStone::OnInitDialog()

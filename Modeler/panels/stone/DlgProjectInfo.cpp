@@ -1,5 +1,6 @@
 #include "DlgProjectInfo.h"
 
+#include "DataExchange.h"
 #include "DlgSelFolder.h"
 #include "FilePreviewDialog.h"
 #include "Menu.h"
@@ -65,6 +66,15 @@ END_MESSAGE_MAP()
 CDlgProjectInfo::CDlgProjectInfo(CWnd* pParent) : CDialog(kTemplate, pParent)
 {
     std::fill(std::begin(m_items), std::end(m_items), -1);
+}
+
+void CDlgProjectInfo::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    for (int id : {4105, 4106, 4107, 4109, 4110, 4111}) DDV_HoldsWholeNumber(pDX, id);
+    // A site size left empty is not given.
+    for (int id : {kFrontageEdit, kDepthEdit})
+        if (CWnd* edit = GetDlgItem(id); edit && edit->GetWindowTextLength() > 0) DDV_HoldsNumber(pDX, id);
 }
 
 CDlgProjectInfo::~CDlgProjectInfo() = default;
@@ -279,6 +289,7 @@ void CDlgProjectInfo::OnUnit(UINT id)
 
 void CDlgProjectInfo::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     if (!m_strModelName.IsEmpty()) {
         const CString path = ModelPath(".wjl");
         if (RefuseNameOfOpenDocument(path.c_str(), m_pDoc)) return;

@@ -27,6 +27,7 @@ public:
     CString m_strModelName;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnEditChange(UINT id);

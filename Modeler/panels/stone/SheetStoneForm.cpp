@@ -1,6 +1,7 @@
 #include "SheetStoneForm.h"
 
 #include "Controls.h"
+#include "DataExchange.h"
 #include "Font.h"
 #include "Gdi.h"
 #include "Helper.h"
@@ -56,6 +57,14 @@ public:
     CPageStoneForm13() : CPropertyPage(kPageTemplates[0]) {}
 
 protected:
+    // The counts show 0 as nothing.
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CPropertyPage::DoDataExchange(pDX);
+        for (int id : {4101, 4102, 4104}) DDV_HoldsWholeNumber(pDX, id, TRUE);
+        DDV_HoldsNumber(pDX, 4103);
+    }
+
     BOOL OnInitDialog() override
     {
         CPropertyPage::OnInitDialog();
@@ -305,6 +314,12 @@ public:
     CPageStoneForm33() : CPropertyPage(kPageTemplates[2]) {}
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CPropertyPage::DoDataExchange(pDX);
+        for (int id = 4102; id <= 4107; ++id) DDV_HoldsNumber(pDX, id);
+    }
+
     BOOL OnInitDialog() override
     {
         CPropertyPage::OnInitDialog();

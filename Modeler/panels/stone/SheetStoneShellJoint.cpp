@@ -1,6 +1,7 @@
 #include "SheetStoneShellJoint.h"
 
 #include "Controls.h"
+#include "DataExchange.h"
 #include "KernelTolerance.h"
 #include "PanelSupport.h"
 
@@ -80,6 +81,13 @@ protected:
         const BOOL active = CPropertyPage::OnSetActive();
         UpdateFinish();
         return active;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        CPropertyPage::DoDataExchange(pDX);
+        DDV_HoldsWholeNumber(pDX, 4101);
+        DDV_HoldsNumber(pDX, 4102);
+        if (m_bDistance) DDV_HoldsNumber(pDX, 4103);
     }
     void OnEdit(UINT id)
     {

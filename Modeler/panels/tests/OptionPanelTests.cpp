@@ -131,8 +131,8 @@ TEST_F(PanelTest, DraftHeightRunsInTheDisplayUnitAndStoresTheCornerMode)
     const Case cases[] = {
         {0, 100.0, 0, "100.00", 4401, "250", 4402, IDOK, 250.0, 1},
         {2, 100.0, 1, "10.00", 4402, "25", 4401, IDOK, 250.0, 0},   // centimetres
-        {0, 100.0, 0, "100.00", 4401, "abc", 4402, IDOK, 0.0, 1},     // no number reads 0
         {0, 100.0, 0, "100.00", 4401, "30", 4402, IDCANCEL, 30.0, 1},  // the owner reads nothing on Cancel
+        {0, 100.0, 0, "100.00", 4401, "abc", 4402, IDCANCEL, 0.0, 1},  // no number: OK refuses it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -140,12 +140,18 @@ TEST_F(PanelTest, DraftHeightRunsInTheDisplayUnitAndStoresTheCornerMode)
         CDlgDraftHeight panel;
         panel.m_dHeight = c.height;
         panel.m_nMode = c.mode;
+        messages.Clear();
         responder.Then(1093, [&](CDialogDriver& d) {
             EXPECT_EQ(d.Text(4101), c.shown);
             EXPECT_EQ(d.Check(c.shownRadio), 1);
             d.Type(4101, c.typed);
             d.Click(c.clicked);
             EXPECT_TRUE(d.IsEnabled(IDOK));
+            if (CString(c.typed) == "abc") {
+                d.Click(IDOK);
+                EXPECT_EQ(messages.Texts(), std::vector<CString>{"「高さ」に数値を入力してください。"});
+                EXPECT_EQ(d.FocusId(), 4101);
+            }
             d.Click(c.result);
         });
         EXPECT_EQ(panel.DoModalWith(), c.result);

@@ -176,6 +176,57 @@ TEST_F(PanelTest, LengthsBeyondTheModelExtentAreRefusedWithAMessageAndThePanelSt
     }
 }
 
+TEST_F(PanelTest, FieldsThatHoldNoNumberAreRefusedByNameAndThePanelStaysWithTheTextSelected)
+{
+    // The centre takes any length, so OK stays on for what reads as 0; the block's length must be above 0.
+    constexpr const char* kCentre = "「中心 X」に数値を入力してください。";
+    constexpr const char* kLength = "「長さ X」に数値を入力してください。";
+    const struct {
+        int field;
+        const char* typed;
+        const char* message;   // empty: taken
+        double value;
+    } cases[] = {
+        {4101, "abc", kCentre, 0},
+        {4101, "", kCentre, 0},
+        {4101, "-0", "", 0},
+        {4104, "1,5", kLength, 0},
+        {4104, "12abc", kLength, 0},
+        {4104, " 12 ", "", 12},
+        {4104, "1e3", "", 1000},
+        {4104, "12.5", "", 12.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CDlgBlock panel;
+        CBoxPrimitive box;
+        box.size = CCoord(10, 10, 10);
+        Attributes a;
+        messages.Clear();
+        responder.Then(1051, [&](CDialogDriver& d) {
+            d.Type(c.field, c.typed);
+            d.Key(VK_RETURN);
+            if (!*c.message) return;
+            EXPECT_EQ(messages.Texts(), std::vector<CString>{c.message});
+            EXPECT_EQ(d.FocusId(), c.field);
+            int start = -1;
+            int end = -1;
+            static_cast<CEdit*>(d.Dialog().GetDlgItem(c.field))->GetSel(start, end);
+            EXPECT_EQ(start, 0);
+            EXPECT_EQ(end, int(CString(c.typed).GetLength()));
+            d.Click(IDCANCEL);
+        });
+        const INT_PTR result = panel.DoModalWith(0, 0, box, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+        if (*c.message) {
+            EXPECT_EQ(result, IDCANCEL);
+            continue;
+        }
+        EXPECT_EQ(result, IDOK);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_DOUBLE_EQ(c.field == 4104 ? box.size.x : box.baseCentre.x, c.value);
+    }
+}
+
 TEST_F(PanelTest, CancelStillWritesTheTypedValuesBackInTheDisplayUnit)
 {
     g_cSystemSettings.SetUnit(2);
@@ -264,7 +315,11 @@ TEST_F(PanelTest, PyramidCancelledAfterHoldingNewSidesReturnsFour)
     pyramid.divideNumber = 4;
     int mode = 1;
     Attributes a;
-    responder.Then(1058, [](CDialogDriver& d) {
+    responder.Then(1058, [&](CDialogDriver& d) {
+        d.Type(4107, "6.5");
+        d.Click(5374);   // no whole number: refused, nothing held
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「分割数」に整数を入力してください。"});
+        EXPECT_EQ(d.FocusId(), 4107);
         d.Type(4107, "6");
         d.Click(5374);
         d.Type(4104, "0");   // lengths not valid: only the held settings can go back

@@ -1,5 +1,5 @@
 // The shared value and result panels: their OK rules, ranges in the display unit, byte counts of
-// names, the revolution's rules and the result window sized to its text.
+// names, the revolution's rules, fields that hold no number and the result window sized to its text.
 #include "DlgDirectionVector.h"
 #include "DlgFrameSelect.h"
 #include "DlgInputValue.h"
@@ -161,6 +161,47 @@ TEST_F(PanelTest, RevolutionRules)
             d.Click(IDCANCEL);
         });
         panel.DoModalWith(0);
+    }
+}
+
+TEST_F(PanelTest, FieldsThatHoldNoNumberAreRefusedByNameAndThePanelStays)
+{
+    struct Case {
+        UINT panel;
+        int field;
+        const char* typed;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1047, 4101, "1,5", "「値」に数値を入力してください。"},
+        {1026, 5128, "90度", "「回転角度」に数値を入力してください。"},
+        {1026, 5222, "2.5", "「分割数」に整数を入力してください。"},
+        {1096, 5437, "x", "「X」に数値を入力してください。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        responder.Then(c.panel, [&](CDialogDriver& d) {
+            if (c.panel == 1026) d.Type(5128, "360");
+            d.Type(c.field, c.typed);
+            ASSERT_TRUE(d.IsEnabled(IDOK));
+            d.Click(IDOK);
+            EXPECT_EQ(messages.Texts(), std::vector<CString>{c.message});
+            EXPECT_EQ(d.FocusId(), c.field);
+            d.Click(IDCANCEL);
+        });
+        if (c.panel == 1047) {
+            CDlgInputValue panel;
+            double value = 10;
+            EXPECT_EQ(panel.DoModalWith(0, 0, value), IDCANCEL);
+        } else if (c.panel == 1026) {
+            CDlgRevolveParams panel;
+            panel.m_nStyle = 1;
+            EXPECT_EQ(panel.DoModalWith(0), IDCANCEL);
+        } else {
+            CDlgDirectionVector panel;
+            EXPECT_EQ(panel.DoModal(), IDCANCEL);
+        }
     }
 }
 

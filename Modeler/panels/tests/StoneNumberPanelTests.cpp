@@ -133,3 +133,31 @@ TEST_F(StoneNumberPanelTest, BodyPanelsOfferTheBodyListsAndTheSourceButtonEndsWi
 }
 
 }  // namespace
+
+TEST_F(StoneNumberPanelTest, EscInAnEmptyListClosesTheListAndThePanelKeepsItsStone)
+{
+    CDlgStoneAttributeEdit panel;
+    panel.m_strName = "シェル 1-1";
+    responder.Then(1518, [](CDialogDriver& d) {
+        CWnd& material = *d.Dialog().GetDlgItem(4502);
+        CRect field;
+        material.GetClientRect(&field);
+        const POINT arrow{field.right - 4, field.Height() / 2};
+        AfxUserMouse(material, WM_LBUTTONDOWN, arrow);
+        AfxUserMouse(material, WM_LBUTTONUP, arrow);
+        d.Pump();
+        d.Key(VK_ESCAPE);
+        d.Pump();
+        ASSERT_TRUE(d.Dialog().IsWindowVisible()) << "Esc closes the list, not the panel";
+        d.Type(4501, "台石");
+        d.Type(4502, "G603 白御影");
+        d.Type(4503, "本磨き");
+        d.Type(4101, "1");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(panel.DoModal(), IDOK);
+    EXPECT_EQ(panel.m_strName, CString("台石"));
+    EXPECT_EQ(panel.m_strMaterial, CString("G603 白御影"));
+    EXPECT_EQ(panel.m_strFinish, CString("本磨き"));
+    EXPECT_EQ(panel.m_nNumber, 1);
+}

@@ -1,5 +1,6 @@
 #include "WizardDivEdge.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -26,6 +27,13 @@ END_MESSAGE_MAP()
 CPageDivEdgeMode::CPageDivEdgeMode(CWizardDivEdge* wizard)
     : CPageDivMode(IDD_DIV_EDGE_MODE_PAGE, 0, wizard, 4), m_pWizard(wizard)
 {
+}
+
+void CPageDivEdgeMode::DoDataExchange(CDataExchange* pDX)
+{
+    CPageDivMode::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kLengthEdit);
+    DDV_HoldsWholeNumber(pDX, kCountEdit);
 }
 
 BOOL CPageDivEdgeMode::OnInitDialog()

@@ -13,6 +13,7 @@ public:
     explicit CPageDivEdgeMode(CWizardDivEdge* wizard = nullptr);
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeLength();
     void OnChangeCount();

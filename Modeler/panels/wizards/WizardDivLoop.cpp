@@ -1,5 +1,6 @@
 #include "WizardDivLoop.h"
 
+#include "DataExchange.h"
 #include "Controls.h"
 #include "Helper.h"
 #include "PanelSupport.h"
@@ -25,6 +26,12 @@ END_MESSAGE_MAP()
 CPageDivLoopMode::CPageDivLoopMode(CWizardDivLoop* wizard)
     : CPageDivMode(IDD_DIV_LOOP_MODE_PAGE, 0, wizard, 4), m_pWizard(wizard)
 {
+}
+
+void CPageDivLoopMode::DoDataExchange(CDataExchange* pDX)
+{
+    CPageDivMode::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, kLengthEdit);
 }
 
 BOOL CPageDivLoopMode::OnInitDialog()

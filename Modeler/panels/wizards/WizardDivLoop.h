@@ -14,6 +14,7 @@ public:
     explicit CPageDivLoopMode(CWizardDivLoop* wizard = nullptr);
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeLength();
     void EnableEdits() override;

@@ -1,5 +1,6 @@
 #include "ParamPages.h"
 
+#include "DataExchange.h"
 #include "ResourceIds.h"
 #include "Resources.h"
 #include "SystemSettings.h"
@@ -92,6 +93,12 @@ BOOL CParamPage::OnSetActive()
 
 CPageCoord::CPageCoord(int kind, UINT tabCaptionId) : CParamPage(IDD_PAGE_COORD, kind, tabCaptionId) {}
 
+void CPageCoord::DoDataExchange(CDataExchange* pDX)
+{
+    CParamPage::DoDataExchange(pDX);
+    for (int id = 4101; id <= 4106; ++id) DDV_HoldsNumber(pDX, id);
+}
+
 BOOL CPageCoord::OnInitDialog()
 {
     CParamPage::OnInitDialog();
@@ -177,6 +184,12 @@ void CPageCoord::OnChar(UINT nChar, UINT, UINT)
 
 CPageRadius::CPageRadius(int kind, UINT tabCaptionId) : CParamPage(IDD_PAGE_RADIUS, kind, tabCaptionId) {}
 
+void CPageRadius::DoDataExchange(CDataExchange* pDX)
+{
+    CParamPage::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 4101);
+}
+
 BOOL CPageRadius::OnInitDialog()
 {
     CParamPage::OnInitDialog();
@@ -208,6 +221,12 @@ BOOL CPageRadius::IsAcceptable() const
 // ---- a count
 
 CPageDivnum::CPageDivnum(UINT tabCaptionId) : CParamPage(IDD_PAGE_DIVNUM, 9, tabCaptionId) {}
+
+void CPageDivnum::DoDataExchange(CDataExchange* pDX)
+{
+    CParamPage::DoDataExchange(pDX);
+    DDV_HoldsWholeNumber(pDX, 4101);
+}
 
 BOOL CPageDivnum::OnInitDialog()
 {

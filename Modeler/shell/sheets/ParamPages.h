@@ -54,6 +54,7 @@ public:
     BOOL IsAcceptable() const override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeField(UINT nID);
     void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -75,6 +76,7 @@ public:
     BOOL IsAcceptable() const override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue();
 
@@ -95,6 +97,7 @@ public:
     BOOL IsAcceptable() const override;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeValue();
 

@@ -146,6 +146,12 @@ BEGIN_MESSAGE_MAP(CPageEyepoint, CCameraPage)
     ON_BN_CLICKED(5142, OnSave)
 END_MESSAGE_MAP()
 
+void CPageEyepoint::DoDataExchange(CDataExchange* pDX)
+{
+    CCameraPage::DoDataExchange(pDX);
+    for (int id : {5018, 5019, 5021}) DDV_HoldsNumber(pDX, id);
+}
+
 BOOL CPageEyepoint::OnInitDialog()
 {
     CCameraPage::OnInitDialog();
@@ -322,6 +328,12 @@ BEGIN_MESSAGE_MAP(CPageGazpoint, CCameraPage)
     ON_CONTROL_RANGE(EN_CHANGE, 5015, 5017, OnChangeCoordinate)
 END_MESSAGE_MAP()
 
+void CPageGazpoint::DoDataExchange(CDataExchange* pDX)
+{
+    CCameraPage::DoDataExchange(pDX);
+    for (int id = 5015; id <= 5017; ++id) DDV_HoldsNumber(pDX, id);
+}
+
 BOOL CPageGazpoint::OnInitDialog()
 {
     CCameraPage::OnInitDialog();
@@ -357,6 +369,12 @@ BEGIN_MESSAGE_MAP(CPageProjection, CCameraPage)
     ON_BN_CLICKED(5141, OnLoad)
     ON_BN_CLICKED(5142, OnSave)
 END_MESSAGE_MAP()
+
+void CPageProjection::DoDataExchange(CDataExchange* pDX)
+{
+    CCameraPage::DoDataExchange(pDX);
+    for (int id : {5290, 5291}) DDV_HoldsNumber(pDX, id);
+}
 
 BOOL CPageProjection::OnInitDialog()
 {
@@ -430,6 +448,12 @@ BEGIN_MESSAGE_MAP(CPageFactor, CCameraPage)
     ON_EN_CHANGE(5249, OnChangeFactor)
 END_MESSAGE_MAP()
 
+void CPageFactor::DoDataExchange(CDataExchange* pDX)
+{
+    CCameraPage::DoDataExchange(pDX);
+    DDV_HoldsNumber(pDX, 5249);
+}
+
 BOOL CPageFactor::OnInitDialog()
 {
     CCameraPage::OnInitDialog();
@@ -497,6 +521,7 @@ void CSheetCamera::UpdateView()
 
 void CSheetCamera::OnOK()
 {
+    if (CPropertyPage* page = GetActivePage(); page && page->IsMade() && !page->OnKillActive()) return;
     m_bNotConfirmed = 0;
     End();
 }

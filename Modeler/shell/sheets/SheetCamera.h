@@ -65,6 +65,7 @@ public:
     CSliderCtrl m_slider;
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeHorizontal();
     void OnChangeVertical();
@@ -91,6 +92,7 @@ public:
     CPageGazpoint() : CCameraPage(1043, 20212) {}
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeCoordinate(UINT id);
     DECLARE_MESSAGE_MAP()
@@ -105,6 +107,7 @@ public:
     void Refresh();
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeNear();
     void OnChangeFar();
@@ -120,6 +123,7 @@ public:
     CPageFactor() : CCameraPage(1045, 20225) {}
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnChangeFactor();
     DECLARE_MESSAGE_MAP()

@@ -6,9 +6,12 @@
 #include "MessageService.h"
 #include "Resources.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,8 @@ const AfxStringTableRegistration s_strings("Framework", {
     {AFX_IDP_PARSE_INT_RANGE, "%1 から %2 までの整数を入力してください。"},
     {AFX_IDP_PARSE_REAL_RANGE, "%1 から %2 までの数値を入力してください。"},
     {AFX_IDP_PARSE_STRING_SIZE, "%1 文字以内で入力してください。"},
+    {AFX_IDP_PARSE_INT_FIELD, "「%1」に整数を入力してください。"},
+    {AFX_IDP_PARSE_REAL_FIELD, "「%1」に数値を入力してください。"},
 });
 
 void Message(UINT id, const CString& first = {}, const CString& second = {})
@@ -27,6 +32,34 @@ void Message(UINT id, const CString& first = {}, const CString& second = {})
     text.Replace("%1", first.c_str());
     text.Replace("%2", second.c_str());
     AfxMessageBox(text.c_str(), MB_ICONEXCLAMATION);
+}
+
+// The label of a control: the text of the static just before it among the dialog's children, without its
+// mnemonic ("(&X)" or "&"), the colon after it and blanks; empty when the control has none.
+CString FieldLabel(CWnd* control)
+{
+    const std::vector<CWnd*> children = AfxChildWindows(control->GetParent());
+    const auto at = std::find(children.begin(), children.end(), control);
+    if (at == children.begin() || at == children.end() || !dynamic_cast<CStatic*>(*(at - 1))) return {};
+    CString label;
+    (*(at - 1))->GetWindowText(label);
+    std::string text = label;
+    if (const std::size_t open = text.find("(&"); open != std::string::npos && text.find(')', open) != std::string::npos)
+        text.erase(open, text.find(')', open) - open + 1);
+    std::erase(text, '&');
+    for (const std::string tail : {":", "：", " ", "　"})
+        while (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+            text.erase(text.size() - tail.size());
+    return text;
+}
+
+// A number that does not read: the message names the field when it has a label.
+[[noreturn]] void RefuseNumber(CDataExchange* pDX, int nIDC, bool whole)
+{
+    const CString label = FieldLabel(pDX->PrepareEditCtrl(nIDC));
+    if (label.IsEmpty()) Message(whole ? AFX_IDP_PARSE_INT : AFX_IDP_PARSE_REAL);
+    else Message(whole ? AFX_IDP_PARSE_INT_FIELD : AFX_IDP_PARSE_REAL_FIELD, label);
+    pDX->Fail();
 }
 
 CString ControlText(CDataExchange* pDX, int nIDC)
@@ -109,10 +142,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
         SetControlText(pDX, nIDC, FormatString("%.15g", value));
         return;
     }
-    if (!ReadNumber(ControlText(pDX, nIDC), value)) {
-        Message(AFX_IDP_PARSE_REAL);
-        pDX->Fail();
-    }
+    if (!ReadNumber(ControlText(pDX, nIDC), value)) RefuseNumber(pDX, nIDC, false);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
@@ -123,10 +153,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value)
         return;
     }
     double read = 0;
-    if (!ReadNumber(ControlText(pDX, nIDC), read)) {
-        Message(AFX_IDP_PARSE_REAL);
-        pDX->Fail();
-    }
+    if (!ReadNumber(ControlText(pDX, nIDC), read)) RefuseNumber(pDX, nIDC, false);
     value = float(read);
 }
 
@@ -138,10 +165,8 @@ void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
         return;
     }
     long long read = 0;
-    if (!ReadWhole(ControlText(pDX, nIDC), read) || read < INT32_MIN || read > INT32_MAX) {
-        Message(AFX_IDP_PARSE_INT);
-        pDX->Fail();
-    }
+    if (!ReadWhole(ControlText(pDX, nIDC), read) || read < INT32_MIN || read > INT32_MAX)
+        RefuseNumber(pDX, nIDC, true);
     value = int(read);
 }
 
@@ -153,10 +178,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, UINT& value)
         return;
     }
     long long read = 0;
-    if (!ReadWhole(ControlText(pDX, nIDC), read) || read < 0 || read > UINT32_MAX) {
-        Message(AFX_IDP_PARSE_INT);
-        pDX->Fail();
-    }
+    if (!ReadWhole(ControlText(pDX, nIDC), read) || read < 0 || read > UINT32_MAX) RefuseNumber(pDX, nIDC, true);
     value = UINT(read);
 }
 
@@ -248,6 +270,46 @@ void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal)
     if (!pDX->m_bSaveAndValidate || (value >= minVal && value <= maxVal)) return;
     Message(AFX_IDP_PARSE_INT_RANGE, FormatString("%u", minVal), FormatString("%u", maxVal));
     pDX->Fail();
+}
+
+namespace {
+
+// Enabled and not hidden itself: its dialog may not be shown yet when its values are read.
+bool IsMendable(const CWnd& control)
+{
+    return control.IsWindowEnabled() && (control.GetStyle() & WS_VISIBLE);
+}
+
+}  // namespace
+
+void DDV_HoldsNumber(CDataExchange* pDX, int nIDC)
+{
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate || !IsMendable(*control)) return;
+    double read = 0;
+    if (!ReadNumber(ControlText(pDX, nIDC), read)) RefuseNumber(pDX, nIDC, false);
+}
+
+void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero)
+{
+    CWnd* control = pDX->PrepareEditCtrl(nIDC);
+    if (!pDX->m_bSaveAndValidate || !IsMendable(*control)) return;
+    const CString text = ControlText(pDX, nIDC);
+    if (bEmptyIsZero && text.IsEmpty()) return;
+    long long read = 0;
+    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) RefuseNumber(pDX, nIDC, true);
+}
+
+BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole)
+{
+    CDataExchange dx(pDlg, TRUE);
+    try {
+        if (bWhole) DDV_HoldsWholeNumber(&dx, nIDC);
+        else DDV_HoldsNumber(&dx, nIDC);
+    } catch (const AfxExchangeFailed&) {
+        return FALSE;
+    }
+    return TRUE;
 }
 
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)

@@ -2,6 +2,8 @@
 // m_bSaveAndValidate FALSE the members fill the controls, with TRUE the controls' values are read
 // back and checked. A value that does not read or is out of range shows the framework's message,
 // focuses the control (selecting an edit's text) and fails the exchange, which keeps the dialog open.
+// A number that does not read is told with the field's label: the static text just before the edit in
+// the dialog's child order, as its template places it.
 //
 // Numbers are written and read in the C form: doubles "%.15g", floats "%.6g", integers "%d" and
 // "%u". A control's text is written only when it differs from the text it holds.
@@ -19,6 +21,8 @@ constexpr UINT AFX_IDP_PARSE_REAL = 0xF111;
 constexpr UINT AFX_IDP_PARSE_INT_RANGE = 0xF112;
 constexpr UINT AFX_IDP_PARSE_REAL_RANGE = 0xF113;
 constexpr UINT AFX_IDP_PARSE_STRING_SIZE = 0xF114;
+constexpr UINT AFX_IDP_PARSE_INT_FIELD = 0xF115;
+constexpr UINT AFX_IDP_PARSE_REAL_FIELD = 0xF116;
 
 class CDataExchange {
 public:
@@ -56,5 +60,14 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& control);
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double minVal, double maxVal);
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int minVal, int maxVal);
 void DDV_MinMaxUInt(CDataExchange* pDX, UINT value, UINT minVal, UINT maxVal);
+// The edit's whole text, blanks around it allowed, must be one number as DDX_Text reads a double (a
+// whole number as it reads an int); panels that read their numbers on every change check them so before
+// they take them. A disabled or hidden edit is not checked: the user could not mend it. A field that shows 0
+// as nothing takes an empty text.
+void DDV_HoldsNumber(CDataExchange* pDX, int nIDC);
+void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero = FALSE);
+// The same check of one field, for a button that takes the field's number at once: FALSE, with the field told
+// and focused, when it holds none.
+BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

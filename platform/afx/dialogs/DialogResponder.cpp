@@ -226,7 +226,9 @@ void CDialogDriver::Spin(int nID, int steps)
 
 void CDialogDriver::Key(UINT virtualKey)
 {
-    QWidget* target = WidgetOf(&m_dialog)->focusWidget();
+    // A dropped list holds the keyboard while it is open, as the window system gives it.
+    QWidget* target = QApplication::activePopupWidget();
+    if (!target) target = WidgetOf(&m_dialog)->focusWidget();
     if (!target) target = WidgetOf(&m_dialog);
     const int key = KeyOf(virtualKey);
     QString text;

@@ -57,8 +57,8 @@ public:
     // (steps > 0) or down arrow that many times.
     void Slide(int nID, int position);
     void Spin(int nID, int steps);
-    // A key pressed and released in the control with the focus (the dialog when none has it): a
-    // virtual key, with the character it types for letters and digits.
+    // A key pressed and released in the control with the focus (the dialog when none has it; an open
+    // drop-down list while one is open): a virtual key, with the character it types for letters and digits.
     void Key(UINT virtualKey);
     // A mouse message (WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_MOUSEMOVE with the left button held, WM_RBUTTONDOWN, WM_RBUTTONDBLCLK ...) at a point of the
     // dialog's client area, delivered to the window under it.

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -463,9 +464,40 @@ private:
     OwnerDrawing* m_drawing;
 };
 
-class OwnerDrawnCombo : public AfxControlWidget<QComboBox> {
+// A combo box whose empty list still drops, as the platform's list does: an empty list under the field that Esc or
+// a click elsewhere closes. Esc in it closes only the list; with nothing dropped it would be the dialog's Cancel.
+class DropDownCombo : public AfxControlWidget<QComboBox> {
 public:
-    explicit OwnerDrawnCombo(QWidget* parent) : AfxControlWidget<QComboBox>(parent), drawing(this)
+    using AfxControlWidget<QComboBox>::AfxControlWidget;
+
+    void showPopup() override
+    {
+        if (count() > 0) {
+            AfxControlWidget<QComboBox>::showPopup();
+            return;
+        }
+        if (!m_emptyList) {
+            m_emptyList = new QFrame(this, Qt::Popup);
+            m_emptyList->setFrameShape(QFrame::Box);
+            m_emptyList->setAutoFillBackground(true);
+            m_emptyList->setBackgroundRole(QPalette::Base);
+        }
+        m_emptyList->setGeometry(QRect(mapToGlobal(QPoint(0, height())), QSize(width(), fontMetrics().height() + 4)));
+        m_emptyList->show();
+    }
+    void hidePopup() override
+    {
+        if (m_emptyList) m_emptyList->hide();
+        AfxControlWidget<QComboBox>::hidePopup();
+    }
+
+private:
+    QPointer<QFrame> m_emptyList;
+};
+
+class OwnerDrawnCombo : public DropDownCombo {
+public:
+    explicit OwnerDrawnCombo(QWidget* parent) : DropDownCombo(parent), drawing(this)
     {
         setItemDelegate(new OwnerDrawnItems(this, &drawing));
         QObject::connect(model(), &QAbstractItemModel::modelReset, this, [this] { drawing.Forget(); });
@@ -519,7 +551,7 @@ void CComboBox::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 
 AfxMadeControl AfxMakeComboBox(DWORD style, QWidget* parent)
 {
-    auto* combo = (style & CBS_OWNERDRAWFIXED) ? new OwnerDrawnCombo(parent) : new AfxControlWidget<QComboBox>(parent);
+    auto* combo = (style & CBS_OWNERDRAWFIXED) ? new OwnerDrawnCombo(parent) : new DropDownCombo(parent);
     const DWORD kind = style & 0x3;
     combo->setEditable(kind == CBS_DROPDOWN || kind == CBS_SIMPLE);
     if (combo->isEditable()) combo->setInsertPolicy(QComboBox::NoInsert);

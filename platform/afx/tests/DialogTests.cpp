@@ -87,6 +87,19 @@ const AfxDialogControl kChildPageControls[] = {
 };
 const AfxDialogTemplate kChildPage = {kChildPageTemplate, "", WS_CHILD, 0, 0, 100, 40, nullptr, 9,
                                       kChildPageControls};
+constexpr UINT kFieldsTemplate = 60007;
+const AfxDialogControl kFieldsControls[] = {
+    {0xFFFF, "STATIC", "長さ X:", WS_VISIBLE, 10, 10, 40, 8},
+    {4101, "EDIT", "", WS_VISIBLE | WS_TABSTOP, 50, 10, 60, 12},
+    {0xFFFF, "STATIC", "分割数(&N)：", WS_VISIBLE, 10, 26, 40, 8},
+    {4102, "EDIT", "", WS_VISIBLE | WS_TABSTOP, 50, 26, 60, 12},
+    {4103, "EDIT", "", WS_VISIBLE | WS_TABSTOP, 50, 42, 60, 12},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 60, 40, 14},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 60, 60, 40, 14},
+};
+const AfxDialogTemplate kFields = {kFieldsTemplate, "Fields", WS_POPUP | WS_CAPTION, 0, 0, 120, 80, nullptr, 9,
+                                   kFieldsControls};
+const AfxResourceRegistration s_fields("KORVEN", kFields);
 const AfxResourceRegistration s_host("KORVEN", kHost);
 const AfxResourceRegistration s_childPage("KORVEN", kChildPage);
 
@@ -303,6 +316,148 @@ TEST_F(DialogTest, BadNumbersKeepTheDialogOpenWithTheFrameworkMessage)
         ASSERT_EQ(dialog.DoModal(), IDOK) << c.typed;
         EXPECT_EQ(messages.Texts(), std::vector<CString>{c.message}) << c.typed;
         EXPECT_DOUBLE_EQ(dialog.value, 1.0);
+    }
+}
+
+// A panel that reads its numbers as they are typed and checks their texts on OK.
+class FieldsDialog : public CDialog {
+public:
+    FieldsDialog() : CDialog(kFieldsTemplate) {}
+    int wholeField = 4102;
+    BOOL emptyIsZero = FALSE;
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDV_HoldsNumber(pDX, 4101);
+        DDV_HoldsWholeNumber(pDX, wholeField, emptyIsZero);
+    }
+};
+
+TEST_F(DialogTest, FieldTextsThatAreNoNumberAreRefusedByTheirLabels)
+{
+    struct Case {
+        int field;
+        const char* typed;
+        const char* message;   // empty: taken
+    };
+    const Case cases[] = {
+        {4101, "abc", "「長さ X」に数値を入力してください。"},
+        {4101, "1,5", "「長さ X」に数値を入力してください。"},
+        {4101, "", "「長さ X」に数値を入力してください。"},
+        {4101, "12abc", "「長さ X」に数値を入力してください。"},
+        {4101, " 12 ", ""},
+        {4101, "1e3", ""},
+        {4101, "-0", ""},
+        {4101, "12.5", ""},
+        {4102, "2.5", "「分割数」に整数を入力してください。"},
+        {4102, "1e3", "「分割数」に整数を入力してください。"},
+        {4102, "99999999999", "「分割数」に整数を入力してください。"},
+        {4102, "-3", ""},
+    };
+    for (const Case& c : cases) {
+        FieldsDialog dialog;
+        messages.Clear();
+        responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+            d.Type(4101, "1");
+            d.Type(4102, "1");
+            d.Type(c.field, c.typed);
+            d.Click(IDOK);
+            if (!*c.message) return;
+            EXPECT_TRUE(d.Dialog().m_hWnd != nullptr) << c.typed;
+            EXPECT_EQ(d.FocusId(), c.field) << c.typed;
+            int start = -1;
+            int end = -1;
+            static_cast<CEdit*>(d.Dialog().GetDlgItem(c.field))->GetSel(start, end);
+            EXPECT_EQ(start, 0) << c.typed;
+            EXPECT_EQ(end, int(std::string(c.typed).size())) << c.typed;
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), *c.message ? IDCANCEL : IDOK) << c.typed;
+        EXPECT_EQ(messages.Texts(), *c.message ? std::vector<CString>{c.message} : std::vector<CString>{}) << c.typed;
+    }
+}
+
+TEST_F(DialogTest, FieldsTheUserCannotMendAreNotCheckedAndOneWithoutLabelGetsThePlainMessage)
+{
+    FieldsDialog dialog;
+    dialog.wholeField = 4103;
+    responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+        d.Type(4101, "x");
+        d.Dialog().GetDlgItem(4101)->EnableWindow(FALSE);
+        d.Type(4103, "x");
+        d.Click(IDOK);
+        EXPECT_EQ(d.FocusId(), 4103);
+        d.Dialog().GetDlgItem(4103)->ShowWindow(SW_HIDE);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(messages.Texts(), std::vector<CString>{"整数を入力してください。"});
+}
+
+TEST_F(DialogTest, AButtonThatTakesOneFieldAtOnceHasItCheckedAlone)
+{
+    FieldsDialog dialog;
+    responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+        d.Type(4101, "1,5");
+        d.Type(4102, "x");
+        EXPECT_FALSE(AfxFieldHoldsNumber(&d.Dialog(), 4101));
+        EXPECT_EQ(d.FocusId(), 4101);
+        d.Type(4101, "1.5");
+        EXPECT_TRUE(AfxFieldHoldsNumber(&d.Dialog(), 4101));
+        EXPECT_FALSE(AfxFieldHoldsNumber(&d.Dialog(), 4101, TRUE));
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(messages.Texts(), (std::vector<CString>{"「長さ X」に数値を入力してください。", "「長さ X」に整数を入力してください。"}));
+}
+
+TEST_F(DialogTest, AWholeNumberFieldThatShowsZeroAsNothingTakesAnEmptyText)
+{
+    for (const BOOL emptyIsZero : {TRUE, FALSE}) {
+        FieldsDialog dialog;
+        dialog.emptyIsZero = emptyIsZero;
+        messages.Clear();
+        responder.Then(kFieldsTemplate, [&](CDialogDriver& d) {
+            d.Type(4101, "1");
+            d.Type(4102, "");
+            d.Click(IDOK);
+            if (!emptyIsZero) d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), emptyIsZero ? IDOK : IDCANCEL);
+        EXPECT_EQ(messages.Texts().size(), emptyIsZero ? 0u : 1u);
+    }
+}
+
+constexpr UINT kDropDownsTemplate = 60008;
+const AfxDialogControl kDropDownsControls[] = {
+    {4501, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWNLIST, 10, 10, 80, 60},
+    {4502, "COMBOBOX", "", WS_VISIBLE | WS_TABSTOP | CBS_DROPDOWN, 10, 30, 80, 60},
+    {1, "BUTTON", "OK", WS_VISIBLE | BS_DEFPUSHBUTTON, 10, 60, 40, 14},
+    {2, "BUTTON", "Cancel", WS_VISIBLE, 60, 60, 40, 14},
+};
+const AfxDialogTemplate kDropDowns = {kDropDownsTemplate, "Drop-downs", WS_POPUP | WS_CAPTION, 0, 0, 120, 80, nullptr,
+                                      9, kDropDownsControls};
+const AfxResourceRegistration s_dropDowns("KORVEN", kDropDowns);
+
+TEST_F(DialogTest, EscInAnEmptyDropDownClosesOnlyTheList)
+{
+    for (const int combo : {4501, 4502}) {
+        CDialog dialog(kDropDownsTemplate);
+        responder.Then(kDropDownsTemplate, [&](CDialogDriver& d) {
+            CWnd& box = *d.Dialog().GetDlgItem(combo);
+            CRect field;
+            box.GetClientRect(&field);
+            const POINT arrow{field.right - 4, field.Height() / 2};
+            AfxUserMouse(box, WM_LBUTTONDOWN, arrow);
+            AfxUserMouse(box, WM_LBUTTONUP, arrow);
+            d.Pump();
+            EXPECT_NE(QApplication::activePopupWidget(), nullptr) << combo;
+            d.Key(VK_ESCAPE);
+            d.Pump();
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << combo;
+            EXPECT_TRUE(d.Dialog().IsWindowVisible()) << combo;
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK) << combo;
     }
 }
 
