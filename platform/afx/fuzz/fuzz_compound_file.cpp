@@ -34,9 +34,8 @@ bool ReadContents(CCompoundStorage& storage, std::size_t fileSize, std::vector<B
 
 }  // namespace
 
-// libgsf leaks a directory entry when it refuses a damaged directory (the open fails with invalidFile; there is
-// nothing of it for us to free). Only the slow unwinder sees the library's frames.
-extern "C" const char* __lsan_default_suppressions() { return "leak:gsf_infile_msole_new\n"; }
+// libgsf leaks a directory entry when it refuses a damaged directory (scripts/lsan.supp names it); only the slow
+// unwinder sees the library's frames that the suppression needs.
 extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
