@@ -2,15 +2,18 @@
 // the studio load replaces the document's lights by the studio's and reads its model beside the document's,
 // which stays current; a damaged studio file is refused and the document stays as it was.
 #include "CommandFixture.h"
+#include "CompoundFile.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
+#include "DocumentStream.h"
 #include "FileDialog.h"
 #include "KitModel.h"
 #include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "RenderLightProperty.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -27,7 +30,42 @@ protected:
             d.Click(IDOK);
         });
     }
+
+    // The studio of the document with a stone and a spot light, saved by the studio save.
+    std::string SaveStudio(const char* name)
+    {
+        EXPECT_NE(AddStone(0, 100, 50, 30), 0);
+        auto* spot = new CRenderLightProperty;
+        spot->type = LIGHT_SPOT;
+        spot->Reset();
+        m_document->GetModelDisplayList()->AddLight(spot);
+        const std::string studio = PathOf(name);
+        CDialogResponder responder;
+        ChooseFile(responder, IDD_FILE_SAVE, studio);
+        EXPECT_EQ(CCommandManager::Execute(30021), 1);
+        return studio;
+    }
 };
+
+std::vector<BYTE> ContentsOf(const std::string& path)
+{
+    auto storage = CCompoundStorage::Open(path.c_str());
+    COleStreamFile stream;
+    EXPECT_TRUE(stream.OpenStream(storage.get(), "Contents"));
+    std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
+    stream.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+void WriteContents(const std::string& path, const std::vector<BYTE>& bytes)
+{
+    auto storage = CCompoundStorage::Create(path.c_str());
+    COleStreamFile stream;
+    ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
+    stream.Write(bytes.data(), UINT(bytes.size()));
+    stream.Close();
+    storage->Commit();
+}
 
 TEST_F(StudioFileTest, SavedStudioComesBackBesideAnotherDocumentsModel)
 {
@@ -82,6 +120,45 @@ TEST_F(StudioFileTest, DamagedStudioIsRefusedAndTheDocumentStays)
         EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"スタジオファイルを開くことができません。(" + path + ")"});
         EXPECT_EQ(LightCount(*m_document), lights);
         EXPECT_FALSE(m_document->IsModified());
+    }
+}
+
+TEST_F(StudioFileTest, AStudioWithADamagedPartIsRefusedBeforeTheDocumentChanges)
+{
+    const std::vector<BYTE> stream = ContentsOf(SaveStudio("whole.wjt"));
+    CDocumentContents contents;
+    ReadDocumentContents(stream.data(), stream.size(), DocumentLayout::Compound, contents);
+    ASSERT_TRUE(contents.hasKernel && contents.hasDisplayList);
+    // Where a part's body lies in the stream.
+    const auto offsetOf = [&](const std::vector<BYTE>& part) {
+        return std::size_t(std::search(stream.begin(), stream.end(), part.begin(), part.end()) - stream.begin());
+    };
+    const struct {
+        const char* what;
+        std::size_t at;    // the first byte changed
+        std::size_t count;
+    } cases[] = {
+        {"the model's bytes", offsetOf(contents.kernel) + contents.kernel.size() / 2, 16},
+        {"a light's record of the display list", offsetOf(contents.displayList), 6},
+    };
+    CModelerDoc* other = m_app->NewModelDocument();
+    ASSERT_NE(other, nullptr);
+    const std::size_t lights = LightCount(*other);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.at + c.count, stream.size());
+        std::vector<BYTE> damaged = stream;
+        std::fill_n(damaged.begin() + std::ptrdiff_t(c.at), c.count, BYTE(0xA5));
+        const std::string path = PathOf("damaged.wjt");
+        WriteContents(path, damaged);
+        other->SetModifiedFlag(FALSE);
+        m_messages.Clear();
+        EXPECT_EQ(other->LoadStudioFile(path.c_str()), 0);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts()[0].find(path), std::string::npos) << m_messages.Texts()[0];
+        EXPECT_EQ(LightCount(*other), lights);
+        EXPECT_FALSE(other->IsModified());
+        EXPECT_EQ(other->GetOtherDisplayList()->GetModel(), nullptr) << "no studio model is taken";
     }
 }
 
