@@ -4,6 +4,7 @@
 #include "FileReplace.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,8 +26,12 @@ std::string Trimmed(const std::string& line)
 // The template's lines, trimmed, in the program's text form.
 class CTemplateLines {
 public:
-    explicit CTemplateLines(const char* path) : m_in(path, std::ios::binary) {}
-    bool IsOpen() const { return bool(m_in); }
+    // A pipe, device or folder in the template's place is not opened, so nothing waits on it.
+    explicit CTemplateLines(const char* path)
+    {
+        if (AfxNotRegularFileError(path) == 0) m_in.open(path, std::ios::binary);
+    }
+    bool IsOpen() const { return m_in.is_open(); }
     // The next line; false at the end of the file.
     bool Next(std::string& line)
     {
@@ -291,7 +296,7 @@ int CDeformTemplate::SaveText() const
 
 int CDeformTemplate::LoadText()
 {
-    if (m_strTxtPath.IsEmpty()) return 0;
+    if (m_strTxtPath.IsEmpty() || AfxNotRegularFileError(m_strTxtPath.c_str()) != 0) return 0;
     std::ifstream in(m_strTxtPath.c_str(), std::ios::binary);
     if (!in) return 0;
     std::string text;

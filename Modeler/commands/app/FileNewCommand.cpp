@@ -23,6 +23,7 @@
 #include "ModelerView.h"
 #include "PartFiles.h"
 #include "PartPreviewDocument.h"
+#include "RegularFile.h"
 #include "Registry.h"
 #include "SystemSettings.h"
 #include "View.h"
@@ -73,7 +74,7 @@ void CloseDocumentWindow(CModelerDoc& document)
 
 int ReadStoneTemplateKind(const CString& path)
 {
-    if (path.IsEmpty()) return -1;
+    if (path.IsEmpty() || AfxNotRegularFileError(path.c_str()) != 0) return -1;
     std::ifstream in(path.c_str(), std::ios::binary);
     if (!in) return -1;
     std::string line;

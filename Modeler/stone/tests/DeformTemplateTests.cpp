@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "DeformTemplate.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,25 @@ TEST(DeformTemplateReference, BodyFromTheFirstDigitEntityAfterTheFirstDash)
         EXPECT_EQ(id.body, c.body) << c.line;
         EXPECT_EQ(id.entity, c.entity) << c.line;
         EXPECT_EQ(id.kind, 0) << c.line;
+    }
+}
+
+TEST_F(DeformTemplateTest, APipeOrFolderInTheTemplatesPlaceIsNotOpened)
+{
+    std::filesystem::create_directories(m_folder / "folder.STR");
+    std::filesystem::create_directories(m_folder / "folder.TXT");
+    const struct {
+        const char* file;   // of the four, the one not a regular file
+        bool pipe;
+        int (CDeformTemplate::*load)();
+    } cases[] = {{"pipe.STR", true, &CDeformTemplate::LoadTemplate}, {"pipe.TXT", true, &CDeformTemplate::LoadText},
+                 {"folder.STR", false, &CDeformTemplate::LoadTemplate}, {"folder.TXT", false, &CDeformTemplate::LoadText}};
+    for (const auto& c : cases) {
+        const std::string path = (m_folder / c.file).string();
+        std::unique_ptr<CWaitingPipe> pipe = c.pipe ? std::make_unique<CWaitingPipe>(path) : nullptr;
+        CDeformTemplate read;
+        read.SetPaths(path.c_str());
+        EXPECT_EQ((read.*c.load)(), 0) << c.file;
     }
 }
 
