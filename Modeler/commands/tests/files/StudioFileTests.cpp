@@ -2,7 +2,6 @@
 // the studio load replaces the document's lights by the studio's and reads its model beside the document's,
 // which stays current; a damaged studio file is refused and the document stays as it was.
 #include "CommandFixture.h"
-#include "CompoundFile.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
@@ -12,6 +11,7 @@
 #include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "RenderLightProperty.h"
+#include "testing/CompoundContents.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,26 +46,6 @@ protected:
         return studio;
     }
 };
-
-std::vector<BYTE> ContentsOf(const std::string& path)
-{
-    auto storage = CCompoundStorage::Open(path.c_str());
-    COleStreamFile stream;
-    EXPECT_TRUE(stream.OpenStream(storage.get(), "Contents"));
-    std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
-    stream.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
-
-void WriteContents(const std::string& path, const std::vector<BYTE>& bytes)
-{
-    auto storage = CCompoundStorage::Create(path.c_str());
-    COleStreamFile stream;
-    ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
-    stream.Write(bytes.data(), UINT(bytes.size()));
-    stream.Close();
-    storage->Commit();
-}
 
 TEST_F(StudioFileTest, SavedStudioComesBackBesideAnotherDocumentsModel)
 {
@@ -125,7 +105,7 @@ TEST_F(StudioFileTest, DamagedStudioIsRefusedAndTheDocumentStays)
 
 TEST_F(StudioFileTest, AStudioWithADamagedPartIsRefusedBeforeTheDocumentChanges)
 {
-    const std::vector<BYTE> stream = ContentsOf(SaveStudio("whole.wjt"));
+    const std::vector<BYTE> stream = ReadCompoundContents(SaveStudio("whole.wjt"));
     CDocumentContents contents;
     ReadDocumentContents(stream.data(), stream.size(), DocumentLayout::Compound, contents);
     ASSERT_TRUE(contents.hasKernel && contents.hasDisplayList);
@@ -150,7 +130,7 @@ TEST_F(StudioFileTest, AStudioWithADamagedPartIsRefusedBeforeTheDocumentChanges)
         std::vector<BYTE> damaged = stream;
         std::fill_n(damaged.begin() + std::ptrdiff_t(c.at), c.count, BYTE(0xA5));
         const std::string path = PathOf("damaged.wjt");
-        WriteContents(path, damaged);
+        WriteCompoundContents(path, damaged);
         other->SetModifiedFlag(FALSE);
         m_messages.Clear();
         EXPECT_EQ(other->LoadStudioFile(path.c_str()), 0);
