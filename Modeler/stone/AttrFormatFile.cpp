@@ -77,12 +77,18 @@ private:
         if (m_list == List::materials) return &m_format.m_materials;
         const bool group = m_section == Section::group;
         if (m_section == Section::none) return nullptr;
+        // A user list of the group section stays current past the part section's line, where that section
+        // may have no such heading: its values would then be under none.
+        const CString& caption1 = group ? m_format.m_strBodyUser1Caption : m_format.m_strPartUser1Caption;
+        const CString& caption2 = group ? m_format.m_strBodyUser2Caption : m_format.m_strPartUser2Caption;
         switch (m_list) {
         case List::names:
             return group ? &m_format.m_bodyNames : &m_format.m_partNames;
         case List::user1:
+            if (caption1.IsEmpty()) return nullptr;
             return group ? &m_format.m_bodyUser1 : &m_format.m_partUser1;
         case List::user2:
+            if (caption2.IsEmpty()) return nullptr;
             return group ? &m_format.m_bodyUser2 : &m_format.m_partUser2;
         case List::finishes:
             return group ? nullptr : &m_format.m_finishes;

@@ -39,13 +39,17 @@ public:
         if (m_bPending) {
             line = m_strPending;
             m_bPending = false;
+            m_bEmptyInFile = false;
             return true;
         }
         std::string raw;
         if (!std::getline(m_in, raw)) return false;
+        m_bEmptyInFile = raw.empty() || raw == "\r";
         line = Utf8FromCp932(Trimmed(raw));
         return true;
     }
+    // Whether the line read last held nothing but its line end in the file (a blank line holds a tab).
+    bool WasEmptyInFile() const { return m_bEmptyInFile; }
     // The line read last is read again next.
     void PutBack(const std::string& line)
     {
@@ -58,6 +62,7 @@ private:
     bool m_bOpen = false;
     std::string m_strPending;
     bool m_bPending = false;
+    bool m_bEmptyInFile = false;
 };
 
 void Append(CIdArray& ids, const CId& id) { ids.ElementAt(ids.GetSize()) = id; }
@@ -227,7 +232,10 @@ int CDeformTemplate::LoadTemplate()
         } else if (line == "@DIMENSION@") {
             for (int i = 0; i < 2 && lines.Next(line); ++i) Append(current.m_aDimension, ReadTemplateReference(line));
         } else if (line == "@COMMENT@") {
-            ReadBlock(lines, [&](const std::string& text) { current.m_strComment += text + "\r\n"; });
+            // The empty line that ends a function is no comment line; an empty comment line holds a tab.
+            ReadBlock(lines, [&](const std::string& text) {
+                if (!lines.WasEmptyInFile()) current.m_strComment += text + "\r\n";
+            });
         } else if (line == "@COMMAND@") {
             auto made = std::make_unique<CDeformCommand>();
             if (lines.Next(line)) made->m_nType = line == "移動" ? 1 : 0;

@@ -46,14 +46,15 @@ public:
     void Clear();
     // The title and the four paths from the path of any of the four files.
     void SetPaths(const CString& path);
-    // Appends the functions of the ".STR" file; 0 when the path is empty or the file cannot be opened.
+    // Appends the functions of the ".STR" file; 0 when the path is empty or the file cannot be opened (a path
+    // that names no regular file is not opened).
     int LoadTemplate();
     // Each replaces its file (CP932, CR LF); 1, or 0 when the path is empty or the file cannot be made.
     // The ".STR" holds the functions and their move commands; other commands are left out.
     int SaveTemplate() const;
     // The ".TXT": the description's lines, trailing blanks taken off.
     int SaveText() const;
-    // The description from the ".TXT", each line followed by CR LF.
+    // The description from the ".TXT", each line followed by CR LF; 0 as LoadTemplate gives it.
     int LoadText();
     // The picture block: the BMP file and information headers at 0 and 14, the rows from byte 58, as
     // many as the information header names. The ".BMP" is the headers (pixel offset 54) and those rows,

@@ -94,6 +94,8 @@ public:
     // over; the kit's errors are shown by their number under shownPath (the path when not given). 1 on
     // success (a broken polygon or history part only warns), 0 on failure.
     int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
+    // The same read into a new kernel model that no display list takes yet: its number, or 0 on failure.
+    int ReadKernelModel(const char* path, const char* shownPath = nullptr);
     // ---- files of other programs (ModelerDocImport.cpp): each read into a new kernel model the model
     // list shows; 0, after telling the user, when it fails.
     // IGES by the IGES library's read record (the defaults without one), welded when the record says so.

@@ -289,6 +289,14 @@ void CModelerDoc::LoadContents(CArchive& ar)
 
 int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath)
 {
+    const int model = ReadKernelModel(path, shownPath);
+    if (!model) return 0;
+    AttachReadModel(model, list);
+    return 1;
+}
+
+int CModelerDoc::ReadKernelModel(const char* path, const char* shownPath)
+{
     CModelerApp* app = GetModelerApp();
     int model = 0;
     dbErrCode = 0;
@@ -302,9 +310,7 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char
         dbErrCode = 0;
         if (!message || !message->opens) return 0;
     }
-    if (model <= 0) return 0;
-    AttachReadModel(model, list);
-    return 1;
+    return model > 0 ? model : 0;
 }
 
 void CModelerDoc::AttachReadModel(int model, CDisplayList* list)

@@ -14,6 +14,7 @@
 #include "RegularFile.h"
 
 #include "DisplayList.h"
+#include "DisplayListDocument.h"
 #include "DxfReader.h"
 #include "Formcore.h"
 #include "Helper.h"
@@ -33,6 +34,27 @@ namespace {
 constexpr double kOlderModelScale = 30.3;
 constexpr int kDxfVersionErrors[] = {8, 286};
 constexpr int kDxfTooLargeError = 5;   // the DXF library's refusal of a file past the reader's bounds
+
+// Reads a studio's display list records into the list in the studio's file version, the document's version
+// given back afterwards; false when the archive refuses them.
+bool ReadStudioDisplayList(CDocumentContents& contents, CDisplayList& list, WORD documentVersion)
+{
+    SetArchiveVersion(contents.version);
+    RecSetReadMode(RecReadSeeking);
+    RecBufferAlloc();
+    bool read = true;
+    try {
+        CMemFile file(contents.displayList.data(), UINT(contents.displayList.size()));
+        CArchive body(&file, CArchive::load | CArchive::bNoFlushOnDelete);
+        list.Serialize(body);
+    } catch (CException* e) {
+        e->Delete();
+        read = false;
+    }
+    RecBufferFree();
+    SetArchiveVersion(documentVersion);
+    return read;
+}
 
 void ShowPathMessage(const char* path, const char* text)
 {
@@ -211,28 +233,14 @@ int CModelerDoc::LoadStudioFile(const char* path)
         return refuse();
     }
 
-    m_sceneLists.trees.clear();
-    m_sceneLists.treeCount = 0;
-    InitializeRenderData();
-    m_pStudioList->DeleteContents();
+    // The display list's records and the model are read on their own first, so that a damaged part is refused
+    // while the document is as it was.
     if (contents.hasDisplayList) {
-        SetArchiveVersion(contents.version);
-        RecSetReadMode(RecReadSeeking);
-        RecBufferAlloc();
-        try {
-            CMemFile file(contents.displayList.data(), UINT(contents.displayList.size()));
-            CArchive body(&file, CArchive::load | CArchive::bNoFlushOnDelete);
-            m_pStudioList->Serialize(body);
-        } catch (CException* e) {
-            e->Delete();
-            RecBufferFree();
-            SetArchiveVersion(m_wLoadedVersion);
-            return refuse();
-        }
-        RecBufferFree();
-        SetArchiveVersion(m_wLoadedVersion);
+        CVersionDocument alone(GetFileVersion());
+        CDisplayList trial(&alone);
+        if (!ReadStudioDisplayList(contents, trial, m_wLoadedVersion)) return refuse();
     }
-    int read = 1;
+    int model = 0;
     if (contents.hasKernel && !contents.info.externalModel) {
         CString kernel;
         CFile file;
@@ -241,11 +249,22 @@ int CModelerDoc::LoadStudioFile(const char* path)
             return refuse();
         if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
         file.Close();
-        read = ReadKernelFile(kernel.c_str(), m_pStudioList.get(), path);
+        model = ReadKernelModel(kernel.c_str(), path);
         std::filesystem::remove(kernel.c_str(), error);
+        if (!model) return 0;
     }
+
+    m_sceneLists.trees.clear();
+    m_sceneLists.treeCount = 0;
+    InitializeRenderData();
+    m_pStudioList->DeleteContents();
+    if (contents.hasDisplayList && !ReadStudioDisplayList(contents, *m_pStudioList, m_wLoadedVersion)) {
+        if (model) prDelModel(model);
+        return refuse();
+    }
+    if (model) AttachReadModel(model, m_pStudioList.get());
     SelectModel(GetKernelModel());
     SetModifiedFlag();
     UpdateAllViews(nullptr);
-    return read;
+    return 1;
 }

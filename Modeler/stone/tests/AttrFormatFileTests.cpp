@@ -79,6 +79,8 @@ TEST_F(AttrFormatFileTest, DamagedLinesAreReportedOnceEachAndReadingGoesOn)
         {"part names before the part section", "\t部材名称\r\n\t\t竿石\r\n\tA\r\n\t\ta\r\n",
          {"属性書式設定ファイルフォーマットエラー\n部材名称の前に部材属性が必要です"}, {}, {"a"}},
         {"values under no heading", "\t\tx\r\n部材属性\r\n\t\ty\r\n\t\r\nその他\r\n", {}, {}, {}},
+        {"values after the part section's line, under the group's user heading",
+         "グループ属性\r\n\t宗派\r\n\t\t浄土\r\n部材属性\r\n\t\t竿石\r\n", {}, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

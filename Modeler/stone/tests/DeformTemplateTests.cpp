@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "DeformTemplate.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/WaitingPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,29 @@ TEST_F(DeformTemplateTest, WrittenTemplateReadsBackEqualInCp932WithCrLf)
     const std::unique_ptr<CDeformFunction> expected = HeightFunction();
     expected->m_strComment = "上の面\r\n\r\n下の面\r\n";
     EXPECT_TRUE(read.m_aFunctions[0]->IsEqual(*expected));
+}
+
+TEST_F(DeformTemplateTest, TheEmptyLineEndingAFunctionIsNoCommentLine)
+{
+    const CDeformTemplate read = Read("@FUNCTION@\r\n\t幅\r\n@DIMENSION@\r\n\tループ1-2\r\n\tループ1-3\r\n"
+                                      "@COMMENT@\r\n\t前の面\r\n\t\r\n\r\n"
+                                      "@FUNCTION@\r\n\t奥行\r\n@DIMENSION@\r\n\tループ1-4\r\n\tループ1-5\r\n"
+                                      "@COMMENT@\r\n\t\r\n\r\n");
+    ASSERT_EQ(read.m_aFunctions.size(), 2u);
+    EXPECT_EQ(read.m_aFunctions[0]->m_strComment, CString("前の面\r\n\r\n")) << "a line of a tab is an empty comment line";
+    EXPECT_EQ(read.m_aFunctions[1]->m_strComment, CString("\r\n"));
+
+    // A function without moves ends with its comment: saved and read again, it comes back the same.
+    CDeformTemplate saved;
+    saved.SetPaths((m_folder / "first.STR").string().c_str());
+    for (const auto& function : read.m_aFunctions) saved.m_aFunctions.push_back(std::make_unique<CDeformFunction>(*function));
+    ASSERT_EQ(saved.SaveTemplate(), 1);
+    CDeformTemplate again;
+    again.SetPaths(saved.m_strStrPath);
+    ASSERT_EQ(again.LoadTemplate(), 1);
+    ASSERT_EQ(again.m_aFunctions.size(), 2u);
+    EXPECT_TRUE(again.m_aFunctions[0]->IsEqual(*read.m_aFunctions[0]));
+    EXPECT_TRUE(again.m_aFunctions[1]->IsEqual(*read.m_aFunctions[1]));
 }
 
 TEST_F(DeformTemplateTest, AFailedSaveLeavesTheEarlierTemplateWhole)
@@ -274,6 +298,25 @@ TEST(DeformTemplateReference, BodyFromTheFirstDigitEntityAfterTheFirstDash)
         EXPECT_EQ(id.body, c.body) << c.line;
         EXPECT_EQ(id.entity, c.entity) << c.line;
         EXPECT_EQ(id.kind, 0) << c.line;
+    }
+}
+
+TEST_F(DeformTemplateTest, APipeOrFolderInTheTemplatesPlaceIsNotOpened)
+{
+    std::filesystem::create_directories(m_folder / "folder.STR");
+    std::filesystem::create_directories(m_folder / "folder.TXT");
+    const struct {
+        const char* file;   // of the four, the one not a regular file
+        bool pipe;
+        int (CDeformTemplate::*load)();
+    } cases[] = {{"pipe.STR", true, &CDeformTemplate::LoadTemplate}, {"pipe.TXT", true, &CDeformTemplate::LoadText},
+                 {"folder.STR", false, &CDeformTemplate::LoadTemplate}, {"folder.TXT", false, &CDeformTemplate::LoadText}};
+    for (const auto& c : cases) {
+        const std::string path = (m_folder / c.file).string();
+        std::unique_ptr<CWaitingPipe> pipe = c.pipe ? std::make_unique<CWaitingPipe>(path) : nullptr;
+        CDeformTemplate read;
+        read.SetPaths(path.c_str());
+        EXPECT_EQ((read.*c.load)(), 0) << c.file;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "CompoundFile.h"
+#include "testing/CompoundContents.h"
 #include "testing/OlefileListing.h"
 #include "testing/WaitingPipe.h"
 
@@ -42,29 +43,6 @@ protected:
 
     std::string PathOf(const char* name) const { return (m_folder / name).string(); }
 
-    // Writes one "Contents" stream holding bytes into a new compound file at path.
-    static void WriteContents(const std::string& path, const std::vector<BYTE>& bytes)
-    {
-        auto storage = CCompoundStorage::Create(path.c_str());
-        COleStreamFile stream;
-        ASSERT_TRUE(stream.CreateStream(storage.get(), "Contents"));
-        stream.Write(bytes.data(), UINT(bytes.size()));
-        stream.Close();
-        storage->Commit();
-    }
-
-    static std::vector<BYTE> ReadContents(const std::string& path)
-    {
-        auto storage = CCompoundStorage::Open(path.c_str());
-        COleStreamFile stream;
-        EXPECT_TRUE(stream.OpenStream(storage.get(), "Contents"));
-        std::vector<BYTE> bytes(std::size_t(stream.GetLength()));
-        EXPECT_EQ(stream.Read(bytes.data(), UINT(bytes.size())), bytes.size());
-        BYTE extra = 0;
-        EXPECT_EQ(stream.Read(&extra, 1), 0u);
-        return bytes;
-    }
-
     fs::path m_folder;
 };
 
@@ -73,15 +51,15 @@ TEST_F(CompoundFiles, ContentsStreamRoundTripsAroundBlockSizes)
     for (std::size_t size : {0u, 4095u, 4096u, 4097u, 1024u * 1024u}) {
         const std::string path = PathOf("round.wjl");
         const std::vector<BYTE> bytes = Pattern(size);
-        WriteContents(path, bytes);
-        EXPECT_EQ(ReadContents(path), bytes) << size;
+        WriteCompoundContents(path, bytes);
+        EXPECT_EQ(ReadCompoundContents(path), bytes) << size;
     }
 }
 
 TEST_F(CompoundFiles, AnIndependentReaderListsTheStream)
 {
     const std::string path = PathOf("listed.wjl");
-    WriteContents(path, Pattern(5000));
+    WriteCompoundContents(path, Pattern(5000));
     const OlefileListing listing = ListWithOlefile(path);
     if (!listing.pythonFound) GTEST_SKIP() << "python3 is missing";
     ASSERT_TRUE(listing.readerFound) << "python3 cannot import olefile (python3-olefile)";
@@ -135,13 +113,13 @@ TEST_F(CompoundFiles, TemporaryStorageIsWrittenWhenCommittedToAName)
     }
     const std::string path = PathOf("saved.wjl");
     storage->Commit(path.c_str());
-    EXPECT_EQ(ReadContents(path), (std::vector<BYTE>{'Q', 'W', '3'}));
+    EXPECT_EQ(ReadCompoundContents(path), (std::vector<BYTE>{'Q', 'W', '3'}));
 }
 
 TEST_F(CompoundFiles, OpenedFilesAreReadOnly)
 {
     const std::string path = PathOf("read.wjl");
-    WriteContents(path, Pattern(10));
+    WriteCompoundContents(path, Pattern(10));
     auto storage = CCompoundStorage::Open(path.c_str());
     EXPECT_TRUE(storage->IsReadOnly());
     EXPECT_EQ(storage->GetFilePath(), path);
@@ -231,7 +209,7 @@ struct FileSizeLimit {
 TEST_F(CompoundFiles, FailedOrAbandonedSaveLeavesTheOldFile)
 {
     const std::string path = PathOf("keep.wjl");
-    WriteContents(path, Pattern(3000));
+    WriteCompoundContents(path, Pattern(3000));
     const std::string before = ReadFileBytes(path);
 
     {   // written but never committed

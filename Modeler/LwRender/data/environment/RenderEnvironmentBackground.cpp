@@ -472,7 +472,7 @@ int CRenderEnvironment_Background::LoadItemFile(const CString& path)
         } else if (key == "rotate") {
             rotation = float(ItemReal(value));
         } else if (key == "keep-aspect") {
-            keepAspect = int(ItemReal(value));
+            keepAspect = ItemTruncated(value);
         } else if (key == "scale") {
             scale = float(ItemReal(value));
         } else if (key == "detail") {

@@ -75,6 +75,14 @@ int ItemInteger(const CString& value)
     return int(number);
 }
 
+int ItemTruncated(const CString& value)
+{
+    const double number = std::trunc(ItemReal(value));
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+        return 0;
+    return int(number);
+}
+
 void ItemTriple(const CString& value, float out[3])
 {
     const char* p = value.data();

@@ -96,6 +96,8 @@ int ReadItemFile(const CString& path, CRenderProperty& property,
 // three as its text holds, so the others keep their values.
 double ItemReal(const CString& value);
 int ItemInteger(const CString& value);
+// A real truncated toward zero; 0 also when it lies outside the integers.
+int ItemTruncated(const CString& value);
 void ItemTriple(const CString& value, float out[3]);
 // Red, green and blue of a colour, the three of a vector or point; the alpha stays.
 void ItemColour(const CString& value, CColor& colour);

@@ -177,6 +177,21 @@ TEST_F(ItemFileKindTest, ReadersTakeTheTokensTheyKnow)
     EXPECT_EQ(background.preset, 1) << "a preset line marks the item whatever its value";
 }
 
+TEST_F(ItemFileKindTest, AKeepAspectRealIsTruncatedAndOneOutsideTheIntegersReadsAsZero)
+{
+    const std::string path = Path("aspect.mat");
+    const struct {
+        const char* value;
+        int keepAspect;
+    } cases[] = {{"1.9", 1}, {"-2.5", -2}, {"1e300", 0}, {"-1e300", 0}, {"nan", 0}, {"2147483647.5", 2147483647}};
+    for (const auto& c : cases) {
+        WriteText(path, std::string("type\tIMAGE\nkeep-aspect\t") + c.value + "\n");
+        CRenderEnvironment_Background read;
+        ASSERT_EQ(read.LoadItemFile(path), 1) << c.value;
+        EXPECT_EQ(read.keepAspect, c.keepAspect) << c.value;
+    }
+}
+
 TEST_F(ItemFileKindTest, ASpotLightWritesItsFourteenLines)
 {
     CRenderLightProperty spot;

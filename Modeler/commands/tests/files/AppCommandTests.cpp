@@ -20,12 +20,14 @@
 #include "Resources.h"
 #include "Screens.h"
 #include "ShellOpen.h"
+#include "testing/WaitingPipe.h"
 #include "SystemSettings.h"
 #include "TemplateChoice.h"
 #include "ToolbarManagerEx.h"
 #include "WinApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -300,6 +302,12 @@ TEST(StoneTemplateKind, IsReadFromTheLineAfterItsTypeKeyword)
     }
     EXPECT_EQ(ReadStoneTemplateKind((folder / "missing.str").string().c_str()), -1);
     EXPECT_EQ(ReadStoneTemplateKind(""), -1);
+    {
+        const CWaitingPipe pipe((folder / "pipe.str").string());
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadStoneTemplateKind((folder / "pipe.str").string().c_str()), -1);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << "a pipe is not waited on";
+    }
     std::filesystem::remove_all(folder);
 }
 

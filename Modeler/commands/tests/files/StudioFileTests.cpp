@@ -5,12 +5,15 @@
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
+#include "DocumentStream.h"
 #include "FileDialog.h"
 #include "KitModel.h"
 #include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "RenderLightProperty.h"
+#include "testing/CompoundContents.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +29,21 @@ protected:
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
+    }
+
+    // The studio of the document with a stone and a spot light, saved by the studio save.
+    std::string SaveStudio(const char* name)
+    {
+        EXPECT_NE(AddStone(0, 100, 50, 30), 0);
+        auto* spot = new CRenderLightProperty;
+        spot->type = LIGHT_SPOT;
+        spot->Reset();
+        m_document->GetModelDisplayList()->AddLight(spot);
+        const std::string studio = PathOf(name);
+        CDialogResponder responder;
+        ChooseFile(responder, IDD_FILE_SAVE, studio);
+        EXPECT_EQ(CCommandManager::Execute(30021), 1);
+        return studio;
     }
 };
 
@@ -82,6 +100,45 @@ TEST_F(StudioFileTest, DamagedStudioIsRefusedAndTheDocumentStays)
         EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"スタジオファイルを開くことができません。(" + path + ")"});
         EXPECT_EQ(LightCount(*m_document), lights);
         EXPECT_FALSE(m_document->IsModified());
+    }
+}
+
+TEST_F(StudioFileTest, AStudioWithADamagedPartIsRefusedBeforeTheDocumentChanges)
+{
+    const std::vector<BYTE> stream = ReadCompoundContents(SaveStudio("whole.wjt"));
+    CDocumentContents contents;
+    ReadDocumentContents(stream.data(), stream.size(), DocumentLayout::Compound, contents);
+    ASSERT_TRUE(contents.hasKernel && contents.hasDisplayList);
+    // Where a part's body lies in the stream.
+    const auto offsetOf = [&](const std::vector<BYTE>& part) {
+        return std::size_t(std::search(stream.begin(), stream.end(), part.begin(), part.end()) - stream.begin());
+    };
+    const struct {
+        const char* what;
+        std::size_t at;    // the first byte changed
+        std::size_t count;
+    } cases[] = {
+        {"the model's bytes", offsetOf(contents.kernel) + contents.kernel.size() / 2, 16},
+        {"a light's record of the display list", offsetOf(contents.displayList), 6},
+    };
+    CModelerDoc* other = m_app->NewModelDocument();
+    ASSERT_NE(other, nullptr);
+    const std::size_t lights = LightCount(*other);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.at + c.count, stream.size());
+        std::vector<BYTE> damaged = stream;
+        std::fill_n(damaged.begin() + std::ptrdiff_t(c.at), c.count, BYTE(0xA5));
+        const std::string path = PathOf("damaged.wjt");
+        WriteCompoundContents(path, damaged);
+        other->SetModifiedFlag(FALSE);
+        m_messages.Clear();
+        EXPECT_EQ(other->LoadStudioFile(path.c_str()), 0);
+        ASSERT_EQ(m_messages.Texts().size(), 1u);
+        EXPECT_NE(m_messages.Texts()[0].find(path), std::string::npos) << m_messages.Texts()[0];
+        EXPECT_EQ(LightCount(*other), lights);
+        EXPECT_FALSE(other->IsModified());
+        EXPECT_EQ(other->GetOtherDisplayList()->GetModel(), nullptr) << "no studio model is taken";
     }
 }
 
