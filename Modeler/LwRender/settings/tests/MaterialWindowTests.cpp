@@ -154,8 +154,8 @@ TEST_F(MaterialWindowTest, RefusedEntriesAreToldWhenTheBoxIsLeftAndTheAspectKeep
     };
     const Case cases[] = {
         {"above the range", 6051, "1.5", "0 から 1 までの数値を入力してください。"},
-        {"a lone minus", 6051, "-", "数値を入力してください。"},
-        {"empty", 6005, "", "数値を入力してください。"},
+        {"a lone minus", 6051, "-", "「環境光」に数値を入力してください。"},
+        {"empty", 6005, "", "「拡散光」に数値を入力してください。"},
     };
     CRenderMaterialPropertyReflectance& reflectance = *owner.GetReflectanceCopy();
     CRenderMaterialCategory_Reflectance_Matte panel;
