@@ -81,7 +81,8 @@ int CPartsList::WriteEstimateCsv(int bodiesForm, IStoneDocument& document)
                                    Field(BodyNameOf(document, GetRowBodyNumber(*row))).c_str(), row->m_nNumber,
                                    Field(row->m_strName).c_str(), Field(row->m_strMaterial).c_str(),
                                    Field(row->m_strFinish).c_str(), Field(row->m_strWidth).c_str(),
-                                   Field(row->m_strDepth).c_str(), Field(row->m_strHeight).c_str(), unit.name.c_str(), FormatStoneLength(v.volume, 1).c_str(), v.unit.c_str(),
+                                   Field(row->m_strDepth).c_str(), Field(row->m_strHeight).c_str(), unit.name.c_str(),
+                                   FormatStoneLength(v.volume, 1).c_str(), v.unit.c_str(),
                                    row->m_nQuantity, FormatStoneLength(row->m_nQuantity * v.volume, 1).c_str(),
                                    v.unit.c_str()));
         }
@@ -124,7 +125,10 @@ int CPartsList::WritePartsListCsv(const CString& path, IStoneDocument& document)
 {
     const StoneUnit unit = document.StoneDisplayUnit();
     const auto on = [this](int bit) { return m_aCsvColumns[std::size_t(bit)] != 0; };
-    const auto titled = [this](int column, const char* part) { return Field(m_aCsvTitles[std::size_t(column)] + part); };
+    // A heading column in the field form and its comma; part names the size's dimension for split size columns.
+    const auto title = [this](int column, const char* part = "") {
+        return Field(m_aCsvTitles[std::size_t(column)] + part) + ",";
+    };
     const bool counting = on(12);
     const CString volumeLabel = unit.IsTraditional() ? CString(nSaisuu ? "才," : "切,") : CString("立方ミリ,");
     CsvText file;
@@ -132,24 +136,24 @@ int CPartsList::WritePartsListCsv(const CString& path, IStoneDocument& document)
     if (on(13)) {
         CString header;
         for (int bit = 0; bit < 5; ++bit)
-            if (on(bit)) header += titled(bit, "") + ",";
+            if (on(bit)) header += title(bit);
         if (on(5)) {
             if (bCsvExplode)
-                header += bReplace ? titled(5, "(幅)") + "," + titled(5, "(高さ)") + "," + titled(5, "(奥行き)") + ","
-                                   : titled(5, "(幅)") + "," + titled(5, "(奥行き)") + "," + titled(5, "(高さ)") + ",";
+                header += bReplace ? title(5, "(幅)") + title(5, "(高さ)") + title(5, "(奥行き)")
+                                   : title(5, "(幅)") + title(5, "(奥行き)") + title(5, "(高さ)");
             else
-                header += titled(5, "") + ",";
-            if (on(6)) header += titled(6, "") + ",";
+                header += title(5);
+            if (on(6)) header += title(6);
         }
         if (on(7)) {
-            header += titled(7, "") + ",";
-            if (on(8)) header += titled(8, "") + ",";
+            header += title(7);
+            if (on(8)) header += title(8);
         }
         if (counting) {
-            if (on(9)) header += titled(9, "") + ",";
+            if (on(9)) header += title(9);
             if (on(10)) {
-                header += titled(10, "") + ",";
-                if (on(11)) header += titled(11, "") + ",";
+                header += title(10);
+                if (on(11)) header += title(11);
             }
         }
         file.Line(header);

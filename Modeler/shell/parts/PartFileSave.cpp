@@ -5,48 +5,7 @@
 #include "PartFiles.h"
 #include "RegularFile.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
-
-namespace {
-
-// Hands the whole file to the writer; false when it cannot be read or written.
-bool CopyFileContents(const CString& path, const AfxFileWriter& write)
-{
-    const int file = AfxOpenRegularFile(ToSlashPath(path.c_str()).c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return false;
-    BYTE buffer[64 * 1024];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = read(file, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (!write(buffer, size_t(n))) {
-            ok = false;
-            break;
-        }
-    }
-    close(file);
-    return ok;
-}
-
-std::optional<std::vector<BYTE>> ReadWholeFile(const CString& path)
-{
-    std::vector<BYTE> bytes;
-    if (!CopyFileContents(path, [&](const void* data, size_t size) {
-            const BYTE* from = static_cast<const BYTE*>(data);
-            bytes.insert(bytes.end(), from, from + size);
-            return true;
-        }))
-        return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
+#include <utility>
 
 CPartFileSave::CPartFileSave(const CString& target)
     : m_target(ToSlashPath(target.c_str())), m_thumbnail(ToSlashPath(ThumbnailPathOf(target).c_str()))
@@ -64,7 +23,9 @@ bool CPartFileSave::PrepareThumbnail(const PackedImage& picture)
         return false;
     }
     // The written thumbnail's target is a regular file or nothing; its bytes come back if the part cannot follow.
-    m_oldThumbnail = ReadWholeFile(m_thumbnail);
+    std::vector<BYTE> old;
+    if (AfxReadRegularFile(m_thumbnail.c_str(), old) == 0) m_oldThumbnail = std::move(old);
+    else m_oldThumbnail.reset();
     return true;
 }
 
@@ -72,7 +33,9 @@ bool CPartFileSave::Finish(const CString& working)
 {
     if (!m_newThumbnail) return false;
     CFileReplacement part(m_target.c_str());
-    if (!part.Write([&](const AfxFileWriter& write) { return CopyFileContents(working, write); })) return false;
+    std::vector<BYTE> bytes;
+    if (AfxReadRegularFile(ToSlashPath(working.c_str()).c_str(), bytes) != 0) return false;
+    if (!part.Write([&](const AfxFileWriter& write) { return write(bytes.data(), bytes.size()); })) return false;
     if (!m_newThumbnail->Commit()) return false;
     m_newThumbnail.reset();
     if (!part.Commit()) {
