@@ -313,6 +313,7 @@ void CPageEyepoint::OnLoad()
 
 void CPageEyepoint::OnSave()
 {
+    if (!UpdateData(TRUE)) return;
     const CString path = ChooseSettingsFile(FALSE, kViewpointFilter);
     if (path.IsEmpty()) return;
     CCamera stored = g_cSystemSettings.m_camera;
