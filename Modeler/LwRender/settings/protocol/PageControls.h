@@ -6,6 +6,8 @@
 #include "Dialog.h"
 #include "TabCtrl.h"
 
+class CDataExchange;
+
 // The rectangle of the dialog's control in the dialog's client coordinates.
 CRect PlaceOf(CWnd* dialog, int id);
 void InsertTab(CTabCtrl& tabs, int index, const char* text, int value);
@@ -23,3 +25,6 @@ double ShownRounded(double value);
 float ParseAxisValue(const CString& text);
 // The box shows the value with three decimals.
 void ShowFixed(CDialog& page, int id, double value);
+// Checking the page's data checks the child made inside it as well: a field of the child that does not check
+// fails the page's exchange, the field told and focused by the child's own check.
+void CheckChildData(CDataExchange* pDX, CDialog* child);
