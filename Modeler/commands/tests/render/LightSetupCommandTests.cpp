@@ -402,7 +402,7 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
     EXPECT_EQ(page.Text(6012), "0.370");
     page.Type(6012, "2000000");
     EXPECT_NEAR(sun->intensity, 0.37f, 1e-6) << "beyond the range the light keeps its value";
-    for (const auto& [typed, x] : {std::pair{"-", 0.0}, std::pair{"25", 25.0}, std::pair{"-12.5", -12.5}}) {
+    for (const auto& [typed, x] : {std::pair{"25", 25.0}, std::pair{"-", 25.0}, std::pair{"-12.5", -12.5}}) {
         page.Type(6015, typed);
         EXPECT_NEAR(shown(sun->location.x), x, 1e-4) << typed;
     }
@@ -421,6 +421,43 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
         ClickRow(sheet, row, NM_DBLCLK);
         EXPECT_EQ(sun->enabled, enabled);
         EXPECT_EQ(ImageOf(sheet.m_list, row), image);
+    }
+}
+
+TEST_F(LightSetupCommandTest, ALocationThatHoldsNoNumberIsNotTakenAndRegisteringRefusesItByName)
+{
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditFirstSet(command);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
+    CRenderLightProperty* sun = command.GetCurrentItem();
+    const struct {
+        const char* typed;
+        bool taken;
+        double shown;
+    } cases[] = {
+        {"abc", false, 7}, {"1,5", false, 7}, {"12mm", false, 7}, {"", false, 7}, {"nan", false, 7},
+        {"-3.5", true, -3.5}, {"1e3", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        CDialogDriver page(*sheet.CurrentPage());
+        page.Type(6015, "7");
+        page.Type(6015, c.typed);
+        double x = sun->location.x;
+        ToDisplayUnit(x);
+        EXPECT_NEAR(x, c.shown, 1e-4);
+        if (c.taken) {
+            EXPECT_TRUE(sheet.CurrentPage()->UpdateData(TRUE));
+            EXPECT_TRUE(messages.Texts().empty());
+            continue;
+        }
+        CDialogDriver(sheet).Click(IDOK);
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「位置」に数値を入力してください。"});
+        EXPECT_EQ(page.FocusId(), 6015);
+        EXPECT_EQ(command.Holder(), holder) << "no save dialog, the holder open";
     }
 }
 
