@@ -65,11 +65,6 @@ double ShownRounded(double value)
     return std::atof(text);
 }
 
-float ParseAxisValue(const CString& text)
-{
-    return float(std::atof(text == "-" ? "0.0" : text.c_str()));
-}
-
 void ShowFixed(CDialog& page, int id, double value)
 {
     page.SetDlgItemText(id, FormatString("%.3f", value).c_str());

@@ -21,8 +21,6 @@ void SelectData(CComboBox& combo, int value);
 int SelectedData(CComboBox& combo);
 // The value as the boxes show it: rounded to three decimals.
 double ShownRounded(double value);
-// A coordinate box's text as its number: its leading number, 0 when it has none or is a lone "-".
-float ParseAxisValue(const CString& text);
 // The box shows the value with three decimals.
 void ShowFixed(CDialog& page, int id, double value);
 // Checking the page's data checks the child made inside it as well: a field of the child that does not check
