@@ -46,6 +46,20 @@ public:
     CRenderLightHolder* Holder() { return m_pLightHolder; }
 };
 
+// The row of the light of the name, -1 when none shows it.
+int RowOf(CListCtrl& list, const char* name)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == name) return row;
+    return -1;
+}
+
+// The user's click (or double-click) on the row of the sheet's light list.
+void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
+{
+    ClickListRow(sheet, sheet.m_list, 6008, row, code);
+}
+
 class LightSetupCommandTest : public CommandFixture {
 protected:
     void SetUp() override
@@ -150,6 +164,15 @@ protected:
         });
         command.OnCommand();
         return command.Holder();
+    }
+
+    // The first set's holder with the sun its current light; null when the holder did not open.
+    CRenderLightHolder* EditTheSun(OpenLightCommand& command)
+    {
+        CRenderLightHolder* holder = EditFirstSet(command);
+        if (!holder || !holder->m_hWnd) return nullptr;
+        ClickRow(holder->Sheet(), RowOf(holder->Sheet().m_list, "太陽"));
+        return holder;
     }
 
     static void ChooseFirst(CDialogDriver& d)
@@ -325,20 +348,6 @@ TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
     EXPECT_EQ(lighter, 0) << "a shadow only darkens";
 }
 
-// The row of the light of the name, -1 when none shows it.
-int RowOf(CListCtrl& list, const char* name)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 0) == name) return row;
-    return -1;
-}
-
-// The user's click (or double-click) on the row of the sheet's light list.
-void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
-{
-    ClickListRow(sheet, sheet.m_list, 6008, row, code);
-}
-
 TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRender)
 {
     BuildStoneOnSlab();
@@ -427,10 +436,9 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
 TEST_F(LightSetupCommandTest, ALocationThatHoldsNoNumberIsNotTakenAndRegisteringRefusesItByName)
 {
     OpenLightCommand command;
-    CRenderLightHolder* holder = EditFirstSet(command);
-    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightHolder* holder = EditTheSun(command);
+    ASSERT_TRUE(holder);
     CRenderLightSheet_Big& sheet = holder->Sheet();
-    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
     CRenderLightProperty* sun = command.GetCurrentItem();
     const struct {
         const char* typed;
@@ -464,10 +472,9 @@ TEST_F(LightSetupCommandTest, ALocationThatHoldsNoNumberIsNotTakenAndRegistering
 TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder)
 {
     OpenLightCommand command;
-    CRenderLightHolder* holder = EditFirstSet(command);
-    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightHolder* holder = EditTheSun(command);
+    ASSERT_TRUE(holder);
     CRenderLightSheet_Big& sheet = holder->Sheet();
-    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
     CDialogDriver(*sheet.CurrentPage()).Type(6012, "0.5");
     const fs::path item = m_kind / "石材" / "晴天.mat";
     const auto before = fs::last_write_time(item);
