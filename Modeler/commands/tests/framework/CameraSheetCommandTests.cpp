@@ -66,7 +66,7 @@ TEST_F(CameraSheetTest, ATypedAngleTurnsTheDialAndReachesTheCameraOnLeaving)
     const struct {
         const char* typed;
         double shown;
-    } cases[] = {{"370", 10.0}, {"200", -160.0}, {"-190", 170.0}, {"abc", 0.0}};
+    } cases[] = {{"370", 10.0}, {"200", -160.0}, {"-190", 170.0}, {"abc", 170.0} /* no number: the last kept */};
     CPageEyepoint& page = static_cast<CPageEyepoint&>(Page(0));
     for (const auto& c : cases) {
         const double before = m_view->GetCamera().GetAzimuth();
@@ -209,13 +209,15 @@ TEST_F(CameraSheetTest, AnEyePointSavedAndLoadedGivesTheSameValues)
     EXPECT_EQ(CDialogDriver(page).Text(5018), FormatAngle(33.25));
 }
 
-TEST_F(CameraSheetTest, AnEyePointIsSavedOnlyWhenEveryFieldHoldsANumber)
+TEST_F(CameraSheetTest, AnAngleThatHoldsNoNumberTurnsNothingAndTheEyePointIsSavedOnlyWhenEveryFieldHoldsOne)
 {
     const struct {
         const char* typed;
         bool saved;
+        double azimuth;
     } cases[] = {
-        {"abc", false}, {"1,5", false}, {"12mm", false}, {"", false}, {"nan", false}, {"-3.5", true}, {"1e3", true},
+        {"abc", false, 20}, {"1,5", false, 20}, {"12mm", false, 20}, {"", false, 20},
+        {"nan", false, 20}, {"-3.5", true, -3.5}, {"1e3", true, -80},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -224,7 +226,11 @@ TEST_F(CameraSheetTest, AnEyePointIsSavedOnlyWhenEveryFieldHoldsANumber)
         m_messages.Clear();
         CPageEyepoint& page = static_cast<CPageEyepoint&>(Page(0));
         Type(page, 5021, "2000");
+        Type(page, 5018, "20");
+        Leave(page, 5018);
         Type(page, 5018, c.typed);
+        Leave(page, 5018);
+        EXPECT_NEAR(m_view->GetCamera().GetAzimuth(), c.azimuth, 1e-9);
         CDialogResponder responder;
         if (c.saved) {
             responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
