@@ -1,6 +1,7 @@
 // The drawing information dialog: where a drawing lies (the project folder by its marker file), the names
-// that may stand in a path, the paper sizes, dates, the project folder made only after every check, the
-// stone project's lengths in the display unit, and the list pages of the revisions and user attributes.
+// that may stand in a path, number fields that hold no number, the paper sizes, dates, the project folder
+// made only after every check, the stone project's lengths in the display unit, and the list pages of the
+// revisions and user attributes.
 #include "CDlg2DDrawingInfo.h"
 #include "CDlg2DInfoList.h"
 #include "SettingsSheetFixture.h"
@@ -160,6 +161,37 @@ TEST_F(DrawingInfoDialogTest, OkMakesTheProjectFolderAfterTheChecks)
     EXPECT_EQ(first[1], 2);
     EXPECT_EQ(first[2], 28);
     EXPECT_EQ(denominator, 50u);
+}
+
+TEST_F(DrawingInfoDialogTest, NumberFieldsThatHoldNoNumberAreRefusedByName)
+{
+    const struct {
+        int box;
+        const char* typed;
+        const char* told;   // empty: OK closes the dialog
+    } cases[] = {
+        {7094, "abc", "「尺度」に整数を入力してください。"},  {7094, "1,5", "「尺度」に整数を入力してください。"},
+        {7094, "12mm", "「尺度」に整数を入力してください。"}, {7094, "", "「尺度」に整数を入力してください。"},
+        {7094, "1e3", "「尺度」に整数を入力してください。"},  {4104, "abc", "「間口」に数値を入力してください。"},
+        {4104, "1,5", "「間口」に数値を入力してください。"},  {4104, "12mm", "「間口」に数値を入力してください。"},
+        {4104, "", "「間口」に数値を入力してください。"},     {4104, "nan", "「間口」に数値を入力してください。"},
+        {4104, "-3.5", ""},                                {4104, "1e3", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        CDlg2DDrawingInfo dialog;
+        Fill(dialog, "");
+        responder.Then(1350, [&](CDialogDriver& d) {
+            d.Type(c.box, c.typed);
+            d.Click(IDOK);
+            if (!*c.told) return;
+            EXPECT_EQ(messages.Texts(), std::vector<CString>{c.told});
+            EXPECT_EQ(d.FocusId(), c.box);
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(dialog.DoModal(), *c.told ? IDCANCEL : IDOK);
+    }
 }
 
 TEST_F(DrawingInfoDialogTest, AFolderThatCannotBeMadeKeepsTheDialog)

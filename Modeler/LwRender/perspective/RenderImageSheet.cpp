@@ -1,6 +1,7 @@
 #include "RenderImageSheet.h"
 
 #include "Controls.h"
+#include "DataExchange.h"
 #include "ImageColorPickDialog.h"
 #include "SceneryBitmap.h"
 #include "SizeUnits.h"
@@ -161,6 +162,13 @@ BOOL CRenderImagePage_Frame::OnInitDialog()
     return TRUE;
 }
 
+// Sizes show one decimal in every unit, pixels too, so each field takes any number.
+void CRenderImagePage_Frame::DoDataExchange(CDataExchange* pDX)
+{
+    CRenderImagePage::DoDataExchange(pDX);
+    for (UINT id : {kX, kY, kWidth, kHeight}) DDV_HoldsNumber(pDX, int(id));
+}
+
 void CRenderImagePage_Frame::ShowValues()
 {
     m_bEditBusy = TRUE;
@@ -275,6 +283,17 @@ BOOL CRenderImageSheet::OnInitDialog()
     tabs->SetCurSel(0);
     ShowTab(0);
     return TRUE;
+}
+
+// The position tab comes to the front first, so that a field it refuses is seen with its text selected.
+void CRenderImageSheet::OnOK()
+{
+    if (m_frame.m_hWnd) {
+        if (auto* tabs = static_cast<CTabCtrl*>(GetDlgItem(kTabs))) tabs->SetCurSel(1);
+        ShowTab(1);
+        if (!m_frame.UpdateData(TRUE)) return;
+    }
+    CDialog::OnOK();
 }
 
 void CRenderImageSheet::ShowTab(int index)

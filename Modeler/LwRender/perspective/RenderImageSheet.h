@@ -76,6 +76,7 @@ public:
     double m_dRatio = 1.0;   // width / height at opening
 
 protected:
+    void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void ShowValues() override;
     void OnEditChange(UINT nID);
@@ -104,6 +105,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void OnOK() override;
     void OnTabChange(NMHDR* pNMHDR, LRESULT* pResult);
     void ShowTab(int index);
 

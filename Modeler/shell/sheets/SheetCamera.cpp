@@ -50,9 +50,12 @@ double FromDisplay(double value)
     return value;
 }
 
-double ReadField(const CWnd& page, UINT id)
+// The field's number; false, value as it was, while the field holds none: nothing is taken then.
+bool ReadField(const CWnd& page, UINT id, double& value)
 {
-    return ReadDoubleOf(page.GetDlgItem(id));
+    CString text;
+    page.GetDlgItem(id)->GetWindowText(text);
+    return AfxReadNumberText(text, value);
 }
 
 // Whether the point lies in the triangle of the three corners (either turn).
@@ -217,15 +220,17 @@ void CPageEyepoint::UpdateSlider()
 
 void CPageEyepoint::OnChangeHorizontal()
 {
-    if (m_bFilling) return;
-    m_dHorizontal = WrapAngle(ReadField(*this, 5018));
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, 5018, typed)) return;
+    m_dHorizontal = WrapAngle(typed);
     m_pictures[0].SetAngle(m_dHorizontal);
 }
 
 void CPageEyepoint::OnChangeVertical()
 {
-    if (m_bFilling) return;
-    m_dVertical = WrapAngle(ReadField(*this, 5019));
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, 5019, typed)) return;
+    m_dVertical = WrapAngle(typed);
     m_pictures[2].SetAngle(m_dVertical);
 }
 
@@ -245,8 +250,7 @@ void CPageEyepoint::OnLeaveVertical()
 
 void CPageEyepoint::OnChangeDistance()
 {
-    if (m_bFilling) return;
-    m_dDistance = ReadField(*this, 5021);
+    if (m_bFilling || !ReadField(*this, 5021, m_dDistance)) return;
     UpdateSlider();
 }
 
@@ -313,6 +317,7 @@ void CPageEyepoint::OnLoad()
 
 void CPageEyepoint::OnSave()
 {
+    if (!UpdateData(TRUE)) return;
     const CString path = ChooseSettingsFile(FALSE, kViewpointFilter);
     if (path.IsEmpty()) return;
     CCamera stored = g_cSystemSettings.m_camera;
@@ -351,9 +356,10 @@ BOOL CPageGazpoint::OnInitDialog()
 
 void CPageGazpoint::OnChangeCoordinate(UINT id)
 {
-    if (m_bFilling) return;
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, id, typed)) return;
     CCamera changed = Camera();
-    const double value = FromDisplay(ReadField(*this, id));
+    const double value = FromDisplay(typed);
     CCoord target = changed.GetTarget();
     (id == 5017 ? target.x : id == 5015 ? target.y : target.z) = value;
     changed.SetTarget(target);
@@ -397,17 +403,19 @@ void CPageProjection::Refresh()
 
 void CPageProjection::OnChangeNear()
 {
-    if (m_bFilling) return;
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, 5290, typed)) return;
     CCamera changed = Camera();
-    changed.nearClip = FromDisplay(ReadField(*this, 5290));
+    changed.nearClip = FromDisplay(typed);
     Take(changed);
 }
 
 void CPageProjection::OnChangeFar()
 {
-    if (m_bFilling) return;
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, 5291, typed)) return;
     CCamera changed = Camera();
-    changed.farClip = FromDisplay(ReadField(*this, 5291));
+    changed.farClip = FromDisplay(typed);
     Take(changed);
 }
 
@@ -464,9 +472,10 @@ BOOL CPageFactor::OnInitDialog()
 
 void CPageFactor::OnChangeFactor()
 {
-    if (m_bFilling) return;
+    double typed = 0;
+    if (m_bFilling || !ReadField(*this, 5249, typed)) return;
     CCamera changed = Camera();
-    changed.zoom = ReadField(*this, 5249);
+    changed.zoom = typed;
     Take(changed);
 }
 

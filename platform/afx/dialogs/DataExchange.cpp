@@ -312,6 +312,15 @@ BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole)
     return TRUE;
 }
 
+BOOL AfxReadNumberText(const CString& text, double& value, BOOL bWhole)
+{
+    if (!bWhole) return ReadNumber(text, value);
+    long long read = 0;
+    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) return FALSE;
+    value = double(read);
+    return TRUE;
+}
+
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars)
 {
     if (!pDX->m_bSaveAndValidate) {

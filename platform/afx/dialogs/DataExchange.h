@@ -69,5 +69,8 @@ void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero = FALS
 // The same check of one field, for a button that takes the field's number at once: FALSE, with the field told
 // and focused, when it holds none.
 BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole = FALSE);
+// The number of a text as those checks take it, without a word, for a box that takes its number as it is
+// typed: FALSE, value left as it was, while the text holds none.
+BOOL AfxReadNumberText(const CString& text, double& value, BOOL bWhole = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -410,6 +410,28 @@ TEST_F(DialogTest, AButtonThatTakesOneFieldAtOnceHasItCheckedAlone)
     EXPECT_EQ(messages.Texts(), (std::vector<CString>{"「長さ X」に数値を入力してください。", "「長さ X」に整数を入力してください。"}));
 }
 
+TEST_F(DialogTest, ATextReadAsItIsTypedGivesItsNumberOnlyWhenItHoldsOneWithoutAWord)
+{
+    const struct {
+        const char* text;
+        bool number;
+        bool whole;
+        double value;
+    } cases[] = {
+        {"abc", false, false, 0}, {"1,5", false, false, 0},  {"12mm", false, false, 0},   {"", false, false, 0},
+        {"nan", false, false, 0}, {"-3.5", true, false, -3.5}, {"1e3", true, false, 1000}, {" 42 ", true, true, 42},
+    };
+    for (const auto& c : cases) {
+        double read = 7;
+        EXPECT_EQ(AfxReadNumberText(c.text, read) != 0, c.number) << c.text;
+        EXPECT_EQ(read, c.number ? c.value : 7) << c.text;
+        read = 7;
+        EXPECT_EQ(AfxReadNumberText(c.text, read, TRUE) != 0, c.whole) << c.text;
+        EXPECT_EQ(read, c.whole ? c.value : 7) << c.text;
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+}
+
 TEST_F(DialogTest, AWholeNumberFieldThatShowsZeroAsNothingTakesAnEmptyText)
 {
     for (const BOOL emptyIsZero : {TRUE, FALSE}) {

@@ -1,5 +1,5 @@
 // The scenery item sheet: sizes in the unit chosen on either tab at 180 or 300 pixels per inch, the
-// keep-aspect coupling, and the edit of an item through it with undo.
+// keep-aspect coupling, sizes that hold no number refused on OK, and the edit of an item through it with undo.
 #include "PerspectiveFixture.h"
 
 #include "Controls.h"
@@ -69,6 +69,41 @@ TEST_F(SceneryEditing, SizesFollowTheUnitOnBothTabsAndTheResolution)
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(second.DoModal(), IDCANCEL);
+}
+
+TEST_F(SceneryEditing, ASizeThatHoldsNoNumberIsRefusedOnOkByName)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+        int width;
+    } cases[] = {
+        {"abc", false, 0}, {"1,5", false, 0}, {"12mm", false, 0}, {"", false, 0}, {"nan", false, 0},
+        {"-3.5", true, -3}, {"1e3", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        m_messages.Clear();
+        CSceneryBitmap item;
+        item.m_rect = {10, 20, 190, 110};
+        CRenderImageSheet sheet;
+        sheet.SetItem(item, 0, 0);
+        responder.Then(1513, [&](CDialogDriver& d) {
+            auto& sheet = static_cast<CRenderImageSheet&>(d.Dialog());
+            sheet.m_frame.SetDlgItemText(8120, c.typed);
+            d.Click(IDOK);
+            if (c.taken) return;
+            EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「幅」に数値を入力してください。"});
+            EXPECT_EQ(d.FocusId(), 8120);
+            EXPECT_TRUE(sheet.m_frame.IsWindowVisible()) << "the position tab shown";
+            d.Click(IDCANCEL);
+        });
+        ASSERT_EQ(sheet.DoModal(), c.taken ? IDOK : IDCANCEL);
+        if (!c.taken) continue;
+        EXPECT_TRUE(m_messages.Texts().empty());
+        sheet.GetItem(item);
+        EXPECT_EQ(item.m_rect.right - item.m_rect.left, c.width);
+    }
 }
 
 TEST_F(SceneryEditing, AnEditedItemIsACopyAndUndoBringsTheOldPlaceBack)

@@ -15,7 +15,6 @@
 #include "StoneCommand.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 
 BEGIN_MESSAGE_MAP(CRenderCatalogPanel, CDialog)
@@ -321,9 +320,12 @@ BOOL CRenderCatalogPanel::ReadScale(float& scale)
 {
     scale = -1.0f;
     if (!GetDlgItem(kScale)->IsWindowEnabled()) return TRUE;
+    if (!AfxFieldHoldsNumber(this, kScale)) return FALSE;
     CString text;
     GetDlgItemText(kScale, text);
-    scale = float(std::atof(text.c_str()));
+    double typed = 0;
+    AfxReadNumberText(text, typed);
+    scale = float(typed);
     if (scale > 0.0f) return TRUE;
     AfxMessageBox("倍率に０より大きい値を指定してください。");
     return FALSE;

@@ -53,6 +53,7 @@ void CRenderEnvironmentHolder::SetMode(int compact)
 
 void CRenderEnvironmentHolder::OnOK()
 {
+    if (!m_sheet.UpdateData(TRUE)) return;
     if (m_pOwner) m_pOwner->Apply();
     CDialog::OnOK();
     OnClose();

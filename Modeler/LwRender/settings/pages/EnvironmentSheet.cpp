@@ -3,6 +3,7 @@
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
 #include "Helper.h"
+#include "PageControls.h"
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
 #include "RenderSettingsHolder.h"
@@ -42,6 +43,9 @@ void CRenderEnvironmentSheet_Big::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     DDX_Control(pDX, 6000, m_tabs);
+    if (!pDX->m_bSaveAndValidate) return;
+    if (Environment().page == kBackgroundTab) CheckChildData(pDX, &m_background);
+    else if (Environment().page == kForegroundTab) CheckChildData(pDX, &m_foreground);
 }
 
 BOOL CRenderEnvironmentSheet_Big::OnInitDialog()
@@ -163,6 +167,7 @@ void CRenderEnvironmentSheet_Big::OnRenderPreview()
 
 void CRenderEnvironmentSheet_Big::OnOK()
 {
+    if (!UpdateData(TRUE)) return;
     CDlgCatalogSave dialog(this);
     CRenderEnvironment& environment = Environment();
     dialog.m_strRootFolder = CatalogKindFolder(kCatalogEnvironment);

@@ -75,14 +75,31 @@ BOOL CRenderLightPage::OnInitDialog()
     return TRUE;
 }
 
-double CRenderLightPage::ReadLength(int id)
+BOOL CRenderLightPage::ReadBox(int id, double& value)
 {
     CString text;
     GetDlgItemText(id, text);
-    if (text == "-") text = "0.0";
-    double value = float(ReadDouble(text));
+    return AfxReadNumberText(text, value);
+}
+
+void CRenderLightPage::TakeLength(int id, double& millimetres)
+{
+    double value = 0;
+    if (!ReadBox(id, value)) return;
+    value = float(value);
     FromDisplayUnit(value);
-    return value;
+    millimetres = value;
+}
+
+void CRenderLightPage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    if (Placed())
+        for (int axis = 0; axis < 3; ++axis)
+            for (int id : {kLocation[axis], kTarget[axis]})
+                if (Has(id)) DDV_HoldsNumber(pDX, id);
+    for (int id : {6012, 6029, 6027})
+        if (Has(id)) DDV_HoldsNumber(pDX, id);
 }
 
 void CRenderLightPage::ShowLength(int id, double millimetres)
@@ -138,17 +155,15 @@ void CRenderLightPage::Exchange(BOOL save)
     if (!m_bLoaded) return;
     if (Placed())
         for (int axis = 0; axis < 3; ++axis) {
-            Axis(light->location, axis) = ReadLength(kLocation[axis]);
-            if (Has(kTarget[axis])) Axis(light->target, axis) = ReadLength(kTarget[axis]);
+            TakeLength(kLocation[axis], Axis(light->location, axis));
+            if (Has(kTarget[axis])) TakeLength(kTarget[axis], Axis(light->target, axis));
         }
     float intensity = 0;
     if (ReadIntensity(intensity)) light->intensity = intensity;
     if (Has(6029)) {
-        CString cone, beam;
-        GetDlgItemText(6029, cone);
-        if (ReadDouble(cone) >= 0.0 && ReadDouble(cone) <= 180.0) light->coneAngle = float(ReadDouble(cone));
-        GetDlgItemText(6027, beam);
-        light->beamDistribution = float(ReadDouble(beam));
+        double cone = 0, beam = 0;
+        if (ReadBox(6029, cone) && cone >= 0.0 && cone <= 180.0) light->coneAngle = float(cone);
+        if (ReadBox(6027, beam)) light->beamDistribution = float(beam);
     }
     if (auto* combo = static_cast<CComboBox*>(GetDlgItem(6014)); combo && combo->GetCurSel() >= 0)
         light->fallOff = int(combo->GetItemData(combo->GetCurSel()));
@@ -164,11 +179,9 @@ void CRenderLightPage::Exchange(BOOL save)
 
 BOOL CRenderLightPage::ReadIntensity(float& value)
 {
-    CString text;
-    GetDlgItemText(6012, text);
-    const double read = ReadDouble(text);
-    // A value beyond the range keeps the light's last one.
-    if (read < 0.0 || (Placed() && read > kMaxIntensity)) return FALSE;
+    double read = 0;
+    // A value beyond the range, or none, keeps the light's last one.
+    if (!ReadBox(6012, read) || read < 0.0 || (Placed() && read > kMaxIntensity)) return FALSE;
     value = float(read);
     return TRUE;
 }
@@ -203,8 +216,8 @@ void CRenderLightPage::OnPlaceChange(UINT nID)
     if (!m_bInitialised || m_bUpdating || !light) return;
     if (m_bGuideSync && m_pOwner) m_pOwner->HideGuideFeedback();
     for (int axis = 0; axis < 3; ++axis) {
-        if (int(nID) == kLocation[axis]) Axis(light->location, axis) = ReadLength(int(nID));
-        if (int(nID) == kTarget[axis]) Axis(light->target, axis) = ReadLength(int(nID));
+        if (int(nID) == kLocation[axis]) TakeLength(int(nID), Axis(light->location, axis));
+        if (int(nID) == kTarget[axis]) TakeLength(int(nID), Axis(light->target, axis));
     }
     light->UpdateGuide();
     if (m_bGuideSync && m_pOwner) m_pOwner->ShowGuideFeedback();
@@ -215,10 +228,8 @@ void CRenderLightPage::OnConeChange()
 {
     CRenderLightProperty* light = Light();
     if (!m_bInitialised || m_bUpdating || !light) return;
-    CString text;
-    GetDlgItemText(6029, text);
-    const double cone = ReadDouble(text);
-    if (cone < 0.0 || cone > 180.0) return;
+    double cone = 0;
+    if (!ReadBox(6029, cone) || cone < 0.0 || cone > 180.0) return;
     if (m_bGuideSync && m_pOwner) m_pOwner->HideGuideFeedback();
     light->coneAngle = float(cone);
     m_cone = cone;
@@ -232,9 +243,7 @@ void CRenderLightPage::OnBeamChange()
 {
     CRenderLightProperty* light = Light();
     if (!m_bInitialised || m_bUpdating || !light) return;
-    CString text;
-    GetDlgItemText(6027, text);
-    m_beam = ReadDouble(text);
+    if (!ReadBox(6027, m_beam)) return;
     light->beamDistribution = float(m_beam);
     m_beamSlider.SetPos(int(m_beam));
     Changed();

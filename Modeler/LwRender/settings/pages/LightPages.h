@@ -1,7 +1,8 @@
 // The light pages: each edits the current light of the light setup command, one page a light type
 // (ambient 1448, eye 1451, distant 1450, point 1452, spot 1447). A change is written into the light at
 // once, its shader dropped so the next render rebuilds it, and the command told; the colour is shown in
-// swatch 6010, not edited. Location and target boxes show the display unit; a box holding "-" reads 0.
+// swatch 6010, not edited. Location and target boxes show the display unit. A box is taken only while it
+// holds one number; checking the page's data refuses one that holds none, naming it.
 #pragma once
 
 #include "ColorButton.h"
@@ -27,11 +28,14 @@ protected:
     CRenderLightPage(UINT nIDTemplate, int type);
 
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     CRenderLightProperty* Light();
     bool Has(int id) const;
     bool Placed() const { return m_nType >= 3; }
-    // The box's length in millimetres.
-    double ReadLength(int id);
+    // The box's number; FALSE, value as it was, while the box holds none.
+    BOOL ReadBox(int id, double& value);
+    // The box's length into millimetres, left as they were while the box holds no number.
+    void TakeLength(int id, double& millimetres);
     void ShowLength(int id, double millimetres);
     // The intensity box checked to its range and stored; FALSE when it is outside.
     BOOL ReadIntensity(float& value);

@@ -206,6 +206,7 @@ BOOL CRenderLightSheet_Big::WriteLightSet(const CString& folder, const CString& 
 void CRenderLightSheet_Big::OnOK()
 {
     if (!m_pOwner) return;
+    if (CRenderLightPage* page = CurrentPage(); page && page->m_hWnd && !page->UpdateData(TRUE)) return;
     CDlgCatalogSave dialog(this);
     dialog.m_bFixedGroup = 1;
     dialog.m_strRootFolder = CatalogKindFolder(kCatalogLightSet);

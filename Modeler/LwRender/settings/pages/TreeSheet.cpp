@@ -1,5 +1,6 @@
 #include "TreeSheet.h"
 
+#include "DataExchange.h"
 #include "MessageService.h"
 #include "PageControls.h"
 #include "PanelSupport.h"
@@ -27,6 +28,8 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kRotationEdit = 8207;
+// Position x, y, z, height, rotation.
+constexpr int kNumberEdits[] = {8201, 8204, 8205, 8206, kRotationEdit};
 
 void ShowLength(CDialog& page, int id, double millimetres)
 {
@@ -86,14 +89,7 @@ void CRenderTreePage::Exchange(BOOL save)
         CString type;
         if (m_types.GetCurSel() >= 0) m_types.GetLBText(m_types.GetCurSel(), type);
         tree->templateName = type;
-        for (const auto& [id, value] : {std::pair{8201, &tree->location.x}, {8204, &tree->location.y}, {8205, &tree->location.z}}) {
-            *value = ReadEdit(id);
-            FromDisplayUnit(*value);
-        }
-        double height = std::fabs(ReadEdit(8206));
-        FromDisplayUnit(height);
-        tree->size = CCoord(height, height, height);
-        tree->rotation = float(ReadEdit(kRotationEdit));
+        for (int id : kNumberEdits) TakeEdit(*tree, id);
         return;
     }
     m_bInitialised = 0;
@@ -103,33 +99,39 @@ void CRenderTreePage::Exchange(BOOL save)
     m_bInitialised = 1;
 }
 
-double CRenderTreePage::ReadEdit(int id)
+void CRenderTreePage::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    for (int id : kNumberEdits) DDV_HoldsNumber(pDX, id);
+}
+
+BOOL CRenderTreePage::TakeEdit(CRenderTreeProperty& tree, int id)
 {
     CString text;
     GetDlgItemText(id, text);
-    return ParseAxisValue(text);
+    double value = 0;
+    if (!AfxReadNumberText(text, value)) return FALSE;
+    switch (id) {
+    case 8201:
+    case 8204:
+    case 8205:
+        FromDisplayUnit(value);
+        (id == 8201 ? tree.location.x : id == 8204 ? tree.location.y : tree.location.z) = value;
+        return TRUE;
+    case 8206:
+        value = std::fabs(value);
+        FromDisplayUnit(value);
+        tree.size = CCoord(value, value, value);
+        return TRUE;
+    case kRotationEdit: tree.rotation = float(value); return TRUE;
+    default: return FALSE;
+    }
 }
 
 void CRenderTreePage::OnValueChange(UINT nID)
 {
     CRenderTreeProperty* tree = m_pOwner ? m_pOwner->GetCurrentItem() : nullptr;
-    if (!m_bInitialised || !tree) return;
-    double value = ReadEdit(int(nID));
-    switch (nID) {
-    case 8201:
-    case 8204:
-    case 8205:
-        FromDisplayUnit(value);
-        (nID == 8201 ? tree->location.x : nID == 8204 ? tree->location.y : tree->location.z) = value;
-        break;
-    case 8206:
-        value = std::fabs(value);
-        FromDisplayUnit(value);
-        tree->size = CCoord(value, value, value);
-        break;
-    case kRotationEdit: tree->rotation = float(value); break;
-    default: return;
-    }
+    if (!m_bInitialised || !tree || !TakeEdit(*tree, int(nID))) return;
     tree->UpdateGuide();
     m_pOwner->ReloadWorkCopy();
 }
@@ -241,5 +243,6 @@ void CRenderTreeSheet::OnRenderPreview()
 
 void CRenderTreeSheet::OnOK()
 {
+    if (m_bInitialised && !m_page.UpdateData(TRUE)) return;
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }

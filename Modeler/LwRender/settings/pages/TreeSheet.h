@@ -15,6 +15,7 @@
 #include <memory>
 
 class CRenderSettingsHolder;
+class CRenderTreeProperty;
 class CTreePlacementCommand;
 
 class CRenderTreePage : public CPropertyPage {
@@ -31,13 +32,14 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
     void FillTypes();
     void ShowValues();
     void OnTypeChange();
     void OnValueChange(UINT nID);
     void OnHScroll(UINT code, UINT position, CWnd* pScrollBar);
-    // The edit's text as a number; a lone "-" reads 0.
-    double ReadEdit(int id);
+    // The edit's number into the tree; FALSE, the tree as it was, while the edit holds none.
+    BOOL TakeEdit(CRenderTreeProperty& tree, int id);
 
     CTreePlacementCommand* m_pOwner = nullptr;
     CComboBox m_types;

@@ -1,6 +1,7 @@
 #include "EnvironmentPanels.h"
 
 #include "ColorDialog.h"
+#include "DataExchange.h"
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "FolderEntries.h"
@@ -12,7 +13,6 @@
 #include "RenderPreviewHost.h"
 #include "StoneCommand.h"
 
-#include <cstdlib>
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory, CRenderBaseCategory)
     ON_CONTROL_RANGE(EN_CHANGE, 4101, 8999, OnBoxChange)
@@ -107,7 +107,10 @@ void CRenderEnvironmentCategory::OnBoxChange(UINT nID)
             if (!m_bLoaded) return;
             CString text;
             GetDlgItemText(int(nID), text);
-            const int value = std::atoi(text.c_str());
+            double typed = 0;
+            // A box that holds no number yet waits for one; OK refuses it.
+            if (!AfxReadNumberText(text, typed, TRUE)) return;
+            const int value = int(typed);
             if (value < 0 || value >= 256) {
                 MessageBeep(MB_OKCANCEL);
                 // The old value shown again changes nothing.
@@ -126,12 +129,31 @@ void CRenderEnvironmentCategory::OnBoxChange(UINT nID)
     for (const NumberBox& box : m_numbers) {
         if (box.id != int(nID)) continue;
         if (!m_bLoaded && !TakesEveryChange()) return;
-        CString text;
-        GetDlgItemText(int(nID), text);
-        if (box.whole) *box.whole = std::atoi(text.c_str());
-        else *box.value = float(std::atof(text.c_str()));
-        RepaintHostPreview();
+        if (TakeNumber(box)) RepaintHostPreview();
         return;
+    }
+}
+
+BOOL CRenderEnvironmentCategory::TakeNumber(const NumberBox& box)
+{
+    CString text;
+    GetDlgItemText(box.id, text);
+    double typed = 0;
+    if (!AfxReadNumberText(text, typed, box.whole != nullptr)) return FALSE;
+    if (box.whole) *box.whole = int(typed);
+    else *box.value = float(typed);
+    return TRUE;
+}
+
+void CRenderEnvironmentCategory::DoDataExchange(CDataExchange* pDX)
+{
+    CRenderBaseCategory::DoDataExchange(pDX);
+    for (const auto& block : m_blocks)
+        for (int channel = 0; channel < 3; ++channel)
+            if (block->sliders[channel]) DDV_HoldsWholeNumber(pDX, block->boxes[channel]);
+    for (const NumberBox& box : m_numbers) {
+        if (box.whole) DDV_HoldsWholeNumber(pDX, box.id);
+        else DDV_HoldsNumber(pDX, box.id);
     }
 }
 
@@ -174,14 +196,8 @@ void CRenderEnvironmentCategory::OnKillFocus(CWnd*)
 void CRenderEnvironmentCategory::Exchange(BOOL save)
 {
     if (save) {
-        UpdateData(TRUE);
         for (auto& block : m_blocks) StoreBlock(*block);
-        for (const NumberBox& box : m_numbers) {
-            CString text;
-            GetDlgItemText(box.id, text);
-            if (box.whole) *box.whole = std::atoi(text.c_str());
-            else *box.value = float(std::atof(text.c_str()));
-        }
+        for (const NumberBox& box : m_numbers) TakeNumber(box);
         return;
     }
     m_bLoaded = 0;

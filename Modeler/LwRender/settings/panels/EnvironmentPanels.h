@@ -4,7 +4,8 @@
 //
 // Their building blocks: an RGB block (three sliders 0 to 255, three boxes of three characters and a
 // colour button showing the packed colour; a box outside 0 to 255 beeps and shows its channel again),
-// and number boxes ("%.3f", read with atof, no range). A panel ignores edits until it has loaded
+// and number boxes ("%.3f", no range). A box takes what it holds only while that is one number; checking the
+// panel's data refuses a box that holds none, naming it. A panel ignores edits until it has loaded
 // (Exchange FALSE), except where the panel takes every change (snow, ground fog): their boxes store the
 // value read back from their own "%.3f" text, so a loaded value keeps three decimals.
 #pragma once
@@ -51,7 +52,7 @@ protected:
     // The property's parts the panel edits, named by the panel before the base's initialisation.
     void AddRgbBlock(const int sliders[3], const int boxes[3], int button, CColor* colour);
     void AddNumberBox(int id, float* value);
-    // A box of a whole number ("%d", read with atoi).
+    // A box of a whole number ("%d").
     void AddIntegerBox(int id, int* value);
     // Whether the boxes take the changes their own load makes.
     virtual bool TakesEveryChange() const { return false; }
@@ -61,6 +62,9 @@ protected:
     virtual bool LoadsAtOpening() const { return false; }
 
     BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    // The box's number into its value; FALSE, the value kept, while the box holds none.
+    BOOL TakeNumber(const NumberBox& box);
     void OnBoxChange(UINT nID);
     void OnColourButton(UINT nID);
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);

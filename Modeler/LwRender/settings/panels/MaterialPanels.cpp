@@ -194,10 +194,8 @@ BOOL CRenderMaterialCategory::ReadBox(Number& number, double& value)
 {
     CString text;
     GetDlgItemText(number.box, text);
-    if (number.parsed) {
-        value = ParseAxisValue(text);
-        return TRUE;
-    }
+    // A coordinate takes any number, no range.
+    if (number.parsed) return AfxReadNumberText(text, value);
     const char* start = text.c_str();
     char* end = nullptr;
     value = std::strtod(start, &end);

@@ -56,7 +56,7 @@ protected:
         double minimum = 0;
         double maximum = 0;
         bool checked = true;
-        bool parsed = false;      // a coordinate: "%.3f", read as its leading number
+        bool parsed = false;      // a coordinate: "%.3f", any number
         int slider = 0;   // 0: none
         int sliderMax = 100;
         double sliderScale = 100.0;   // slider position per unit

@@ -1,5 +1,7 @@
 #include "PageControls.h"
 
+#include "DataExchange.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -63,12 +65,15 @@ double ShownRounded(double value)
     return std::atof(text);
 }
 
-float ParseAxisValue(const CString& text)
-{
-    return float(std::atof(text == "-" ? "0.0" : text.c_str()));
-}
-
 void ShowFixed(CDialog& page, int id, double value)
 {
     page.SetDlgItemText(id, FormatString("%.3f", value).c_str());
+}
+
+void CheckChildData(CDataExchange* pDX, CDialog* child)
+{
+    if (!pDX->m_bSaveAndValidate || !child || !child->m_hWnd || child->UpdateData(TRUE)) return;
+    // The focus stays on the child's field.
+    pDX->m_idLastControl = 0;
+    pDX->Fail();
 }

@@ -6,6 +6,8 @@
 #include "Dialog.h"
 #include "TabCtrl.h"
 
+class CDataExchange;
+
 // The rectangle of the dialog's control in the dialog's client coordinates.
 CRect PlaceOf(CWnd* dialog, int id);
 void InsertTab(CTabCtrl& tabs, int index, const char* text, int value);
@@ -19,7 +21,8 @@ void SelectData(CComboBox& combo, int value);
 int SelectedData(CComboBox& combo);
 // The value as the boxes show it: rounded to three decimals.
 double ShownRounded(double value);
-// A coordinate box's text as its number: its leading number, 0 when it has none or is a lone "-".
-float ParseAxisValue(const CString& text);
 // The box shows the value with three decimals.
 void ShowFixed(CDialog& page, int id, double value);
+// Checking the page's data checks the child made inside it as well: a field of the child that does not check
+// fails the page's exchange, the field told and focused by the child's own check.
+void CheckChildData(CDataExchange* pDX, CDialog* child);

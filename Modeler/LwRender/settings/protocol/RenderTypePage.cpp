@@ -56,6 +56,7 @@ void CRenderTypePage::DoDataExchange(CDataExchange* pDX)
 {
     CPropertyPage::DoDataExchange(pDX);
     if (GetDlgItem(kType)) DDX_Control(pDX, kType, m_type);
+    if (pDX->m_bSaveAndValidate && m_pOwner) CheckChildData(pDX, PanelOf(TypeOfPart()));
 }
 
 void CRenderTypePage::SelectShownType()
@@ -164,6 +165,7 @@ BOOL CRenderTypePage::WritePicture(CRenderProperty&, const CString& folder, cons
 
 void CRenderTypePage::OnRegister()
 {
+    if (!UpdateData(TRUE)) return;
     CDlgCatalogSave dialog(this);
     dialog.m_strRootFolder = CatalogKindFolder(KindFolder());
     dialog.m_strName = Part().name;

@@ -236,7 +236,8 @@ void CRenderSealCategory_Seal_Image3::OnFit()
 void CRenderSealCategory_Seal_Image3::OnWidthChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double w = FieldNumber(kWidth);
+    double w = 0;
+    if (!ReadField(kWidth, w)) return;
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         if (m_bKeepAspect) {
@@ -253,7 +254,8 @@ void CRenderSealCategory_Seal_Image3::OnWidthChange()
 void CRenderSealCategory_Seal_Image3::OnHeightChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double h = FieldNumber(kHeight);
+    double h = 0;
+    if (!ReadField(kHeight, h)) return;
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         if (m_bKeepAspect) {

@@ -67,16 +67,11 @@ BOOL CRenderSealPlacementCategory::OnInitDialog()
     return TRUE;
 }
 
-double CRenderSealPlacementCategory::ParseCoordinateText(const CString& text)
-{
-    return ParseAxisValue(text);
-}
-
-double CRenderSealPlacementCategory::FieldNumber(int id)
+BOOL CRenderSealPlacementCategory::ReadField(int id, double& value)
 {
     CString text;
     GetDlgItemText(id, text);
-    return std::atof(text.c_str());
+    return AfxReadNumberText(text, value);
 }
 
 double CRenderSealPlacementCategory::GetRotationAngle() const
@@ -112,17 +107,17 @@ void CRenderSealPlacementCategory::LoadPlacement()
 BOOL CRenderSealPlacementCategory::StorePlacement()
 {
     if (!UpdateData(TRUE) || !m_pTextureSpace) return FALSE;
+    // Checked apart from the angle, which the data exchange reads on every change of its own.
+    double origin[3] = {}, width = 0, height = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (!AfxFieldHoldsNumber(this, kOriginX + axis) || !ReadField(kOriginX + axis, origin[axis])) return FALSE;
+    for (auto [id, value] : {std::pair{kWidth, &width}, {kHeight, &height}})
+        if (!AfxFieldHoldsNumber(this, id) || !ReadField(id, *value)) return FALSE;
     CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
     space.RotateReference(m_dAngle);
-    CString text;
-    GetDlgItemText(kOriginX, text);
-    space.m_vCenter.x = float(ParseCoordinateText(text));
-    GetDlgItemText(kOriginX + 1, text);
-    space.m_vCenter.y = float(ParseCoordinateText(text));
-    GetDlgItemText(kOriginZ, text);
-    space.m_vCenter.z = float(ParseCoordinateText(text));
-    space.m_fWidth = float(FieldNumber(kWidth));
-    space.m_fHeight = float(FieldNumber(kHeight));
+    space.m_vCenter = CVector3f(float(origin[0]), float(origin[1]), float(origin[2]));
+    space.m_fWidth = float(width);
+    space.m_fHeight = float(height);
     space.m_bKeepAspect = m_bKeepAspect;
     return TRUE;
 }
@@ -157,9 +152,9 @@ void CRenderSealPlacementCategory::ReGuide(const std::function<void()>& change)
 void CRenderSealPlacementCategory::OnOriginChange(UINT nID)
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    CString text;
-    GetDlgItemText(int(nID), text);
-    const float value = float(ParseCoordinateText(text));
+    double typed = 0;
+    if (!ReadField(int(nID), typed)) return;
+    const float value = float(typed);
     ReGuide([&] {
         CVector3f origin = m_pTextureSpace->m_vCenter;
         (nID == kOriginX ? origin.x : nID == kOriginZ ? origin.z : origin.y) = value;
@@ -254,7 +249,8 @@ CRenderSealCategory_TextureSpace_ArbitraryPlane::CRenderSealCategory_TextureSpac
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double w = FieldNumber(kWidth);
+    double w = 0;
+    if (!ReadField(kWidth, w)) return;
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         const double r = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;
@@ -270,7 +266,8 @@ void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnWidthChange()
 void CRenderSealCategory_TextureSpace_ArbitraryPlane::OnHeightChange()
 {
     if (!m_bReady || !m_pTextureSpace) return;
-    const double h = FieldNumber(kHeight);
+    double h = 0;
+    if (!ReadField(kHeight, h)) return;
     ReGuide([&] {
         CRenderMaterialPropertyTextureSpace& space = *m_pTextureSpace;
         const double b = space.m_fWidth > 0.0f ? double(space.m_fHeight) / space.m_fWidth : 0.0;

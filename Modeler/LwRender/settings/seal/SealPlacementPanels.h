@@ -28,8 +28,6 @@ public:
     // TRUE: the controls into the texture space; FALSE: the texture space into the controls.
     virtual void Exchange(BOOL store);
     // The page that hosts the panel's place marks its previews out of date.
-    // The number of an origin box: a lone "-" is 0.
-    static double ParseCoordinateText(const CString& text);
     // The plane's turn about its normal in 0 to 360.
     double GetRotationAngle() const;
 
@@ -48,10 +46,10 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     // The placement into the boxes, the slider and the members ("%.3f").
     void LoadPlacement();
-    // The boxes into the texture space; FALSE when the angle is refused.
+    // The boxes into the texture space; FALSE, nothing stored, when a box is refused.
     BOOL StorePlacement();
-    // A box's text read as a number.
-    double FieldNumber(int id);
+    // A box's number; FALSE, value as it was, while the box holds none.
+    BOOL ReadField(int id, double& value);
     // Writes a size box with the handlers held off.
     void WriteSize(int id, double value);
     // The guide hidden, the change made, the guide rebuilt and shown.

@@ -189,23 +189,32 @@ TEST_F(CatalogPanelTest, OkTakesOnlyAScaleAboveZero)
     AddItem(Kind() / "g", "x.mat", 3);
     struct Case {
         const char* typed;
-        bool closes;
+        const char* told;   // empty: the panel closes
+        float scale;
     };
-    for (const Case& c : {Case{"0", false}, Case{"-1", false}, Case{"abc", false}, Case{"2", true}}) {
+    const char* const aboveZero = "倍率に０より大きい値を指定してください。";
+    const char* const noNumber = "「倍率」に数値を入力してください。";
+    const Case cases[] = {
+        {"0", aboveZero, 0},    {"-1", aboveZero, 0},   {"-3.5", aboveZero, 0}, {"abc", noNumber, 0},
+        {"1,5", noNumber, 0},   {"12mm", noNumber, 0},  {"", noNumber, 0},      {"nan", noNumber, 0},
+        {"2", "", 6.0f},        {"1e3", "", 3000.0f},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         messages.Clear();
         CRenderCatalogPanel_Bump panel;
+        const bool closes = !*c.told;
         const int result = Run(panel, [&](CDialogDriver& d) {
             ClickRow(d, ListOf(panel), 0);
             d.Type(8030, c.typed);
             d.Click(IDOK);
-            if (!c.closes) {
-                EXPECT_EQ(messages.Texts(), std::vector<CString>{"倍率に０より大きい値を指定してください。"});
+            if (!closes) {
+                EXPECT_EQ(messages.Texts(), std::vector<CString>{c.told});
                 d.Click(IDCANCEL);
             }
         });
-        EXPECT_EQ(result, c.closes ? IDOK : IDCANCEL);
-        if (c.closes) EXPECT_EQ(panel.m_property.scale, 6.0f);
+        EXPECT_EQ(result, closes ? IDOK : IDCANCEL);
+        if (closes) EXPECT_EQ(panel.m_property.scale, c.scale);
     }
 }
 

@@ -1,5 +1,6 @@
 // The environment holder with its sheet: the tab last used shows at opening, registering closes the
-// holder also when the save dialog was cancelled, and every end tells the command in order.
+// holder also when the save dialog was cancelled, a box that holds no number refused on registering, and
+// every end tells the command in order.
 #include "DialogResponder.h"
 #include "EnvironmentHolder.h"
 #include "SettingsFixture.h"
@@ -83,6 +84,42 @@ TEST_F(EnvironmentHolderTest, EachEndTellsTheCommandOnceInOrder)
         command.log.clear();   // what the pages applied as they opened
         c.end(*holder, *this);
         EXPECT_EQ(command.log, c.expected);
+        EXPECT_EQ(command.m_pHolder, nullptr);
+    }
+}
+
+TEST_F(EnvironmentHolderTest, ABoxThatHoldsNoNumberIsRefusedByNameAndNothingIsApplied)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+        float distance;
+    } cases[] = {
+        {"abc", false, 40}, {"1,5", false, 40}, {"12mm", false, 40}, {"", false, 40}, {"nan", false, 40},
+        {"-3.5", true, -3.5f}, {"1e3", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        command.environment.page = 1;
+        command.foreground.type = CRenderEnvironment_Foreground::kFog;
+        command.foreground.distance = 40;
+        CRenderEnvironmentHolder* holder = Open();
+        command.log.clear();
+        CDialogDriver d(*holder);
+        d.Type(8045, c.typed);
+        if (c.taken) responder.Then(1408, [](CDialogDriver& save) { save.Click(IDCANCEL); });
+        d.Click(IDOK);
+        EXPECT_FLOAT_EQ(command.foreground.distance, c.distance);
+        if (c.taken) {
+            EXPECT_TRUE(messages.Texts().empty());
+            EXPECT_EQ(command.m_pHolder, nullptr);
+            continue;
+        }
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「距離」に数値を入力してください。"});
+        EXPECT_EQ(d.FocusId(), 8045);
+        EXPECT_EQ(command.log, std::vector<std::string>{}) << "nothing applied, the holder open";
+        d.Click(IDCANCEL);
         EXPECT_EQ(command.m_pHolder, nullptr);
     }
 }

@@ -1,6 +1,6 @@
 // The environment pages' panels inside a page's control 6002: RGB boxes and sliders with their range,
-// a panel that has not loaded yet, number boxes that keep three decimals after a load, and the page
-// told of each change.
+// a panel that has not loaded yet, number boxes that keep three decimals after a load and take only
+// numbers, and the page told of each change.
 #include "DialogResponder.h"
 #include "EnvironmentPanels.h"
 #include "SettingsFixture.h"
@@ -107,8 +107,9 @@ TEST_F(EnvironmentPanelTest, ForegroundBoxesAfterALoad)
         fog.Exchange(FALSE);
         d.Type(5171, "128");
         EXPECT_FLOAT_EQ(command.foreground.fogColour.r, 128.0f / 255.0f);
+        d.Type(8045, "12");
         d.Type(8045, "abc");
-        EXPECT_FLOAT_EQ(command.foreground.distance, 0.0f) << "text that is no number reads 0";
+        EXPECT_FLOAT_EQ(command.foreground.distance, 12.0f) << "text that is no number is not taken";
     });
     command.foreground.groundNormal = CVector3f(0.0f, 0.5f, 1.0f);
     Run(ground, [&](CDialogDriver& d, CountingHost&) {
@@ -132,9 +133,10 @@ TEST_F(EnvironmentPanelTest, CloudsTakeAWholeDetailAndScaleOnceLoaded)
         d.Type(4102, "5");
         EXPECT_EQ(command.background.detail, 3) << "not loaded yet";
         panel.Exchange(FALSE);
+        d.Type(4102, "5");
         d.Type(4102, "5.9");
         d.Type(4101, "2.5");
-        EXPECT_EQ(command.background.detail, 5);
+        EXPECT_EQ(command.background.detail, 5) << "a detail that is no whole number is not taken";
         EXPECT_FLOAT_EQ(command.background.scale, 2.5f);
         EXPECT_EQ(page.repaints, 2);
     });

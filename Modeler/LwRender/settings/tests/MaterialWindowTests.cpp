@@ -539,23 +539,31 @@ TEST_F(MaterialWindowTest, MappingSlidersAndCoordinatesStoreWhatTheyShow)
         EXPECT_FLOAT_EQ(space.m_fLongitudeScale, 0.2f);
     });
 
-    // Coordinates read their leading number and are never refused.
+    // Coordinates take any number, without a range; one that holds none is told when its box is left and
+    // the coordinate is kept.
     struct Coordinate {
         const char* typed;
         float want;
+        bool told;
     };
-    const Coordinate coordinates[] = {{"-", 0.0f}, {"12.5mm", 12.5f}, {"abc", 0.0f}, {"-40", -40.0f}};
+    const Coordinate coordinates[] = {
+        {"abc", 99.0f, true}, {"1,5", 99.0f, true},  {"12mm", 99.0f, true},   {"", 99.0f, true},
+        {"nan", 99.0f, true}, {"-", 99.0f, true},    {"-3.5", -3.5f, false}, {"1e3", 1000.0f, false},
+    };
     space.m_nType = Space::kArbitraryPlane;
     CRenderMaterialCategory_TextureSpace_ArbitraryPlane plane;
     Run(plane, space, [&](CDialogDriver& d, CountingHost&) {
         for (const Coordinate& c : coordinates) {
             SCOPED_TRACE(c.typed);
-            space.m_vCenter.y = 99.0f;
-            d.Type(6018, c.typed);
-            Leave(d, 6018);
-            EXPECT_FLOAT_EQ(space.m_vCenter.y, c.want);
+            messages.Clear();
+            space.m_vCenter.x = 99.0f;
+            d.Type(6017, c.typed);
+            Leave(d, 6017);
+            EXPECT_FLOAT_EQ(space.m_vCenter.x, c.want);
+            if (c.told) EXPECT_EQ(messages.Texts(), std::vector<CString>{"「位置」に数値を入力してください。"});
+            else EXPECT_TRUE(messages.Texts().empty());
         }
-        EXPECT_TRUE(messages.Texts().empty());
+        messages.Clear();
         // A box holding the focus is a guide value being edited.
         owner.log.clear();
         d.Dialog().SendMessage(WM_COMMAND, MAKEWPARAM(6011, EN_SETFOCUS), LPARAM(d.Dialog().GetDlgItem(6011)->m_hWnd));
@@ -645,7 +653,7 @@ TEST_F(MaterialWindowTest, AWoodColourShowsItsPanelAndEveryAxisValueReshapesItsG
         {"elevation box", [&] { wood.Type(6005, "30"); }, [&] { return colour.secondAxisAngle == 30.0; }},
         {"noise", [&] { wood.Type(6025, "0.25"); }, [&] { return colour.noise == 0.25f; }},
         {"ring scale", [&] { wood.Type(6021, "3"); }, [&] { return colour.scale == 3.0f; }},
-        {"point on the axis", [&] { wood.Type(6019, "-"); }, [&] { return colour.pointOnAxis.z == 0.0f; }},
+        {"point on the axis", [&] { wood.Type(6019, "-2"); }, [&] { return colour.pointOnAxis.z == -2.0f; }},
     };
     colour.pointOnAxis.z = 5.0f;
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The seal's panels, pages, window and colour-pick dialog on a seal command that logs what they ask of
 // it: sizes that keep a ratio, the fit of a picture into the placed box, masks and reversed pictures
-// written from a picture, the pick's zoom and scrolling, and the window's opening and close.
+// written from a picture, origins that hold no number, the pick's zoom and scrolling, and the window's
+// opening and close.
 #include "DialogResponder.h"
 #include "Helper.h"
 #include "ImageBitmap.h"
@@ -113,8 +114,39 @@ TEST_F(SealPanelTest, TheLockKeepsThePicturesRatioAndAZeroLeavesTheOtherSide)
             EXPECT_GE(page.repaints, 1) << "the page hears of the change";
         });
     }
-    for (const char* text : {"-", "-0"}) EXPECT_EQ(CRenderSealPlacementCategory::ParseCoordinateText(text), 0.0);
-    EXPECT_EQ(CRenderSealPlacementCategory::ParseCoordinateText("-12.5"), -12.5);
+}
+
+TEST_F(SealPanelTest, AnOriginThatHoldsNoNumberIsNotTakenAndTheStoreRefusesItByName)
+{
+    CRenderMaterialPropertyTextureSpace& space = *owner.GetTextureSpaceCopy();
+    const struct {
+        const char* typed;
+        bool taken;
+        float x;
+    } cases[] = {
+        {"abc", false, 7}, {"1,5", false, 7}, {"12mm", false, 7}, {"", false, 7}, {"nan", false, 7},
+        {"-", false, 7},   {"-3.5", true, -3.5f}, {"1e3", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        space.m_vCenter = CVector3f(7.0f, 0.0f, 0.0f);
+        CRenderSealCategory_Seal_Image3 panel;
+        Run(panel, [&](CDialogDriver& d, CountingHost&) {
+            d.Type(6017, c.typed);
+            EXPECT_FLOAT_EQ(space.m_vCenter.x, c.x);
+            space.m_vCenter.x = 5;
+            panel.Exchange(TRUE);
+            if (c.taken) {
+                EXPECT_TRUE(messages.Texts().empty());
+                EXPECT_FLOAT_EQ(space.m_vCenter.x, c.x) << "stored";
+                return;
+            }
+            EXPECT_EQ(messages.Texts(), std::vector<CString>{"「原点 X」に数値を入力してください。"});
+            EXPECT_EQ(d.FocusId(), 6017);
+            EXPECT_FLOAT_EQ(space.m_vCenter.x, 5) << "nothing stored";
+        });
+    }
 }
 
 TEST_F(SealPanelTest, FitScalesThePictureIntoTheBoxItWasPlacedIn)

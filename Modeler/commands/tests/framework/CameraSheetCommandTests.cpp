@@ -1,5 +1,6 @@
 // The camera sheet on the fixture's view: typed angles and their dials, the distance slider's span, values that
-// would break the camera, the eye point through a file, and the command's end with and without OK.
+// would break the camera, the eye point through a file (refused while a field holds no number), and the
+// command's end with and without OK.
 #include "CameraSheetCommand.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
@@ -11,6 +12,7 @@
 #include "SystemSettings.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST_F(CameraSheetTest, ATypedAngleTurnsTheDialAndReachesTheCameraOnLeaving)
     const struct {
         const char* typed;
         double shown;
-    } cases[] = {{"370", 10.0}, {"200", -160.0}, {"-190", 170.0}, {"abc", 0.0}};
+    } cases[] = {{"370", 10.0}, {"200", -160.0}, {"-190", 170.0}, {"abc", 170.0} /* no number: the last kept */};
     CPageEyepoint& page = static_cast<CPageEyepoint&>(Page(0));
     for (const auto& c : cases) {
         const double before = m_view->GetCamera().GetAzimuth();
@@ -205,6 +207,47 @@ TEST_F(CameraSheetTest, AnEyePointSavedAndLoadedGivesTheSameValues)
     EXPECT_DOUBLE_EQ(camera.GetDistance(), 2345.5);
     EXPECT_EQ(camera.orbitMode, 1);
     EXPECT_EQ(CDialogDriver(page).Text(5018), FormatAngle(33.25));
+}
+
+TEST_F(CameraSheetTest, AnAngleThatHoldsNoNumberTurnsNothingAndTheEyePointIsSavedOnlyWhenEveryFieldHoldsOne)
+{
+    const struct {
+        const char* typed;
+        bool saved;
+        double azimuth;
+    } cases[] = {
+        {"abc", false, 20}, {"1,5", false, 20}, {"12mm", false, 20}, {"", false, 20},
+        {"nan", false, 20}, {"-3.5", true, -3.5}, {"1e3", true, -80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string path = PathOf("typed.vpi");
+        std::filesystem::remove(path);
+        m_messages.Clear();
+        CPageEyepoint& page = static_cast<CPageEyepoint&>(Page(0));
+        Type(page, 5021, "2000");
+        Type(page, 5018, "20");
+        Leave(page, 5018);
+        Type(page, 5018, c.typed);
+        Leave(page, 5018);
+        EXPECT_NEAR(m_view->GetCamera().GetAzimuth(), c.azimuth, 1e-9);
+        CDialogResponder responder;
+        if (c.saved) {
+            responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+                d.Type(IDC_FILE_NAME, path.c_str());
+                d.Click(IDOK);
+            });
+        }
+        CDialogDriver(page).Click(5142);
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(std::filesystem::exists(path), c.saved);
+        if (c.saved) {
+            EXPECT_TRUE(m_messages.Texts().empty());
+        } else {
+            EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「水平角度」に数値を入力してください。"});
+            EXPECT_EQ(CDialogDriver(page).FocusId(), 5018);
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,20 @@ public:
     CRenderLightHolder* Holder() { return m_pLightHolder; }
 };
 
+// The row of the light of the name, -1 when none shows it.
+int RowOf(CListCtrl& list, const char* name)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row)
+        if (list.GetItemText(row, 0) == name) return row;
+    return -1;
+}
+
+// The user's click (or double-click) on the row of the sheet's light list.
+void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
+{
+    ClickListRow(sheet, sheet.m_list, 6008, row, code);
+}
+
 class LightSetupCommandTest : public CommandFixture {
 protected:
     void SetUp() override
@@ -150,6 +164,15 @@ protected:
         });
         command.OnCommand();
         return command.Holder();
+    }
+
+    // The first set's holder with the sun its current light; null when the holder did not open.
+    CRenderLightHolder* EditTheSun(OpenLightCommand& command)
+    {
+        CRenderLightHolder* holder = EditFirstSet(command);
+        if (!holder || !holder->m_hWnd) return nullptr;
+        ClickRow(holder->Sheet(), RowOf(holder->Sheet().m_list, "太陽"));
+        return holder;
     }
 
     static void ChooseFirst(CDialogDriver& d)
@@ -325,20 +348,6 @@ TEST_F(LightSetupCommandTest, TheViewRendersWithTheChosenLightsShadowsAndAll)
     EXPECT_EQ(lighter, 0) << "a shadow only darkens";
 }
 
-// The row of the light of the name, -1 when none shows it.
-int RowOf(CListCtrl& list, const char* name)
-{
-    for (int row = 0; row < list.GetItemCount(); ++row)
-        if (list.GetItemText(row, 0) == name) return row;
-    return -1;
-}
-
-// The user's click (or double-click) on the row of the sheet's light list.
-void ClickRow(CRenderLightSheet_Big& sheet, int row, UINT code = NM_CLICK)
-{
-    ClickListRow(sheet, sheet.m_list, 6008, row, code);
-}
-
 TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRender)
 {
     BuildStoneOnSlab();
@@ -402,7 +411,7 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
     EXPECT_EQ(page.Text(6012), "0.370");
     page.Type(6012, "2000000");
     EXPECT_NEAR(sun->intensity, 0.37f, 1e-6) << "beyond the range the light keeps its value";
-    for (const auto& [typed, x] : {std::pair{"-", 0.0}, std::pair{"25", 25.0}, std::pair{"-12.5", -12.5}}) {
+    for (const auto& [typed, x] : {std::pair{"25", 25.0}, std::pair{"-", 25.0}, std::pair{"-12.5", -12.5}}) {
         page.Type(6015, typed);
         EXPECT_NEAR(shown(sun->location.x), x, 1e-4) << typed;
     }
@@ -424,13 +433,48 @@ TEST_F(LightSetupCommandTest, EditOpensTheHolderWhosePagesReachTheLightsAndTheRe
     }
 }
 
+TEST_F(LightSetupCommandTest, ALocationThatHoldsNoNumberIsNotTakenAndRegisteringRefusesItByName)
+{
+    OpenLightCommand command;
+    CRenderLightHolder* holder = EditTheSun(command);
+    ASSERT_TRUE(holder);
+    CRenderLightSheet_Big& sheet = holder->Sheet();
+    CRenderLightProperty* sun = command.GetCurrentItem();
+    const struct {
+        const char* typed;
+        bool taken;
+        double shown;
+    } cases[] = {
+        {"abc", false, 7}, {"1,5", false, 7}, {"12mm", false, 7}, {"", false, 7}, {"nan", false, 7},
+        {"-3.5", true, -3.5}, {"1e3", true, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        CDialogDriver page(*sheet.CurrentPage());
+        page.Type(6015, "7");
+        page.Type(6015, c.typed);
+        double x = sun->location.x;
+        ToDisplayUnit(x);
+        EXPECT_NEAR(x, c.shown, 1e-4);
+        if (c.taken) {
+            EXPECT_TRUE(sheet.CurrentPage()->UpdateData(TRUE));
+            EXPECT_TRUE(messages.Texts().empty());
+            continue;
+        }
+        CDialogDriver(sheet).Click(IDOK);
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「位置」に数値を入力してください。"});
+        EXPECT_EQ(page.FocusId(), 6015);
+        EXPECT_EQ(command.Holder(), holder) << "no save dialog, the holder open";
+    }
+}
+
 TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder)
 {
     OpenLightCommand command;
-    CRenderLightHolder* holder = EditFirstSet(command);
-    ASSERT_TRUE(holder && holder->m_hWnd);
+    CRenderLightHolder* holder = EditTheSun(command);
+    ASSERT_TRUE(holder);
     CRenderLightSheet_Big& sheet = holder->Sheet();
-    ClickRow(sheet, RowOf(sheet.m_list, "太陽"));
     CDialogDriver(*sheet.CurrentPage()).Type(6012, "0.5");
     const fs::path item = m_kind / "石材" / "晴天.mat";
     const auto before = fs::last_write_time(item);

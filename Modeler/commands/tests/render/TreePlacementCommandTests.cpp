@@ -1,6 +1,7 @@
 // The tree placement command on trees placed in the document: without trees it says so and ends; with
-// them the holder lists them, the current one is edited on its page (position, height, rotation), a
-// double click switches one off and on, delete removes one, and deleting the last closes the holder.
+// them the holder lists them, the current one is edited on its page (position, height, rotation; a field
+// that holds no number taken by nothing and refused on OK), a double click switches one off and on, delete
+// removes one, and deleting the last closes the holder.
 #include "CommandFixture.h"
 #include "CommandManager.h"
 #include "DialogResponder.h"
@@ -82,7 +83,7 @@ TEST_F(TreePlacementCommandTest, TheHolderEditsTheCurrentTree)
     EXPECT_EQ(page.Text(8209), "松");
 
     page.Type(8201, "-");
-    EXPECT_EQ(pine.location.x, 0.0) << "a lone minus reads 0";
+    EXPECT_EQ(pine.location.x, 100.0) << "a lone minus is no number yet";
     page.Type(8204, "25");
     EXPECT_NEAR(Shown(pine.location.y), 25.0, 1e-3) << "typed in the display unit";
     page.Type(8206, "-20");
@@ -103,6 +104,45 @@ TEST_F(TreePlacementCommandTest, TheHolderEditsTheCurrentTree)
     command.OnCancel();
     EXPECT_EQ(command.Holder(), nullptr);
     for (const auto& tree : Trees()) EXPECT_EQ(tree->GetGuideNumber(), 0) << "guides hidden at the end";
+}
+
+TEST_F(TreePlacementCommandTest, AHeightThatHoldsNoNumberIsNotTakenAndOkRefusesItByName)
+{
+    const struct {
+        const char* typed;
+        bool taken;
+        double height;
+    } cases[] = {
+        {"abc", false, 900}, {"1,5", false, 900}, {"12mm", false, 900}, {"", false, 900}, {"nan", false, 900},
+        {"-3.5", true, 3.5}, {"1e3", true, 1000},
+    };
+    AddTree("松", CCoord(100, 0, 0), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Trees()[0]->size = CCoord(900, 900, 900);
+        messages.Clear();
+        OpenTreeCommand command;
+        ASSERT_EQ(command.OnCommand(), 1);
+        CRenderTreeHolder* holder = command.Holder();
+        ASSERT_TRUE(holder && holder->m_hWnd);
+        CRenderTreeSheet& sheet = holder->Sheet();
+        CDialogDriver page(sheet.m_page);
+        page.Type(8206, c.typed);
+        double height = c.height;
+        if (c.taken) FromDisplayUnit(height);
+        EXPECT_NEAR(Trees()[0]->size.z, height, 1e-9);
+        CDialogDriver(sheet).Click(IDOK);
+        if (c.taken) {
+            EXPECT_TRUE(messages.Texts().empty());
+            EXPECT_EQ(command.Holder(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"「高さ」に数値を入力してください。"});
+        EXPECT_EQ(page.FocusId(), 8206);
+        ASSERT_NE(command.Holder(), nullptr) << "the holder stays open";
+        command.OnCancel();
+        EXPECT_EQ(command.Holder(), nullptr);
+    }
 }
 
 TEST_F(TreePlacementCommandTest, DeletingTheLastTreeClosesTheHolder)
