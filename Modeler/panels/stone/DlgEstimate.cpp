@@ -1,6 +1,7 @@
 #include "DlgEstimate.h"
 
 #include "Cp932.h"
+#include "CsvField.h"
 #include "DataExchange.h"
 #include "DisplayList.h"
 #include "FileReplace.h"
@@ -40,12 +41,19 @@ double Rounded(double value, int kind)
     return std::atof(FormatStoneLength(value, kind).c_str());
 }
 
-// A line break inside a value would end the line early: it is written as a blank.
+// A line break inside a value would end the line early for a reader that goes by lines: it is written as a blank.
 CString OneLine(CString text)
 {
     for (char& c : text)
         if (c == '\r' || c == '\n') c = ' ';
     return text;
+}
+
+// The value as the field after the ", " separator of these files: a comma or a quote cannot split it, nor can it be
+// run as a formula.
+CString FieldAfterSeparator(const CString& value)
+{
+    return "," + CString(CsvFieldAfterBlank(OneLine(value).c_str()));
 }
 
 // The last item of the name; empty when there is none.
@@ -206,16 +214,18 @@ void CDlgEstimateOutput::OnOK()
     const CString keyFile = base + ".csv";
     const CString partsFile = base + "_m.csv";
     CString keyLines;
-    keyLines += "EST_顧客情報_施主名, " + OneLine(information ? information->text3 : CString()) + "\r\n";
-    keyLines += "EST_墓地情報_墓地名, " + OneLine(information ? information->text2 : CString()) + "\r\n";
-    keyLines += "EST_墓地情報_住所, " + OneLine(information ? LastItem(*information, "施工場所住所") : CString()) + "\r\n";
+    keyLines += "EST_顧客情報_施主名" + FieldAfterSeparator(information ? information->text3 : CString()) + "\r\n";
+    keyLines += "EST_墓地情報_墓地名" + FieldAfterSeparator(information ? information->text2 : CString()) + "\r\n";
+    keyLines += "EST_墓地情報_住所" + FieldAfterSeparator(information ? LastItem(*information, "施工場所住所") : CString()) +
+                "\r\n";
     keyLines += FormatString("EST_墓地情報_間口, %g\r\n", ItemInDisplayUnit(information, "間口"));
     keyLines += FormatString("EST_墓地情報_奥行, %g\r\n", ItemInDisplayUnit(information, "奥行"));
     CString partLines = "名称, 材質, 加工, 数量, 切数\r\n";
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         if (!m_list.GetCheck(row)) continue;
-        for (int column = 1; column <= 5; ++column)
-            partLines += OneLine(m_list.GetItemText(row, column)) + (column < 5 ? ", " : "\r\n");
+        partLines += CsvField(OneLine(m_list.GetItemText(row, 1)).c_str());
+        for (int column = 2; column <= 5; ++column) partLines += FieldAfterSeparator(m_list.GetItemText(row, column));
+        partLines += "\r\n";
     }
     if (!WriteLines(keyFile, keyLines)) return;
     if (!WriteLines(partsFile, partLines)) {

@@ -51,13 +51,18 @@ std::string WithoutFormulaMark(std::string field)
     return field;
 }
 
-}  // namespace
-
-std::string CsvField(std::string_view text)
+// The text with an apostrophe before it when a spreadsheet would take it as a formula.
+std::string FormulaMarked(std::string_view text)
 {
     std::string field;
     if (FormulaAfterApostrophes(text) && !IsPlainNumber(text)) field = "'";
     field += text;
+    return field;
+}
+
+// The field enclosed in double quotes, each one inside doubled, when it holds a comma, a quote or a line end.
+std::string Quoted(std::string field)
+{
     if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
     std::string quoted = "\"";
     for (const char c : field) {
@@ -65,6 +70,18 @@ std::string CsvField(std::string_view text)
         quoted += c;
     }
     return quoted + '"';
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text)
+{
+    return Quoted(FormulaMarked(text));
+}
+
+std::string CsvFieldAfterBlank(std::string_view text)
+{
+    return Quoted(" " + FormulaMarked(text));
 }
 
 std::string CsvLine(const std::vector<std::string>& fields)

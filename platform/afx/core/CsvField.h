@@ -14,6 +14,11 @@
 // The written form of one field.
 std::string CsvField(std::string_view text);
 
+// The written form of a field that follows a comma and a blank, in files whose separator is ", ". The blank belongs
+// to the field: it stands before the formula mark and inside the quotes, since a reader takes a quote as opening
+// the field only at its first character; a field that needs nothing is the blank and the text.
+std::string CsvFieldAfterBlank(std::string_view text);
+
 // The fields in their written form, joined by commas; no line end.
 std::string CsvLine(const std::vector<std::string>& fields);
 

@@ -43,6 +43,23 @@ TEST(CsvField, QuotesOrMarksWhatASpreadsheetWouldSplitOrRun)
     for (const auto& c : cases) EXPECT_EQ(CsvField(c.text), c.written) << c.text;
 }
 
+TEST(CsvFieldAfterBlank, KeepsTheBlankInsideTheQuotesAndBeforeTheMark)
+{
+    const struct {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"", " "},
+        {"竿石", " 竿石"},
+        {"-12.5", " -12.5"},
+        {"a,b", "\" a,b\""},
+        {"12\"", "\" 12\"\"\""},
+        {"=cmd|' /C calc'!A0", " '=cmd|' /C calc'!A0"},
+        {"=a,b", "\" '=a,b\""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CsvFieldAfterBlank(c.text), c.written) << c.text;
+}
+
 TEST(CsvRecordFields, GivesBackEveryWrittenText)
 {
     const Fields texts[] = {

@@ -9,6 +9,7 @@
 #include "EstimateCommands.h"
 #include "FileDialog.h"
 #include "InfModel.h"
+#include "KernelText.h"
 #include "PartsList.h"
 #include "testing/IndependentReaders.h"
 
@@ -170,6 +171,50 @@ TEST_F(EstimateTest, KeyLinesCarryTheProjectInTheDisplayUnitAndKeepFiveLines)
         const std::vector<std::vector<std::string>> read = ReadCsvWithPython(dialog.m_strKeyFile, "cp932", true);
         ASSERT_EQ(read.size(), 5u) << "python3 reads five lines";
         EXPECT_EQ(read[3], (std::vector<std::string>{"EST_墓地情報_間口", c.frontage.substr(c.frontage.find(' ') + 1)}));
+    }
+}
+
+TEST_F(EstimateTest, ValuesCannotSplitALineOrRunAsAFormula)
+{
+    const struct {
+        const char* value;
+        const char* first;   // the value as a line's first field
+        const char* later;   // the value after a ", " separator, the separator's comma left out
+    } cases[] = {
+        {"山田 太郎", "山田 太郎", " 山田 太郎"},
+        {"a,b", "\"a,b\"", "\" a,b\""},
+        {"12\"", "\"12\"\"\"", "\" 12\"\"\""},
+        {"山田\r\n太郎", "山田  太郎", " 山田  太郎"},
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0", " '=cmd|' /C calc'!A0"},
+        {"-12.5", "-12.5", " -12.5"},
+        {"+1", "+1", " +1"},
+        {"@x", "'@x", " '@x"},
+    };
+    CInfModel& information = *m_document->GetInfModel();
+    information.text2 = "中央霊園";
+    information.items.Add(CItemText("施工場所住所", "東京都"));
+    for (const auto& c : cases) {
+        information.text3 = c.value;
+        const int body = AddStone(0, 606, 303, 303);
+        const CString attributes = FormatString("#B{BID[%d]} #U{%s} #U{%s} #U{\"本磨き\"} #U{\"\"} #K{0} $SetBStoneAtter;",
+                                                body, KernelQuote(c.value).value().c_str(), KernelQuote(c.value).value().c_str());
+        ASSERT_TRUE(m_document->ExecuteCommand(attributes, 1, 0));
+        const HandOver dialog = RunOutput();
+        const std::vector<std::string> keys = Lines(dialog.m_strKeyFile);
+        ASSERT_EQ(keys.size(), 5u) << c.value;
+        EXPECT_EQ(keys[0], std::string("EST_顧客情報_施主名,") + c.later);
+        EXPECT_EQ(keys[1], "EST_墓地情報_墓地名, 中央霊園") << "a safe value keeps its bytes";
+        EXPECT_EQ(Lines(dialog.m_strPartsFile),
+                  (std::vector<std::string>{"名称, 材質, 加工, 数量, 切数",
+                                            std::string(c.first) + "," + c.later + ", 本磨き, 1, 2.000"}));
+        // A spreadsheet that keeps the blank after the comma, and one that skips it, read every row whole.
+        for (const bool skip : {false, true}) {
+            const std::vector<std::vector<std::string>> read = ReadCsvWithPython(dialog.m_strPartsFile, "cp932", skip);
+            ASSERT_EQ(read.size(), 2u) << c.value;
+            EXPECT_EQ(read[1].size(), 5u) << c.value;
+            EXPECT_EQ(ReadCsvWithPython(dialog.m_strKeyFile, "cp932", skip).at(0).size(), 2u) << c.value;
+        }
+        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} #m{0} $delbd;", body), 1, 0));
     }
 }
 
