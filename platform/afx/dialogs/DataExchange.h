@@ -69,5 +69,9 @@ void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero = FALS
 // The same check of one field, for a button that takes the field's number at once: FALSE, with the field told
 // and focused, when it holds none.
 BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole = FALSE);
+// The same test of a text typed elsewhere than in a dialog's edit (a list's cell), and the same message naming
+// the field by its label (none when the label is empty).
+BOOL AfxTextHoldsNumber(const CString& text, BOOL bWhole = FALSE);
+void AfxTellNoNumber(const CString& label, BOOL bWhole = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);
