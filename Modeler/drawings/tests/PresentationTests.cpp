@@ -656,7 +656,7 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
 }
 
 // The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
-// editor open only closes it.
+// editor open only closes it, or refuses a number that is no whole number, naming the column, and keeps it open.
 TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
 {
     for (int number : {1, 2, 3}) {
@@ -690,36 +690,14 @@ TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
         d.Click(IDOK);
         EXPECT_FALSE(list.IsEditing()) << "OK closes the editor first";
         EXPECT_EQ(list.GetItemText(2, 0), CString("5"));
-        d.Click(IDOK);
-    });
-    ASSERT_EQ(dialog.DoModal(), IDOK);
-    std::vector<int> numbers;
-    for (const auto& row : g_cPartsList.m_aRows) numbers.push_back(row->m_nNumber);
-    EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
-}
-
-// A part number that is no whole number is refused at OK, naming the column; the dialog stays with the editor open,
-// and Esc gives the number back.
-TEST_F(PresentationTest, PartsListRefusesANumberThatIsNoWholeNumber)
-{
-    for (int number : {1, 2}) {
-        auto r = std::make_unique<CStoneAttr>();
-        r->m_nNumber = number;
-        g_cPartsList.m_aRows.push_back(std::move(r));
-    }
-    CDlgPartsList dialog;
-    CDialogResponder responder;
-    responder.Then(1539, [&](CDialogDriver& d) {
-        CEditableListCtrl& list = dialog.m_list;
         list.m_nEditRow = 0;
         list.BeginEdit();
-        ASSERT_TRUE(list.IsEditing());
         list.GetCellEdit()->SetWindowText("1,5");
         m_messages.Clear();
         d.Click(IDOK);
         EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「番号」に整数を入力してください。"});
         EXPECT_TRUE(list.IsEditing()) << "the editor stays open";
-        EXPECT_EQ(list.GetItemText(0, 0), CString("1"));
+        EXPECT_EQ(list.GetItemText(0, 0), CString("7"));
         d.Click(IDCANCEL);
         EXPECT_FALSE(list.IsEditing()) << "Cancel drops the typed text";
         d.Click(IDOK);
@@ -727,7 +705,7 @@ TEST_F(PresentationTest, PartsListRefusesANumberThatIsNoWholeNumber)
     ASSERT_EQ(dialog.DoModal(), IDOK);
     std::vector<int> numbers;
     for (const auto& row : g_cPartsList.m_aRows) numbers.push_back(row->m_nNumber);
-    EXPECT_EQ(numbers, (std::vector<int> {1, 2}));
+    EXPECT_EQ(numbers, (std::vector<int> {7, 2, 5}));
 }
 
 // The attribute editing of the list, for one row and for several, offers no button to take the attributes from
