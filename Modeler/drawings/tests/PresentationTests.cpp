@@ -656,7 +656,7 @@ TEST_F(PresentationTest, TheRepresentingShellOfAPartIsChosenBesideItsCopies)
 }
 
 // The number typed in place: Enter stores it and opens the next row, scrolling drops what is typed, OK with the
-// editor open only closes it.
+// editor open only closes it, or refuses a number that is no whole number, naming the column, and keeps it open.
 TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
 {
     for (int number : {1, 2, 3}) {
@@ -690,6 +690,16 @@ TEST_F(PresentationTest, PartsListNumbersAreTypedInPlace)
         d.Click(IDOK);
         EXPECT_FALSE(list.IsEditing()) << "OK closes the editor first";
         EXPECT_EQ(list.GetItemText(2, 0), CString("5"));
+        list.m_nEditRow = 0;
+        list.BeginEdit();
+        list.GetCellEdit()->SetWindowText("1,5");
+        m_messages.Clear();
+        d.Click(IDOK);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「番号」に整数を入力してください。"});
+        EXPECT_TRUE(list.IsEditing()) << "the editor stays open";
+        EXPECT_EQ(list.GetItemText(0, 0), CString("7"));
+        d.Click(IDCANCEL);
+        EXPECT_FALSE(list.IsEditing()) << "Cancel drops the typed text";
         d.Click(IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);

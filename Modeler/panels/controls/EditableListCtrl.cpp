@@ -1,5 +1,6 @@
 #include "EditableListCtrl.h"
 
+#include "DataExchange.h"
 #include "Menu.h"
 #include "StoneAttr.h"
 
@@ -16,6 +17,16 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT kEditId = 4101;
+
+CString ColumnHeading(const CListCtrl& list, int column)
+{
+    char heading[256] = {};
+    LVCOLUMN format;
+    format.mask = LVCF_TEXT;
+    format.pszText = heading;
+    format.cchTextMax = int(sizeof heading);
+    return list.GetColumn(column, &format) ? CString(heading) : CString();
+}
 
 }  // namespace
 
@@ -40,6 +51,11 @@ void CEditableListCtrl::BeginEdit()
     OnEditOpened(m_nEditRow);
 }
 
+CEditableListCtrl::CellValue CEditableListCtrl::EditColumnTakes() const
+{
+    return m_nEditColumn == 0 ? CellValue::WholeNumber : CellValue::Text;
+}
+
 void CEditableListCtrl::CommitEdit(int row, const CString& text)
 {
     SetItemText(row, m_nEditColumn, text.c_str());
@@ -47,12 +63,20 @@ void CEditableListCtrl::CommitEdit(int row, const CString& text)
         if (auto* pRow = reinterpret_cast<CStoneAttr*>(GetItemData(row))) pRow->m_nNumber = std::atoi(text.c_str());
 }
 
-void CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
+BOOL CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
 {
-    if (!m_pEdit) return;
+    if (!m_pEdit) return TRUE;
     const int row = m_nEditRow;
     CString text;
     m_pEdit->GetWindowText(text);
+    const CellValue takes = EditColumnTakes();
+    const bool whole = takes == CellValue::WholeNumber;
+    if (bStore && takes != CellValue::Text && !(whole && text.IsEmpty()) && !AfxTextHoldsNumber(text, whole)) {
+        AfxTellNoNumber(ColumnHeading(*this, m_nEditColumn), whole);
+        m_pEdit->SetSel(0, -1);
+        m_pEdit->SetFocus();
+        return FALSE;
+    }
     OnEditClosing(row);
     std::unique_ptr<CEdit> pEdit = std::move(m_pEdit);
     pEdit->ShowWindow(SW_HIDE);
@@ -68,6 +92,7 @@ void CEditableListCtrl::EndEdit(BOOL bStore, int nStep)
             BeginEdit();
         }
     }
+    return TRUE;
 }
 
 BOOL CEditableListCtrl::HandleEditKey(const MSG* pMsg)
@@ -86,7 +111,7 @@ BOOL CEditableListCtrl::HandleEditKey(const MSG* pMsg)
 
 void CEditableListCtrl::OnLButtonDown(UINT, CPoint point)
 {
-    EndEdit(TRUE);
+    if (!EndEdit(TRUE)) return;
     Default();
     const int row = HitTest(point);
     if (row < 0 || m_nEditColumn < 0) return;

@@ -47,6 +47,7 @@ public:
     const CDimension3D* GetDimension() const { return m_pDimension; }
 
 protected:
+    CellValue EditColumnTakes() const override { return CellValue::Number; }
     void OnEditOpened(int row) override;
     void OnEditClosing(int row) override;
     void CommitEdit(int row, const CString& text) override;

@@ -171,8 +171,7 @@ void CDlgPartPut3::PutMeasuredValue()
 
 void CDlgPartPut3::Rotate(double sign)
 {
-    m_list.EndEdit(TRUE);
-    if (!AfxFieldHoldsNumber(this, 4101)) return;
+    if (!m_list.EndEdit(TRUE) || !AfxFieldHoldsNumber(this, 4101)) return;
     m_dAngle = ReadDoubleOf(GetDlgItem(4101));
     TurnBy(sign * m_dAngle);
 }
@@ -217,7 +216,7 @@ void CDlgPartPut3::OnLayer()
 void CDlgPartPut3::OnApplyAttributes()
 {
     ResetPick();
-    m_list.EndEdit(TRUE);
+    if (!m_list.EndEdit(TRUE)) return;
     CString name, stone, material, finish, user1, user2;
     GetDlgItemText(5145, name);
     GetDlgItemText(4501, stone);
@@ -296,8 +295,7 @@ void CDlgPartPut3::SavePartProgram()
 
 bool CDlgPartPut3::MakePlacedModel()
 {
-    m_list.EndEdit(TRUE);
-    if (!UpdateData(TRUE) || !m_pDocument) return false;
+    if (!m_list.EndEdit(TRUE) || !UpdateData(TRUE) || !m_pDocument) return false;
     DeletePlacedModel();
     if (!IsModifying()) RemoveTempFile();
     RemoveBoundingBlock();

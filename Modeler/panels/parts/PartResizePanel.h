@@ -56,6 +56,7 @@ public:
     CDialog* m_pOwner = nullptr;
 
 protected:
+    CellValue EditColumnTakes() const override { return CellValue::Number; }
     void OnEditOpened(int row) override;
     void OnEditClosing(int row) override;
     void CommitEdit(int row, const CString& text) override;

@@ -263,7 +263,7 @@ struct LVCOLUMN {
     UINT mask = 0;
     int fmt = LVCFMT_LEFT;
     int cx = 0;
-    const char* pszText = nullptr;
+    char* pszText = nullptr;   // a buffer of cchTextMax bytes when reading
     int cchTextMax = 0;
     int iSubItem = 0;
 };
@@ -422,7 +422,8 @@ public:
     int GetColumnWidth(int nCol) const;
     BOOL SetColumnWidth(int nCol, int cx);
     int GetColumnCount() const;
-    // The column's format and width as the mask asks; FALSE for no such column.
+    // The column's format, width and heading as the mask asks (the heading cut to cchTextMax - 1 bytes on a
+    // character boundary); FALSE for no such column.
     BOOL GetColumn(int nCol, LVCOLUMN* pColumn) const;
     int InsertItem(int nItem, const char* text);
     // A row with the small image nImage (-1: none).

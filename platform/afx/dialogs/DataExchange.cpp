@@ -56,9 +56,7 @@ CString FieldLabel(CWnd* control)
 // A number that does not read: the message names the field when it has a label.
 [[noreturn]] void RefuseNumber(CDataExchange* pDX, int nIDC, bool whole)
 {
-    const CString label = FieldLabel(pDX->PrepareEditCtrl(nIDC));
-    if (label.IsEmpty()) Message(whole ? AFX_IDP_PARSE_INT : AFX_IDP_PARSE_REAL);
-    else Message(whole ? AFX_IDP_PARSE_INT_FIELD : AFX_IDP_PARSE_REAL_FIELD, label);
+    AfxTellNoNumber(FieldLabel(pDX->PrepareEditCtrl(nIDC)), whole);
     pDX->Fail();
 }
 
@@ -282,12 +280,32 @@ bool IsMendable(const CWnd& control)
 
 }  // namespace
 
+BOOL AfxReadNumberText(const CString& text, double& value, BOOL bWhole)
+{
+    if (!bWhole) return ReadNumber(text, value);
+    long long read = 0;
+    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) return FALSE;
+    value = double(read);
+    return TRUE;
+}
+
+BOOL AfxTextHoldsNumber(const CString& text, BOOL bWhole)
+{
+    double read = 0;
+    return AfxReadNumberText(text, read, bWhole);
+}
+
+void AfxTellNoNumber(const CString& label, BOOL bWhole)
+{
+    if (label.IsEmpty()) Message(bWhole ? AFX_IDP_PARSE_INT : AFX_IDP_PARSE_REAL);
+    else Message(bWhole ? AFX_IDP_PARSE_INT_FIELD : AFX_IDP_PARSE_REAL_FIELD, label);
+}
+
 void DDV_HoldsNumber(CDataExchange* pDX, int nIDC)
 {
     CWnd* control = pDX->PrepareEditCtrl(nIDC);
     if (!pDX->m_bSaveAndValidate || !IsMendable(*control)) return;
-    double read = 0;
-    if (!ReadNumber(ControlText(pDX, nIDC), read)) RefuseNumber(pDX, nIDC, false);
+    if (!AfxTextHoldsNumber(ControlText(pDX, nIDC))) RefuseNumber(pDX, nIDC, false);
 }
 
 void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero)
@@ -296,8 +314,7 @@ void DDV_HoldsWholeNumber(CDataExchange* pDX, int nIDC, BOOL bEmptyIsZero)
     if (!pDX->m_bSaveAndValidate || !IsMendable(*control)) return;
     const CString text = ControlText(pDX, nIDC);
     if (bEmptyIsZero && text.IsEmpty()) return;
-    long long read = 0;
-    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) RefuseNumber(pDX, nIDC, true);
+    if (!AfxTextHoldsNumber(text, TRUE)) RefuseNumber(pDX, nIDC, true);
 }
 
 BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole)
@@ -309,15 +326,6 @@ BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole)
     } catch (const AfxExchangeFailed&) {
         return FALSE;
     }
-    return TRUE;
-}
-
-BOOL AfxReadNumberText(const CString& text, double& value, BOOL bWhole)
-{
-    if (!bWhole) return ReadNumber(text, value);
-    long long read = 0;
-    if (!ReadWhole(text, read) || read < INT32_MIN || read > INT32_MAX) return FALSE;
-    value = double(read);
     return TRUE;
 }
 

@@ -72,5 +72,9 @@ BOOL AfxFieldHoldsNumber(CDialog* pDlg, int nIDC, BOOL bWhole = FALSE);
 // The number of a text as those checks take it, without a word, for a box that takes its number as it is
 // typed: FALSE, value left as it was, while the text holds none.
 BOOL AfxReadNumberText(const CString& text, double& value, BOOL bWhole = FALSE);
+// The same test of a text typed elsewhere than in a dialog's edit (a list's cell), and the same message naming
+// the field by its label (none when the label is empty).
+BOOL AfxTextHoldsNumber(const CString& text, BOOL bWhole = FALSE);
+void AfxTellNoNumber(const CString& label, BOOL bWhole = FALSE);
 // At most nChars CP932 bytes.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int nChars);

@@ -41,6 +41,15 @@ CWnd* WindowOf(QWidget* widget)
     return site ? site->wnd : nullptr;
 }
 
+// The text into a buffer of the given bytes, cut on a character boundary.
+void CopyText(const QString& shown, char* buffer, int bytes)
+{
+    CString text = Cp932Truncate(shown.toStdString(), bytes - 1);
+    // The buffer counts bytes of the text as it is kept.
+    while (!text.empty() && int(text.size()) >= bytes) text = Cp932Truncate(text, std::max(0, Cp932Length(text) - 1));
+    std::memcpy(buffer, text.c_str(), text.size() + 1);
+}
+
 }  // namespace
 
 namespace {
@@ -840,6 +849,8 @@ BOOL CListCtrl::GetColumn(int nCol, LVCOLUMN* pColumn) const
         const int alignment = tree->headerItem()->data(nCol, Qt::UserRole).toInt();
         pColumn->fmt = (alignment & Qt::AlignRight) ? LVCFMT_RIGHT : (alignment & Qt::AlignHCenter) ? LVCFMT_CENTER : LVCFMT_LEFT;
     }
+    if ((pColumn->mask & LVCF_TEXT) && pColumn->pszText && pColumn->cchTextMax > 0)
+        CopyText(tree->headerItem()->text(nCol), pColumn->pszText, pColumn->cchTextMax);
     return TRUE;
 }
 
@@ -849,13 +860,8 @@ BOOL CListCtrl::GetItem(LVITEM* pItem) const
     if (!proc || !pItem || pItem->iItem < 0 || pItem->iItem >= proc->m_tree->topLevelItemCount() || pItem->iSubItem < 0)
         return FALSE;
     QTreeWidgetItem* item = proc->m_tree->topLevelItem(pItem->iItem);
-    if ((pItem->mask & LVIF_TEXT) && pItem->pszText && pItem->cchTextMax > 0) {
-        CString text = Cp932Truncate(item->text(pItem->iSubItem).toStdString(), pItem->cchTextMax - 1);
-        // The buffer counts bytes of the text as it is kept.
-        while (!text.empty() && int(text.size()) >= pItem->cchTextMax)
-            text = Cp932Truncate(text, std::max(0, Cp932Length(text) - 1));
-        std::memcpy(pItem->pszText, text.c_str(), text.size() + 1);
-    }
+    if ((pItem->mask & LVIF_TEXT) && pItem->pszText && pItem->cchTextMax > 0)
+        CopyText(item->text(pItem->iSubItem), pItem->pszText, pItem->cchTextMax);
     if (pItem->mask & LVIF_IMAGE) pItem->iImage = item->data(0, kImageRole).toInt() - 1;
     if (pItem->mask & LVIF_STATE) pItem->state = proc->StateOf(item) & pItem->stateMask;
     if (pItem->mask & LVIF_PARAM) pItem->lParam = LPARAM(item->data(0, kDataRole).toULongLong());

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -176,6 +177,38 @@ TEST(ReportList, ASelectedRowWithGridLinesKeepsItsTextReadable)
                                               std::abs(c.blue() - behind.blue()));
         }
     EXPECT_GT(contrast, 200) << "the row's text stands out from its background";
+    parent->DestroyWindow();
+}
+
+// A column's heading is read into the caller's buffer with its format, cut on a character boundary when the buffer
+// is short.
+TEST(ReportList, AColumnsHeadingIsReadIntoTheBuffer)
+{
+    ASSERT_TRUE(AfxWinInit());
+    CListCtrl list;
+    NoticeParent* parent = MakeListWindow(list, 1);
+    ASSERT_NE(parent, nullptr);
+    list.InsertColumn(1, "切数", LVCFMT_RIGHT, 60);
+    const struct {
+        int column;
+        int bytes;
+        const char* heading;
+    } cases[] = {{0, 32, "名称"}, {1, 32, "切数"}, {1, 6, "切"}, {1, 4, "切"}, {1, 3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        char heading[32];
+        std::memset(heading, 'x', sizeof heading);
+        LVCOLUMN format;
+        format.mask = LVCF_TEXT | LVCF_FMT;
+        format.pszText = heading;
+        format.cchTextMax = c.bytes;
+        ASSERT_TRUE(list.GetColumn(c.column, &format));
+        EXPECT_EQ(CString(heading), CString(c.heading));
+        EXPECT_EQ(format.fmt, c.column == 1 ? LVCFMT_RIGHT : LVCFMT_LEFT);
+    }
+    LVCOLUMN none;
+    none.mask = LVCF_TEXT;
+    EXPECT_FALSE(list.GetColumn(2, &none));
     parent->DestroyWindow();
 }
 

@@ -1119,6 +1119,26 @@ TEST_F(PartPlaceCommandTest, FixedPartResizesBySizeByOneAxisRatioOrOneRatioForAl
     }
 }
 
+// OK with a size typed into the list that holds no number refuses it, naming the column, and places nothing: the
+// panel stays open with the edit.
+TEST_F(PartPlaceCommandTest, OkRefusesASizeThatHoldsNoNumberAndThePanelStays)
+{
+    m_responder.Then(IDD_PART_PUT3, [&](CDialogDriver& d) {
+        CPartResizePanel& list = static_cast<CDlgPartPut3&>(d.Dialog()).ResizeList();
+        list.m_nEditRow = 0;
+        list.BeginEdit();
+        ASSERT_TRUE(list.IsEditing());
+        list.GetCellEdit()->SetWindowText("12mm");
+        m_messages.Clear();
+        d.Click(IDOK);
+        EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「値」に数値を入力してください。"});
+        EXPECT_TRUE(list.IsEditing()) << "the edit stays open";
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(Start(m_part), nullptr) << "the panel was cancelled, not placed";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+}
+
 // The placement whose cursor the test sets, as a mouse move over the view does.
 class CursorPlace : public CPartPlaceCommand {
 public:

@@ -118,6 +118,101 @@ protected:
         return WriteTemplate("site.str", "@VERSION@\r\n\t1.0\r\n@TYPE@\r\n\t敷地\r\n");
     }
 
+    // A 100 × 50 × 30 block whose width and depth are named by kernel text, as a variable part's program names them,
+    // so that a rebuild names them again.
+    int NamedBlock()
+    {
+        AddStone(0, 100, 50, 30);
+        const int body = rbBCurrent();
+        EXPECT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", body), 1, 0));
+        EXPECT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;", 1, 0));
+        EXPECT_EQ(rbBRoleNumber(body), 3);
+        for (const auto& [role, name] : {std::pair{1, "幅"}, std::pair{2, "奥行"}})
+            EXPECT_TRUE(
+                m_document->ExecuteCommand(FormatString("#R{RID[%d,%d]} #U{\"%s\"} $SetRName;", body, role, name), 1, 0));
+        return body;
+    }
+
+    // The panel on the fixture's document and view, over the body of the document's model.
+    void Ready(CDlgPartPreview& panel, int body) const
+    {
+        panel.m_pDocument = m_document;
+        panel.m_pView = m_view;
+        panel.m_nModel = m_document->GetKernelModel();
+        panel.m_nBody = body;
+    }
+
+    // The variable part's panel over a named block; the block's body back.
+    int ReadyOnNamedBlock(CDlgVariablePart& panel)
+    {
+        const int body = NamedBlock();
+        Ready(panel, body);
+        panel.m_nFrame = rbFCurrent();
+        return body;
+    }
+
+    // The deformation template of a block: "高さ" between its bottom and top face, moving the top face up, and a
+    // function whose faces do not exist.
+    std::string BlockDeformation(int body)
+    {
+        int bottom = 0, top = 0;
+        {
+            const ModelCoordinates coordinates;
+            int loops = 0;
+            rbBLoopNumber(body, &loops);
+            for (int loop = 0; loop <= loops; ++loop) {
+                if (rbLStatus(body, loop) != 1) continue;
+                double n[3];
+                rbLNormal(body, loop, n);
+                if (n[2] < -0.99) bottom = loop;
+                if (n[2] > 0.99) top = loop;
+            }
+        }
+        EXPECT_TRUE(bottom && top);
+        return WriteTemplate(
+            "block.STR", FormatString("@FUNCTION@\n\t高さ\n@DIMENSION@\n\tループ%d-%d\n\tループ%d-%d\n@COMMENT@\n\t上面を動かす\n"
+                                      "@COMMAND@\n\t移動\n@LOOP@\n\tループ%d-%d\n@DIRECTION@\n\t0,0,1\n@MAGNIFICATION@\n\t1\n"
+                                      "@FUNCTION@\n\t消えた面\n@DIMENSION@\n\tループ%d-999\n\tループ%d-998\n",
+                                      body, bottom, body, top, body, top, body, body)
+                             .c_str());
+    }
+
+    // Texts typed into the first row's value and Enter pressed: one that holds no number is refused naming the
+    // column, the edit staying open over the row and the row's value as it was; a number is taken as before and the
+    // edit goes on.
+    void ExpectOnlyNumbersTaken(CEditableListCtrl& list)
+    {
+        const struct {
+            const char* typed;
+            bool taken;
+        } cases[] = {{"abc", false}, {"1,5", false}, {"12mm", false}, {"", false},   {" 7 ", true},
+                     {"-3.5", true}, {"1e3", true},  {"nan", false},  {"inf", false}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            m_messages.Clear();
+            const CString before = list.GetItemText(0, 1);
+            list.m_nEditRow = 0;
+            list.BeginEdit();
+            ASSERT_TRUE(list.IsEditing());
+            list.GetCellEdit()->SetWindowText(c.typed);
+            MSG enter{};
+            enter.hwnd = list.GetCellEdit()->m_hWnd;
+            enter.message = WM_KEYDOWN;
+            enter.wParam = VK_RETURN;
+            EXPECT_TRUE(list.HandleEditKey(&enter));
+            if (c.taken) {
+                EXPECT_TRUE(m_messages.Texts().empty());
+                EXPECT_NE(list.m_nEditRow, 0) << "the edit went on";
+            } else {
+                EXPECT_EQ(m_messages.Texts(), std::vector<CString>{"「値」に数値を入力してください。"});
+                EXPECT_TRUE(list.IsEditing());
+                EXPECT_EQ(list.m_nEditRow, 0) << "the edit stays on its row";
+                EXPECT_EQ(list.GetItemText(0, 1), before);
+            }
+            list.EndEdit(FALSE);
+        }
+    }
+
     int CountDocuments() const
     {
         int count = 0;
@@ -215,20 +310,9 @@ TEST_F(StoneTemplateTest, BasePointPickedInTheSitePanelViewMovesTheSite)
 // part, and the turns and the centring are kept beside it.
 TEST_F(StoneTemplateTest, VariableListAltersANamedRoleInPlace)
 {
-    AddStone(0, 100, 50, 30);
-    const int body = rbBCurrent();
-    ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#B{BID[%d]} $B2S #m{0} $delshl;", body), 1, 0));
-    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,0,0]} #l{100} #l{50} #l{30} $block;", 1, 0));
-    ASSERT_EQ(rbBRoleNumber(body), 3);
-    // Named by kernel text, as a variable part's program names them, so that a rebuild names them again.
-    for (const auto& [role, name] : {std::pair{1, "幅"}, std::pair{2, "奥行"}})
-        ASSERT_TRUE(m_document->ExecuteCommand(FormatString("#R{RID[%d,%d]} #U{\"%s\"} $SetRName;", body, role, name), 1, 0));
     CDlgVariablePart panel;
-    panel.m_pDocument = m_document;
-    panel.m_pView = m_view;
-    panel.m_nModel = m_document->GetKernelModel();
-    panel.m_nBody = body;
-    panel.m_nFrame = rbFCurrent();
+    const int body = ReadyOnNamedBlock(panel);
+    ASSERT_FALSE(HasFailure());
     CDialogResponder responder;
     responder.Then(IDD_VARIABLE_PART, [&](CDialogDriver& d) {
         auto* list = dynamic_cast<CPartResizePanel*>(d.Dialog().GetDlgItem(4601));
@@ -348,26 +432,8 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
 {
     const int body = AddStone(0, 100, 50, 30);
     ASSERT_NE(body, 0);
-    int bottom = 0, top = 0;
-    {
-        const ModelCoordinates coordinates;
-        int loops = 0;
-        rbBLoopNumber(body, &loops);
-        for (int loop = 0; loop <= loops; ++loop) {
-            if (rbLStatus(body, loop) != 1) continue;
-            double n[3];
-            rbLNormal(body, loop, n);
-            if (n[2] < -0.99) bottom = loop;
-            if (n[2] > 0.99) top = loop;
-        }
-    }
-    ASSERT_TRUE(bottom && top);
-    const std::string path = WriteTemplate(
-        "block.STR", FormatString("@FUNCTION@\n\t高さ\n@DIMENSION@\n\tループ%d-%d\n\tループ%d-%d\n@COMMENT@\n\t上面を動かす\n"
-                                  "@COMMAND@\n\t移動\n@LOOP@\n\tループ%d-%d\n@DIRECTION@\n\t0,0,1\n@MAGNIFICATION@\n\t1\n"
-                                  "@FUNCTION@\n\t消えた面\n@DIMENSION@\n\tループ%d-999\n\tループ%d-998\n",
-                                  body, bottom, body, top, body, top, body, body)
-                         .c_str());
+    const std::string path = BlockDeformation(body);
+    ASSERT_FALSE(HasFailure());
     CDeformTemplate deformation;
     deformation.SetPaths(path.c_str());
     ASSERT_EQ(deformation.LoadTemplate(), 1);
@@ -380,10 +446,7 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
         return v[0];
     };
     CDlgDeformPart panel;
-    panel.m_pDocument = m_document;
-    panel.m_pView = m_view;
-    panel.m_nModel = m_document->GetKernelModel();
-    panel.m_nBody = body;
+    Ready(panel, body);
     panel.m_pFunctions = &deformation.m_aFunctions;
     CModel* model = m_document->GetDisplayList()->GetModel();
     const std::size_t dimensions = model->dimensions.size();
@@ -460,6 +523,45 @@ TEST_F(StoneTemplateTest, DeformationPanelChangesTheDimensionAndStepsTheHistory)
     EXPECT_EQ(panel.m_bViewMode, 0) << "the owner keeps the last view mode";
     EXPECT_EQ(panel.m_pView, m_view) << "the document's own view again";
     EXPECT_FALSE(m_document->IsModified()) << "the panel's document is left unmodified";
+}
+
+// A value typed into the variable list or the deformation list that holds no number is refused, naming the column;
+// a number is read as before.
+TEST_F(StoneTemplateTest, ListValuesThatHoldNoNumberAreRefusedByTheirColumn)
+{
+    {
+        SCOPED_TRACE("the variable list");
+        CDlgVariablePart panel;
+        ReadyOnNamedBlock(panel);
+        ASSERT_FALSE(HasFailure());
+        CDialogResponder responder;
+        responder.Then(IDD_VARIABLE_PART, [&](CDialogDriver& d) {
+            auto* list = dynamic_cast<CPartResizePanel*>(d.Dialog().GetDlgItem(4601));
+            ASSERT_NE(list, nullptr);
+            ExpectOnlyNumbersTaken(*list);
+            d.Click(IDCANCEL);
+        });
+        panel.DoModal();
+        EXPECT_EQ(responder.Pending(), 0);
+    }
+    {
+        SCOPED_TRACE("the deformation list");
+        const int body = AddStone(3000, 100, 50, 30);
+        ASSERT_NE(body, 0);
+        CDeformTemplate deformation;
+        deformation.SetPaths(BlockDeformation(body).c_str());
+        ASSERT_EQ(deformation.LoadTemplate(), 1);
+        CDlgDeformPart panel;
+        Ready(panel, body);
+        panel.m_pFunctions = &deformation.m_aFunctions;
+        CDialogResponder responder;
+        responder.Then(IDD_DEFORM_PART, [&](CDialogDriver& d) {
+            ExpectOnlyNumbersTaken(panel.List());
+            d.Click(IDCANCEL);
+        });
+        panel.DoModal();
+        EXPECT_EQ(responder.Pending(), 0);
+    }
 }
 
 // The temporary dimension: from the first face's centre along the normal turned towards the second face, the
