@@ -10,6 +10,24 @@
 constexpr int kFileKindCount = 33;
 constexpr int kFilterKindCount = 32;
 
+// The file kinds the 3D document opens and saves.
+enum FileKind {
+    kKindQ3d = 0,
+    kKindWjl = 1,
+    kKindQw3 = 2,
+    kKindQx3 = 3,
+    kKindWjt = 4,
+    kKindKernel = 5,
+    kKindQ3p = 6,
+    kKindQ3f = 7,
+    kKindWjp = 8,
+    kKindWjf = 9,
+    kKindIges = 11,
+    kKindDxf = 12,
+    kKindWavefront = 20,
+    kKindXvl = 21,
+};
+
 // The folder of the file kind; an empty folder member first becomes the user data folder plus the
 // kind's default subfolder, and keeps it. Kinds without a folder and numbers outside the table
 // give an empty string.

@@ -13,12 +13,8 @@
 
 class CRenderMaterialPage_Decal;
 
-class CDecalEditCommand : public CStoneAttributeCommand {
+class CDecalEditCommand : public CStoneAttributeCommand, public virtual IDecalEditTarget {
 public:
-    static constexpr int kOwnColour = 1;
-    static constexpr int kOnMaterialColour = 0;
-    static constexpr int kKeepLinks = 3;
-
     explicit CDecalEditCommand(int id = 37002);
 
     // Works in the document and view of the command whose material it edits.
@@ -26,7 +22,7 @@ public:
 
     // Opens the decal window on a decal of the material's chain, or on a new decal (null). 1; nothing
     // when the window is open already.
-    int EditDecal(CRenderMaterialProperty* material, const CRenderMaterialPropertyDecal* decal);
+    int EditDecal(CRenderMaterialProperty* material, const CRenderMaterialPropertyDecal* decal) override;
     // The decal with the working copies laid on the material: in place of the edited one, or added.
     void PlaceDecal(CRenderMaterialProperty& material);
 

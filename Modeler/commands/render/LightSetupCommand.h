@@ -20,7 +20,7 @@ class CRenderLightHolder;
 class CRenderLightProperty;
 class CRenderLightSet;
 
-class CLightSetupCommand : public CSceneItemCommand<CRenderLightProperty> {
+class CLightSetupCommand : public CSceneItemCommand<CRenderLightProperty>, public virtual ILightSetupTarget {
 public:
     explicit CLightSetupCommand(int id = 37000);
     ~CLightSetupCommand() override;
@@ -45,18 +45,18 @@ public:
     void SelectItem(int id, BOOL fromList = FALSE) override;
     // A new light of the type (3 distant, 4 spot, anything else point) with its defaults, named when
     // the name is not empty; its id.
-    int AddItem(int type, const CString& name);
+    int AddItem(int type, const CString& name) override;
     // Deletes the light of the list's selected row and its row; the row before (or the new first)
     // becomes current. 0 without a selected row.
-    int DeleteSelectedItem(CListCtrl& list);
+    int DeleteSelectedItem(CListCtrl& list) override;
     // The selected row's light switched on or off.
-    void ToggleItemOn(CListCtrl& list);
+    void ToggleItemOn(CListCtrl& list) override;
     // A page changed the current light: the holder's preview out of date, the view redrawn.
-    void SettingsChanged();
+    void SettingsChanged() override;
     // Copies of the document's lights that the holder's preview renders, spot targets at the origin.
-    std::vector<CRenderLightProperty*>* GetPreviewScene();
+    std::vector<CRenderLightProperty*>* GetPreviewScene() override;
     // Copies of every light of the document appended to the set; their number.
-    int CollectItems(CRenderLightSet& set);
+    int CollectItems(CRenderLightSet& set) override;
     // Removes every light but the ambient and the eye light, last to first, with its guide.
     void RemoveSceneLights();
 

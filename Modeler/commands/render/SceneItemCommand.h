@@ -42,24 +42,24 @@ struct SceneItems<CRenderTreeProperty> {
 };
 
 template <class Item>
-class CSceneItemCommand : public CStoneCommand {
+class CSceneItemCommand : public CStoneCommand, public virtual IRenderItemListTarget<Item> {
     using Items = SceneItems<Item>;
 
 public:
     explicit CSceneItemCommand(int id) : CStoneCommand(id) {}
 
     // The item with the current id, null when there is none.
-    Item* GetCurrentItem()
+    Item* GetCurrentItem() override
     {
         CDisplayList* list = GetDisplayList();
         return list && m_nCurrentId >= 0 ? Items::Find(*list, m_nCurrentId) : nullptr;
     }
     // Makes the item of the id current.
-    virtual void SelectItem(int id, BOOL fromList) = 0;
+    void SelectItem(int id, BOOL fromList) override = 0;
 
     // A copy of the item joins the document, switched on, with its guide built (and shown while the
     // holder is open), and becomes current; its id, -1 without a document.
-    int AddItemCopy(const Item& item)
+    int AddItemCopy(const Item& item) override
     {
         CDisplayList* list = GetDisplayList();
         if (!list) return -1;
@@ -76,7 +76,7 @@ public:
 
     // One row an item in list order, selected when the item is; then the current item (or the first)
     // is made current.
-    void FillItemList(CListCtrl& rows)
+    void FillItemList(CListCtrl& rows) override
     {
         rows.DeleteAllItems();
         CDisplayList* list = GetDisplayList();
@@ -89,7 +89,7 @@ public:
         if (first >= 0) SelectItem(first, FALSE);
     }
     // Every row's text, image, state and data written again.
-    void RefreshItemList(CListCtrl& rows)
+    void RefreshItemList(CListCtrl& rows) override
     {
         for (int row = 0; row < rows.GetItemCount(); ++row)
             if (const Item* item = ItemOfRow(rows, row)) ShowItemRow(rows, row, *item, false);

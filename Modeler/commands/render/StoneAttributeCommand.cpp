@@ -1,5 +1,6 @@
 #include "StoneAttributeCommand.h"
 
+#include "DecalEditCommand.h"
 #include "DisplayList.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
@@ -157,6 +158,18 @@ int CStoneAttributeCommand::ApplyAll()
     ApplyTextureSpace(0);
     ApplyTransparency(0);
     return m_pMaterial->UpdatePreviewShape();
+}
+
+std::unique_ptr<IDecalEditTarget> CStoneAttributeCommand::MakeDecalEdit(int mode, CRenderMaterialPage_Decal* page)
+{
+    auto edit = std::make_unique<CDecalEditCommand>();
+    edit->WorkFor(*this);
+    edit->m_nEditMode = mode;
+    edit->m_pMaterialList = GetMaterialList();
+    edit->SetMaterial(*GetMaterial());
+    edit->GetDecalPreviewMaterial()->TakeValues(*GetMaterial());
+    edit->m_pDecalPage = page;
+    return edit;
 }
 
 // ---- the guides of the page shown ------------------------------------------------------------------------

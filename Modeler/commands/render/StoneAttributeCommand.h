@@ -20,7 +20,7 @@
 
 #include <memory>
 
-class CStoneAttributeCommand : public CStoneCommand {
+class CStoneAttributeCommand : public CStoneCommand, public virtual IRenderMaterialTarget {
 public:
     // The pick kinds by pick mode, and their shape-class masks.
     static constexpr int kBodyPicks = 0x10000003;
@@ -40,31 +40,33 @@ public:
     // and show their guides in the display list.
     void BindMaterials(CRenderMaterialPropertyList* list, CDisplayTables* displayList);
 
-    CRenderMaterialProperty* GetMaterial() { return m_pMaterial.get(); }
+    CRenderMaterialProperty* GetMaterial() override { return m_pMaterial.get(); }
     // A copy of the material becomes the edited one, bound as the others.
     void SetMaterial(const CRenderMaterialProperty& material);
-    CRenderMaterialPropertyBump* GetBumpCopy() { return &m_bump; }
-    CRenderMaterialPropertyColor* GetColorCopy() { return &m_color; }
-    CRenderMaterialPropertyReflectance* GetReflectanceCopy() { return &m_reflectance; }
-    CRenderMaterialPropertyTextureSpace* GetTextureSpaceCopy() { return &m_textureSpace; }
-    CRenderMaterialPropertyTransparency* GetTransparencyCopy() { return &m_transparency; }
-    CRenderMaterialPropertyDecal* GetDecalCopy() { return &m_decal; }
-    CRenderMaterialProperty* GetColorPreviewMaterial() { return &m_colorPreview; }
-    CRenderMaterialProperty* GetBumpPreviewMaterial() { return &m_bumpPreview; }
-    CRenderMaterialProperty* GetReflectancePreviewMaterial() { return &m_reflectancePreview; }
-    CRenderMaterialProperty* GetTextureSpacePreviewMaterial() { return &m_textureSpacePreview; }
-    CRenderMaterialProperty* GetTransparencyPreviewMaterial() { return &m_transparencyPreview; }
-    CRenderMaterialProperty* GetDecalPreviewMaterial() { return &m_decalPreview; }
+    CRenderMaterialPropertyBump* GetBumpCopy() override { return &m_bump; }
+    CRenderMaterialPropertyColor* GetColorCopy() override { return &m_color; }
+    CRenderMaterialPropertyReflectance* GetReflectanceCopy() override { return &m_reflectance; }
+    CRenderMaterialPropertyTextureSpace* GetTextureSpaceCopy() override { return &m_textureSpace; }
+    CRenderMaterialPropertyTransparency* GetTransparencyCopy() override { return &m_transparency; }
+    CRenderMaterialPropertyDecal* GetDecalCopy() override { return &m_decal; }
+    CRenderMaterialProperty* GetColorPreviewMaterial() override { return &m_colorPreview; }
+    CRenderMaterialProperty* GetBumpPreviewMaterial() override { return &m_bumpPreview; }
+    CRenderMaterialProperty* GetReflectancePreviewMaterial() override { return &m_reflectancePreview; }
+    CRenderMaterialProperty* GetTextureSpacePreviewMaterial() override { return &m_textureSpacePreview; }
+    CRenderMaterialProperty* GetTransparencyPreviewMaterial() override { return &m_transparencyPreview; }
+    CRenderMaterialProperty* GetDecalPreviewMaterial() override { return &m_decalPreview; }
 
     // The working copy into the edited material and the aspect's preview material (stored only where
     // it differs); with refresh, the holder's previews are then marked out of date.
-    virtual void ApplyBump(int refresh);
-    virtual void ApplyColor(int refresh);
-    virtual void ApplyReflectance(int refresh);
-    virtual void ApplyTextureSpace(int refresh);
-    virtual void ApplyTransparency(int refresh);
+    void ApplyBump(int refresh) override;
+    void ApplyColor(int refresh) override;
+    void ApplyReflectance(int refresh) override;
+    void ApplyTextureSpace(int refresh) override;
+    void ApplyTransparency(int refresh) override;
     // The five without refresh, then the material's preview shape; its answer.
     int ApplyAll() override;
+    // A decal edit working in this command's document and view on a copy of the material, for the page.
+    std::unique_ptr<IDecalEditTarget> MakeDecalEdit(int mode, CRenderMaterialPage_Decal* page) override;
 
     // The guide of the page shown (the mapping of a plane, cylinder or sphere; simple wood on the
     // colour page) rebuilt and shown in the view, or hidden; nothing for the other pages.

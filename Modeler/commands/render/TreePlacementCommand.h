@@ -10,7 +10,7 @@
 class CListCtrl;
 class CRenderTreeHolder;
 
-class CTreePlacementCommand : public CSceneItemCommand<CRenderTreeProperty> {
+class CTreePlacementCommand : public CSceneItemCommand<CRenderTreeProperty>, public virtual ITreePlacementTarget {
 public:
     explicit CTreePlacementCommand(int id = 37007);
     ~CTreePlacementCommand() override;
@@ -34,12 +34,12 @@ public:
     int AddItem(const CString& name);
     int AddItemFromTemplate(const CRenderTreeProperty& tree);
     // The selected row's tree and row deleted, its guide hidden; the row before becomes current.
-    void DeleteSelectedTree(CListCtrl& list);
+    void DeleteSelectedTree(CListCtrl& list) override;
     // The selected row's tree switched on or off.
-    void ToggleTreeOn(CListCtrl& list);
+    void ToggleTreeOn(CListCtrl& list) override;
     // The current tree changed on the page: the working copy taken again, the preview out of date, the
     // view redrawn.
-    void ReloadWorkCopy();
+    void ReloadWorkCopy() override;
     const CRenderTreeProperty& GetWorkCopy() const { return m_workCopy; }
 
     // The current tree's template for the holder's preview.

@@ -34,6 +34,7 @@
 #include "KitCore.h"
 #include "KernelCallbacks.h"
 #include "KernelProgress.h"
+#include "KernelTextObserver.h"
 #include "KitLanguage.h"
 #include "KvFile.h"
 #include "LwStartup.h"
@@ -196,6 +197,10 @@ BOOL CModelerApp::StartUp()
     // 6. The plug-ins.
     m_steps.ReachStartup(6);
     if (g_pPlugInManager) g_pPlugInManager->LoadAll();
+    // The console's history shows every kernel text a document sends.
+    SetKernelTextObserver([](const CString& text) {
+        if (g_pPlugInManager) g_pPlugInManager->AddConsoleHistory(text.c_str());
+    });
 
     // 7. The toolbar library's menu-reset callbacks: the toolbar library resets no menu; the template's
     // menu is merged once it is made (18).
@@ -406,6 +411,7 @@ int CModelerApp::ExitInstance()
     TerminateLightWorks();
     // 5. The plug-ins.
     m_steps.ReachShutdown(5);
+    SetKernelTextObserver({});
     if (g_pPlugInManager) g_pPlugInManager->UnloadAll();
     // 6. The kernel and the tessellation library, each only when it started.
     m_steps.ReachShutdown(6);

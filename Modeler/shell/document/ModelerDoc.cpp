@@ -14,7 +14,6 @@
 #include "MirrorModel.h"
 #include "ModelerApp.h"
 #include "ModelerView.h"
-#include "PlugInManager.h"
 #include "RenderLightProperty.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -194,7 +193,6 @@ int CModelerDoc::ExecuteCommand(CString text, int update, LPARAM hint)
 {
     if (const KernelTextObserver& observer = CurrentKernelTextObserver()) observer(text);
     if (CModelerApp* app = GetModelerApp()) app->SetDrawTargetList(m_pCurrentList);
-    if (g_pPlugInManager && g_pPlugInManager->IsAvailable(0)) g_pPlugInManager->AddConsoleHistory(text.c_str());
     const int result = m_command.InputCommand(text);
     if (!result) {
         msPgsClose();

@@ -61,9 +61,10 @@ public:
     // ---- lifecycle and files (ModelerDocFile.cpp)
     BOOL OnNewDocument() override;
     // By the file kind of the path: documents (q3d, wjl, wjt) as compound files, the flat files qw3
-    // and qx3, and kernel and fixed-part files (d, q3f, wjf) read directly; any other kind fails
-    // unless the program runs embedded; an autosave copy (WJK) opens as a document. A document whose
-    // file holds no model gets a new one.
+    // and qx3, and the files of other programs by the reader of their kind (DocumentReaders.h: kernel
+    // and fixed-part files (d, q3f, wjf) read directly, IGES, DXF, OBJ); any other kind fails unless
+    // the program runs embedded; an autosave copy (WJK) opens as a document. A document whose file
+    // holds no model gets a new one.
     BOOL OnOpenDocument(const char* path) override;
     // Kernel files (d, q3f, wjf) are written directly; variable parts (q3p, wjp) and XVL files cannot
     // be written; everything else is a compound file, its kernel model inside it unless the model
@@ -100,8 +101,6 @@ public:
     // list shows; 0, after telling the user, when it fails.
     // IGES by the IGES library's read record (the defaults without one), welded when the record says so.
     int ImportIges(const char* path);
-    // DXF translated by the DXF library into a temporary kernel file.
-    int ImportDxf(const char* path);
     // Wavefront OBJ by the kit's reader.
     int ImportWavefront(const char* path);
     // With "Q3d scale" on, every live body of an older document's model scaled 30.3 times about the origin.

@@ -6,6 +6,7 @@
 #include "Archive.h"
 #include "DisplayList.h"
 #include "DlgProjectInfo.h"
+#include "DocumentReaders.h"
 #include "File.h"
 #include "FileAttributes.h"
 #include "FileDialog.h"
@@ -42,23 +43,6 @@
 #include <unistd.h>
 
 namespace {
-
-enum FileKind {
-    kKindQ3d = 0,
-    kKindWjl = 1,
-    kKindQw3 = 2,
-    kKindQx3 = 3,
-    kKindWjt = 4,
-    kKindKernel = 5,
-    kKindQ3p = 6,
-    kKindQ3f = 7,
-    kKindWjp = 8,
-    kKindWjf = 9,
-    kKindIges = 11,
-    kKindDxf = 12,
-    kKindWavefront = 20,
-    kKindXvl = 21,
-};
 
 // A kernel model with a default work frame, made current.
 constexpr const char* kNewModelText = "#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl;";
@@ -208,16 +192,8 @@ BOOL CModelerDoc::OnOpenDocument(const char* path)
     } else if (kind == kKindQw3 || kind == kKindQx3) {
         opened = OpenFileOfLayout(path, HasFlatMagic(path, kind) ? DocumentLayout::FlatWithMagic
                                                                  : DocumentLayout::FlatHeaderless);
-    } else if (IsKernelFileKind(kind)) {
-        opened = ReadKernelFile(path, m_pModelList.get());
-    } else if (kind == kKindIges) {
-        opened = ImportIges(path);
-    } else if (kind == kKindDxf) {
-        opened = ImportDxf(path);
-    } else if (kind == kKindWavefront) {
-        opened = ImportWavefront(path);
-    } else if (kind == kKindXvl) {
-        AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONEXCLAMATION);
+    } else if (const DocumentReader reader = FindDocumentReader(kind)) {
+        opened = reader(*this, path);
     } else if (kind >= 0) {
         CString extension;
         GetFileKindExtension(kind, extension, 1);

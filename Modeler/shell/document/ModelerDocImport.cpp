@@ -1,6 +1,6 @@
 // CModelerDoc: files of other programs opened as new 3D documents -- IGES through the kit's reader with the
-// IGES library's record, DXF through the DXF library's translation into a kernel file, Wavefront OBJ through
-// the kit's reader -- the older documents' models scaled to millimetres, and studio files read beside the model.
+// IGES library's record, Wavefront OBJ through the kit's reader (DXF is DxfFileReader's) -- the older documents'
+// models scaled to millimetres, and studio files read beside the model.
 #include "ModelerDoc.h"
 
 #include "Archive.h"
@@ -11,11 +11,10 @@
 #include "InfModel.h"
 #include "MemFile.h"
 #include "RecordStream.h"
-#include "RegularFile.h"
 
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
-#include "DxfReader.h"
+#include "DocumentReaders.h"
 #include "Formcore.h"
 #include "Helper.h"
 #include "KernelText.h"
@@ -32,8 +31,6 @@
 namespace {
 
 constexpr double kOlderModelScale = 30.3;
-constexpr int kDxfVersionErrors[] = {8, 286};
-constexpr int kDxfTooLargeError = 5;   // the DXF library's refusal of a file past the reader's bounds
 
 // Reads a studio's display list records into the list in the studio's file version, the document's version
 // given back afterwards; false when the archive refuses them.
@@ -56,11 +53,6 @@ bool ReadStudioDisplayList(CDocumentContents& contents, CDisplayList& list, WORD
     return read;
 }
 
-void ShowPathMessage(const char* path, const char* text)
-{
-    AfxMessageBox(FormatString("%s\n%s", path, text).c_str(), MB_OK | MB_ICONEXCLAMATION);
-}
-
 // The kit's refusals of an OBJ file, by error number.
 const char* WavefrontMessage(int number)
 {
@@ -81,20 +73,6 @@ CString IgesReadText(const std::string& quoted, const IgesReadParams& r, bool th
                         quoted.c_str(), r.options[0], r.options[1], r.options[2], r.options[3], r.fifth, r.sixth,
                         r.seventh, r.eighth, r.ninth, 0, r.eleventh, r.tolerance1, r.tolerance2, r.tolerance3,
                         r.bracketValue);
-}
-
-// A fresh name for a kernel file in the temporary folder; empty when none can be made.
-CString TemporaryKernelFile()
-{
-    CString path;
-    if (!MakeTempFileName(path, ".D", 0, "IMP")) return {};
-    return path;
-}
-
-void RemoveFile(const CString& path)
-{
-    std::error_code error;
-    if (!path.IsEmpty()) std::filesystem::remove(path.c_str(), error);
 }
 
 }  // namespace
@@ -138,34 +116,6 @@ int CModelerDoc::ImportIges(const char* path)
     }
     AttachReadModel(model, m_pModelList.get());
     return 1;
-}
-
-int CModelerDoc::ImportDxf(const char* path)
-{
-    // The library tells only that it could not read: a folder or pipe is named as what it is.
-    if (const int kind = AfxNotRegularFileError(path)) {
-        const CFileException error(CFileException::ErrnoToCause(kind), kind, path);
-        AfxMessageBox(error.GetErrorText().c_str(), MB_OK | MB_ICONEXCLAMATION);
-        return 0;
-    }
-    CQpDXF* dxf = g_pPlugInManager ? g_pPlugInManager->GetDXF() : nullptr;
-    const CString temporary = TemporaryKernelFile();
-    int error = 0;
-    const int translated =
-        dxf && dxf->IsLoaded() && !temporary.IsEmpty() && dxf->DoTranslate(0, path, temporary.c_str(), &error);
-    int read = 0;
-    if (translated) {
-        read = ReadKernelFile(temporary.c_str(), m_pModelList.get(), path);
-    } else if (error == kDxfTooLargeError) {
-        ShowPathMessage(path, DxfBoundsMessage().c_str());
-    } else {
-        const bool version = std::find(std::begin(kDxfVersionErrors), std::end(kDxfVersionErrors), error) !=
-                             std::end(kDxfVersionErrors);
-        AfxMessageBox(version ? "対応していないバージョンのファイルです。" : "DXFファイルの読み込みに失敗しました。",
-                      MB_OK | MB_ICONEXCLAMATION);
-    }
-    RemoveFile(temporary);
-    return read;
 }
 
 int CModelerDoc::ImportWavefront(const char* path)

@@ -6,8 +6,7 @@
 #include "MessageService.h"
 #include "RenderDataSettings.h"
 #include "RenderMaterialPropertyColor.h"
-#include "StoneAttributeCommand.h"
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 namespace {
 
@@ -117,7 +116,7 @@ void CRenderCatalogPanel_Color::OnCreateItem()
     }
     if (dialog.DoModal() != IDOK) return;
     CRenderMaterialPropertyColor colour;
-    if (auto* owner = dynamic_cast<CStoneAttributeCommand*>(m_pOwner)) colour.CopyFrom(*owner->GetColorCopy());
+    if (auto* owner = dynamic_cast<IRenderMaterialTarget*>(m_pOwner)) colour.CopyFrom(*owner->GetColorCopy());
     colour.name = dialog.m_strName;
     colour.type = CRenderMaterialPropertyColor::kWrappedImage;
     colour.imagePath.SetBaseFolder(dialog.m_strResultFolder);

@@ -11,8 +11,8 @@
 #include "Registry.h"
 #include "RenderDataSettings.h"
 #include "RenderProperty.h"
+#include "RenderSettingsTarget.h"
 #include "ResourceIds.h"
-#include "StoneCommand.h"
 
 #include <cstdint>
 #include <filesystem>

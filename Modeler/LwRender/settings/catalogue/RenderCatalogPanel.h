@@ -20,7 +20,7 @@
 #include <vector>
 
 class CRenderProperty;
-class CStoneCommand;
+class IRenderSettingsTarget;
 
 class CRenderCatalogPanel : public CDialog, public CRenderPreviewCaptionSource {
 public:
@@ -59,7 +59,7 @@ public:
 
     CString GetCaptionText() const override { return const_cast<CRenderCatalogPanel*>(this)->GetItemName(); }
 
-    CStoneCommand* m_pOwner = nullptr;
+    IRenderSettingsTarget* m_pOwner = nullptr;
     // The ".mat" path of the chosen item; after OK its picture's path.
     CString m_strSelectedPath;
     int m_nItemWidth = 120;

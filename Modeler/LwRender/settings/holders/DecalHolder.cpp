@@ -1,8 +1,8 @@
 #include "DecalHolder.h"
 
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
-CRenderDecalHolder::CRenderDecalHolder(CStoneAttributeCommand* owner) : CRenderTwinHolder(1400)
+CRenderDecalHolder::CRenderDecalHolder(IRenderMaterialTarget* owner) : CRenderTwinHolder(1400)
 {
     m_pOwner = owner;
     m_page.SetOwner(owner);

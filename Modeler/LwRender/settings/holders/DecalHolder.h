@@ -7,11 +7,11 @@
 #include "DecalPages.h"
 #include "TwinHolder.h"
 
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderDecalHolder : public CRenderTwinHolder {
 public:
-    explicit CRenderDecalHolder(CStoneAttributeCommand* owner);
+    explicit CRenderDecalHolder(IRenderMaterialTarget* owner);
 
     BOOL Create(CWnd* pParent) override;
     void UpdateSheet() override;

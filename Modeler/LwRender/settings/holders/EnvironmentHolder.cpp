@@ -1,6 +1,6 @@
 #include "EnvironmentHolder.h"
 
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentHolder, CRenderSettingsHolder)
     ON_WM_CLOSE()
@@ -67,7 +67,7 @@ void CRenderEnvironmentHolder::OnClose()
 
 void CRenderEnvironmentHolder::PostNcDestroy()
 {
-    CStoneCommand* owner = m_pOwner;
+    IRenderSettingsTarget* owner = m_pOwner;
     CRenderSettingsHolder::PostNcDestroy();
     if (owner) owner->OnHolderClosed();
     delete this;

@@ -1,10 +1,10 @@
 #include "LightHolder.h"
 
-#include "LightSetupCommand.h"
+#include "RenderSettingsTarget.h"
 
 CRenderLightHolder::CRenderLightHolder() : CRenderTwinHolder(1453, 6010) {}
 
-void CRenderLightHolder::SetCommand(CLightSetupCommand* command)
+void CRenderLightHolder::SetCommand(ILightSetupTarget* command)
 {
     m_pOwner = command;
     m_sheet.SetOwner(command);

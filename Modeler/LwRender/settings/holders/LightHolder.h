@@ -11,7 +11,7 @@ class CRenderLightHolder : public CRenderTwinHolder {
 public:
     CRenderLightHolder();
 
-    void SetCommand(CLightSetupCommand* command);
+    void SetCommand(ILightSetupTarget* command);
     BOOL Create(CWnd* pParent) override;
     // Nonzero: the full sheet's page stores into the current light (not while collapsed); 0: the sheet
     // shown loads from it. The page of the type shown.

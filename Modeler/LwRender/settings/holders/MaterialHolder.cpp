@@ -1,8 +1,8 @@
 #include "MaterialHolder.h"
 
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
-CRenderMaterialHolder::CRenderMaterialHolder(CStoneAttributeCommand* owner) : CRenderTwinHolder(1411)
+CRenderMaterialHolder::CRenderMaterialHolder(IRenderMaterialTarget* owner) : CRenderTwinHolder(1411)
 {
     m_pOwner = owner;
     m_page.SetOwner(owner);

@@ -7,11 +7,11 @@
 #include "MaterialPages.h"
 #include "TwinHolder.h"
 
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderMaterialHolder : public CRenderTwinHolder {
 public:
-    explicit CRenderMaterialHolder(CStoneAttributeCommand* owner);
+    explicit CRenderMaterialHolder(IRenderMaterialTarget* owner);
 
     BOOL Create(CWnd* pParent) override;
     // Both pages repainted at once, the small page first.

@@ -1,10 +1,10 @@
 #include "TreeHolder.h"
 
-#include "TreePlacementCommand.h"
+#include "RenderSettingsTarget.h"
 
 CRenderTreeHolder::CRenderTreeHolder() : CRenderSettingsHolder(1529) {}
 
-void CRenderTreeHolder::SetCommand(CTreePlacementCommand* command)
+void CRenderTreeHolder::SetCommand(ITreePlacementTarget* command)
 {
     m_pOwner = command;
     m_sheet.SetOwner(command);

@@ -10,7 +10,7 @@ class CRenderTreeHolder : public CRenderSettingsHolder {
 public:
     CRenderTreeHolder();
 
-    void SetCommand(CTreePlacementCommand* command);
+    void SetCommand(ITreePlacementTarget* command);
     BOOL Create(CWnd* pParent) override;
     // Nonzero: the page stores into the current tree; 0: it loads from it.
     void UpdateFromTree(BOOL save);

@@ -12,7 +12,7 @@
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialPropertyList.h"
 #include "Shell.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
 #include <algorithm>
 

@@ -21,13 +21,13 @@
 
 class CBody;
 class CShell;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CMaterialListDialog : public CDialog {
 public:
     explicit CMaterialListDialog(CWnd* pParent = nullptr) : CDialog(1609, pParent) {}
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     int m_nThumbnailSize = 64;
     int m_nSortDirection = 1;
     // How many previews the thumbnails rendered.

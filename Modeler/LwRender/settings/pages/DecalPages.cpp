@@ -1,9 +1,10 @@
 #include "DecalPages.h"
 
 #include "DataExchange.h"
-#include "DecalEditCommand.h"
 #include "RenderMaterialPropertyDecal.h"
+#include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderSettingsHolder.h"
+#include "RenderSettingsTarget.h"
 #include "TwinHolder.h"
 
 namespace {
@@ -94,14 +95,7 @@ void CRenderMaterialPage_Decal::StartEdit(int mode, bool needsChoice)
     CRenderMaterialPropertyDecal* decal = ChosenDecal();
     if (item && !decal) return;
     if (needsChoice && !decal) return;
-    auto edit = std::make_unique<CDecalEditCommand>();
-    edit->WorkFor(*m_pOwner);
-    edit->m_nEditMode = mode;
-    edit->m_pMaterialList = m_pOwner->GetMaterialList();
-    edit->SetMaterial(*m_pOwner->GetMaterial());
-    edit->GetDecalPreviewMaterial()->TakeValues(*m_pOwner->GetMaterial());
-    edit->m_pDecalPage = this;
-    m_pDecalEdit = std::move(edit);
+    m_pDecalEdit = m_pOwner->MakeDecalEdit(mode, this);
     m_pDecalEdit->EditDecal(m_pDecalEdit->GetMaterial(), decal);
     if (!m_pDecalEdit->m_pHolder) {
         m_pDecalEdit.reset();
@@ -112,17 +106,17 @@ void CRenderMaterialPage_Decal::StartEdit(int mode, bool needsChoice)
 
 void CRenderMaterialPage_Decal::OnNewDecal()
 {
-    StartEdit(CDecalEditCommand::kOwnColour, false);
+    StartEdit(IDecalEditTarget::kOwnColour, false);
 }
 
 void CRenderMaterialPage_Decal::OnEditDecal()
 {
-    StartEdit(CDecalEditCommand::kKeepLinks, true);
+    StartEdit(IDecalEditTarget::kKeepLinks, true);
 }
 
 void CRenderMaterialPage_Decal::OnNewDecalOnColour()
 {
-    StartEdit(CDecalEditCommand::kOnMaterialColour, false);
+    StartEdit(IDecalEditTarget::kOnMaterialColour, false);
 }
 
 void CRenderMaterialPage_Decal::OnRemoveDecal()
@@ -150,7 +144,7 @@ void CRenderMaterialPage_Decal::ApplyDecalEdit()
 
 void CRenderMaterialPage_Decal::EndDecalEdit()
 {
-    std::unique_ptr<CDecalEditCommand> ended = std::move(m_pDecalEdit);
+    std::unique_ptr<IDecalEditTarget> ended = std::move(m_pDecalEdit);
     if (!m_hWnd) return;
     if (CWnd* page = PropertyPage()) page->EnableWindow(TRUE);
     ExchangeSubPage(FALSE);

@@ -4,7 +4,7 @@
 // of the decals (which has no tab on the big page): the material's decal chain as a tree (6080; a decal's
 // colour decal under it, its base decal after it), a new decal (6033: its colour its own; 6036: laid on
 // the material's colour), an edit of the chosen decal (6035) and its removal (6034, the removed decal's
-// base taking its place). An edit runs a CDecalEditCommand in the decal window while the material page
+// base taking its place). An edit runs a decal edit command in the decal window while the material page
 // is disabled; its OK puts the edited chain into the owning command's material. The decal catalogue
 // holds no items, so its pick and store buttons are neither shown nor enabled.
 //
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-class CDecalEditCommand;
+class IDecalEditTarget;
 
 class CRenderMaterialPage_Decal : public CPropertyPage, public CRenderPreviewHost, public CRenderMaterialSubPage {
 public:
@@ -31,7 +31,7 @@ public:
 
     CPropertyPage& PageWindow() override { return *this; }
     BOOL CreateSubPage(CWnd* parent) override { return CDialog::Create(m_nIDTemplate, parent); }
-    void SetOwner(CStoneAttributeCommand* owner) override { m_pOwner = owner; }
+    void SetOwner(IRenderMaterialTarget* owner) override { m_pOwner = owner; }
     // The tree filled again from the material's chain, whichever way.
     void ExchangeSubPage(BOOL save) override;
     // When ready: the page above's previews out of date.
@@ -40,9 +40,9 @@ public:
     void ApplyDecalEdit();
     void EndDecalEdit();
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     int m_bReady = 0;
-    std::unique_ptr<CDecalEditCommand> m_pDecalEdit;
+    std::unique_ptr<IDecalEditTarget> m_pDecalEdit;
     CTreeCtrl m_tree;
 
 protected:
@@ -69,12 +69,12 @@ public:
 
     CPropertyPage& PageWindow() override { return *this; }
     BOOL CreateSubPage(CWnd* parent) override { return CDialog::Create(m_nIDTemplate, parent); }
-    void SetOwner(CStoneAttributeCommand* owner) override { m_pOwner = owner; }
+    void SetOwner(IRenderMaterialTarget* owner) override { m_pOwner = owner; }
     void ExchangeSubPage(BOOL) override {}
     // When ready: the page above's previews out of date.
     void RepaintPreview(BOOL changed) override;
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     int m_bReady = 0;
 
 protected:

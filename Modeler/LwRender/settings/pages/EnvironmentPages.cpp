@@ -5,7 +5,7 @@
 #include "RenderEnvironment.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 void CRenderEnvironmentPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
 {

@@ -7,7 +7,7 @@
 #include "RenderDataSettings.h"
 #include "RenderEnvironment.h"
 #include "RenderSettingsHolder.h"
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentSheet_Big, CPropertyPage)
     ON_NOTIFY(TCN_SELCHANGE, 6000, OnTabChange)

@@ -25,7 +25,7 @@ public:
     void RepaintPreview(BOOL changed) override;
     void UpdateSubPages();
 
-    CStoneCommand* m_pOwner = nullptr;
+    IRenderSettingsTarget* m_pOwner = nullptr;
     int m_bReady = 0;
 
 protected:

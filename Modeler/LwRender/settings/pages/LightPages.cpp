@@ -2,10 +2,10 @@
 
 #include "DataExchange.h"
 #include "DlgRenderPanels.h"
-#include "LightSetupCommand.h"
 #include "PageControls.h"
 #include "PanelSupport.h"
 #include "RenderLightProperty.h"
+#include "RenderSettingsTarget.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,13 +9,13 @@
 #include "PropertySheet.h"
 #include "RangeControls.h"
 
-class CLightSetupCommand;
+class ILightSetupTarget;
 class CRenderLightProperty;
 
 class CRenderLightPage : public CPropertyPage {
 public:
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CLightSetupCommand* owner) { m_pOwner = owner; }
+    void SetOwner(ILightSetupTarget* owner) { m_pOwner = owner; }
     // 0 loads the controls from the current light; otherwise, once loaded, the controls are stored.
     void Exchange(BOOL save);
 
@@ -52,7 +52,7 @@ protected:
     void OnHScroll(UINT nSBCode, UINT nPos, CWnd* pScrollBar);
 
     const int m_nType;
-    CLightSetupCommand* m_pOwner = nullptr;
+    ILightSetupTarget* m_pOwner = nullptr;
     CSliderCtrl m_intensitySlider;
     CSliderCtrl m_coneSlider;
     CSliderCtrl m_beamSlider;

@@ -2,7 +2,7 @@
 
 #include "CatalogSaveDialog.h"
 #include "DlgRenderPanels.h"
-#include "LightSetupCommand.h"
+#include "RenderSettingsTarget.h"
 #include "PageControls.h"
 #include "RenderDataSettings.h"
 #include "RenderLightProperty.h"

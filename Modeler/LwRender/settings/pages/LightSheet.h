@@ -26,7 +26,7 @@ public:
     ~CRenderLightSheet() override;
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CLightSetupCommand* owner) { m_pOwner = owner; }
+    void SetOwner(ILightSetupTarget* owner) { m_pOwner = owner; }
     // The preview's flags kept in the current light (save) or taken from it, the list rows rewritten.
     virtual void Exchange(BOOL save);
     // The page of the current light's type shown, the others hidden; nothing without pages.
@@ -53,7 +53,7 @@ protected:
     void UpdateDeleteButton();
     CRenderSettingsHolder* Holder();
 
-    CLightSetupCommand* m_pOwner = nullptr;
+    ILightSetupTarget* m_pOwner = nullptr;
     CImageList m_icons;
 
     DECLARE_MESSAGE_MAP()

@@ -13,7 +13,7 @@
 #include "RenderDataSettings.h"
 #include "RenderMaterialProperty.h"
 #include "RenderSettingsHolder.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 #include "TwinHolder.h"
 
 
@@ -33,15 +33,15 @@ BEGIN_MESSAGE_MAP(CRenderMaterialAspectPage, CRenderTypePage)
     ON_BN_CLICKED(kCatalogue, OnCatalogue)
 END_MESSAGE_MAP()
 
-void CRenderMaterialAspectPage::SetOwner(CStoneAttributeCommand* owner)
+void CRenderMaterialAspectPage::SetOwner(IRenderMaterialTarget* owner)
 {
     m_pOwner = owner;
 }
 
-CStoneAttributeCommand* CRenderMaterialAspectPage::Owner() const
+IRenderMaterialTarget* CRenderMaterialAspectPage::Owner() const
 {
-    // SetOwner takes nothing else.
-    return static_cast<CStoneAttributeCommand*>(m_pOwner);
+    // SetOwner takes nothing else; the cast crosses the virtual base.
+    return dynamic_cast<IRenderMaterialTarget*>(m_pOwner);
 }
 
 void CRenderMaterialAspectPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
@@ -510,7 +510,7 @@ std::vector<std::pair<int, CRenderMaterialSubPage*>> CRenderMaterialPage_Propert
             {kDecalPage, m_decal.get()}};
 }
 
-BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage)
+BOOL RegisterMaterial(CWnd* page, IRenderMaterialTarget& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage)
 {
     CRenderMaterialProperty& material = *owner.GetMaterial();
     CDlgCatalogSave dialog(page);

@@ -28,7 +28,7 @@ class CRenderCatalogPanel;
 class CRenderSettingsHolder;
 class CRenderMaterialProperty;
 class CRenderProperty;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 // A page under a tab of a material or decal property page.
 class CRenderMaterialSubPage {
@@ -37,7 +37,7 @@ public:
     virtual CPropertyPage& PageWindow() = 0;
     // Made inside the page's tab control.
     virtual BOOL CreateSubPage(CWnd* parent) = 0;
-    virtual void SetOwner(CStoneAttributeCommand* owner) = 0;
+    virtual void SetOwner(IRenderMaterialTarget* owner) = 0;
     virtual void ExchangeSubPage(BOOL save) = 0;
 };
 
@@ -45,13 +45,13 @@ class CRenderMaterialAspectPage : public CRenderTypePage, public CRenderMaterial
 public:
     explicit CRenderMaterialAspectPage(UINT nIDTemplate) : CRenderTypePage(nIDTemplate) {}
 
-    void SetOwner(CStoneAttributeCommand* owner) override;
+    void SetOwner(IRenderMaterialTarget* owner) override;
     CPropertyPage& PageWindow() override { return *this; }
     BOOL CreateSubPage(CWnd* parent) override { return Create(parent); }
     void ExchangeSubPage(BOOL save) override { Exchange(save); }
 
 protected:
-    CStoneAttributeCommand* Owner() const;
+    IRenderMaterialTarget* Owner() const;
     virtual CRenderMaterialProperty* PreviewMaterial() = 0;
     // The picture of an image type, or null for the other types.
     virtual CPathString* ImageOf(CRenderProperty& aspect) = 0;
@@ -111,7 +111,7 @@ public:
     ~CRenderMaterialTabPage() override;
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CStoneAttributeCommand* owner) { m_pOwner = owner; }
+    void SetOwner(IRenderMaterialTarget* owner) { m_pOwner = owner; }
     void Exchange(BOOL save);
     void ShowPanel();
     // A tab chosen: the old sub-page saves, the code changes, every sub-page loads.
@@ -121,7 +121,7 @@ public:
     // The sub-page of the code, or null.
     CRenderMaterialSubPage* SubPageOf(int code);
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     int m_bReady = 0;
     std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
 
@@ -204,7 +204,7 @@ class CRenderMaterialPageSmall_Decal;
 // and group become the owner's catalogue choice and the picture is an image colour's own thumbnail or a
 // render; from the small page the picture is always a render, and declining the overwrite asks again. TRUE
 // when it was written.
-BOOL RegisterMaterial(CWnd* page, CStoneAttributeCommand& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage);
+BOOL RegisterMaterial(CWnd* page, IRenderMaterialTarget& owner, CRenderPreviewMaterialWnd& preview, bool fromBigPage);
 
 // What the big and the small material page share: the owner's material edited under the tabs, its page
 // code kept in it, its preview's flags travelling with it, "登録" registering it, Cancel closing the holder.

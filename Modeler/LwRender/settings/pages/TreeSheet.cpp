@@ -5,8 +5,9 @@
 #include "PageControls.h"
 #include "PanelSupport.h"
 #include "RenderSettingsHolder.h"
+#include "RenderSettingsTarget.h"
+#include "RenderTreeProperty.h"
 #include "SceneSheetParts.h"
-#include "TreePlacementCommand.h"
 #include "TreeTypes.h"
 
 #include <cmath>
@@ -156,7 +157,7 @@ CRenderTreeSheet::CRenderTreeSheet() : CPropertyPage(1530), m_pPreview(std::make
 
 CRenderTreeSheet::~CRenderTreeSheet() = default;
 
-void CRenderTreeSheet::SetOwner(CTreePlacementCommand* owner)
+void CRenderTreeSheet::SetOwner(ITreePlacementTarget* owner)
 {
     m_pOwner = owner;
     m_page.SetOwner(owner);

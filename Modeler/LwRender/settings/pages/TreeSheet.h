@@ -16,14 +16,14 @@
 
 class CRenderSettingsHolder;
 class CRenderTreeProperty;
-class CTreePlacementCommand;
+class ITreePlacementTarget;
 
 class CRenderTreePage : public CPropertyPage {
 public:
     CRenderTreePage();
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CTreePlacementCommand* owner) { m_pOwner = owner; }
+    void SetOwner(ITreePlacementTarget* owner) { m_pOwner = owner; }
     // Save: the controls into the current tree; else the controls loaded from it. Without a current
     // tree loading leaves the page deaf to its edits.
     void Exchange(BOOL save);
@@ -41,7 +41,7 @@ protected:
     // The edit's number into the tree; FALSE, the tree as it was, while the edit holds none.
     BOOL TakeEdit(CRenderTreeProperty& tree, int id);
 
-    CTreePlacementCommand* m_pOwner = nullptr;
+    ITreePlacementTarget* m_pOwner = nullptr;
     CComboBox m_types;
     CSliderCtrl m_rotation;
 
@@ -54,7 +54,7 @@ public:
     ~CRenderTreeSheet() override;
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    void SetOwner(CTreePlacementCommand* owner);
+    void SetOwner(ITreePlacementTarget* owner);
     // The preview's flags kept in the current tree (save) or taken from it, then the page exchanged.
     void Exchange(BOOL save);
     void ShowPanel();
@@ -75,7 +75,7 @@ protected:
     void OnRenderPreview();
     CRenderSettingsHolder* Holder();
 
-    CTreePlacementCommand* m_pOwner = nullptr;
+    ITreePlacementTarget* m_pOwner = nullptr;
     std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
     CImageList m_icons;
 

@@ -11,7 +11,7 @@
 #include "RenderEnvironmentBackground.h"
 #include "RenderEnvironmentForeground.h"
 #include "RenderPreviewHost.h"
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory, CRenderBaseCategory)
@@ -218,14 +218,14 @@ namespace {
 constexpr int kSliders[3] = {5501, 5502, 5503};
 constexpr int kBoxes[3] = {5171, 5172, 5173};
 
-CRenderEnvironment_Background& BackgroundOf(CStoneCommand* owner)
+CRenderEnvironment_Background& BackgroundOf(IRenderSettingsTarget* owner)
 {
     static CRenderEnvironment_Background none;
     CRenderEnvironment_Background* background = owner ? owner->GetEditedBackground() : nullptr;
     return background ? *background : none;
 }
 
-CRenderEnvironment_Foreground& ForegroundOf(CStoneCommand* owner)
+CRenderEnvironment_Foreground& ForegroundOf(IRenderSettingsTarget* owner)
 {
     static CRenderEnvironment_Foreground none;
     CRenderEnvironment_Foreground* foreground = owner ? owner->GetEditedForeground() : nullptr;

@@ -21,7 +21,7 @@
 
 class CRenderEnvironment_Background;
 class CRenderEnvironment_Foreground;
-class CStoneCommand;
+class IRenderSettingsTarget;
 
 class CRenderEnvironmentCategory : public CRenderBaseCategory {
 public:
@@ -30,7 +30,7 @@ public:
     // TRUE: the controls into the property; FALSE: the property into the controls (loaded after).
     void Exchange(BOOL save) override;
 
-    CStoneCommand* m_pOwner = nullptr;
+    IRenderSettingsTarget* m_pOwner = nullptr;
     int m_bLoaded = 0;
 
 protected:

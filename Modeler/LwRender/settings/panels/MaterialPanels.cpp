@@ -10,7 +10,7 @@
 #include "RenderMaterialPropertyReflectance.h"
 #include "RenderMaterialPropertyTransparency.h"
 #include "RenderPreviewHost.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
 #include <cmath>
 #include <cstdlib>

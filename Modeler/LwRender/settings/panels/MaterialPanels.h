@@ -31,7 +31,7 @@
 #include <vector>
 
 class CRenderProperty;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderMaterialCategory : public CRenderBaseCategory {
 public:
@@ -41,7 +41,7 @@ public:
     // left); FALSE: the aspect into the controls.
     void Exchange(BOOL save) override;
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     CRenderProperty* m_pAspect = nullptr;
     int m_bLoaded = 0;
     int m_bReloading = 0;

@@ -1,7 +1,7 @@
 #include "TextureSpacePanels.h"
 
 #include "RenderMaterialPropertyTextureSpace.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
 void CRenderTextureSpaceCategory::OnSliderButtonDown(UINT, CPoint, CWnd*)
 {

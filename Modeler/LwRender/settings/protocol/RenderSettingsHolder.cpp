@@ -1,6 +1,6 @@
 #include "RenderSettingsHolder.h"
 
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderSettingsHolder, CDialog)
     ON_WM_CLOSE()
@@ -29,13 +29,13 @@ void CRenderSettingsHolder::RepaintSheetPreview() {}
 
 void CRenderSettingsHolder::OnClose()
 {
-    CStoneCommand* owner = m_pOwner;
+    IRenderSettingsTarget* owner = m_pOwner;
     if (owner) TakeGuidesOff(*owner);
     DestroyWindow();
     if (owner) owner->OnHolderClosed();
 }
 
-void CRenderSettingsHolder::TakeGuidesOff(CStoneCommand& owner)
+void CRenderSettingsHolder::TakeGuidesOff(IRenderSettingsTarget& owner)
 {
     owner.HideGuides();
 }

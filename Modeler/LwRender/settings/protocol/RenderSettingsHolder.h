@@ -10,7 +10,7 @@
 
 class CDisplayList;
 class CModelerView;
-class CStoneCommand;
+class IRenderSettingsTarget;
 
 class CRenderSettingsHolder : public CDialog {
 public:
@@ -29,7 +29,7 @@ public:
     // The sheet's pages loaded from (FALSE) or stored into (TRUE) what they edit; the base has none.
     virtual void ExchangePages(BOOL save) {}
 
-    CStoneCommand* m_pOwner = nullptr;
+    IRenderSettingsTarget* m_pOwner = nullptr;
     CDisplayList* m_pDisplayList = nullptr;
     CModelerView* m_pView = nullptr;
 
@@ -38,7 +38,7 @@ protected:
     void OnCancel() override { CancelAndClose(); }
     void OnClose();
     // What a close asks of the command before the window goes: its HideGuides.
-    virtual void TakeGuidesOff(CStoneCommand& owner);
+    virtual void TakeGuidesOff(IRenderSettingsTarget& owner);
 
     DECLARE_MESSAGE_MAP()
 };

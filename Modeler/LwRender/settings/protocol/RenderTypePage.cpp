@@ -8,7 +8,7 @@
 #include "PageControls.h"
 #include "RenderDataSettings.h"
 #include "RenderProperty.h"
-#include "StoneCommand.h"
+#include "RenderSettingsTarget.h"
 
 
 namespace {

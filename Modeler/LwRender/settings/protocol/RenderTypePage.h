@@ -17,7 +17,7 @@
 #include <vector>
 
 class CRenderProperty;
-class CStoneCommand;
+class IRenderSettingsTarget;
 
 class CRenderTypePage : public CPropertyPage, public CRenderPreviewHost {
 public:
@@ -36,7 +36,7 @@ public:
     // The panel of the type, or null.
     CRenderBaseCategory* PanelOf(int type);
 
-    CStoneCommand* m_pOwner = nullptr;
+    IRenderSettingsTarget* m_pOwner = nullptr;
     int m_bReady = 0;
     std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
 

@@ -1,7 +1,7 @@
 #include "SealHolder.h"
 
 #include "Helper.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ END_MESSAGE_MAP()
 
 CRenderSealHolder::CRenderSealHolder() : CRenderTwinHolder(kTemplate) {}
 
-void CRenderSealHolder::SetOwner(CStoneAttributeCommand* owner)
+void CRenderSealHolder::SetOwner(IRenderMaterialTarget* owner)
 {
     m_pSealOwner = owner;
     m_pOwner = owner;
@@ -53,7 +53,7 @@ void CRenderSealHolder::RepaintSheetPreview()
     else if (m_nMode == 1) m_small.RepaintPreview(TRUE);
 }
 
-void CRenderSealHolder::TakeGuidesOff(CStoneCommand& owner)
+void CRenderSealHolder::TakeGuidesOff(IRenderSettingsTarget& owner)
 {
     owner.BeginGuideEdit(0);
 }

@@ -8,7 +8,7 @@
 #include "SealPages.h"
 #include "TwinHolder.h"
 
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderSealHolder : public CRenderTwinHolder {
 public:
@@ -20,9 +20,9 @@ public:
     // The shown page's preview marked out of date.
     void RepaintSheetPreview() override;
     // The command the pages edit for.
-    void SetOwner(CStoneAttributeCommand* owner);
+    void SetOwner(IRenderMaterialTarget* owner);
 
-    CStoneAttributeCommand* m_pSealOwner = nullptr;
+    IRenderMaterialTarget* m_pSealOwner = nullptr;
     CRenderSealPageSmall_Property m_small;
     CRenderSealPage_Property m_big;
 
@@ -33,7 +33,7 @@ protected:
     void ExchangePage(CPropertyPage& page, BOOL save) override;
     BOOL OnInitDialog() override;
     void PostNcDestroy() override;
-    void TakeGuidesOff(CStoneCommand& owner) override;
+    void TakeGuidesOff(IRenderSettingsTarget& owner) override;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,8 +6,8 @@
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderMaterialPropertyTransparency.h"
+#include "RenderSettingsTarget.h"
 #include "SealImageFiles.h"
-#include "StoneAttributeCommand.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -8,8 +8,8 @@
 #include "RenderMaterialPropertyColor.h"
 #include "RenderMaterialPropertyDecal.h"
 #include "RenderMaterialPropertyTextureSpace.h"
+#include "RenderSettingsTarget.h"
 #include "SealHolder.h"
-#include "StoneAttributeCommand.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 class CRenderMaterialProperty;
 class CRenderProperty;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderSealPage : public CPropertyPage, public CRenderPreviewHost {
 public:
@@ -34,7 +34,7 @@ public:
     ~CRenderSealPage() override;
 
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
-    virtual void SetProperty(CStoneAttributeCommand* owner) { m_pOwner = owner; }
+    virtual void SetProperty(IRenderMaterialTarget* owner) { m_pOwner = owner; }
     virtual void Exchange(BOOL store);
     virtual void ShowPanel() {}
     virtual void OnTypeChange() {}
@@ -42,7 +42,7 @@ public:
     // page above.
     void RepaintPreview(BOOL clear) override;
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     int m_bReady = 0;
     std::unique_ptr<CRenderPreviewMaterialWnd> m_pPreview;
 

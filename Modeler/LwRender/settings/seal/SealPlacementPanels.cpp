@@ -4,7 +4,7 @@
 #include "PageControls.h"
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderPreviewHost.h"
-#include "StoneAttributeCommand.h"
+#include "RenderSettingsTarget.h"
 
 #include <cmath>
 #include <cstdio>

@@ -17,7 +17,7 @@
 #include <functional>
 
 class CRenderMaterialPropertyTextureSpace;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderSealPlacementCategory : public CRenderBaseCategory {
 public:
@@ -31,7 +31,7 @@ public:
     // The plane's turn about its normal in 0 to 360.
     double GetRotationAngle() const;
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     CRenderMaterialPropertyTextureSpace* m_pTextureSpace = nullptr;
     double m_dAngle = 0.0;
     int m_bKeepAspect = 0;

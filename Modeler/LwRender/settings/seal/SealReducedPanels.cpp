@@ -7,8 +7,8 @@
 #include "RenderMaterialPropertyTextureSpace.h"
 #include "RenderMaterialPropertyTransparency.h"
 #include "RenderPreviewHost.h"
+#include "RenderSettingsTarget.h"
 #include "SealImageFiles.h"
-#include "StoneAttributeCommand.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 class CRenderMaterialPropertyColor;
 class CRenderMaterialPropertyTransparency;
-class CStoneAttributeCommand;
+class IRenderMaterialTarget;
 
 class CRenderSealReducedCategory : public CRenderBaseCategory {
 public:
@@ -22,7 +22,7 @@ public:
     BOOL Create(CWnd* pParent) { return CDialog::Create(m_nIDTemplate, pParent); }
     // The page that hosts the panel's place marks its previews out of date.
 
-    CStoneAttributeCommand* m_pOwner = nullptr;
+    IRenderMaterialTarget* m_pOwner = nullptr;
     CRenderMaterialPropertyColor* m_pColor = nullptr;
     CRenderMaterialPropertyTransparency* m_pTransparency = nullptr;
     CString m_strImagePath;

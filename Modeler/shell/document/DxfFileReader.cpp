@@ -1,0 +1,63 @@
+#include "DxfFileReader.h"
+
+#include "AfxException.h"
+#include "DocumentReaders.h"
+#include "DxfReader.h"
+#include "Helper.h"
+#include "MessageService.h"
+#include "ModelerDoc.h"
+#include "PlugInManager.h"
+#include "RegularFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
+
+namespace {
+
+constexpr int kDxfVersionErrors[] = {8, 286};
+constexpr int kDxfTooLargeError = 5;   // the DXF library's refusal of a file past the reader's bounds
+
+// A fresh name for a kernel file in the temporary folder; empty when none can be made.
+CString TemporaryKernelFile()
+{
+    CString path;
+    if (!MakeTempFileName(path, ".D", 0, "IMP")) return {};
+    return path;
+}
+
+void RemoveFile(const CString& path)
+{
+    std::error_code error;
+    if (!path.IsEmpty()) std::filesystem::remove(path.c_str(), error);
+}
+
+}  // namespace
+
+int ReadDxfFile(CModelerDoc& document, const char* path)
+{
+    // The library tells only that it could not read: a folder or pipe is named as what it is.
+    if (const int kind = AfxNotRegularFileError(path)) {
+        const CFileException error(CFileException::ErrnoToCause(kind), kind, path);
+        AfxMessageBox(error.GetErrorText().c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    CQpDXF* dxf = g_pPlugInManager ? g_pPlugInManager->GetDXF() : nullptr;
+    const CString temporary = TemporaryKernelFile();
+    int error = 0;
+    const int translated =
+        dxf && dxf->IsLoaded() && !temporary.IsEmpty() && dxf->DoTranslate(0, path, temporary.c_str(), &error);
+    int read = 0;
+    if (translated) {
+        read = document.ReadKernelFile(temporary.c_str(), document.GetModelDisplayList(), path);
+    } else if (error == kDxfTooLargeError) {
+        ShowPathMessage(path, DxfBoundsMessage().c_str());
+    } else {
+        const bool version = std::find(std::begin(kDxfVersionErrors), std::end(kDxfVersionErrors), error) !=
+                             std::end(kDxfVersionErrors);
+        AfxMessageBox(version ? "対応していないバージョンのファイルです。" : "DXFファイルの読み込みに失敗しました。",
+                      MB_OK | MB_ICONEXCLAMATION);
+    }
+    RemoveFile(temporary);
+    return read;
+}
