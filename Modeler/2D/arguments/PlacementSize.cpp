@@ -6,7 +6,7 @@
 #include "GLViewport.h"
 #include "Id.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 
@@ -35,7 +35,7 @@ bool ModelBox(CModelerDoc& model, int mode, Extents& extents)
 // parallel view of the document.
 const CGLViewport* ModelView(CModelerDoc& model)
 {
-    const CModelerApp* app = GetModelerApp();
+    const CModelerAppServices* app = GetModelerAppServices();
     if (app && app->GetActiveModelerDoc() == &model && app->GetActiveModelerView())
         return app->GetActiveModelerView()->GetViewport();
     for (const CDisplayListView& view : model.GetViews())

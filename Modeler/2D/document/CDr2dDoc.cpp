@@ -14,7 +14,7 @@
 #include "Helper.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Resources.h"
@@ -131,7 +131,7 @@ void CDr2dDoc::EndOperation()
 BOOL CDr2dDoc::OnNewDocument()
 {
     if (!COleServerDoc::OnNewDocument()) return FALSE;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     m_pModelerDoc = app ? app->GetActiveModelerDoc() : nullptr;
     CString folder = WithSlash(g_cSystemSettings.m_strDataFolder);
     if (m_pModelerDoc) {

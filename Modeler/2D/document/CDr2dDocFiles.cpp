@@ -12,7 +12,7 @@
 #include "FilePreview2DDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RegularFile.h"
 #include "Resources.h"
@@ -58,7 +58,7 @@ CString FolderOf(const CString& path)
 // active) the first open one that does.
 CModelerDoc* ProjectDocumentIn(const CString& folder)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app) return nullptr;
     const auto inFolder = [&folder](CModelerDoc* pDoc) {
         return pDoc && FolderOf(pDoc->GetPathName()) == folder;

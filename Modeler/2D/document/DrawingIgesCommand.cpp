@@ -14,7 +14,7 @@
 #include "Helper.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ProcessStart.h"
 #include "Registry.h"
 #include "Resources.h"
@@ -302,7 +302,7 @@ int CDrawingIgesCommand::ExportIgesForSolidModeller(CDocument* pDocument)
     if (!pDrawing) return 0;
     if (m_strIgesPath.empty()) m_strIgesPath = GetTempIgesPath(pDocument);
     ShowPrompt(kPromptWriting);
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetCursorKind(3);
     WriteDrawingIges(pDrawing->GetKernel());
     int started = 0;

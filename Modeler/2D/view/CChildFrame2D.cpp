@@ -5,7 +5,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "MainFrame.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
 
@@ -36,7 +36,7 @@ void CChildFrame2D::EnterDrawingMode()
 {
     if (g_pMainFrame) g_pMainFrame->SetToolbarMode(1);
     if (g_pActiveToolbarManager) g_pActiveToolbarManager->SetPrecision(g_cSystemSettings.m_nDisplayPrecision);
-    if (CModelerApp* app = GetModelerApp()) app->SetActiveFrameKind(1);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveFrameKind(1);
     if (CDr2dView* view = GetDrawingView()) {
         g_cDr2dObj.m_pActiveView = view;
         g_cDr2dObj.m_pActiveList = &view->GetDisplayList();

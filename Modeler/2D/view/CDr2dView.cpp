@@ -17,7 +17,7 @@
 #include "Coord.h"
 #include "Gdi.h"
 #include "MainFrame.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
@@ -147,7 +147,7 @@ void CDr2dView::OnSetFocus(CWnd* pOldWnd)
 {
     CDr2dDoc* pDoc = GetDocument();
     if (pDoc && pDoc->GetModelerDoc())
-        if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerDoc(pDoc->GetModelerDoc());
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveModelerDoc(pDoc->GetModelerDoc());
     const CView* previous = g_cDr2dObj.m_pActiveView;
     g_cDr2dObj.m_pActiveView = this;
     g_cDr2dObj.m_pActiveList = &m_displayList;
@@ -314,11 +314,11 @@ void CDr2dView::OnMouseMove(UINT nFlags, CPoint point)
         EraseCross();
         if (m_nSnapTimer) KillTimer(kSnapTimer);
         m_nSnapTimer = 0;
-        if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kArrowCursor);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(kArrowCursor);
     } else {
         const SnapSettings& snap = g_cDr2dObj.m_snap;
         if (snap.preview && snap.mode >= 1) m_nSnapTimer = SetTimer(kSnapTimer, UINT(std::max(snap.previewDelay, 0)));
-        if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kDrawingCursor);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(kDrawingCursor);
         CClientDC dc(this);
         if (m_bCrossShown) DrawCross(&dc, m_nCrossX, m_nCrossY);
         DrawCross(&dc, point.x, point.y);
@@ -346,7 +346,7 @@ BOOL CDr2dView::OnMouseWheel(UINT, short zDelta, CPoint point)
 
 BOOL CDr2dView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (pWnd == this && nHitTest == HTCLIENT && IsActive() && CommandRuns()) {
         if (app) app->SetCursorKind(kDrawingCursor);
         return TRUE;

@@ -15,6 +15,7 @@
 #include "Primitive.h"
 #include "PrimitivePolyline.h"
 #include "RenderMaterialPropertyList.h"
+#include "SceneLists.h"
 #include "Site.h"
 
 #include <GL/gl.h>
@@ -52,7 +53,8 @@ CDisplayList::CDisplayList(CDisplayListDocument* document)
       m_pExtraHits(std::make_unique<CPickHitList>()),
       m_pSelectionHits(std::make_unique<CPickHitList>()),
       m_pOverrideHits(std::make_unique<CPickHitList>()),
-      m_pAxes(std::make_unique<CAxisIndicator>())
+      m_pAxes(std::make_unique<CAxisIndicator>()),
+      m_ownSceneLists(std::make_unique<CSceneLists>())
 {
     Reset();
 }
@@ -64,12 +66,12 @@ CDisplayList::~CDisplayList()
 
 CSceneLists& CDisplayList::SceneLists()
 {
-    return m_pDocument ? m_pDocument->GetSceneLists() : m_ownSceneLists;
+    return m_pDocument ? m_pDocument->GetSceneLists() : *m_ownSceneLists;
 }
 
 const CSceneLists& CDisplayList::SceneLists() const
 {
-    return m_pDocument ? m_pDocument->GetSceneLists() : m_ownSceneLists;
+    return m_pDocument ? m_pDocument->GetSceneLists() : *m_ownSceneLists;
 }
 
 CGLViewport* CDisplayList::MasterViewport() const

@@ -50,7 +50,9 @@ class CGLViewport;
 class CLayer;
 class CModel;
 class CPrimitive;
+class CRenderLightProperty;
 class CRenderMaterialLists;
+class CRenderTreeProperty;
 
 // Temporary drawing modes of the kernel's drawing callbacks.
 constexpr int kTempKept = 768;        // kept in the display list until erased
@@ -299,6 +301,6 @@ private:
     void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits);
     void AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary);
 
-    CSceneLists m_ownSceneLists;   // used when there is no document
+    std::unique_ptr<CSceneLists> m_ownSceneLists;   // used when there is no document
     std::map<CGLViewport*, COverlaySet> m_overlays;
 };

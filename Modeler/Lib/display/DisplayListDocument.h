@@ -6,27 +6,15 @@
 // and keeps its own scene lists.
 #pragma once
 
-#include "RenderEnvironmentList.h"
-#include "RenderLightProperty.h"
-#include "RenderTreeProperty.h"
-
 #include <memory>
 #include <vector>
 
 class CGLViewport;
+struct CSceneLists;   // the render data's scene lists (SceneLists.h)
 
 // One 3D view of the document as the display list draws into it.
 struct CDisplayListView {
     CGLViewport* viewport = nullptr;
-};
-
-// The document's lights and trees in their order, with their number sources, and its environment list.
-struct CSceneLists {
-    std::vector<std::unique_ptr<CRenderLightProperty>> lights;
-    int lightCounter = 0;   // only grows: a new light gets counter + 1
-    std::vector<std::unique_ptr<CRenderTreeProperty>> trees;
-    int treeCount = 0;      // count and number source: a new tree gets count + 1; removal decrements it
-    CRenderEnvironmentList environments;
 };
 
 class CDisplayListDocument {
@@ -47,15 +35,16 @@ public:
 // A document that is only a file version: for reading a display list's records on their own.
 class CVersionDocument : public CDisplayListDocument {
 public:
-    explicit CVersionDocument(int fileVersion) : m_version(fileVersion) {}
+    explicit CVersionDocument(int fileVersion);
+    ~CVersionDocument() override;
 
     CGLViewport* GetMasterViewport() override { return nullptr; }
     int GetFileVersion() const override { return m_version; }
     std::vector<CDisplayListView> GetViews() override { return {}; }
     void ScheduleRedraw(CGLViewport*) override {}
-    CSceneLists& GetSceneLists() override { return m_scene; }
+    CSceneLists& GetSceneLists() override;
 
 private:
     int m_version;
-    CSceneLists m_scene;
+    std::unique_ptr<CSceneLists> m_scene;
 };

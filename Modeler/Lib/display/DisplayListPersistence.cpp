@@ -17,6 +17,7 @@
 #include "MirrorModel.h"
 #include "RecordStream.h"
 #include "RenderMaterialPropertyList.h"
+#include "SceneLists.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -15,6 +15,7 @@
 #include "Meshlane.h"
 #include "MirrorModel.h"
 #include "PolylineDivision.h"
+#include "SceneLists.h"
 #include "StraightDownView.h"
 
 #include <GL/gl.h>

@@ -3,7 +3,7 @@
 #include "CmdTarget.h"
 #include "CommandManager.h"
 #include "Helper.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RenderOutput.h"
 #include "TempFile.h"
@@ -52,7 +52,7 @@ BOOL CRenderScrollDoc::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
 {
     if (CDocument::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo)) return TRUE;
     if (!IsThreeDCommand(nID) && nID != 57607 && nID != 57609) return FALSE;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (nCode == CN_UPDATE_COMMAND_UI) {
         auto* state = static_cast<CCmdUI*>(pExtra);

@@ -16,7 +16,7 @@
 #include "ImageFiles.h"
 #include "LwRender.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RenderMessages.h"
 #include "RenderOutput.h"
@@ -302,7 +302,7 @@ LRESULT CRenderScrollView::OnRenderDoExecute(WPARAM, LPARAM)
         AfxMessageBox(kNoPictureFile, MB_OK | MB_ICONSTOP);
         return 0;
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->BeginWaitCursor();
     int width = 0;
     int height = 0;

@@ -10,7 +10,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "SystemSettings.h"
 
@@ -93,7 +93,7 @@ CMeasureElementCommand::CMeasureElementCommand(int id, int allowedModes) : CMeas
 
 int CMeasureElementCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(m_nAllowedModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);

@@ -4,7 +4,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SystemSettings.h"
 
 #include <cmath>
@@ -215,7 +215,7 @@ int CMeasureCoordinateCommand::GetContextMenuRow()
 
 int CMeasureCoordinateCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kAllModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(2);
@@ -260,7 +260,7 @@ void CMeasureCoordinateCommand::NextStep(unsigned code)
 int CMeasureCoordinateCommand::Execute()
 {
     if (!m_record.HasPicks() || !m_second.HasPicks()) return 0;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetCursorKind(kWaitCursor);
     Nearest nearest;
     nearest.distance = UpperBound();

@@ -14,7 +14,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "LiveBodies.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 #include <algorithm>
 
@@ -52,7 +52,7 @@ void FollowFaceSet(CModelCommand& command, CPickArgument& argument)
 
 int ModeOf()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     return app ? app->GetPickMode() : kFaceMode;
 }
 
@@ -226,7 +226,7 @@ CSurfaceContinuityCommand::CSurfaceContinuityCommand(int id) : CCurveEditCommand
 
 int CSurfaceContinuityCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellFaceModes, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellFaceModes, kFaceMode);
     OnDocumentChanged(ModeOf());
     return CCurveEditCommand::OnCommand();
 }
@@ -313,7 +313,7 @@ CControlPointDisplayCommand::CControlPointDisplayCommand(int id) : CCurveEditCom
 
 int CControlPointDisplayCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kFaceEdgeModes, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kFaceEdgeModes, kFaceMode);
     OnDocumentChanged(ModeOf());
     return CCurveEditCommand::OnCommand();
 }
@@ -383,7 +383,7 @@ int CNormalDirectionCheckCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellFaceModes, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellFaceModes, kFaceMode);
     OnDocumentChanged(ModeOf());
     return CCurveEditCommand::OnCommand();
 }

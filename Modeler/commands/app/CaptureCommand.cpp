@@ -2,14 +2,14 @@
 
 #include "CommandManager.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
 
 int CScreenCaptureCommand::OnCommand()
 {
     CRuDU* capture = g_pPlugInManager ? g_pPlugInManager->GetCapture() : nullptr;
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (!capture || !capture->IsLoaded() || !app) {
         AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONINFORMATION);
         CCommandManager::EndCommand();

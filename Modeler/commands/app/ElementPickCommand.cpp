@@ -1,6 +1,6 @@
 #include "ElementPickCommand.h"
 
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ CElementPickCommand::CElementPickCommand(int id) : CModelCommand(id)
 
 int CElementPickCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kAllPickModes, kFallbackPickMode);
     OnPickModeChanged(app ? app->GetPickMode() : kFallbackPickMode);
     m_nArgs = 1;

@@ -4,7 +4,7 @@
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "Helper.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr int kStudioFilterKind = 2;
 
 void OpenModelDocumentsByDialog()
 {
-    if (CModelerApp* app = GetModelerApp()) app->OpenFilesOfKind(0, kDocumentFileKind, kDocumentFilterKind);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->OpenFilesOfKind(0, kDocumentFileKind, kDocumentFilterKind);
 }
 
 int COpenCommand::OnCommand()

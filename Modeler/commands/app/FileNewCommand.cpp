@@ -19,7 +19,7 @@
 #include "KitModel.h"
 #include "KitScopes.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartFiles.h"
@@ -93,7 +93,7 @@ int ReadStoneTemplateKind(const CString& path)
 
 int CFileNewCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (m_nID != kNewDocumentId || !app) {
         CCommandManager::EndCommand();
         return 0;
@@ -212,7 +212,7 @@ void CFileNewCommand::StartPointPick()
 
 bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CDocTemplate* docTemplate = app->m_pTemplate3D;
     CModelerDoc* document = panel.m_pDocument;
     CModelerDoc* ownDocument = m_pDoc;
@@ -242,7 +242,7 @@ bool CFileNewCommand::RunPanel(CDlgPartPreview& panel)
 
 void CFileNewCommand::ClosePanelDocument(CModelerDoc* document)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (document) {
         // Back in the template's list so that its window closes as any document's does.
         app->m_pTemplate3D->AddDocument(document);
@@ -257,7 +257,7 @@ void CFileNewCommand::ClosePanelDocument(CModelerDoc* document)
 
 bool CFileNewCommand::RunDeformedPartFlow()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (m_strModelPath.IsEmpty()) return false;
     const int readHistory = app->m_bReadHistory;
     app->m_bReadHistory = 0;

@@ -3,7 +3,7 @@
 #include "CommandManager.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ShellOpen.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
@@ -61,7 +61,7 @@ CHelpCommand::CHelpCommand(int id) : CModelCommand(id) {}
 // The index (36011) and the contents (57666, 57670) are pages of the one help file its handler shows.
 int CHelpCommand::OnCommand()
 {
-    const CModelerApp* app = GetModelerApp();
+    const CModelerAppServices* app = GetModelerAppServices();
     const bool drafting = app && app->GetActiveFrameKind() == kDraftingFrameKind;
     const CString path = HelpFilePath(g_cSystemSettings.m_strUserFolder, AfxGetModuleFileName(), drafting);
     ShowPrompt(0);

@@ -7,7 +7,7 @@
 #include "GLViewport.h"
 #include "ImageBitmap.h"
 #include "Helper.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
@@ -121,7 +121,7 @@ CSaveViewImageCommand::RenderSize CSaveViewImageCommand::AskRenderSize(int& widt
 void CSaveViewImageCommand::RenderAtSize(const CString& path, int width, int height)
 {
     const FormatRow row = RowOf(m_format);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!m_pDoc || !app) return;
     app->SetCursorKind(kWaitCursor);
     bool written = false;
@@ -154,7 +154,7 @@ int CSaveQtvrCommand::OnCommand()
     const int answer = AfxMessageBox("このコマンドを実行すると数時間かかる場合があります。\n実行しますか？",
                                      MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     const CString path = answer == IDYES ? ChooseTarget(*this, kMovieFileKind, kMovieFilterKind, kMovieTitle) : CString();
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!path.IsEmpty() && m_pView && m_pDoc && app) {
         ShowPrompt(kPromptWriting);
         int width = 0;

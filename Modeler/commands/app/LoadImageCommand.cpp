@@ -9,7 +9,7 @@
 #include "Helper.h"
 #include "KitPicture.h"
 #include "LwRender.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "RenderScrollDoc.h"
 #include "RenderScrollView.h"
@@ -45,7 +45,7 @@ DWORD FilterIndexOf(const CString& lastExt)
 // A new picture window of the colour perspective showing the picture; FALSE when none can be made.
 BOOL OpenPictureWindow(const CString& title, CImageBitmap picture)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CDocTemplate* docTemplate = app ? app->m_pTemplateImage : nullptr;
     auto* document = docTemplate ? dynamic_cast<CRenderScrollDoc*>(docTemplate->CreateNewDocument()) : nullptr;
     if (!document) return FALSE;

@@ -1,7 +1,7 @@
 #include "PrintCommands.h"
 
 #include "CommandManager.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 
 namespace {
@@ -29,7 +29,7 @@ int CPrintPreviewCommand::OnCommand()
 int CPrintSetupCommand::OnCommand()
 {
     ShowPrompt(kPromptDialog);
-    if (CModelerApp* app = GetModelerApp()) app->DoPrintSetup();
+    if (CModelerAppServices* app = GetModelerAppServices()) app->DoPrintSetup();
     CCommandManager::EndCommand();
     return 0;
 }

@@ -8,7 +8,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
@@ -25,9 +25,9 @@ constexpr int kNormalCursor = 0;
 
 int g_programPickOption = 0;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 // The anchor's child that a command's texts went on from: the one on the way down to the current node (after an
@@ -66,14 +66,14 @@ CModelCommand::CModelCommand(int id) : m_nID(id)
 {
     CString text;
     if (AfxLoadString(UINT(id), text)) m_strName = NameFromString(text);
-    if (CModelerApp* app = App()) {
+    if (CModelerAppServices* app = App()) {
         int options[5] = {};
         app->GetPickOptions(options);
         m_bFaceSet = options[0];
         m_bEdgeSeq = options[1];
     }
     m_pSheet = new CSheetParam(UINT(id));
-    if (CModelerApp* app = App()) {
+    if (CModelerAppServices* app = App()) {
         m_pView = app->GetActiveModelerView();
         m_pDoc = m_pView ? m_pView->GetDocument() : nullptr;
     }
@@ -126,7 +126,7 @@ int CModelCommand::GetPickFilter()
 {
     DELEGATE(GetPickFilter());
     if (m_pArg) return m_pArg->GetFlags();
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     return app ? app->GetPickFilter(0) : 0;
 }
 
@@ -137,7 +137,7 @@ void CModelCommand::SetPickMode(int faceSet, int edgeSeq, int loopAuto, int edge
     m_bFaceSet = faceSet;
     m_bEdgeSeq = edgeSeq;
     if (changed) {
-        CModelerApp* app = App();
+        CModelerAppServices* app = App();
         OnDocumentChanged(app ? app->GetPickMode() : 0);
     }
     if (m_pArg) m_pArg->SetOptions(loopAuto, edgeAuto, navigator);
@@ -153,7 +153,7 @@ void CModelCommand::GetPickState(int& faceSet, int& edgeSeq, int& loopAuto, int&
         return;
     }
     int options[5] = {};
-    if (CModelerApp* app = App()) app->GetPickOptions(options);
+    if (CModelerAppServices* app = App()) app->GetPickOptions(options);
     faceSet = options[0];
     edgeSeq = options[1];
     loopAuto = options[2];
@@ -531,7 +531,7 @@ int CModelCommand::SendCommandText(const CString& text, int update)
     CString command = text;
     if (command.empty() || command.back() != ';') command += ";";
     if (m_bLabel) command += m_strName;
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetCursorKind(kBusyCursor);
     const int ok = m_pDoc->ExecuteCommand(command, update, LPARAM(m_nID));
     m_bError = ok ? 0 : 1;
@@ -554,7 +554,7 @@ int CModelCommand::SendCommandList(const std::vector<CString>& texts, int update
     if (!m_pDoc) return 0;
     ClearDocumentMarks(true);
     m_pDoc->ClearStack();
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetCursorKind(kBusyCursor);
     m_bError = 0;
     for (CString text : texts) {

@@ -9,7 +9,7 @@
 #include "CommandManager.h"
 #include "DlgQueryPanels.h"
 #include "GLViewport.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
@@ -41,9 +41,9 @@ const TreePick* TreePickOf(int kind)
     return nullptr;
 }
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 void PostToMainFrame(UINT message)
@@ -55,7 +55,7 @@ void PostToMainFrame(UINT message)
 // The program's pick filter and options, which every click gives the argument again.
 void ReloadProgramPicking(CPickArgument& argument)
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (!app) return;
     argument.SetFlags(app->GetPickFilter(0));
     int options[5] = {};
@@ -153,7 +153,7 @@ int CModelCommand::ShowPickPrompt()
     if (!m_pArg) return 0;
     const int form = m_pArg->GetPickForm();
     if (!m_pArg->GetMultiple() && form != kFormEdgeChain && form != kFormFaceChain) return 0;
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (!app || !app->m_bConfirmPick || !m_pArg->HasEnoughPicks()) return 0;
     const int prompt = ConfirmPromptOf(form);
     if (g_dlgMainFramePanel2.DoModalWith(UINT(m_nID), UINT(prompt)) != 1) return 0;
@@ -284,7 +284,7 @@ int CModelCommand::OnOptionCommand(int itemId)
     default: return 1;
     }
     if (changed) {
-        CModelerApp* app = App();
+        CModelerAppServices* app = App();
         OnDocumentChanged(app ? app->GetPickMode() : 0);
         NextStep(kEventDocumentChanged);
     }

@@ -1,6 +1,6 @@
 #include "PickModeCreators.h"
 
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 #include <map>
 #include <utility>
@@ -34,7 +34,7 @@ void RegisterOtherModesClass(int id, CommandCreator creator)
 
 CModelCommand* CreateForPickMode(int id)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     const int mode = app ? app->GetPickMode() : 0;
     if (const auto found = Classes().find({id, mode}); found != Classes().end()) return found->second(id);
     const auto other = OtherModesClasses().find(id);

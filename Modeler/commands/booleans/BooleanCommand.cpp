@@ -3,7 +3,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -109,7 +109,7 @@ bool CBooleanOperandsCommand::IsShellKind() const
 
 int CBooleanOperandsCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kBodyAndShellModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : 0);
     if (m_pSheet) {
@@ -508,7 +508,7 @@ int CBooleanCommand::OnOptionCommand(int itemId)
     CModelCommand* chosen = itemId == kItemSeveral ? static_cast<CModelCommand*>(m_several.get()) : m_single.get();
     if (chosen == GetDelegate()) return 1;
     SetDelegate(chosen);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     chosen->OnDocumentChanged(app ? app->GetPickMode() : 0);
     chosen->NextStep(kEventDocumentChanged);
     if (m_pDoc) m_pDoc->RedrawViews();

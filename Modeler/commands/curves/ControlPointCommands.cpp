@@ -6,7 +6,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "KitModel.h"
 #include "ModelerView.h"
@@ -59,7 +59,7 @@ void CModifyControlPointsCommand::ResetArguments()
 
 int CModifyControlPointsCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     m_args[0].SetKind(kEdgeKind, 0, 0);
     m_args[1].SetKind(kGuidePointKind, 0, 0);
     m_args[2].SetKind(kTypedPointKind, 0, 0);

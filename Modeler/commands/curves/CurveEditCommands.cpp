@@ -3,7 +3,7 @@
 #include "DlgInputValue.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -46,7 +46,7 @@ void CCurveEditCommand::ResetArguments()
 int CCurveEditCommand::OnCommand()
 {
     if (m_nPickMode)
-        if (CModelerApp* app = GetModelerApp()) app->SetPickMode(m_nPickMode, m_nPickMode);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(m_nPickMode, m_nPickMode);
     SetArgumentCount(int(m_args.size()));
     ResetArguments();
     NextStep(0);
@@ -73,7 +73,7 @@ void CCurveEditCommand::NextStep(unsigned code)
     }
     if (m_steps != Steps::EdgeAndPoint || m_nPickMode) Deactivate();
     if (m_steps == Steps::EdgeAndPoint && m_nPickMode)
-        if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetCurrentArgument(&Record(0));
     ShowPrompt(FirstPrompt());
 }

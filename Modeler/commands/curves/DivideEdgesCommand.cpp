@@ -3,7 +3,7 @@
 #include "CommandSettings.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "DivideFacesCommand.h"
 #include "MoveFaceCommand.h"
 #include "SheetParam.h"
@@ -92,7 +92,7 @@ int CDivideEdgesCommand::GetContextMenuRow()
 
 int CDivideEdgesCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kDivideModes, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kDivideModes, kEdgeMode);
     if (m_bEdgeSeq) {
         m_edges.SetKind(kEdgeChainKind, 0, 0);
         m_edges.m_nAutoContinuity = 2;

@@ -9,7 +9,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PickArgument.h"
 #include "SheetParam.h"
@@ -131,7 +131,7 @@ void AskFirstElements(CModelCommand& command, CPickArgument& elements)
 
 void SetBusy(int kind)
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kind);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(kind);
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ CIntersectionCurveElementsCommand::CIntersectionCurveElementsCommand(int id) : C
 
 int CIntersectionCurveElementsCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kPickModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 2;
@@ -245,7 +245,7 @@ CIntersectionCurvePlaneCommand::CIntersectionCurvePlaneCommand(int id) : CTwoArg
 
 int CIntersectionCurvePlaneCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kPickModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_arg2.SetKind(kPlaneKind, 1, 0);

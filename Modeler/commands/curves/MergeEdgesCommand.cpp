@@ -1,6 +1,6 @@
 #include "MergeEdgesCommand.h"
 
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 
 namespace {
@@ -31,7 +31,7 @@ void CMergeEdgesCommand::ResetArguments()
 
 int CMergeEdgesCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kFaceMode | kEdgeMode, kEdgeMode);
     if (!OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode)) return 1;
     SetArgumentCount(1);

@@ -6,7 +6,7 @@
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "SheetParam.h"
 
@@ -40,7 +40,7 @@ int CProjectCurveCommand::GetContextMenuRow()
 
 int CProjectCurveCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kEdgeMode, kEdgeMode);
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);

@@ -2,7 +2,7 @@
 
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -55,7 +55,7 @@ void CWeldCurvesCommand::ResetArguments()
 
 int CWeldCurvesCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kBodyMode | kShellMode | kEdgeMode, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);

@@ -6,7 +6,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -80,7 +80,7 @@ int CExtendCurve3DCommand::GetContextMenuRow()
 
 int CExtendCurve3DCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kEdgeMode, kEdgeMode);
     OnDocumentChanged(kEdgeMode);
     m_arg2.SetKind(kPlaneKind, kThreePoints, 0);

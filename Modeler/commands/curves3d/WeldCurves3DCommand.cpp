@@ -6,7 +6,7 @@
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 
@@ -65,7 +65,7 @@ int CWeldCurves3DCommand::GetContextMenuRow()
 
 int CWeldCurves3DCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     m_nArgs = 1;
     OnDocumentChanged(kFaceMode);

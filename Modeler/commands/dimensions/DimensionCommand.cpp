@@ -8,7 +8,7 @@
 #include "KitModel.h"
 #include "MirrorModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
@@ -76,7 +76,7 @@ void CDimensionCommand::ResetArguments()
 
 int CDimensionCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kVertexMode, kVertexMode);
     OnDocumentChanged(app ? app->GetPickMode() : kVertexMode);
     SetArgumentCount(int(m_args.size()));

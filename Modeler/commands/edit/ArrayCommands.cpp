@@ -5,7 +5,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
@@ -28,7 +28,7 @@ constexpr const char* kCloseFrame = " $pop $selfrm $delfrm;";
 // Selection mode shells only, with shells as the fallback.
 void TakeShellsOnly()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(2, 2);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(2, 2);
 }
 
 bool Coincide(const CCoord& a, const CCoord& b)

@@ -8,7 +8,7 @@
 #include "KitModel.h"
 #include "LiveBodies.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -104,7 +104,7 @@ CPickArgument* CCopyAlongPathCommand::GetArgument(int index)
 
 int CCopyAlongPathCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(3, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     for (int i = 1; i < 4; ++i) m_args[i].SetKind(10, 0, 0);

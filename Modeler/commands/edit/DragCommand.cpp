@@ -6,7 +6,7 @@
 #include "KitModel.h"
 #include "LiveBodies.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "MoveFaceCommand.h"
@@ -85,7 +85,7 @@ CPickArgument* CDragCommand::GetArgument(int index)
 
 int CDragCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(m_nPickMask, 2);
     if (!OnDocumentChanged(app ? app->GetPickMode() : 2)) return 1;
     m_args[1].SetKind(1, 3, 0);
@@ -182,7 +182,7 @@ void CDragCommand::NextStep(unsigned code)
         m_args[0].UnmarkAll();
         if (m_pDoc) m_pDoc->RedrawViews();
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (previous == 0 && step == 1 && app && app->GetActiveModelerDoc()) {
         m_pSourceDoc = app->GetActiveModelerDoc();
         m_nSourceModel = m_pSourceDoc->GetKernelModel();

@@ -10,7 +10,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "LiveBodies.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "StoneFrames.h"
@@ -148,7 +148,7 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
         return;
     }
     CModelerDoc* document = view ? view->GetDocument() : nullptr;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bBusy ||
         !m_args[0].HasPicks())
         return;

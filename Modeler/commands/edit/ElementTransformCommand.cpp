@@ -2,7 +2,7 @@
 
 #include "HistoryBranch.h"
 #include "KitCore.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 CPickArgument* CElementTransformCommand::GetArgument(int index)
 {
@@ -11,7 +11,7 @@ CPickArgument* CElementTransformCommand::GetArgument(int index)
 
 void CElementTransformCommand::Start(int kind, int subKind)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(3, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     m_args[1].SetKind(kind, subKind, 0);

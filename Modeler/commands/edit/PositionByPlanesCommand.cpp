@@ -9,7 +9,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "KitScopes.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 
@@ -79,7 +79,7 @@ CPickArgument* CPositionByPlanesCommand::GetArgument(int index)
 
 int CPositionByPlanesCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(3, 2);
     m_nStep = 0;
     OnDocumentChanged(app ? app->GetPickMode() : 2);
@@ -270,7 +270,7 @@ void CPositionByPlanesCommand::NextStep(unsigned code)
 
 void CPositionByPlanesCommand::ShowStepPrompt()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     switch (m_nStep) {
     case 0:
         Activate();

@@ -5,7 +5,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "MoveFaceCommand.h"
 #include "SystemSettings.h"

@@ -5,7 +5,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -65,7 +65,7 @@ CPickArgument* CScaleCommand::GetArgument(int index)
 
 int CScaleCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(3, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     m_args[1].SetKind(10, 0, 0);

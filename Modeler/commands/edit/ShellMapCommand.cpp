@@ -1,6 +1,6 @@
 #include "ShellMapCommand.h"
 
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ CShellMapCommand::CShellMapCommand(int id, int mask, bool copies) : CModelComman
 
 CShellMapCommand::~CShellMapCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
 }
 
 CPickArgument* CShellMapCommand::GetArgument(int index)
@@ -28,7 +28,7 @@ CPickArgument* CShellMapCommand::GetArgument(int index)
 
 void CShellMapCommand::StartPicking(bool followMode)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(m_nMask, 2);
     if (followMode) OnDocumentChanged(app ? app->GetPickMode() : 2);
     else TakeElementsFor(2, 0x1100);
@@ -56,7 +56,7 @@ void CShellMapCommand::ResetArguments()
 
 void CShellMapCommand::OnCancel()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickFilter(app->GetPickFilter(kPickSet) & ~kFilterBit, kPickSet);
     CModelCommand::OnCancel();
 }
 

@@ -3,7 +3,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -87,7 +87,7 @@ CPickArgument* CDivideShellsCommand::GetArgument(int index)
 
 int CDivideShellsCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(CutsAndDeletes() ? 3 : 15, 2);
     if (!OnDocumentChanged(app ? app->GetPickMode() : 2)) return 0;
     m_args[1].SetKind(2, 6, 0);

@@ -2,7 +2,7 @@
 
 #include "HistoryBranch.h"
 #include "KitCore.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
 
@@ -37,7 +37,7 @@ CPickArgument* CElementCommand::GetArgument(int index)
 
 int CElementCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(m_nMask, m_nFallback);
     OnDocumentChanged(app ? app->GetPickMode() : m_nFallback);
     m_nArgs = 1;

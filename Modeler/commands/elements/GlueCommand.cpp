@@ -3,7 +3,7 @@
 #include "CommandManager.h"
 #include "DlgChoicePanels.h"
 #include "KitCore.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 
 namespace {
@@ -57,7 +57,7 @@ CPickArgument* CGlueCommand::GetArgument(int index)
 
 int CGlueCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(3, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     m_nArgs = 1;
@@ -76,7 +76,7 @@ bool CGlueCommand::AskOption()
     CDlgGlueOption panel;
     if (panel.DoModalWith(m_nOption) != IDOK) return false;
     if (panel.m_nChoice >= 0 && panel.m_nChoice <= 2) m_nOption = panel.m_nChoice;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     return true;
 }

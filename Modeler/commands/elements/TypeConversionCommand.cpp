@@ -5,7 +5,7 @@
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -68,7 +68,7 @@ CPickArgument* CCommand31036::GetArgument(int index)
 
 int CCommand31036::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(12, 8);
     OnDocumentChanged(app ? app->GetPickMode() : 8);
     SetArgumentCount(1);

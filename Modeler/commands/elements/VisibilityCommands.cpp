@@ -5,7 +5,7 @@
 #include "Element.h"
 #include "ElementProperty.h"
 #include "MirrorModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -35,7 +35,7 @@ int CCommand36911::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(127, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     m_nArgs = 1;

@@ -10,7 +10,7 @@
 #include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PlugInManager.h"
 #include "Resources.h"
@@ -68,7 +68,7 @@ void OpenFileOfKind(int fileKind, int filterKind, UINT title)
     dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
     if (dialog.DoModal() != IDOK) return;
     SetFolderOfKind(fileKind, dialog.GetFolderPath());
-    if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
+    if (CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp())) app->OpenDocumentFile(dialog.GetPathName().c_str());
 }
 
 }  // namespace
@@ -280,7 +280,7 @@ int CImportIgesCommand::OnCommand()
     CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
     if (iges && iges->ShowReadDialog(0)) {
         const char* path = iges->GetPathName();
-        CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+        CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
         if (path && *path && app) app->OpenDocumentFile(path);
     }
     CCommandManager::EndCommand();

@@ -10,7 +10,7 @@
 #include "FileDialogEx.h"
 #include "FileKinds.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "OverlayDrawingFile.h"
@@ -40,9 +40,9 @@ constexpr int kViewNumbers[7] = {1, 5, 3, 2, 6, 4, 0};
 // The cells of the views of the same order: column, row (0 bottom, 1 middle, 2 top).
 constexpr int kCells[6][2] = {{1, 2}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {1, 0}};
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 // The number of the table's first draw layer: a drawing's reader drops what lies on a layer it does not have.
@@ -276,7 +276,7 @@ int CDrawingOutputCommand::Apply()
 
 void CDrawingOutputCommand::WriteOutput(const CString& path)
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (!m_pDoc && app) m_pDoc = app->GetActiveModelerDoc();
     if (!m_pView && app) m_pView = app->GetActiveModelerView();
     if (!m_pDoc) return;

@@ -15,7 +15,7 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RecordStream.h"
 #include "Registry.h"
@@ -309,7 +309,7 @@ int CImportDrawingCurvesCommand::OnCommand()
 
 void CImportDrawingCurvesCommand::ImportFile(const CString& path)
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (!m_pDoc && app) m_pDoc = app->GetActiveModelerDoc();
     if (!m_pDoc) return;
     if (app) app->SetCursorKind(kBusyCursor);

@@ -4,7 +4,7 @@
 #include "FileKinds.h"
 #include "Helper.h"
 #include "ModelCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Resources.h"
 
 namespace {
@@ -16,7 +16,7 @@ constexpr int kNormalCursor = 0;
 
 void SetCursorKind(int kind)
 {
-    if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetCursorKind(kind);
+    if (CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp())) app->SetCursorKind(kind);
 }
 
 }  // namespace

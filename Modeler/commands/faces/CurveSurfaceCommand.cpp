@@ -3,7 +3,7 @@
 #include "ElementRef.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void CCurveSurfaceCommand::SetArgumentKind(CPickArgument& argument, int mode, in
 
 int CCurveSurfaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kFaceAndEdgeModes, kEdgeMode);
     m_nStep = 0;
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);

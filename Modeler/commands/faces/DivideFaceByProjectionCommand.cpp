@@ -7,7 +7,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
@@ -276,7 +276,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
         }
     }
     if (m_nStep == 3 && m_nDirection == kTwoPointDirection && DropCoincidentDirectionPoint(m_direction)) m_nStep = 2;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     switch (m_nStep) {
     case 1:
         if (m_curves.HasPicks()) {

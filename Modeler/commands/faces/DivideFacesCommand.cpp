@@ -2,7 +2,7 @@
 
 #include "KernelText.h"
 #include "FaceCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -71,7 +71,7 @@ void CMergeFacesCommand::ResetArguments()
 
 int CMergeFacesCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kFaceAndEdgeModes, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kFaceAndEdgeModes, kFaceMode);
     m_faces.SetKind(kFaceSetKind, 0, 1);
     m_nArgs = 1;
     ResetArguments();
@@ -173,7 +173,7 @@ int CDivideFacesCommand::GetContextMenuRow()
 
 int CDivideFacesCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kDivideModes, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kDivideModes, kFaceMode);
     SetFaceArgumentKind(m_arg1, kFaceMode, m_bFaceSet);
     SetFaceArgumentKind(m_arg2, kFaceMode, m_bFaceSet);
     m_nArgs = 2;

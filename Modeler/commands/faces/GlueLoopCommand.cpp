@@ -3,7 +3,7 @@
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -49,7 +49,7 @@ int CGlueLoopCommand::GetContextMenuRow()
 
 int CGlueLoopCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kGlueModes, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     m_nArgs = 1;

@@ -1,7 +1,7 @@
 #include "LiftFaceCommand.h"
 
 #include "KernelText.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -70,7 +70,7 @@ int CLiftFaceCommand::GetContextMenuRow()
 
 int CLiftFaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndFaceModes, kFaceMode);
     SetFaceArgumentKind(m_arg1, app ? app->GetPickMode() : kFaceMode, m_bFaceSet);
     m_arg2.SetKind(kPointKind, 1, 0);

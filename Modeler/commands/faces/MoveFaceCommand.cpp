@@ -5,7 +5,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "FaceCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
@@ -134,7 +134,7 @@ int CMovePicksCommand<PreviewSet>::GetContextMenuRow()
 template <class PreviewSet>
 int CMovePicksCommand<PreviewSet>::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(m_traits.mask, m_traits.defaultMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(m_traits.mask, m_traits.defaultMode);
     SetElementKind();
     m_arg2.SetKind(kPointKind, 1, 0);
     m_nArgs = 2;
@@ -320,7 +320,7 @@ int CMoveVertexCommand::GetContextMenuRow()
 
 int CMoveVertexCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllModes, kShellMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kAllModes, kShellMode);
     m_arg1.SetKind(kVertexKind, 0, 0);
     m_arg2.SetKind(kOnePointKind, 0, 0);
     m_nArgs = 2;

@@ -2,7 +2,7 @@
 
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 #include "SweepSettings.h"
@@ -81,7 +81,7 @@ int CRevolveFaceCommand::GetContextMenuRow()
 
 int CRevolveFaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     OnDocumentChanged(kFaceMode);
     m_arg2.SetKind(kAxisKind, 3, 0);

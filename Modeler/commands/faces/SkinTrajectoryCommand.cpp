@@ -1,7 +1,7 @@
 #include "SkinTrajectoryCommand.h"
 
 #include "DlgSkinTrajectory.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -81,7 +81,7 @@ void CSkinTrajectoryCommand::SetKinds()
 
 int CSkinTrajectoryCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndEdgeModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetCurrentArgument(&m_arg1);

@@ -8,7 +8,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "TargetPlane.h"
 
@@ -97,7 +97,7 @@ int CThickenFaceCommand::GetContextMenuRow()
 
 int CThickenFaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndFaceModes, kFaceMode);
     SetFaceArgumentKind(m_arg1, app ? app->GetPickMode() : kFaceMode, m_bFaceSet);
     m_arg2.SetKind(5, 1, 0);

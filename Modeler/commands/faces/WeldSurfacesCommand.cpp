@@ -4,7 +4,7 @@
 #include "ElementRef.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 
 namespace {
@@ -81,7 +81,7 @@ int CWeldSurfacesCommand::GetContextMenuRow()
 
 int CWeldSurfacesCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kWeldModes, kShellMode);
     m_nArgs = 1;
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);

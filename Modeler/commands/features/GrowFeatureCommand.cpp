@@ -5,7 +5,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 
@@ -160,7 +160,7 @@ int CGrowFeatureCommand::SendFeatureText(const CString& text)
         MessageBeep(1);
         return 0;
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetCursorKind(3);
     const int result = SendCommandText(text, 1);
     if (app) app->SetCursorKind(0);

@@ -6,7 +6,7 @@
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"
@@ -30,9 +30,9 @@ constexpr int kPromptPoints = 21003;
 constexpr int kMessageFailed = 22800;
 constexpr int kMostPoints = 10000;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ int CMultiHoleCommand::RunHoleTable()
 
 int CMultiHoleCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     SetArgumentCount(2);

@@ -6,7 +6,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SheetParam.h"
 
 #include <array>
@@ -87,7 +87,7 @@ bool FindInnerPoint(const CId& profile, std::initializer_list<double> parameters
 
 int StartProfileCommand(CModelCommand& command, int allowedModes, int fallbackMode, int arguments)
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetPickMode(allowedModes, fallbackMode);
     command.OnDocumentChanged(app ? app->GetPickMode() : fallbackMode);
     command.SetArgumentCount(arguments);

@@ -4,7 +4,7 @@
 #include "FilletCommand.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -24,9 +24,9 @@ constexpr int kPromptPosition = 20608;
 constexpr int kPromptStart = 21076;
 constexpr int kPromptEnd = 21077;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ CPickArgument* CSashFeatureCommand::GetArgument(int index)
 
 int CSashFeatureCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     SetArgumentCount(3);

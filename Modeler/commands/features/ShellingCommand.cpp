@@ -4,7 +4,7 @@
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "Resources.h"
@@ -27,9 +27,9 @@ constexpr const char* kSelfIntersection =
     "指定された面または面集合の属するシェルの中に、オフセット面が１枚の面の中で自己干渉する GI/GS "
     "ループが存在するため、肉厚一定形状を作成できません。";
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 void EraseMarks()
@@ -85,7 +85,7 @@ CPickArgument* CShellingCommand::GetArgument(int index)
 
 int CShellingCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     SetArgumentCount(1);

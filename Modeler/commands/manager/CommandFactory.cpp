@@ -4,7 +4,7 @@
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "ModelCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "Shelfbook.h"
 #include "SystemSettings.h"
@@ -124,7 +124,7 @@ int CCommandManager::CreateCommand(UINT id)
     }
     if (!command) return 0;
     if (mode == 1) {
-        CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+        CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
         if (CModelerView* view = app ? app->GetActiveModelerView() : nullptr) DrawFeedback(view, 0);
     }
     if (!Push(id, command)) return 0;

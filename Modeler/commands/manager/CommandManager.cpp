@@ -8,7 +8,7 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PtrArrayEx.h"
@@ -103,9 +103,9 @@ CommandStack::~CommandStack()
 
 CCommandHost* g_pHost = nullptr;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 bool HasMainFrame()
@@ -116,7 +116,7 @@ bool HasMainFrame()
 
 CModelerView* ActiveView()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     return app ? app->GetActiveModelerView() : nullptr;
 }
 

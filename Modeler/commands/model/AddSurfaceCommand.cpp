@@ -6,7 +6,7 @@
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -48,7 +48,7 @@ int CAddSurfaceCommand::GetContextMenuRow()
 
 int CAddSurfaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kAddModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 1;

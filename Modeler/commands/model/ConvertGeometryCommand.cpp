@@ -5,7 +5,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 
@@ -112,7 +112,7 @@ int CConvertGeometryCommand::GetContextMenuRow()
 
 int CConvertGeometryCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(m_kinds.modes, m_kinds.fallback);
     OnDocumentChanged(app ? app->GetPickMode() : m_kinds.fallback);
     m_nArgs = 1;

@@ -2,7 +2,7 @@
 
 #include "CommandManager.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SheetSearch.h"
 #include "SystemSettings.h"
 
@@ -15,7 +15,7 @@ constexpr int kSide2D = 2;
 
 int CCommand36000::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     ShowPrompt(20843);
     const bool twoD = CCommandManager::GetCurrentKind() == 2;
     CSheetSearch sheet{UINT(m_nID)};

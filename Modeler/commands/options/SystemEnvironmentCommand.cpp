@@ -7,7 +7,7 @@
 #include "Helper.h"
 #include "MainFrame.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "SettingsNeighbours.h"
 #include "SettingsToDisplay.h"
@@ -78,7 +78,7 @@ void TakeFolder(CString& setting, const CString& typed)
 std::vector<CModelerDoc*> OpenModelDocuments()
 {
     std::vector<CModelerDoc*> documents;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app || !app->m_pTemplate3D) return documents;
     for (POSITION position = app->m_pTemplate3D->GetFirstDocPosition(); position;)
         if (auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->GetNextDoc(position)))
@@ -142,14 +142,14 @@ void CSystemEnvironmentCommand::CopyBack(const CSheetSystemEnvironment& sheet)
                        nullptr, MB_OK | MB_ICONEXCLAMATION);
     if (strcasecmp(sheet.m_strCustomizeFile.c_str(), s.m_strCustomizeFile.c_str()) != 0) {
         s.m_strCustomizeFile = sheet.m_strCustomizeFile;
-        CModelerApp* app = GetModelerApp();
+        CModelerAppServices* app = GetModelerAppServices();
         if (auto* frame = app ? dynamic_cast<CMainFrame*>(app->m_pMainWnd) : nullptr;
             frame && FileExists(s.m_strCustomizeFile.c_str()))
             frame->LoadBarState();
     }
     g_settingsNeighbours.szEstFileName = sheet.m_strEstimateProgram;
     for (const IntValue& value : kIntValues) s.*value.setting = sheet.*value.member;
-    if (CModelerApp* app = GetModelerApp()) app->m_bReadHistory = sheet.m_bSaveHistory;
+    if (CModelerAppServices* app = GetModelerAppServices()) app->m_bReadHistory = sheet.m_bSaveHistory;
     const bool unitChanged = sheet.m_nUnitType != s.m_nUnitType;
     if (unitChanged) s.SetUnit(sheet.m_nUnitType);
     g_cDr2dObj.SetInputUnit(sheet.m_nUnitType);

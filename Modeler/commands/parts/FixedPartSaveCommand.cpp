@@ -3,7 +3,7 @@
 #include "ExchangeCommands.h"
 #include "Helper.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SheetParam.h"
 
 namespace {
@@ -43,7 +43,7 @@ int CFixedPartSaveCommand::GetContextMenuRow()
 
 int CFixedPartSaveCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kBodyMode, kBodyMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kBodyMode, kBodyMode);
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
     ResetArguments();
     return 1;

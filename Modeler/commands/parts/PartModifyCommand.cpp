@@ -5,7 +5,7 @@
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PartPreviewDocument.h"
 #include "SheetParam.h"
@@ -104,7 +104,7 @@ CPickArgument* CPartModifyCommand::GetArgument(int index)
 
 int CPartModifyCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kPickMode, kPickMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kPickMode, kPickMode);
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
     EnterPartStep();
     return 1;

@@ -10,7 +10,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartPlacement.h"
@@ -495,7 +495,7 @@ bool CPartPlaceCommand::LoadFixedPart(CModelerDoc& document)
 
 bool CPartPlaceCommand::RunPanel()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app || !m_pPreview || !m_dialog.m_pView) return false;
     // The panel may change the part: the preview is made anew.
     DiscardPreview(m_pMainDoc);
@@ -517,7 +517,7 @@ bool CPartPlaceCommand::RunPanel()
 void CPartPlaceCommand::ClosePreview()
 {
     if (!m_pPreview) return;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     m_dialog.DeletePlacedModel();
     m_dialog.RemoveTempFile();
     CModelerDoc* preview = m_pPreview;

@@ -7,7 +7,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "LiveBodies.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartFiles.h"
@@ -16,7 +16,7 @@
 
 CModelerDoc* OpenPreviewDocument()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app || !app->m_pTemplate3D) return nullptr;
     auto* document = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->OpenDocumentFile(nullptr, FALSE));
     if (document) app->m_pTemplate3D->RemoveDocument(document);
@@ -31,7 +31,7 @@ CModelerView* FirstModelerView(CDocument& document)
 
 void ClosePreviewDocument(CModelerDoc* document)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!document || !app) return;
     app->m_pTemplate3D->AddDocument(document);
     document->SetModifiedFlag(FALSE);

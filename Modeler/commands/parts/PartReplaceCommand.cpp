@@ -7,7 +7,7 @@
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PartFiles.h"
 #include "PartPlacement.h"
@@ -105,7 +105,7 @@ bool CPartReplaceCommand::PicksBodies() const { return m_items.GetKind() == kBod
 
 int CPartReplaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(ShellsOnly() ? kShellMode : kBodyMode | kShellMode, kShellMode);
     SetCurrentArgument(&m_items);
     SetPickOption(ShellsOnly() ? 1 : m_bMulti);

@@ -9,7 +9,7 @@
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartPreviewDocument.h"
@@ -76,7 +76,7 @@ int CStrTemplateCommand::OnCommand()
     m_bActive = 0;
     m_bCloseModel = 1;
     ShowPrompt(kPromptStart);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CDlg1634 start;
     if (!app || start.DoModal() != IDOK || start.m_nChoice == 2) {
         CCommandManager::EndCommand();
@@ -236,7 +236,7 @@ void CStrTemplateCommand::OnCancel()
 
 void CStrTemplateCommand::TryOutTemplate(const CDeformTemplate& deformTemplate, CModelerDoc* document)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     const CString path = document ? document->GetPathName() : CString();
     std::error_code error;
     CModelerDoc* copy = nullptr;

@@ -1,7 +1,7 @@
 #include "PickArgument.h"
 
 #include "KernelTolerance.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SystemSettings.h"
@@ -13,9 +13,9 @@ namespace {
 
 int g_frameWordFlag = 1;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ CPickArgument& CPickArgument::operator=(const CPickArgument& other)
 
 void CPickArgument::LoadProgramOptions()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     int options[5] = {};
     if (app) app->GetPickOptions(options);
     m_nFilter = (app ? app->GetPickFilter(0) : 0) & ~m_nMask;

@@ -11,7 +11,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Plane.h"
@@ -851,7 +851,7 @@ namespace {
 // Selects (or deselects) each item's element, and its second, in the document whose model holds it.
 void MarkPreviewItems(const CElementRefList& list, CModelerDoc* fallback, bool select)
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     for (int i = 0; i < list.GetCount(); ++i) {
         const CElementRef* item = list.Find(i);
         if (!item->m_element.kind) continue;

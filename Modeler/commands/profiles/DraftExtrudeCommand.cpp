@@ -8,7 +8,7 @@
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 
@@ -82,7 +82,7 @@ int CDraftExtrudeCommand::GetContextMenuRow()
 
 int CDraftExtrudeCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     m_arg1.SetKind(m_bEdgeSeq ? kEdgeChainKind : kEdgeKind, 0, 0);
     m_arg1.m_nElementFilter = kTwoDimensionalInBody;
     m_arg2.SetKind(kPointKind, 0, 0);

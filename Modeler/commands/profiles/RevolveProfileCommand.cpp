@@ -11,7 +11,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePoint.h"
@@ -108,7 +108,7 @@ int CRevolveProfileCommand::OnChar(unsigned character, unsigned repeat, unsigned
 
 int CRevolveProfileCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellMode, kShellMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellMode, kShellMode);
     m_arg1.SetKind(kShellKind, 0, 0);
     m_arg1.m_nElementFilter = kTwoDimensionalInBody;
     m_arg2.SetKind(kAxisKind, 2, 0);

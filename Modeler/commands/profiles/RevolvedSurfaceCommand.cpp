@@ -1,7 +1,7 @@
 #include "RevolvedSurfaceCommand.h"
 
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -72,7 +72,7 @@ int CRevolvedSurfaceCommand::GetContextMenuRow()
 
 int CRevolvedSurfaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndEdgeModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 2;

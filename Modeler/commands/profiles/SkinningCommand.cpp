@@ -1,7 +1,7 @@
 #include "SkinningCommand.h"
 
 #include "DlgSkinningEnds.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 
@@ -69,7 +69,7 @@ int CSkinningCommand::GetContextMenuRow()
 
 int CSkinningCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kSkinModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 1;

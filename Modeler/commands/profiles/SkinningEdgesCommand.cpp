@@ -3,7 +3,7 @@
 #include "DlgSkinningEnds.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "ModelerDoc.h"
 

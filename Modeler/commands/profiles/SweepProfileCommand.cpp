@@ -7,7 +7,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ProfileChecks.h"
 #include "SweepSettings.h"
 
@@ -67,7 +67,7 @@ int CSweepProfileCommand::GetContextMenuRow()
 
 int CSweepProfileCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellMode, kShellMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellMode, kShellMode);
     ResetArguments();
     return 1;
 }

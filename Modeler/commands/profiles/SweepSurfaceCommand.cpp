@@ -7,7 +7,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 
@@ -72,7 +72,7 @@ int CSweepSurfaceCommand::GetContextMenuRow()
 
 int CSweepSurfaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndEdgeModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 2;

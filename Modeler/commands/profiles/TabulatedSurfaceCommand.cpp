@@ -2,7 +2,7 @@
 
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -62,7 +62,7 @@ int CTabulatedSurfaceCommand::GetContextMenuRow()
 
 int CTabulatedSurfaceCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kShellAndEdgeModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     m_nArgs = 2;

@@ -9,7 +9,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePoint.h"
@@ -176,7 +176,7 @@ int CThickenProfileCommand::OnChar(unsigned character, unsigned repeat, unsigned
 
 int CThickenProfileCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellMode, kShellMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellMode, kShellMode);
     m_arg1.SetKind(kShellKind, 0, 0);
     m_arg1.m_nElementFilter = kCurrentModelBody;
     m_arg1.m_nShapeClassMask = kProfileShellTypes;
@@ -236,7 +236,7 @@ void CThickenProfileCommand::NextStep(unsigned code)
 void CThickenProfileCommand::EnterProfileArgument()
 {
     Deactivate();
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellMode, kShellMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellMode, kShellMode);
     m_arg1.SetKind(kShellKind, 0, 0);
     m_arg1.m_nElementFilter = kCurrentModelBody;
     m_arg1.m_nShapeClassMask = kProfileShellTypes;
@@ -373,7 +373,7 @@ void CThickenProfileCommand::EnterDirectionArgument()
         break;
     }
     case kToFaces:
-        if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kShellAndFaceModes, kFaceMode);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kShellAndFaceModes, kFaceMode);
         m_arg2.SetKind(kFaceSetKind, 0, 0);
         m_arg2.m_nShapeClassMask = kProfileShellTypes;
         SetCurrentArgument(&m_arg2);

@@ -5,7 +5,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 
 namespace {
@@ -22,9 +22,9 @@ constexpr int kPromptFace = 21026;
 constexpr int kListMenuRow = 6;
 constexpr int kViewMenuRow = 4;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 bool IsWrappable(int surfaceType)
@@ -53,7 +53,7 @@ CPickArgument* CHelicalProjectionCommand::GetArgument(int index)
 
 int CHelicalProjectionCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kEdgeMode, kEdgeMode);
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
     m_face.SetKind(kFaceKind, 0, 0);

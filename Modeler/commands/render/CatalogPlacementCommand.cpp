@@ -5,7 +5,7 @@
 #include "DisplayList.h"
 #include "DlgCatalogPlacement.h"
 #include "DisplayListDocument.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PathString.h"
@@ -74,7 +74,7 @@ int CCatalogPlacementCommand::OnCommand()
     ShowGuideSwitch(kGuideSwitch);
     ShowTreeGuides(true);
     if (m_pView) m_pView->Invalidate();
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(7, 1);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(7, 1);
     SetArgumentCount(1);
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateTitle);
     ResetArguments();

@@ -9,7 +9,7 @@
 #include "GLViewport.h"
 #include "LwRender.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PackedImage.h"
@@ -60,7 +60,7 @@ CRenderScrollView* FirstViewOf(CDocument* document)
     return position ? dynamic_cast<CRenderScrollView*>(document->GetNextView(position)) : nullptr;
 }
 
-void MinimiseModelWindows(CModelerApp* app)
+void MinimiseModelWindows(CModelerAppServices* app)
 {
     if (!app || !app->m_pTemplate3D) return;
     for (POSITION documents = app->m_pTemplate3D->GetFirstDocPosition(); documents;) {
@@ -77,7 +77,7 @@ CRenderScrollDoc* OpenColourPerspective(CModelerDoc* document)
 {
     if (!document) return nullptr;
     if (auto* existing = dynamic_cast<CRenderScrollDoc*>(document->GetRenderDoc())) return existing;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CDocTemplate* docTemplate = app ? app->m_pTemplateImage : nullptr;
     if (!docTemplate) return nullptr;
     auto* perspective = dynamic_cast<CRenderScrollDoc*>(docTemplate->CreateNewDocument());
@@ -185,7 +185,7 @@ void CColorPerspectiveCommand::DrawFeedback(CModelerView* view, int show)
     if (!m_bIntoViewImage) return;
     // Another view mode ends the wait for rectangles.
     if (view && view->GetViewMode() != m_nRenderMode) {
-        CModelerApp* app = GetModelerApp();
+        CModelerAppServices* app = GetModelerAppServices();
         if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, kCancelCommand, 0);
         return;
     }
@@ -313,7 +313,7 @@ int CColorPerspectiveCommand::Execute()
     target->SetRenderView(*bridge);
     if (!target->GetViewport()) return 1;
 
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->BeginWaitCursor();
     MinimiseModelWindows(app);
     auto* frame = dynamic_cast<CChildFrameRenderScroll*>(target->GetParentFrame());

@@ -9,7 +9,7 @@
 #include "KitModel.h"
 #include "LwRender.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderEnvironmentBackground.h"
@@ -151,7 +151,7 @@ int CPhotoMatchCommand::Execute()
     double seedAngles[3];
     camera.GetAngles(seedAngles[0], seedAngles[1], seedAngles[2]);
     PhotoCameraFit fit;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->BeginWaitCursor();
     const int result = FitPhotoCamera(model, photo, W, H, aspect, camera.GetTarget(), seedAngles, dbEps, fit,
                                       *m_pCamfit);

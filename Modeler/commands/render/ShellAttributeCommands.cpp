@@ -8,7 +8,7 @@
 #include "Loop.h"
 #include "MaterialListDialogs.h"
 #include "MirrorBody.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "RenderMaterialPropertyList.h"
 #include "Shell.h"
 
@@ -45,7 +45,7 @@ int CShellAttributeCommand::SaveSettings()
 
 int CShellAttributeCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kAllPickModes, kBodyMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kAllPickModes, kBodyMode);
     ShowPrompt(m_nID == 37052 ? kReplacePrompt : kListPrompt);
     if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
     std::vector<CString> texts;

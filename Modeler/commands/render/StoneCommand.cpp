@@ -3,7 +3,7 @@
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
 #include "Frame.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"
@@ -131,7 +131,7 @@ void CStoneCommand::ShowDragCursor(bool overDraggable)
     // Over something that drags, at every move: the view sets its own cursor before each.
     if (m_bDragCursor == int(overDraggable) && !overDraggable) return;
     m_bDragCursor = int(overDraggable);
-    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(overDraggable ? kDragCursor : kArrowCursor);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(overDraggable ? kDragCursor : kArrowCursor);
 }
 
 int CStoneCommand::ItemNumberUnder(int x, int y, const std::function<bool(int)>& accept,

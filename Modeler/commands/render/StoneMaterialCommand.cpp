@@ -5,7 +5,7 @@
 #include "Loop.h"
 #include "MaterialHolder.h"
 #include "MirrorBody.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
@@ -32,7 +32,7 @@ CStoneMaterialCommand::~CStoneMaterialCommand()
 
 int CStoneMaterialCommand::OnCommand()
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetPickMode(kAllPickModes, kBodyMode);
     if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
     m_arg.SetKind(kBodyPicks, 0, GetPickOption());

@@ -5,7 +5,7 @@
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Loop.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Registry.h"
@@ -95,7 +95,7 @@ void CStoneSealCommand::SaveSealText()
 
 int CStoneSealCommand::OnCommand()
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetPickMode(kFaceMode, kFaceMode);
     if (CRenderMaterialPropertyList* materials = GetMaterialList()) BindMaterials(materials, GetDisplayList());
     m_arg.SetKind(kFacePicks, 0, GetPickOption());

@@ -3,7 +3,7 @@
 #include "KitCore.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int kFaceMode = 4;
 constexpr int kPromptBody = 20785;
 constexpr int kPromptFace = 20787;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ CPickArgument* CCancelRoundCommand::GetArgument(int index)
 
 int CCancelRoundCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kBodyMode | kFaceMode, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     SetArgumentCount(1);
@@ -41,7 +41,7 @@ int CCancelRoundCommand::OnCommand()
 
 int CCancelRoundCommand::OnDocumentChanged(int)
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app && app->GetPickMode() == kBodyMode) {
         m_target.SetKind(kBodyKind, 0, 0);
     } else {

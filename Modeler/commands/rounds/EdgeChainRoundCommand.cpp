@@ -7,7 +7,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 
@@ -56,7 +56,7 @@ int CEdgeChainRoundCommand::GetContextMenuRow()
 
 int CEdgeChainRoundCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetKindFromOption();
     SetArgumentCount(1);
     m_law.RemoveAll();

@@ -5,7 +5,7 @@
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "RoundSupport.h"
@@ -27,9 +27,9 @@ constexpr int kPromptVertex = 20789;
 constexpr int kPromptChain = 20794;
 constexpr int kExecuteCaption = 20266;
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ CPickArgument* CEdgeRoundCommand::GetArgument(int index)
 
 void CEdgeRoundCommand::SetKindFromPickMode()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     const int mode = app ? app->GetPickMode() : kEdgeMode;
     if (mode & kFaceMode) {
         m_picks.SetKind(kFaceKind, 0, 0);
@@ -111,7 +111,7 @@ int CEdgeRoundCommand::PromptOfKind() const
 int CEdgeRoundCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
-    if (CModelerApp* app = App()) app->SetPickMode(kFaceMode | kEdgeMode | kVertexMode, kEdgeMode);
+    if (CModelerAppServices* app = App()) app->SetPickMode(kFaceMode | kEdgeMode | kVertexMode, kEdgeMode);
     SetKindFromPickMode();
     SetArgumentCount(1);
     if (!m_bRestarted && RunPanel() != 1) {

@@ -6,7 +6,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "RoundSupport.h"
@@ -78,7 +78,7 @@ CPickArgument* CFilletHeightCommand::GetArgument(int index)
 
 int CFilletHeightCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kFaceMode, kFaceMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kFaceMode, kFaceMode);
     SetArgumentCount(2);
     OnDocumentChanged(kFaceMode);
     return 1;

@@ -6,7 +6,7 @@
 #include "HollowSupport.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Resources.h"
 
@@ -53,7 +53,7 @@ CPickArgument* CHollowEdgesCommand::GetArgument(int index)
 int CHollowEdgesCommand::OnCommand()
 {
     ShowPrompt(kPromptPanel);
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetArgumentCount(2);
     OnDocumentChanged(kEdgeMode);
     if (m_bRestarted) return 1;

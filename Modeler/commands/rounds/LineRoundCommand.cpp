@@ -2,7 +2,7 @@
 
 #include "CommandManager.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Registry.h"
 #include "RoundSupport.h"
@@ -13,9 +13,9 @@ constexpr int kEdgeMode = 8;
 // The control line: measured against it or not, an axis of the world frame or of the work frame, the axis.
 constexpr const char* kLineKeys[3] = {"Ctrl-line mode", "Ctrl-line coordinate", "Ctrl-line axis"};
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return dynamic_cast<CModelerApp*>(AfxGetApp());
+    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ int CLineRoundCommand::GetContextMenuRow()
 
 int CLineRoundCommand::OnCommand()
 {
-    if (CModelerApp* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = App()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetKindFromOption();
     SetArgumentCount(1);
     const int overflow = m_values.overflow;

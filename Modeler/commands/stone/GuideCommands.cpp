@@ -8,7 +8,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "CommandSettings.h"
@@ -493,7 +493,7 @@ std::optional<CString> CGuideCurveCommand::CommandText()
 
 CGuidePointCommand::CGuidePointCommand(int id) : CGuideCommand(id, {Point(20500, 20600)})
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     m_bPlane = !view || view->GetViewMode() == 2;
     if (!m_bPlane) m_args[0].SetKind(kSpacePoint, 0, 0);
@@ -517,7 +517,7 @@ CGuideLine32005Command::CGuideLine32005Command(int id)
 
 int CGuideLine32005Command::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(40, 32);
     OnDocumentChanged(app ? app->GetPickMode() : 32);
     return CGuideCommand::OnCommand();
@@ -577,7 +577,7 @@ CGuideProjectionCommand::CGuideProjectionCommand(int id) : CGuideCommand(id, {{k
 
 int CGuideProjectionCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(24, 8);
     OnDocumentChanged(app ? app->GetPickMode() : 8);
     return CGuideCommand::OnCommand();

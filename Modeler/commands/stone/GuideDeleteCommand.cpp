@@ -3,7 +3,7 @@
 #include "CommandManager.h"
 #include "DlgGuideDelete.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "CommandSettings.h"
 
@@ -45,7 +45,7 @@ int CGuideDeleteCommand::SaveSettings()
 
 void CGuideDeleteCommand::RenewPlaneFlag()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     m_bPlane = view && view->GetViewMode() == 2 ? 1 : 0;
 }
@@ -58,7 +58,7 @@ CPickArgument* CGuideDeleteCommand::GetArgument(int index)
 int CGuideDeleteCommand::OnCommand()
 {
     const int mode = IsSeams() ? kSeamMode : kPointMode;
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(mode, mode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(mode, mode);
     OnDocumentChanged(mode);
     SetArgumentCount(1);
     RenewPlaneFlag();

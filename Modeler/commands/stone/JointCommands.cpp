@@ -21,7 +21,7 @@
 #include "LoopShell.h"
 #include "MessageService.h"
 #include "MirrorBody.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePoint.h"
@@ -66,9 +66,9 @@ void PostCommand(UINT id)
     if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, id, 0);
 }
 
-CModelerApp* App()
+CModelerAppServices* App()
 {
-    return GetModelerApp();
+    return GetModelerAppServices();
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ CPickArgument* CJointCommand::GetArgument(int index)
 
 int CJointCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kShellMode | kFaceMode, kFaceMode);
     if (!OnDocumentChanged(app ? app->GetPickMode() : kFaceMode)) return 0;
     SetArgumentCount(1);
@@ -251,7 +251,7 @@ CPickArgument* CJointResetCommand::GetArgument(int index)
 
 int CJointResetCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kBodyMode | kFaceMode, kFaceMode);
     OnDocumentChanged(app ? app->GetPickMode() : kFaceMode);
     SetArgumentCount(1);
@@ -339,7 +339,7 @@ CPickArgument* CShellJointCommand::GetArgument(int index)
 
 int CShellJointCommand::OnCommand()
 {
-    CModelerApp* app = App();
+    CModelerAppServices* app = App();
     if (app) app->SetPickMode(kShellMode | kFaceMode, kShellMode);
     if (!OnDocumentChanged(app ? app->GetPickMode() : kShellMode)) return 0;
     SetArgumentCount(2);

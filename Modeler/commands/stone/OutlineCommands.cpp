@@ -12,7 +12,7 @@
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "OutlineCheck.h"
@@ -84,7 +84,7 @@ int COutlineCommand::OnLButtonDown(int x, int y)
     if (m_nStep != 1) return CModelCommand::OnLButtonDown(x, y);
     const int accepted = AcceptPick(x, y, 2);
     if (accepted == 1) {
-        if (CModelerApp* app = GetModelerApp()) m_outline.SetFlags(app->GetPickFilter(0));
+        if (CModelerAppServices* app = GetModelerAppServices()) m_outline.SetFlags(app->GetPickFilter(0));
         CheckNewPoint();
     }
     return accepted;
@@ -159,7 +159,7 @@ CPickArgument* CSoilCommand::GetArgument(int index)
 
 int CSoilCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(0, 0);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(0, 0);
     ResetArguments();
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateCaption);
     ResetArguments();

@@ -5,7 +5,7 @@
 #include "Element.h"
 #include "InfModel.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
 #include "PartsList.h"
@@ -75,7 +75,7 @@ bool CStoneAttributeEditCommand::IsShellMode() const
 
 int CStoneAttributeEditCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kBodyAndShellModes, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(2);

@@ -14,7 +14,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "MirrorModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Registry.h"
@@ -519,7 +519,7 @@ void CViewCommand35027::AnglesOfNormal(const double normal[3], double& horizonta
 
 int CViewCommand35027::OnCommand()
 {
-    if (CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetPickMode(6, 4);
+    if (CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp())) app->SetPickMode(6, 4);
     m_argument.SetKind(0x10000005, 0, 0);
     m_argument.m_nShapeClassMask = 6;
     m_argument.SetCountRange(1, 0);
@@ -612,7 +612,7 @@ CViewCommand35014::CViewCommand35014(int id) : CViewCommand(id)
 
 int CViewCommand35014::OnCommand()
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetPickMode(kFitPickModes, 2);
     OnDocumentChanged(app ? app->GetPickMode() : 2);
     m_nArgs = 1;
@@ -707,7 +707,7 @@ CPickArgument* CViewCommand35028::GetArgument(int index)
 
 int CViewCommand35028::OnCommand()
 {
-    CModelerApp* app = dynamic_cast<CModelerApp*>(AfxGetApp());
+    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
     if (app) app->SetPickMode(3, 2);
     m_arguments[0].SetKind(2, 1, 0);
     m_arguments[1].SetKind(10, 0, 0);

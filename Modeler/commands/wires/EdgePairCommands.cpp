@@ -1,7 +1,7 @@
 #include "EdgePairCommands.h"
 
 #include "ElementRef.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ CEdgePairCommand::CEdgePairCommand(int id, const WireErrorTable& errors) : CWire
 
 int CEdgePairCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     for (CPickArgument& record : m_args) {
         record.SetKind(kEdgeKind, 0, 0);
         record.SetFlags(kThisBody);

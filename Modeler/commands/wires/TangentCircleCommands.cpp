@@ -6,7 +6,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -177,7 +177,7 @@ void CTangentCircleCommand::NextStep(unsigned code)
 void CTangentCircleCommand::EnterStep(int step)
 {
     m_nStep = step;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     switch (step) {
     case 0:
         Deactivate();

@@ -4,7 +4,7 @@
 #include "DlgOffsetCurve.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -60,7 +60,7 @@ int COffsetWireCommand::GetContextMenuRow()
 
 int COffsetWireCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kEdgeMode, kEdgeMode);
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
     Record(1).SetKind(kWirePointKind, 0, 0);
@@ -227,7 +227,7 @@ void COffsetCurveCommand::ResetArguments()
 
 int COffsetCurveCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
     SetArgumentCount(1);
     ResetArguments();
@@ -307,7 +307,7 @@ void CDeleteStepCommand::ResetArguments()
 
 int CDeleteStepCommand::OnCommand()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickMode(kBodyOrShell, kShellMode);
     OnDocumentChanged(app ? app->GetPickMode() : kShellMode);
     SetArgumentCount(1);

@@ -6,7 +6,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -78,7 +78,7 @@ void CWireEndCommand::OnKernelError()
 
 int CWireEndCommand::OnCommand()
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetPickMode(kEdgeMode, kEdgeMode);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(kEdgeMode, kEdgeMode);
     SetUpRecords();
     SetArgumentCount(int(m_args.size()));
     ResetArguments();
@@ -497,7 +497,7 @@ int CProjectWireCommand::GetContextMenuRow()
 
 void CProjectWireCommand::SetUpRecords()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     OnDocumentChanged(app ? app->GetPickMode() : kEdgeMode);
 }
 

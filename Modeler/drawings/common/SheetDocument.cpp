@@ -5,7 +5,7 @@
 #include "CDr2dView.h"
 #include "InfModel.h"
 #include "MainFrame.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PartsList.h"
 #include "SheetNaming.h"
@@ -14,7 +14,7 @@
 CDr2dDoc* CreateSheetDocument(CModelerDoc* pModel, const char* kind, int nPaperCode, int nOrientation,
                               double dPaperWidth, double dPaperHeight, CString& path)
 {
-    CModelerApp* pApp = GetModelerApp();
+    CModelerAppServices* pApp = GetModelerAppServices();
     if (!pApp || !g_pMainFrame) return nullptr;
     pApp->NewDrawingDocument();
     auto* pFrame = dynamic_cast<CChildFrame2D*>(g_pMainFrame->MDIGetActive());

@@ -7,7 +7,7 @@
 #include "FrameWnd.h"
 #include "Id.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PresentationDrawing.h"

@@ -9,7 +9,7 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "Menu.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"

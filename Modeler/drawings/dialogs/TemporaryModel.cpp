@@ -1,7 +1,7 @@
 #include "TemporaryModel.h"
 
 #include "FrameWnd.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "DocTemplate.h"
 #include "ModelerView.h"
@@ -24,7 +24,7 @@ CWnd* EmbedView(CModelerView& view, CWnd& dialog, const RECT& place)
     view.FitToModel();
     view.ShowWindow(SW_SHOW);
     view.EnableWindow(FALSE);
-    GetModelerApp()->SetActiveModelerView(&view);
+    GetModelerAppServices()->SetActiveModelerView(&view);
     view.GetDocument()->SelectModel(0);
     return pHome;
 }
@@ -38,7 +38,7 @@ void ReleaseView(CModelerView& view, CWnd* pHome, CFrameWnd* pFrame)
 
 CTemporaryModel::CTemporaryModel()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app || !app->m_pTemplate3D) return;
     m_pDocument = dynamic_cast<CModelerDoc*>(app->m_pTemplate3D->OpenDocumentFile(nullptr, FALSE));
     if (!m_pDocument) return;
@@ -50,7 +50,7 @@ CTemporaryModel::CTemporaryModel()
 void CTemporaryModel::MakeCurrent() const
 {
     if (!m_pView) return;
-    GetModelerApp()->SetActiveModelerView(m_pView);
+    GetModelerAppServices()->SetActiveModelerView(m_pView);
     m_pDocument->SelectModel(0);
 }
 
@@ -64,7 +64,7 @@ void CTemporaryModel::Close(CModelerView* pProjectView)
     m_pView = nullptr;
     m_pFrame = nullptr;
     if (pProjectView) {
-        GetModelerApp()->SetActiveModelerView(pProjectView);
+        GetModelerAppServices()->SetActiveModelerView(pProjectView);
         if (CModelerDoc* pProject = pProjectView->GetDocument()) pProject->SelectModel(0);
     }
 }

@@ -12,7 +12,7 @@
 #include "DisplayList.h"
 #include "KitModel.h"
 #include "MirrorBody.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartsList.h"
@@ -404,7 +404,7 @@ CString BalloonText(const CStoneAttr& row)
 void MakePresentationDrawing(int nPaperCode, int nOrientation, double dPaperWidth, double dPaperHeight,
                              int bTableOnOwnSheet, IPartsSeparation* pCommand)
 {
-    CModelerApp* pApp = GetModelerApp();
+    CModelerAppServices* pApp = GetModelerAppServices();
     CModelerDoc* pModel = pApp ? pApp->GetActiveModelerDoc() : nullptr;
     if (!pModel) return;
     PresentationRun run(*pModel, pApp->GetActiveModelerView(), nPaperCode, nOrientation, dPaperWidth, dPaperHeight,

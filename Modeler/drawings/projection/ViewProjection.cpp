@@ -13,7 +13,7 @@
 #include "Id.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 
@@ -24,7 +24,7 @@ ModelSide FindModelSide(CModelerDoc* pLinked)
 {
     ModelSide side;
     if (pLinked) {
-        const CModelerApp* app = GetModelerApp();
+        const CModelerAppServices* app = GetModelerAppServices();
         if (app && app->GetActiveModelerDoc() == pLinked && app->GetActiveModelerView()) {
             side = {pLinked, app->GetActiveModelerView()};
         } else {

@@ -6,7 +6,7 @@
 #include "InfModel.h"
 #include "Layer.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
 #include "ResourceIds.h"
@@ -124,7 +124,7 @@ void CDlgStoneAttributeEdit::OnOK()
                      {m_strUser2, m_comboUser2}}))
         return;
     if (g_cSystemSettings.m_nPartNumInc)
-        if (CModelerDoc* document = GetModelerApp() ? GetModelerApp()->GetActiveModelerDoc() : nullptr;
+        if (CModelerDoc* document = GetModelerAppServices() ? GetModelerAppServices()->GetActiveModelerDoc() : nullptr;
             document && document->GetInfModel()) {
             document->GetInfModel()->ReadFromModel();
             document->GetInfModel()->SetLastPartNumber(m_nNumber);

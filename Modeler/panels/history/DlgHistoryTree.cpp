@@ -7,7 +7,7 @@
 #include "HistoryWnd.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "ResourceIds.h"
@@ -67,7 +67,7 @@ CDlgHistoryTree::~CDlgHistoryTree() = default;
 INT_PTR CDlgHistoryTree::RunModal()
 {
     m_pStartNode = trGetCurrentNode();
-    if (CModelerApp* app = GetModelerApp()) m_pView = app->GetActiveModelerView();
+    if (CModelerAppServices* app = GetModelerAppServices()) m_pView = app->GetActiveModelerView();
     m_pDoc = m_pView ? m_pView->GetDocument() : nullptr;
     return DoModal();
 }

@@ -3,7 +3,7 @@
 #include "Gdi.h"
 #include "KitCore.h"
 #include "KitErrorLevel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "WindowDC.h"
@@ -33,7 +33,7 @@ CString EraseText(const int id[2])
 
 CHistoryWnd::CHistoryWnd(CWnd* parent)
 {
-    if (CModelerApp* app = GetModelerApp()) {
+    if (CModelerAppServices* app = GetModelerAppServices()) {
         m_pView = app->GetActiveModelerView();
         m_pDoc = m_pView ? m_pView->GetDocument() : nullptr;
     }

@@ -5,7 +5,7 @@
 #include "GLInformation.h"
 #include "GLViewport.h"
 #include "KitCore.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ResourceIds.h"
 #include "VersionResource.h"
@@ -128,7 +128,7 @@ void CDlgAbout::OnPaint()
 
 void CDlgAbout::OnRButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
     CGLViewport* context = document ? document->GetOffscreenViewport() : nullptr;
     if (!context) return;

@@ -1,7 +1,7 @@
 #include "DlgPickSettings.h"
 
 #include "ConfigurationSection.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "PanelSupport.h"
 #include "SystemSettings.h"
 
@@ -36,15 +36,15 @@ constexpr PickField kFields[] = {
 // "Display Select Dialog".
 struct LiveField {
     int CDlgPickSettings::*panel;
-    int CModelerApp::*live;
+    int CModelerAppServices::*live;
 };
 constexpr LiveField kLive[] = {
-    {&CDlgPickSettings::m_bNavigator, &CModelerApp::m_bNavigator},
-    {&CDlgPickSettings::m_bDisplaySelectDialog, &CModelerApp::m_bConfirmPick},
-    {&CDlgPickSettings::m_bFaceset, &CModelerApp::m_bFaceset},
-    {&CDlgPickSettings::m_bLoopAuto, &CModelerApp::m_bLoopAuto},
-    {&CDlgPickSettings::m_bEdgeseq, &CModelerApp::m_bEdgeseq},
-    {&CDlgPickSettings::m_bEdgeAuto, &CModelerApp::m_bEdgeAuto},
+    {&CDlgPickSettings::m_bNavigator, &CModelerAppServices::m_bNavigator},
+    {&CDlgPickSettings::m_bDisplaySelectDialog, &CModelerAppServices::m_bConfirmPick},
+    {&CDlgPickSettings::m_bFaceset, &CModelerAppServices::m_bFaceset},
+    {&CDlgPickSettings::m_bLoopAuto, &CModelerAppServices::m_bLoopAuto},
+    {&CDlgPickSettings::m_bEdgeseq, &CModelerAppServices::m_bEdgeseq},
+    {&CDlgPickSettings::m_bEdgeAuto, &CModelerAppServices::m_bEdgeAuto},
 };
 
 }  // namespace
@@ -62,7 +62,7 @@ CDlgPickSettings::CDlgPickSettings(CWnd* pParent) : CDialog(kTemplate, pParent) 
 INT_PTR CDlgPickSettings::DoModalWith(UINT captionId)
 {
     m_nCaptionId = captionId;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app)
         for (const LiveField& field : kLive) this->*field.panel = app->*field.live;
     const INT_PTR result = DoModal();

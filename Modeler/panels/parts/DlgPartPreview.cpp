@@ -10,7 +10,7 @@
 #include "KitModel.h"
 #include "KitScopes.h"
 #include "Menu.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"
@@ -107,7 +107,7 @@ void CDlgPartPreview::EmbedView()
     m_pFrameView = m_pView;
     m_pView = view;
     view->OnInitialUpdate();
-    if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(view);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveModelerView(view);
 }
 
 void CDlgPartPreview::SetPanelSwitches()
@@ -164,7 +164,7 @@ void CDlgPartPreview::OnDestroy()
 {
     BeforeDestroy();
     if (m_pDocument) m_pDocument->SetModifiedFlag(FALSE);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (m_pFrameView) {
         if (app && app->GetActiveModelerView() == m_pView) app->SetActiveModelerView(m_pFrameView);
         m_pView = m_pFrameView;

@@ -2,7 +2,7 @@
 
 #include "DataExchange.h"
 #include "DlgStoneAttributeEdit.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "MessageService.h"
 #include "PanelSupport.h"
@@ -188,7 +188,7 @@ void CDlgPrimitive::OnOK()
 void CDlgPrimitive::OnStoneAttributes()
 {
     CDlgStoneAttributeEdit dialog(this);
-    CModelerDoc* document = GetModelerApp() ? GetModelerApp()->GetActiveModelerDoc() : nullptr;
+    CModelerDoc* document = GetModelerAppServices() ? GetModelerAppServices()->GetActiveModelerDoc() : nullptr;
     dialog.m_pDisplayList = document ? document->GetDisplayList() : nullptr;
     const CStoneAttr& shown = m_bReopened ? m_sourceAttr : m_ownAttr;
     dialog.m_strName = shown.m_strName;

@@ -5,7 +5,7 @@
 #include "FilePreviewDialog.h"
 #include "Menu.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PanelSupport.h"
 #include "ProjectRecord.h"

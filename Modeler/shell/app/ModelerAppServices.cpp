@@ -1,20 +1,26 @@
 // The application's run-time services: cursor kinds, pick mode and filters, the active 3D
-// document and view, the open models, the active window kind, new documents and the commands the
-// application takes.
+// document and view, the open models, the active window kind, new documents, the open dialog of a
+// file kind, the print setup and the commands the application takes.
+#include "ModelerAppServices.h"
+
+#include "AfxRes.h"
 #include "ChildFrame.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DocTemplate.h"
+#include "FileKinds.h"
+#include "FilePreviewOpenDialog.h"
+#include "Helper.h"
 #include "MainFrame.h"
-#include "ModelerApp.h"
+#include "MirrorModel.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
-#include "MirrorModel.h"
-#include "AfxRes.h"
 #include "PlugInManager.h"
+#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
 #include "ShellCommandIds.h"
+#include "SystemSettings.h"
 
 #include <algorithm>
 
@@ -24,6 +30,12 @@ namespace {
 constexpr UINT kCursorOfKind[13] = {0,  IDC_PICK, 0, 0, IDC_POINT, IDC_KEYS_PICK, IDC_PANEL2_PICK, IDC_VIEW_PAN,
                                     IDC_VIEW_ROTATE, IDC_VIEW_ZOOM, IDC_VIEW_ZOOM_WINDOW, IDC_RENDER_BUSY, IDC_GUIDE};
 
+// The open dialog of documents offers kernel files and all files besides.
+constexpr int kKernelFilesFilterKind = 3;
+constexpr int kAllFilesFilterKind = 31;
+
+CModelerAppServices* g_pModelerAppServices = nullptr;
+
 bool RunsPickDialog()
 {
     const UINT current = CCommandManager::GetCurrentId();
@@ -32,7 +44,64 @@ bool RunsPickDialog()
 
 }  // namespace
 
-void CModelerApp::SetCursorKind(int kind)
+BEGIN_MESSAGE_MAP(CModelerAppServices, CWinApp)
+    ON_COMMAND_EX(57664, OnAppCommand)
+    ON_COMMAND_EX(57600, OnAppCommand)
+    ON_COMMAND_EX(57601, OnAppCommand)
+    ON_COMMAND_EX(30000, OnAppCommand)
+    ON_COMMAND_EX(30010, OnAppCommand)
+    ON_COMMAND_EX(30082, OnAppCommand)
+    ON_COMMAND_EX(30083, OnAppCommand)
+    ON_COMMAND_EX(30081, OnAppCommand)
+    ON_COMMAND_EX(30084, OnAppCommand)
+    ON_COMMAND_EX(57607, OnAppCommand)
+    ON_COMMAND_EX(57609, OnAppCommand)
+    ON_COMMAND_EX(57670, OnAppCommand)
+    ON_COMMAND_EX(57666, OnAppCommand)
+    ON_COMMAND_EX(36011, OnAppCommand)
+    ON_COMMAND_EX(57606, OnAppCommand)
+    ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57606, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57609, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57664, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57665, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57666, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(57670, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(36011, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(30000, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(30010, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(30081, 30084, OnUpdateAppCommand)
+    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+CModelerAppServices* GetModelerAppServices()
+{
+    return g_pModelerAppServices;
+}
+
+CModelerAppServices::CModelerAppServices(const char* appName) : CWinApp(appName)
+{
+    g_pModelerAppServices = this;
+    CCommandManager::SetHost(this);
+}
+
+CModelerAppServices::~CModelerAppServices()
+{
+    if (g_pModelerAppServices == this) {
+        g_pModelerAppServices = nullptr;
+        CCommandManager::SetHost(nullptr);
+    }
+}
+
+void CModelerAppServices::DoPrintSetup()
+{
+    CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
+    dialog.DoModal();
+}
+
+void CModelerAppServices::SetCursorKind(int kind)
 {
     if (kind == 0) {
         m_hcurSaved = ::SetCursor(m_hcurSaved);
@@ -46,7 +115,7 @@ void CModelerApp::SetCursorKind(int kind)
     m_hcurSaved = ::SetCursor(cursor);
 }
 
-void CModelerApp::SetPickMode(int mask, int mode)
+void CModelerAppServices::SetPickMode(int mask, int mode)
 {
     m_nPickModeMask = mask;
     if ((m_nPickMode & mask) == 0) m_nPickMode = mode;
@@ -62,24 +131,24 @@ int ResolveSide(int side)
 
 }  // namespace
 
-void CModelerApp::SetPickFilter(int filter, int side)
+void CModelerAppServices::SetPickFilter(int filter, int side)
 {
     if (ResolveSide(side) == 1) m_nPickFilter1 = filter;
     else m_nPickFilter2 = filter;
 }
 
-int CModelerApp::GetPickFilter(int side) const
+int CModelerAppServices::GetPickFilter(int side) const
 {
     return ResolveSide(side) == 1 ? m_nPickFilter1 : m_nPickFilter2;
 }
 
-void CModelerApp::GetPickOptions(int options[5]) const
+void CModelerAppServices::GetPickOptions(int options[5]) const
 {
     const int values[5] = {m_bFaceset, m_bEdgeseq, m_bLoopAuto, m_bEdgeAuto, m_bNavigator};
     for (int i = 0; i < 5; ++i) options[i] = values[i];
 }
 
-CModelerView* CModelerApp::SetActiveModelerView(CModelerView* view)
+CModelerView* CModelerAppServices::SetActiveModelerView(CModelerView* view)
 {
     CModelerView* previous = m_pActiveView;
     m_pActiveView = view;
@@ -87,7 +156,7 @@ CModelerView* CModelerApp::SetActiveModelerView(CModelerView* view)
     return previous;
 }
 
-CModelerDoc* CModelerApp::SetActiveModelerDoc(CModelerDoc* document)
+CModelerDoc* CModelerAppServices::SetActiveModelerDoc(CModelerDoc* document)
 {
     CModelerDoc* previous = m_pActiveDoc;
     if (document == previous) return previous;
@@ -103,7 +172,7 @@ CModelerDoc* CModelerApp::SetActiveModelerDoc(CModelerDoc* document)
     return previous;
 }
 
-CModelerDoc* CModelerApp::FindModelDocument(int model) const
+CModelerDoc* CModelerAppServices::FindModelDocument(int model) const
 {
     for (POSITION templates = GetFirstDocTemplatePosition(); templates;) {
         CDocTemplate* docTemplate = GetNextDocTemplate(templates);
@@ -125,7 +194,7 @@ int ModelNumberOf(const CDisplayList* list)
 
 }  // namespace
 
-int CModelerApp::AddModelDisplayList(CDisplayList* list)
+int CModelerAppServices::AddModelDisplayList(CDisplayList* list)
 {
     const int model = ModelNumberOf(list);
     if (std::any_of(m_arrModels.begin(), m_arrModels.end(),
@@ -135,7 +204,7 @@ int CModelerApp::AddModelDisplayList(CDisplayList* list)
     return 1;
 }
 
-int CModelerApp::RemoveModelDisplayList(CDisplayList* list)
+int CModelerAppServices::RemoveModelDisplayList(CDisplayList* list)
 {
     const int model = ModelNumberOf(list);
     auto found = std::find_if(m_arrModels.begin(), m_arrModels.end(),
@@ -145,12 +214,12 @@ int CModelerApp::RemoveModelDisplayList(CDisplayList* list)
     return 1;
 }
 
-void CModelerApp::ForgetModelDisplayList(const CDisplayList* list)
+void CModelerAppServices::ForgetModelDisplayList(const CDisplayList* list)
 {
     std::erase(m_arrModels, list);
 }
 
-CWnd* CModelerApp::SetActiveFrameKind(int kind)
+CWnd* CModelerAppServices::SetActiveFrameKind(int kind)
 {
     m_nActiveFrameKind = kind;
     auto* mainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
@@ -160,7 +229,7 @@ CWnd* CModelerApp::SetActiveFrameKind(int kind)
     return mainFrame;
 }
 
-CModelerDoc* CModelerApp::NewModelDocument()
+CModelerDoc* CModelerAppServices::NewModelDocument()
 {
     if (!m_pTemplate3D) return nullptr;
     auto* document = dynamic_cast<CModelerDoc*>(m_pTemplate3D->OpenDocumentFile(nullptr));
@@ -168,7 +237,7 @@ CModelerDoc* CModelerApp::NewModelDocument()
     return document;
 }
 
-void CModelerApp::FitActiveChildFrame()
+void CModelerAppServices::FitActiveChildFrame()
 {
     auto* mainFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
     CMDIChildWnd* child = mainFrame ? mainFrame->MDIGetActive() : nullptr;
@@ -188,12 +257,12 @@ void CModelerApp::FitActiveChildFrame()
     }
 }
 
-BOOL CModelerApp::OnAppCommand(UINT nID)
+BOOL CModelerAppServices::OnAppCommand(UINT nID)
 {
     return CCommandManager::Execute(nID, 0);
 }
 
-void CModelerApp::OnUpdateAppCommand(CCmdUI* pCmdUI)
+void CModelerAppServices::OnUpdateAppCommand(CCmdUI* pCmdUI)
 {
     if (RunsPickDialog()) {
         pCmdUI->Enable(FALSE);
@@ -211,7 +280,7 @@ void CModelerApp::OnUpdateAppCommand(CCmdUI* pCmdUI)
     }
 }
 
-void CModelerApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+void CModelerAppServices::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
 {
     if (!m_pRecentFileList) {
         pCmdUI->Enable(FALSE);
@@ -222,4 +291,41 @@ void CModelerApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
     // While the pick dialog runs every entry of the list is greyed.
     for (int i = 0; i < m_pRecentFileList->GetSize(); ++i)
         pCmdUI->m_pMenu->EnableMenuItem(ID_FILE_MRU_FILE1 + UINT(i), MF_BYCOMMAND | MF_GRAYED);
+}
+
+void CModelerAppServices::OpenFilesOfKind(UINT titleId, int fileKind, int filterKind)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    CString pattern;
+    GetFileKindFilter(filterKind, filter, pattern);
+    if (filterKind == 0) {
+        GetFileKindFilterText(kKernelFilesFilterKind, filter);
+        GetFileKindFilterText(kAllFilesFilterKind, filter);
+    }
+    filter += "|";
+    CFilePreviewOpenDialog dialog(TRUE, extension.c_str(), nullptr,
+                                  OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
+                                  filter.c_str(), m_pMainWnd);
+    dialog.m_bShowHistoryBox = TRUE;
+    dialog.m_bNoHistory = !g_cSystemSettings.m_bSaveHistory;
+    dialog.m_bShowProjectInfoBox = g_pPlugInManager && g_pPlugInManager->IsAvailable(24);
+    dialog.m_bShowProjectInfo = TRUE;
+    if (titleId) AfxLoadString(titleId, dialog.m_ofn.lpstrTitle);
+    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
+    CCommandManager::ShowPrompt(kChooseFilePrompt);
+    SetCurrentFolderOfKind(fileKind);
+    if (dialog.DoModal() != IDOK) return;
+    m_bReadHistory = !dialog.m_bNoHistory;
+    m_bReadProjectInfo = !dialog.m_bNoProjectInfo;
+    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    SetCurrentFolderToModule();
+    std::vector<CString> paths;
+    for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
+    if (paths.empty()) return;
+    m_nLastFileKind = GetFileKindOfPath(paths.front().c_str());
+    const int openMode = m_nOpenMode;
+    for (const CString& path : paths) OpenDocumentFile(path.c_str());
+    m_nOpenMode = openMode;
 }

@@ -3,7 +3,7 @@
 #include "Camera.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "WindowDC.h"
 
@@ -20,7 +20,7 @@ constexpr int kCursorArrow = 1;
 
 void SetCursorKind(int kind)
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kind);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(kind);
 }
 
 }  // namespace

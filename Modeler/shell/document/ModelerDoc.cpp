@@ -12,7 +12,7 @@
 #include "KitScopes.h"
 #include "MainFrame.h"
 #include "MirrorModel.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "RenderLightProperty.h"
 #include "ResourceIds.h"
@@ -74,7 +74,7 @@ CModelerDoc::~CModelerDoc()
         perspective->OnCloseDocument();
     }
     if (!m_strPictureFile.IsEmpty()) unlink(m_strPictureFile.c_str());
-    if (CModelerApp* app = GetModelerApp()) {
+    if (CModelerAppServices* app = GetModelerAppServices()) {
         if (app->GetDrawTargetList() == m_pModelList.get() || app->GetDrawTargetList() == m_pStudioList.get())
             app->SetDrawTargetList(nullptr);
         if (app->GetActiveModelerDoc() == this) app->SetActiveModelerDoc(nullptr);
@@ -168,7 +168,7 @@ void CModelerDoc::OnCloseDocument()
         // The kernel deletes no current model: the kit's own model 1 takes its place first.
         if (rbMCurrent() == model) ExecuteCommand("#M{MID[1]} $selrmdl;", 0, 0);
         ExecuteCommand(FormatString("#M{MID[%d]} $delrmdl", model), 0, 0);
-        if (CModelerApp* app = GetModelerApp()) app->RemoveModelDisplayList(m_pModelList.get());
+        if (CModelerAppServices* app = GetModelerAppServices()) app->RemoveModelDisplayList(m_pModelList.get());
     }
     COleServerDoc::OnCloseDocument();
 }
@@ -192,7 +192,7 @@ KernelTextObserver SetKernelTextObserver(KernelTextObserver observer)
 int CModelerDoc::ExecuteCommand(CString text, int update, LPARAM hint)
 {
     if (const KernelTextObserver& observer = CurrentKernelTextObserver()) observer(text);
-    if (CModelerApp* app = GetModelerApp()) app->SetDrawTargetList(m_pCurrentList);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetDrawTargetList(m_pCurrentList);
     const int result = m_command.InputCommand(text);
     if (!result) {
         msPgsClose();

@@ -23,6 +23,7 @@
 #include "InfModel.h"
 #include "OleServerDoc.h"
 #include "PackedImage.h"
+#include "SceneLists.h"
 #include "StoneDocument.h"
 #include "Wnd.h"
 

@@ -9,7 +9,7 @@
 #include "DocumentStream.h"
 #include "FileAttributes.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "SystemSettings.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ CString AutoSaveFolder()
 {
     if (!g_cSystemSettings.m_strAutosaveFolder.IsEmpty()) return WithSeparator(g_cSystemSettings.m_strAutosaveFolder);
     CString userFolder;
-    if (CModelerApp* app = GetModelerApp()) app->GetUserDataFolder(userFolder);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->GetUserDataFolder(userFolder);
     return WithSeparator(userFolder) + "ASAVE/";
 }
 

@@ -27,7 +27,7 @@
 #include "MainFrame.h"
 #include "MemFile.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
 #include "Resources.h"
@@ -59,7 +59,7 @@ constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
 // document, else its first view's; a drawing mode only (an image needs its render again), else 0.
 int ViewDisplayModeToKeep(CModelerDoc& document)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* shown = app ? app->GetActiveModelerView() : nullptr;
     if (shown && shown->GetDocument() != &document) shown = nullptr;
     for (POSITION position = document.GetFirstViewPosition(); position && !shown;)
@@ -175,7 +175,7 @@ BOOL CModelerDoc::OnNewDocument()
     if (!COleServerDoc::OnNewDocument()) return FALSE;
     MakeNewModel();
     SetModifiedFlag(FALSE);
-    if (CModelerApp* app = GetModelerApp()) app->AddModelDisplayList(m_pModelList.get());
+    if (CModelerAppServices* app = GetModelerAppServices()) app->AddModelDisplayList(m_pModelList.get());
     return TRUE;
 }
 
@@ -184,7 +184,7 @@ BOOL CModelerDoc::OnNewDocument()
 BOOL CModelerDoc::OnOpenDocument(const char* path)
 {
     SetArchiveVersion(kInfModelVersion);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     int kind = GetFileKindOfPath(path);
     BOOL opened = FALSE;
     if (IsDocumentKind(kind) || IsAutoSaveCopyPath(path) || (kind < 0 && (m_bEmbedded || (app && app->m_bEmbedded)))) {
@@ -253,7 +253,7 @@ void CModelerDoc::LoadContents(CArchive& ar)
         if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
         file.Close();
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (m_openLayout == DocumentLayout::Compound && app && !app->m_bReadProjectInfo) {
         m_pInfModel->Clear();
         m_pInfModel->inProject = 0;
@@ -273,7 +273,7 @@ int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char
 
 int CModelerDoc::ReadKernelModel(const char* path, const char* shownPath)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     int model = 0;
     dbErrCode = 0;
     utReadModel(path, &model, app && app->m_bReadHistory ? 1 : 0);
@@ -393,7 +393,7 @@ int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* sh
     ClearKitLevelTwo();
     list->StoreRenderNumbers();
     list->StoreDisplayAttributes();
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     dbErrCode = 0;
     utWriteModel(path, model, !temporary && app && app->m_bReadHistory ? 2 : 0);
     int result = 1;
@@ -492,7 +492,7 @@ BOOL CModelerDoc::AskSavePath(CString& path, BOOL bReplace)
     else dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(savedKind);
     if (dialog.DoModal() != IDOK) return FALSE;
     SetSavePreview(dialog.TakePreviewImage());
-    if (CModelerApp* app = GetModelerApp()) app->m_bReadHistory = !dialog.m_bNoHistory;
+    if (CModelerAppServices* app = GetModelerAppServices()) app->m_bReadHistory = !dialog.m_bNoHistory;
     SetFolderOfKind(savedKind, dialog.GetFolderPath());
     SetCurrentFolderToModule();
     path = dialog.GetPathName();

@@ -22,7 +22,7 @@
 #include "KitFileExchange.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "PlugInManager.h"
 #include "SystemSettings.h"
 
@@ -79,7 +79,7 @@ CString IgesReadText(const std::string& quoted, const IgesReadParams& r, bool th
 
 int CModelerDoc::ImportIges(const char* path)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     const bool solidLink = app && app->m_bSolidLink;
     CQpIGES* iges = g_pPlugInManager ? g_pPlugInManager->GetIGES() : nullptr;
     if (!solidLink && !(iges && iges->IsLoaded())) {

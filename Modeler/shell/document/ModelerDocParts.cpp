@@ -11,7 +11,7 @@
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "LiveBodies.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "FolderEntries.h"
 #include "ModelCommand.h"
 #include "ModelerView.h"
@@ -68,7 +68,7 @@ int CModelerDoc::PutParts(const CString& path, const CCoord* position)
 
 CModelerView* CModelerDoc::ActiveOrFirstView()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (view && view->GetDocument() == this) return view;
     POSITION at = GetFirstViewPosition();

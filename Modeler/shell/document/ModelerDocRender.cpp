@@ -2,7 +2,7 @@
 #include "ModelerDoc.h"
 
 #include "Camera.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "KitScopes.h"
@@ -156,7 +156,7 @@ namespace {
 
 CModelerView* ActiveView()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     return app ? app->GetActiveModelerView() : nullptr;
 }
 

@@ -10,7 +10,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "RenderOutput.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "PlugInManager.h"
 #include "ResourceIds.h"
@@ -183,7 +183,7 @@ BOOL CModelerDoc::OnCommandRange(UINT nID)
         return TRUE;
     }
     const int bit = PickModeBit(nID);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->SetPickModeBits(bit);
     CCommandManager::DispatchEvent(app ? app->GetActiveModelerView() : nullptr, kPickModeEvent, WPARAM(bit), 0, 0);
     return TRUE;
@@ -191,7 +191,7 @@ BOOL CModelerDoc::OnCommandRange(UINT nID)
 
 void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (!view) {
         pCmdUI->Enable(FALSE);
@@ -232,7 +232,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
 void CModelerDoc::OnUpdatePickMode(CCmdUI* pCmdUI)
 {
     const int bit = PickModeBit(pCmdUI->m_nID);
-    const CModelerApp* app = GetModelerApp();
+    const CModelerAppServices* app = GetModelerAppServices();
     pCmdUI->SetCheck(app && app->GetPickMode() == bit ? 1 : 0);
     pCmdUI->Enable(app && (app->GetPickModeMask() & bit) != 0);
 }
@@ -247,7 +247,7 @@ static CString HistoryLabel(bool redo)
 
 static void UpdateHistoryStep(CCmdUI* pCmdUI, bool redo)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (!view) return;
     const CString label = HistoryLabel(redo);
@@ -275,7 +275,7 @@ void CModelerDoc::OnUpdateRedo(CCmdUI* pCmdUI)
 
 void CModelerDoc::OnUpdateHistoryTree(CCmdUI* pCmdUI)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (!view) return;
     const bool tree = trHasTree(rbMCurrent()) == 1;
@@ -286,7 +286,7 @@ void CModelerDoc::OnUpdateHistoryTree(CCmdUI* pCmdUI)
 
 void CModelerDoc::OnUpdateViewDependent(CCmdUI* pCmdUI)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     pCmdUI->Enable(view && view->GetViewMode() != 2 && !ShowsImage(view));
 }

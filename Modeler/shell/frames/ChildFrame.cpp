@@ -7,7 +7,7 @@
 #include "HistoryView.h"
 #include "LayerView.h"
 #include "MainFrame.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerView.h"
 #include "Registry.h"
 #include "ResourceIds.h"
@@ -93,7 +93,7 @@ CSize CChildFrame::WorkspaceSize(int floating, int sizeX, int sizeY, CSize clien
 
 BOOL CChildFrame::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext)
 {
-    const CModelerApp* app = GetModelerApp();
+    const CModelerAppServices* app = GetModelerAppServices();
     if (app && app->m_bEmbedded) return CMDIChildWnd::OnCreateClient(lpcs, pContext);
     // The panes the splitter makes are the 3D views, not the workspace's.
     CCreateContext context = pContext ? *pContext : CCreateContext{};
@@ -114,14 +114,14 @@ void CChildFrame::EnterModelMode()
 {
     if (g_pMainFrame) g_pMainFrame->SetToolbarMode(0);
     if (g_pActiveToolbarManager) g_pActiveToolbarManager->SetPrecision(g_cSystemSettings.m_nDisplayPrecision);
-    if (CModelerApp* app = GetModelerApp()) app->SetActiveFrameKind(0);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveFrameKind(0);
 }
 
 void CChildFrame::OnSetFocus(CWnd* pOldWnd)
 {
     CMDIChildWnd::OnSetFocus(pOldWnd);
     if (m_bPreview && m_pPreviewView)
-        if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(dynamic_cast<CModelerView*>(m_pPreviewView));
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveModelerView(dynamic_cast<CModelerView*>(m_pPreviewView));
     EnterModelMode();
 }
 

@@ -14,7 +14,7 @@
 #include "FileDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "RenderOutput.h"
 #include "PlugInManager.h"
@@ -235,7 +235,7 @@ void CMainFrame::CreateCatalogue(CShelfbook& catalogue)
     catalogue.SetTreeWide(treeWide >= 2 ? treeWide : 192);
     catalogue.AddExtension(".WJF", 0);
     catalogue.AddExtension(".WJP", 1);
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app || !app->m_bEmbedded) {
         catalogue.Create(this, kCatalogueBar, AFX_IDW_DOCKBAR_BOTTOM);
         catalogue.ShowShelfbook(g_cSystemSettings.m_bPartsBrowser);
@@ -416,7 +416,7 @@ void CMainFrame::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
 void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
     // Only the autosave timer counts the documents' autosave time.
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (nIDEvent == kAutosaveTimer && app && app->m_pTemplate3D) {
         std::vector<CModelerDoc*> documents;
         for (POSITION position = app->m_pTemplate3D->GetFirstDocPosition(); position;)
@@ -434,7 +434,7 @@ BOOL CMainFrame::OnSetCursor(CWnd*, UINT, UINT message)
     for (const auto& [panel, cursor] : queries) {
         if (!panel->IsRunning() || !panel->m_hWnd) continue;
         panel->PostMessage(message, 0, 0);
-        if (auto* app = dynamic_cast<CModelerApp*>(AfxGetApp())) app->SetCursorKind(cursor);
+        if (auto* app = dynamic_cast<CModelerAppServices*>(AfxGetApp())) app->SetCursorKind(cursor);
         return TRUE;
     }
     return BOOL(Default());
@@ -537,7 +537,7 @@ LRESULT CMainFrame::OnIgesOpen(WPARAM, LPARAM)
     if (!AfxReadSystemRegistryString(kIgesKey, "", path) || path.empty() || path.size() > kIgesPathBytes) return 0;
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(path.c_str()), error)) return 0;
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (!app) return 0;
     app->m_bSolidLink = 1;
     app->OpenDocumentFile(path.c_str());
@@ -681,14 +681,14 @@ void CMainFrame::OnUpdateToggleBar(CCmdUI* pCmdUI)
 
 LRESULT CMainFrame::OnShelfbookPutParts(WPARAM, LPARAM)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
     return document && g_pcShelfbook ? document->PutParts(g_pcShelfbook->GetPutPartsPath(), nullptr) : 0;
 }
 
 LRESULT CMainFrame::OnShelfbookSelParts(WPARAM, LPARAM)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerDoc* document = app ? app->GetActiveModelerDoc() : nullptr;
     return document && g_pcShelfbook ? document->DropPartOnCommand(g_pcShelfbook->GetPutPartsPath()) : 0;
 }

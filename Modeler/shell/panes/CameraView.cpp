@@ -6,7 +6,7 @@
 #include "MainFrame.h"
 #include "PaneMenu.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Screens.h"
@@ -113,7 +113,7 @@ int CCameraView::HitRow() const
 void CCameraView::ApplyViewpoint(int row)
 {
     CDisplayList* displayList = DisplayList();
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (!displayList || !view || row < 0 || row >= int(displayList->m_aCameras.size())) return;
     view->SetCamera(displayList->m_aCameras[std::size_t(row)]);
@@ -138,7 +138,7 @@ void CCameraView::OnRightClick(NMHDR*, LRESULT* pResult)
 void CCameraView::OnRegister()
 {
     CModelerDoc* document = GetDocument();
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
     if (!document || !view) return;
     CCamera camera = view->GetCamera();

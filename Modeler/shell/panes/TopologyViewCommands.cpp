@@ -16,7 +16,7 @@
 #include "MirrorBody.h"
 #include "MirrorModel.h"
 #include "ModelCommand.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Shell.h"
@@ -64,7 +64,7 @@ CModelCommand* CurrentCommand()
 
 CModelerView* ActiveModelerView()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     return app ? app->GetActiveModelerView() : nullptr;
 }
 
@@ -105,7 +105,7 @@ void CTopologyView::PrepareMenu(CMenu* pMenu, int image, CElement* element)
         const int bit = PickBitOf(id.kind);
         bool pickable = true;
         if (bit) {
-            CModelerApp* app = GetModelerApp();
+            CModelerAppServices* app = GetModelerAppServices();
             CModelCommand* command = CurrentCommand();
             if (command && command->GetPickOption()) pickable = app && bit == app->GetPickMode();
             else pickable = app && (bit & app->GetPickModeMask()) != 0;

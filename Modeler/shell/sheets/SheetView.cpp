@@ -8,7 +8,7 @@
 #include "GLViewport.h"
 #include "Helper.h"
 #include "Layer.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"
@@ -493,7 +493,7 @@ BOOL CPageAttribute::OnApply()
     CModelerDoc* document = view ? view->GetDocument() : nullptr;
     if (document) {
         for (int item = 0; item < kAttributeItems; ++item) view->SetDefaultAttribute(KindOf(item), m_attribute[item]);
-        CModelerApp* app = GetModelerApp();
+        CModelerAppServices* app = GetModelerAppServices();
         if (app) app->SetCursorKind(3);
         document->RebuildDisplay();
         if (app) app->SetCursorKind(0);

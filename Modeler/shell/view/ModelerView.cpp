@@ -11,7 +11,7 @@
 #include "LwRender.h"
 #include "RenderMessages.h"
 #include "RenderOutput.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "Plane.h"
 #include "SettingsToDisplay.h"
@@ -114,7 +114,7 @@ int CModelerView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CModelerView::OnDestroy()
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app && app->GetActiveModelerView() == this) app->SetActiveModelerView(nullptr);
     m_oleDropTarget.Revoke();
     if (CModelerDoc* document = GetDocument()) {
@@ -133,7 +133,7 @@ void CModelerView::OnSize(UINT nType, int cx, int cy)
 
 void CModelerView::OnInitialUpdate()
 {
-    if (CModelerApp* app = GetModelerApp()) {
+    if (CModelerAppServices* app = GetModelerAppServices()) {
         app->SetActiveModelerView(this);
         app->SetActiveModelerDoc(GetDocument());
     }
@@ -218,7 +218,7 @@ void CModelerView::OnDraw(CDC* pDC)
         DrawPrintImage(pDC);
         return;
     }
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (m_pViewport->IsImageMode()) {
         // A rendered picture is shown as it was kept, unscaled from the top-left corner.
         if (!IsRenderOutputOpen() && m_pKeptImage) {
@@ -247,7 +247,7 @@ void CModelerView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* p
     CView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (bActivate) {
         auto* activated = dynamic_cast<CModelerView*>(pActivateView);
-        if (CModelerApp* app = GetModelerApp()) app->SetActiveModelerView(activated);
+        if (CModelerAppServices* app = GetModelerAppServices()) app->SetActiveModelerView(activated);
         CCommandManager::OnViewActivated(activated, dynamic_cast<CModelerView*>(pDeactiveView));
     }
     DrawActiveFrame(nullptr, bActivate);
@@ -272,7 +272,7 @@ LRESULT CModelerView::OnRenderingDone(WPARAM, LPARAM)
 
 LRESULT CModelerView::OnRenderDoExecute(WPARAM, LPARAM)
 {
-    CModelerApp* app = GetModelerApp();
+    CModelerAppServices* app = GetModelerAppServices();
     if (app) app->BeginWaitCursor();
     if (CModelerDoc* document = GetDocument()) document->RenderToView(this);
     if (app) app->EndWaitCursor();

@@ -11,7 +11,7 @@
 #include "KitModel.h"
 #include "RenderOutput.h"
 #include "Menu.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PlugInManager.h"
 #include "ShellCommandIds.h"
@@ -139,7 +139,7 @@ BOOL CModelerView::OnPickModeCommand(UINT nID)
     ReadPickOptions(options);
     int& toggled = options[kPickModeOption[nID - 39400]];
     toggled = toggled == 0 ? 1 : 0;
-    if (CModelerApp* app = GetModelerApp()) {
+    if (CModelerAppServices* app = GetModelerAppServices()) {
         app->m_bFaceset = options[0];
         app->m_bEdgeseq = options[1];
         app->m_bLoopAuto = options[2];
@@ -152,7 +152,7 @@ BOOL CModelerView::OnPickModeCommand(UINT nID)
 
 void CModelerView::OnPickFilterCommand(UINT nID)
 {
-    const CModelerApp* app = GetModelerApp();
+    const CModelerAppServices* app = GetModelerAppServices();
     const int programFilter = app ? app->GetPickFilter(1) : 0;
     CCommandManager::SetPickFlags(NewPickFilter(nID, CCommandManager::GetPickFilter(), programFilter));
 }

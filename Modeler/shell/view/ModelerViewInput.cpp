@@ -8,7 +8,7 @@
 #include "KernelTolerance.h"
 #include "ModelCommand.h"
 #include "RenderOutput.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "ShellCommandIds.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
@@ -58,7 +58,7 @@ int CursorOfCommand(UINT id)
 
 void SetCursorKind(int kind)
 {
-    if (CModelerApp* app = GetModelerApp()) app->SetCursorKind(kind);
+    if (CModelerAppServices* app = GetModelerAppServices()) app->SetCursorKind(kind);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "FilePreview2DDialog.h"
 #include "FrameWnd.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "ModelerAppServices.h"
 #include "CComKernel.h"
 #include "PointArguments.h"
 
@@ -87,7 +87,7 @@ void CReg_Parts_Reg::StepBack()
 
 CDr2dDoc* CReg_Parts_Reg::LayOutHidden(CDR2D_Parts& part)
 {
-    CModelerApp* pApp = GetModelerApp();
+    CModelerAppServices* pApp = GetModelerAppServices();
     if (!pApp || !pApp->m_pTemplate2D) return nullptr;
     auto* pDoc = dynamic_cast<CDr2dDoc*>(pApp->m_pTemplate2D->OpenDocumentFile(nullptr, FALSE));
     if (!pDoc) return nullptr;

@@ -27,7 +27,6 @@
 #include "DocTemplate.h"
 #include "FileKinds.h"
 #include "FilePreview2DDialog.h"
-#include "FilePreviewOpenDialog.h"
 #include "FileVersionInfo.h"
 #include "Formcore.h"
 #include "Helper.h"
@@ -46,7 +45,6 @@
 #include "ModelerView.h"
 #include "PartsList.h"
 #include "PlugInManager.h"
-#include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "Registry.h"
 #include "RenderOptions.h"
@@ -71,10 +69,6 @@ constexpr const char* kRegistryKey = "VANTREL";
 constexpr const char* kResourceLibrary = "KORVEN.DLL";
 // The kit's module number under which the error-text function answers.
 constexpr int kErrorTextModule = 240;
-// The open dialog of documents offers kernel files and all files besides.
-constexpr int kKernelFilesFilterKind = 3;
-constexpr int kAllFilesFilterKind = 31;
-constexpr UINT kChooseFilePrompt = 20844;
 
 CModelerApp* g_pModelerApp = nullptr;
 
@@ -98,38 +92,9 @@ KernelDrawTarget ActiveDrawTarget()
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CModelerApp, CWinApp)
-    ON_COMMAND_EX(57664, OnAppCommand)
-    ON_COMMAND_EX(57600, OnAppCommand)
-    ON_COMMAND_EX(57601, OnAppCommand)
-    ON_COMMAND_EX(30000, OnAppCommand)
-    ON_COMMAND_EX(30010, OnAppCommand)
-    ON_COMMAND_EX(30082, OnAppCommand)
-    ON_COMMAND_EX(30083, OnAppCommand)
-    ON_COMMAND_EX(30081, OnAppCommand)
-    ON_COMMAND_EX(30084, OnAppCommand)
-    ON_COMMAND_EX(57607, OnAppCommand)
-    ON_COMMAND_EX(57609, OnAppCommand)
-    ON_COMMAND_EX(57670, OnAppCommand)
-    ON_COMMAND_EX(57666, OnAppCommand)
-    ON_COMMAND_EX(36011, OnAppCommand)
-    ON_COMMAND_EX(57606, OnAppCommand)
+BEGIN_MESSAGE_MAP(CModelerApp, CModelerAppServices)
     ON_COMMAND(30001, NewDrawingDocument)
     ON_COMMAND(30011, OnFileOpenDrawing)
-    ON_UPDATE_COMMAND_UI(57600, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57601, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57606, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57607, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57609, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57664, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57665, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57666, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(57670, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(36011, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(30000, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(30010, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI_RANGE(30081, 30084, OnUpdateAppCommand)
-    ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FILE1, OnUpdateRecentFileMenu)
 END_MESSAGE_MAP()
 
 CModelerApp* GetModelerApp()
@@ -137,24 +102,14 @@ CModelerApp* GetModelerApp()
     return g_pModelerApp;
 }
 
-void CModelerApp::DoPrintSetup()
-{
-    CPrintDialog dialog(TRUE, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOPAGENUMS | PD_HIDEPRINTTOFILE | PD_NOSELECTION);
-    dialog.DoModal();
-}
-
-CModelerApp::CModelerApp() : CWinApp(kAppName)
+CModelerApp::CModelerApp() : CModelerAppServices(kAppName)
 {
     g_pModelerApp = this;
-    CCommandManager::SetHost(this);
 }
 
 CModelerApp::~CModelerApp()
 {
-    if (g_pModelerApp == this) {
-        g_pModelerApp = nullptr;
-        CCommandManager::SetHost(nullptr);
-    }
+    if (g_pModelerApp == this) g_pModelerApp = nullptr;
 }
 
 BOOL CModelerApp::InitInstance()
@@ -589,41 +544,4 @@ void CModelerApp::OnFileOpenDrawing()
     std::vector<CString> paths;
     for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
     for (const CString& path : paths) OpenDrawingFile(path.c_str());
-}
-
-void CModelerApp::OpenFilesOfKind(UINT titleId, int fileKind, int filterKind)
-{
-    CString extension;
-    GetFileKindExtension(fileKind, extension, 0);
-    CString filter;
-    CString pattern;
-    GetFileKindFilter(filterKind, filter, pattern);
-    if (filterKind == 0) {
-        GetFileKindFilterText(kKernelFilesFilterKind, filter);
-        GetFileKindFilterText(kAllFilesFilterKind, filter);
-    }
-    filter += "|";
-    CFilePreviewOpenDialog dialog(TRUE, extension.c_str(), nullptr,
-                                  OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_ALLOWMULTISELECT,
-                                  filter.c_str(), m_pMainWnd);
-    dialog.m_bShowHistoryBox = TRUE;
-    dialog.m_bNoHistory = !g_cSystemSettings.m_bSaveHistory;
-    dialog.m_bShowProjectInfoBox = g_pPlugInManager && g_pPlugInManager->IsAvailable(24);
-    dialog.m_bShowProjectInfo = TRUE;
-    if (titleId) AfxLoadString(titleId, dialog.m_ofn.lpstrTitle);
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
-    CCommandManager::ShowPrompt(kChooseFilePrompt);
-    SetCurrentFolderOfKind(fileKind);
-    if (dialog.DoModal() != IDOK) return;
-    m_bReadHistory = !dialog.m_bNoHistory;
-    m_bReadProjectInfo = !dialog.m_bNoProjectInfo;
-    SetFolderOfKind(fileKind, dialog.GetFolderPath());
-    SetCurrentFolderToModule();
-    std::vector<CString> paths;
-    for (POSITION at = dialog.GetStartPosition(); at;) paths.push_back(dialog.GetNextPathName(at));
-    if (paths.empty()) return;
-    m_nLastFileKind = GetFileKindOfPath(paths.front().c_str());
-    const int openMode = m_nOpenMode;
-    for (const CString& path : paths) OpenDocumentFile(path.c_str());
-    m_nOpenMode = openMode;
 }

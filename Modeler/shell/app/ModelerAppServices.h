@@ -1,14 +1,13 @@
-// CModelerApp: the main program's application object. It brings the program up in a fixed order of
-// 29 steps (kernel, tessellation library, plug-ins, resource library, registry location and user
-// data folder, settings, kernel texts and stroke font, the 3D document template, the main frame,
-// the window, the command line, the system report and the help files), takes it down again in 9
-// steps, opens files, and keeps the state that belongs to no document: cursor kinds, pick mode and
-// filters, the active 3D document and view, the open models and the kind of the active window.
+// CModelerAppServices: the application object as the documents, views, panes, panels and commands reach
+// it: the state that belongs to no document (cursor kinds, pick mode and filters, the active 3D document
+// and view, the open models, the kind of the active window, the document templates, the options of the
+// last open) and the services on it (new 3D documents, the open dialog of a file kind, the print setup).
+// The program's application object (CModelerApp, in Modeler/korven) derives from it and adds the
+// start-up, the shut-down and the drawing documents.
 #pragma once
 
 #include "AfxString.h"
 #include "CommandManager.h"
-#include "Modules.h"
 #include "StartupSteps.h"
 #include "WinApp.h"
 
@@ -19,32 +18,14 @@ class CDocTemplate;
 class CModelerDoc;
 class CModelerView;
 
-class CModelerApp : public CWinApp, public CCommandHost {
+class CModelerAppServices : public CWinApp, public CCommandHost {
 public:
-    CModelerApp();
-    ~CModelerApp() override;
-
-    BOOL InitInstance() override;
-    int ExitInstance() override;
-    // The splash window sees every message first and takes the key and button presses that hide it.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
-
-    // Ends the running commands, refuses a path of no known file kind with a message, and opens
-    // the path with the template that takes it; the new window fills the main frame. Null when
-    // nothing was opened.
-    CDocument* OpenDocumentFile(const char* path) override;
+    explicit CModelerAppServices(const char* appName);
+    ~CModelerAppServices() override;
 
     // The user data folder with exactly one trailing separator; 1 when it came from the install
     // key's "UserPath".
-    int GetUserDataFolder(CString& folder) const;
-    // Loads the stroke font the settings' "Vector Font" names; 1 whether or not it could be read.
-    int LoadStrokeFont();
-    // Sends the thirty start-up kernel texts of the resource library, a missing one as an empty text.
-    void SendStartupCommands();
-    // Writes Korven.txt, the report of the machine, into the user data folder.
-    void WriteSystemReport();
-    // Turns every help file back to its stored ".CH_" form and copies the wanted ones to ".CHM".
-    void InstallHelpFiles();
+    virtual int GetUserDataFolder(CString& folder) const = 0;
 
     // Run-time services.
     // Kind 0 puts back the cursor saved by the last change; 1 to 12 set a cursor (the resource
@@ -93,19 +74,11 @@ public:
     // information are read.
     void OpenFilesOfKind(UINT titleId, int fileKind, int filterKind);
     // Command 30001: a new 2D drawing in its window, the paper shown.
-    void NewDrawingDocument();
-    // Command 30011: the drawing files chosen in the open dialog, each opened with OpenDrawingFile.
-    void OnFileOpenDrawing();
-    // As OpenDocumentFile, always through the 2D template; the paper shown.
-    CDocument* OpenDrawingFile(const char* path);
+    virtual void NewDrawingDocument() = 0;
 
     // The print setup with every page, copies kept in the printer settings, no page numbers, no
     // print-to-file box, no selection and no help button.
     void DoPrintSetup();
-
-    // The kernel's start callback and its error-text function.
-    static void OnKernelStart();
-    static const char* GetKernelErrorText(int code);
 
     // The steps start-up and shut-down went through, in order, with their times.
     const CStartupSteps& GetStartupSteps() const { return m_steps; }
@@ -138,41 +111,28 @@ public:
     int m_nOpenMode = 0;
 
 protected:
-    // The start-up steps that reach outside components; a test stands in a failing one.
-    virtual int InitializeMeshlane();
-    virtual HMODULE LoadResourceLibrary();
+    // The status prompt while an open dialog asks for files.
+    static constexpr UINT kChooseFilePrompt = 20844;
 
     BOOL OnAppCommand(UINT nID);
     void OnUpdateAppCommand(CCmdUI* pCmdUI);
     void OnUpdateRecentFileMenu(CCmdUI* pCmdUI);
+    // Makes the active child frame fill the main frame's client area.
+    void FitActiveChildFrame();
 
     DECLARE_MESSAGE_MAP()
 
-private:
     bool m_bProcessingCommandLine = false;
-    BOOL StartUp();
-    // Makes the active child frame fill the main frame's client area.
-    void FitActiveChildFrame();
-    // Asks once whether to open the autosave copies an earlier session left newer than their documents.
-    void OfferAutoSaveCopies();
-    // Removes the temporary files of saves that processes no longer running left in the folders of the
-    // documents of the recent list.
-    void RemoveUnfinishedSaves();
+    CStartupSteps m_steps;
 
+private:
     HCURSOR m_hcurSaved = nullptr;
     CModelerDoc* m_pActiveDoc = nullptr;
     CModelerView* m_pActiveView = nullptr;
     std::vector<CDisplayList*> m_arrModels;
     CDisplayList* m_pDrawTargetList = nullptr;
     int m_nActiveFrameKind = 0;
-    CString m_hSavedResource;
-    HMODULE m_hResourceDll = nullptr;
-    const char* m_pszOriginalProfile = nullptr;
-    CString m_strProfile;
-    int m_bKernelStarted = 0;
-    int m_bMeshlaneStarted = 0;
-    CStartupSteps m_steps;
 };
 
 // The program's application object, or null before it exists.
-CModelerApp* GetModelerApp();
+CModelerAppServices* GetModelerAppServices();
