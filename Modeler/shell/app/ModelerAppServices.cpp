@@ -2,6 +2,7 @@
 // document and view, the open models, the active window kind, new documents and the commands the
 // application takes.
 #include "ChildFrame.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DocTemplate.h"
@@ -14,7 +15,6 @@
 #include "PlugInManager.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
-#include "ShellCommandIds.h"
 
 #include <algorithm>
 
@@ -27,7 +27,7 @@ constexpr UINT kCursorOfKind[13] = {0,  IDC_PICK, 0, 0, IDC_POINT, IDC_KEYS_PICK
 bool RunsPickDialog()
 {
     const UINT current = CCommandManager::GetCurrentId();
-    return current == kCameraSheet || current == kCustomize;
+    return current == ID_OPTIONS_CAMERA || current == ID_OPTIONS_CUSTOMIZE_TOOLBARS;
 }
 
 }  // namespace
