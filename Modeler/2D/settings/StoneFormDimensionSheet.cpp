@@ -4,11 +4,6 @@
 #include "CommandIds.h"
 #include "SheetStoneForm.h"
 
-namespace {
-
-
-}  // namespace
-
 tagDimAttr DimAttrOfStoneStyle(const CStoneDimStyle& style)
 {
     tagDimAttr attr;

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 std::string SizeText(double value)
 {
     char text[40];

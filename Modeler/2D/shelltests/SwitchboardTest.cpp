@@ -77,7 +77,6 @@ protected:
     void OnDraw(CDC*) override {}
 };
 
-
 class SwitchboardTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 class ZoomCommandsTest : public DraftingFixture {
 protected:
     void SetUp() override

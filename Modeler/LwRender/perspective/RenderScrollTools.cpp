@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // A DC of the picture's resolution for measuring and laying out text.
 struct MeasureDC {
     CDC dc;

@@ -16,7 +16,6 @@ constexpr struct {
 } kModes[] = {{1, 0x10000003, 20785}, {2, 0x10000004, 20786}, {4, 0x10000005, 20787}, {8, 0x10000006, 20788},
               {16, 0x10000007, 20789}, {32, 0x1000000e, 20796}, {64, 0x1000000f, 20797}};
 
-
 }  // namespace
 
 CPickArgument* CCommand36911::GetArgument(int index)

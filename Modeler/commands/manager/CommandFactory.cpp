@@ -43,7 +43,6 @@
 
 namespace {
 
-
 std::map<int, CommandCreator>& Registry()
 {
     static std::map<int, CommandCreator> registry = [] {

@@ -7,11 +7,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-}  // namespace
-
 CRectangleCommand::CRectangleCommand(int id)
     : CPointFigureCommand(id, 2, WireErrors::kPolyline), m_bFromCentre(id == ID_WIRE_RECTANGLE_CENTRE)
 {

@@ -25,7 +25,6 @@
 
 namespace {
 
-
 class CatalogueRoad : public StoneRoad {
 protected:
     void SetUp() override

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 using FeatureRoad = StoneRoad;
 
 TEST_F(FeatureRoad, ABossChosenFromTheMenuRaisesTheClickedCircleOntoTheClickedStone)

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 class FindingRoad : public StoneRoad {
 protected:
     CBCGToolBar* PrimitivesBar() const { return m_frame->GetToolbarManager3D()->GetToolBar(kPrimitivesBar); }
@@ -128,6 +127,7 @@ TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
     CMenu* menu = CMenu::FromHandle(m_document->GetDocTemplate()->m_hMenuShared);
     ASSERT_NE(menu, nullptr);
+    // 土盛2 stands on the stone menu and is not built yet.
     ASSERT_TRUE(Holds(menu, ID_STONE_SOIL_2));
     EXPECT_EQ(UpdateOf(m_frame, ID_STONE_SOIL_2).enabled, 0);
 

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 struct Buttons {
     bool next, finish;
 };

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 struct KindText {
     int kind;
     bool entity;   // the text names body and entity, else one number

@@ -180,7 +180,7 @@ constexpr unsigned ID_SCREEN_CAPTURE = 39003;
 // 39300 to 39319: the running command's context-menu items.
 constexpr unsigned ID_CONTEXT_CONFIRM = 39300;
 constexpr unsigned ID_CONTEXT_EXECUTE = 39301;
-constexpr unsigned ID_CONTEXT_PARAMETERS = 39302;
+constexpr unsigned ID_CONTEXT_PARAMETERS = 39302;   // opens the running command's panel
 constexpr unsigned ID_CONTEXT_END_COMMAND = 39305;
 constexpr unsigned ID_CONTEXT_PICK_ONE_BY_ONE = 39312;
 constexpr unsigned ID_CONTEXT_PICK_BY_WINDOW = 39313;

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // The tip's coordinates from the grid origin in the input unit, with the leader settings' decimals.
 CString TipCoordinates(const CDr2dView& view, const CDR2D_Kernel& kernel, const CDR2D_DisplayPoint& tip)
 {

@@ -10,11 +10,6 @@
 #include "CommandIds.h"
 #include "ShowNewEntities.h"
 
-namespace {
-
-
-}   // namespace
-
 int ShowNewEntities(CDr2dView& view, CObList* pList)
 {
     if (!pList) return 0;

@@ -11,11 +11,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-}  // namespace
-
 BOOL CDr2dView::ShowDistance(const CDR2D_DisplayPoint points[2])
 {
     const Geo2dPoint first {points[0].GetX(), points[0].GetY(), 0.0};

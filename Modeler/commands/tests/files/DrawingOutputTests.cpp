@@ -25,7 +25,6 @@
 
 namespace {
 
-
 struct Buttons {
     bool back, next, finish;
 };

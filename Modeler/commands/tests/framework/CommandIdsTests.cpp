@@ -44,7 +44,7 @@ bool StartsWith(const std::string& text, const char* prefix)
 // inside it.
 std::vector<std::string> HeaderFaults(const std::string& text)
 {
-    static const std::regex declaration(R"(^constexpr unsigned (ID_[A-Z0-9_]+) = ([0-9]+);$)");
+    static const std::regex declaration(R"(^constexpr unsigned (ID_[A-Z0-9_]+) = ([0-9]+);( +//.*)?$)");
     std::vector<std::string> faults;
     std::set<int> seen;
     std::istringstream lines(text);
