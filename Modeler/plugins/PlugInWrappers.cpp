@@ -1,5 +1,6 @@
 #include "PlugInWrappers.h"
 
+#include "CommandIds.h"
 #include "PlugInManager.h"
 #include "PlugInMenus.h"
 
@@ -9,8 +10,6 @@ constexpr UINT kConsoleMenu = 144;
 constexpr UINT kRenderMenu = 140;
 constexpr UINT kImageMenu = 143;
 constexpr UINT kToolMenu = 146;
-constexpr UINT kAboutCommand = 57664;
-constexpr UINT kCaptureCommand = 39003;
 constexpr UINT kRenderCommands[] = {30020, 30021, 30059, 30061};
 
 CMenu* Wrap(HMENU menu)
@@ -244,7 +243,7 @@ int CQpIMAGE::MergeMenu(HMENU target)
     const CString caption = Caption(kCaptionImageHelp);
     CMenu* menu = Wrap(help);
     for (int position = 0; position < menu->GetMenuItemCount(); ++position) {
-        if (menu->GetSubMenu(position) || menu->GetMenuItemID(position) != kAboutCommand ||
+        if (menu->GetSubMenu(position) || menu->GetMenuItemID(position) != ID_APP_ABOUT ||
             MenuItemText(help, position) != caption)
             continue;
         const HMENU popup = FindPopupMenu(ownHelp, kCaptionImageHelp);
@@ -323,7 +322,7 @@ int CRuDU::MergeMenu(HMENU target)
 {
     if (m_bEnabled) return 0;
     const HMENU tools = FindPopupMenu(target, kCaptionTools);
-    const int at = FindItem(tools, kCaptureCommand);
+    const int at = FindItem(tools, ID_SCREEN_CAPTURE);
     if (at < 0) return 0;
     CMenu* menu = Wrap(tools);
     menu->RemoveMenu(UINT(at), MF_BYPOSITION);

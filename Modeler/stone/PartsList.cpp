@@ -1,5 +1,6 @@
 #include "PartsList.h"
 
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "InfModel.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kFrameKind = 1;
 constexpr int kSiteFrame = 1;
 constexpr int kBodyKind = 2;
-constexpr int kRenumberCommand = 37312;
 constexpr int kMaxPrecision = 15;
 
 CString PrintFixed(double value, int decimals)
@@ -156,7 +156,7 @@ int CPartsList::Build(IStoneDocument& document, int commandId, int force)
             auto row = std::make_unique<CStoneAttr>();
             GetShellStoneAttributes(body, id.entity, *row);
             if (row->m_strName.IsEmpty()) row->m_strName = shell->GetName();
-            if (commandId == kRenumberCommand) row->m_nNumber = -1;
+            if (commandId == ID_STONE_RENUMBER) row->m_nNumber = -1;
             if (FillStoneDimensions(*row, document, body, id.entity, 1, 1))
                 row->m_dCutVolume = std::atof(FormatStoneLength(row->m_dCutVolume, 1).c_str());
             row->m_nQuantity = 1;
@@ -193,7 +193,7 @@ int CPartsList::Build(IStoneDocument& document, int commandId, int force)
         row.m_strUser2 = from.m_strUser2;
         row.m_nLayer = from.m_nLayer;
         row.m_aShells = from.m_aShells;
-        if (commandId == kRenumberCommand) row.m_nNumber = -1;
+        if (commandId == ID_STONE_RENUMBER) row.m_nNumber = -1;
         scanned.erase(match);
         ++kept;
     }

@@ -5,6 +5,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CValueInputWnd2D.h"
+#include "CommandIds.h"
 #include "Menu.h"
 #include "PlacementSize.h"
 #include "View.h"
@@ -592,7 +593,7 @@ void CArg_Points::XorFeedback(CDR2D_Feedback& feedback)
 CDR2D_DisplayPoint CArg_Points::AxisParallel(const CDR2D_DisplayPoint& point) const
 {
     const int count = m_pPoints->GetSize();
-    if (m_nCommandId != kAxisParallelCommand || count == 0) return point;
+    if (m_nCommandId != ID_2D_AXIS_PARALLEL_POLYLINE || count == 0) return point;
     const CDR2D_DisplayPoint& last = m_pPoints->GetAt(count - 1);
     bool keepX;   // a vertical step
     if (count == 1) {
@@ -606,7 +607,7 @@ CDR2D_DisplayPoint CArg_Points::AxisParallel(const CDR2D_DisplayPoint& point) co
 
 POINT CArg_Points::AxisParallelPixel(POINT cursor) const
 {
-    if (m_nCommandId != kAxisParallelCommand || m_arrScreen.empty()) return cursor;
+    if (m_nCommandId != ID_2D_AXIS_PARALLEL_POLYLINE || m_arrScreen.empty()) return cursor;
     const POINT last = m_arrScreen.back();
     bool keepX;
     if (m_arrScreen.size() == 1) {
@@ -665,7 +666,7 @@ void CArg_Points::OnLButtonDown(UINT, int x, int y)
         return;
     }
     CDR2D_DisplayList* pList = List();
-    const POINT at = m_nCommandId == kAxisParallelCommand && pList ? pList->WorldToScreen(m_ptBase)
+    const POINT at = m_nCommandId == ID_2D_AXIS_PARALLEL_POLYLINE && pList ? pList->WorldToScreen(m_ptBase)
                                                                   : (pList ? pList->WorldToScreen(point) : POINT{x, y});
     m_ptScrFrom = m_ptScrTo = at;
     m_arrScreen.push_back(at);

@@ -180,7 +180,6 @@ protected:
 // every point. The band is the polyline through the points and on to the cursor.
 class CArg_Points : public CPointArgument {
 public:
-    static constexpr int kAxisParallelCommand = 37632;
 
     CArg_Points(CDr2dObj* pObj, CComKernel* pOwner, int nCommandId, int nPromptId, CDR2D_DisplayPointArray* pPoints,
                 int bRubber, CDR2D_DisplayPoint base, int bCloseOffered, int nOption = 0);

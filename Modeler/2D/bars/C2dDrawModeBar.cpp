@@ -4,6 +4,7 @@
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DrawModeCombos.h"
 #include "ImageHash.h"
@@ -25,8 +26,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kLayerBox = 37614, kLayerName = 37615, kPenWidthBox = 37616, kPenTypeBox = 37617;
-constexpr UINT kDrawSettings = 37521, kLayerSettings = 37552;
 // The index of the bar in the 2D set.
 constexpr int kBarIndex = 11;
 
@@ -54,11 +53,11 @@ CDr2dView* ActiveDrawingView()
 
 BOOL C2dDrawModeBar::SetButtons(const TBBUTTON*, int)
 {
-    const TBBUTTON records[] = {Record(kLayerBox), Record(kLayerName), Record(kPenWidthBox), Record(kPenTypeBox),
-                                Record(kDrawSettings), Record(kLayerSettings)};
+    const TBBUTTON records[] = {Record(ID_2D_LAYER_BOX),    Record(ID_2D_LAYER_NAME),    Record(ID_2D_PEN_WIDTH_BOX),
+                                Record(ID_2D_PEN_TYPE_BOX), Record(ID_2D_DRAW_SETTINGS), Record(ID_2D_LAYER_SETTINGS)};
     if (!CBCGToolBar::SetButtons(records, 6)) return FALSE;
     // The two settings buttons show their image and their name.
-    for (UINT id : {kDrawSettings, kLayerSettings}) {
+    for (UINT id : {ID_2D_DRAW_SETTINGS, ID_2D_LAYER_SETTINGS}) {
         CBCGToolbarButton* button = GetButton(CommandToIndex(id));
         CString text;
         AfxLoadString(id, text);
@@ -94,35 +93,38 @@ BOOL C2dDrawModeBar::LoadState(const char* lpszProfileName, int nIndex, UINT uiI
 void C2dDrawModeBar::PlaceBoxes()
 {
     const auto image = [](UINT id) { return g_ImageHash.GetImageOfCommand(id); };
-    if (!ButtonOf<CLayerComboBoxButton>(*this, kLayerBox))
-        ReplaceButton(kLayerBox, CLayerComboBoxButton(kLayerBox, image(kLayerBox), kDrawModeComboStyle, 100));
-    if (!ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName))
-        ReplaceButton(kLayerName, CBCGToolbarStaticButton(kLayerName, 150));
-    if (!ButtonOf<CPenWidthComboBoxButton>(*this, kPenWidthBox))
-        ReplaceButton(kPenWidthBox, CPenWidthComboBoxButton(kPenWidthBox, image(kPenWidthBox), kDrawModeComboStyle, 50));
-    if (!ButtonOf<CPenTypeComboBoxButton>(*this, kPenTypeBox))
-        ReplaceButton(kPenTypeBox, CPenTypeComboBoxButton(kPenTypeBox, image(kPenTypeBox), kDrawModeComboStyle, 100));
+    if (!ButtonOf<CLayerComboBoxButton>(*this, ID_2D_LAYER_BOX))
+        ReplaceButton(ID_2D_LAYER_BOX,
+                      CLayerComboBoxButton(ID_2D_LAYER_BOX, image(ID_2D_LAYER_BOX), kDrawModeComboStyle, 100));
+    if (!ButtonOf<CBCGToolbarStaticButton>(*this, ID_2D_LAYER_NAME))
+        ReplaceButton(ID_2D_LAYER_NAME, CBCGToolbarStaticButton(ID_2D_LAYER_NAME, 150));
+    if (!ButtonOf<CPenWidthComboBoxButton>(*this, ID_2D_PEN_WIDTH_BOX))
+        ReplaceButton(ID_2D_PEN_WIDTH_BOX, CPenWidthComboBoxButton(ID_2D_PEN_WIDTH_BOX, image(ID_2D_PEN_WIDTH_BOX),
+                                                                   kDrawModeComboStyle, 50));
+    if (!ButtonOf<CPenTypeComboBoxButton>(*this, ID_2D_PEN_TYPE_BOX))
+        ReplaceButton(ID_2D_PEN_TYPE_BOX,
+                      CPenTypeComboBoxButton(ID_2D_PEN_TYPE_BOX, image(ID_2D_PEN_TYPE_BOX), kDrawModeComboStyle, 100));
 }
 
 void C2dDrawModeBar::Refresh(CDR2D_Kernel* pKernel)
 {
     CLayerComboBox* layers = nullptr;
-    if (auto* button = ButtonOf<CLayerComboBoxButton>(*this, kLayerBox); button && button->GetLayerBox()) {
+    if (auto* button = ButtonOf<CLayerComboBoxButton>(*this, ID_2D_LAYER_BOX); button && button->GetLayerBox()) {
         layers = button->GetLayerBox();
         layers->FillLayers(pKernel);
         layers->SelectComboItemByData();
     }
-    if (auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName); name && name->GetStatic()) {
+    if (auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, ID_2D_LAYER_NAME); name && name->GetStatic()) {
         const int selected = layers ? layers->GetCurSel() : -1;
         if (selected >= 0)
             if (const auto* pLayer = reinterpret_cast<const CDR2D_Layer*>(layers->GetItemData(selected)))
                 name->SetText(pLayer->GetName().c_str());
     }
-    if (auto* button = ButtonOf<CPenWidthComboBoxButton>(*this, kPenWidthBox); button && button->GetWidthBox()) {
+    if (auto* button = ButtonOf<CPenWidthComboBoxButton>(*this, ID_2D_PEN_WIDTH_BOX); button && button->GetWidthBox()) {
         button->GetWidthBox()->m_nSelected = g_cDr2dObj.m_nPenWidth;
         button->GetWidthBox()->SetCurSel(g_cDr2dObj.m_nPenWidth - 1);
     }
-    if (auto* button = ButtonOf<CPenTypeComboBoxButton>(*this, kPenTypeBox); button && button->GetTypeBox()) {
+    if (auto* button = ButtonOf<CPenTypeComboBoxButton>(*this, ID_2D_PEN_TYPE_BOX); button && button->GetTypeBox()) {
         button->GetTypeBox()->selectedPenType = g_cDr2dObj.m_nPenType;
         button->GetTypeBox()->SelectComboItemByData();
     }
@@ -152,14 +154,14 @@ void C2dDrawModeBar::OnUpdateCommand(CCmdUI* pCmdUI)
 {
     if (IsDisabledNow()) pCmdUI->Enable(FALSE);
     // The settings buttons are enabled as their commands are.
-    else if (pCmdUI->m_nID == kDrawSettings || pCmdUI->m_nID == kLayerSettings) pCmdUI->ContinueRouting();
+    else if (pCmdUI->m_nID == ID_2D_DRAW_SETTINGS || pCmdUI->m_nID == ID_2D_LAYER_SETTINGS) pCmdUI->ContinueRouting();
     else pCmdUI->Enable(TRUE);
 }
 
 void C2dDrawModeBar::OnUpdateLayerName(CCmdUI* pCmdUI)
 {
-    auto* layers = ButtonOf<CLayerComboBoxButton>(*this, kLayerBox);
-    auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, kLayerName);
+    auto* layers = ButtonOf<CLayerComboBoxButton>(*this, ID_2D_LAYER_BOX);
+    auto* name = ButtonOf<CBCGToolbarStaticButton>(*this, ID_2D_LAYER_NAME);
     const CLayerComboBox* box = layers ? layers->GetLayerBox() : nullptr;
     const CDR2D_Layer* pSelected = box && box->GetKernel() ? box->m_pSelected : nullptr;
     // A layer the drawing no longer holds is not asked for its name.

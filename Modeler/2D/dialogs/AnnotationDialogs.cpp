@@ -1,11 +1,11 @@
 #include "AnnotationDialogs.h"
 
+#include "CommandIds.h"
 #include "DataExchange.h"
 #include "Dr2dSheet.h"
 
 namespace {
 
-constexpr UINT kLeaderWithoutText = 37633;
 constexpr int kTerminalKinds = 6;
 constexpr int kFrameKinds = 5;
 
@@ -48,7 +48,7 @@ void CDlg2DLeader::OnTextChange()
 
 bool CDlg2DLeader::AllowsEmptyText() const
 {
-    return m_nCommandId == kLeaderWithoutText;
+    return m_nCommandId == ID_2D_COORDINATE_LEADER;
 }
 
 int CDlg2DLeader::CheckedIndex(int first, int count, int kept) const

@@ -9,6 +9,7 @@
 #include "Archive.h"
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "Geo2d.h"
 #include "Helper.h"
@@ -42,7 +43,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const char* const kNewMark = "新規作成";
-constexpr UINT kPrintOrHandOver = 37650;
 
 // The item names the step it walks to, or is disabled with its plain text.
 void UpdateHistoryItem(CCmdUI* pCmdUI, BOOL bHasStep, const CString& name, UINT plainText, UINT namedText)
@@ -226,7 +226,7 @@ int CDr2dDoc::Redo(CDR2D_DisplayList* pList)
 BOOL CDr2dDoc::OnDrawingCommand(UINT nId)
 {
     if (g_cDr2dObj.RouteCommand(nId)) return TRUE;
-    if (nId != kPrintOrHandOver) return FALSE;
+    if (nId != ID_2D_PRINT) return FALSE;
     OnSolidModellerHandOver();
     return TRUE;
 }
@@ -236,7 +236,7 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
     const UINT id = pCmdUI->m_nID;
     const bool snap = id >= 37526 && id <= 37532;
     pCmdUI->SetCheck(snap && g_cDr2dObj.m_nSnapCommandId == int(id));
-    if (id == kPrintOrHandOver) {
+    if (id == ID_2D_PRINT) {
         // With a drawing view it prints; without one the drawing goes to the solid modeller.
         pCmdUI->Enable(g_cDr2dObj.m_pActiveView != nullptr || IsSolidModellerAvailable());
         return;
@@ -247,7 +247,7 @@ void CDr2dDoc::OnUpdateDrawingCommand(CCmdUI* pCmdUI)
 
 void CDr2dDoc::OnSolidModellerHandOver()
 {
-    CDrawingIgesCommand command(kPrintOrHandOver);
+    CDrawingIgesCommand command(ID_2D_PRINT);
     command.ExportIgesForSolidModeller(this);
 }
 

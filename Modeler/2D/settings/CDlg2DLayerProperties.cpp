@@ -3,6 +3,7 @@
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
 #include "ColorDialog.h"
+#include "CommandIds.h"
 #include "Controls.h"
 #include "Cp932.h"
 #include "DataExchange.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kNameBytes = 42;
-constexpr int kGuideCommand = 37552;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ BOOL CDlg2DLayerProperties::OnInitDialog()
     CheckDlgButton(4302, m_bListed ? 1 : 0);
     if (auto* name = dynamic_cast<CEdit*>(GetDlgItem(4102))) name->LimitText(kNameBytes);
     SetWindowText(m_bNew ? "追加" : "ﾌﾟﾛﾊﾟﾃｨ");
-    if (m_nCommandId == kGuideCommand)
+    if (m_nCommandId == ID_2D_LAYER_SETTINGS)
         for (int id : {4001, 4103, 4002, 4104, 4302})
             if (CWnd* control = GetDlgItem(id)) control->ShowWindow(SW_HIDE);
     if (m_nNumber == 0)

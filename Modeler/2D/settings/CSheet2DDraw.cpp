@@ -7,6 +7,7 @@
 #include "CDr2dObj.h"
 #include "CSheet2DLType.h"
 #include "ColorDialog.h"
+#include "CommandIds.h"
 #include "Document.h"
 #include "Dr2dHost.h"
 #include "Geo2d.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kGuideCommand = 37552;
 constexpr unsigned kGuideBit = 0x80000000u;
 constexpr int kLayerList = 7030;
 
@@ -54,7 +54,7 @@ BOOL CPage2DLineType::OnInitDialog()
     CPropertyPage::OnInitDialog();
     CheckDlgButton(ButtonOf(kPatternOfButton, 8, 4401, m_nLinePattern), 1);
     CheckDlgButton(m_nLineWidth >= 1 && m_nLineWidth <= 5 ? 4408 + m_nLineWidth : 4409, 1);
-    if (m_nCommandId == kGuideCommand) {
+    if (m_nCommandId == ID_2D_LAYER_SETTINGS) {
         for (int id = 4414; id <= 4419; ++id)
             if (CWnd* button = GetDlgItem(id)) button->ShowWindow(SW_HIDE);
         if (CWnd* label = GetDlgItem(4001)) label->ShowWindow(SW_HIDE);
@@ -73,7 +73,7 @@ void CPage2DLineType::OnOK()
     m_nLineWidth = 1;
     for (int width = 1; width <= 5; ++width)
         if (IsDlgButtonChecked(4408 + width)) m_nLineWidth = width;
-    if (m_nCommandId == kGuideCommand) return;
+    if (m_nCommandId == ID_2D_LAYER_SETTINGS) return;
     for (int i = 0; i < 6; ++i)
         if (IsDlgButtonChecked(4414 + i)) m_nInputUnit = kUnitOfButton[i];
 }

@@ -1,13 +1,8 @@
 #include "StoneFormDimensionSheet.h"
 
 #include "CSheet2DDim.h"
+#include "CommandIds.h"
 #include "SheetStoneForm.h"
-
-namespace {
-
-constexpr UINT kDimensionSheetCaption = 37522;
-
-}  // namespace
 
 tagDimAttr DimAttrOfStoneStyle(const CStoneDimStyle& style)
 {
@@ -77,7 +72,7 @@ void TakeDimAttrIntoStoneStyle(const tagDimAttr& attr, CStoneDimStyle& style)
 int EditStoneDimensionStyle(CStoneDimStyle& style, CWnd* parent)
 {
     tagDimAttr record = DimAttrOfStoneStyle(style);
-    CSheet2DDim sheet(kDimensionSheetCaption, parent, 0);
+    CSheet2DDim sheet(ID_2D_DIMENSION_SETTINGS, parent, 0);
     sheet.m_nStoneFormMode = 1;
     const int result = sheet.EditSettings(record);
     if (result == IDOK) TakeDimAttrIntoStoneStyle(record, style);

@@ -1,5 +1,6 @@
 #include "CDR2D_Kernel.h"
 #include "CValueInputWnd2D.h"
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "DrawingFile.h"
 #include "EditingFixture.h"
@@ -101,7 +102,7 @@ TEST_F(EditingCommandsTest, CopyRepeatsTheDestinationWithAStepEach)
     CDR2D_Line* pLine = Line(0, 0, 5, 0);
     m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
     m_doc->GetKernel().CloseHistoryMark();
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kCopy));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_COPY));
     EXPECT_EQ(Prompt(), 51006);
     AnswerScaleAngle("1", "0");
     Pick({pLine});
@@ -133,7 +134,7 @@ TEST_F(EditingCommandsTest, TheCopyPreviewGivesWayToWaitingInput)
 {
     std::vector<CDR2D_Entity*> lines;
     for (int i = 0; i < 3; ++i) lines.push_back(Line(0, 2.0 * i, 50, 2.0 * i));
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kCopy));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_COPY));
     AnswerScaleAngle("1", "0");
     auto* pArgument = dynamic_cast<CEntityArgument*>(Current());
     ASSERT_NE(pArgument, nullptr);
@@ -190,7 +191,7 @@ TEST_F(EditingCommandsTest, TheDetailViewOutlivesItsGapDialog)
 TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
 {
     CDR2D_Line* pLine = Line(10, 5, 15, 5);
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kMove));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_MOVE));
     EXPECT_EQ(Prompt(), 51003);
     AnswerScaleAngle("2", "90");
     Pick({pLine});
@@ -201,7 +202,7 @@ TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(SameSegment(EndsOf(lines[0]), {105, 15, 105, 25}));
 
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ERASE));
     EXPECT_EQ(Prompt(), 51009);
     m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
     m_doc->GetKernel().CloseHistoryMark();
@@ -210,7 +211,7 @@ TEST_F(EditingCommandsTest, MoveWithScaleAndAngleAndEraseInOneStep)
     EXPECT_TRUE(Live(DR2D_TYPE_LINE).empty());
     CString undo, name;
     m_doc->GetKernel().GetUndoName(undo);
-    LoadStringFirstLine(kErase, name);
+    LoadStringFirstLine(ID_2D_ERASE, name);
     EXPECT_EQ(undo, name);
     g_cDr2dObj.CancelCommand();
     EXPECT_EQ(UndoSteps(), 1);
@@ -223,12 +224,12 @@ TEST_F(EditingCommandsTest, UndoAndRedoWalkOneStepAndEndAtOnce)
     CDR2D_Line* pLine = Line(10, 5, 15, 5);
     const std::vector<CDR2D_DisplayPrim*>& prims = m_view->GetDisplayList().GetPrims();
     auto shown = [&] { return std::find(prims.begin(), prims.end(), pLine->GetDisplayPrim()) != prims.end(); };
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ERASE));
     Pick({pLine});
     ASSERT_TRUE(Live(DR2D_TYPE_LINE).empty());
     ASSERT_EQ(Prompt(), 51009) << "the erase waits for its next selection";
     CString erase;
-    LoadStringFirstLine(kErase, erase);
+    LoadStringFirstLine(ID_2D_ERASE, erase);
     CString label;
     AfxLoadString(20120, label);
     EXPECT_EQ(UpdateOf(m_doc, 37584).text, FormatString(label.c_str(), erase.c_str()));
@@ -260,7 +261,7 @@ TEST_F(EditingCommandsTest, UndoAndRedoWalkOneStepAndEndAtOnce)
 TEST_F(EditingCommandsTest, CtrlZAndCtrlYUndoAndRedoTheDrawing)
 {
     CDR2D_Line* pLine = Line(10, 5, 15, 5);
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ERASE));
     Pick({pLine});
     g_cDr2dObj.CancelCommand();
     ASSERT_TRUE(Live(DR2D_TYPE_LINE).empty());
@@ -391,7 +392,7 @@ TEST_F(EditingCommandsTest, AWorkViewThatGoesEndsTheCommand)
     AfxPumpMessage();
     EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand()) << "the command working in the closed drawing ended";
     // The other drawing takes commands as before.
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kErase));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ERASE));
     EXPECT_EQ(Prompt(), 51009);
     g_cDr2dObj.CancelCommand();
 }

@@ -23,9 +23,6 @@
 namespace editing_test {
 
 constexpr double kPi = std::numbers::pi;
-constexpr UINT kMove = 37587;
-constexpr UINT kCopy = 37588;
-constexpr UINT kErase = 37589;
 
 inline CDR2D_DisplayPoint D(double x, double y) { return CDR2D_DisplayPoint(x, y); }
 

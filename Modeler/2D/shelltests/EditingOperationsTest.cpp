@@ -1,3 +1,4 @@
+#include "CommandIds.h"
 #include "EditingFixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(EditingOperationsTest, MovedEntitiesLandAtTheTransformedPlaceInOneStep)
         Select(selection, {pLine});
         m_doc->GetKernel().SetHistoryMark("base");
         m_doc->GetKernel().CloseHistoryMark();
-        ASSERT_TRUE(m_view->MoveEntities(kMove, selection, c.scale, c.degrees * kPi / 180, D(5, 5), D(105, 5)));
+        ASSERT_TRUE(m_view->MoveEntities(ID_2D_MOVE, selection, c.scale, c.degrees * kPi / 180, D(5, 5), D(105, 5)));
         ASSERT_EQ(selection.GetCount(), 1);
         CDR2D_Entity* pMoved = static_cast<CDR2D_DisplayPrim*>(selection.GetHead())->GetEntity();
         EXPECT_TRUE(SameSegment(EndsOf(pMoved), c.expected)) << c.scale << " " << c.degrees;
@@ -36,7 +37,7 @@ TEST_F(EditingOperationsTest, MovedEntitiesLandAtTheTransformedPlaceInOneStep)
     CDR2D_Line* pLine = Line(0, 0, 1, 0);
     CObList selection;
         Select(selection, {pLine});
-    EXPECT_FALSE(m_view->MoveEntities(kMove, selection, 1e-7, 0, D(0, 0), D(1, 1))) << "a scale below 1e-6";
+    EXPECT_FALSE(m_view->MoveEntities(ID_2D_MOVE, selection, 1e-7, 0, D(0, 0), D(1, 1))) << "a scale below 1e-6";
     EXPECT_TRUE(pLine->IsLive());
 }
 
@@ -47,7 +48,7 @@ TEST_F(EditingOperationsTest, AMovedGroupMemberStaysInItsGroup)
     CDR2D_Group* pGroup = Group({pA, pB});
     CObList selection;
         Select(selection, {pGroup});
-    ASSERT_TRUE(m_view->MoveEntities(kMove, selection, 1.0, 0.0, D(0, 0), D(0, 100)));
+    ASSERT_TRUE(m_view->MoveEntities(ID_2D_MOVE, selection, 1.0, 0.0, D(0, 0), D(0, 100)));
     ASSERT_EQ(pGroup->GetChildren().size(), 2u);
     for (CDR2D_Entity* pChild : pGroup->GetChildren()) {
         EXPECT_EQ(pChild->GetOwnerGroup(), pGroup);
@@ -66,7 +67,7 @@ TEST_F(EditingOperationsTest, CopiesAreOneStepEachAndAGroupWithItsChildIsCopiedO
     CObList selection;
         Select(selection, {pGroup, pA});
     for (int i = 1; i <= 3; ++i)
-        ASSERT_TRUE(m_view->CopyEntities(kCopy, selection, 1.0, 0.0, D(0, 0), D(20.0 * i, 0), FALSE));
+        ASSERT_TRUE(m_view->CopyEntities(ID_2D_COPY, selection, 1.0, 0.0, D(0, 0), D(20.0 * i, 0), FALSE));
     EXPECT_EQ(Count(DR2D_TYPE_GROUP), 4) << "the group once a copy";
     EXPECT_EQ(Count(DR2D_TYPE_LINE), 8);
     EXPECT_EQ(selection.GetCount(), 2) << "the selection stays without the replace flag";
@@ -77,7 +78,7 @@ TEST_F(EditingOperationsTest, CopiesAreOneStepEachAndAGroupWithItsChildIsCopiedO
 
     CObList replaced;
         Select(replaced, {pA});
-    ASSERT_TRUE(m_view->CopyEntities(kCopy, replaced, 1.0, 0.0, D(0, 0), D(0, 50), TRUE));
+    ASSERT_TRUE(m_view->CopyEntities(ID_2D_COPY, replaced, 1.0, 0.0, D(0, 0), D(0, 50), TRUE));
     ASSERT_EQ(replaced.GetCount(), 1);
     CDR2D_Entity* pCopy = static_cast<CDR2D_DisplayPrim*>(replaced.GetHead())->GetEntity();
     EXPECT_NE(pCopy, pA);
@@ -101,7 +102,7 @@ TEST_F(EditingOperationsTest, ATransferMakesTheLayerOfTheSameNumberInTheOtherDra
     pOtherDoc->GetKernel().CloseHistoryMark();
     std::vector<CDR2D_Entity*> groups, others;
     ASSERT_TRUE(CDr2dView::SplitForTransfer(selection, groups, others));
-    ASSERT_TRUE(pOther->TransferEntities(kCopy, groups, others, 2.0, 0.0, D(0, 0), D(100, 100)));
+    ASSERT_TRUE(pOther->TransferEntities(ID_2D_COPY, groups, others, 2.0, 0.0, D(0, 0), D(100, 100)));
     CDR2D_Layer* pMade = Layer(*pOtherDoc, 5);
     ASSERT_NE(pMade, nullptr);
     EXPECT_EQ(pMade->GetName(), "");
@@ -152,7 +153,7 @@ TEST_F(EditingOperationsTest, EraseIsOneStepAndTheSelectionEmpties)
         Select(selection, {pA, pB});
     m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
     m_doc->GetKernel().CloseHistoryMark();
-    ASSERT_TRUE(m_view->EraseEntities(kErase, selection));
+    ASSERT_TRUE(m_view->EraseEntities(ID_2D_ERASE, selection));
     EXPECT_TRUE(selection.IsEmpty());
     EXPECT_EQ(Count(DR2D_TYPE_LINE), 0);
     CString name;
@@ -160,7 +161,7 @@ TEST_F(EditingOperationsTest, EraseIsOneStepAndTheSelectionEmpties)
     EXPECT_EQ(UndoSteps(), 1) << "one step, back at the save mark";
     EXPECT_EQ(Count(DR2D_TYPE_LINE), 2);
     CObList empty;
-    EXPECT_FALSE(m_view->EraseEntities(kErase, empty));
+    EXPECT_FALSE(m_view->EraseEntities(ID_2D_ERASE, empty));
 }
 
 TEST_F(EditingOperationsTest, ChangedLayerScalesByTheOldFactorOverTheNew)

@@ -4,6 +4,7 @@
 #include "CDR2D_DisplayPrim.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Line.h"
+#include "CommandIds.h"
 #include "DraftingFixture.h"
 #include "HatchCommands.h"
 #include "MessageService.h"
@@ -17,9 +18,6 @@
 #include <utility>
 
 namespace {
-
-constexpr UINT kHatchByPoints = 37583;
-constexpr UINT kHatchByRegion = 37660;
 
 std::string SizeText(double value)
 {
@@ -50,7 +48,7 @@ protected:
     }
     void ClickSquare()
     {
-        ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByPoints));
+        ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_HATCH_BY_POINTS));
         for (const auto& [x, y] : {std::pair{0.0, 0.0}, {100.0, 0.0}, {100.0, 100.0}, {0.0, 100.0}}) Click(x, y);
         Current()->InputId(50002);
     }
@@ -64,7 +62,7 @@ TEST_F(HatchCommandTest, FourClicksAndEnterHatchInsideTheBoundary)
     int width = 0, height = 0;
     const std::vector<COLORREF> before = Grab(width, height);
     const double size = 10.0 / Kernel().GetScale();
-    m_responder.Then(kHatchByPoints, [&](CDialogDriver& d) {
+    m_responder.Then(ID_2D_HATCH_BY_POINTS, [&](CDialogDriver& d) {
         EXPECT_EQ(m_view2d->GetDisplayList().GetFeedback().GetCount(), 1) << "the closed boundary is shown";
         auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
         sheet.SetActivePage(1);
@@ -104,12 +102,12 @@ TEST_F(HatchCommandTest, FourClicksAndEnterHatchInsideTheBoundary)
 
 TEST_F(HatchCommandTest, LineHatchTakesTheSheetsSpacingAngleAndKind)
 {
-    m_responder.Then(kHatchByPoints, [&](CDialogDriver& d) {
+    m_responder.Then(ID_2D_HATCH_BY_POINTS, [&](CDialogDriver& d) {
         d.Type(4101, SizeText(25.0 / Kernel().GetScale()).c_str());
         d.Click(4402);
         d.Click(IDOK);
     });
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByPoints));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_HATCH_BY_POINTS));
     for (const char* corner : {"10,10", "90,10", "90,90", "10,90"}) Type(corner);
     Current()->InputId(50002);
     const std::vector<CDR2D_Line*> lines = All<CDR2D_Line>();
@@ -126,7 +124,7 @@ TEST_F(HatchCommandTest, LineHatchTakesTheSheetsSpacingAngleAndKind)
 
 TEST_F(HatchCommandTest, CancelOrTooFewPointsMakeNothing)
 {
-    m_responder.Then(kHatchByPoints, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    m_responder.Then(ID_2D_HATCH_BY_POINTS, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     ClickSquare();
     EXPECT_TRUE(All<CDR2D_Line>().empty());
     EXPECT_EQ(m_view2d->GetDisplayList().GetFeedback().GetCount(), 0);
@@ -145,14 +143,14 @@ TEST_F(HatchCommandTest, RegionAroundAClickIsHatchedAndEmptySpaceRefused)
     corners.Add(CDR2D_DisplayPoint(90, 90));
     ASSERT_EQ(m_view2d->CreateLineOrRect(37631, corners), 1);
     CMessageRecorder messages;
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByRegion));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_HATCH_BY_REGION));
     EXPECT_EQ(Prompt(), 51120);
     Click(200, 150);
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "領域が認識できませんでした！");
     EXPECT_EQ(Prompt(), 51120) << "the argument waits";
 
-    m_responder.Then(kHatchByRegion, [&](CDialogDriver& d) {
+    m_responder.Then(ID_2D_HATCH_BY_REGION, [&](CDialogDriver& d) {
         EXPECT_EQ(m_view2d->GetDisplayList().GetFeedback().GetCount(), 1) << "the region's outline is shown";
         d.Type(4101, SizeText(25.0 / Kernel().GetScale()).c_str());
         d.Click(4402);
@@ -188,8 +186,8 @@ TEST_F(HatchCommandTest, AnEllipseBoundsARegion)
     ends.Add(CDR2D_DisplayPoint(50, 100));
     ASSERT_EQ(m_view2d->CreateLineOrRect(37561, ends), 1);
     const size_t before = All<CDR2D_Line>().size();
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kHatchByRegion));
-    m_responder.Then(kHatchByRegion, [&](CDialogDriver& d) {
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_HATCH_BY_REGION));
+    m_responder.Then(ID_2D_HATCH_BY_REGION, [&](CDialogDriver& d) {
         d.Type(4101, SizeText(10.0 / Kernel().GetScale()).c_str());
         d.Click(4402);
         d.Click(IDOK);

@@ -2,6 +2,7 @@
 // refusals, the angle in radians, the pen type dialog's index mapped to a pen type, the pattern list's
 // pictures, the remembered values and the "Hatch" keys each page recalls and registers.
 #include "CSheet2DHatch.h"
+#include "CommandIds.h"
 #include "Controls.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr UINT kCommand = 37583;
 constexpr double kPi = 3.141592653589793;
 
 class HatchSheetTest : public SettingsSheetTest {
@@ -30,8 +30,8 @@ protected:
     // The sheet run once with the answer given; its result.
     int Run(CDialogResponder::Answer answer, HatchChoice& choice)
     {
-        responder.Then(kCommand, std::move(answer));
-        CSheet2DHatch sheet(kCommand);
+        responder.Then(ID_2D_HATCH_BY_POINTS, std::move(answer));
+        CSheet2DHatch sheet(ID_2D_HATCH_BY_POINTS);
         return sheet.EditHatchSettings(choice);
     }
 
@@ -196,7 +196,7 @@ TEST_F(HatchSheetTest, PenTypeDialogIndexGivesThePenType)
 {
     g_cDr2dObj.m_hatch.penTypeIndex = 3;
     g_cDr2dObj.m_hatch.spacing1 = 1.0;
-    responder.Then(kCommand, [](CDialogDriver& d) {
+    responder.Then(ID_2D_HATCH_BY_POINTS, [](CDialogDriver& d) {
         d.Click(4201);
         d.Click(IDOK);
     });
@@ -206,7 +206,7 @@ TEST_F(HatchSheetTest, PenTypeDialogIndexGivesThePenType)
         d.Click(IDOK);
     });
     HatchChoice choice;
-    CSheet2DHatch sheet(kCommand);
+    CSheet2DHatch sheet(ID_2D_HATCH_BY_POINTS);
     ASSERT_EQ(sheet.EditHatchSettings(choice), 1);
     EXPECT_EQ(choice.penType, 2);
     EXPECT_EQ(g_cDr2dObj.m_hatch.penTypeIndex, 1);

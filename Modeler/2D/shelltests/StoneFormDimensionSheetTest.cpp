@@ -1,6 +1,7 @@
 // The stone form's dimension button: the dimension style sheet opened over the stone form's style in its
 // stone-form mode, every field of the style on its page, the edits of each page back in the style and on the
 // stone form's third page after OK, nothing changed after Cancel, and the button off while no sheet is lent.
+#include "CommandIds.h"
 #include "Dr2dFontList.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr UINT kStoneForm = 37311;
-constexpr UINT kDimensionSheet = 37522;
 constexpr int kDimensionButton = 4201;
 
 class StoneFormDimensionSheetTest : public SettingsSheetTest {
@@ -94,13 +93,13 @@ TEST_F(StoneFormDimensionSheetTest, EveryFieldOfTheStyleStandsOnItsPage)
         {2, 4301, nullptr, 1}, {2, 4302, nullptr}, {2, 4303, nullptr, 1}, {2, 4304, nullptr}, {2, 4101, "2.25"},
         {2, 4102, "1.75"}, {2, 4103, "6.50"}, {2, 4104, "7.50"}, {2, 4105, "12.50"},
     };
-    CSheetStoneForm form(kStoneForm);
+    CSheetStoneForm form(ID_STONE_FORM);
     form.m_form.m_dimStyle = Style();
-    responder.Then(kStoneForm, [](CDialogDriver& d) {
+    responder.Then(ID_STONE_FORM, [](CDialogDriver& d) {
         SheetPage(d, 2).Click(kDimensionButton);
         d.Click(IDOK);
     });
-    responder.Then(kDimensionSheet, [&](CDialogDriver& d) {
+    responder.Then(ID_2D_DIMENSION_SETTINGS, [&](CDialogDriver& d) {
         EXPECT_FALSE(d.IsVisible(5141)) << "no recall in the stone form's mode";
         EXPECT_FALSE(d.IsVisible(5142));
         EXPECT_FALSE(d.IsVisible(4001));
@@ -124,10 +123,10 @@ TEST_F(StoneFormDimensionSheetTest, EveryFieldOfTheStyleStandsOnItsPage)
 
 TEST_F(StoneFormDimensionSheetTest, EditsOfEachPageComeBackIntoTheStyleAndTheStoneFormsPage)
 {
-    CSheetStoneForm form(kStoneForm);
+    CSheetStoneForm form(ID_STONE_FORM);
     form.m_form.m_dimStyle = Style();
     form.m_form.dDimSize = 5.25;
-    responder.Then(kStoneForm, [](CDialogDriver& d) {
+    responder.Then(ID_STONE_FORM, [](CDialogDriver& d) {
         CDialogDriver page = SheetPage(d, 2);
         page.Click(kDimensionButton);
         EXPECT_EQ(page.Text(4105), "6.00");
@@ -139,7 +138,7 @@ TEST_F(StoneFormDimensionSheetTest, EditsOfEachPageComeBackIntoTheStyleAndTheSto
         EXPECT_EQ(page.Text(4502), kStrokeFontFace) << "the face chosen again in the list of Japanese faces";
         d.Click(IDOK);
     });
-    responder.Then(kDimensionSheet, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DIMENSION_SETTINGS, [](CDialogDriver& d) {
         CDialogDriver text = SheetPage(d, 0);
         text.Type(4101, "6");
         text.Click(4302);
@@ -164,16 +163,16 @@ TEST_F(StoneFormDimensionSheetTest, EditsOfEachPageComeBackIntoTheStyleAndTheSto
 
 TEST_F(StoneFormDimensionSheetTest, CancelLeavesTheStyleAndThePage)
 {
-    CSheetStoneForm form(kStoneForm);
+    CSheetStoneForm form(ID_STONE_FORM);
     form.m_form.m_dimStyle = Style();
-    responder.Then(kStoneForm, [](CDialogDriver& d) {
+    responder.Then(ID_STONE_FORM, [](CDialogDriver& d) {
         CDialogDriver page = SheetPage(d, 2);
         page.Click(kDimensionButton);
         EXPECT_EQ(page.Text(4105), "5.25");
         EXPECT_EQ(page.Check(4305), 0);
         d.Click(IDOK);
     });
-    responder.Then(kDimensionSheet, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DIMENSION_SETTINGS, [](CDialogDriver& d) {
         CDialogDriver text = SheetPage(d, 0);
         text.Type(4101, "9");
         text.Click(4305);
@@ -189,8 +188,8 @@ TEST_F(StoneFormDimensionSheetTest, WithoutALentSheetTheButtonIsOff)
     for (const bool lent : {false, true}) {
         g_stoneFormDimensionSheet = nullptr;
         if (lent) InstallStoneFormDimensionSheet();
-        CSheetStoneForm form(kStoneForm);
-        responder.Then(kStoneForm, [&](CDialogDriver& d) {
+        CSheetStoneForm form(ID_STONE_FORM);
+        responder.Then(ID_STONE_FORM, [&](CDialogDriver& d) {
             EXPECT_EQ(SheetPage(d, 2).IsEnabled(kDimensionButton) != 0, lent);
             d.Click(IDCANCEL);
         });

@@ -1,5 +1,6 @@
 #include "CComKernel.h"
 #include "CDr2dObj.h"
+#include "CommandIds.h"
 #include "View.h"
 
 #include <gtest/gtest.h>
@@ -76,26 +77,22 @@ protected:
     void OnDraw(CDC*) override {}
 };
 
-constexpr UINT kLine = 37561;
-constexpr UINT kCircle = 37563;
-constexpr UINT kZoom = 37502;
-
 class SwitchboardTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         g_log.clear();
-        m_previous = {RegisterDrawingCommandClass(kLine, &CreateDrawingCommand<LoggingCommand>),
-                      RegisterDrawingCommandClass(kCircle, &CreateDrawingCommand<LoggingCommand>),
-                      RegisterDrawingCommandClass(kZoom, &CreateDrawingCommand<LoggingTransparent>)};
+        m_previous = {RegisterDrawingCommandClass(ID_2D_LINE, &CreateDrawingCommand<LoggingCommand>),
+                      RegisterDrawingCommandClass(ID_2D_CIRCLE, &CreateDrawingCommand<LoggingCommand>),
+                      RegisterDrawingCommandClass(ID_2D_ZOOM_WINDOW, &CreateDrawingCommand<LoggingTransparent>)};
         m_board.m_pActiveView = &m_view;
     }
     void TearDown() override
     {
         m_board.CancelCommand();
-        RegisterDrawingCommandClass(kLine, m_previous[0]);
-        RegisterDrawingCommandClass(kCircle, m_previous[1]);
-        RegisterDrawingCommandClass(kZoom, m_previous[2]);
+        RegisterDrawingCommandClass(ID_2D_LINE, m_previous[0]);
+        RegisterDrawingCommandClass(ID_2D_CIRCLE, m_previous[1]);
+        RegisterDrawingCommandClass(ID_2D_ZOOM_WINDOW, m_previous[2]);
     }
     std::vector<std::string> TakeLog()
     {
@@ -115,13 +112,13 @@ using Lines = std::vector<std::string>;
 TEST_F(SwitchboardTest, IdsAreRoutedByRange)
 {
     m_board.m_pActiveView = nullptr;
-    EXPECT_FALSE(m_board.RouteCommand(kLine)) << "no active view";
+    EXPECT_FALSE(m_board.RouteCommand(ID_2D_LINE)) << "no active view";
     m_board.m_pActiveView = &m_view;
     EXPECT_FALSE(m_board.RouteCommand(37500));
     EXPECT_TRUE(m_board.RouteCommand(37614)) << "a drafting id without a class";
     EXPECT_TRUE(Idle());
 
-    ASSERT_TRUE(m_board.RouteCommand(kLine));
+    ASSERT_TRUE(m_board.RouteCommand(ID_2D_LINE));
     EXPECT_EQ(TakeLog(), (Lines {"37561 created"}));
     EXPECT_EQ(m_board.GetMode(), int(CComKernel::kArgument));
     EXPECT_EQ(m_board.GetCurrent()->m_pView, &m_view);
@@ -132,23 +129,23 @@ TEST_F(SwitchboardTest, IdsAreRoutedByRange)
 
 TEST_F(SwitchboardTest, ADraftingIdOverAnArgumentEndsBoth)
 {
-    m_board.RouteCommand(kLine);
+    m_board.RouteCommand(ID_2D_LINE);
     auto* pArgument = dynamic_cast<CComArgment*>(m_board.GetCurrent());
     ASSERT_NE(pArgument, nullptr);
     pArgument->FinishArgument();   // step 1 asks again
     TakeLog();
-    m_board.RouteCommand(kCircle);
+    m_board.RouteCommand(ID_2D_CIRCLE);
     // The command ends through the argument and takes the argument it owns with it.
     EXPECT_EQ(TakeLog(), (Lines {"37561 ended", "37561 deleted", "37561 argument deleted", "37563 created"}));
-    EXPECT_EQ(m_board.GetCurrent()->m_nCommandId, int(kCircle));
+    EXPECT_EQ(m_board.GetCurrent()->m_nCommandId, int(ID_2D_CIRCLE));
 }
 
 TEST_F(SwitchboardTest, ATransparentCommandRunsOverTheArgumentAndResumesIt)
 {
-    m_board.RouteCommand(kLine);
+    m_board.RouteCommand(ID_2D_LINE);
     CComKernel* pArgument = m_board.GetCurrent();
     TakeLog();
-    m_board.RouteCommand(kZoom);
+    m_board.RouteCommand(ID_2D_ZOOM_WINDOW);
     EXPECT_EQ(TakeLog(), (Lines {"37502 created", "37561 argument suspended"}));
     EXPECT_EQ(m_board.GetMode(), int(CComKernel::kTransparent));
     m_board.GetCurrent()->EndCommand();
@@ -159,10 +156,10 @@ TEST_F(SwitchboardTest, ATransparentCommandRunsOverTheArgumentAndResumesIt)
 
 TEST_F(SwitchboardTest, ADraftingIdOverATransparentCommandCancelsTheChainWithoutEnds)
 {
-    m_board.RouteCommand(kLine);
-    m_board.RouteCommand(kZoom);
+    m_board.RouteCommand(ID_2D_LINE);
+    m_board.RouteCommand(ID_2D_ZOOM_WINDOW);
     TakeLog();
-    m_board.RouteCommand(kCircle);
+    m_board.RouteCommand(ID_2D_CIRCLE);
     EXPECT_EQ(TakeLog(), (Lines {"37502 suspended", "37502 deleted", "37561 argument deleted", "37561 suspended",
                                  "37561 deleted", "37563 created"}));
 }
@@ -170,9 +167,9 @@ TEST_F(SwitchboardTest, ADraftingIdOverATransparentCommandCancelsTheChainWithout
 TEST_F(SwitchboardTest, ACancelDeletesEachArgumentOnce)
 {
     // The argument leaves its owner before it goes, so the owner's end does not delete it again.
-    m_board.RouteCommand(kLine);
+    m_board.RouteCommand(ID_2D_LINE);
     TakeLog();
-    m_board.RouteCommand(kZoom);
+    m_board.RouteCommand(ID_2D_ZOOM_WINDOW);
     m_board.CancelCommand();
     const Lines log = TakeLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "37561 argument deleted"), 1);
@@ -199,7 +196,7 @@ TEST_F(SwitchboardTest, OneShotSnapChoices)
 
 TEST_F(SwitchboardTest, OnlyArgumentsRecordTheirClicks)
 {
-    m_board.RouteCommand(kLine);
+    m_board.RouteCommand(ID_2D_LINE);
     CComKernel* pArgument = m_board.GetCurrent();
     pArgument->OnLButtonDown(0, 12, 34);
     EXPECT_EQ(pArgument->m_nClickX, 12);

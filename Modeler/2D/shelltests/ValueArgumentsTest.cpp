@@ -6,6 +6,7 @@
 #include "CDR2D_Kernel.h"
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
+#include "CommandIds.h"
 #include "EntityArguments.h"
 #include "CDr2dObj.h"
 #include "Gdi.h"
@@ -321,7 +322,7 @@ TEST_F(PointArgumentsTest, PointListsGrowStepBackCloseAndTurnAxisParallel)
     // Pixel (x, 600 - y) shows the drawing point (x, y).
     CDR2D_DisplayPointArray points;
     points.Add(CDR2D_DisplayPoint(0, 0));
-    CArg_Points steps(&g_cDr2dObj, &m_owner, CArg_Points::kAxisParallelCommand, 20613, &points, 1,
+    CArg_Points steps(&g_cDr2dObj, &m_owner, ID_2D_AXIS_PARALLEL_POLYLINE, 20613, &points, 1,
                       CDR2D_DisplayPoint(0, 0), 1);
     g_cDr2dObj.PushCommand(CComKernel::kArgument, &steps);
     const struct {

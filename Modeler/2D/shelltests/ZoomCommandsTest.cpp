@@ -1,5 +1,6 @@
 #include "CDR2D_Layer.h"
 #include "CDR2D_Line.h"
+#include "CommandIds.h"
 #include "DraftingFixture.h"
 #include "PointArguments.h"
 #include "Wnd.h"
@@ -9,10 +10,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr UINT kLine = 37561;
-constexpr UINT kZoomWindow = 37502;
-constexpr UINT kPan = 37508;
 
 class ZoomCommandsTest : public DraftingFixture {
 protected:
@@ -70,10 +67,10 @@ TEST_F(ZoomCommandsTest, TheWindowFillsTheViewAndTheLineBelowKeepsItsFirstPoint)
     const POINT nearLeftEdge {client.left + 3, Screen(0, 35).y};
     ASSERT_NE(PixelAt(nearLeftEdge), LineColour()) << "the line starts well inside the view";
 
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kLine));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_LINE));
     Type("5,5");
     ASSERT_EQ(Prompt(), 20605);
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kZoomWindow));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ZOOM_WINDOW));
     EXPECT_EQ(Prompt(), 20839);
     Click(10, 10);
     EXPECT_EQ(Prompt(), 20840);
@@ -107,7 +104,7 @@ TEST_F(ZoomCommandsTest, TheWindowFillsTheViewAndTheLineBelowKeepsItsFirstPoint)
 TEST_F(ZoomCommandsTest, TypedPointsPanTheDrawingByTheirDifference)
 {
     AddLine(50, -50, 50, 150);
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kPan));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_PAN));
     EXPECT_EQ(Prompt(), 20607);
     const POINT before = Screen(50, 50);
     const double zoom = List().GetZoom();
@@ -130,7 +127,7 @@ TEST_F(ZoomCommandsTest, ARepeatedPointIsAskedAgainAndAStepBackStartsOver)
         UINT id;
         int firstPrompt, secondPrompt;
     };
-    const Case cases[] = {{"window", kZoomWindow, 20839, 20840}, {"pan", kPan, 20607, 20764}};
+    const Case cases[] = {{"window", ID_2D_ZOOM_WINDOW, 20839, 20840}, {"pan", ID_2D_PAN, 20607, 20764}};
     for (const Case& c : cases) {
         ASSERT_TRUE(g_cDr2dObj.RouteCommand(c.id)) << c.what;
         Type("10,10");
@@ -151,7 +148,7 @@ TEST_F(ZoomCommandsTest, AWindowWithoutHeightLeavesTheViewAndEnds)
     double cx = 0, cy = 0;
     List().GetCenter(&cx, &cy);
     const double zoom = List().GetZoom();
-    ASSERT_TRUE(g_cDr2dObj.RouteCommand(kZoomWindow));
+    ASSERT_TRUE(g_cDr2dObj.RouteCommand(ID_2D_ZOOM_WINDOW));
     Type("20,20");
     Type("80,20");
     EXPECT_EQ(Current(), g_cDr2dObj.GetIdleCommand());

@@ -1,6 +1,7 @@
 #include "Role.h"
 
 #include "Archive.h"
+#include "CommandIds.h"
 #include "DisplayTables.h"
 #include "GLScopes.h"
 #include "GLViewport.h"
@@ -339,7 +340,8 @@ int CRole::Build(CDisplayTables* displayList, CElement* ownerElement, int mode)
         return 1;
 
     bool named = false;
-    if (displayList->currentCommand != kEditDimensionCommand) {
+    // While the dimension-editing command runs, labels show values.
+    if (displayList->currentCommand != ID_EDIT_MODIFY_DIMENSION) {
         char buffer[257] = {};
         if (atGet(bodyNumber, number, ELEM_ROLE, "RTNAME", 256, buffer) >= 1) {
             SetName(buffer);

@@ -39,7 +39,4 @@ public:
     CCoord first;
     CCoord second;
     CCoord third;
-
-    // The command the dimension-editing command runs as; while it runs labels show values.
-    static constexpr int kEditDimensionCommand = 31001;
 };

@@ -4,6 +4,7 @@
 #include "RenderScrollView.h"
 
 #include "BitmapPictures.h"
+#include "CommandIds.h"
 #include "DlgCompanyBoxSetup.h"
 #include "DlgFontSetup.h"
 #include "DlgFramesizeSetup.h"
@@ -25,9 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr UINT kAddFrame = 37021;
-constexpr UINT kAddScenery = 37035;
 
 // A DC of the picture's resolution for measuring and laying out text.
 struct MeasureDC {
@@ -75,7 +73,7 @@ void CRenderScrollView::OnToolCommand(UINT id)
 {
     m_listPlace.ClearWithObjects();
     switch (id) {
-    case 37021: m_nMode = int(kAddFrame); AddTextFrame(); return;
+    case 37021: m_nMode = int(ID_PERSPECTIVE_ADD_FRAME); AddTextFrame(); return;
     case 37023: m_nMode = 0; EditFrameSize(); break;
     case 37024: m_nMode = 0; DeleteSelection(); break;
     case 37025: m_nMode = 0; EditFrameFont(); break;
@@ -84,7 +82,7 @@ void CRenderScrollView::OnToolCommand(UINT id)
     case 37029: m_listSelect.Clear(); break;
     case 37030: m_nMode = 0; DeleteAllFrames(); break;
     case 37031: m_nMode = 0; PlaceCompanyBox(); break;
-    case 37035: m_nMode = int(kAddScenery); AddScenery(); return;
+    case 37035: m_nMode = int(ID_PERSPECTIVE_ADD_SCENERY); AddScenery(); return;
     case 37036: m_nMode = 0; EditScenery(); break;
     case 37037:
     case 37038:
@@ -407,7 +405,7 @@ BOOL CRenderScrollView::BeginPlaceScenery(const char* path, CPoint at)
     item->m_rect = {0, 0, LONG(width), LONG(ratio * width)};
     item->MoveTo(at.x, at.y);
     m_listPlace.ClearWithObjects();
-    m_nMode = int(kAddScenery);
+    m_nMode = int(ID_PERSPECTIVE_ADD_SCENERY);
     m_listPlace.AddScenery(item.release());
     m_listPlace.BeginMove(at);
     if (m_hWnd) Invalidate(TRUE);
@@ -646,7 +644,7 @@ void CRenderScrollView::ReleaseSelect()
 
 void CRenderScrollView::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    if (m_nMode == int(kAddFrame) || m_nMode == int(kAddScenery)) {
+    if (m_nMode == int(ID_PERSPECTIVE_ADD_FRAME) || m_nMode == int(ID_PERSPECTIVE_ADD_SCENERY)) {
         DropPlaced();
         return;
     }

@@ -4,6 +4,7 @@
 #include "MinimumDistanceCommand.h"
 
 #include "CQuietTextScope.h"
+#include "CommandIds.h"
 #include "DlgResultText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -24,8 +25,6 @@ constexpr int kFaceKind = 0x10000005;
 constexpr int kBodyMode = 1;
 constexpr int kShellMode = 2;
 constexpr int kFaceMode = 4;
-constexpr int kDistance = 31103;
-constexpr int kCentreOfGravity = 31101;
 constexpr int kDivisions = 5;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
@@ -174,7 +173,7 @@ int CMeasureVolumeCommand::Execute()
     double result[4] = {};
     if (!Measure(result)) return 0;
     const int precision = g_cSystemSettings.m_nLengthPrecision;
-    if (m_nID == kCentreOfGravity) {
+    if (m_nID == ID_MEASURE_CENTRE_OF_GRAVITY) {
         ShowResult({Line("Ｘ座標　：　%.*f", precision, ToDisplay(result[1], 1)),
                     Line("Ｙ座標　：　%.*f", precision, ToDisplay(result[2], 1)),
                     Line("Ｚ座標　：　%.*f", precision, ToDisplay(result[3], 1))});
@@ -216,7 +215,7 @@ CMeasurePointsCommand::CMeasurePointsCommand(int id) : CMeasureCommand(id)
 
 bool CMeasurePointsCommand::IsAngle() const
 {
-    return m_nID != kDistance;
+    return m_nID != ID_MEASURE_DISTANCE;
 }
 
 int CMeasurePointsCommand::GetContextMenuRow()

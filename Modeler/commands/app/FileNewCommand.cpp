@@ -1,5 +1,6 @@
 #include "FileNewCommand.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "Cp932.h"
 #include "CsvField.h"
@@ -35,12 +36,11 @@
 
 namespace {
 
-constexpr int kNewDocumentId = 57600;
 constexpr int kPromptProjectInfo = 20843;
 constexpr int kPromptPosition = 20852;
 constexpr int kPointKind = 10;
-constexpr int kProjectMode = 57601;
-constexpr int kTemplateMode = 57600;
+constexpr int kProjectMode = ID_FILE_OPEN;
+constexpr int kTemplateMode = ID_FILE_NEW;
 // Kernel coordinates of the box are shrunk by this so that the site lies within the template's faces.
 constexpr double kSiteShrink = 0.00002;
 constexpr int kModelQuery = 0;
@@ -94,7 +94,7 @@ int ReadStoneTemplateKind(const CString& path)
 int CFileNewCommand::OnCommand()
 {
     CModelerAppServices* app = GetModelerAppServices();
-    if (m_nID != kNewDocumentId || !app) {
+    if (m_nID != ID_FILE_NEW || !app) {
         CCommandManager::EndCommand();
         return 0;
     }

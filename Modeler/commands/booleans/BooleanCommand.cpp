@@ -1,5 +1,6 @@
 #include "BooleanCommand.h"
 
+#include "CommandIds.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kUnion = 32600;
 constexpr int kBodyKind = 0x10000003;
 constexpr int kShellKind = 0x10000004;
 constexpr int kShellMode = 2;
@@ -26,8 +26,6 @@ constexpr int kPromptShellTools = 20863;
 constexpr int kRowStart = 25;
 constexpr int kRowStepBack = 26;
 constexpr int kRowPicked = 27;
-constexpr int kItemSingle = 39312;
-constexpr int kItemSeveral = 39313;
 constexpr const char* kOrigin = " #v{Coord[0,0,0]}";
 
 CString Frame(int frame)
@@ -153,8 +151,8 @@ void CBooleanOperandsCommand::NextStep(unsigned code)
     if (m_nStep == 1) {
         Activate();
         SetCurrentArgument(&m_b);
-        if (m_bMultiple && m_nID == kUnion) PostFinishList();
-        ShowPrompt((IsShellKind() ? kPromptShellTools : kPromptBodyTools) + (m_nID - kUnion));
+        if (m_bMultiple && m_nID == ID_BOOLEAN_UNION) PostFinishList();
+        ShowPrompt((IsShellKind() ? kPromptShellTools : kPromptBodyTools) + (m_nID - ID_BOOLEAN_UNION));
         return;
     }
     if (m_nStep >= 2) {
@@ -167,7 +165,7 @@ void CBooleanOperandsCommand::NextStep(unsigned code)
 
 CString CBooleanOperandsCommand::OperationText(int id, bool shells, int surf)
 {
-    const int which = id - kUnion;
+    const int which = id - ID_BOOLEAN_UNION;
     if (!shells) {
         static const char* const words[] = {"$union2", "$differ2", "$inter2"};
         return CString("#K{1} $index $exch ") + words[which] + " $pop $pop;";
@@ -240,7 +238,7 @@ void CBooleanStepCommand::StartOperandA()
     if (m_a.HasPicks()) Activate();
     else Deactivate();
     if (IsShellKind()) Deactivate();
-    const bool union_ = m_nID == kUnion;
+    const bool union_ = m_nID == ID_BOOLEAN_UNION;
     if (IsShellKind()) ShowPrompt(union_ ? kPromptShellTools : kPromptShellTargets);
     else ShowPrompt(union_ ? kPromptBodyTools : kPromptBodyTargets);
 }
@@ -248,7 +246,7 @@ void CBooleanStepCommand::StartOperandA()
 int CBooleanStepCommand::GetContextMenuRow()
 {
     if (m_nStep == 0) {
-        if (m_nID == kUnion && m_a.GetPickCount() == 1) return kRowStepBack;
+        if (m_nID == ID_BOOLEAN_UNION && m_a.GetPickCount() == 1) return kRowStepBack;
         return m_a.HasPicks() ? kRowPicked : kRowStart;
     }
     if (m_nStep == 1) return m_b.HasPicks() ? kRowPicked : kRowStepBack;
@@ -260,14 +258,14 @@ int CBooleanStepCommand::Execute()
     const bool shells = IsShellKind();
     const bool several = m_a.GetPickCount() > 1 || m_b.GetPickCount() > 1;
     if (shells && !several) {
-        if (m_nID == kUnion) return 0;
+        if (m_nID == ID_BOOLEAN_UNION) return 0;
         return SingleTextRoute(true);
     }
     const int previousFrame = rbFCurrent();
     MarkHistory();
     int ok = 0;
-    if (!shells) ok = m_nID == kUnion ? UniteBodies() : CombineBodies();
-    else if (m_nID == kUnion) ok = UniteShells();
+    if (!shells) ok = m_nID == ID_BOOLEAN_UNION ? UniteBodies() : CombineBodies();
+    else if (m_nID == ID_BOOLEAN_UNION) ok = UniteShells();
     else ok = CombineShells();
     return AfterProcedure(ok, previousFrame);
 }
@@ -334,7 +332,7 @@ int CBooleanStepCommand::UniteShells()
 
 int CBooleanStepCommand::CombineBodies()
 {
-    const char* word = m_nID == kUnion + 1 ? "$differ2" : "$inter2";
+    const char* word = m_nID == ID_BOOLEAN_UNION + 1 ? "$differ2" : "$inter2";
     const int frame = FrameOfBody(m_a.GetPickedId(0).body);
     if (!frame) return 0;
     const int tools = WorkBody(frame);
@@ -387,7 +385,7 @@ int CBooleanStepCommand::ShellWorkBodies(int& tools, int& result)
 
 int CBooleanStepCommand::CombineShells()
 {
-    const bool difference = m_nID == kUnion + 1;
+    const bool difference = m_nID == ID_BOOLEAN_UNION + 1;
     int tools = 0;
     int result = 0;
     if (!ShellWorkBodies(tools, result)) return 0;
@@ -501,18 +499,19 @@ int CBooleanCommand::OnCommand()
 
 int CBooleanCommand::OnOptionCommand(int itemId)
 {
-    if (itemId != kItemSingle && itemId != kItemSeveral) {
+    if (itemId != ID_CONTEXT_PICK_ONE_BY_ONE && itemId != ID_CONTEXT_PICK_BY_WINDOW) {
         if (itemId == 39310 || itemId == 39311) return CModelCommand::OnOptionCommand(itemId);
         return 1;
     }
-    CModelCommand* chosen = itemId == kItemSeveral ? static_cast<CModelCommand*>(m_several.get()) : m_single.get();
+    CModelCommand* chosen =
+        itemId == ID_CONTEXT_PICK_BY_WINDOW ? static_cast<CModelCommand*>(m_several.get()) : m_single.get();
     if (chosen == GetDelegate()) return 1;
     SetDelegate(chosen);
     CModelerAppServices* app = GetModelerAppServices();
     chosen->OnDocumentChanged(app ? app->GetPickMode() : 0);
     chosen->NextStep(kEventDocumentChanged);
     if (m_pDoc) m_pDoc->RedrawViews();
-    m_bMulti = itemId == kItemSeveral ? 1 : 0;
+    m_bMulti = itemId == ID_CONTEXT_PICK_BY_WINDOW ? 1 : 0;
     return 1;
 }
 

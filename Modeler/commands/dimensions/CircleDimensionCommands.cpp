@@ -1,5 +1,6 @@
 #include "CircleDimensionCommands.h"
 
+#include "CommandIds.h"
 #include "DimensionGeometry.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
@@ -19,7 +20,6 @@ using namespace DimensionGeometry;
 
 namespace {
 
-constexpr int kRadius = 35054;
 constexpr int kEdgeKind = 0x10000006;
 constexpr int kPointKind = 10;
 constexpr int kArcCurves = 2;
@@ -36,11 +36,14 @@ double Shown(double length)
 
 }  // namespace
 
-CCircleDimensionCommand::CCircleDimensionCommand(int id) : CDimensionCommand(id, 3, id == kRadius ? 4 : 3, 2) {}
+CCircleDimensionCommand::CCircleDimensionCommand(int id)
+    : CDimensionCommand(id, 3, id == ID_DIMENSION_RADIUS ? 4 : 3, 2)
+{
+}
 
 bool CCircleDimensionCommand::IsRadius() const
 {
-    return m_nID == kRadius;
+    return m_nID == ID_DIMENSION_RADIUS;
 }
 
 int CCircleDimensionCommand::OnCommand()

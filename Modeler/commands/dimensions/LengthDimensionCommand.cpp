@@ -1,5 +1,6 @@
 #include "LengthDimensionCommand.h"
 
+#include "CommandIds.h"
 #include "DimensionGeometry.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
@@ -16,7 +17,6 @@ using namespace DimensionGeometry;
 
 namespace {
 
-constexpr int kAlongAxis = 35051;
 constexpr int kPointKind = 10;
 
 void SetPlane(CPlane& plane, const CCoord& origin, const CCoord& normal, const CCoord& axis)
@@ -37,12 +37,12 @@ CCoord ProjectedOnto(const CCoord& point, const CCoord& origin, const CCoord& no
 
 CLengthDimensionCommand::CLengthDimensionCommand(int id) : CPlaneDimensionCommand(id, 4, 1, 3, 2)
 {
-    m_dimension.m_bAxisAligned = id == kAlongAxis ? 1 : 0;
+    m_dimension.m_bAxisAligned = id == ID_DIMENSION_ALONG_AXIS ? 1 : 0;
 }
 
 bool CLengthDimensionCommand::IsAlongAxis() const
 {
-    return m_nID == kAlongAxis;
+    return m_nID == ID_DIMENSION_ALONG_AXIS;
 }
 
 int CLengthDimensionCommand::OnDocumentChanged(int)

@@ -1,5 +1,6 @@
 #include "VisibilityCommands.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Element.h"
@@ -15,8 +16,6 @@ constexpr struct {
 } kModes[] = {{1, 0x10000003, 20785}, {2, 0x10000004, 20786}, {4, 0x10000005, 20787}, {8, 0x10000006, 20788},
               {16, 0x10000007, 20789}, {32, 0x1000000e, 20796}, {64, 0x1000000f, 20797}};
 
-constexpr UINT kShowAll = 36912;
-
 }  // namespace
 
 CPickArgument* CCommand36911::GetArgument(int index)
@@ -26,11 +25,11 @@ CPickArgument* CCommand36911::GetArgument(int index)
 
 int CCommand36911::OnCommand()
 {
-    if (m_nID == int(kShowAll)) {
+    if (m_nID == int(ID_SHOW_ALL)) {
         CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
         if (list && list->GetModel()) {
             list->GetModel()->SetVisible(1, 1);
-            m_pDoc->UpdateAllViews(nullptr, LPARAM(kShowAll));
+            m_pDoc->UpdateAllViews(nullptr, LPARAM(ID_SHOW_ALL));
         }
         CCommandManager::EndCommand();
         return 0;

@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "C2DDataBase.h"
 #include "C2DGroup.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DlgProgress.h"
 #include "DrawingFile.h"
@@ -238,9 +239,10 @@ int CDrawingOutputCommand::DefineViewFrame(int view)
 {
     CString text;
     if (m_values.mode == 1 || (m_values.mode == 3 && view == 0)) {
-        text = ViewFrameText(kViewIsometric, m_pView);
+        text = ViewFrameText(ID_2D_VIEW_ISOMETRIC, m_pView);
     } else if (m_values.mode == 3) {
-        static const int kIds[7] = {kViewIsometric, kViewPlan, kViewRight, kViewFront, kViewBottom, kViewLeft, kViewBack};
+        static const int kIds[7] = {ID_2D_VIEW_ISOMETRIC, ID_2D_VIEW_PLAN, ID_2D_VIEW_RIGHT, ID_2D_VIEW_FRONT,
+                                    ID_2D_VIEW_BOTTOM,    ID_2D_VIEW_LEFT, ID_2D_VIEW_BACK};
         text = ViewFrameText(kIds[std::clamp(view, 0, 6)], m_pView);
     } else {
         static const char* const kPlanes[3] = {" #F{FID[1]} #m{2} $F2h ", " #F{FID[1]} #m{0} $F2h ",

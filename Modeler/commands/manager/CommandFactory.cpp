@@ -1,6 +1,7 @@
 // The factory operation of the command manager and the registry of the command classes.
 #include "CommandFactory.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "CommandTable.h"
 #include "ModelCommand.h"
@@ -41,13 +42,6 @@
 #include <new>
 
 namespace {
-
-constexpr UINT kUndo = 57643;
-constexpr UINT kRedo = 57644;
-constexpr UINT kTemplateCommand = 37327;
-constexpr UINT kPartPlacement = 32721;
-constexpr UINT kVariablePartInsert = 32800;
-constexpr UINT kFixedPartInsert = 32810;
 
 std::map<int, CommandCreator>& Registry()
 {
@@ -110,10 +104,10 @@ int CCommandManager::CreateCommand(UINT id)
     const int mode = GetCommandStackMode(int(id));
     if (mode == 0 && !CanStartAll()) return 0;
     // Main commands hide the parts catalogue unless it is to stay shown; those that place parts use it.
-    if (mode == 0 && !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && id != kPartPlacement &&
-        id != kVariablePartInsert && id != kFixedPartInsert)
+    if (mode == 0 && !g_cSystemSettings.m_bPartsBrowser && g_pcShelfbook && id != ID_PART_PLACE_ROTATE &&
+        id != ID_PART_INSERT_VARIABLE && id != ID_PART_INSERT_FIXED)
         g_pcShelfbook->ShowShelfbook(0);
-    if ((id == kUndo || id == kRedo) && GetCurrentId() == kTemplateCommand) return 0;
+    if ((id == ID_EDIT_UNDO || id == ID_EDIT_REDO) && GetCurrentId() == ID_STONE_TEMPLATE_EDIT) return 0;
     const CommandCreator creator = FindCommandClass(int(id));
     if (!creator) return 0;
     CModelCommand* command = nullptr;

@@ -1,6 +1,7 @@
 #include "CommandManager.h"
 
 #include "AfxException.h"
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "DisplayList.h"
 #include "Helper.h"
@@ -26,14 +27,6 @@ constexpr UINT kStartEvent = 273;
 constexpr UINT kPaintEvent = 15;
 constexpr UINT kCancelModeEvent = 31;
 constexpr int kReadyPrompt = 20700;
-constexpr UINT kUndo = 57643;
-constexpr UINT kRedo = 57644;
-constexpr UINT kPartPlaceRotate = 32721;
-constexpr UINT kPartModify = 32723;
-constexpr UINT kTemplateCommand = 37327;
-constexpr UINT kFileNew = 57600;
-constexpr UINT kPresentationDrawing = 37304;
-constexpr UINT kPartsDrawing = 37306;
 
 // The stack: element 0 the main entry or null, transparent entries above it.
 struct CommandStack {
@@ -258,8 +251,8 @@ void CCommandManager::EndTransparentCommand()
     const UINT transparentId = transparent ? UINT(transparent->GetCommandId()) : 0;
     const int mode = GetCurrentMode();
     if (mode != 1 && main) main->EnableSheet(1, int(transparentId));
-    if ((transparentId == kUndo || transparentId == kRedo) && main && mode == 0) {
-        if (mainId == kPartPlaceRotate) {
+    if ((transparentId == ID_EDIT_UNDO || transparentId == ID_EDIT_REDO) && main && mode == 0) {
+        if (mainId == ID_PART_PLACE_ROTATE) {
             DispatchEvent(ActiveView(), kCancelEvent, 0, 0, 0);
             EndCommand();
             return;
@@ -278,11 +271,11 @@ int CCommandManager::CanStartAll()
     const UINT current = GetCurrentId();
     // The part placement and modification close their own part document and go on; another document's close
     // ends them.
-    if (current == kPartPlaceRotate || current == kPartModify) {
+    if (current == ID_PART_PLACE_ROTATE || current == ID_PART_MODIFY) {
         CModelCommand* main = GetCommand(0);
         if (main && main->CanSuspend()) return 1;
-    } else if (current == kTemplateCommand || current == kFileNew || current == kPresentationDrawing ||
-        current == kPartsDrawing) {
+    } else if (current == ID_STONE_TEMPLATE_EDIT || current == ID_FILE_NEW ||
+               current == ID_STONE_PRESENTATION_DRAWING || current == ID_STONE_PARTS_DRAWING) {
         CModelCommand* main = GetCommand(0);
         return main && main->CanSuspend() ? 1 : 0;
     }

@@ -1,5 +1,6 @@
 #include "IdleSelection.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "IdArray.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kBodyPickType = 4;
-constexpr UINT kDeleteBodies = 36302;
 
 // The stone under the cursor becomes the selection; nothing there clears it.
 void SelectAt(CModelerView& view, CModelerDoc& document, int x, int y)
@@ -44,7 +44,7 @@ int HandleIdleEvent(CModelerView* view, UINT code, WPARAM, LPARAM b, LPARAM c)
         return 1;
     }
     if (b == VK_DELETE) {
-        CCommandManager::Execute(kDeleteBodies);
+        CCommandManager::Execute(ID_GROUP_DELETE);
         return 1;
     }
     return 0;

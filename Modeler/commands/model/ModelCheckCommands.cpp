@@ -2,6 +2,7 @@
 
 #include "AddSurfaceCommand.h"
 #include "BodyDefineCommand.h"
+#include "CommandIds.h"
 #include "ConvertGeometryCommand.h"
 #include "ModelCommands.h"
 #include "PolygonCountCommand.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kTopologyCheck = 36350;
 constexpr int kBodyKind = 0x10000003;
 constexpr int kPromptBody = 20785;
 constexpr int kViewMenuRow = 4;
@@ -30,21 +30,21 @@ CModelCheckCommand::CModelCheckCommand(int id) : CModelCommand(id) {}
 
 CString CModelCheckCommand::CheckText(int id, int model)
 {
-    if (id == kTopologyCheck) return ModelBodies(model) + "{ #C{CTS[3,0,0]} $chktopl } $map";
+    if (id == ID_CHECK_TOPOLOGY) return ModelBodies(model) + "{ #C{CTS[3,0,0]} $chktopl } $map";
     return ModelBodies(model) + "{ #q{0.000001} #C{CTS[5,0,0]} $chkgeom } $map";
 }
 
 CString CModelCheckCommand::RepairText(int id, int model)
 {
-    if (id == kTopologyCheck) return ModelBodies(model) + "{ $rfntopl } $map";
+    if (id == ID_CHECK_TOPOLOGY) return ModelBodies(model) + "{ $rfntopl } $map";
     return ModelBodies(model) + "{ #q{0.000001} $rfngeom } $map";
 }
 
 int CModelCheckCommand::OnCommand()
 {
     SendCommandText(CheckText(m_nID, rbMCurrent()), 1);
-    const char* question = m_nID == kTopologyCheck ? "位相、幾何情報の整合性の補正を行いますか？"
-                                                   : "立体に含まれる誤差の補正を行いますか？";
+    const char* question = m_nID == ID_CHECK_TOPOLOGY ? "位相、幾何情報の整合性の補正を行いますか？"
+                                                      : "立体に含まれる誤差の補正を行いますか？";
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES)
         SendCommandText(RepairText(m_nID, rbMCurrent()), 1);
     CCommandManager::EndCommand();

@@ -2,6 +2,7 @@
 
 #include "Camera.h"
 #include "ChildFrameRenderScroll.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DlgRenderPanels.h"
@@ -27,7 +28,6 @@ constexpr const char* kLastViewpoint = "最後にｶﾗｰﾊﾟｰｽを作成�
 constexpr UINT kSettingsPrompt = 20843;
 constexpr UINT kFirstCornerPrompt = 20839;
 constexpr UINT kSecondCornerPrompt = 20840;
-constexpr UINT kCancelCommand = 39305;
 constexpr int kNoCornerMenuRow = 2;
 constexpr int kCornerMenuRow = 40;
 constexpr int kLiveRenderMode = 144;
@@ -186,7 +186,7 @@ void CColorPerspectiveCommand::DrawFeedback(CModelerView* view, int show)
     // Another view mode ends the wait for rectangles.
     if (view && view->GetViewMode() != m_nRenderMode) {
         CModelerAppServices* app = GetModelerAppServices();
-        if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, kCancelCommand, 0);
+        if (app && app->m_pMainWnd) app->m_pMainWnd->PostMessage(WM_COMMAND, ID_CONTEXT_END_COMMAND, 0);
         return;
     }
     CModelCommand::DrawFeedback(view, show);

@@ -1,5 +1,6 @@
 #include "HollowCommand.h"
 
+#include "CommandIds.h"
 #include "DlgHollow.h"
 #include "DlgHollowSides.h"
 #include "Registry.h"
@@ -9,10 +10,6 @@
 
 namespace {
 
-constexpr int kAngled = 32707;
-constexpr int kTwoArcs = 32727;
-constexpr int kStepped = 32908;
-constexpr int kFlat = 32910;
 constexpr int kAngledKind = 1;
 constexpr int kTwoArcsKind = 11;
 constexpr int kFirstSteppedKind = 21;
@@ -38,9 +35,9 @@ namespace {
 std::vector<std::pair<const char*, double*>> LengthsOf(CHollowCommand& c, int id)
 {
     std::vector<std::pair<const char*, double*>> lengths = {{"Round_L", &c.m_dRoundL}, {"Round_R", &c.m_dRoundR}};
-    if (id == kAngled) {
+    if (id == ID_HOLLOW_ANGLED) {
         lengths.insert(lengths.end(), {{"Angle_L", &c.m_dAngleL}, {"Angle_R", &c.m_dAngleR}, {"Dist", &c.m_dDist}});
-    } else if (id == kFlat) {
+    } else if (id == ID_HOLLOW_FLAT) {
         lengths.insert(lengths.end(), {{"Flat_H", &c.m_dFlatH}, {"Flat_W", &c.m_dFlatW}});
     }
     return lengths;
@@ -48,7 +45,7 @@ std::vector<std::pair<const char*, double*>> LengthsOf(CHollowCommand& c, int id
 
 bool HasType(int id)
 {
-    return id == kStepped || id == kFlat;
+    return id == ID_HOLLOW_STEPPED || id == ID_HOLLOW_FLAT;
 }
 
 }  // namespace
@@ -71,7 +68,7 @@ int CHollowCommand::SaveSettings()
 
 int CHollowCommand::RunPanel()
 {
-    return m_nID == kAngled ? RunAngledPanel() : RunSidesPanel();
+    return m_nID == ID_HOLLOW_ANGLED ? RunAngledPanel() : RunSidesPanel();
 }
 
 int CHollowCommand::RunAngledPanel()
@@ -97,7 +94,7 @@ int CHollowCommand::RunSidesPanel()
     CDlgHollow2 twoArcs;
     CDlgHollow3 stepped;
     CDlgHollow4 flat;
-    CDlgHollow2& panel = m_nID == kStepped ? stepped : m_nID == kFlat ? flat : twoArcs;
+    CDlgHollow2& panel = m_nID == ID_HOLLOW_STEPPED ? stepped : m_nID == ID_HOLLOW_FLAT ? flat : twoArcs;
     panel.m_dRoundL = m_dRoundL;
     panel.m_dRoundR = m_dRoundR;
     stepped.m_nType = m_nType;
@@ -109,8 +106,8 @@ int CHollowCommand::RunSidesPanel()
     if (result != 1) return int(result);
     m_dRoundL = panel.m_dRoundL;
     m_dRoundR = panel.m_dRoundR;
-    if (m_nID == kStepped) m_nType = stepped.m_nType;
-    if (m_nID == kFlat) {
+    if (m_nID == ID_HOLLOW_STEPPED) m_nType = stepped.m_nType;
+    if (m_nID == ID_HOLLOW_FLAT) {
         m_dFlatH = flat.m_dFlatH;
         m_dFlatW = flat.m_dFlatW;
         m_nType = flat.m_nType + kFullnesses * flat.m_nSide;
@@ -122,9 +119,10 @@ CHollowEdgesCommand::EdgeValues CHollowCommand::CurrentValues() const
 {
     switch (m_nID) {
     // The two arcs take the right side's rounding first.
-    case kTwoArcs: return {kTwoArcsKind, {m_dRoundR, m_dRoundL, std::nullopt, std::nullopt, std::nullopt}};
-    case kStepped: return {kFirstSteppedKind + m_nType, {m_dRoundL, m_dRoundR, std::nullopt, std::nullopt, std::nullopt}};
-    case kFlat: return {kFirstFlatKind + m_nType, {m_dRoundL, m_dRoundR, m_dFlatH, m_dFlatW, std::nullopt}};
+    case ID_HOLLOW_TWO_ARCS: return {kTwoArcsKind, {m_dRoundR, m_dRoundL, std::nullopt, std::nullopt, std::nullopt}};
+    case ID_HOLLOW_STEPPED:
+        return {kFirstSteppedKind + m_nType, {m_dRoundL, m_dRoundR, std::nullopt, std::nullopt, std::nullopt}};
+    case ID_HOLLOW_FLAT: return {kFirstFlatKind + m_nType, {m_dRoundL, m_dRoundR, m_dFlatH, m_dFlatW, std::nullopt}};
     // The angled groove takes the right side's angle before the left's.
     default: return {kAngledKind, {m_dRoundL, m_dRoundR, m_dAngleR, m_dAngleL, std::nullopt}};
     }
@@ -133,12 +131,12 @@ CHollowEdgesCommand::EdgeValues CHollowCommand::CurrentValues() const
 int CHollowCommand::SentKind(const EdgeValues& values) const
 {
     // The stepped and flat grooves go out with the type current when they are sent.
-    if (m_nID == kStepped) return kFirstSteppedKind + m_nType;
-    if (m_nID == kFlat) return kFirstFlatKind + m_nType;
+    if (m_nID == ID_HOLLOW_STEPPED) return kFirstSteppedKind + m_nType;
+    if (m_nID == ID_HOLLOW_FLAT) return kFirstFlatKind + m_nType;
     return values.kind;
 }
 
 bool CHollowCommand::AsksStopVertices() const
 {
-    return m_nID == kAngled && m_bVertexStop != 0;
+    return m_nID == ID_HOLLOW_ANGLED && m_bVertexStop != 0;
 }

@@ -1,5 +1,6 @@
 #include "HollowRadiusCommand.h"
 
+#include "CommandIds.h"
 #include "CommandSettings.h"
 #include "DlgHollowRadius.h"
 
@@ -10,8 +11,6 @@ constexpr int kOneRadiusKind = 2;
 constexpr int kTwoRadiiKind = 5;
 constexpr int kRoundKind = 33;
 constexpr int kChamferKind = 34;
-constexpr int kRound = 32909;
-constexpr int kChamfer = 32912;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ int CHollowRadiusCommand::SaveSettings()
 
 int CHollowRadiusCommand::RunPanel()
 {
-    if (m_nID == kRound || m_nID == kChamfer) return RunOneRadiusPanel();
+    if (m_nID == ID_HOLLOW_BOTH_SIDES_RADIUS || m_nID == ID_HOLLOW_ONE_SIDE_RADIUS) return RunOneRadiusPanel();
     CDlgHollowRadius panel;
     panel.m_bVertexStop = m_bVertexStop;
     const INT_PTR result = panel.DoModalWith(UINT(m_nID), kRadiusLabel, m_nType, m_dRadL, m_dRadR, m_dRadius);
@@ -67,7 +66,9 @@ int CHollowRadiusCommand::RunOneRadiusPanel()
 
 CHollowEdgesCommand::EdgeValues CHollowRadiusCommand::CurrentValues() const
 {
-    const int kind = m_nID == kRound ? kRoundKind : m_nID == kChamfer ? kChamferKind : 0;
+    const int kind = m_nID == ID_HOLLOW_BOTH_SIDES_RADIUS ? kRoundKind
+                     : m_nID == ID_HOLLOW_ONE_SIDE_RADIUS ? kChamferKind
+                                                          : 0;
     if (m_nType == 1)
         return {kind ? kind : kTwoRadiiKind, {std::nullopt, std::nullopt, m_dRadL, m_dRadR, std::nullopt}};
     return {kind ? kind : kOneRadiusKind, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, m_dRadius}};

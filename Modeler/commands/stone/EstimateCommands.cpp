@@ -1,5 +1,6 @@
 #include "EstimateCommands.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DlgEstimate.h"
 #include "DocTemplate.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kPromptPanel = 20843;
-constexpr UINT kSave = 57603;
-constexpr UINT kAppExit = 57665;
 constexpr const char* kNoParts = "部材がありません。";
 
 bool EndsWithExe(const CString& path)
@@ -85,7 +84,7 @@ void CEstimateLaunchCommand::OfferToSave(std::vector<CDocument*>& declined)
                 // stack while it runs: the document is saved as that command saves it.
                 model->SaveProject();
             } else {
-                view->SendMessage(WM_COMMAND, kSave, 0);
+                view->SendMessage(WM_COMMAND, ID_FILE_SAVE, 0);
             }
         }
     }
@@ -111,7 +110,8 @@ int CEstimateLaunchCommand::OnCommand()
                     } else if (panel.m_nExit == 0) {
                         // Changes the user chose not to save are dropped only now that the program closes.
                         for (CDocument* document : declined) document->SetModifiedFlag(FALSE);
-                        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(WM_COMMAND, kAppExit, 0);
+                        if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd)
+                            app->m_pMainWnd->SendMessage(WM_COMMAND, ID_APP_EXIT, 0);
                     }
                 }
             }

@@ -1,5 +1,6 @@
 #include "JointCommands.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DlgInputValue.h"
@@ -49,8 +50,6 @@ constexpr int kPromptBodies = 20785;
 constexpr int kPromptFaces = 20787;
 constexpr int kPromptPanel = 20843;
 constexpr UINT kWidthLabel = 20051;
-constexpr UINT kShellJoint = 37309;
-constexpr UINT kFaceJoint = 37308;
 constexpr int kShellKind = 0x10000004;
 constexpr int kShellFilter = 8;
 constexpr int kTwoPointsKind = 4;
@@ -129,7 +128,7 @@ int CJointCommand::OnCommand()
 int CJointCommand::OnDocumentChanged(int mode)
 {
     if (mode == kShellMode) {
-        PostCommand(kShellJoint);
+        PostCommand(ID_STONE_SHELL_JOINT);
         return 0;
     }
     m_faces.SetKind(kFaceKind, 0, 1);
@@ -351,7 +350,7 @@ int CShellJointCommand::OnCommand()
 int CShellJointCommand::OnDocumentChanged(int mode)
 {
     if (mode == kFaceMode) {
-        PostCommand(kFaceJoint);
+        PostCommand(ID_STONE_JOINT);
         return 0;
     }
     m_shell.SetKind(kShellKind, 0, 0);

@@ -1,6 +1,7 @@
 #include "PartsDrawingCommand.h"
 
 #include "CDr2dObj.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "CommandSettings.h"
 #include "DlgPaperSize.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr int kPromptPanel = 20843;
-constexpr int kPartsListCommand = 37307;
 
 }  // namespace
 
@@ -143,7 +143,7 @@ int CPartsDrawingCommand::OnCommand()
 {
     if (m_pDoc && CheckPartNumbering(*m_pDoc, m_nID)) {
         if (g_cPartsList.m_aRows.empty()) {
-            g_cPartsList.Build(*m_pDoc, kPartsListCommand, 0);
+            g_cPartsList.Build(*m_pDoc, ID_STONE_PARTS_LIST_EDIT, 0);
             AfxMessageBox(g_cPartsList.m_aRows.empty()
                               ? "部材がありません"
                               : "部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　",

@@ -1,5 +1,6 @@
 #include "PartsListCommands.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DlgAttributeItemLists.h"
 #include "DlgPartsList.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kPromptPanel = 20843;
-constexpr int kRenumber = 37312;
 constexpr const char* kNoParts = "部材がありません。";
 // A row whose texts the kernel cannot hold (a NUL byte or broken UTF-8) keeps the model's values.
 constexpr const char* kUnwritableRow = "%d番の部材の名称・材質・仕上げ・ユーザー項目に使えない文字があります。";
@@ -81,13 +81,13 @@ int CPartsListEditCommand::OnCommand()
         if (g_cPartsList.m_aRows.empty()) {
             AfxMessageBox(kNoParts, MB_OK);
         } else {
-            if (m_nID == kRenumber) g_cPartsList.SortRows(*m_pDoc);
+            if (m_nID == ID_STONE_RENUMBER) g_cPartsList.SortRows(*m_pDoc);
             ShowPrompt(kPromptPanel);
             CDlgPartsList dialog(1618);
             dialog.m_pMirror = m_pDoc->GetDisplayList();
             dialog.m_nMode = m_nID;
             dialog.m_pDocument = m_pDoc;
-            if (m_nID != kRenumber) {
+            if (m_nID != ID_STONE_RENUMBER) {
                 dialog.m_bNumbering = 1;
                 dialog.m_strFolder = ProjectFolderOf(*m_pDoc);
             }

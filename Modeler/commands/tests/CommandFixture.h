@@ -4,6 +4,7 @@
 
 #include "CommandFactory.h"
 #include "CValueInputWnd.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DocumentFixture.h"
 #include "ModelCommand.h"
@@ -17,10 +18,10 @@
 #include <string>
 #include <vector>
 
-constexpr int kMainA = 30030;
-constexpr int kMainB = 30031;
-constexpr int kTransparentA = 57602;
-constexpr int kTransparentB = 57648;
+constexpr int kMainA = ID_FILE_OPERATION_1;
+constexpr int kMainB = ID_FILE_OPERATION_2;
+constexpr int kTransparentA = ID_FILE_CLOSE;
+constexpr int kTransparentB = ID_WINDOW_NEW;
 
 // What the recording commands heard, program-wide, in order.
 struct CommandLog {

@@ -1,5 +1,6 @@
 #include "UnderlayCommands.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Frame.h"
@@ -21,8 +22,6 @@ constexpr int kPointKind = 10;
 constexpr int kPromptFrame = 20784;
 constexpr int kPromptMove = 20607;
 constexpr int kPromptPlace = 20608;
-constexpr int kLoadId = 36109;
-constexpr int kDeleteId = 36110;
 constexpr int kFrameMenuRow = 4;
 constexpr int kPlaceMenuRow = 11;
 constexpr const char* kNoUnderlay = "下絵がありません。";
@@ -50,7 +49,7 @@ int CUnderlayCommand::GetContextMenuRow()
 
 int CUnderlayCommand::OnCommand()
 {
-    if (m_nID != kLoadId && !AnyUnderlay()) {
+    if (m_nID != ID_UNDERLAY_LOAD && !AnyUnderlay()) {
         AfxMessageBox(kNoUnderlay, MB_OK | MB_ICONINFORMATION);
         CCommandManager::EndCommand();
         return 0;
@@ -87,7 +86,7 @@ void CFrameUnderlayCommand::NextStep(unsigned code)
     m_nStep = FindArgumentFor(code);
     if (m_nStep >= 1) {
         if (CFrame* frame = PickedFrame()) {
-            if (m_nID == kDeleteId) frame->DeleteCache();
+            if (m_nID == ID_UNDERLAY_DELETE) frame->DeleteCache();
             else frame->UpdateCache();
         }
         RedrawAll();
@@ -127,7 +126,7 @@ void CPlaceUnderlayCommand::Attach()
 
 bool CPlaceUnderlayCommand::TakeImage(CFrame& frame)
 {
-    if (m_nID == kLoadId) {
+    if (m_nID == ID_UNDERLAY_LOAD) {
         auto image = std::make_unique<CUnderlayImage>(&frame);
         if (image->LoadByDialog(m_pView ? m_pView->GetViewport() : nullptr)) {
             m_pImage = std::move(image);
@@ -158,7 +157,7 @@ void CPlaceUnderlayCommand::NextStep(unsigned code)
             m_pFrame = frame;
             m_bActive = 1;
             SetCurrentArgument(&m_point);
-            ShowPrompt(m_nID == kLoadId ? kPromptPlace : kPromptMove);
+            ShowPrompt(m_nID == ID_UNDERLAY_LOAD ? kPromptPlace : kPromptMove);
             return;
         }
         ResetArguments();

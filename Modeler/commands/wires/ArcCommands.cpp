@@ -1,6 +1,7 @@
 #include "ArcCommands.h"
 
 #include "CValueInputWnd.h"
+#include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr int kSweepTyping = 32109;
 
 
 double Degrees(const CCoord& centre, const CCoord& point)
@@ -52,7 +52,7 @@ void SetSweep(CArcPrimitive& arc, const CCoord& centre, const CCoord& start, con
 // ---- by centre, start and end
 
 CArcCentreCommand::CArcCentreCommand(int id)
-    : CPointFigureCommand(id, 3, WireErrors::kArc), m_bSweepTyping(id == kSweepTyping)
+    : CPointFigureCommand(id, 3, WireErrors::kArc), m_bSweepTyping(id == ID_WIRE_ARC_CENTRE_ANGLE)
 {
     m_circle.SetAxisXYZ(0, 0, 1);
     m_arc.SetAxisXYZ(0, 0, 1);

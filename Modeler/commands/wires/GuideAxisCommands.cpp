@@ -1,14 +1,14 @@
+#include "CommandIds.h"
 #include "GuideAxisCommands.h"
 
 namespace {
 
-constexpr int kLimitAxis = 32119;
 constexpr int kSeamAtPointKind = 0x1000000e;
 constexpr int kOnCurrentBody = 0x1100;
 
 }  // namespace
 
-CGuideAxisCommand::CGuideAxisCommand(int id) : CWireCommand(id, id == kLimitAxis ? 1 : 3, WireErrors::kPolyline)
+CGuideAxisCommand::CGuideAxisCommand(int id) : CWireCommand(id, id == ID_WIRE_LIMIT_AXIS ? 1 : 3, WireErrors::kPolyline)
 {
     for (CPickArgument& record : m_args) {
         record.SetKind(kSeamAtPointKind, 0, 0);
@@ -18,7 +18,7 @@ CGuideAxisCommand::CGuideAxisCommand(int id) : CWireCommand(id, id == kLimitAxis
 
 bool CGuideAxisCommand::IsChange() const
 {
-    return m_nID != kLimitAxis;
+    return m_nID != ID_WIRE_LIMIT_AXIS;
 }
 
 int CGuideAxisCommand::GetKind()

@@ -2,6 +2,7 @@
 
 #include "C2DAngle.h"
 #include "CValueInputWnd.h"
+#include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 #include "Registry.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kCircumscribed = 32126;
 constexpr int kCountKind = 8;
 constexpr int kMinimumSides = 3;
 constexpr int kMaximumSides = 360;
@@ -20,7 +20,7 @@ constexpr int kMaximumSides = 360;
 }  // namespace
 
 CPolygonCommand::CPolygonCommand(int id)
-    : CPointFigureCommand(id, 4, WireErrors::kPolyline), m_bCircumscribed(id == kCircumscribed)
+    : CPointFigureCommand(id, 4, WireErrors::kPolyline), m_bCircumscribed(id == ID_WIRE_CIRCUMSCRIBED_POLYGON)
 {
     Record(3).SetKind(kCountKind, 0, 0);
     m_circle.SetAxisXYZ(0, 0, 1);

@@ -1,5 +1,6 @@
 #include "PolylineCommand.h"
 
+#include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int kAxisPolyline = 32103;
-constexpr int kGuidePolyline = 32720;
 constexpr int kCloseCaption = 20265;
 constexpr int kPromptFirst = 20504;
 constexpr int kPromptNext = 20508;
@@ -31,7 +30,7 @@ CPolylineCommand::CPolylineCommand(int id) : CPolylineCommand(id, WireErrors::kP
 CPolylineCommand::CPolylineCommand(int id, const WireErrorTable& errors) : CWireCommand(id, 1, errors)
 {
     m_args[0].SetKind(kWirePointKind, 1, 1);
-    m_bAxis = id == kAxisPolyline ? 1 : 0;
+    m_bAxis = id == ID_WIRE_AXIS_POLYLINE ? 1 : 0;
 }
 
 int CPolylineCommand::GetContextMenuRow()
@@ -155,7 +154,7 @@ void CPolylineCommand::DrawFeedback(CModelerView* view, int)
 CString CPolylineCommand::Tail() const
 {
     CString tail;
-    tail.Format(m_nID == kGuidePolyline ? " #m{%d} $axlnX6" : " #m{%d} $polylnX", m_bClosed);
+    tail.Format(m_nID == ID_PART_OUTLINE ? " #m{%d} $axlnX6" : " #m{%d} $polylnX", m_bClosed);
     return tail;
 }
 

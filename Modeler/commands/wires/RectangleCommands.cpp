@@ -1,19 +1,14 @@
 #include "RectangleCommands.h"
 
+#include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "PrimitivePolyline.h"
 #include "CValueInputWnd.h"
 
 #include <cmath>
 
-namespace {
-
-constexpr int kFromCentre = 32124;
-
-}  // namespace
-
 CRectangleCommand::CRectangleCommand(int id)
-    : CPointFigureCommand(id, 2, WireErrors::kPolyline), m_bFromCentre(id == kFromCentre)
+    : CPointFigureCommand(id, 2, WireErrors::kPolyline), m_bFromCentre(id == ID_WIRE_RECTANGLE_CENTRE)
 {
 }
 

@@ -1,6 +1,7 @@
 #include "ThroughPicksCommands.h"
 
 #include "CValueInputWnd.h"
+#include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "PrimitiveArc.h"
 #include "Registry.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr int kArcThroughTwo = 32112;
-constexpr int kArcThroughThree = 32113;
 constexpr int kValueKind = 6;
 constexpr int kNoPerpendicular = 0x2000;
 
@@ -22,7 +21,7 @@ constexpr int kNoPerpendicular = 0x2000;
 // ---- a radius through two picks
 
 CRadiusThroughPicksCommand::CRadiusThroughPicksCommand(int id)
-    : CPointFigureCommand(id, 3, id == kArcThroughTwo ? WireErrors::kArc : WireErrors::kCircle)
+    : CPointFigureCommand(id, 3, id == ID_WIRE_ARC_ENDS_RADIUS ? WireErrors::kArc : WireErrors::kCircle)
 {
     Record(2).SetKind(kValueKind, 1, 0);
     if (!IsArc()) {
@@ -34,7 +33,7 @@ CRadiusThroughPicksCommand::CRadiusThroughPicksCommand(int id)
 
 bool CRadiusThroughPicksCommand::IsArc() const
 {
-    return m_nID == kArcThroughTwo;
+    return m_nID == ID_WIRE_ARC_ENDS_RADIUS;
 }
 
 int CRadiusThroughPicksCommand::LoadSettings()
@@ -102,7 +101,7 @@ int CRadiusThroughPicksCommand::Execute()
 // ---- through three picks
 
 CThroughThreePicksCommand::CThroughThreePicksCommand(int id)
-    : CPointFigureCommand(id, 3, id == kArcThroughThree ? WireErrors::kArc : WireErrors::kCircle)
+    : CPointFigureCommand(id, 3, id == ID_WIRE_ARC_THREE_POINTS ? WireErrors::kArc : WireErrors::kCircle)
 {
     if (!IsArc())
         for (int i = 0; i < 3; ++i) Record(i).SetMask(kNoPerpendicular);
@@ -110,7 +109,7 @@ CThroughThreePicksCommand::CThroughThreePicksCommand(int id)
 
 bool CThroughThreePicksCommand::IsArc() const
 {
-    return m_nID == kArcThroughThree;
+    return m_nID == ID_WIRE_ARC_THREE_POINTS;
 }
 
 int CThroughThreePicksCommand::PromptOf(int step) const

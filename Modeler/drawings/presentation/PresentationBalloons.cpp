@@ -5,6 +5,7 @@
 #include "CDR2D_Layer.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "Element.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr int kBalloonLayer = 127;
 constexpr int kGuideLayer = 126;
-constexpr UINT kEllipseCommand = 37618;
 
 // The layer of the number, made with the drawing's scale when missing.
 CDR2D_Layer* BalloonLayer(CDr2dDoc& document, int number, const char* name, COLORREF color)
@@ -72,10 +72,10 @@ public:
     BalloonStart(CDr2dDoc& document, const BalloonView& view, CModelerDoc& model, CModelerView* pView)
         : m_document(document), m_view(view), m_model(model)
     {
-        const int frameView = view.view == kViewPlan || view.view == kViewRight || view.view == kViewLeft ||
-                                      view.view == kViewFront
+        const int frameView = view.view == ID_2D_VIEW_PLAN || view.view == ID_2D_VIEW_RIGHT ||
+                                      view.view == ID_2D_VIEW_LEFT || view.view == ID_2D_VIEW_FRONT
                                   ? view.view
-                                  : kViewIsometric;
+                                  : ID_2D_VIEW_ISOMETRIC;
         m_ok = model.ExecuteCommand(ViewFrameText(frameView, pView), 0, 0) != 0;
         if (!m_ok) return;
         ModelBox(model, box);
@@ -271,8 +271,8 @@ void AddBalloonsOnGuide(CDr2dDoc& document, const BalloonView& view, CModelerDoc
     double ax = 0, ay = 0, mx = 0, my = 0, qx = 0, qy = 0;
     const bool angled = list.bBallonAngle && list.nBalloonTxt && !list.nBalloonPos;
     if (list.bBallonAngle) {
-        if (view.view == kViewPlan) ay = kPi / 2;
-        if (view.view == kViewIsometric) {
+        if (view.view == ID_2D_VIEW_PLAN) ay = kPi / 2;
+        if (view.view == ID_2D_VIEW_ISOMETRIC) {
             const double xAxis[3] = {100, 0, 0}, yAxis[3] = {0, 100, 0};
             ax = FoldedAxisAngle(xAxis);
             ay = FoldedAxisAngle(yAxis);
@@ -347,7 +347,7 @@ void AddBalloonsOnGuide(CDr2dDoc& document, const BalloonView& view, CModelerDoc
     if (!list.nBalloonPos) return;
     start.Guide([&] {
         if (list.bBalloonOval)
-            document.CreateEllipse(kEllipseCommand, Display(V), 0, (sR - sL) / 2, (sT - sB) / 2, 0, 2 * kPi);
+            document.CreateEllipse(ID_2D_ELLIPSE, Display(V), 0, (sR - sL) / 2, (sT - sB) / 2, 0, 2 * kPi);
         else
             AddRectangle(document, {sR, sT, 0}, {sL, sB, 0});
     });

@@ -8,6 +8,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "DisplayList.h"
 #include "KitModel.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr UINT kCommandId = 37304;
 constexpr double kTiny = 1e-6;
 constexpr int kGroupType = 128;
 
@@ -58,12 +58,12 @@ void WorldExtents(CModelerDoc& model, int& view, double& w, double& h)
     ModelBox(model, box, 1);
     const double x = box[3] - box[0], y = box[4] - box[1], z = box[5] - box[2];
     switch (view) {
-    case kViewFront: w = x, h = z; break;
-    case kViewLeft:
-    case kViewRight: w = y, h = z; break;
-    case kViewPlan: w = x, h = y; break;
+    case ID_2D_VIEW_FRONT: w = x, h = z; break;
+    case ID_2D_VIEW_LEFT:
+    case ID_2D_VIEW_RIGHT: w = y, h = z; break;
+    case ID_2D_VIEW_PLAN: w = x, h = y; break;
     default:
-        view = kViewPlan;
+        view = ID_2D_VIEW_PLAN;
         w = x, h = y;
         break;
     }
@@ -121,7 +121,7 @@ bool PresentationRun::OpenSheet()
 {
     CString path;
     m_pSheet = CreateSheetDocument(&m_model, "加工", m_code, m_orientation, m_W, m_H, path);
-    if (m_pSheet) m_pSheet->BeginOperation(kCommandId);
+    if (m_pSheet) m_pSheet->BeginOperation(ID_STONE_PRESENTATION_DRAWING);
     return m_pSheet != nullptr;
 }
 
@@ -227,7 +227,7 @@ void PresentationRun::Run()
     m_longest = LongestBalloonText(m_model.GetDisplayList());
 
     // The kernel's work frame looks along the 3D view.
-    const CString cameraFrame = ViewFrameText(kViewIsometric, m_pView);
+    const CString cameraFrame = ViewFrameText(ID_2D_VIEW_ISOMETRIC, m_pView);
     m_model.ExecuteCommand(cameraFrame, 0, 0);
     if (list.bExplodeLeft) {
         if (list.bShellHideLeft) list.m_nDirectionMode = 2;
@@ -237,7 +237,7 @@ void PresentationRun::Run()
     ModelBox(m_model, box);
     m_model.ExecuteCommand("$cancel;", 0, 0);
     double w = box[3] - box[0], h = box[4] - box[1];
-    if (list.nLayoutLeft != kViewIsometric) WorldExtents(m_model, list.nLayoutLeft, w, h);
+    if (list.nLayoutLeft != ID_2D_VIEW_ISOMETRIC) WorldExtents(m_model, list.nLayoutLeft, w, h);
 
     const BalloonSizes saved = BalloonSizes::Current();
     BalloonSizes sizes = saved;
@@ -284,8 +284,8 @@ void PresentationRun::Run()
         } else if (m_pCommand) {
             m_pCommand->UndoExplode();
         }
-        if (list.nLayoutRight == kViewIsometric) {
-            if (list.nLayoutLeft != kViewIsometric) m_model.ExecuteCommand(cameraFrame, 0, 0);
+        if (list.nLayoutRight == ID_2D_VIEW_ISOMETRIC) {
+            if (list.nLayoutLeft != ID_2D_VIEW_ISOMETRIC) m_model.ExecuteCommand(cameraFrame, 0, 0);
             ModelBox(m_model, box);
             w = box[3] - box[0];
             h = box[4] - box[1];

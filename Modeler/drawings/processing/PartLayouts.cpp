@@ -1,5 +1,6 @@
 #include "PartLayouts.h"
 
+#include "CommandIds.h"
 #include "ViewProjection.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ PartViewLayout LayoutCustomViews(const std::array<PartViewExtent, 9>& cells, con
         }
         for (int k = 0; k < 9; ++k) {
             if (!occupied[k]) continue;
-            const double margin = cells[k].view == kViewIsometric ? gap.g5 : gap.g25;
+            const double margin = cells[k].view == ID_2D_VIEW_ISOMETRIC ? gap.g5 : gap.g25;
             Bound(s0, cw[k] - margin, cells[k].w);
             Bound(s0, ch[k] - margin, cells[k].h);
         }
@@ -93,7 +94,7 @@ PartViewLayout LayoutCustomViews(const std::array<PartViewExtent, 9>& cells, con
         }
         for (int k = 0; k < 9; ++k) {
             if (!occupied[k]) continue;
-            const double margin = cells[k].view == kViewIsometric ? gap.g5 : gap.g3;
+            const double margin = cells[k].view == ID_2D_VIEW_ISOMETRIC ? gap.g5 : gap.g3;
             Bound(s0, cw[k] - margin, cells[k].w);
             Bound(s0, ch[k] - margin, cells[k].h);
         }
@@ -113,9 +114,9 @@ PartViewLayout LayoutCustomViews(const std::array<PartViewExtent, 9>& cells, con
             if (!occupied[k]) continue;
             double ox = (cw[k] - s * cells[k].w) * 0.5, oy = (ch[k] - s * cells[k].h) * 0.5;
             switch (cells[k].view) {
-            case kViewBottom: ox += t, oy += t; break;
-            case kViewRight: ox -= t, oy -= t; break;
-            case kViewIsometric: break;
+            case ID_2D_VIEW_BOTTOM: ox += t, oy += t; break;
+            case ID_2D_VIEW_RIGHT: ox -= t, oy -= t; break;
+            case ID_2D_VIEW_ISOMETRIC: break;
             default: ox += t, oy -= t; break;
             }
             layout.views.push_back({cells[k].view, cells[k].w, cells[k].h, left + ox, y + oy, k});
@@ -147,11 +148,11 @@ PartViewLayout LayoutThreeViews(const PartViewExtent& front, const PartViewExten
         const double rightX = (W / 2 - gap.g25 - s * right.w) * 0.5 + W / 2 + area.left;
         const double bottomY = (H / 2 - gap.g25 - s * front.h) * 0.5 + area.bottom;
         const double topY = (H / 2 - gap.g25 - s * plan.h) * 0.5 + H / 2 + area.bottom;
-        layout.views = {{kViewIsometric, iso.w, iso.h, (W / 2 - s * iso.w) * 0.5 + W / 2 + area.left,
+        layout.views = {{ID_2D_VIEW_ISOMETRIC, iso.w, iso.h, (W / 2 - s * iso.w) * 0.5 + W / 2 + area.left,
                          (H / 2 - s * iso.h) * 0.5 + H / 2 + area.bottom},
-                        {kViewPlan, plan.w, plan.h, leftX, topY},
+                        {ID_2D_VIEW_PLAN, plan.w, plan.h, leftX, topY},
                         {right.view, right.w, right.h, rightX, bottomY},
-                        {kViewFront, front.w, front.h, leftX, bottomY}};
+                        {ID_2D_VIEW_FRONT, front.w, front.h, leftX, bottomY}};
         return layout;
     }
     const double wL = front.w, wR = std::max(right.w, iso.w);
@@ -177,11 +178,11 @@ PartViewLayout LayoutThreeViews(const PartViewExtent& front, const PartViewExten
     const double rightX = ((W - xs - gap.g25) - s * right.w) * 0.5 + xs + area.left;
     const double bottomY = ((Bh - s * front.h) + g) * 0.5 + area.bottom;
     const double planY = (((T - gap.g3) - s * plan.h) + g) * 0.5 + ys + area.bottom;
-    layout.views = {{kViewIsometric, iso.w, iso.h, ((W - xs) - s * iso.w) * 0.5 + xs + area.left,
+    layout.views = {{ID_2D_VIEW_ISOMETRIC, iso.w, iso.h, ((W - xs) - s * iso.w) * 0.5 + xs + area.left,
                      (T - s * iso.h) * 0.5 + ys + area.bottom},
-                    {kViewPlan, plan.w, plan.h, leftX, planY},
+                    {ID_2D_VIEW_PLAN, plan.w, plan.h, leftX, planY},
                     {right.view, right.w, right.h, rightX, bottomY},
-                    {kViewFront, front.w, front.h, leftX, bottomY}};
+                    {ID_2D_VIEW_FRONT, front.w, front.h, leftX, bottomY}};
     return layout;
 }
 
@@ -197,7 +198,7 @@ PartViewLayout LayoutIsometricView(const PartViewExtent& iso, const PartViewArea
     SetScale(layout, s0);
     if (!layout.Fits()) return layout;
     const double s = layout.s;
-    layout.views = {{kViewIsometric, iso.w, iso.h, (W - s * iso.w) * 0.5 + area.left,
+    layout.views = {{ID_2D_VIEW_ISOMETRIC, iso.w, iso.h, (W - s * iso.w) * 0.5 + area.left,
                      (H - s * iso.h) * 0.5 + area.bottom}};
     return layout;
 }

@@ -8,6 +8,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
 #include "Shell.h"
 #include "Geo2d.h"
@@ -42,12 +43,12 @@ const tagViewPlane kViewPlane = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}};
 const char* ViewSuffix(int view)
 {
     switch (view) {
-    case kViewPlan: return "-平面図";
-    case kViewFront: return "-正面図";
-    case kViewLeft: return "-左側面図";
-    case kViewBack: return "-背面図";
-    case kViewBottom: return "-下面図";
-    case kViewRight: return "-右側面図";
+    case ID_2D_VIEW_PLAN: return "-平面図";
+    case ID_2D_VIEW_FRONT: return "-正面図";
+    case ID_2D_VIEW_LEFT: return "-左側面図";
+    case ID_2D_VIEW_BACK: return "-背面図";
+    case ID_2D_VIEW_BOTTOM: return "-下面図";
+    case ID_2D_VIEW_RIGHT: return "-右側面図";
     default: return "-アイソメ";
     }
 }
@@ -205,7 +206,8 @@ bool PartDrawing::WidensIsometric() const
     default: {
         if (!g_cPartsList.bIsoDim || !m_part.m_pLayout) return false;
         const auto& cells = m_part.m_pLayout->m_aPairs;
-        return std::any_of(cells.begin(), cells.end(), [](const auto& cell) { return cell[0] == kViewIsometric; });
+        return std::any_of(cells.begin(), cells.end(),
+                           [](const auto& cell) { return cell[0] == ID_2D_VIEW_ISOMETRIC; });
     }
     }
 }
@@ -215,19 +217,19 @@ PartViewExtent PartDrawing::ExtentOf(int view, double* minX, double* minY) const
     const double* b = m_box;
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     switch (view) {
-    case kViewPlan: x0 = b[0], x1 = b[3], y0 = b[1], y1 = b[4]; break;
-    case kViewFront: x0 = b[0], x1 = b[3], y0 = b[2], y1 = b[5]; break;
-    case kViewLeft: x0 = -b[4], x1 = -b[1], y0 = b[2], y1 = b[5]; break;
-    case kViewBack: x0 = -b[3], x1 = -b[0], y0 = b[2], y1 = b[5]; break;
-    case kViewBottom: x0 = b[0], x1 = b[3], y0 = -b[4], y1 = -b[1]; break;
-    case kViewRight:
+    case ID_2D_VIEW_PLAN: x0 = b[0], x1 = b[3], y0 = b[1], y1 = b[4]; break;
+    case ID_2D_VIEW_FRONT: x0 = b[0], x1 = b[3], y0 = b[2], y1 = b[5]; break;
+    case ID_2D_VIEW_LEFT: x0 = -b[4], x1 = -b[1], y0 = b[2], y1 = b[5]; break;
+    case ID_2D_VIEW_BACK: x0 = -b[3], x1 = -b[0], y0 = b[2], y1 = b[5]; break;
+    case ID_2D_VIEW_BOTTOM: x0 = b[0], x1 = b[3], y0 = -b[4], y1 = -b[1]; break;
+    case ID_2D_VIEW_RIGHT:
         if (m_kind == Generator::threeViews && m_part.m_nDetailValue2 == 0)
             x0 = -b[4], x1 = -b[1];
         else
             x0 = b[1], x1 = b[4];
         y0 = b[2], y1 = b[5];
         break;
-    case kViewIsometric: x0 = m_iso[0], x1 = m_iso[3], y0 = m_iso[1], y1 = m_iso[4]; break;
+    case ID_2D_VIEW_ISOMETRIC: x0 = m_iso[0], x1 = m_iso[3], y0 = m_iso[1], y1 = m_iso[4]; break;
     default: break;
     }
     if (minX) *minX = x0;
@@ -249,10 +251,11 @@ PartViewLayout PartDrawing::Layout()
         return LayoutCustomViews(cells, area, g, g_cPartsList.nArrange);
     }
     case Generator::threeViews:
-        return LayoutThreeViews(ExtentOf(kViewFront, nullptr, nullptr), ExtentOf(kViewPlan, nullptr, nullptr),
-                                ExtentOf(kViewRight, nullptr, nullptr), ExtentOf(kViewIsometric, nullptr, nullptr),
-                                area, g, g_cPartsList.nArrange);
-    default: return LayoutIsometricView(ExtentOf(kViewIsometric, nullptr, nullptr), area, g);
+        return LayoutThreeViews(ExtentOf(ID_2D_VIEW_FRONT, nullptr, nullptr),
+                                ExtentOf(ID_2D_VIEW_PLAN, nullptr, nullptr),
+                                ExtentOf(ID_2D_VIEW_RIGHT, nullptr, nullptr),
+                                ExtentOf(ID_2D_VIEW_ISOMETRIC, nullptr, nullptr), area, g, g_cPartsList.nArrange);
+    default: return LayoutIsometricView(ExtentOf(ID_2D_VIEW_ISOMETRIC, nullptr, nullptr), area, g);
     }
 }
 
@@ -280,13 +283,13 @@ void PartDrawing::DimensionOrthographic(int view, double X0, double Y0, double X
     const CString& w = m_part.m_strDimWidth;
     const CString& d = m_part.m_strDimDepth;
     const CString& h = m_part.m_strDimHeight;
-    const CString& horizontal = view == kViewLeft || view == kViewRight ? d : w;
-    const CString& vertical = view == kViewPlan || view == kViewBottom ? d : h;
-    if (view == kViewBottom)
+    const CString& horizontal = view == ID_2D_VIEW_LEFT || view == ID_2D_VIEW_RIGHT ? d : w;
+    const CString& vertical = view == ID_2D_VIEW_PLAN || view == ID_2D_VIEW_BOTTOM ? d : h;
+    if (view == ID_2D_VIEW_BOTTOM)
         AddDimension({X0, Y0, 0}, {X1, Y0, 0}, {X0, Y0 - D, 0}, horizontal, 0, kPi / 2, pGroup);
     else
         AddDimension({X0, Y1, 0}, {X1, Y1, 0}, {X0, Y1 + D, 0}, horizontal, 0, kPi / 2, pGroup);
-    if (view == kViewRight)
+    if (view == ID_2D_VIEW_RIGHT)
         AddDimension({X1, Y0, 0}, {X1, Y1, 0}, {X1 + D, Y0, 0}, vertical, kPi / 2, kPi / 2, pGroup);
     else
         AddDimension({X0, Y0, 0}, {X0, Y1, 0}, {X0 - D, Y0, 0}, vertical, kPi / 2, kPi / 2, pGroup);
@@ -359,10 +362,10 @@ void PartDrawing::DrawView(const PartViewPlace& place, CDR2D_Layer* pPartLayer)
 {
     CDR2D_Kernel& kernel = m_pDrawDoc->GetKernel();
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;
-    const bool iso = place.view == kViewIsometric;
+    const bool iso = place.view == ID_2D_VIEW_ISOMETRIC;
     if (!iso) {
         CString text = ViewFrameText(place.view, nullptr);
-        if (place.view == kViewRight && m_kind == Generator::threeViews && m_part.m_nDetailValue2 == 0)
+        if (place.view == ID_2D_VIEW_RIGHT && m_kind == Generator::threeViews && m_part.m_nDetailValue2 == 0)
             text = " #F{FID[1]} #m{0} $F2h #m{3} #m{1} $h2h $deffrm2 $selfrm $pop;";
         Send(text);
     }

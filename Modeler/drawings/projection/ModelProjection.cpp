@@ -5,6 +5,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
 #include "Geo2d.h"
 #include "ModelerDoc.h"
@@ -122,7 +123,7 @@ CObList* CDr2dDoc::ProjectSectionView(tagViewRequest request)
     const ModelSide side = FindModelSide(m_pModelerDoc);
     if (!side.view) return nullptr;
     const ExchangeSettings& x = g_cDr2dObj.m_exchange;
-    std::unique_ptr<CDR2D_Layer> ownedLayer = NewViewLayer(m_kernel, kViewSection);
+    std::unique_ptr<CDR2D_Layer> ownedLayer = NewViewLayer(m_kernel, ID_2D_VIEW_SECTION);
     CDR2D_Layer* pLayer = ownedLayer.get();
     if (!m_kernel.AddDrawLayer(pLayer, 0)) return nullptr;
     ownedLayer.release();

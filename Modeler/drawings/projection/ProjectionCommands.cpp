@@ -8,6 +8,7 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "PointArguments.h"
 #include "ViewProjection.h"
 
@@ -23,7 +24,7 @@ public:
     {
         m_pWorkView = m_pObj ? m_pObj->m_pActiveView : nullptr;
         m_nPlacement = g_cDr2dObj.m_exchange.size;
-        if (m_nCommandId == kViewSet) {
+        if (m_nCommandId == ID_2D_VIEW_SET) {
             CDlg2DExchange dialog(m_pWorkView);
             if (dialog.DoModalWith(UINT(m_nCommandId)) != 1) {
                 EndAndDelete();
@@ -87,8 +88,8 @@ private:
         request.second = m_nPlacement == 2 ? m_second : m_first;
         request.view = m_nCommandId;
         pDoc->BeginOperation(UINT(m_nCommandId));
-        CObList* pMade = m_nCommandId == kViewSection ? pDoc->ProjectSectionView(request)
-                         : m_nCommandId == kViewSet   ? pDoc->ProjectViewSet(request)
+        CObList* pMade = m_nCommandId == ID_2D_VIEW_SECTION ? pDoc->ProjectSectionView(request)
+                         : m_nCommandId == ID_2D_VIEW_SET   ? pDoc->ProjectViewSet(request)
                                                       : pDoc->ProjectModelView(request);
         pDoc->EndOperation();
         if (pMade) {
@@ -111,6 +112,6 @@ private:
 
 void RegisterProjectionCommands()
 {
-    for (UINT id = kViewPlan; id <= UINT(kViewSet); ++id)
+    for (UINT id = ID_2D_VIEW_PLAN; id <= ID_2D_VIEW_SET; ++id)
         RegisterDrawingCommandClass(id, &CreateDrawingCommand<CProjectionCommand>);
 }

@@ -6,6 +6,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DimensionValueText.h"
 #include "Geo2d.h"
 #include "KitGeometry.h"
@@ -26,9 +27,9 @@ using Corner = std::array<double, 2>;
 bool Dimensioned(int view, int extent)
 {
     switch (extent) {
-    case 0: return view != kViewLeft && view != kViewRight;
-    case 1: return view != kViewFront && view != kViewBack;
-    default: return view != kViewPlan && view != kViewBottom;
+    case 0: return view != ID_2D_VIEW_LEFT && view != ID_2D_VIEW_RIGHT;
+    case 1: return view != ID_2D_VIEW_FRONT && view != ID_2D_VIEW_BACK;
+    default: return view != ID_2D_VIEW_PLAN && view != ID_2D_VIEW_BOTTOM;
     }
 }
 

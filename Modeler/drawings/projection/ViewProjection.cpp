@@ -6,6 +6,7 @@
 #include "CDR2D_Layer.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "DrawingCurveExtractor.h"
 #include "Element.h"
@@ -44,14 +45,14 @@ ModelSide FindModelSide(CModelerDoc* pLinked)
 const char* ViewLayerName(int view)
 {
     switch (view) {
-    case kViewPlan: return "平面図";
-    case kViewFront: return "正面図";
-    case kViewLeft: return "左側面図";
-    case kViewBack: return "背面図";
-    case kViewBottom: return "下面図";
-    case kViewRight: return "右側面図";
-    case kViewIsometric: return "アイソメ図";
-    case kViewSection: return "断面図";
+    case ID_2D_VIEW_PLAN: return "平面図";
+    case ID_2D_VIEW_FRONT: return "正面図";
+    case ID_2D_VIEW_LEFT: return "左側面図";
+    case ID_2D_VIEW_BACK: return "背面図";
+    case ID_2D_VIEW_BOTTOM: return "下面図";
+    case ID_2D_VIEW_RIGHT: return "右側面図";
+    case ID_2D_VIEW_ISOMETRIC: return "アイソメ図";
+    case ID_2D_VIEW_SECTION: return "断面図";
     default: return "";
     }
 }
@@ -59,13 +60,13 @@ const char* ViewLayerName(int view)
 CString ViewFrameText(int view, const CModelerView* pView)
 {
     switch (view) {
-    case kViewPlan: return " #F{FID[1]} #m{2} $F2h $deffrm2 $selfrm $pop;";
-    case kViewFront: return " #F{FID[1]} #m{1} $F2h $deffrm2 $rfnfrm3 $selfrm $pop;";
-    case kViewLeft: return " #F{FID[1]} #m{0} $F2h $deffrm2 $selfrm $pop #m{1} #a{180} #m{0} $rotfrm2;";
-    case kViewBack: return " #F{FID[1]} #m{1} $F2h $deffrm2 $rfnfrm3 $selfrm $pop #m{1} #a{180} #m{0} $rotfrm2;";
-    case kViewBottom: return " #F{FID[1]} #m{2} $F2h $deffrm2 $selfrm $pop #m{0} #a{180} #m{0} $rotfrm2;";
-    case kViewRight: return " #F{FID[1]} #m{0} $F2h $deffrm2 $selfrm $pop;";
-    case kViewIsometric: {
+    case ID_2D_VIEW_PLAN: return " #F{FID[1]} #m{2} $F2h $deffrm2 $selfrm $pop;";
+    case ID_2D_VIEW_FRONT: return " #F{FID[1]} #m{1} $F2h $deffrm2 $rfnfrm3 $selfrm $pop;";
+    case ID_2D_VIEW_LEFT: return " #F{FID[1]} #m{0} $F2h $deffrm2 $selfrm $pop #m{1} #a{180} #m{0} $rotfrm2;";
+    case ID_2D_VIEW_BACK: return " #F{FID[1]} #m{1} $F2h $deffrm2 $rfnfrm3 $selfrm $pop #m{1} #a{180} #m{0} $rotfrm2;";
+    case ID_2D_VIEW_BOTTOM: return " #F{FID[1]} #m{2} $F2h $deffrm2 $selfrm $pop #m{0} #a{180} #m{0} $rotfrm2;";
+    case ID_2D_VIEW_RIGHT: return " #F{FID[1]} #m{0} $F2h $deffrm2 $selfrm $pop;";
+    case ID_2D_VIEW_ISOMETRIC: {
         double h = 0, v = 0, width = 0;
         if (pView) pView->GetCamera().GetViewAngles(h, v, width);
         CString text = "#F{FID[1]} #m{2} $F2h $deffrm2 $selfrm $pop ", turn;

@@ -5,6 +5,7 @@
 
 #include "AfxString.h"
 #include "CDR2D_DisplayPoint.h"
+#include "CommandIds.h"
 #include "Geo2dTypes.h"
 
 #include <memory>
@@ -21,20 +22,7 @@ class CObList;
 struct tagViewRequest {
     CDR2D_DisplayPoint first;
     CDR2D_DisplayPoint second;
-    int view = 0;
-};
-
-// The view command ids.
-enum : int {
-    kViewPlan = 37604,
-    kViewFront = 37605,
-    kViewLeft = 37606,
-    kViewBack = 37607,
-    kViewBottom = 37608,
-    kViewRight = 37609,
-    kViewIsometric = 37610,
-    kViewSection = 37611,
-    kViewSet = 37612,
+    int view = 0;   // the view command's id, ID_2D_VIEW_PLAN to ID_2D_VIEW_SET
 };
 
 // The share of the paper a fitted view may fill.

@@ -5,6 +5,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
 #include "Geo2d.h"
 #include "ModelerDoc.h"
@@ -35,19 +36,20 @@ ViewSetLayout PlanViewSet(const double box[6], const double isoBox[6])
         layout.views.push_back({view, slot == kBackSlot ? 3 : slot / 3, slot == kBackSlot ? 1 : slot % 3, u0, u1, v0, v1});
     };
     const double x0 = box[0], y0 = box[1], z0 = box[2], x1 = box[3], y1 = box[4], z1 = box[5];
-    if (x.layFront) put(4, kViewFront, x0, x1, z0, z1);
-    if (x.layTop) put(third ? 5 : 3, kViewPlan, x0, x1, y0, y1);
-    if (x.layUnder) put(third ? 3 : 5, kViewBottom, x0, x1, -y1, -y0);
-    if (x.layLeft) put(third ? 1 : 7, kViewLeft, -y1, -y0, z0, z1);
-    if (x.layRight) put(third ? 7 : 1, kViewRight, y0, y1, z0, z1);
-    if (x.layBack) put(kBackSlot, kViewBack, -x1, -x0, z0, z1);
+    if (x.layFront) put(4, ID_2D_VIEW_FRONT, x0, x1, z0, z1);
+    if (x.layTop) put(third ? 5 : 3, ID_2D_VIEW_PLAN, x0, x1, y0, y1);
+    if (x.layUnder) put(third ? 3 : 5, ID_2D_VIEW_BOTTOM, x0, x1, -y1, -y0);
+    if (x.layLeft) put(third ? 1 : 7, ID_2D_VIEW_LEFT, -y1, -y0, z0, z1);
+    if (x.layRight) put(third ? 7 : 1, ID_2D_VIEW_RIGHT, y0, y1, z0, z1);
+    if (x.layBack) put(kBackSlot, ID_2D_VIEW_BACK, -x1, -x0, z0, z1);
     if (x.layIso) {
         static const int isoSlots[4] = {2, 0, 8, 6};
         const int slot = isoSlots[std::clamp(x.layIsoMode, 0, 3)];
-        put(slot, kViewIsometric, isoBox[0], isoBox[3], isoBox[1], isoBox[4]);
+        put(slot, ID_2D_VIEW_ISOMETRIC, isoBox[0], isoBox[3], isoBox[1], isoBox[4]);
         // Alone in the right column beside a back view, it shares the back view's column.
-        const bool sideInRight = std::any_of(layout.views.begin(), layout.views.end(),
-                                             [](const ViewCell& v) { return v.column == 2 && v.view != kViewIsometric; });
+        const bool sideInRight = std::any_of(layout.views.begin(), layout.views.end(), [](const ViewCell& v) {
+            return v.column == 2 && v.view != ID_2D_VIEW_ISOMETRIC;
+        });
         if (slot / 3 == 2 && !sideInRight && x.layBack) layout.views.back().column = 3;
     }
     double widths[kColumns] = {0, 0, 0, 0}, heights[kRows] = {0, 0, 0};
@@ -85,7 +87,7 @@ CObList* CDr2dDoc::ProjectViewSet(tagViewRequest request)
     ModelBox(model, box, 1);
     if (x.layIso) {
         const BOOL modified = model.IsModified();
-        if (model.ExecuteCommand(ViewFrameText(kViewIsometric, side.view), 0, 0)) {
+        if (model.ExecuteCommand(ViewFrameText(ID_2D_VIEW_ISOMETRIC, side.view), 0, 0)) {
             ModelBox(model, isoBox, 0);
             model.ExecuteCommand("$cancel;", 0, 0);
         }

@@ -13,6 +13,7 @@
 #include "CChildFrame2D.h"
 #include "CComKernel.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "DocumentFixture.h"
 #include "KernelTextObserver.h"
 #include "Gdi.h"
@@ -548,7 +549,10 @@ TEST_F(ProjectionViewTest, EscEndsAViewPlacementBeforeItsPlaceIsGiven)
         const char* name;
         UINT id;
     } cases[] = {
-        {"plan", kViewPlan}, {"front", kViewFront}, {"isometric", kViewIsometric}, {"section", kViewSection},
+        {"plan", ID_2D_VIEW_PLAN},
+        {"front", ID_2D_VIEW_FRONT},
+        {"isometric", ID_2D_VIEW_ISOMETRIC},
+        {"section", ID_2D_VIEW_SECTION},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 // placement panel, a click in the view puts the stone there, a drag of the same item onto another point a second
 // one; the program's end keeps it as the recent part, and the pane dragged off its dock turns into the catalogue's
 // own window with its folder tree.
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "ElementRef.h"
@@ -23,9 +24,6 @@
 #include <iterator>
 
 namespace {
-
-constexpr UINT kSavePartCommand = 32811;
-constexpr UINT kPlaceCommand = 32721;
 
 class CatalogueRoad : public StoneRoad {
 protected:
@@ -70,10 +68,10 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
     // The base stone, saved as a part with its base point at the origin.
     const int stone = AddStone(0, 600, 300, 200);
     ASSERT_GT(stone, 0);
-    Command(kSavePartCommand);
+    Command(ID_PART_REGISTER_FIXED);
     CModelCommand* save = CCommandManager::GetCommand(0);
     ASSERT_NE(save, nullptr);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kSavePartCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_PART_REGISTER_FIXED);
     {
         CPickArgument& bodies = *save->GetArgument(0);
         CElementRef pick(CId(2, rbMCurrent(), stone, 0, 0), m_document);
@@ -144,7 +142,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
         Pump();
         EXPECT_EQ(responder.Pending(), 0);
     }
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kPlaceCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_PART_PLACE_ROTATE);
     ZoomOutUntilSeen({CCoord(1500, 0, 0), CCoord(-1500, 0, 0)});
     ClickOn(CCoord(1500, 0, 0));
     std::vector<int> made = BodiesMadeSince(before);
@@ -154,7 +152,7 @@ TEST_F(CatalogueRoad, ABaseStoneSavedIntoTheCatalogueIsPlacedByDoubleClickAndByD
     const double pixel = 2 * m_view->GetViewport()->ScreenExtentToModel(1, 1);
     EXPECT_NEAR((box[0] + box[3]) / 2, 1500, pixel);
     EXPECT_NEAR(box[3] - box[0], 600, 1e-3);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     {
         const CPoint at = m_view->GetViewport()->ModelToScreen(CCoord(1500, 0, 100));
         const Picture seen = Grab(m_view);

@@ -1,5 +1,6 @@
 // The user's ways into and out of a command: the view's context menu, Esc and Enter in the view, Enter in
 // a panel and in the save dialog; and the view's selection while no command runs.
+#include "CommandIds.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
 
@@ -7,10 +8,6 @@ namespace {
 
 constexpr UINT kBooleanBar = 39218;
 constexpr UINT kEditModeBar = 39207;
-constexpr UINT kBodyPickMode = 31041;
-constexpr UINT kUnionCommand = 32600;
-constexpr UINT kConfirmItem = 39300;   // 確定
-constexpr UINT kEndItem = 39305;       // コマンド終了
 constexpr UINT kBlockCentrePrompt = 20732;
 
 class CommandRoad : public StoneRoad {
@@ -32,11 +29,11 @@ TEST_F(CommandRoad, TheBlockCommandIsLeftByItsContextMenuOrByEscAtItsFirstStep)
     const struct {
         const char* way;
         UINT item;   // of the context menu; 0: the Esc key
-    } cases[] = {{"コマンド終了", kEndItem}, {"Esc", 0}};
+    } cases[] = {{"コマンド終了", ID_CONTEXT_END_COMMAND}, {"Esc", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.way);
-        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-        ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+        ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
         ASSERT_EQ(Prompt(), kBlockCentrePrompt);
         if (c.item) ChooseFromContextMenu(c.item);
         else PressKey(VK_ESCAPE);
@@ -47,11 +44,11 @@ TEST_F(CommandRoad, TheBlockCommandIsLeftByItsContextMenuOrByEscAtItsFirstStep)
 
 TEST_F(CommandRoad, EscAfterTheFirstPickGoesBackToTheFirstStep)
 {
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
     ClickOn(CCoord(0, 0, 0));
     ASSERT_NE(Prompt(), kBlockCentrePrompt);
     PressKey(VK_ESCAPE);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
     EXPECT_EQ(Prompt(), kBlockCentrePrompt);
 }
 
@@ -60,14 +57,14 @@ TEST_F(CommandRoad, TheContextMenusConfirmUnitesTheStonesPickedAsEnterDoes)
     ASSERT_GT(AddStone(0, 600, 200, 900), 0);
     ASSERT_GT(AddStone(400, 600, 200, 500), 0);
     const int before = LiveBodies();
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
-    ClickToolbarButton(kBooleanBar, kUnionCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
+    ClickToolbarButton(kBooleanBar, ID_BOOLEAN_UNION);
     ClickOn(CCoord(-150, 0, 900));
     ClickOn(CCoord(550, 0, 500));
-    ChooseFromContextMenu(kConfirmItem);
+    ChooseFromContextMenu(ID_CONTEXT_CONFIRM);
     EXPECT_EQ(LiveBodies(), before - 1);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kUnionCommand) << "ready for the next union";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_BOOLEAN_UNION) << "ready for the next union";
 }
 
 TEST_F(CommandRoad, EnterPressesTheDefaultButtonOfTheBlockPanelAndOfTheSaveDialogAfterTheQuestionInJapanese)
@@ -95,8 +92,8 @@ TEST_F(CommandRoad, WithoutACommandAClickSelectsAStoneEscClearsItAndDeleteRemove
 {
     const int tall = AddStone(0, 600, 200, 900);
     ASSERT_GT(AddStone(1000, 600, 200, 500), 0);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     m_document->SetModifiedFlag(FALSE);
     const int before = LiveBodies();
     const Picture plain = Grab(m_view);

@@ -2,6 +2,7 @@
 // program's folder with "/3DCAD", as a process of its own. Started on the offscreen platform, it answers its
 // image-size dialog with OK, shows the new picture, writes the picture of its window and closes; its
 // profile, written as it exits, holds the picture size it was given.
+#include "CommandIds.h"
 #include "StoneRoad.h"
 
 #include <chrono>
@@ -14,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kGlyphForgeCommand = 37033;
 constexpr const char* kImageSizeAnswer = "130:1";   // the image-size dialog, OK
 
 class CompanionRoad : public StoneRoad {};
@@ -57,7 +57,7 @@ TEST_F(CompanionRoad, GlyphForgeStartsAsItsOwnProcessShowsANewPictureAndExits)
         setenv(name, value.c_str(), 1);
     }
     m_messages.Clear();
-    CCommandManager::Execute(kGlyphForgeCommand);
+    CCommandManager::Execute(ID_TEXT_ENGRAVING);
     for (const auto& [name, value] : kept) {
         if (value.empty()) unsetenv(name.c_str());
         else setenv(name.c_str(), value.c_str(), 1);

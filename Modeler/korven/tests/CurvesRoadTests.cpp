@@ -3,6 +3,7 @@
 // distance between two of its corners measured, and the dimension back and drawn after the document is saved and
 // opened again.
 #include "CValueInputWnd.h"
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "MirrorModel.h"
 #include "ResourceIds.h"
@@ -15,17 +16,10 @@
 namespace {
 
 constexpr UINT kViewBar = 39210;
-constexpr UINT kPlanView = 35041;
 constexpr UINT kDrawingBar = 39211;
-constexpr UINT kRectangleCommand = 32123;
-constexpr UINT kLengthDimensionCommand = 35050;
-constexpr UINT kDistanceCommand = 31103;
-constexpr UINT kGridSettings = 36005;
 constexpr UINT kGridPanel = 1001;
 constexpr int kGridSpacingX = 5096;
 constexpr int kGridSpacingY = 5097;
-constexpr UINT kGridPoints = 39505;
-constexpr UINT kLineCommand = 32101;
 
 // The live edges of a body with their total length, and the box of its live vertices.
 struct Wire {
@@ -92,7 +86,7 @@ protected:
 
 TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
 {
-    ClickToolbarButton(kViewBar, kPlanView);
+    ClickToolbarButton(kViewBar, ID_VIEW_PLAN);
     ZoomOutUntilSeen({{0, -250, 0}, {1000, 500, 0}});
 
     // A grid of 500 mm (the grid settings), and each corner taken on a grid point (the search menu's grid entry,
@@ -103,13 +97,13 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
         d.Type(kGridSpacingY, "500");
         d.Click(IDOK);
     });
-    Command(kGridSettings);
+    Command(ID_OPTIONS_GRID);
     ASSERT_EQ(gridPanel.Pending(), 0);
     const Picture empty = Grab(m_view);
-    ClickToolbarButton(kDrawingBar, kRectangleCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kRectangleCommand);
+    ClickToolbarButton(kDrawingBar, ID_WIRE_RECTANGLE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_WIRE_RECTANGLE);
     for (const CCoord& corner : {CCoord(0, 0, 0), CCoord(1000, 500, 0)}) {
-        Command(kGridPoints);
+        Command(ID_SNAP_GRID);
         ClickOn(corner);
     }
     const Wire wire(rbBCurrent());
@@ -132,8 +126,8 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
     // A line by two typed points: the first character typed in the view opens the keyboard value window, Enter
     // there takes the point. The second point is typed quicker than the window takes the focus: the view gets
     // all its characters.
-    Command(kLineCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kLineCommand);
+    Command(ID_WIRE_LINE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_WIRE_LINE);
     const int edgesBefore = rbBEdgeNumber(rbBCurrent());
     const std::pair<const char*, bool> points[] = {{"0,700", true}, {"1000,700", false}};
     for (const auto& [typed, waitEachKey] : points) {
@@ -160,8 +154,8 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
         d.Click(5207);
         d.Click(IDOK);
     });
-    Command(kLengthDimensionCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kLengthDimensionCommand);
+    Command(ID_DIMENSION_LENGTH);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_DIMENSION_LENGTH);
     ClickOn(CCoord(0, 0, 0));
     ClickOn(CCoord(1000, 0, 0));
     EXPECT_EQ(responder.Pending(), 0);
@@ -185,8 +179,8 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
         }
         d.Click(IDOK);
     });
-    Command(kDistanceCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kDistanceCommand);
+    Command(ID_MEASURE_DISTANCE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_MEASURE_DISTANCE);
     ClickOn(CCoord(0, 0, 0));
     ClickOn(CCoord(1000, 500, 0));
     EXPECT_EQ(responder.Pending(), 0);
@@ -196,7 +190,7 @@ TEST_F(CurvesRoad, ARectangleClickedInThePlanIsDimensionedMeasuredAndKept)
     PressKey(VK_ESCAPE);
 
     SaveAndReopen(PathOf("profile.wjl"));
-    ClickToolbarButton(kViewBar, kPlanView);
+    ClickToolbarButton(kViewBar, ID_VIEW_PLAN);
     ZoomOutUntilSeen({{0, -250, 0}, {1000, 500, 0}});
     ASSERT_EQ(DimensionCount(), 1);
     EXPECT_EQ(m_document->GetDisplayList()->GetModel()->FindItem(0)->m_text.text, widthText);

@@ -14,6 +14,7 @@
 #include "CComKernel.h"
 #include "CValueInputWnd2D.h"
 #include "ColorDialog.h"
+#include "CommandIds.h"
 #include "DrawingFile.h"
 #include "DrawModeCombos.h"
 #include "IniFile.h"
@@ -32,23 +33,7 @@ constexpr UINT kDrawingStandardBar = 39240;
 constexpr UINT kDrawingViewBar = 39243;
 constexpr UINT kDraftingBar = 39244;
 constexpr UINT kEditingBar = 39242;
-constexpr UINT kNewDrawing = 30001;
-constexpr UINT kLine = 37561;
-constexpr UINT kRectangle = 37631;
-constexpr UINT kTrim = 37593;
-constexpr UINT kSaveAs = 57604;
-constexpr UINT kOpenDrawing = 30011;
-constexpr UINT kExtents = 37509;
-constexpr UINT kZoomOut = 37507;
-constexpr UINT kCombinedDimension = 37648;
-constexpr UINT kUndo = 37584;
-constexpr UINT kRedo = 37585;
-constexpr UINT kSave = 57603;
 constexpr UINT kSettingsBar = 39247;
-constexpr UINT kDrawingSettings = 37521;
-constexpr UINT kDimensionSettings = 37522;
-constexpr UINT kDisplaySettings = 37524;
-constexpr UINT kDrawingInformation = 37501;
 constexpr UINT kDrawingInformationDialog = 1350;
 
 class DrawingRoad : public StoneRoad {
@@ -104,7 +89,7 @@ protected:
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
-        ClickToolbarButton(kStandardBar, kOpenDrawing);
+        ClickToolbarButton(kStandardBar, ID_FILE_OPEN_DRAWING);
         EXPECT_EQ(responder.Pending(), 0);
         auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
         return frame ? frame->GetDrawingView() : nullptr;
@@ -189,11 +174,11 @@ TEST_F(DrawingRoad, ADimensionPutBetweenTwoLinesIsUndoneRedoneSavedAndOpenedAgai
     CDr2dDoc& doc = *m_drawingView->GetDocument();
     ASSERT_EQ(doc.GetKernel().GetEntities().size(), 2u);
     // The lines fill the view, which then shows them at half that size.
-    ClickDrawingButton(kDrawingViewBar, kExtents);
-    ClickDrawingButton(kDrawingViewBar, kZoomOut);
+    ClickDrawingButton(kDrawingViewBar, ID_2D_EXTENTS);
+    ClickDrawingButton(kDrawingViewBar, ID_2D_ZOOM_OUT);
 
     // The combined dimension: the two ends, a move straight below the middle, a click; its dialog confirmed.
-    ClickDrawingButton(kDraftingBar, kCombinedDimension);
+    ClickDrawingButton(kDraftingBar, ID_2D_COMBINED_DIMENSION);
     ClickAt(0, 0);
     ClickAt(40, 10);
     MoveTo(20, -15);
@@ -229,15 +214,15 @@ TEST_F(DrawingRoad, ADimensionPutBetweenTwoLinesIsUndoneRedoneSavedAndOpenedAgai
     };
     expectDimension(Grab(m_drawingView), true);
 
-    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    ClickDrawingButton(kDrawingStandardBar, ID_2D_UNDO);
     EXPECT_TRUE(Dimensions(doc).empty());
     expectDimension(Grab(m_drawingView), false);
-    ClickDrawingButton(kDrawingStandardBar, kRedo);
+    ClickDrawingButton(kDrawingStandardBar, ID_2D_REDO);
     EXPECT_EQ(Dimensions(doc).size(), 1u);
     expectDimension(Grab(m_drawingView), true);
 
     // Saved under its own path, closed, and opened again from the toolbar.
-    ClickDrawingButton(kDrawingStandardBar, kSave);
+    ClickDrawingButton(kDrawingStandardBar, ID_FILE_SAVE);
     EXPECT_FALSE(doc.IsModified());
     m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
     Pump();
@@ -257,7 +242,7 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
     ASSERT_NE(m_drawingView, nullptr);
     CDr2dDoc& doc = *m_drawingView->GetDocument();
     CDialogResponder responder;
-    responder.Then(kDrawingSettings, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DRAW_SETTINGS, [](CDialogDriver& d) {
         auto& sheet = dynamic_cast<CPropertySheet&>(d.Dialog());
         ASSERT_TRUE(sheet.SetActivePage(1));
         CDialogDriver(*sheet.GetActivePage()).Click(4206);
@@ -271,7 +256,7 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
         d.Click(IDOK);
     });
     responder.Then(IDD_CHOOSE_COLOR, [](CDialogDriver& d) { ChooseColour(d, RGB(255, 0, 0)); });
-    ClickButtonOf(m_frame->GetToolbarManager2D()->GetToolBar(kSettingsBar), kDrawingSettings);
+    ClickButtonOf(m_frame->GetToolbarManager2D()->GetToolBar(kSettingsBar), ID_2D_DRAW_SETTINGS);
     Pump();
     EXPECT_EQ(responder.Pending(), 0);
     CDR2D_Layer* added = doc.GetKernel().SerchLayer(5);
@@ -281,7 +266,7 @@ TEST_F(DrawingRoad, ALayerAddedOnTheLayerPageIsUndone)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(BarListsLayer(5)) << "the drawing-mode bar lists the new layer";
 
-    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    ClickDrawingButton(kDrawingStandardBar, ID_2D_UNDO);
     EXPECT_EQ(doc.GetKernel().SerchLayer(5), nullptr);
     EXPECT_NE(doc.GetKernel().SerchLayer(1), nullptr);
     EXPECT_FALSE(BarListsLayer(5));
@@ -307,7 +292,7 @@ TEST_F(DrawingRoad, DisplayDrawingInformationAndRegisteredSettingsTakeEffect)
 
     // Three decimals and a black background.
     CDialogResponder responder;
-    responder.Then(kDisplaySettings, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DISPLAY_SETTINGS, [](CDialogDriver& d) {
         d.Choose(5102, 4);   // the background's colour item
         d.Click(5095);
         d.Type(4101, "3");
@@ -317,16 +302,16 @@ TEST_F(DrawingRoad, DisplayDrawingInformationAndRegisteredSettingsTakeEffect)
         for (int id : {IDC_COLOR_RED, IDC_COLOR_GREEN, IDC_COLOR_BLUE}) d.Type(id, "0");
         d.Click(IDOK);
     });
-    ClickDrawingButton(kSettingsBar, kDisplaySettings);
+    ClickDrawingButton(kSettingsBar, ID_2D_DISPLAY_SETTINGS);
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_EQ(g_cDr2dObj.GetDisplayDecimals(), 3);
     const Picture shown = Grab(m_drawingView);
     EXPECT_EQ(shown.At(2, shown.height / 2), RGB(0, 0, 0)) << "the background outside the sheet";
-    responder.Then(kDisplaySettings, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DISPLAY_SETTINGS, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(4103), "10.000") << "the grid pitch with three decimals";
         d.Click(IDCANCEL);
     });
-    ClickDrawingButton(kSettingsBar, kDisplaySettings);
+    ClickDrawingButton(kSettingsBar, ID_2D_DISPLAY_SETTINGS);
     EXPECT_EQ(responder.Pending(), 0);
 
     // The project folder P1 and the name A1: the folder is made under the data folder, Save writes there.
@@ -335,22 +320,22 @@ TEST_F(DrawingRoad, DisplayDrawingInformationAndRegisteredSettingsTakeEffect)
         d.Type(7093, "A1");
         d.Click(IDOK);
     });
-    m_frame->SendMessage(WM_COMMAND, kDrawingInformation);
+    m_frame->SendMessage(WM_COMMAND, ID_2D_DRAWING_INFO);
     Pump();
     EXPECT_EQ(responder.Pending(), 0);
     const std::filesystem::path project = data / "P1";
     EXPECT_TRUE(std::filesystem::is_directory(project));
-    ClickDrawingButton(kDrawingStandardBar, kSave);
+    ClickDrawingButton(kDrawingStandardBar, ID_FILE_SAVE);
     EXPECT_TRUE(std::filesystem::exists(project / "A1.qdw"));
     EXPECT_FALSE(doc.IsModified());
 
     // A registered text height is in the file, and a fresh read of it, as at the next start, holds it.
-    responder.Then(kDimensionSettings, [](CDialogDriver& d) {
+    responder.Then(ID_2D_DIMENSION_SETTINGS, [](CDialogDriver& d) {
         d.Type(4101, "5");
         d.Click(5142);
         d.Click(IDOK);
     });
-    ClickDrawingButton(kSettingsBar, kDimensionSettings);
+    ClickDrawingButton(kSettingsBar, ID_2D_DIMENSION_SETTINGS);
     EXPECT_EQ(responder.Pending(), 0);
     CIniFile file;
     ASSERT_TRUE(file.Load(g_cSystemSettings.m_strTemplateFile.c_str()));
@@ -405,7 +390,7 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
     CDr2dDoc& doc = *m_drawingView->GetDocument();
     CDR2D_Kernel& kernel = doc.GetKernel();
     ASSERT_EQ(kernel.GetEntities().size(), 2u);
-    ClickDrawingButton(kDrawingViewBar, kExtents);
+    ClickDrawingButton(kDrawingViewBar, ID_2D_EXTENTS);
     MoveTo(90, 25);   // the cursor's cross away from the lines
 
     // Each line in its layer's colour where the view projects it.
@@ -427,7 +412,7 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
     EXPECT_NE(m_drawingView->GetDisplayList().GetZoom(), zoom);
     const POINT after = PixelOf(25, 0);
     EXPECT_LE(std::abs(after.x - cursor.x) + std::abs(after.y - cursor.y), 2);
-    ClickDrawingButton(kDrawingViewBar, kExtents);
+    ClickDrawingButton(kDrawingViewBar, ID_2D_EXTENTS);
 
     // A click on the blue layer's shown mark in the layer pane hides it: its pixels turn the background's.
     auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
@@ -471,13 +456,13 @@ TEST_F(DrawingRoad, ALayeredDrawingShowsItsColoursHidesALayerTakesTheBarsLayerAn
     AfxUserChoose(*box, blueItem);
     Pump();
     EXPECT_EQ(kernel.GetCurrentLayer(), pBlue);
-    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    ClickDrawingButton(kDrawingStandardBar, ID_2D_UNDO);
     EXPECT_EQ(kernel.GetCurrentLayer(), before);
     EXPECT_EQ(reinterpret_cast<CDR2D_Layer*>(box->GetItemData(box->GetCurSel())), before);
 
     // Saved, closed and opened again: the same lines on the same layers.
     doc.SetModifiedFlag(TRUE);
-    ClickDrawingButton(kDrawingStandardBar, kSave);
+    ClickDrawingButton(kDrawingStandardBar, ID_FILE_SAVE);
     EXPECT_FALSE(doc.IsModified());
     m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
     Pump();
@@ -502,7 +487,7 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
 {
     const SnapSettings snap = g_cDr2dObj.m_snap;
     g_cDr2dObj.m_snap.mode = 0;
-    ClickToolbarButton(kStandardBar, kNewDrawing);
+    ClickToolbarButton(kStandardBar, ID_FILE_NEW_DRAWING);
     auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
     ASSERT_NE(frame, nullptr);
     m_drawingView = frame->GetDrawingView();
@@ -517,7 +502,7 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
         return found;
     };
 
-    ClickDrawingButton(kDraftingBar, kLine);
+    ClickDrawingButton(kDraftingBar, ID_2D_LINE);
     ClickAt(60, 5);
     ClickAt(60, 70);
     ASSERT_EQ(lines().size(), 1u);
@@ -525,7 +510,7 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
     EXPECT_GT(Ink(Grab(m_drawingView), 59, 15, 61, 60), int(PixelOf(0, 15).y - PixelOf(0, 60).y) * 9 / 10)
         << "the line in the view's picture";
 
-    ClickDrawingButton(kDraftingBar, kRectangle);
+    ClickDrawingButton(kDraftingBar, ID_2D_RECTANGLE);
     for (const char* corner : {"10,10", "110,60"}) {
         g_cDr2dObj.GetCurrent()->OnCharInput(0);
         g_wndValueInput2D.OnKeyChar('=', 1, 0);
@@ -546,11 +531,11 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
         }
         return most;
     };
-    ClickDrawingButton(kEditingBar, kTrim);
+    ClickDrawingButton(kEditingBar, ID_2D_TRIM);
     ClickAt(60, 66);
     ClickAt(90, 60);
     EXPECT_NEAR(topRight(), 60, 0.5) << "trimmed at the line";
-    ClickDrawingButton(kDrawingStandardBar, kUndo);
+    ClickDrawingButton(kDrawingStandardBar, ID_2D_UNDO);
     EXPECT_NEAR(topRight(), 110, 1e-6) << "the trim undone";
     ASSERT_EQ(lines().size(), 5u);
 
@@ -575,7 +560,7 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
-    ClickDrawingButton(kDrawingStandardBar, kSaveAs);
+    ClickDrawingButton(kDrawingStandardBar, ID_FILE_SAVE_AS);
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_EQ(shown, expected);
     bool dark = false;

@@ -1,6 +1,7 @@
 // The edit road as a user takes it in the running program: a block typed into its panel and seen from above, moved
 // by the move command of the shape-editing toolbar with its base and target clicked on the work plane, saved and
 // opened again, then copied twice by the repeated copy; with what the view's picture and the kernel show.
+#include "CommandIds.h"
 #include "ElementRef.h"
 #include "StoneRoad.h"
 
@@ -9,10 +10,6 @@ namespace {
 constexpr UINT kShapeEditBar = 39202;
 constexpr UINT kEditModeBar = 39207;
 constexpr UINT kViewChangeBar = 39210;
-constexpr UINT kBodyPickMode = 31041;
-constexpr UINT kPlanView = 35041;
-constexpr UINT kMoveCommand = 31010;
-constexpr UINT kCopyCommand = 31013;
 constexpr UINT kMovePanel = 1025;
 
 class EditRoad : public StoneRoad {
@@ -62,9 +59,9 @@ TEST_F(EditRoad, ABlockMovedByTwoClicksStaysThereWhenOpenedAgainAndIsCopiedTwice
 {
     TypeBlockIntoPanel({10, 20, 0}, {100, 50, 30}, [](CDialogDriver& d) { d.Click(IDOK); });
     ASSERT_EQ(LiveBodies().size(), 1u);
-    ClickToolbarButton(kViewChangeBar, kPlanView);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kViewChangeBar, ID_VIEW_PLAN);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     ZoomOutUntilSeen({{-100, 100, 0}, {560, 100, 0}});
     const Picture before = Grab(m_view);
     const COLORREF background = before.At(3, before.height - 3);
@@ -73,9 +70,9 @@ TEST_F(EditRoad, ABlockMovedByTwoClicksStaysThereWhenOpenedAgainAndIsCopiedTwice
     ASSERT_TRUE(there.x > 0 && there.x < before.width) << "the target is in the view";
     ASSERT_FALSE(StoneAt(before, {510, 20, 30}, background));
 
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
-    ClickToolbarButton(kShapeEditBar, kMoveCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kMoveCommand));
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
+    ClickToolbarButton(kShapeEditBar, ID_EDIT_MOVE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_EDIT_MOVE));
     PickWithoutTurn({10, 20, 30});
     // The base and the target 500 mm apart along X on the work plane, each to the pixel.
     const CCoord base = ClickWorkPlane({-100, 100, 0});
@@ -99,12 +96,12 @@ TEST_F(EditRoad, ABlockMovedByTwoClicksStaysThereWhenOpenedAgainAndIsCopiedTwice
     EXPECT_NEAR(BodyExtents()[0].first, -40 + moved, 1e-6) << "it stays there in the opened document";
     EXPECT_NEAR(BodyExtents()[0].second, 60 + moved, 1e-6);
 
-    ClickToolbarButton(kViewChangeBar, kPlanView);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kViewChangeBar, ID_VIEW_PLAN);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     ZoomOutUntilSeen({{400, 100, 0}, {400, 300, 0}, {560, 20, 0}});
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
-    ClickToolbarButton(kShapeEditBar, kCopyCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kCopyCommand));
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
+    ClickToolbarButton(kShapeEditBar, ID_EDIT_REPEATED_COPY);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_EDIT_REPEATED_COPY));
     PickWithoutTurn({10 + moved, 20, 30});
     ClickOn({400, 100, 0});
     ClickOn({400, 200, 0});

@@ -1,12 +1,11 @@
 // The features as a user raises them in the running program: the boss chosen from its menu item, the stone and
 // the circle above it clicked in the view, the boss panel answered, the boss standing on the stone.
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "GLViewport.h"
 #include "StoneRoad.h"
 
 namespace {
-
-constexpr UINT kBossCommand = 32902;
 
 using FeatureRoad = StoneRoad;
 
@@ -16,13 +15,13 @@ TEST_F(FeatureRoad, ABossChosenFromTheMenuRaisesTheClickedCircleOntoTheClickedSt
     ASSERT_GT(body, 0);
     ASSERT_TRUE(m_document->ExecuteCommand(
         "#t{XY[[0,0]]} #r{50} #m{0} $circX1 $pop $E2S2 #v{Coord[0,0,100]} $mvshl $pop;", 1, 0));
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     const Picture before = Grab(m_view);
 
-    EXPECT_EQ(UpdateOf(m_frame, kBossCommand).enabled, 1);
-    m_frame->PostMessage(WM_COMMAND, kBossCommand, 0);
+    EXPECT_EQ(UpdateOf(m_frame, ID_FEATURE_BOSS).enabled, 1);
+    m_frame->PostMessage(WM_COMMAND, ID_FEATURE_BOSS, 0);
     Pump();
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kBossCommand);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_FEATURE_BOSS);
     CDialogResponder responder;
     responder.Then(1089, [](CDialogDriver& d) {
         d.Click(5407);   // no draft
@@ -41,11 +40,11 @@ TEST_F(FeatureRoad, ABossChosenFromTheMenuRaisesTheClickedCircleOntoTheClickedSt
     raBVolume(body, 5, nullptr, volume);
     EXPECT_NEAR(volume[0] / (1.2e6 + 549778.714378) - 1, 0, 1e-6);
     EXPECT_EQ(ShellCount(body), 2) << "the stone and the boss; the circle is gone";
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kBossCommand) << "ready for the next boss";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_FEATURE_BOSS) << "ready for the next boss";
 
     // The boss's foot, a circle on the stone's top (drawn by the segments of its tessellation), shows in the view
     // where there was none.
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     const Picture after = Grab(m_view);
     ASSERT_EQ(after.width, before.width);
     ASSERT_EQ(after.height, before.height);

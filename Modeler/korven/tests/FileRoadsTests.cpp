@@ -2,6 +2,7 @@
 // command, undone and redone, written as DXF and that file opened as a document of its own, its window closed and
 // the file opened again by the open command, the view printed and written as a PNG file; with what the files, the
 // view's picture and the printed page show after each.
+#include "CommandIds.h"
 #include "testing/IndependentReaders.h"
 #include "testing/OlefileListing.h"
 #include "Printing.h"
@@ -14,15 +15,6 @@
 namespace {
 
 constexpr UINT kStandardBar = 39200;
-constexpr UINT kNewCommand = 57600;
-constexpr UINT kOpenCommand = 57601;
-constexpr UINT kSaveCommand = 57603;
-constexpr UINT kPrintCommand = 57607;
-constexpr UINT kSavePngCommand = 30066;
-constexpr UINT kUndoCommand = 57643;
-constexpr UINT kRedoCommand = 57644;
-constexpr UINT kDxfExportCommand = 30053;
-constexpr UINT kDxfImportCommand = 30083;
 constexpr UINT kDxfOptions = 1066;
 
 class FileRoad : public StoneRoad {
@@ -46,8 +38,8 @@ protected:
     // The view fitted and shaded, as the user looks at the stone.
     Picture ShadedPicture()
     {
-        ClickToolbarButton(kDisplayBar, kFitCommand);
-        ClickToolbarButton(kDisplayBar, kShadedCommand);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
         return Grab(m_view);
     }
 
@@ -73,20 +65,20 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     CDialogResponder responder;
     responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4202); });
     CModelerDoc* first = m_document;
-    Command(kNewCommand);
+    Command(ID_FILE_NEW);
     ASSERT_EQ(responder.Pending(), 0);
     m_view = m_app->GetActiveModelerView();
     ASSERT_NE(m_view, nullptr);
     m_document = m_view->GetDocument();
     ASSERT_NE(m_document, first);
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
     responder.Then(1051, [](CDialogDriver& d) {
         const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"}, {4104, "100"},
                                                      {4105, "50"}, {4106, "30"}};
         for (const auto& [id, text] : typed) d.Type(id, text);
         d.Click(IDOK);
     });
-    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
     Pump();
     ASSERT_EQ(responder.Pending(), 0);
     const int model = m_document->GetKernelModel();
@@ -101,7 +93,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
-    Command(kSaveCommand);
+    Command(ID_FILE_SAVE);
     EXPECT_EQ(responder.Pending(), 0);
     ASSERT_TRUE(std::filesystem::exists(path));
     const OlefileListing listing = ListWithOlefile(path);
@@ -113,10 +105,10 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "the save ended itself";
 
     // Undo takes the block away from the view, redo brings it back.
-    MenuCommand(kUndoCommand);
+    MenuCommand(ID_EDIT_UNDO);
     EXPECT_EQ(OnlyShellVolume(model), 0.0);
     EXPECT_LT(StonePixels(Grab(m_view), background), 200) << "only the grid's lines cross the middle";
-    MenuCommand(kRedoCommand);
+    MenuCommand(ID_EDIT_REDO);
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
@@ -128,7 +120,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
         d.Click(IDOK);
     });
     responder.Then(kDxfOptions, [](CDialogDriver& d) { d.Click(IDOK); });
-    MenuCommand(kDxfExportCommand);
+    MenuCommand(ID_FILE_EXPORT_DXF);
     EXPECT_EQ(responder.Pending(), 0);
     const ReaderRun audit = RunPython(
         "ezdxf", "import sys, ezdxf\ndoc = ezdxf.readfile(sys.argv[1])\nprint('errors', len(doc.audit().errors))\n", {dxf});
@@ -139,7 +131,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
         d.Type(IDC_FILE_NAME, dxf.c_str());
         d.Click(IDOK);
     });
-    MenuCommand(kDxfImportCommand);
+    MenuCommand(ID_FILE_IMPORT_DXF);
     EXPECT_EQ(responder.Pending(), 0);
     CModelerDoc* imported = m_app->GetActiveModelerDoc();
     ASSERT_NE(imported, nullptr);
@@ -158,7 +150,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
-    Command(kOpenCommand);
+    Command(ID_FILE_OPEN);
     EXPECT_EQ(responder.Pending(), 0);
     m_view = m_app->GetActiveModelerView();
     ASSERT_NE(m_view, nullptr);
@@ -170,7 +162,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
     // Print: one page into the print file, with the view's picture on it.
     const std::string pdf = (m_root / "page.pdf").string();
     AfxSetPrintOutputFile(pdf.c_str());
-    Command(kPrintCommand);
+    Command(ID_FILE_PRINT);
     AfxSetPrintOutputFile(nullptr);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
     const CImageBitmap page = FirstPageOf(pdf, (m_root / "page").string());
@@ -187,7 +179,7 @@ TEST_F(FileRoad, ABlockIsSavedUndoneRedoneOpenedAgainAndPrinted)
         d.Type(IDC_FILE_NAME, png.c_str());
         d.Click(IDOK);
     });
-    MenuCommand(kSavePngCommand);
+    MenuCommand(ID_FILE_EXPORT_PNG);
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
     CImageBitmap written;

@@ -1,14 +1,13 @@
 // The roads by which a new user finds the commands: a button's tool tip and its description in the
 // status bar while the mouse is over it, the running command's name, the view's context menu, the menu
 // bar's command families, and a command that is not built yet.
+#include "CommandIds.h"
 #include "CommandTable.h"
 #include "DocTemplate.h"
 #include "Menu.h"
 #include "StoneRoad.h"
 
 namespace {
-
-constexpr UINT kUnbuiltCommand = 32725;   // on the stone menu, not built yet
 
 class FindingRoad : public StoneRoad {
 protected:
@@ -41,7 +40,7 @@ TEST_F(FindingRoad, TheBlockButtonShowsItsNameAsTooltipAndItsDescriptionWhileThe
 {
     CBCGToolBar* bar = PrimitivesBar();
     ASSERT_NE(bar, nullptr);
-    const int block = IndexOf(bar, kBlockCommand);
+    const int block = IndexOf(bar, ID_SOLID_BOX);
     ASSERT_GE(block, 0);
     EXPECT_EQ(bar->GetButtonToolTip(block), "直方体");
     EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "コマンドを選択してください。");
@@ -56,14 +55,14 @@ TEST_F(FindingRoad, TheBlockButtonShowsItsNameAsTooltipAndItsDescriptionWhileThe
 
     // Started, the command's name stands in the name pane.
     EXPECT_EQ(Pane(CDlgStatusBar::kName), "");
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
     EXPECT_EQ(Pane(CDlgStatusBar::kName), "直方体");
 }
 
 TEST_F(FindingRoad, TheViewsContextMenuNamesEveryItemOfItsDisplaySubmenu)
 {
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
     // The menu the view opens on a right click while the block command runs.
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
@@ -116,29 +115,30 @@ TEST_F(FindingRoad, TheMenuBarListsTheCommandFamiliesAndTheBlockStartsFromTheMak
     EXPECT_EQ(Caption(solids, 0), "直方体");
 
     // Chosen, the item's command goes to the frame, as the menu bar sends it.
-    const RecordingCmdUI item = UpdateOf(m_frame, kBlockCommand);
+    const RecordingCmdUI item = UpdateOf(m_frame, ID_SOLID_BOX);
     EXPECT_EQ(item.enabled, 1);
     EXPECT_EQ(item.checked, 0);
-    m_frame->PostMessage(WM_COMMAND, kBlockCommand, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_SOLID_BOX, 0);
     Pump();
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
 }
 
 TEST_F(FindingRoad, ACommandNotBuiltYetShowsGreyedAndSaysSoWhenChosen)
 {
     CMenu* menu = CMenu::FromHandle(m_document->GetDocTemplate()->m_hMenuShared);
     ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(Holds(menu, kUnbuiltCommand));
-    EXPECT_EQ(UpdateOf(m_frame, kUnbuiltCommand).enabled, 0);
+    // 土盛2 stands on the stone menu and is not built yet.
+    ASSERT_TRUE(Holds(menu, ID_STONE_SOIL_2));
+    EXPECT_EQ(UpdateOf(m_frame, ID_STONE_SOIL_2).enabled, 0);
 
     // Chosen all the same (as a key or another route may), it starts nothing and says why.
-    m_frame->SendMessage(WM_COMMAND, kUnbuiltCommand);
+    m_frame->SendMessage(WM_COMMAND, ID_STONE_SOIL_2);
     Pump();
-    EXPECT_NE(CCommandManager::GetCurrentId(), kUnbuiltCommand);
+    EXPECT_NE(CCommandManager::GetCurrentId(), ID_STONE_SOIL_2);
     EXPECT_EQ(Pane(CDlgStatusBar::kPrompt), "土盛2は、まだ使用できません。");
-    EXPECT_NE(UpdateOf(m_frame, kUnbuiltCommand).checked, 1);
+    EXPECT_NE(UpdateOf(m_frame, ID_STONE_SOIL_2).checked, 1);
     // A built command stays enabled.
-    EXPECT_EQ(UpdateOf(m_frame, kBlockCommand).enabled, 1);
+    EXPECT_EQ(UpdateOf(m_frame, ID_SOLID_BOX).enabled, 1);
 }
 
 }  // namespace

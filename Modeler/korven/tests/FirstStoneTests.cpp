@@ -2,6 +2,7 @@
 // started by its toolbar button, its sizes typed into its panel, the block seen in the view's picture as the
 // screen shows it, the document saved when its window closes and opened again with the block in it -- by the
 // same program and by the program started on the saved file.
+#include "CommandIds.h"
 #include "StoneRoad.h"
 
 namespace {
@@ -12,8 +13,8 @@ using FirstStone = StoneRoad;
 // the same field, not in a second panel over the first.
 TEST_F(FirstStone, DigitsTypedBeforeThePanelIsUpLandInItsField)
 {
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
     CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) {
         d.Pump();
@@ -39,8 +40,8 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     EXPECT_LT(CountInMiddle(empty, 15, [&](int x, int y) { return IsStoneGrey(empty.At(x, y), background); }), 200)
         << "only the grid's lines cross the middle";
 
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
     EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20732u) << "the prompt asks for the block's centre";
     const Picture waiting = Grab(m_view);
 
@@ -52,7 +53,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
         d.Type(4104, "100");
         d.Click(IDCANCEL);
     });
-    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
     Pump();
     EXPECT_EQ(ShellCount(1), 0);
     responder.Then(1051, [](CDialogDriver& d) {
@@ -70,7 +71,7 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     EXPECT_EQ(responder.Runs(), (std::vector<UINT>{1051, 1051}));
     EXPECT_NEAR(OnlyShellVolume(model) / 150000.0 - 1.0, 0.0, 1e-6);
     EXPECT_TRUE(m_document->IsModified());
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kBlockCommand) << "ready for the next block";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX) << "ready for the next block";
 
     // The view shows the small block at once, without a command of the user's.
     const Picture made = Grab(m_view);
@@ -78,8 +79,8 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     ASSERT_EQ(made.height, waiting.height);
     EXPECT_GT(CountInMiddle(made, 20, [&](int x, int y) { return made.At(x, y) != waiting.At(x, y); }), 5);
 
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
     // Closing the window offers to save the document; the user says yes and names the file in the save
@@ -106,8 +107,8 @@ TEST_F(FirstStone, ABlockTypedIntoThePanelOfItsToolbarButtonIsSeenAndKeptByTheSa
     EXPECT_NEAR(OnlyShellVolume(reopened->GetKernelModel()) / 150000.0 - 1.0, 0.0, 1e-6);
     m_view = m_app->GetActiveModelerView();
     ASSERT_NE(m_view, nullptr);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     ExpectShadedStoneInTheMiddle(Grab(m_view), background);
 
     // The program started on the saved file shows the block in its first picture, shaded as it was saved.

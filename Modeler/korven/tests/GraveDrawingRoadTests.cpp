@@ -12,6 +12,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CommandIds.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartsList.h"
 #include "FileDialog.h"
@@ -32,16 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kPresentationCommand = 37304;
-constexpr UINT kPartsDrawingCommand = 37306;
-constexpr UINT kCylinderCommand = 32504;
 constexpr UINT kCylinderPanel = 1053;
 constexpr UINT kBooleanBar = 39218;
-constexpr UINT kDifferenceCommand = 32601;
 constexpr UINT kEditModeBar = 39207;
-constexpr UINT kShellPickMode = 31042;
 constexpr UINT kConfirmPick = 1017;   // the question whether the shell offered under the cursor is the one meant
-constexpr UINT kNumberingCommand = 37312;
 constexpr UINT kPartsListDialog = 1618;
 
 class GraveDrawingRoad : public StoneRoad {
@@ -150,7 +145,7 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
 
     // The vase cut through by a cylinder of radius 40 typed into its panel, standing out 10 below and above it:
     // the difference of the picked shells, the vase the target, the cylinder the tool.
-    ClickToolbarButton(kPrimitivesBar, kCylinderCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_CYLINDER);
     {
         CDialogResponder responder;
         responder.Then(kCylinderPanel, [](CDialogDriver& d) {
@@ -159,7 +154,7 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
             for (const auto& [id, value] : typed) d.Type(id, value);
             d.Click(IDOK);
         });
-        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
         Pump();
         ASSERT_EQ(responder.Pending(), 0);
     }
@@ -168,9 +163,9 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
     const int cylinder = NewestShell(1);
     ASSERT_EQ(LiveBodies(), std::vector<int> {1});
     ASSERT_EQ(std::find(shells.begin(), shells.end(), cylinder), shells.end()) << "the cylinder a shell of its own";
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kEditModeBar, kShellPickMode);
-    ClickToolbarButton(kBooleanBar, kDifferenceCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kEditModeBar, ID_PICK_SHELL);
+    ClickToolbarButton(kBooleanBar, ID_BOOLEAN_DIFFERENCE);
     ClickOnShell(CCoord(-375, -300, 300), 0, shells[3]);   // the vase's front
     PressEnter();
     ClickOnShell(CCoord(-375, -225, 460), 1, cylinder);   // the cylinder's top above the vase
@@ -217,7 +212,7 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
             d.Type(4503, "本磨き");
             d.Click(IDOK);
         });
-    Command(kNumberingCommand);
+    Command(ID_STONE_RENUMBER);
     ASSERT_EQ(naming.Pending(), 0);
     for (std::size_t i = 0; i < 4; ++i) {
         CStoneAttr attr;
@@ -247,7 +242,7 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
     for (UINT page : {1620, 1521, 1522}) responder.Then(page, [](CDialogDriver& d) { d.Click(IDOK); });
     g_cDr2dObj.m_display.gridDisp = 0;
     g_cDr2dObj.m_display.scaleDisp = 0;
-    Command(kPresentationCommand);
+    Command(ID_STONE_PRESENTATION_DRAWING);
     ASSERT_EQ(responder.Pending(), 0);
     // The sheet's window, as the screen shows it: the view's outline, the frame and the table's rules are inked.
     {
@@ -347,7 +342,7 @@ TEST_F(GraveDrawingRoad, AGraveTypedIntoThePanelIsDrawnForTheCustomerAndForTheWo
     });
     responder.Then(1538, [](CDialogDriver& d) { d.Click(IDOK); });
     m_messages.Clear();
-    Command(kPartsDrawingCommand);
+    Command(ID_STONE_PARTS_DRAWING);
     ASSERT_EQ(responder.Pending(), 0) << testing::PrintToString(m_messages.Texts());
     {
         CDr2dDoc sheet;

@@ -2,6 +2,7 @@
 // base plane, on a picked origin or on a picked face, with a stone made in it, or stepped back to its sheet;
 // edges of a stone wrapped round a column; a body's overlapping shells merged; with what the kernel, the view
 // and the messages show after each.
+#include "CommandIds.h"
 #include "KitGeometry.h"
 #include "ModelCommand.h"
 #include "PickArgument.h"
@@ -12,9 +13,6 @@
 
 namespace {
 
-constexpr UINT kBodyDefineCommand = 36300;
-constexpr UINT kHelicalProjectionCommand = 32442;
-constexpr UINT kRemoveSelfIntersectionCommand = 32603;
 constexpr UINT kConfirmPick = 1017;   // the question whether the element under the cursor is the one meant
 constexpr int kBodySheetName = 4501;
 constexpr int kBodySheetFirstPosition = 5207;
@@ -47,14 +45,14 @@ protected:
     void DefineBody(const char* name, int position, bool originPick)
     {
         CDialogResponder responder;
-        responder.Then(kBodyDefineCommand, [&](CDialogDriver& d) {
+        responder.Then(ID_GROUP_DEFINE, [&](CDialogDriver& d) {
             d.Type(kBodySheetName, name);
             ASSERT_TRUE(dynamic_cast<CPropertySheet&>(d.Dialog()).SetActivePage(1));
             d.Click(kBodySheetFirstPosition + position);
             if (originPick) d.Click(kBodySheetOriginPick);
             d.Click(IDOK);
         });
-        m_frame->PostMessage(WM_COMMAND, kBodyDefineCommand, 0);
+        m_frame->PostMessage(WM_COMMAND, ID_GROUP_DEFINE, 0);
         Pump();
         EXPECT_EQ(responder.Pending(), 0);
     }
@@ -122,12 +120,12 @@ TEST_F(ModelRoad, AStoneMadeInANewBodyStandsOnTheBodysFrame)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ClickToolbarButton(kDisplayBar, kFitCommand);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
         const int bodies = BodyCount();
         m_messages.Clear();
         DefineBody("台石", c.position, c.originPick);
         if (c.originPick || c.position == 3) {
-            EXPECT_EQ(CCommandManager::GetCurrentId(), int(kBodyDefineCommand)) << "waiting for the pick";
+            EXPECT_EQ(CCommandManager::GetCurrentId(), int(ID_GROUP_DEFINE)) << "waiting for the pick";
             EXPECT_EQ(Prompt(), c.originPick ? 20607u : 20776u);
             EXPECT_EQ(BodyCount(), bodies);
             ClickOn(c.click);
@@ -166,8 +164,8 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     const int column = rbBCurrent();
     const int stone = AddStone(300, 100, 100, 400);
     ASSERT_GT(stone, 0);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    Command(kHelicalProjectionCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    Command(ID_HELICAL_PROJECTION);
     EXPECT_EQ(Prompt(), 21025u) << "edges are collected until Enter";
 
     // A vertical edge cannot be wrapped: the command's own message, the document as it was, and the command
@@ -220,17 +218,16 @@ TEST_F(ModelRoad, EdgesOfAStonePickedInTheViewAreWrappedRoundAColumn)
     EXPECT_TRUE(m_document->IsModified());
 
     // With the edge-sequence pick option off, one edge is taken without Enter.
-    constexpr UINT kEdgeSequenceOption = 39403;
-    m_frame->PostMessage(WM_COMMAND, kEdgeSequenceOption, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_PICK_EDGE_SEQUENCE, 0);
     Pump();
-    EXPECT_EQ(UpdateOf(m_frame, kEdgeSequenceOption).checked, 0);
+    EXPECT_EQ(UpdateOf(m_frame, ID_PICK_EDGE_SEQUENCE).checked, 0);
     ClickOn(CCoord(350, 20, 400));
     EXPECT_EQ(Prompt(), 21026u);
     ClickOn(CCoord(0, -100, 300));
     EXPECT_EQ(ShellCount(stone), 3);
     EXPECT_EQ(Prompt(), 21024u) << "the prompt for one edge";
     EXPECT_TRUE(m_messages.Texts().empty());
-    m_frame->PostMessage(WM_COMMAND, kEdgeSequenceOption, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_PICK_EDGE_SEQUENCE, 0);
     Pump();
 }
 
@@ -243,10 +240,10 @@ TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
     const int other = AddStone(2000, 300, 200, 300);
     ASSERT_EQ(ShellCount(body), 2);
     const double volume = Volume(body), otherVolume = Volume(other);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     m_messages.Clear();
-    Command(kRemoveSelfIntersectionCommand);
+    Command(ID_REMOVE_SELF_INTERSECTION);
     EXPECT_EQ(Prompt(), 20785u);
     ClickOn(CCoord(-150, 0, 900));
     EXPECT_EQ(ShellCount(body), 1);
@@ -254,7 +251,7 @@ TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
     EXPECT_EQ(Volume(other), otherVolume);
     EXPECT_TRUE(m_messages.Texts().empty());
     EXPECT_TRUE(m_document->IsModified());
-    EXPECT_EQ(CCommandManager::GetCurrentId(), int(kRemoveSelfIntersectionCommand)) << "ready for the next body";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), int(ID_REMOVE_SELF_INTERSECTION)) << "ready for the next body";
     EXPECT_EQ(Prompt(), 20785u);
     // The view shows the merged stone where the lower block stands out of the taller one.
     const Picture shown = Grab(m_view);
@@ -269,7 +266,7 @@ TEST_F(ModelRoad, ABodyDefinitionSteppedBackBeforeItsPickShowsTheSheetAgain)
     EXPECT_EQ(Prompt(), 20607u) << "the prompt asks for the origin";
     // Backspace brings the sheet back, which the user cancels: the command ends without a body.
     CDialogResponder responder;
-    responder.Then(kBodyDefineCommand, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    responder.Then(ID_GROUP_DEFINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     m_view->SendMessage(WM_KEYDOWN, VK_BACK, 0);
     Pump();
     EXPECT_EQ(responder.Pending(), 0);

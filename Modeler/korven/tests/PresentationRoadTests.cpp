@@ -3,6 +3,7 @@
 // beside it finds the project by its donor, shows its files as thumbnails and builds the workbook of it,
 // which LibreOffice prints to a PDF that poppler's tools read back.
 #include "AppState.h"
+#include "CommandIds.h"
 #include "Cp932.h"
 #include "FileDialog.h"
 #include "FileRoutines.h"
@@ -24,7 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kSaveCommand = 57603;
 constexpr UINT kProjectPanel = 1523;
 
 class PresentationRoad : public StoneRoad {
@@ -57,14 +57,14 @@ TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf
     TypeBlockIntoPanel(CCoord(0, 0, 0), CCoord(600, 300, 900), [](CDialogDriver& d) { d.Click(IDOK); });
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     SaveIntoProject((data / "road.wjl").string(),
                     {{4101, "山田家"}, {4103, "山田 太郎"}, {4104, "青山霊園"}, {4113, "1818"}, {4114, "2424"}});
     // Saved in its project, the document gets its preview bitmap beside it.
     CDialogResponder responder;
     responder.Then(kProjectPanel, [](CDialogDriver& d) { d.Click(IDOK); });
-    Command(kSaveCommand);
+    Command(ID_FILE_SAVE);
     EXPECT_EQ(responder.Pending(), 0);
     const fs::path project = data / "山田家";
     for (const char* name : {"山田家.csv", "road.wjl", "road.WJB"}) EXPECT_TRUE(fs::exists(project / name)) << name;

@@ -1,6 +1,7 @@
 // A monument as a user shapes it in the running program: the base and the die typed into the block's panel,
 // an upright half disc on the die's top front edge extruded from the solid toolbar's button into a curved top,
 // the base's front face lifted, and the saved document opened again.
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "GLViewport.h"
 #include "KitScopes.h"
@@ -13,12 +14,7 @@
 namespace {
 
 constexpr UINT kSolidBar = 39215;
-constexpr UINT kExtrudeCommand = 32301;
-constexpr UINT kLiftFaceCommand = 33200;
-constexpr UINT kFacePickMode = 31043;
 constexpr UINT kStandardBar = 39200;
-constexpr UINT kOpenCommand = 57601;
-constexpr UINT kSaveCommand = 57603;
 
 using ProfileRoad = StoneRoad;
 
@@ -85,11 +81,11 @@ TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFac
     ASSERT_TRUE(m_document->ExecuteCommand(
         FormatString("#S{SH[%d,%d]} #v{Coord[0,-125,900]} $mvshl $pop;", body, disc), 1, 0));
     ASSERT_EQ(Shells(body).size(), 3u);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
 
-    ClickToolbarButton(kSolidBar, kExtrudeCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kExtrudeCommand));
+    ClickToolbarButton(kSolidBar, ID_SOLID_EXTRUDE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_SOLID_EXTRUDE));
     CDialogResponder responder;
     responder.Then(1506, [](CDialogDriver& d) {
         d.Type(4101, "250");
@@ -112,7 +108,7 @@ TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFac
     Pump();
 
     // The curved top shows as stone above the die's top.
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     const Picture shaded = Grab(m_view);
     const COLORREF background = shaded.At(shaded.width - 3, 3);
     const CPoint above = m_view->GetViewport()->ModelToScreen(CCoord(0, -125, 1050));
@@ -123,18 +119,18 @@ TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFac
     EXPECT_GE(stone, 40) << "at " << above.x << "," << above.y;
 
     // The base's front face lifted by 30 typed on the command's sheet.
-    EXPECT_EQ(UpdateOf(m_frame, kLiftFaceCommand).enabled, 1);
-    m_frame->PostMessage(WM_COMMAND, kLiftFaceCommand, 0);
+    EXPECT_EQ(UpdateOf(m_frame, ID_FACE_MOVE).enabled, 1);
+    m_frame->PostMessage(WM_COMMAND, ID_FACE_MOVE, 0);
     Pump();
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kLiftFaceCommand));
-    EXPECT_EQ(UpdateOf(m_frame, kFacePickMode).enabled, 1);
-    m_frame->PostMessage(WM_COMMAND, kFacePickMode, 0);   // faces, not the shells the extrusion picked
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_FACE_MOVE));
+    EXPECT_EQ(UpdateOf(m_frame, ID_PICK_FACE).enabled, 1);
+    m_frame->PostMessage(WM_COMMAND, ID_PICK_FACE, 0);   // faces, not the shells the extrusion picked
     Pump();
     // The faces under the cursor are offered in turn, the nearest first: the user takes it.
     responder.Then(IDD_MAINFRAME_KEYS, [](CDialogDriver& d) { d.End(IDOK); });
     ClickOn(CCoord(-400, -250, 100));
     PressEnter();
-    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
     Pump();
     CSheetParam* sheet = CCommandManager::GetCommand(CCommandManager::GetCurrentMode())->GetSheet();
     ASSERT_NE(sheet, nullptr);
@@ -153,7 +149,7 @@ TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFac
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
-    ClickToolbarButton(kStandardBar, kSaveCommand);
+    ClickToolbarButton(kStandardBar, ID_FILE_SAVE);
     EXPECT_EQ(responder.Pending(), 0);
     m_messages.Clear();
     m_messages.QueueAnswer(IDNO);
@@ -165,7 +161,7 @@ TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFac
         d.Type(IDC_FILE_NAME, path.c_str());
         d.Click(IDOK);
     });
-    ClickToolbarButton(kStandardBar, kOpenCommand);
+    ClickToolbarButton(kStandardBar, ID_FILE_OPEN);
     EXPECT_EQ(responder.Pending(), 0);
     m_view = m_app->GetActiveModelerView();
     ASSERT_NE(m_view, nullptr);

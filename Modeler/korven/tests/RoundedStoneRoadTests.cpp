@@ -2,6 +2,7 @@
 // panel, the die's top edges rounded and the base's front edge chamfered by clicking them in edge mode and running
 // the rounds from the context menu, two vase holes drilled by clicking the base's top and a circle on it; with what
 // the view's picture, the kernel and the reopened file show.
+#include "CommandIds.h"
 #include "KitScopes.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
@@ -18,13 +19,7 @@ namespace {
 
 constexpr UINT kRoundsBar = 39219;
 constexpr UINT kEditModeBar = 39207;
-constexpr UINT kEdgePickMode = 31044;
-constexpr UINT kEdgeChainOption = 39403;   // the Edit menu's 稜線の連続選択
-constexpr UINT kRoundCommand = 32700;
-constexpr UINT kChamferCommand = 32701;
 constexpr UINT kRoundPanel = 1069;
-constexpr UINT kExecuteItem = 39301;  // the context menu's 実行
-constexpr UINT kHoleCommand = 32900;
 constexpr UINT kHolePanel = 1090;
 
 constexpr double kDie = 87374306.748914;
@@ -149,24 +144,24 @@ TEST_F(RoundedStoneRoad, TheDieRoundedTheBaseChamferedAndDrilledStayAsMadeWhenOp
     TypeBlockIntoPanel({0, 0, 200}, {500, 250, 700}, [](CDialogDriver& d) { d.Click(IDOK); });
     ASSERT_EQ(LiveBodies(), std::vector<int>{1});
     ExpectVolumes(500.0 * 250 * 700, 1e8);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     const Picture before = Grab(m_view);
 
-    StartRounding(kRoundCommand, 20);
-    ClickToolbarButton(kEditModeBar, kEdgePickMode);
+    StartRounding(ID_ROUND_EDGES, 20);
+    ClickToolbarButton(kEditModeBar, ID_PICK_EDGE);
     const CCoord topEdges[] = {{0, -125, 900}, {250, 0, 900}, {0, 125, 900}, {-250, 0, 900}};
     // Each edge is picked alone, not as a chain of edges that must run on smoothly.
-    ASSERT_EQ(UpdateOf(m_view, kEdgeChainOption).checked, 1);
-    Command(kEdgeChainOption);
-    ASSERT_EQ(UpdateOf(m_view, kEdgeChainOption).checked, 0);
+    ASSERT_EQ(UpdateOf(m_view, ID_PICK_EDGE_SEQUENCE).checked, 1);
+    Command(ID_PICK_EDGE_SEQUENCE);
+    ASSERT_EQ(UpdateOf(m_view, ID_PICK_EDGE_SEQUENCE).checked, 0);
     for (const CCoord& midpoint : topEdges) ClickOn(midpoint);
-    ChooseFromContextMenu(kExecuteItem);
+    ChooseFromContextMenu(ID_CONTEXT_EXECUTE);
     ExpectVolumes(kDie, 1e8);
 
-    StartRounding(kChamferCommand, 10);
+    StartRounding(ID_CHAMFER_EDGES, 10);
     ClickOn({0, -250, 200});
-    ChooseFromContextMenu(kExecuteItem);
+    ChooseFromContextMenu(ID_CONTEXT_EXECUTE);
     ExpectVolumes(kDie, kChamferedBase);
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     Pump();
@@ -178,8 +173,8 @@ TEST_F(RoundedStoneRoad, TheDieRoundedTheBaseChamferedAndDrilledStayAsMadeWhenOp
     for (const CCoord& c : centres)
         ASSERT_TRUE(m_document->ExecuteCommand(
             FormatString("#t{XY[[%f,%f]]} #r{40.000000} #m{0} $circX1 $pop;", c.x, c.y), 1, 0));
-    ClickToolbarButton(kPrimitivesBar, kHoleCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kHoleCommand));
+    ClickToolbarButton(kPrimitivesBar, ID_FEATURE_HOLE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_FEATURE_HOLE));
     for (const CCoord& c : centres) Drill({c.x, -170, 200}, {c.x, c.y - 40, c.z}, 150);
     ExpectVolumes(kDie, kDrilledBase);
     EXPECT_EQ(FacesOfTheBase(), 11);

@@ -2,6 +2,7 @@
 // named and numbered by a click on it, the project folder made for the saved document, soil laid from a level
 // typed on the coordinate page and an outline clicked in the plan view, and the parts list handed to the
 // estimate program the settings name, which starts while this program stays open.
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "MirrorBody.h"
 #include "ModelCommand.h"
@@ -19,10 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr UINT kStoneAttributeCommand = 37300;
-constexpr UINT kSoilCommand = 32713;
-constexpr UINT kEstimateCommand = 37302;
-constexpr UINT kViewFromAbove = 35041;   // the plan: the view looking down the z axis
 constexpr UINT kPartPanel = 1518;
 constexpr UINT kProjectPanel = 1523;
 constexpr UINT kLaunchPanel = 1535;
@@ -89,8 +86,8 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
     ASSERT_EQ(CCommandManager::GetCurrentId(), 0u);
     const int model = m_document->GetKernelModel();
     ASSERT_NEAR(OnlyShellVolume(model) / 36e6 - 1, 0, 1e-9);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
 
     // Named, numbered and given its material by a click on its top.
     CDialogResponder responder;
@@ -100,8 +97,8 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
         d.Type(4502, "白御影");
         d.Click(IDOK);
     });
-    Command(kStoneAttributeCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kStoneAttributeCommand);
+    Command(ID_STONE_NUMBER);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_STONE_NUMBER);
     ClickOn(CCoord(0, 0, 200));
     EXPECT_EQ(responder.Pending(), 0);
     int shellCount = 0;
@@ -129,12 +126,12 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
 
     // Soil: the level typed on the coordinate page of the command's sheet, then the outline's corners
     // clicked in the plan view beside the block and closed on the first.
-    Command(kViewFromAbove);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    Command(ID_VIEW_PLAN);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     const Picture before = Grab(m_view);
-    Command(kSoilCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kSoilCommand);
-    Command(kSheetItem);
+    Command(ID_STONE_SOIL);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_STONE_SOIL);
+    Command(ID_CONTEXT_PARAMETERS);
     CSheetParam* sheet = CCommandManager::GetCommand(CCommandManager::GetCurrentMode())->GetSheet();
     ASSERT_NE(sheet, nullptr);
     ASSERT_TRUE(sheet->IsSheetOpen());
@@ -146,7 +143,7 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
     Pump();
     const CCoord corners[] = {{-200, 200, 0}, {200, 200, 0}, {200, 400, 0}, {-200, 400, 0}, {-200, 200, 0}};
     for (const CCoord& corner : corners) ClickOn(corner);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), kSoilCommand) << "ready for the next level";
+    EXPECT_EQ(CCommandManager::GetCurrentId(), ID_STONE_SOIL) << "ready for the next level";
     const int soil = BodyNamed("土");
     ASSERT_GT(soil, 0) << "a soil body";
     // The corners as the clicked pixels give them back, the rectangle lifted from the ground to the level.
@@ -183,7 +180,7 @@ TEST_F(StoneProjectRoad, ABlockIsNumberedGivenItsProjectAndSoilAndHandedToTheEst
         d.Click(IDOK);
     });
     m_handOver = g_cPartsList.m_strEstCsvPath;
-    Command(kEstimateCommand);
+    Command(ID_STONE_ESTIMATE);
     EXPECT_EQ(responder.Pending(), 0);
     ASSERT_EQ(m_messages.Texts().size(), 1u) << "the question whether to save";
     const std::vector<std::string> arguments = StubArguments();

@@ -6,6 +6,7 @@
 #include "BCGToolBar.h"
 #include "ChildFrame.h"
 #include "ColorDialog.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
@@ -30,10 +31,6 @@
 
 inline constexpr UINT kPrimitivesBar = 39217;
 inline constexpr UINT kDisplayBar = 39208;
-inline constexpr UINT kBlockCommand = 32501;
-inline constexpr UINT kFitCommand = 35013;
-inline constexpr UINT kShadedCommand = 35032;
-inline constexpr UINT kSheetItem = 39302;   // the context menu's item that opens the command's panel
 
 struct Picture {
     int width = 0;
@@ -152,13 +149,13 @@ protected:
     // item opens, and the panel ended by confirm (OK clicked, Enter pressed).
     void TypeBlockIntoPanel(const CCoord& centre, const CCoord& size, void (*confirm)(CDialogDriver&))
     {
-        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
         CDialogResponder responder;
         responder.Then(1051, [&](CDialogDriver& d) {
             TypeBlock(d, centre, size);
             confirm(d);
         });
-        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
         Pump();
         EXPECT_EQ(responder.Pending(), 0);
     }
@@ -229,21 +226,19 @@ protected:
     // command's panel, the fields typed into it (control id, text).
     void SaveIntoProject(const std::string& path, const std::vector<std::pair<int, const char*>>& fields)
     {
-        constexpr UINT kSave = 57603;
-        constexpr UINT kProjectCommand = 30040;
         constexpr UINT kProjectPanelId = 1523;
         CDialogResponder responder;
         responder.Then(IDD_FILE_SAVE, [&path](CDialogDriver& d) {
             d.Type(IDC_FILE_NAME, path.c_str());
             d.Click(IDOK);
         });
-        Command(kSave);
+        Command(ID_FILE_SAVE);
         ASSERT_TRUE(std::filesystem::exists(path));
         responder.Then(kProjectPanelId, [&fields](CDialogDriver& d) {
             for (const auto& [id, text] : fields) d.Type(id, text);
             d.Click(IDOK);
         });
-        Command(kProjectCommand);
+        Command(ID_FILE_PROJECT_INFO);
         EXPECT_EQ(responder.Pending(), 0);
     }
 

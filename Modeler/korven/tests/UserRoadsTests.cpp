@@ -2,6 +2,7 @@
 // view for a union and a deletion, a panel cancelled after the stone it takes attributes from was picked,
 // damaged and foreign files opened, names the save dialog refuses, the VRML export; with what the kernel,
 // the view, the files and the messages show after each.
+#include "CommandIds.h"
 #include "CompoundFile.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
@@ -10,10 +11,6 @@ namespace {
 
 constexpr UINT kEditModeBar = 39207;
 constexpr UINT kBooleanBar = 39218;
-constexpr UINT kBodyPickMode = 31041;
-constexpr UINT kUnionCommand = 32600;
-constexpr UINT kDeleteBodyCommand = 36302;
-constexpr UINT kVrmlExportCommand = 30054;
 constexpr int kStoneAttributesButton = 5363;
 constexpr int kTakeFromStoneButton = 4202;
 
@@ -43,13 +40,13 @@ TEST_F(UserRoad, TwoStonesPickedInTheViewAreUnitedAndTheJoinedStoneIsDeleted)
     ASSERT_GT(AddStone(0, 600, 200, 900), 0);
     ASSERT_GT(AddStone(400, 600, 200, 500), 0);
     const auto [bodies, volume] = LiveBodies();
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
 
     // Both stones picked on their tops, the list closed with Enter.
-    ClickToolbarButton(kBooleanBar, kUnionCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kUnionCommand));
+    ClickToolbarButton(kBooleanBar, ID_BOOLEAN_UNION);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_BOOLEAN_UNION));
     ClickOn(CCoord(-150, 0, 900));
     ClickOn(CCoord(550, 0, 500));
     PressEnter();
@@ -58,15 +55,15 @@ TEST_F(UserRoad, TwoStonesPickedInTheViewAreUnitedAndTheJoinedStoneIsDeleted)
     EXPECT_NEAR(unitedVolume / (volume - 200.0 * 200 * 500) - 1, 0, 1e-6) << "the overlap counted once";
     EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20859u) << "ready for the next union";
 
-    ClickToolbarButton(kDisplayBar, kFitCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
     const Picture joined = Grab(m_view);
     const COLORREF background = joined.At(joined.width - 3, 3);
     ExpectShadedStoneInTheMiddle(joined, background);
 
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
-    m_frame->PostMessage(WM_COMMAND, kDeleteBodyCommand, 0);
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
+    m_frame->PostMessage(WM_COMMAND, ID_GROUP_DELETE, 0);
     Pump();
-    ASSERT_EQ(CCommandManager::GetCurrentId(), int(kDeleteBodyCommand));
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_GROUP_DELETE));
     ClickOn(CCoord(-150, 0, 900));
     PressEnter();
     const auto [left, leftVolume] = LiveBodies();
@@ -79,14 +76,14 @@ TEST_F(UserRoad, TwoStonesPickedInTheViewAreUnitedAndTheJoinedStoneIsDeleted)
 TEST_F(UserRoad, APanelCancelledAfterTheStoneWhoseAttributesItTakesWasPickedLeavesTheBlockToBePicked)
 {
     ASSERT_GT(AddStone(0, 600, 200, 900), 0);
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
     // The panel's stone-attribute button, then the attribute dialog's button that asks for a stone to take
     // the attributes from.
     CDialogResponder responder;
     responder.Then(1051, [](CDialogDriver& d) { d.Click(kStoneAttributesButton); })
         .Then(IDD_STONE_ATTRIBUTE, [](CDialogDriver& d) { d.Click(kTakeFromStoneButton); });
-    m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+    m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
     Pump();
     EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 51077u) << "the prompt asks for the stone";
 
@@ -198,7 +195,7 @@ TEST_F(UserRoad, TheVrmlExportWritesTheStonesOrSaysWhyItCouldNot)
         });
         m_messages.Clear();
         if (!c.written) m_messages.QueueAnswer(IDYES);   // to replace the existing file
-        m_frame->PostMessage(WM_COMMAND, kVrmlExportCommand, 0);
+        m_frame->PostMessage(WM_COMMAND, ID_FILE_EXPORT_VRML, 0);
         Pump();
         EXPECT_EQ(responder.Pending(), 0);
         if (c.written) {

@@ -1,6 +1,7 @@
 // What the view shows a user while a stone is being made and once it is there: the block's rubber band
 // following the mouse in the view's picture as the screen shows it, the band of an arc through three points, and
 // the first stone inside the view without moving a camera that shows it already.
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "StoneRoad.h"
 
@@ -20,7 +21,7 @@ protected:
     // The block command's first block centred on the origin, its sizes typed into the panel.
     void MakeFirstBlock(const char* x, const char* y, const char* z)
     {
-        ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+        ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
         CDialogResponder responder;
         responder.Then(1051, [&](CDialogDriver& d) {
             const std::pair<int, const char*> typed[] = {{4101, "0"}, {4102, "0"}, {4103, "0"},
@@ -28,7 +29,7 @@ protected:
             for (const auto& [id, text] : typed) d.Type(id, text);
             d.Click(IDOK);
         });
-        m_frame->PostMessage(WM_COMMAND, kSheetItem, 0);
+        m_frame->PostMessage(WM_COMMAND, ID_CONTEXT_PARAMETERS, 0);
         Pump();
         EXPECT_EQ(responder.Runs(), std::vector<UINT>{1051});
     }
@@ -56,8 +57,8 @@ TEST_F(ViewRoad, TheBlocksRubberBandFollowsTheMouseInTheViewsPicture)
     CDisplayList* list = m_document->GetDisplayList();
     const COLORREF pen = list->Colour(DA_RUBBER_BAND).ToColorRef();
     CGLViewport* viewport = m_view->GetViewport();
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
-    ASSERT_EQ(CCommandManager::GetCurrentId(), kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), ID_SOLID_BOX);
     ClickOn(CCoord(0, 0, 0));
     EXPECT_EQ(m_frame->GetToolbarManager3D()->GetPromptId(), 20733u) << "the centre taken, the sizes asked for";
 
@@ -93,13 +94,12 @@ CCoord CircleCentre(const CCoord& a, const CCoord& b, const CCoord& c)
 // rest of the circle, whichever way the three points turn.
 TEST_F(ViewRoad, TheThreePointArcsBandPassesItsSecondPoint)
 {
-    constexpr UINT kArcThroughThreePoints = 32113;
     const COLORREF pen = m_document->GetDisplayList()->Colour(DA_RUBBER_BAND).ToColorRef();
     CGLViewport* viewport = m_view->GetViewport();
     for (const double bulge : {300.0, -300.0}) {
         SCOPED_TRACE(testing::Message() << "second point at " << bulge);
-        Command(kArcThroughThreePoints);
-        ASSERT_EQ(CCommandManager::GetCurrentId(), kArcThroughThreePoints);
+        Command(ID_WIRE_ARC_THREE_POINTS);
+        ASSERT_EQ(CCommandManager::GetCurrentId(), ID_WIRE_ARC_THREE_POINTS);
         ClickOn(CCoord(0, 0, 0));
         const CCoord first = m_view->GetCursorPoint();
         ClickOn(CCoord(500, bulge, 0));
@@ -118,7 +118,7 @@ TEST_F(ViewRoad, TheThreePointArcsBandPassesItsSecondPoint)
 TEST_F(ViewRoad, TheBlocksHeightFollowsTheMouseUpAndDownAndTheClickMakesTheBlockShown)
 {
     CGLViewport* viewport = m_view->GetViewport();
-    ClickToolbarButton(kPrimitivesBar, kBlockCommand);
+    ClickToolbarButton(kPrimitivesBar, ID_SOLID_BOX);
     ClickOn(CCoord(0, 0, 0));
     ClickOn(CCoord(200, 100, 0));
     const CCoord corner = m_view->GetCursorPoint();

@@ -2,6 +2,7 @@
 // the recent list, with the main frame's title following; a document reopened in the display mode it was
 // saved in; the windows of a first start; the about box.
 #include "AfxRes.h"
+#include "CommandIds.h"
 #include "DlgAbout.h"
 #include "DialogResponder.h"
 #include "GLViewport.h"
@@ -74,7 +75,7 @@ TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
     const struct {
         UINT command;
         int mode;
-    } cases[] = {{kShadedCommand, 4}, {35033, 8}, {35030, 1}};
+    } cases[] = {{ID_VIEW_SHADED, 4}, {35033, 8}, {35030, 1}};
     ASSERT_GT(AddStone(0), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -92,7 +93,7 @@ TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
         ASSERT_NE(m_view, nullptr);
         EXPECT_EQ(m_view->GetViewMode(), c.mode);
         if (c.mode != 4) continue;
-        ClickToolbarButton(kDisplayBar, kFitCommand);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
         const Picture shaded = Grab(m_view);
         ExpectShadedStoneInTheMiddle(shaded, shaded.At(shaded.width - 3, 3));
     }

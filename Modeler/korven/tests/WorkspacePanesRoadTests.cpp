@@ -5,6 +5,7 @@
 // the panes' rows, the tab bar and the context menus, with what the view's picture shows. The drag is let go
 // over the block as the window system lets it go there.
 #include "ChildFrame.h"
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "Element.h"
 #include "Frame.h"
@@ -25,12 +26,9 @@ constexpr int kModelTab = 0;
 constexpr int kHistoryTab = 1;
 constexpr int kColourTab = 2;
 constexpr int kViewpointTab = 3;
-constexpr UINT kDefineGroup = 36300;
 constexpr UINT kAddLayer = 36920;
 constexpr UINT kEditModeBar = 39207;
-constexpr UINT kBodyPickMode = 31041;
 constexpr UINT kKeepViewpoint = 37200;
-constexpr UINT kProperties = 36919;
 constexpr UINT kLayerSheet = 0;   // the sheet's run carries no template id
 constexpr UINT kMaterialName = 4102;
 constexpr UINT kMaterialColour = 5574;
@@ -145,16 +143,16 @@ TEST_F(WorkspacePanesRoad, TheFourPanesShowHideGoBackColourKeepViewpointsAndRepo
     {
         // A new group for the second block, defined on the work plane.
         CDialogResponder group;
-        group.Then(kDefineGroup, [](CDialogDriver& d) { d.Click(IDOK); });
-        Command(kDefineGroup);
+        group.Then(ID_GROUP_DEFINE, [](CDialogDriver& d) { d.Click(IDOK); });
+        Command(ID_GROUP_DEFINE);
         EXPECT_EQ(group.Pending(), 0);
     }
     TypeBlockIntoPanel({1000, 0, 0}, {300, 300, 300}, [](CDialogDriver& d) { d.Click(IDOK); });
     m_view->SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     const std::vector<int> bodies = LiveBodies();
     ASSERT_EQ(bodies.size(), 2u) << "each block is a body of its own";
-    ClickToolbarButton(kDisplayBar, kFitCommand);
-    ClickToolbarButton(kDisplayBar, kShadedCommand);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
     const Picture both = Grab(m_view);
     const COLORREF background = both.At(both.width - 3, 3);
     ASSERT_GT(GreyAround(both, firstCentre, background), 800);
@@ -221,7 +219,7 @@ TEST_F(WorkspacePanesRoad, TheFourPanesShowHideGoBackColourKeepViewpointsAndRepo
     EXPECT_EQ(red->attribute.material.color.ToColorRef(), RGB(255, 0, 0));
 
     // Its row dragged onto the block with body picking on: the block turns red.
-    ClickToolbarButton(kEditModeBar, kBodyPickMode);
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
     const CPoint onBlock = m_view->GetViewport()->ModelToScreen(CCoord(0, -150, 150));   // the front face
     AfxSetDragRelease(m_view, POINT{onBlock.x, onBlock.y});
     const POINT row = MiddleOf(RowRect(layers, layerRows));
@@ -272,11 +270,11 @@ TEST_F(WorkspacePanesRoad, TheFourPanesShowHideGoBackColourKeepViewpointsAndRepo
     CRect shellLabel;
     ASSERT_TRUE(tree.GetItemRect(shell, &shellLabel, TRUE));
     CString report;
-    responder.Then(kProperties, [&](CDialogDriver& d) {
+    responder.Then(ID_PROPERTIES, [&](CDialogDriver& d) {
         report = d.Text(kReport);
         d.Click(IDOK);
     });
-    ChooseFromRowsMenu(tree, MiddleOf(shellLabel), kProperties);
+    ChooseFromRowsMenu(tree, MiddleOf(shellLabel), ID_PROPERTIES);
     EXPECT_EQ(responder.Pending(), 0);
     const std::size_t volume = report.find("\r\n体積");
     ASSERT_NE(volume, CString::npos) << report;

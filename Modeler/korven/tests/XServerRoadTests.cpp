@@ -4,6 +4,7 @@
 // a colour pane's row dragged across the view's GL surface and let go on the stone colours it.
 // A drawing opened from the file menu takes Esc in its view.
 // Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
+#include "CommandIds.h"
 #include "StoneRoad.h"
 
 #include <fcntl.h>
@@ -258,7 +259,7 @@ protected:
     std::string SaveShadedStone()
     {
         EXPECT_GT(AddStone(0), 0);
-        ClickToolbarButton(kDisplayBar, kShadedCommand);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
         const std::string path = PathOf("stone.wjl");
         EXPECT_TRUE(m_document->OnSaveDocument(path.c_str()));
         return path;

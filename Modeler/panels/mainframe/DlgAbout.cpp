@@ -1,5 +1,6 @@
 #include "DlgAbout.h"
 
+#include "CommandIds.h"
 #include "DlgResultText.h"
 #include "FileVersionInfo.h"
 #include "GLInformation.h"
@@ -23,7 +24,6 @@ constexpr int kVersionPoints = 130;
 constexpr int kNoticePoints = 110;
 constexpr COLORREF kOutline = RGB(0, 0, 128);
 constexpr COLORREF kText = RGB(255, 255, 64);
-constexpr UINT kInformationCaption = 57664;
 
 // Text centred in the band, yellow outlined in dark blue: drawn in the outline colour at the eight
 // neighbouring places, then in place.
@@ -134,5 +134,5 @@ void CDlgAbout::OnRButtonDblClk(UINT /*nFlags*/, CPoint /*point*/)
     if (!context) return;
     CDlgResultText list(this);
     for (const CString& line : DescribeGLContext(*context)) list.AppendLine(line.c_str());
-    list.DoModalWith(kInformationCaption);
+    list.DoModalWith(ID_APP_ABOUT);
 }

@@ -1,5 +1,6 @@
 #include "DeformTemplateDialogs.h"
 
+#include "CommandIds.h"
 #include "DataExchange.h"
 #include "DlgTemplateManager.h"
 #include "FilePreviewDialog.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kPromptDialog = 20843;
 constexpr int kPromptDeformation = 51126;
-constexpr UINT kViewAll = 35030;
-constexpr UINT kViewRedraw = 35070;
 const char* const kReadyNames[] = {"間口", "奥行", "高さ", "幅", "厚さ", "長さ"};
 
 struct MoveKind {
@@ -553,12 +552,14 @@ void CDlg1614::RemoveSelected(int listId, CIdArray& ids)
 
 void CDlg1614::OnViewAll()
 {
-    if (CWnd* frame = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr) frame->PostMessage(WM_COMMAND, kViewAll, 0);
+    if (CWnd* frame = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)
+        frame->PostMessage(WM_COMMAND, ID_VIEW_WIREFRAME, 0);
 }
 
 void CDlg1614::OnRedraw()
 {
-    if (CWnd* frame = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr) frame->PostMessage(WM_COMMAND, kViewRedraw, 0);
+    if (CWnd* frame = AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr)
+        frame->PostMessage(WM_COMMAND, ID_VIEW_SHADED_WITH_EDGES, 0);
 }
 
 void CDlg1614::EndWith(int result)

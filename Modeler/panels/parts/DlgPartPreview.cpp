@@ -1,6 +1,7 @@
 #include "DlgPartPreview.h"
 
 #include "Camera.h"
+#include "CommandIds.h"
 #include "DataExchange.h"
 #include "FrameWnd.h"
 #include "GLViewport.h"
@@ -23,10 +24,6 @@ namespace {
 
 constexpr int kBodyQuery = 2;
 constexpr UINT kViewId = 4602;
-constexpr UINT kResetPick = 39305;
-constexpr UINT kWholeModel = 35013;
-constexpr UINT kWireframe = 35030;
-constexpr UINT kShadedWithEdges = 35070;
 constexpr UINT kPickMenu = 167;
 constexpr UINT kViewModeMenu = 176;
 constexpr int kCentreSwitch = 1;
@@ -182,8 +179,8 @@ BEGIN_MESSAGE_MAP(CDlgVariablePart, CDlgPartPreview)
     ON_BN_CLICKED(4203, OnRotatePlus)
     ON_BN_CLICKED(4301, OnCentre)
     ON_BN_CLICKED(4201, OnPickBasePoint)
-    ON_COMMAND(kResetPick, OnResetPick)
-    ON_COMMAND(kWholeModel, FitView)
+    ON_COMMAND(ID_CONTEXT_END_COMMAND, OnResetPick)
+    ON_COMMAND(ID_VIEW_FIT_ALL, FitView)
 END_MESSAGE_MAP()
 
 CDlgVariablePart::CDlgVariablePart(CWnd* parent) : CDlgPartPreview(IDD_VARIABLE_PART, parent) {}
@@ -286,8 +283,8 @@ BEGIN_MESSAGE_MAP(CDlgDeformPart, CDlgPartPreview)
     ON_BN_CLICKED(4201, OnUndo)
     ON_BN_CLICKED(4202, OnBackToStart)
     ON_BN_CLICKED(4203, OnRedo)
-    ON_COMMAND(kWireframe, OnWireframe)
-    ON_COMMAND(kShadedWithEdges, OnShadedWithEdges)
+    ON_COMMAND(ID_VIEW_WIREFRAME, OnWireframe)
+    ON_COMMAND(ID_VIEW_SHADED_WITH_EDGES, OnShadedWithEdges)
 END_MESSAGE_MAP()
 
 CDlgDeformPart::CDlgDeformPart(CWnd* parent) : CDlgPartPreview(IDD_DEFORM_PART, parent) {}
@@ -364,7 +361,8 @@ void CDlgDeformPart::SetViewMode(int mode)
 void CDlgDeformPart::OpenViewMenu(CPoint point)
 {
     TrackMenu(*this, kViewModeMenu, point, [this](CMenu& popup) {
-        popup.CheckMenuItem(m_bViewMode == 1 ? kShadedWithEdges : kWireframe, MF_BYCOMMAND | MF_CHECKED);
+        popup.CheckMenuItem(m_bViewMode == 1 ? ID_VIEW_SHADED_WITH_EDGES : ID_VIEW_WIREFRAME,
+                            MF_BYCOMMAND | MF_CHECKED);
     });
 }
 

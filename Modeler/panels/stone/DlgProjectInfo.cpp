@@ -1,5 +1,6 @@
 #include "DlgProjectInfo.h"
 
+#include "CommandIds.h"
 #include "DataExchange.h"
 #include "DlgSelFolder.h"
 #include "FilePreviewDialog.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr UINT kTemplate = 1523;
 constexpr UINT kUnitMenu = 175;
 constexpr UINT kFolderTitle = 21074;
-constexpr int kNewDocument = 57600;
-constexpr int kSaveDocument = 57604;
 constexpr int kFrontageEdit = 4113;
 constexpr int kDepthEdit = 4114;
 constexpr int kFirstUnitItem = 37318;
@@ -167,11 +166,11 @@ BOOL CDlgProjectInfo::OnInitDialog()
         }
     }
     ShowUnitLabels();
-    if (m_nCommand == kNewDocument) {
+    if (m_nCommand == ID_FILE_NEW) {
         for (int control : {4005, 4006, kFrontageEdit, kDepthEdit})
             if (CWnd* window = GetDlgItem(control)) window->ShowWindow(SW_HIDE);
         SetDlgItemText(IDOK, "次へ＞");
-    } else if (m_nCommand == kSaveDocument) {
+    } else if (m_nCommand == ID_FILE_SAVE_AS) {
         if (CWnd* button = GetDlgItem(4202)) button->ShowWindow(SW_HIDE);
     }
     if (m_nMode == 1 || m_nMode == 2)
@@ -246,7 +245,7 @@ void CDlgProjectInfo::Validate()
     if (m_nMode == 1 || m_nMode == 2)
         if (CWnd* model = GetDlgItem(4102)) model->EnableWindow(ok ? TRUE : FALSE);
     if (!m_strModelName.IsEmpty() && !IsAllowedProjectName(m_strModelName)) ok = false;
-    if (m_nCommand != kNewDocument && (m_dFrontageTyped <= dbEps || m_dDepthTyped <= dbEps)) ok = false;
+    if (m_nCommand != ID_FILE_NEW && (m_dFrontageTyped <= dbEps || m_dDepthTyped <= dbEps)) ok = false;
     bool comma = m_info->text3.Find(',') >= 0 || m_info->text2.Find(',') >= 0;
     for (int i = 0; i < 12 && !comma; ++i)
         if (m_items[i] >= 0 && m_info->items[std::size_t(m_items[i])].value.Find(',') >= 0) comma = true;
@@ -284,7 +283,7 @@ void CDlgProjectInfo::OnUnit(UINT id)
 {
     g_cSystemSettings.SetUnit(kUnitOfItem[id - kFirstUnitItem]);
     ShowUnitLabels();
-    if (m_nCommand != kNewDocument) ShowSiteSize();
+    if (m_nCommand != ID_FILE_NEW) ShowSiteSize();
 }
 
 void CDlgProjectInfo::OnOK()

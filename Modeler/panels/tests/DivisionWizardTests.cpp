@@ -1,5 +1,6 @@
 // The division wizards: Finish and Next by the method, the length and the count, the length lock, the plane
 // page's work-plane check, the length in the display unit whatever the result, and the cut commands' texts.
+#include "CommandIds.h"
 #include "Helper.h"
 #include "PanelFixture.h"
 #include "WizardDivBody.h"
@@ -7,8 +8,6 @@
 #include "WizardDivLoop.h"
 
 namespace {
-
-constexpr UINT kDivideFaces = 31022;
 
 struct Buttons {
     bool next, finish;
@@ -37,9 +36,9 @@ TEST_F(PanelTest, LoopWizardButtonsFollowTheMethodAndTheLength)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.radio << " " << c.length);
-        CWizardDivLoop wizard(kDivideFaces);
+        CWizardDivLoop wizard(ID_EDIT_DIVIDE);
         wizard.m_nMethod = 1;
-        responder.Then(kDivideFaces, [&](CDialogDriver& d) {
+        responder.Then(ID_EDIT_DIVIDE, [&](CDialogDriver& d) {
             EXPECT_EQ(d.Check(4402), 1);
             EXPECT_FALSE(d.IsEnabled(5021));
             d.Click(c.radio);
@@ -56,10 +55,10 @@ TEST_F(PanelTest, LoopWizardButtonsFollowTheMethodAndTheLength)
 
 TEST_F(PanelTest, LoopWizardWithTheLengthLockOffersNoLength)
 {
-    CWizardDivLoop wizard(kDivideFaces);
+    CWizardDivLoop wizard(ID_EDIT_DIVIDE);
     wizard.m_nMethod = 0;
     wizard.m_bLengthLock = 1;
-    responder.Then(kDivideFaces, [](CDialogDriver& d) {
+    responder.Then(ID_EDIT_DIVIDE, [](CDialogDriver& d) {
         EXPECT_EQ(d.Check(4401), 1);
         EXPECT_FALSE(d.IsEnabled(4404));
         EXPECT_FALSE(d.IsEnabled(5021));
@@ -74,12 +73,12 @@ TEST_F(PanelTest, LoopWizardWithTheLengthLockOffersNoLength)
 
 TEST_F(PanelTest, LoopWizardPlanePageKeepsTheWorkPlaneFlagOfADisabledCheck)
 {
-    CWizardDivLoop wizard(kDivideFaces);
+    CWizardDivLoop wizard(ID_EDIT_DIVIDE);
     wizard.m_nMethod = 0;
     wizard.m_nPlane = 1;
     wizard.m_bWorkPlane = 1;
     wizard.m_nSpare = 7;
-    responder.Then(kDivideFaces, [](CDialogDriver& d) {
+    responder.Then(ID_EDIT_DIVIDE, [](CDialogDriver& d) {
         d.Click(ID_WIZNEXT);
         EXPECT_EQ(d.Check(5208), 1);
         EXPECT_EQ(d.Check(4302), 1);
@@ -118,10 +117,10 @@ TEST_F(PanelTest, LoopWizardShowsTheLengthInTheDisplayUnitAndGivesItBackEvenOnCa
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         g_cSystemSettings.SetUnit(c.unit);
-        CWizardDivLoop wizard(kDivideFaces);
+        CWizardDivLoop wizard(ID_EDIT_DIVIDE);
         wizard.m_nMethod = 3;
         wizard.m_dLength = c.length;
-        responder.Then(kDivideFaces, [&](CDialogDriver& d) {
+        responder.Then(ID_EDIT_DIVIDE, [&](CDialogDriver& d) {
             EXPECT_EQ(d.Text(5021), c.shown);
             if (c.typed) d.Type(5021, c.typed);
             d.Click(c.end);
@@ -150,8 +149,8 @@ TEST_F(PanelTest, EdgeWizardFinishesALengthAboveZeroAndACountOfTwoOrMore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.radio << " " << c.length << " " << c.count);
-        CWizardDivEdge wizard(kDivideFaces);
-        responder.Then(kDivideFaces, [&](CDialogDriver& d) {
+        CWizardDivEdge wizard(ID_EDIT_DIVIDE);
+        responder.Then(ID_EDIT_DIVIDE, [&](CDialogDriver& d) {
             EXPECT_EQ(d.Check(4402), 1) << "by a surface at first";
             EXPECT_EQ(d.Text(5222), "3");
             d.Click(c.radio);
@@ -168,10 +167,10 @@ TEST_F(PanelTest, EdgeWizardFinishesALengthAboveZeroAndACountOfTwoOrMore)
     }
 
     g_cSystemSettings.SetUnit(2);
-    CWizardDivEdge wizard(kDivideFaces);
+    CWizardDivEdge wizard(ID_EDIT_DIVIDE);
     wizard.m_nMethod = 2;
     wizard.m_dLength = 50.0;
-    responder.Then(kDivideFaces, [](CDialogDriver& d) {
+    responder.Then(ID_EDIT_DIVIDE, [](CDialogDriver& d) {
         EXPECT_EQ(d.Text(5021), "5.00");
         d.Click(IDCANCEL);
     });

@@ -1,10 +1,10 @@
 #include "WizardDivBody.h"
 
+#include "CommandIds.h"
 #include "ResourceIds.h"
 
 namespace {
 
-constexpr int kCutAndDelete = 31048;
 constexpr UINT kCutCaption = 20261;
 
 }  // namespace
@@ -21,7 +21,7 @@ CPageDivBodyMode::CPageDivBodyMode(CWizardDivBody* wizard, UINT captionId)
 BOOL CPageDivBodyMode::OnInitDialog()
 {
     CPageDivMode::OnInitDialog();
-    if (m_pDivWizard->m_nCommandId == kCutAndDelete) {
+    if (m_pDivWizard->m_nCommandId == ID_EDIT_DIVIDE_SHELL) {
         SetDlgItemText(4401, "平面で切断(&P)");
         SetDlgItemText(4402, "曲面で切断(&S)");
     }
@@ -38,7 +38,7 @@ CWizardDivBody::CWizardDivBody(UINT nIDCaption, CWnd* pParentWnd, UINT iSelectPa
 
 INT_PTR CWizardDivBody::RunWizard()
 {
-    CPageDivBodyMode mode(this, m_nCommandId == kCutAndDelete ? kCutCaption : 0);
+    CPageDivBodyMode mode(this, m_nCommandId == ID_EDIT_DIVIDE_SHELL ? kCutCaption : 0);
     CPageDivBodyPlane plane(this);
     return RunOwnPages(mode, plane, m_pModePage, m_pPlanePage);
 }

@@ -5,6 +5,7 @@
 
 #include "AfxRes.h"
 #include "ChildFrame.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DocTemplate.h"
@@ -19,7 +20,6 @@
 #include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
-#include "ShellCommandIds.h"
 #include "SystemSettings.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ CModelerAppServices* g_pModelerAppServices = nullptr;
 bool RunsPickDialog()
 {
     const UINT current = CCommandManager::GetCurrentId();
-    return current == kCameraSheet || current == kCustomize;
+    return current == ID_OPTIONS_CAMERA || current == ID_OPTIONS_CUSTOMIZE_TOOLBARS;
 }
 
 }  // namespace

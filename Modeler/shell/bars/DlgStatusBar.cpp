@@ -1,5 +1,6 @@
 #include "DlgStatusBar.h"
 
+#include "CommandIds.h"
 #include "Gdi.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
@@ -21,9 +22,6 @@ BEGIN_MESSAGE_MAP(CDlgStatusBar, CDialogBar)
 END_MESSAGE_MAP()
 
 namespace {
-
-// The command of the button: the stone-volume calculation.
-constexpr UINT kVolumeCommand = 37325;
 
 // What the update handler of the button's command says.
 class ButtonCmdUI : public CCmdUI {
@@ -222,7 +220,7 @@ LRESULT CDlgStatusBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     CWnd* target = app ? app->m_pMainWnd : nullptr;
     if (m_nMode != 1 || !target) return 0;
     ButtonCmdUI state;
-    state.m_nID = kVolumeCommand;
+    state.m_nID = ID_STONE_VOLUME;
     state.DoUpdate(target, FALSE);
     if (state.enabled == m_bButtonEnabled) return 0;
     m_bButtonEnabled = state.enabled;
@@ -265,5 +263,5 @@ void CDlgStatusBar::OnLButtonUp(UINT, CPoint)
     if (m_nMode != 1 || !m_bPressed) return;
     m_bPressed = FALSE;
     RepaintPane(kButton);
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(WM_COMMAND, kVolumeCommand);
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd) app->m_pMainWnd->SendMessage(WM_COMMAND, ID_STONE_VOLUME);
 }

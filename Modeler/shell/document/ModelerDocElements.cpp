@@ -4,6 +4,7 @@
 #include "ModelerDoc.h"
 
 #include "Camera.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Element.h"
@@ -17,9 +18,6 @@
 #include "MirrorModel.h"
 
 namespace {
-
-constexpr UINT kSelectFrameLabel = 36301;
-constexpr UINT kSelectFrameHint = 36301;
 
 struct KindText {
     int kind;
@@ -68,9 +66,9 @@ int CModelerDoc::SelectFrame(const CId& id)
         if (frame < 1) return 0;
     }
     CString label;
-    LoadStringFirstLine(kSelectFrameLabel, label);
+    LoadStringFirstLine(ID_GROUP_SELECT, label);
     return ExecuteCommand(FormatString("#F{FID[%d,%d]} $selfrm $pop;", id.model ? id.model : GetKernelModel(), frame) + label,
-                          1, kSelectFrameHint);
+                          1, ID_GROUP_SELECT);
 }
 
 int CModelerDoc::DeleteElements(const CIdArray& ids)

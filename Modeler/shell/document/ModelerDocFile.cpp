@@ -4,6 +4,7 @@
 
 #include "AfxException.h"
 #include "Archive.h"
+#include "CommandIds.h"
 #include "DisplayList.h"
 #include "DlgProjectInfo.h"
 #include "DocumentReaders.h"
@@ -522,10 +523,9 @@ BOOL CModelerDoc::SaveProject()
     }
     // The project information in its save mode decides the path; its Cancel saves nothing.
     constexpr int kSaveMode = 2;
-    constexpr int kSaveCommand = 57604;
     CDlgProjectInfo dialog;
     dialog.m_nMode = kSaveMode;
-    if (dialog.RunForDocument(this, kSaveCommand) != IDOK) return FALSE;
+    if (dialog.RunForDocument(this, ID_FILE_SAVE_AS) != IDOK) return FALSE;
     const CString path = m_pInfModel->path;
     constexpr const char* kKernelDocumentEnding = ".d.wjl";
     const std::size_t ending = std::strlen(kKernelDocumentEnding);

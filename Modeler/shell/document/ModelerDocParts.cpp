@@ -5,6 +5,7 @@
 
 #include "BoxFeedback.h"
 #include "CQuietTextScope.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "ElementRef.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr const char* kFixedPartLabel = "固定部品の配置";
 constexpr const char* kVariablePartLabel = "部品配置";
-constexpr UINT kPartPlacement = 32721;
 
 // The placing text of a part read or run into a model of its own, at the position.
 CString PlacementText(const ReadPartModel& part, const CString& path, const char* olderExtension,
@@ -92,7 +92,8 @@ int CModelerDoc::StartPlacement(const CString& path)
 {
     // The replacement waiting for its part takes it from the catalogue's selection instead.
     if (ReplacementAwaitingPart()) return 1;
-    if (!CCommandManager::Execute(kPartPlacement) || CCommandManager::GetCurrentId() != kPartPlacement) return 0;
+    if (!CCommandManager::Execute(ID_PART_PLACE_ROTATE) || CCommandManager::GetCurrentId() != ID_PART_PLACE_ROTATE)
+        return 0;
     auto* place = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
     if (!place) return 0;
     place->SetPart(path);

@@ -4,6 +4,7 @@
 
 #include "AfxRes.h"
 #include "CommandFactory.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "Helper.h"
@@ -15,7 +16,6 @@
 #include "PlugInManager.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "ShellCommandIds.h"
 #include "ToolbarManagerEx.h"
 
 BEGIN_MESSAGE_MAP(CModelerDoc, COleServerDoc)
@@ -37,12 +37,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kFirstPickMode = 31041;
-constexpr UINT kLastPickMode = 31047;
+constexpr UINT kFirstPickMode = ID_PICK_BODY;
+constexpr UINT kLastPickMode = ID_PICK_GUIDE;
 constexpr UINT kPickModeEvent = 0x140B;
-constexpr UINT kHistoryTree = 31000;
-constexpr UINT kSingleBodyCommand = 32801;
-constexpr UINT kCaptureCommand = 39003;
 
 // The pick-mode bit of ids 31041 to 31047.
 int PickModeBit(UINT id)
@@ -119,7 +116,7 @@ bool EnabledById(UINT id)
         return PlugInAvailable(22);
     case 37327:
         return PlugInAvailable(24);
-    case kSingleBodyCommand:
+    case ID_PART_SAVE_VARIABLE:
         return GroupFrameCurrent() && SingleBodyWithTopology();
     default:
         return GroupFrameCurrent();
@@ -150,7 +147,7 @@ bool ShowsImage(CModelerView* view)
 bool CommandsWait(CModelerView* view)
 {
     const UINT current = CCommandManager::GetCurrentId();
-    return current == kCameraSheet || current == kCustomize || view->IsInPrintPreview();
+    return current == ID_OPTIONS_CAMERA || current == ID_OPTIONS_CUSTOMIZE_TOOLBARS || view->IsInPrintPreview();
 }
 
 // Whether the id does anything: the factory has a class for it or the application handles it.
@@ -206,7 +203,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
     }
     if (ShowsImage(view)) {
         pCmdUI->Enable(EnabledOverImage(id));
-    } else if (id == kHistoryTree) {
+    } else if (id == ID_EDIT_HISTORY_WINDOW) {
         OnUpdateHistoryTree(pCmdUI);
     } else if (InRange(id, kFirstPickMode, kLastPickMode)) {
         OnUpdatePickMode(pCmdUI);
@@ -224,7 +221,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
     } else {
         pCmdUI->Enable(EnabledById(id));
     }
-    if (id == kCaptureCommand) pCmdUI->Enable(PlugInAvailable(19));
+    if (id == ID_SCREEN_CAPTURE) pCmdUI->Enable(PlugInAvailable(19));
     if (!IsBuilt(id)) pCmdUI->Enable(FALSE);
     if (id == current) pCmdUI->SetCheck(1);
 }
@@ -280,8 +277,8 @@ void CModelerDoc::OnUpdateHistoryTree(CCmdUI* pCmdUI)
     if (!view) return;
     const bool tree = trHasTree(rbMCurrent()) == 1;
     ClearKitFailure();
-    pCmdUI->Enable(tree && !CommandsWait(view) && !ShowsImage(view) && IsBuilt(kHistoryTree));
-    pCmdUI->SetCheck(CCommandManager::GetCurrentId() == kHistoryTree ? 1 : 0);
+    pCmdUI->Enable(tree && !CommandsWait(view) && !ShowsImage(view) && IsBuilt(ID_EDIT_HISTORY_WINDOW));
+    pCmdUI->SetCheck(CCommandManager::GetCurrentId() == ID_EDIT_HISTORY_WINDOW ? 1 : 0);
 }
 
 void CModelerDoc::OnUpdateViewDependent(CCmdUI* pCmdUI)

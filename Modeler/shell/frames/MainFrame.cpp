@@ -2,6 +2,7 @@
 
 #include "CValueInputWnd.h"
 #include "ChildFrame.h"
+#include "CommandIds.h"
 #include "CommandRelay.h"
 #include "CommandManager.h"
 #include "ModelCommand.h"
@@ -23,7 +24,6 @@
 #include "ResourceIds.h"
 #include "Screens.h"
 #include "Shelfbook.h"
-#include "ShellCommandIds.h"
 #include "SplashWnd.h"
 #include "SystemSettings.h"
 #include "ToolbarManager2D.h"
@@ -108,8 +108,8 @@ BEGIN_MESSAGE_MAP(CMainFrame, CBCGMDIFrameWnd)
     ON_UPDATE_COMMAND_UI_RANGE(kHideToolbar, kImageAndText, OnUpdateToolbarDisplay)
     ON_MESSAGE(kIgesOpen, OnIgesOpen)
     ON_REGISTERED_MESSAGE(g_nConsoleExecMessage, OnConsoleExecute)
-    ON_COMMAND(kCustomize, OnCustomize)
-    ON_UPDATE_COMMAND_UI(kCustomize, OnUpdateCustomize)
+    ON_COMMAND(ID_OPTIONS_CUSTOMIZE_TOOLBARS, OnCustomize)
+    ON_UPDATE_COMMAND_UI(ID_OPTIONS_CUSTOMIZE_TOOLBARS, OnUpdateCustomize)
     ON_COMMAND_RANGE(39200, 39232, OnToggleBar)
     ON_COMMAND_RANGE(39240, 39255, OnToggleBar)
     ON_COMMAND_RANGE(39260, 39271, OnToggleBar)
@@ -370,7 +370,7 @@ void CMainFrame::OnClose()
                       MB_OK | MB_ICONWARNING);
         return;
     }
-    if (CCommandManager::GetCurrentId() == kTemplateEditor) {
+    if (CCommandManager::GetCurrentId() == ID_STONE_TEMPLATE_EDIT) {
         AfxMessageBox("テンプレート作成／編集中はアプリケーションを終了することはできません。\n",
                       MB_OK | MB_ICONWARNING);
         return;
@@ -547,12 +547,12 @@ LRESULT CMainFrame::OnIgesOpen(WPARAM, LPARAM)
 
 void CMainFrame::OnCustomize()
 {
-    CCommandManager::Execute(kCustomize);
+    CCommandManager::Execute(ID_OPTIONS_CUSTOMIZE_TOOLBARS);
 }
 
 void CMainFrame::OnUpdateCustomize(CCmdUI* pCmdUI)
 {
-    pCmdUI->SetCheck(CCommandManager::GetCurrentId() == kCustomize ? 1 : 0);
+    pCmdUI->SetCheck(CCommandManager::GetCurrentId() == ID_OPTIONS_CUSTOMIZE_TOOLBARS ? 1 : 0);
 }
 
 void CMainFrame::OnContextMenu(CWnd*, CPoint point)

@@ -1,6 +1,7 @@
 #include "SheetSystemEnvironment.h"
 
 #include "ColorDialog.h"
+#include "CommandIds.h"
 #include "Controls.h"
 #include "DlgSelFolder.h"
 #include "FileDialog.h"
@@ -315,7 +316,8 @@ BOOL CPageSystemEnvironmentRender::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CSheetSystemEnvironment::CSheetSystemEnvironment(CWnd* pParentWnd) : CPropertySheet("動作環境設定", pParentWnd)
 {
-    m_nRunId = kSystemEnvironmentRun;
+    // The sheet's modal runs go by its command's id.
+    m_nRunId = ID_OPTIONS_SYSTEM_ENVIRONMENT;
     m_psh.dwFlags |= PSH_NOAPPLYNOW;
     m_psh.dwFlags &= ~PSH_HASHELP;
     AddPage(&m_pageFolder);

@@ -148,9 +148,6 @@ private:
     CColorButton m_colorButton;
 };
 
-// The sheet's modal runs go by its command's id.
-constexpr UINT kSystemEnvironmentRun = 36009;
-
 class CSheetSystemEnvironment : public CPropertySheet {
     DECLARE_DYNAMIC(CSheetSystemEnvironment)
 public:

@@ -2,6 +2,7 @@
 
 #include "AfxRes.h"
 #include "ChildFrame.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Frame.h"
@@ -28,7 +29,6 @@ IMPLEMENT_DYNCREATE(CModelerView, CView)
 
 namespace {
 
-constexpr int kPartDropCommandId = 31002;
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
 constexpr UINT kRealizePaletteMessage = 0x1902;
@@ -84,8 +84,8 @@ BEGIN_MESSAGE_MAP(CModelerView, CView)
 END_MESSAGE_MAP()
 
 CModelerView::CModelerView()
-    : m_pPartDropCommand(std::make_unique<CViewPickCommand>(kPartDropCommandId)),
-      m_pLayerDropCommand(std::make_unique<CElementPickCommand>(kPartDropCommandId))
+    : m_pPartDropCommand(std::make_unique<CViewPickCommand>(ID_EDIT_DROP_ON_LAYER)),
+      m_pLayerDropCommand(std::make_unique<CElementPickCommand>(ID_EDIT_DROP_ON_LAYER))
 {
 }
 

@@ -5,6 +5,7 @@
 #include "ModelerView.h"
 
 #include "AfxRes.h"
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "KitCore.h"
@@ -14,14 +15,12 @@
 #include "ModelerAppServices.h"
 #include "ModelerDoc.h"
 #include "PlugInManager.h"
-#include "ShellCommandIds.h"
 #include "SplitterWnd.h"
 
 #include <iterator>
 
 namespace {
 
-constexpr UINT kRenderCommand = 37004;
 constexpr UINT kCancelEvent = 0x1403;
 constexpr int kWorkPlaneView = 2;
 constexpr int kLiveRenderMode = 144;
@@ -122,7 +121,7 @@ void CModelerView::OnEventCommand(UINT nID)
 
 void CModelerView::OnCancelCommand()
 {
-    if (CCommandManager::GetCurrentMode() == -1 || CCommandManager::GetCurrentId() == kTemplateEditor) return;
+    if (CCommandManager::GetCurrentMode() == -1 || CCommandManager::GetCurrentId() == ID_STONE_TEMPLATE_EDIT) return;
     Dispatch(kCancelEvent, 1, 0, 0);
     CCommandManager::EndCommand();
 }
@@ -161,7 +160,7 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
 {
     const UINT id = pCmdUI->m_nID;
     const UINT current = CCommandManager::GetCurrentId();
-    const bool customizing = current == kCustomize;
+    const bool customizing = current == ID_OPTIONS_CUSTOMIZE_TOOLBARS;
     const bool imageMode = m_pViewport->IsImageMode() != 0;
     const bool busy = customizing || imageMode;
     const bool outputOpen = IsRenderOutputOpen() != 0;
@@ -173,7 +172,7 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
     };
     const bool handled = (id >= 35000 && id <= 35003) || (id >= 35010 && id <= 35013) ||
                          (id >= 35020 && id <= 35027) || (id >= 35030 && id <= 35034) ||
-                         (id >= 35040 && id <= 35046) || id == 35070 || id == 35071 || id == kRenderCommand ||
+                         (id >= 35040 && id <= 35046) || id == 35070 || id == 35071 || id == ID_RENDER ||
                          id == ID_FILE_PRINT || id == ID_FILE_PRINT_PREVIEW || (id >= 39400 && id <= 39404) ||
                          (id >= 39500 && id <= 39513) || (id >= 39520 && id <= 39527);
     if (!handled) {
@@ -181,7 +180,7 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
         pCmdUI->ContinueRouting();
         return;
     }
-    if (current == kCameraSheet) {
+    if (current == ID_OPTIONS_CAMERA) {
         pCmdUI->Enable(FALSE);
         return;
     }
@@ -219,7 +218,7 @@ void CModelerView::OnUpdateViewCommand(CCmdUI* pCmdUI)
     case 35071:
         set(!outputOpen, false);
         return;
-    case kRenderCommand:
+    case ID_RENDER:
         set(PlugInAvailable(1) && !customizing && !(imageMode && outputOpen), imageMode && outputOpen);
         return;
     default:
@@ -297,7 +296,7 @@ void CModelerView::OnContextMenu(CWnd*, CPoint point)
     if (!IsWindowEnabled()) return;
     CMenu menu;
     if (!menu.CreatePopupMenu()) return;
-    const bool renderMenu = m_pViewport->IsImageMode() && CCommandManager::GetCurrentId() != kRenderCommand;
+    const bool renderMenu = m_pViewport->IsImageMode() && CCommandManager::GetCurrentId() != ID_RENDER;
     const int row = renderMenu ? kImageModeMenuRow : CCommandManager::GetContextMenuRow();
     if (CCommandManager::BuildContextMenu(&menu, row, 0, kContextMenuRowLength))
         menu.TrackPopupMenu(TPM_RIGHTBUTTON, point.x, point.y, this);

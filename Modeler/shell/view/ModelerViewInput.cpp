@@ -3,13 +3,13 @@
 // turns, zooms or pans the camera without the command hearing of the moves; the wheel zooms.
 #include "ModelerView.h"
 
+#include "CommandIds.h"
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "ModelCommand.h"
 #include "RenderOutput.h"
 #include "ModelerAppServices.h"
-#include "ShellCommandIds.h"
 #include "SystemSettings.h"
 #include "WinApp.h"
 
@@ -34,8 +34,6 @@ constexpr UINT kStepBackEvent = 0x1406;
 constexpr UINT kEnterEvent = 0x1408;
 constexpr UINT kCancelEvent = 0x1403;
 constexpr UINT kMiddleButtonDownEvent = 519;
-// Part placement, which Esc does not start again.
-constexpr UINT kPartPlacement = 32721;
 constexpr int kDragSwitch = 25;
 constexpr int kWorkPlaneView = 2;
 constexpr int kWheelNotch = 120;
@@ -104,16 +102,17 @@ void CModelerView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
             break;
         }
         // The template command answers Esc itself and goes on.
-        if (CCommandManager::GetCurrentId() == kTemplateEditor) {
+        if (CCommandManager::GetCurrentId() == ID_STONE_TEMPLATE_EDIT) {
             Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
             break;
         }
-        // Past its first step a main command starts again; at its first step it ends.
+        // Past its first step a main command starts again (part placement does not); at its first step it
+        // ends.
         const bool started = command->HasInput();
         Dispatch(kCancelEvent, nFlags, nChar, nRepCnt);
         const UINT id = CCommandManager::GetCurrentId();
         CCommandManager::EndCommand();
-        if (mode == 0 && started && id != kPartPlacement) CCommandManager::Execute(id, 0);
+        if (mode == 0 && started && id != ID_PART_PLACE_ROTATE) CCommandManager::Execute(id, 0);
         break;
     }
     case VK_LEFT:
@@ -224,7 +223,7 @@ BOOL CModelerView::MultiplyZoom(double factor)
 void CModelerView::DragCamera(CPoint point)
 {
     if (m_nDragState == kPressed) {
-        if (CCommandManager::GetCurrentId() != kCameraSheet) SaveCamera();
+        if (CCommandManager::GetCurrentId() != ID_OPTIONS_CAMERA) SaveCamera();
         m_nDragState = kDragging;
         m_pViewport->m_displaySwitches[kDragSwitch] = 1;
     }
@@ -280,5 +279,6 @@ BOOL CModelerView::OnMouseWheel(UINT, short zDelta, CPoint)
 
 void CModelerView::NoteCameraMoved()
 {
-    if (CCommandManager::GetCurrentId() == kCameraSheet) CCommandManager::DispatchEvent(this, kEventCameraMoved, 0, 0, 0);
+    if (CCommandManager::GetCurrentId() == ID_OPTIONS_CAMERA)
+        CCommandManager::DispatchEvent(this, kEventCameraMoved, 0, 0, 0);
 }

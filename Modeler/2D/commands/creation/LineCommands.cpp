@@ -1,6 +1,7 @@
 #include "LineCommands.h"
 
 #include "CDr2dView.h"
+#include "CommandIds.h"
 #include "PointArguments.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@ IMPLEMENT_DYNCREATE(CReg_Curve, CReg_Lines)
 
 namespace {
 
-constexpr UINT kRectangleCommand = 37631;
 constexpr int kFirstPointPrompt = 20604;
 constexpr int kNextPointPrompt = 20605;
 constexpr int kFirstCornerPrompt = 51079;
@@ -36,13 +36,13 @@ void CReg_Rect::Start()
 void CReg_Rect::AskFirst()
 {
     m_nStep = 0;
-    const int prompt = m_nCommandId == int(kRectangleCommand) ? kFirstCornerPrompt : kFirstPointPrompt;
+    const int prompt = m_nCommandId == int(ID_2D_RECTANGLE) ? kFirstCornerPrompt : kFirstPointPrompt;
     PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, prompt, &m_ptInput, m_nStep));
 }
 
 void CReg_Rect::AskSecond()
 {
-    const bool rectangle = m_nCommandId == int(kRectangleCommand);
+    const bool rectangle = m_nCommandId == int(ID_2D_RECTANGLE);
     PushArgument(new CArg_Point(m_pObj, this, m_nCommandId, rectangle ? kSecondCornerPrompt : kNextPointPrompt,
                                 &m_ptInput, rectangle ? CPointArgument::kRectangle : CPointArgument::kLine, m_ptInput,
                                 m_nStep));

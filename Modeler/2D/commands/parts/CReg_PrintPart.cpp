@@ -4,6 +4,7 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CommandIds.h"
 #include "DocTemplate.h"
 #include "KernelTolerance.h"
 #include "CComKernel.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int kPromptFirst = 51079;
 constexpr int kPromptSecond = 51080;
 constexpr int kRectangleBand = 8;
-constexpr UINT kPrintCommand = 57607;
 
 // Whether the view is still one of an open drawing.
 bool IsOpenView(const CView* pView)
@@ -137,6 +137,6 @@ void CReg_PrintPart::Print()
                                     kernel.GetScale(), to.GetX() - from.GetX(), to.GetY() - from.GetY(),
                                     g_cDr2dObj.GetDisplayDecimals());
     pView->SetPrintSettings(settings);
-    if (pView->GetSafeHwnd()) pView->SendMessage(WM_COMMAND, kPrintCommand, 0);
+    if (pView->GetSafeHwnd()) pView->SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
     Start();
 }

@@ -9,10 +9,9 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
+#include "CommandIds.h"
 
 namespace {
-
-constexpr UINT kLeaderWithCoordinates = 37633;
 
 // The tip's coordinates from the grid origin in the input unit, with the leader settings' decimals.
 CString TipCoordinates(const CDr2dView& view, const CDR2D_Kernel& kernel, const CDR2D_DisplayPoint& tip)
@@ -62,7 +61,7 @@ int CDr2dView::CreateLeader(UINT nCommandId, const CDR2D_DisplayPoint& tip, cons
     CDr2dDoc* pDoc = GetDocument();
     if (!pDoc) return 0;
     CString leaderText = text;
-    if (nCommandId == kLeaderWithCoordinates) leaderText += TipCoordinates(*this, pDoc->GetKernel(), tip);
+    if (nCommandId == ID_2D_COORDINATE_LEADER) leaderText += TipCoordinates(*this, pDoc->GetKernel(), tip);
     pDoc->BeginOperation(nCommandId);
     CDR2D_Leader* pLeader = pDoc->CreateLeader(tip, bend, shoulder, textPoint, leaderText, endMark);
     pDoc->EndOperation();
@@ -119,7 +118,6 @@ int CDr2dView::ExplodeAnnotation(UINT nCommandId, CDR2D_DisplayPrim* pPrim)
 
 int CDr2dView::OnBalloonSettings()
 {
-    constexpr UINT kBalloonSettings = 37554;
     constexpr int kBalloonLayer = 127;
     CDr2dDoc* pDoc = GetDocument();
     CDR2D_Layer* pLayer = pDoc ? pDoc->GetKernel().SerchLayer(kBalloonLayer) : nullptr;
@@ -133,7 +131,7 @@ int CDr2dView::OnBalloonSettings()
     CDR2D_Kernel& kernel = pDoc->GetKernel();
     if (pLayer) {
         pLayer->SetColor(dialog.m_colour);
-        pDoc->BeginOperation(kBalloonSettings);
+        pDoc->BeginOperation(ID_2D_BALLOON_SETTINGS);
         pDoc->ApplyBalloonSettings(&m_displayList);
         pDoc->EndOperation();
     } else {

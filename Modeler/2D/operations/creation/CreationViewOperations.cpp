@@ -7,13 +7,8 @@
 #include "CDr2dObj.h"
 #include "CDr2dView.h"
 #include "Collections.h"
+#include "CommandIds.h"
 #include "ShowNewEntities.h"
-
-namespace {
-
-constexpr UINT kRectangleCommand = 37631;
-
-}   // namespace
 
 int ShowNewEntities(CDr2dView& view, CObList* pList)
 {
@@ -32,7 +27,7 @@ int CDr2dView::CreateLineOrRect(UINT nCommandId, const CDR2D_DisplayPointArray& 
     if (!pDoc) return 0;
     pDoc->BeginOperation(nCommandId);
     int shown = 0;
-    if (nCommandId == kRectangleCommand)
+    if (nCommandId == ID_2D_RECTANGLE)
         shown = ShowNewEntities(*this, pDoc->CreateRect(points));
     else
         shown = ShowAddedPrimitive(pDoc->CreateLine(points)) ? 1 : 0;

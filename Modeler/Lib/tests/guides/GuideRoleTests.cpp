@@ -1,5 +1,6 @@
 // Roles of a real kernel block (its three length roles between corners) and guide points and seams:
 // labels, measured points, what and how they draw, and their pick names.
+#include "CommandIds.h"
 #include "ElementFixture.h"
 #include "GuidePoint.h"
 #include "GuideSeam.h"
@@ -70,7 +71,7 @@ TEST_F(RoleTest, TheKernelNameReplacesTheLabelExceptWhileDimensionsAreEdited)
     EXPECT_EQ(role->name, "奥行");
 
     CRole editing(body, role->number);
-    tables.currentCommand = CRole::kEditDimensionCommand;
+    tables.currentCommand = ID_EDIT_MODIFY_DIMENSION;
     editing.Build(&tables, nullptr, 1);
     EXPECT_EQ(editing.label.text, "L 20.00");
 }

@@ -5,6 +5,7 @@
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
 #include "CommandFixture.h"
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "DrawingFile.h"
@@ -23,8 +24,6 @@
 #include <typeinfo>
 
 namespace {
-
-constexpr UINT kCaption = 30050;
 
 struct Buttons {
     bool back, next, finish;
@@ -55,10 +54,10 @@ using Kinds = std::vector<std::string>;
 TEST_F(CommandFixture, DrawingWizardPagesFollowTheOutputKindAndRebuildWhenItChanges)
 {
     CDialogResponder responder;
-    CWizard2DCad wizard(kCaption);
+    CWizard2DCad wizard(ID_FILE_EXPORT_DRAWING);
     wizard.m_nMode = 1;
     std::vector<Kinds> seen;
-    responder.Then(kCaption, [&](CDialogDriver& d) {
+    responder.Then(ID_FILE_EXPORT_DRAWING, [&](CDialogDriver& d) {
         EXPECT_EQ(d.Check(4402), 1);
         const Buttons first = Shown(d);
         EXPECT_FALSE(first.back);
@@ -83,11 +82,11 @@ TEST_F(CommandFixture, DrawingWizardPagesFollowTheOutputKindAndRebuildWhenItChan
 TEST_F(CommandFixture, DrawingWizardTitleNamesTheHiddenLinePageAndTheWizardOnTheOtherPages)
 {
     CDialogResponder responder;
-    CWizard2DCad wizard(kCaption);
+    CWizard2DCad wizard(ID_FILE_EXPORT_DRAWING);
     wizard.m_nMode = 3;
     const CString name = "2D図面出力", hidden = "出力:QDW形式 － 隠線処理設定";
     std::vector<CString> titles;
-    responder.Then(kCaption, [&](CDialogDriver& d) {
+    responder.Then(ID_FILE_EXPORT_DRAWING, [&](CDialogDriver& d) {
         titles.push_back(d.Caption());   // the output kind
         for (int step = 0; step < 3; ++step) {
             d.Click(ID_WIZNEXT);   // the views, the hidden lines, the drawing header
@@ -106,12 +105,12 @@ TEST_F(CommandFixture, DrawingWizardTitleNamesTheHiddenLinePageAndTheWizardOnThe
 TEST_F(CommandFixture, DrawingWizardKeepsNextAndFinishForInvalidValues)
 {
     CDialogResponder responder;
-    CWizard2DCad wizard(kCaption);
+    CWizard2DCad wizard(ID_FILE_EXPORT_DRAWING);
     wizard.m_nMode = 1;
     wizard.m_bHiddenMode = 1;
     wizard.m_nHiddenLine = 7;   // unknown: the dashed line
     std::vector<bool> next, finish;
-    responder.Then(kCaption, [&](CDialogDriver& d) {
+    responder.Then(ID_FILE_EXPORT_DRAWING, [&](CDialogDriver& d) {
         d.Click(ID_WIZNEXT);
         EXPECT_EQ(d.Check(5408), 1);
         for (const char* count : {"1", "2"}) {
@@ -261,7 +260,7 @@ void RunWithDefaults(CDrawingOutputCommand& command, CModelerView* view)
 // The wizard through its pages on the sheet of views (4404) to the end, and the drawing saved at the path.
 void AnswerTheSheetWizard(CDialogResponder& responder, const std::string& path)
 {
-    responder.Then(kCaption, [](CDialogDriver& d) {
+    responder.Then(ID_FILE_EXPORT_DRAWING, [](CDialogDriver& d) {
         d.Click(4404);
         d.Click(ID_WIZNEXT);
         d.Click(ID_WIZNEXT);
@@ -319,7 +318,7 @@ TEST_F(CommandFixture, DrawingOutputOntoThePlaneDrawsTheBlocksOutlineFromTheOrig
     for (void* node = trGetCurrentNode(); node; node = trGetParentNode(node)) ++nodes;
     const std::string path = PathOf("plan.qdw");
     CDialogResponder responder;
-    responder.Then(kCaption, [](CDialogDriver& d) {
+    responder.Then(ID_FILE_EXPORT_DRAWING, [](CDialogDriver& d) {
         d.Click(4401);
         d.Click(ID_WIZNEXT);
         d.Click(5207);

@@ -2,6 +2,7 @@
 // write into them, the folders prepared before it opens, what OK puts in force and Cancel leaves, and the
 // values OK refuses.
 #include "CommandFixture.h"
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "DisplayList.h"
 #include "ElementRef.h"
@@ -44,7 +45,7 @@ protected:
     // Runs the command; the answer acts in its sheet.
     void RunCommand(const std::function<void(CDialogDriver&, CSheetSystemEnvironment&)>& answer)
     {
-        responder.Then(kSystemEnvironmentRun, [&](CDialogDriver& d) { answer(d, SheetOf(d)); });
+        responder.Then(ID_OPTIONS_SYSTEM_ENVIRONMENT, [&](CDialogDriver& d) { answer(d, SheetOf(d)); });
         CCommandManager::Execute(36009);
         EXPECT_EQ(responder.Pending(), 0);
     }
@@ -87,7 +88,7 @@ TEST_F(SystemEnvironmentTest, EachRadioAndCheckWritesItsValue)
         {kRenderPage, 5499, &S::m_bLWAntialias, 1},
     };
     CSheetSystemEnvironment sheet;
-    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
+    responder.Then(ID_OPTIONS_SYSTEM_ENVIRONMENT, [&](CDialogDriver&) {
         for (const auto& c : cases) {
             Page(sheet, c.page).Click(c.id);
             EXPECT_EQ(sheet.*c.member, c.value) << c.id << " on page " << c.page;
@@ -104,7 +105,7 @@ TEST_F(SystemEnvironmentTest, ValuesOutsideARadioGroupShowItsFallback)
     sheet.m_nWheelFactor = 0;
     sheet.m_nKeyState = 9;
     sheet.m_nPartsIconType = 5;
-    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
+    responder.Then(ID_OPTIONS_SYSTEM_ENVIRONMENT, [&](CDialogDriver&) {
         const struct {
             int page, shown;
             std::vector<int> others;
@@ -130,7 +131,7 @@ TEST_F(SystemEnvironmentTest, AutosaveSwitchesEnableTheirNumbersAndTypedTextRead
 {
     CSheetSystemEnvironment sheet;
     sheet.m_nAutosaveValid = 0x3;
-    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
+    responder.Then(ID_OPTIONS_SYSTEM_ENVIRONMENT, [&](CDialogDriver&) {
         CDialogDriver page = Page(sheet, kAutosavePage);
         EXPECT_TRUE(page.IsEnabled(4102));
         EXPECT_TRUE(page.IsEnabled(4103));
@@ -155,7 +156,7 @@ TEST_F(SystemEnvironmentTest, AutosaveSwitchesEnableTheirNumbersAndTypedTextRead
 TEST_F(SystemEnvironmentTest, TheSortSwitchEnablesItsChoices)
 {
     CSheetSystemEnvironment sheet;
-    responder.Then(kSystemEnvironmentRun, [&](CDialogDriver&) {
+    responder.Then(ID_OPTIONS_SYSTEM_ENVIRONMENT, [&](CDialogDriver&) {
         CDialogDriver page = Page(sheet, kShelfbookPage);
         for (int id : {4403, 4404, 4405, 4406}) EXPECT_FALSE(page.IsEnabled(id)) << id;
         page.Click(4301);
