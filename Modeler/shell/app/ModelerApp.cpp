@@ -21,6 +21,7 @@
 #include "ProjectionCommands.h"
 #include "ChildFrame.h"
 #include "ChildFrameRenderScroll.h"
+#include "CommandFamilies.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
 #include "DisplayList.h"
@@ -146,6 +147,7 @@ CModelerApp::CModelerApp() : CWinApp(kAppName)
 {
     g_pModelerApp = this;
     CCommandManager::SetHost(this);
+    RegisterCommandFamilies();
 }
 
 CModelerApp::~CModelerApp()
