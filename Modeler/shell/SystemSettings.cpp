@@ -20,6 +20,8 @@
 #include <system_error>
 
 CSystemSettings g_cSystemSettings;
+// The command framework reads the pick and unit settings from this object from the program's start.
+[[maybe_unused]] const bool g_bCommandSettingsSet = (SetCommandSettings(&g_cSystemSettings), true);
 
 CSystemSettings::CSystemSettings()
 {

@@ -13,6 +13,7 @@
 #include "AfxTypes.h"
 #include "Attribute.h"
 #include "Camera.h"
+#include "CommandHost.h"
 #include "Grid.h"
 #include "Object.h"
 #include "SetupRecords.h"
@@ -24,7 +25,7 @@ constexpr int kStoredDisplaySwitchCount = 19;
 constexpr int kCompanyTextLines = 5;
 constexpr int kQdwDrawTypes = 7;
 
-class CSystemSettings : public CObject {
+class CSystemSettings : public CObject, public ICommandSettings {
 public:
     CSystemSettings();
 
@@ -93,8 +94,12 @@ public:
 
     // Length units: lengths inside the system are millimetres.
     CString SetUnit(int type);   // returns the unit name
-    void FromDisplayUnit(double& value) const;
-    void ToDisplayUnit(double& value) const;
+    void FromDisplayUnit(double& value) const override;
+    void ToDisplayUnit(double& value) const override;
+    // The settings as the command framework reads them.
+    int GetPickAperture() const override { return m_nPickPixel; }
+    int GetWindowSelection() const override { return m_bMultiSelection; }
+    int GetDisplayPrecision() const override { return m_nDisplayPrecision; }
 
     // Accessors by index; the caller keeps the index in range.
     CAttribute GetAttribute(int index) const { return m_attribute[index]; }

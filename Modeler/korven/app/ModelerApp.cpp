@@ -21,6 +21,7 @@
 #include "ProjectionCommands.h"
 #include "ChildFrame.h"
 #include "ChildFrameRenderScroll.h"
+#include "CommandFamilies.h"
 #include "CommandManager.h"
 #include "CustomCommand.h"
 #include "DisplayList.h"
@@ -105,6 +106,7 @@ CModelerApp* GetModelerApp()
 CModelerApp::CModelerApp() : CModelerAppServices(kAppName)
 {
     g_pModelerApp = this;
+    RegisterCommandFamilies();
 }
 
 CModelerApp::~CModelerApp()

@@ -30,18 +30,18 @@ public:
     // Run-time services.
     // Kind 0 puts back the cursor saved by the last change; 1 to 12 set a cursor (the resource
     // cursors 20 to 28 and 30, the arrow, the hourglass) and save the one in force.
-    void SetCursorKind(int kind);
+    void SetCursorKind(int kind) override;
     // The mask of allowed pick modes; the current mode changes to mode when the mask leaves it out.
     void SetPickMode(int mask, int mode);
     int GetPickModeMask() const { return m_nPickModeMask; }
     void SetPickModeBits(int mode) { m_nPickMode = mode; }
-    int GetPickMode() const { return m_nPickMode; }
+    int GetPickMode() const override { return m_nPickMode; }
     // Side 1 the 3D filter, any other side the 2D one; side 0 follows the running command's kind.
     void SetPickFilter(int filter, int side);
     int GetPickFilter(int side) const override;
     // Face set, edge sequence, loop auto, edge auto, navigator: the remembered pick options.
     void GetPickOptions(int options[5]) const override;
-    CModelerView* GetActiveModelerView() const { return m_pActiveView; }
+    CModelerView* GetActiveModelerView() const override { return m_pActiveView; }
     // Both return the one that was active before.
     CModelerView* SetActiveModelerView(CModelerView* view);
     CModelerDoc* SetActiveModelerDoc(CModelerDoc* document);
@@ -51,7 +51,7 @@ public:
     void SetDrawTargetList(CDisplayList* list) { m_pDrawTargetList = list; }
     CDisplayList* GetDrawTargetList() const { return m_pDrawTargetList; }
     // The first 3D document, in template order, whose kernel model has the number.
-    CModelerDoc* FindModelDocument(int model) const;
+    CModelerDoc* FindModelDocument(int model) const override;
     // 1 when added, 0 when a list of the same model is there already.
     int AddModelDisplayList(CDisplayList* list);
     // 1 when removed, 0 when no list of its model is there.
@@ -84,6 +84,19 @@ public:
     const CStartupSteps& GetStartupSteps() const { return m_steps; }
     // A 3D view has painted; the first one of the run ends the start-up's timing.
     void NoteViewPainted() { m_steps.NoteFirstPaint(); }
+
+    // The command framework's host (ModelerAppCommandHost.cpp).
+    ICommandDocument* DocumentFace(CModelerDoc* document) const override;
+    ICommandView* ViewFace(CModelerView* view) const override;
+    CModelerView* ModelerViewOf(CWnd* window) const override;
+    void ShowCommandPrompt(UINT id) override;
+    void ShowCommandName(UINT id) override;
+    void RebuildSearchBar(int mode) override;
+    void HidePartsCatalogue() override;
+    int ConfirmsPicks() const override { return m_bConfirmPick; }
+    INT_PTR AskCandidate(UINT commandId, UINT prompt) override;
+    INT_PTR ConfirmPicks(UINT commandId, UINT prompt) override;
+    int ReadValueWindow(double& value, CCoord& point) override;
 
     CDocTemplate* m_pTemplate3D = nullptr;
     CDocTemplate* m_pTemplate2D = nullptr;

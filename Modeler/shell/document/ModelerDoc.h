@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Command.h"
+#include "CommandHost.h"
 #include "C2DDataBase.h"
 #include "C2DLayer.h"
 #include "Collections.h"
@@ -53,7 +54,7 @@ bool IsAutoSaveCopyPath(const char* path);
 // (a copy of a document never saved, or no longer there, counts), oldest first.
 std::vector<CString> FindAutoSaveCopiesToRecover();
 
-class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public IStoneDocument {
+class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public IStoneDocument, public ICommandDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
     CModelerDoc();
@@ -192,22 +193,22 @@ public:
     // Runs the kernel command text through the command object; on success the document is modified
     // and, with update, the mirror follows the kernel and the views hear the hint. On failure the
     // kernel's progress display is closed. Nonzero on success.
-    int ExecuteCommand(CString text, int update, LPARAM hint);
-    void ClearStack();
+    int ExecuteCommand(CString text, int update, LPARAM hint) override;
+    void ClearStack() override;
     // While set, kernel errors are kept as the error code instead of being shown.
-    void SetErrorEnable(int enable);
-    int IsErrorEnable() const;
+    void SetErrorEnable(int enable) override;
+    int IsErrorEnable() const override;
     int GetErrorCode() const;
     // The mirror follows the kernel's change flags (a change marks the document modified); the views
     // hear the hint.
     void UpdateMirror(LPARAM hint);
     // Pushes the document's model on the kit's model stack when it is not the current one; the pop
     // undoes only a push that happened.
-    void PushOwnModel();
-    void PopOwnModel();
+    void PushOwnModel() override;
+    void PopOwnModel() override;
     CFrame* GetCurrentFrame() const;
     // Every 3D view of the document repaints at once.
-    void RedrawViews();
+    void RedrawViews() override;
     // The display list draws every element again with its attributes (model coordinates on); every view updated.
     void RebuildDisplay();
     // The compass of the display list takes the size preset (0 to 2); every view updated.
@@ -238,25 +239,25 @@ public:
     // ---- selection and queries (ModelerDocSelection.cpp)
     // The marked element: marked alone in the model (kind 0 marks nothing) and remembered.
     void SetCurrentElement(const CId& id);
-    CId GetCurrentElement() const { return m_currentElement; }
+    CId GetCurrentElement() const override { return m_currentElement; }
     // Nothing marked; the current element becomes the document's model.
     void SelectDefaultModel();
-    void SelectElements(const CIdArray& ids);
-    void SelectElement(const CId& id);
+    void SelectElements(const CIdArray& ids) override;
+    void SelectElement(const CId& id) override;
     // Without a list, the whole selection goes; what remains has its first element as the primary one.
-    void DeselectElements(const CIdArray* ids = nullptr);
-    void DeselectElement(const CId& id);
+    void DeselectElements(const CIdArray* ids = nullptr) override;
+    void DeselectElement(const CId& id) override;
     // The model panes follow a change of the selection (an empty list: every state).
     void SyncTreeSelection(const CIdArray& ids);
     // The selected elements, the primary one first.
-    CIdArray GetSelectedElements() const;
-    void HighlightElements(const CIdArray& ids);
-    void HighlightElement(const CId& id);
-    void UnhighlightElements(const CIdArray* ids = nullptr);
+    CIdArray GetSelectedElements() const override;
+    void HighlightElements(const CIdArray& ids) override;
+    void HighlightElement(const CId& id) override;
+    void UnhighlightElements(const CIdArray* ids = nullptr) override;
     void UnhighlightElement(const CId& id);
     // Points in work-plane coordinates, drawn as points until cleared.
-    void AddTempPoints(int count, const CCoord* points);
-    void ClearTempPoints();
+    void AddTempPoints(int count, const CCoord* points) override;
+    void ClearTempPoints() override;
     // Makes a kernel model current (0: the document's) without marking the document modified; 1
     // when it already is current, else the result of the kernel command.
     int SelectModel(int model);
@@ -269,8 +270,8 @@ public:
     int FitCameraToModel(CCamera& camera);
     // The nearest element at the rectangle's centre, or every element in the rectangle, of the view;
     // 0 in a view that shows a rendered image.
-    int PickNearest(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids, int extra);
-    int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids);
+    int PickNearest(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids, int extra) override;
+    int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids) override;
 
     // ---- rendering runs (ModelerDocRender.cpp)
     // Renders the scene into the view's window at the viewport's size with the progress dialog shown;
@@ -314,15 +315,15 @@ public:
     // ---- autosave (ModelerDocAutosave.cpp)
     // After a completed command: every "Autosave command" commands a copy "<title>.WJK" is written
     // into the autosave folder. 1 when a copy was written.
-    int AutoSaveAfterCommand();
+    int AutoSaveAfterCommand() override;
     // Every 10 seconds: every "Autosave time" minutes the copy is written.
     int AutoSaveOnTimer();
     // The autosave copy's path: the folder, then the title with its extension replaced by ".WJK".
     CString GetAutoSavePath(const CString& folder) const;
 
     // ---- the rest
-    int GetKernelModel() const;
-    CDisplayList* GetDisplayList() const { return m_pCurrentList; }
+    int GetKernelModel() const override;
+    CDisplayList* GetDisplayList() const override { return m_pCurrentList; }
     // The document's information record (project, dates, items).
     CInfModel* GetInfModel() const { return m_pInfModel.get(); }
     CDisplayList* GetOtherDisplayList() const { return m_pOtherList; }

@@ -16,6 +16,8 @@
 #include "Grid.h"
 #include "Id.h"
 #include "PackedImage.h"
+#include "RepaintFold.h"
+#include "CommandHost.h"
 #include "View.h"
 
 #include <exception>
@@ -47,55 +49,6 @@ struct AutoRotation {
     int interval = 100;   // milliseconds
 };
 
-// Lives while one event is handled: the views' repaints asked meanwhile only invalidate, and each view paints
-// once when the event loop runs again (a grab of the window paints what is pending first); the panes' refills
-// asked meanwhile run once, when the outermost fold ends.
-class CRepaintFold {
-public:
-    CRepaintFold() { ++s_depth; }
-    ~CRepaintFold()
-    {
-        if (--s_depth == 0 && std::uncaught_exceptions() == 0) RunPending();
-    }
-    CRepaintFold(const CRepaintFold&) = delete;
-    CRepaintFold& operator=(const CRepaintFold&) = delete;
-    static bool IsFolding() { return s_depth > 0; }
-    // The owner's work runs when the outermost fold ends, once however often it was asked (the last ask's work),
-    // or at once while no fold lives.
-    static void AtEnd(const void* owner, std::function<void()> work)
-    {
-        if (!IsFolding()) {
-            work();
-            return;
-        }
-        for (auto& [asker, pending] : Pending())
-            if (asker == owner) {
-                pending = std::move(work);
-                return;
-            }
-        Pending().emplace_back(owner, std::move(work));
-    }
-    // The owner's pending work is dropped (it goes).
-    static void Forget(const void* owner)
-    {
-        std::erase_if(Pending(), [owner](const auto& entry) { return entry.first == owner; });
-    }
-
-private:
-    static std::vector<std::pair<const void*, std::function<void()>>>& Pending()
-    {
-        static std::vector<std::pair<const void*, std::function<void()>>> s_pending;
-        return s_pending;
-    }
-    static void RunPending()
-    {
-        std::vector<std::pair<const void*, std::function<void()>>> due;
-        due.swap(Pending());
-        for (auto& entry : due) entry.second();
-    }
-    static inline int s_depth = 0;
-};
-
 // The view capture's settings, kept for the program's run and never saved: the capture style (0, 1 and 2 the
 // depth step 3, 4 or 6 of the outline pass, 3 no outline), the outline pass on (option1), the outline merged at
 // half strength instead of black (option2), and the output size the image save command reads (1: twice the
@@ -107,14 +60,14 @@ struct ImageCaptureOptions {
     int twiceSize = 0;
 };
 
-class CModelerView : public CView {
+class CModelerView : public CView, public ICommandView {
     DECLARE_DYNCREATE(CModelerView)
 public:
     CModelerView();
     ~CModelerView() override;
 
-    CModelerDoc* GetDocument() const;
-    CGLViewport* GetViewport() const { return m_pViewport.get(); }
+    CModelerDoc* GetDocument() const override;
+    CGLViewport* GetViewport() const override { return m_pViewport.get(); }
     // The render bridge of the view's window: photo-realistic renders of the view go through it.
     CLwRender* GetLwRender() const { return m_pLwRender.get(); }
 
@@ -155,13 +108,13 @@ public:
     int FitToModel();
     // The camera's scale, the model size the last fit set.
     double GetZoomFactor() const;
-    CGrid GetGrid() const;
+    CGrid GetGrid() const override;
     void SetGrid(const CGrid& grid);
     int GetDisplaySwitch(int index) const;
     void SetDisplaySwitch(int index, int value);
     // Null: the guide point follows the view volume again.
-    void SetGuidePoint(const CCoord* point);
-    void SetGuidePlaneMode(int on);
+    void SetGuidePoint(const CCoord* point) override;
+    void SetGuidePlaneMode(int on) override;
     // 0: mouse points are taken on the working plane; 1: on the line through the guide point along the
     // working plane's normal.
     void SetHeightPick(int on);
@@ -176,11 +129,11 @@ public:
     // A one-pixel frame along the client edge: red when active, else in the background colour.
     void DrawActiveFrame(CDC* pDC, BOOL bActive);
     // While the view prints or shows its print preview, its events do not reach the command.
-    BOOL IsInPrintPreview() const { return m_bPrinting; }
+    BOOL IsInPrintPreview() const override { return m_bPrinting; }
     // A right or middle drag is turning, zooming or panning the camera just now.
     BOOL IsDraggingCamera() const { return m_nDragState == 2; }
     // The model point under the cursor at the last mouse event.
-    CCoord GetCursorPoint() const { return m_cursorPoint; }
+    CCoord GetCursorPoint() const override { return m_cursorPoint; }
     const AutoRotation& GetAutoRotation() const { return m_autoRotation; }
     // Keeps the spin and starts its timer (id 1) when it is on, else stops it. The interval runs
     // at 10 ms at least.

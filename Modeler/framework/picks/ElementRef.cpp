@@ -1,9 +1,9 @@
 #include "ElementRef.h"
 
+#include "CommandHost.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
 
 #include <cmath>
 
@@ -318,7 +318,8 @@ namespace {
 // blank; the item's model is current while its text is built.
 CString ItemText(CElementRef& item, int form)
 {
-    if (item.m_pDoc) item.m_pDoc->PushOwnModel();
+    ICommandDocument* document = DocumentFace(item.m_pDoc);
+    if (document) document->PushOwnModel();
     CString literal;
     item.GetLiteral(literal);
     CString text;
@@ -329,7 +330,7 @@ CString ItemText(CElementRef& item, int form)
         item.GetConversion(itemForm, literal, text);
         text += " ";
     }
-    if (item.m_pDoc) item.m_pDoc->PopOwnModel();
+    if (document) document->PopOwnModel();
     return text;
 }
 

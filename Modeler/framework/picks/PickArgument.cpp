@@ -1,10 +1,7 @@
 #include "PickArgument.h"
 
+#include "CommandHost.h"
 #include "KernelTolerance.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "SystemSettings.h"
 
 #include <cmath>
 #include <vector>
@@ -13,9 +10,10 @@ namespace {
 
 int g_frameWordFlag = 1;
 
-CModelerAppServices* App()
+int ProgramWindowSelection()
 {
-    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
+    const ICommandSettings* settings = GetCommandSettings();
+    return settings ? settings->GetWindowSelection() : 0;
 }
 
 }  // namespace
@@ -23,7 +21,7 @@ CModelerAppServices* App()
 CPickArgument::CPickArgument()
 {
     LoadProgramOptions();
-    m_bWindowSelection = g_cSystemSettings.m_bMultiSelection;
+    m_bWindowSelection = ProgramWindowSelection();
 }
 
 CPickArgument::CPickArgument(const CPickArgument& other) : CObject()
@@ -71,10 +69,10 @@ CPickArgument& CPickArgument::operator=(const CPickArgument& other)
 
 void CPickArgument::LoadProgramOptions()
 {
-    CModelerAppServices* app = App();
+    const CCommandHost* host = GetCommandHost();
     int options[5] = {};
-    if (app) app->GetPickOptions(options);
-    m_nFilter = (app ? app->GetPickFilter(0) : 0) & ~m_nMask;
+    if (host) host->GetPickOptions(options);
+    m_nFilter = (host ? host->GetPickFilter(0) : 0) & ~m_nMask;
     m_bLoopAuto = options[2];
     m_bEdgeAuto = options[3];
     m_bNavigator = options[4];
@@ -94,7 +92,8 @@ void CPickArgument::Reset()
 void CPickArgument::SetView(CModelerView* view)
 {
     m_pView = view;
-    m_pDoc = view ? view->GetDocument() : nullptr;
+    ICommandView* face = ViewFace(view);
+    m_pDoc = face ? face->GetDocument() : nullptr;
 }
 
 void CPickArgument::SetKind(int kind, int subKind, int multiple)
@@ -104,7 +103,7 @@ void CPickArgument::SetKind(int kind, int subKind, int multiple)
     m_nSubKind = subKind & 0x7FFFFFFF;
     m_nForm = m_nSavedForm = PickFormOf(m_nKind, m_nSubKind);
     m_bMultiple = m_bSavedMultiple = multiple;
-    m_bWindowSelection = multiple ? g_cSystemSettings.m_bMultiSelection : 0;
+    m_bWindowSelection = multiple ? ProgramWindowSelection() : 0;
     m_nShapeClassMask = 0;
     m_nCurveTypeMask = 0;
     if (kind == kFaceChainKind) m_nManualContinuity = 1;
@@ -357,7 +356,8 @@ void CPickArgument::RemoveLast()
 
 void CPickArgument::ShowPicks()
 {
-    if (!m_pDoc) return;
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (!document) return;
     CIdArray ids;
     std::vector<CCoord> points;
     for (int i = 0; i < m_picks.GetCount(); ++i) {
@@ -366,18 +366,18 @@ void CPickArgument::ShowPicks()
         if (item->m_second.kind) ids.ElementAt(ids.GetSize()) = item->m_second;
         if (m_nForm == kFormPoint || m_nForm == kFormCurvePoint) points.push_back(item->GetValue());
     }
-    if (ids.GetSize()) m_pDoc->HighlightElements(ids);
-    if (!points.empty()) m_pDoc->AddTempPoints(int(points.size()), points.data());
+    if (ids.GetSize()) document->HighlightElements(ids);
+    if (!points.empty()) document->AddTempPoints(int(points.size()), points.data());
 }
 
 void CPickArgument::UnmarkAll()
 {
-    if (m_pDoc) m_pDoc->UnhighlightElements();
+    if (ICommandDocument* document = DocumentFace(m_pDoc)) document->UnhighlightElements();
 }
 
 void CPickArgument::ClearTempDisplay()
 {
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    if (ICommandDocument* document = DocumentFace(m_pDoc)) document->ClearTempPoints();
 }
 
 void CPickArgument::GetCommandText(CString& text)

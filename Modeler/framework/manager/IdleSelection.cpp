@@ -4,18 +4,16 @@
 #include "CommandManager.h"
 #include "GLViewport.h"
 #include "IdArray.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "SystemSettings.h"
 
 namespace {
 
 constexpr int kBodyPickType = 4;
 
 // The stone under the cursor becomes the selection; nothing there clears it.
-void SelectAt(CModelerView& view, CModelerDoc& document, int x, int y)
+void SelectAt(ICommandView& view, ICommandDocument& document, int x, int y)
 {
-    const int half = (g_cSystemSettings.m_nPickPixel >> 1) / 2;
+    const ICommandSettings* settings = GetCommandSettings();
+    const int half = ((settings ? settings->GetPickAperture() : 0) >> 1) / 2;
     const RECT aperture{x - half, y - half, x + half, y + half};
     CIdArray hits;
     document.DeselectElements();
@@ -31,10 +29,11 @@ void SelectAt(CModelerView& view, CModelerDoc& document, int x, int y)
 
 int HandleIdleEvent(CModelerView* view, UINT code, WPARAM, LPARAM b, LPARAM c)
 {
-    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    ICommandView* face = ViewFace(view);
+    ICommandDocument* document = face ? DocumentFace(face->GetDocument()) : nullptr;
     if (!document) return 0;
     if (code == WM_LBUTTONDOWN) {
-        SelectAt(*view, *document, int(b), int(c));
+        SelectAt(*face, *document, int(b), int(c));
         return 1;
     }
     if (code != WM_KEYDOWN || document->GetSelectedElements().GetSize() == 0) return 0;

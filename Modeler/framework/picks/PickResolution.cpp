@@ -4,6 +4,7 @@
 // next rule can try.
 #include "PickArgument.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "Grid.h"
@@ -11,12 +12,8 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
 #include "Plane.h"
 #include "Site.h"
-#include "SystemSettings.h"
 
 #include <cmath>
 #include <limits>
@@ -176,7 +173,8 @@ CCoord CPickArgument::SnapToGrid(const CCoord& point, double spacingX, double sp
 
 int CPickArgument::PickInAperture(int type, const CPoint& cursor, CIdArray& out, int flag)
 {
-    const int half = (g_cSystemSettings.m_nPickPixel >> 1) / 2;
+    const ICommandSettings* settings = GetCommandSettings();
+    const int half = ((settings ? settings->GetPickAperture() : 0) >> 1) / 2;
     RECT rect{cursor.x - half, cursor.y - half, cursor.x + half, cursor.y + half};
     return PickInRect(type, rect, out, flag);
 }
@@ -188,13 +186,15 @@ int CPickArgument::PickInRect(int type, const RECT& rect, CIdArray& out, int fla
 
 int CPickArgument::PickAndFilter(int type, const RECT& rect, CIdArray& out, int flag)
 {
-    if (!m_pDoc || !m_pView) return 0;
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    ICommandView* view = ViewFace(m_pView);
+    if (!document || !view) return 0;
     CIdArray hits;
-    const int found = m_nPickMethod ? m_pDoc->PickNearest(type, rect, m_pView->GetViewport(), hits, flag)
-                                    : m_pDoc->PickInRectangle(type, rect, m_pView->GetViewport(), hits);
+    const int found = m_nPickMethod ? document->PickNearest(type, rect, view->GetViewport(), hits, flag)
+                                    : document->PickInRectangle(type, rect, view->GetViewport(), hits);
     if (!found || hits.GetSize() == 0) return 0;
-    m_pDoc->PushOwnModel();
-    const int model = m_pDoc->GetKernelModel();
+    document->PushOwnModel();
+    const int model = document->GetKernelModel();
     for (int i = 0; i < hits.GetSize(); ++i) {
         CId id = hits.GetAt(i);
         if (id.model == 0) id.model = model;
@@ -204,7 +204,7 @@ int CPickArgument::PickAndFilter(int type, const RECT& rect, CIdArray& out, int 
         out.ElementAt(out.GetSize()) = id;
     }
     MoveNearestToFront(type, out);
-    m_pDoc->PopOwnModel();
+    document->PopOwnModel();
     return out.GetSize() > 0 ? 1 : 0;
 }
 
@@ -303,7 +303,7 @@ void CPickArgument::MoveNearestToFront(int type, CIdArray& ids) const
 {
     if (type != 4 && type != 5 && type != 6 && type != 13) return;
     if (ids.GetSize() < 2 || !m_pView) return;
-    const GLRay ray = m_pView->GetViewport()->GetPickLine(m_cursorPoint);
+    const GLRay ray = ViewFace(m_pView)->GetViewport()->GetPickLine(m_cursorPoint);
     int nearest = -1;
     double best = std::numeric_limits<double>::max();
     for (int i = 0; i < ids.GetSize(); ++i) {
@@ -325,14 +325,14 @@ void CPickArgument::MoveNearestToFront(int type, CIdArray& ids) const
 int CPickArgument::PickCandidates(const CPoint& cursor)
 {
     m_candidates.SetSize(0);
-    if (m_pView) m_cursorPoint = m_pView->GetCursorPoint();
+    if (m_pView) m_cursorPoint = ViewFace(m_pView)->GetCursorPoint();
     return PickInAperture(GetPickType(), cursor, m_candidates, 0);
 }
 
 int CPickArgument::PickCandidatesInRect(const RECT& rect)
 {
     m_candidates.SetSize(0);
-    if (m_pView) m_cursorPoint = m_pView->GetCursorPoint();
+    if (m_pView) m_cursorPoint = ViewFace(m_pView)->GetCursorPoint();
     return PickInRect(GetPickType(), rect, m_candidates, 0);
 }
 
@@ -453,8 +453,8 @@ int CPickArgument::ExtendEdgeSequence(CId id, CElementRefList& list) const
 
 const CSite* CPickArgument::SiteOf(const CId& id) const
 {
-    if (id.kind != kKindFrame || !m_pDoc || !m_pDoc->GetDisplayList()) return nullptr;
-    return dynamic_cast<const CSite*>(m_pDoc->GetDisplayList()->FindElement(kKindFrame, id.body, 0));
+    if (id.kind != kKindFrame || !m_pDoc || !DocumentFace(m_pDoc)->GetDisplayList()) return nullptr;
+    return dynamic_cast<const CSite*>(DocumentFace(m_pDoc)->GetDisplayList()->FindElement(kKindFrame, id.body, 0));
 }
 
 int CPickArgument::GetCentre(const CId& id, CCoord& point) const
@@ -510,7 +510,7 @@ int CPickArgument::GetCentre(const CId& id, CCoord& point) const
 int CPickArgument::PointOnElement(CId& id, CCoord& point, const CCoord& reference) const
 {
     if (!m_pView) return 0;
-    const GLRay ray = m_pView->GetViewport()->GetPickLine(reference);
+    const GLRay ray = ViewFace(m_pView)->GetViewport()->GetPickLine(reference);
     if (id.kind == kKindFrame) {
         point = reference;
         if (const CSite* site = SiteOf(id)) RayOnSitePlane(*site, ray, point);
@@ -739,7 +739,7 @@ int CPickArgument::SnapToType(int type, const CPoint& cursor, CElementRef& item)
 
 int CPickArgument::SnapPoint(const CPoint& cursor, CElementRef& item)
 {
-    if (m_pView) m_cursorPoint = m_pView->GetCursorPoint();
+    if (m_pView) m_cursorPoint = ViewFace(m_pView)->GetCursorPoint();
     item = CElementRef(m_cursorPoint, m_pDoc);
     item.m_nPickType = GetPickType();
     const int f = m_nFilter;
@@ -777,7 +777,7 @@ int CPickArgument::SnapPoint(const CPoint& cursor, CElementRef& item)
     item.m_element = CId();
     item.m_second = CId();
     if (f & 0x2) {
-        CGrid grid = m_pView ? m_pView->GetGrid() : CGrid();
+        CGrid grid = m_pView ? ViewFace(m_pView)->GetGrid() : CGrid();
         item.m_position = SnapToGrid(m_cursorPoint, grid.m_dSpacingX, grid.m_dSpacingY);
         item.m_nSnapFlags = kSnapGrid;
         return 1;
@@ -787,7 +787,7 @@ int CPickArgument::SnapPoint(const CPoint& cursor, CElementRef& item)
 
 int CPickArgument::SnapCurvePoint(const CPoint& cursor, CElementRef& item)
 {
-    if (m_pView) m_cursorPoint = m_pView->GetCursorPoint();
+    if (m_pView) m_cursorPoint = ViewFace(m_pView)->GetCursorPoint();
     item = CElementRef(m_cursorPoint, m_pDoc);
     item.m_nPickType = GetPickType();
     item.m_nSnapFlags = m_nSubKind;
@@ -835,7 +835,7 @@ int CPickArgument::SnapCurvePoint(const CPoint& cursor, CElementRef& item)
         }
     }
     if (f & 0x2) {
-        CGrid grid = m_pView ? m_pView->GetGrid() : CGrid();
+        CGrid grid = m_pView ? ViewFace(m_pView)->GetGrid() : CGrid();
         item.m_element = CId();
         item.m_position = SnapToGrid(m_cursorPoint, grid.m_dSpacingX, grid.m_dSpacingY);
         item.m_nSnapFlags = kSnapGrid;
@@ -851,12 +851,12 @@ namespace {
 // Selects (or deselects) each item's element, and its second, in the document whose model holds it.
 void MarkPreviewItems(const CElementRefList& list, CModelerDoc* fallback, bool select)
 {
-    CModelerAppServices* app = dynamic_cast<CModelerAppServices*>(AfxGetApp());
+    const CCommandHost* host = GetCommandHost();
     for (int i = 0; i < list.GetCount(); ++i) {
         const CElementRef* item = list.Find(i);
         if (!item->m_element.kind) continue;
-        CModelerDoc* document = app ? app->FindModelDocument(item->m_element.model) : nullptr;
-        if (!document) document = fallback;
+        CModelerDoc* owner = host ? host->FindModelDocument(item->m_element.model) : nullptr;
+        ICommandDocument* document = DocumentFace(owner ? owner : fallback);
         if (!document) continue;
         CIdArray ids;
         ids.ElementAt(0) = item->m_element;
@@ -888,7 +888,7 @@ int CPickArgument::UpdatePreview(const CPoint& cursor)
     m_bPreview = 0;
     const int type = GetPickType();
     bool changed = false;
-    if (m_bNavigator && m_nSavedForm && type && m_pDoc && rbMCurrent() == m_pDoc->GetKernelModel()) {
+    if (m_bNavigator && m_nSavedForm && type && m_pDoc && rbMCurrent() == DocumentFace(m_pDoc)->GetKernelModel()) {
         CElementRef item(m_pDoc);
         int found = 0;
         if (m_nSavedForm == kFormPoint) {
@@ -943,7 +943,7 @@ int CPickArgument::CommitPreview()
             removed.ElementAt(removed.GetSize()) = m_picks.Find(index)->m_element;
             m_picks.RemoveAt(index);
         }
-        if (removed.GetSize() && m_pDoc) m_pDoc->UnhighlightElements(&removed);
+        if (removed.GetSize() && m_pDoc) DocumentFace(m_pDoc)->UnhighlightElements(&removed);
     } else {
         for (int i = 0; i < m_preview.GetCount(); ++i) {
             const CElementRef& item = *m_preview.Find(i);
@@ -976,7 +976,7 @@ int CPickArgument::AddPicks(const CIdArray& ids)
             removed.ElementAt(removed.GetSize()) = ids.GetAt(i);
             ++count;
         }
-        if (removed.GetSize() && m_pDoc) m_pDoc->UnhighlightElements(&removed);
+        if (removed.GetSize() && m_pDoc) DocumentFace(m_pDoc)->UnhighlightElements(&removed);
         return count;
     }
     CIdArray added;
@@ -989,7 +989,7 @@ int CPickArgument::AddPicks(const CIdArray& ids)
         added.ElementAt(added.GetSize()) = ids.GetAt(i);
         ++count;
     }
-    if (added.GetSize() && m_pDoc) m_pDoc->HighlightElements(added);
+    if (added.GetSize() && m_pDoc) DocumentFace(m_pDoc)->HighlightElements(added);
     return count;
 }
 
@@ -997,12 +997,12 @@ void CPickArgument::MarkPoint(const CElementRef& item)
 {
     if (!m_pDoc) return;
     const CCoord point = item.GetValue();
-    m_pDoc->AddTempPoints(1, &point);
+    DocumentFace(m_pDoc)->AddTempPoints(1, &point);
 }
 
 void CPickArgument::RedrawViews()
 {
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) DocumentFace(m_pDoc)->RedrawViews();
 }
 
 void CPickArgument::CompleteLastPick()
@@ -1036,18 +1036,18 @@ int CPickArgument::Pick(const CPoint& cursor, int action, int keepFirst)
     if (!HasFormAndType()) return 0;
     if (m_bChoosing) {
         if (action == 0 || (action == 1 && m_nCandidate >= m_candidates.GetSize() - 1)) {
-            if (m_pDoc) m_pDoc->DeselectElements();
+            if (m_pDoc) DocumentFace(m_pDoc)->DeselectElements();
             m_bChoosing = 0;
             RedrawViews();
             return 0;
         }
         if (action == 1) {
-            if (m_pDoc) m_pDoc->DeselectElement(m_candidates.GetAt(m_nCandidate));
+            if (m_pDoc) DocumentFace(m_pDoc)->DeselectElement(m_candidates.GetAt(m_nCandidate));
             ++m_nCandidate;
             RedrawViews();
             return 1;
         }
-        if (m_pDoc) m_pDoc->DeselectElements();
+        if (m_pDoc) DocumentFace(m_pDoc)->DeselectElements();
         m_bChoosing = 0;
         CIdArray chosen;
         chosen.ElementAt(0) = m_candidates.GetAt(m_nCandidate);
@@ -1064,7 +1064,7 @@ int CPickArgument::Pick(const CPoint& cursor, int action, int keepFirst)
     auto enterChoice = [&]() {
         m_bChoosing = 1;
         m_nCandidate = 0;
-        if (m_pDoc) m_pDoc->SelectElements(m_candidates);
+        if (m_pDoc) DocumentFace(m_pDoc)->SelectElements(m_candidates);
         RedrawViews();
         return 1;
     };
@@ -1076,7 +1076,7 @@ int CPickArgument::Pick(const CPoint& cursor, int action, int keepFirst)
         if (m_candidates.GetSize() > 1) m_candidates.SetSize(1);
         if (!item.m_element.kind) item.m_nPickType = GetPickType();
         MarkPoint(item);
-        if (m_candidates.GetSize() && m_pDoc) m_pDoc->HighlightElements(m_candidates);
+        if (m_candidates.GetSize() && m_pDoc) DocumentFace(m_pDoc)->HighlightElements(m_candidates);
         m_picks.Append(item);
         RedrawViews();
         return 1;
@@ -1088,7 +1088,7 @@ int CPickArgument::Pick(const CPoint& cursor, int action, int keepFirst)
             CIdArray marked;
             if (item.m_element.kind) marked.ElementAt(marked.GetSize()) = item.m_element;
             if (item.m_second.kind) marked.ElementAt(marked.GetSize()) = item.m_second;
-            if (marked.GetSize()) m_pDoc->HighlightElements(marked);
+            if (marked.GetSize()) DocumentFace(m_pDoc)->HighlightElements(marked);
         }
         MarkPoint(item);
         m_picks.Append(item);

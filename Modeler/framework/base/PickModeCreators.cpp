@@ -1,6 +1,6 @@
 #include "PickModeCreators.h"
 
-#include "ModelerAppServices.h"
+#include "CommandHost.h"
 
 #include <map>
 #include <utility>
@@ -34,8 +34,8 @@ void RegisterOtherModesClass(int id, CommandCreator creator)
 
 CModelCommand* CreateForPickMode(int id)
 {
-    CModelerAppServices* app = GetModelerAppServices();
-    const int mode = app ? app->GetPickMode() : 0;
+    CCommandHost* host = GetCommandHost();
+    const int mode = host ? host->GetPickMode() : 0;
     if (const auto found = Classes().find({id, mode}); found != Classes().end()) return found->second(id);
     const auto other = OtherModesClasses().find(id);
     return other == OtherModesClasses().end() ? nullptr : other->second(id);

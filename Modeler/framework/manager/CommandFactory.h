@@ -1,11 +1,19 @@
 // The binding of the 3D command ids to their command classes. A class is registered with a creator that
-// makes its object for the id; an id without a class creates nothing. The command families register
-// their classes as they come; this framework's view and export commands are registered from the start.
+// makes its object for the id; an id without a class creates nothing. The command families live above
+// the framework and register their classes as the program loads; a class may be registered or taken
+// back at any time.
 #pragma once
+
+#include <map>
 
 class CModelCommand;
 
 using CommandCreator = CModelCommand* (*)(int id);
+// A family of command classes: adds the creators of its classes under their ids.
+using CommandFamily = void (*)(std::map<int, CommandCreator>& classes);
+
+// Adds the classes of the family, each replacing what its id had.
+void RegisterCommandFamily(CommandFamily family);
 
 // Registers the creator of the id, returning the one it replaces (null when none).
 CommandCreator RegisterCommandClass(int id, CommandCreator creator);

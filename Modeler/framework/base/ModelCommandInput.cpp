@@ -5,17 +5,12 @@
 // change.
 #include "ModelCommand.h"
 
-#include "CValueInputWnd.h"
 #include "CommandManager.h"
-#include "DlgQueryPanels.h"
 #include "GLViewport.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
 #include "PickArgument.h"
 #include "PickPrompts.h"
 #include "SheetParam.h"
-#include "SystemSettings.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -41,11 +36,6 @@ const TreePick* TreePickOf(int kind)
     return nullptr;
 }
 
-CModelerAppServices* App()
-{
-    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
-}
-
 void PostToMainFrame(UINT message)
 {
     CWinApp* app = AfxGetApp();
@@ -55,11 +45,11 @@ void PostToMainFrame(UINT message)
 // The program's pick filter and options, which every click gives the argument again.
 void ReloadProgramPicking(CPickArgument& argument)
 {
-    CModelerAppServices* app = App();
-    if (!app) return;
-    argument.SetFlags(app->GetPickFilter(0));
+    CCommandHost* host = GetCommandHost();
+    if (!host) return;
+    argument.SetFlags(host->GetPickFilter(0));
     int options[5] = {};
-    app->GetPickOptions(options);
+    host->GetPickOptions(options);
     argument.SetOptions(options[2], options[3], options[4]);
 }
 
@@ -84,7 +74,7 @@ int CModelCommand::AcceptPick(int x, int y, int action)
         const int prompt = CandidatePromptOf(m_pArg->GetCurrentCandidate().kind);
         int next = action;
         while (m_pArg->IsChoosing()) {
-            const INT_PTR answer = g_dlgMainFrameKeys.DoModalWith(UINT(m_nID), UINT(prompt));
+            const INT_PTR answer = GetCommandHost()->AskCandidate(UINT(m_nID), UINT(prompt));
             if (answer == 1) next = 2;
             else if (answer == 2) next = 0;
             else if (answer == 7) next = 1;
@@ -140,7 +130,8 @@ void CModelCommand::OnMouseMove(int flags, int x, int y)
     DELEGATE(OnMouseMove(flags, x, y));
     if (!m_pArg) return;
     if (!m_bDragging) {
-        if (m_pArg->GetKind() == 10 && m_pArg->GetAuxiliary() && m_pView) m_pView->SetGuidePlaneMode(flags == 4 ? 1 : 0);
+        if (m_pArg->GetKind() == 10 && m_pArg->GetAuxiliary() && m_pView)
+            ViewFace(m_pView)->SetGuidePlaneMode(flags == 4 ? 1 : 0);
         if (m_pArg->UpdatePreview(CPoint(x, y))) m_ptLast = m_pArg->GetValue(0, 1);
         return;
     }
@@ -153,10 +144,10 @@ int CModelCommand::ShowPickPrompt()
     if (!m_pArg) return 0;
     const int form = m_pArg->GetPickForm();
     if (!m_pArg->GetMultiple() && form != kFormEdgeChain && form != kFormFaceChain) return 0;
-    CModelerAppServices* app = App();
-    if (!app || !app->m_bConfirmPick || !m_pArg->HasEnoughPicks()) return 0;
+    CCommandHost* host = GetCommandHost();
+    if (!host || !host->ConfirmsPicks() || !m_pArg->HasEnoughPicks()) return 0;
     const int prompt = ConfirmPromptOf(form);
-    if (g_dlgMainFramePanel2.DoModalWith(UINT(m_nID), UINT(prompt)) != 1) return 0;
+    if (host->ConfirmPicks(UINT(m_nID), UINT(prompt)) != 1) return 0;
     PostToMainFrame(kEnterMessage);
     return 1;
 }
@@ -164,9 +155,10 @@ int CModelCommand::ShowPickPrompt()
 int CModelCommand::PickFromTreeSelection()
 {
     DELEGATE(PickFromTreeSelection());
-    if (!m_pDoc || !m_pArg) return 0;
-    const CId id = m_pDoc->GetCurrentElement();
-    m_pDoc->HighlightElement(id);
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (!document || !m_pArg) return 0;
+    const CId id = document->GetCurrentElement();
+    document->HighlightElement(id);
     if (!AddElementPick(*m_pArg, id)) return 0;
     if (!m_pArg->GetMultiple()) {
         m_pArg->SetInputState(kInputFinished);
@@ -180,7 +172,7 @@ int CModelCommand::AddElementPick(CPickArgument& argument, CId id)
     const TreePick* entry = TreePickOf(id.kind);
     if (!entry) return 0;
     // The mirror names no model: the element is of the document's.
-    if (id.model == 0) id.model = m_pDoc->GetKernelModel();
+    if (id.model == 0) id.model = DocumentFace(m_pDoc)->GetKernelModel();
     CElementRef item(id, m_pDoc);
     item.m_nPickType = entry->pickType;
     item.m_nFormOverride = entry->form;
@@ -251,10 +243,8 @@ int CModelCommand::OnParamInput(int code)
 
 void CModelCommand::ReadValueWindow()
 {
-    const int kind = g_wndValueInput.GetInteger();
-    if (kind == 1) g_wndValueInput.GetValue(&m_dValue, TRUE);
-    if (kind != 1 && kind != 2) return;
-    g_wndValueInput.GetPoint(&m_ptLast);
+    CCommandHost* host = GetCommandHost();
+    if (!host || !host->ReadValueWindow(m_dValue, m_ptLast)) return;
     m_pArg->SetInputState(kInputTyped);
     m_pArg->AddPoint(m_ptLast);
 }
@@ -284,8 +274,8 @@ int CModelCommand::OnOptionCommand(int itemId)
     default: return 1;
     }
     if (changed) {
-        CModelerAppServices* app = App();
-        OnDocumentChanged(app ? app->GetPickMode() : 0);
+        CCommandHost* host = GetCommandHost();
+        OnDocumentChanged(host ? host->GetPickMode() : 0);
         NextStep(kEventDocumentChanged);
     }
     return 1;
@@ -296,7 +286,7 @@ void CModelCommand::StartRubber(int x, int y)
     m_rcDrag[0] = m_rcDrag[2] = x;
     m_rcDrag[1] = m_rcDrag[3] = y;
     if (!m_pView) return;
-    const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
+    const CCoord corner = ViewFace(m_pView)->GetViewport()->ScreenToModel(x, y);
     for (int i = 0; i < 5; ++i) m_plRubber.SetPoint(i, corner);
 }
 
@@ -305,7 +295,7 @@ void CModelCommand::MoveRubberCorner(int x, int y)
     m_rcDrag[2] = x;
     m_rcDrag[3] = y;
     if (!m_pView) return;
-    const CCoord corner = m_pView->GetViewport()->ScreenToModel(x, y);
+    const CCoord corner = ViewFace(m_pView)->GetViewport()->ScreenToModel(x, y);
     const CCoord first = m_plRubber.GetPoint(0);
     m_plRubber.SetPoint(2, corner);
     m_plRubber.SetPoint(1, CCoord(corner.x, first.y, first.z));

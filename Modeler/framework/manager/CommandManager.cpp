@@ -9,11 +9,10 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "ModelCommand.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
 #include "PtrArrayEx.h"
-#include "ToolbarManager3D.h"
+#include "RepaintFold.h"
+#include "WinApp.h"
+#include "Wnd.h"
 
 #include <algorithm>
 #include <memory>
@@ -95,11 +94,7 @@ CommandStack::~CommandStack()
 }
 
 CCommandHost* g_pHost = nullptr;
-
-CModelerAppServices* App()
-{
-    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
-}
+const ICommandSettings* g_pSettings = nullptr;
 
 bool HasMainFrame()
 {
@@ -109,8 +104,12 @@ bool HasMainFrame()
 
 CModelerView* ActiveView()
 {
-    CModelerAppServices* app = App();
-    return app ? app->GetActiveModelerView() : nullptr;
+    return g_pHost ? g_pHost->GetActiveModelerView() : nullptr;
+}
+
+CModelerView* ModelerViewOf(CWnd* window)
+{
+    return g_pHost && window ? g_pHost->ModelerViewOf(window) : nullptr;
 }
 
 // The events that hide the feedback before the command takes them and show it again afterwards.
@@ -149,6 +148,31 @@ void CCommandManager::SetHost(CCommandHost* host)
     g_pHost = host;
 }
 
+CCommandHost* GetCommandHost()
+{
+    return g_pHost;
+}
+
+void SetCommandSettings(const ICommandSettings* settings)
+{
+    g_pSettings = settings;
+}
+
+const ICommandSettings* GetCommandSettings()
+{
+    return g_pSettings;
+}
+
+ICommandDocument* DocumentFace(CModelerDoc* document)
+{
+    return g_pHost && document ? g_pHost->DocumentFace(document) : nullptr;
+}
+
+ICommandView* ViewFace(CModelerView* view)
+{
+    return g_pHost && view ? g_pHost->ViewFace(view) : nullptr;
+}
+
 int CCommandManager::Execute(UINT id, int restart)
 {
     if (!HasMainFrame()) return 0;
@@ -159,11 +183,9 @@ int CCommandManager::Execute(UINT id, int restart)
         if (main) main->EnableSheet(0, int(id));
     } else if (main) {
         main->SetRestarted(restart);
-        if (auto* toolbars = dynamic_cast<CToolbarManager3D*>(g_pActiveToolbarManager))
-            toolbars->RebuildSearchBar(main->GetKind() == 2 ? 0 : 1);
+        if (g_pHost) g_pHost->RebuildSearchBar(main->GetKind() == 2 ? 0 : 1);
     }
-    CModelerView* view = ActiveView();
-    DispatchEvent(view, kStartEvent, 0, 0, 0);
+    DispatchViewEvent(ActiveView(), kStartEvent, 0, 0, 0);
     return 1;
 }
 
@@ -247,13 +269,13 @@ void CCommandManager::EndTransparentCommand()
     CModelCommand* main = GetCommand(0);
     if (stack.current >= 0) --stack.current;
     const UINT mainId = GetCurrentId();
-    if (mainId) DrawFeedback(ActiveView(), 1);
+    if (mainId) DrawViewFeedback(ActiveView(), 1);
     const UINT transparentId = transparent ? UINT(transparent->GetCommandId()) : 0;
     const int mode = GetCurrentMode();
     if (mode != 1 && main) main->EnableSheet(1, int(transparentId));
     if ((transparentId == ID_EDIT_UNDO || transparentId == ID_EDIT_REDO) && main && mode == 0) {
         if (mainId == ID_PART_PLACE_ROTATE) {
-            DispatchEvent(ActiveView(), kCancelEvent, 0, 0, 0);
+            DispatchViewEvent(ActiveView(), kCancelEvent, 0, 0, 0);
             EndCommand();
             return;
         }
@@ -283,7 +305,7 @@ int CCommandManager::CanStartAll()
         CCommandEntry* entry = stack.At(n);
         if (!entry) continue;
         const int mode = GetCommandStackMode(entry->m_nID);
-        if (CModelerView* view = ActiveView()) DispatchEvent(view, kCancelEvent, 0, 0, 0);
+        if (CModelerView* view = ActiveView()) DispatchViewEvent(view, kCancelEvent, 0, 0, 0);
         EndCommand();
         Pop(mode);
     }
@@ -321,10 +343,14 @@ int CCommandManager::GetCurrentKind()
 
 void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b, LPARAM c)
 {
+    DispatchViewEvent(ModelerViewOf(window), code, a, b, c);
+}
+
+void CCommandManager::DispatchViewEvent(CModelerView* view, UINT code, WPARAM a, LPARAM b, LPARAM c)
+{
     const CRepaintFold fold;
     CModelCommand* command = GetCommand(GetCurrentMode());
-    auto* view = dynamic_cast<CModelerView*>(window);
-    if (view && view->IsInPrintPreview()) return;
+    if (view && ViewFace(view)->IsInPrintPreview()) return;
     if (!command) {
         HandleIdleEvent(view, code, a, b, c);
         return;
@@ -332,14 +358,14 @@ void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b,
     const HandlingGuard handling(command);
     try {
         if (code == kPaintEvent) {
-            DrawFeedback(ActiveView(), int(a));
+            DrawViewFeedback(ActiveView(), int(a));
         } else if (code == kCancelModeEvent) {
             return;
         } else if (HidesFeedback(code)) {
             const UINT before = GetCurrentId();
-            DrawFeedback(ActiveView(), 0);
+            DrawViewFeedback(ActiveView(), 0);
             command->HandleEvent(view, code, long(a), long(b), long(c));
-            if (code != kCancelEvent && GetCurrentId() == before) DrawFeedback(view, 1);
+            if (code != kCancelEvent && GetCurrentId() == before) DrawViewFeedback(view, 1);
         } else {
             command->HandleEvent(view, code, long(a), long(b), long(c));
         }
@@ -356,14 +382,19 @@ void CCommandManager::DispatchEvent(CWnd* window, UINT code, WPARAM a, LPARAM b,
 
 void CCommandManager::DrawFeedback(CWnd* window, int show)
 {
-    auto* view = dynamic_cast<CModelerView*>(window);
+    DrawViewFeedback(ModelerViewOf(window), show);
+}
+
+void CCommandManager::DrawViewFeedback(CModelerView* view, int show)
+{
     CModelCommand* command = GetCommand(GetCurrentMode());
     if (!view || !command) return;
     command->DrawFeedback(view, show);
     // Hidden for sure by taking the figures off the views, whatever the command's state became since it
     // drew them.
     if (show) return;
-    if (CModelerDoc* document = view->GetDocument()) document->GetDisplayList()->ClearOverlays();
+    if (ICommandDocument* document = DocumentFace(ViewFace(view)->GetDocument()))
+        document->GetDisplayList()->ClearOverlays();
 }
 
 void CCommandManager::SendOptionCommand(UINT id)
@@ -373,9 +404,9 @@ void CCommandManager::SendOptionCommand(UINT id)
 
 void CCommandManager::OnViewActivated(CWnd* newWindow, CWnd* oldWindow)
 {
-    auto* newView = dynamic_cast<CModelerView*>(newWindow);
-    auto* oldView = dynamic_cast<CModelerView*>(oldWindow);
-    if (!newView || (oldView && oldView->GetDocument() == newView->GetDocument())) return;
+    CModelerView* newView = ModelerViewOf(newWindow);
+    CModelerView* oldView = ModelerViewOf(oldWindow);
+    if (!newView || (oldView && ViewFace(oldView)->GetDocument() == ViewFace(newView)->GetDocument())) return;
     CModelCommand* command = GetCommand(GetCurrentMode());
     if (!command || !command->CanSuspend() || !command->CanResume()) return;
     CWinApp* app = AfxGetApp();
@@ -414,12 +445,12 @@ int CCommandManager::SetEntryInputPrompt(int mode, int id)
 
 void CCommandManager::ShowPrompt(UINT id)
 {
-    if (HasMainFrame() && g_pActiveToolbarManager) g_pActiveToolbarManager->SetPromptId(id);
+    if (HasMainFrame() && g_pHost) g_pHost->ShowCommandPrompt(id);
 }
 
 void CCommandManager::ShowCommandName(UINT id)
 {
-    if (HasMainFrame() && g_pActiveToolbarManager) g_pActiveToolbarManager->SetCommandName(id);
+    if (HasMainFrame() && g_pHost) g_pHost->ShowCommandName(id);
 }
 
 int CCommandManager::GetPickFilter()

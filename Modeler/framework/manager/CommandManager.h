@@ -4,11 +4,12 @@
 // creates commands through the factory, starts, ends and restarts them, hands them the views' events,
 // builds the 3D views' context menus from the context-menu table and forwards the pick state.
 //
-// The command names and prompts show through the active toolbar manager; the pick state without a main
-// command is the program's (CCommandHost).
+// The command names and prompts, the views and the pick state without a main command are the
+// program's (CCommandHost).
 #pragma once
 
 #include "AfxTypes.h"
+#include "CommandHost.h"
 #include "CommandTable.h"
 #include "WinMessages.h"
 
@@ -16,16 +17,6 @@ class CMenu;
 class CModelCommand;
 class CModelerView;
 class CWnd;
-
-// What the command manager reads of the program while no main command runs.
-class CCommandHost {
-public:
-    virtual ~CCommandHost() = default;
-    // The program's pick filter of the side (0: the side of the running command's kind).
-    virtual int GetPickFilter(int side) const = 0;
-    // The program's pick options: face set, edge sequence, loop auto, edge auto, navigator.
-    virtual void GetPickOptions(int options[5]) const = 0;
-};
 
 // One stacked command: its id, the command (owned), the status prompt it showed last and the prompt of
 // the value input window.
@@ -43,7 +34,7 @@ struct CCommandEntry {
 
 class CCommandManager {
 public:
-    // The program's side of the pick state; null before the application object exists.
+    // The program the commands run in; null before the application object exists.
     static void SetHost(CCommandHost* host);
 
     // Starts command id (restart 0) or runs the current main command again (restart 1); 1 when a
@@ -116,4 +107,9 @@ public:
     static tagCommandInfo GetCommandInfoAt(int index) { return ::GetCommandInfoAt(index); }
     static void SetCommandImageIndex(int index, int image) { ::SetCommandImageIndex(index, image); }
     static tagCommandInfo GetCommandInfo(UINT id) { return FindCommandInfo(int(id)); }
+
+private:
+    // DispatchEvent and DrawFeedback for a 3D view (or none).
+    static void DispatchViewEvent(CModelerView* view, UINT code, WPARAM a, LPARAM b, LPARAM c);
+    static void DrawViewFeedback(CModelerView* view, int show);
 };

@@ -1,9 +1,9 @@
 #include "ParamPages.h"
 
+#include "CommandHost.h"
 #include "DataExchange.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "SystemSettings.h"
 #include "WinApp.h"
 
 #include <cstdlib>
@@ -39,9 +39,13 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// The decimals of the settings' display precision; the settings' default without a program.
+constexpr int kDefaultPrecision = 2;
+
 CString ShownValue(double value)
 {
-    return FormatString("%.*f", g_cSystemSettings.m_nDisplayPrecision, value);
+    const ICommandSettings* settings = GetCommandSettings();
+    return FormatString("%.*f", settings ? settings->GetDisplayPrecision() : kDefaultPrecision, value);
 }
 
 double ReadField(const CWnd* page, int id)

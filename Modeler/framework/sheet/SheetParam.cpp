@@ -1,9 +1,9 @@
 #include "SheetParam.h"
 
+#include "CommandHost.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "Resources.h"
-#include "SystemSettings.h"
 #include "WinApp.h"
 
 #include <cctype>
@@ -73,12 +73,14 @@ CParamPage* CSheetParam::PageOf(int kind) const
 
 void CSheetParam::ToDisplay(double& value, int kind) const
 {
-    if (!m_bRawUnits && kind != 4) g_cSystemSettings.ToDisplayUnit(value);
+    const ICommandSettings* settings = GetCommandSettings();
+    if (settings && !m_bRawUnits && kind != 4) settings->ToDisplayUnit(value);
 }
 
 void CSheetParam::FromDisplay(double& value, int kind) const
 {
-    if (!m_bRawUnits && kind != 4) g_cSystemSettings.FromDisplayUnit(value);
+    const ICommandSettings* settings = GetCommandSettings();
+    if (settings && !m_bRawUnits && kind != 4) settings->FromDisplayUnit(value);
 }
 
 void CSheetParam::AddPages(int kind, UINT tabCaptionId)

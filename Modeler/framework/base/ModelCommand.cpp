@@ -8,12 +8,10 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
 #include "PickArgument.h"
 #include "PrimitivePolyline.h"
 #include "Registry.h"
+#include "RepaintFold.h"
 #include "Resources.h"
 #include "SheetParam.h"
 
@@ -24,11 +22,6 @@ constexpr int kBusyCursor = 3;
 constexpr int kNormalCursor = 0;
 
 int g_programPickOption = 0;
-
-CModelerAppServices* App()
-{
-    return dynamic_cast<CModelerAppServices*>(AfxGetApp());
-}
 
 // The anchor's child that a command's texts went on from: the one on the way down to the current node (after an
 // undo the first child is the undone step), else the first child.
@@ -66,16 +59,17 @@ CModelCommand::CModelCommand(int id) : m_nID(id)
 {
     CString text;
     if (AfxLoadString(UINT(id), text)) m_strName = NameFromString(text);
-    if (CModelerAppServices* app = App()) {
+    CCommandHost* host = GetCommandHost();
+    if (host) {
         int options[5] = {};
-        app->GetPickOptions(options);
+        host->GetPickOptions(options);
         m_bFaceSet = options[0];
         m_bEdgeSeq = options[1];
     }
     m_pSheet = new CSheetParam(UINT(id));
-    if (CModelerAppServices* app = App()) {
-        m_pView = app->GetActiveModelerView();
-        m_pDoc = m_pView ? m_pView->GetDocument() : nullptr;
+    if (host) {
+        m_pView = host->GetActiveModelerView();
+        m_pDoc = m_pView ? ViewFace(m_pView)->GetDocument() : nullptr;
     }
     m_strKey.Format("Tools\\Command-%04lx", long(id));
     m_plRubber.SetSize(5, 0);
@@ -126,8 +120,8 @@ int CModelCommand::GetPickFilter()
 {
     DELEGATE(GetPickFilter());
     if (m_pArg) return m_pArg->GetFlags();
-    CModelerAppServices* app = App();
-    return app ? app->GetPickFilter(0) : 0;
+    CCommandHost* host = GetCommandHost();
+    return host ? host->GetPickFilter(0) : 0;
 }
 
 void CModelCommand::SetPickMode(int faceSet, int edgeSeq, int loopAuto, int edgeAuto, int navigator)
@@ -137,8 +131,8 @@ void CModelCommand::SetPickMode(int faceSet, int edgeSeq, int loopAuto, int edge
     m_bFaceSet = faceSet;
     m_bEdgeSeq = edgeSeq;
     if (changed) {
-        CModelerAppServices* app = App();
-        OnDocumentChanged(app ? app->GetPickMode() : 0);
+        CCommandHost* host = GetCommandHost();
+        OnDocumentChanged(host ? host->GetPickMode() : 0);
     }
     if (m_pArg) m_pArg->SetOptions(loopAuto, edgeAuto, navigator);
 }
@@ -153,7 +147,7 @@ void CModelCommand::GetPickState(int& faceSet, int& edgeSeq, int& loopAuto, int&
         return;
     }
     int options[5] = {};
-    if (CModelerAppServices* app = App()) app->GetPickOptions(options);
+    if (CCommandHost* host = GetCommandHost()) host->GetPickOptions(options);
     faceSet = options[0];
     edgeSeq = options[1];
     loopAuto = options[2];
@@ -165,11 +159,13 @@ void CModelCommand::DrawFeedback(CModelerView* view, int show)
 {
     DELEGATE(DrawFeedback(view, show));
     (void)show;
-    if (m_nRubber <= 0 || !view || !view->GetDocument()) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    ICommandView* face = ViewFace(view);
+    ICommandDocument* document = face ? DocumentFace(face->GetDocument()) : nullptr;
+    if (m_nRubber <= 0 || !document) return;
+    CDisplayList* list = document->GetDisplayList();
     if (!list) return;
     // The rectangle between the dragged corners, in the view's normalised device coordinates.
-    CGLViewport* viewport = view->GetViewport();
+    CGLViewport* viewport = face->GetViewport();
     const int corners[5][2] = {{m_rcDrag[0], m_rcDrag[1]}, {m_rcDrag[2], m_rcDrag[1]}, {m_rcDrag[2], m_rcDrag[3]},
                                {m_rcDrag[0], m_rcDrag[3]}, {m_rcDrag[0], m_rcDrag[1]}};
     CPolyline rectangle;
@@ -181,15 +177,15 @@ int CModelCommand::HandleEvent(CModelerView* view, unsigned code, long a, long b
 {
     const CRepaintFold fold;
     DELEGATE(HandleEvent(view, code, a, b, c));
-    if (view) {
-        if (m_bActive && view->GetDocument() != m_pDoc) {
+    if (ICommandView* face = ViewFace(view)) {
+        if (m_bActive && face->GetDocument() != m_pDoc) {
             if (code == kEventLButtonDown) MessageBeep(1);
             if (code != kEventCancel) return 0;
         } else if (code != kEventCancel) {
             m_pView = view;
-            m_pDoc = view->GetDocument();
+            m_pDoc = face->GetDocument();
         }
-        m_ptLast = view->GetCursorPoint();
+        m_ptLast = face->GetCursorPoint();
     }
     if (m_pArg) m_pArg->SetView(m_pView);
     int r = 0;
@@ -389,7 +385,7 @@ int CModelCommand::FindArgumentFor(unsigned code)
     } else if (code == kEventStepBack) {
         return LastFilledArgument();
     } else if (code == kEventEnter && m_pArg) {
-        if (CModelerDoc* document = m_pArg->GetDocument()) document->DeselectElements();
+        if (ICommandDocument* document = DocumentFace(m_pArg->GetDocument())) document->DeselectElements();
         m_pArg->SetInputState(kInputClicked);
     }
     return FirstOpenArgument();
@@ -434,9 +430,9 @@ void CModelCommand::ResetArguments()
         argument->Reset();
     }
     m_bActive = 0;
-    if (m_pDoc) {
+    if (ICommandDocument* document = DocumentFace(m_pDoc)) {
         ClearDocumentMarks(true);
-        if (hadPicks) m_pDoc->RedrawViews();
+        if (hadPicks) document->RedrawViews();
     }
 }
 
@@ -478,11 +474,12 @@ int CModelCommand::CompactHistoryAs(const CString& label)
     void* child = StepAfter(anchor);
     void* current = trGetCurrentNode();
     const std::optional<std::string> quoted = KernelQuote(label);
-    if (child && current && child != current && m_pDoc && quoted) {
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (child && current && child != current && document && quoted) {
         CString text;
         text.Format("#N{NID[%d,%d]} #N{NID[%d,%d]} #U{%s} $trCptNd", trGetStage(child), trGetStep(child),
                     trGetStage(current), trGetStep(current), quoted->c_str());
-        m_pDoc->ExecuteCommand(text, 0, 0);
+        document->ExecuteCommand(text, 0, 0);
     }
     return 1;
 }
@@ -494,10 +491,11 @@ int CModelCommand::RollBackToMark()
     if (!node) node = trGetRootNode();
     if (!node) return 0;
     void* child = StepAfter(node);
-    if (child && child != node && m_pDoc)
-        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
-                                            trGetStep(node), trGetStage(child), trGetStep(child)),
-                               1, 0);
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (child && child != node && document)
+        document->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto; #N{NID[%d,%d]} #m{0} $prune;", trGetStage(node),
+                                              trGetStep(node), trGetStage(child), trGetStep(child)),
+                                 1, 0);
     return 0;
 }
 
@@ -508,37 +506,39 @@ void CModelCommand::SetCurrentArgument(CPickArgument* argument)
     if (!argument) return;
     argument->Reset();
     argument->SetSubKind(argument->GetSubKind());
-    if (m_pView) {
-        m_pView->SetGuidePoint(nullptr);
-        m_pView->SetGuidePlaneMode(0);
+    if (ICommandView* view = ViewFace(m_pView)) {
+        view->SetGuidePoint(nullptr);
+        view->SetGuidePlaneMode(0);
     }
 }
 
 void CModelCommand::ClearDocumentMarks(bool selection)
 {
-    if (!m_pDoc) return;
-    if (selection) m_pDoc->DeselectElements();
-    m_pDoc->UnhighlightElements();
-    m_pDoc->ClearTempPoints();
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (!document) return;
+    if (selection) document->DeselectElements();
+    document->UnhighlightElements();
+    document->ClearTempPoints();
 }
 
 int CModelCommand::SendCommandText(const CString& text, int update)
 {
     DELEGATE(SendCommandText(text, update));
-    if (!m_pDoc) return 0;
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (!document) return 0;
     ClearDocumentMarks(true);
-    m_pDoc->ClearStack();
+    document->ClearStack();
     CString command = text;
     if (command.empty() || command.back() != ';') command += ";";
     if (m_bLabel) command += m_strName;
-    CModelerAppServices* app = App();
-    if (app) app->SetCursorKind(kBusyCursor);
-    const int ok = m_pDoc->ExecuteCommand(command, update, LPARAM(m_nID));
+    CCommandHost* host = GetCommandHost();
+    host->SetCursorKind(kBusyCursor);
+    const int ok = document->ExecuteCommand(command, update, LPARAM(m_nID));
     m_bError = ok ? 0 : 1;
-    if (!ok && m_pDoc->IsErrorEnable()) OnKernelError();
-    m_pDoc->SetErrorEnable(0);
-    m_pDoc->AutoSaveAfterCommand();
-    if (app) app->SetCursorKind(kNormalCursor);
+    if (!ok && document->IsErrorEnable()) OnKernelError();
+    document->SetErrorEnable(0);
+    document->AutoSaveAfterCommand();
+    host->SetCursorKind(kNormalCursor);
     return ok ? 1 : 0;
 }
 
@@ -551,26 +551,27 @@ int CModelCommand::SendCommand(const char* text)
 int CModelCommand::SendCommandList(const std::vector<CString>& texts, int update)
 {
     DELEGATE(SendCommandList(texts, update));
-    if (!m_pDoc) return 0;
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (!document) return 0;
     ClearDocumentMarks(true);
-    m_pDoc->ClearStack();
-    CModelerAppServices* app = App();
-    if (app) app->SetCursorKind(kBusyCursor);
+    document->ClearStack();
+    CCommandHost* host = GetCommandHost();
+    host->SetCursorKind(kBusyCursor);
     m_bError = 0;
     for (CString text : texts) {
         if (!text.empty() && text.back() != ';') text += ";";
-        if (!m_pDoc->ExecuteCommand(text, 0, 0)) m_bError = 1;
+        if (!document->ExecuteCommand(text, 0, 0)) m_bError = 1;
     }
     if (!m_bError) {
         CString closing = ";";
         if (m_bLabel) closing += m_strName;
-        m_pDoc->ExecuteCommand(closing, update, 0);
-    } else if (m_pDoc->IsErrorEnable()) {
+        document->ExecuteCommand(closing, update, 0);
+    } else if (document->IsErrorEnable()) {
         OnKernelError();
     }
-    m_pDoc->SetErrorEnable(0);
-    m_pDoc->AutoSaveAfterCommand();
-    if (app) app->SetCursorKind(kNormalCursor);
+    document->SetErrorEnable(0);
+    document->AutoSaveAfterCommand();
+    host->SetCursorKind(kNormalCursor);
     return m_bError ? 0 : 1;
 }
 
@@ -599,13 +600,14 @@ int CModelCommand::OnStepBack()
     } else {
         return 0;
     }
-    if (m_pDoc) {
-        m_pDoc->UnhighlightElements();
-        m_pDoc->ClearTempPoints();
+    ICommandDocument* document = DocumentFace(m_pDoc);
+    if (document) {
+        document->UnhighlightElements();
+        document->ClearTempPoints();
     }
     for (int i = 0; i < m_nArgs; ++i)
         if (CPickArgument* argument = GetArgument(i)) argument->ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (document) document->RedrawViews();
     return result;
 }
 
@@ -620,9 +622,9 @@ void CModelCommand::OnCancel()
 {
     DELEGATE(OnCancel());
     if (m_pArg) {
-        if (m_pDoc) {
-            m_pDoc->UnhighlightElements();
-            m_pDoc->ClearTempPoints();
+        if (ICommandDocument* document = DocumentFace(m_pDoc)) {
+            document->UnhighlightElements();
+            document->ClearTempPoints();
         }
         m_pArg->Reset();
     }
