@@ -102,6 +102,8 @@ public:
     virtual void GetPickOptions(int options[5]) const = 0;
     // The selection mode (1 body, 2 shell, 4 face, 8 edge, 16 vertex; 0 none chosen yet).
     virtual int GetPickMode() const = 0;
+    // The mask of allowed selection modes; the current mode changes to mode when the mask leaves it out.
+    virtual void SetPickMode(int mask, int mode) = 0;
     // Whether a pick of several elements asks to be confirmed once it has enough.
     virtual int ConfirmsPicks() const = 0;
 

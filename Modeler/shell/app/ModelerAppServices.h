@@ -32,7 +32,7 @@ public:
     // cursors 20 to 28 and 30, the arrow, the hourglass) and save the one in force.
     void SetCursorKind(int kind) override;
     // The mask of allowed pick modes; the current mode changes to mode when the mask leaves it out.
-    void SetPickMode(int mask, int mode);
+    void SetPickMode(int mask, int mode) override;
     int GetPickModeMask() const { return m_nPickModeMask; }
     void SetPickModeBits(int mode) { m_nPickMode = mode; }
     int GetPickMode() const override { return m_nPickMode; }

@@ -1,6 +1,6 @@
 #include "ElementPickCommand.h"
 
-#include "ModelerAppServices.h"
+#include "CommandHost.h"
 
 namespace {
 
@@ -23,9 +23,9 @@ CElementPickCommand::CElementPickCommand(int id) : CModelCommand(id)
 
 int CElementPickCommand::OnCommand()
 {
-    CModelerAppServices* app = GetModelerAppServices();
-    if (app) app->SetPickMode(kAllPickModes, kFallbackPickMode);
-    OnPickModeChanged(app ? app->GetPickMode() : kFallbackPickMode);
+    CCommandHost* host = GetCommandHost();
+    if (host) host->SetPickMode(kAllPickModes, kFallbackPickMode);
+    OnPickModeChanged(host ? host->GetPickMode() : kFallbackPickMode);
     m_nArgs = 1;
     ResetArguments();
     return 1;
