@@ -12,6 +12,7 @@
 
 #include "DlgPartPut3.h"
 #include "ModelCommand.h"
+#include "PartTakers.h"
 #include "PickArgument.h"
 
 #include <array>
@@ -19,7 +20,7 @@
 #include <optional>
 #include <string>
 
-class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner {
+class CPartPlaceCommand : public CModelCommand, public IPartPreviewOwner, public IPartPlacement {
 public:
     explicit CPartPlaceCommand(int id = 32721);
     ~CPartPlaceCommand() override;
@@ -59,8 +60,7 @@ public:
 
     CDlgPartPut3& Panel() { return m_dialog; }
     const CString& GetPartPath() const { return m_strPath; }
-    // The part the command loads as its list is finished; its kind follows from its extension.
-    void SetPart(const CString& path) { m_strPath = path; }
+    void SetPart(const CString& path) override { m_strPath = path; }
     CModelerDoc* GetPreviewDocument() const { return m_pPreview; }
     int m_bKeepGroup;
 

@@ -8,11 +8,12 @@
 #pragma once
 
 #include "ModelCommand.h"
+#include "PartTakers.h"
 #include "PickArgument.h"
 
 #include <array>
 
-class CPartReplaceCommand : public CModelCommand {
+class CPartReplaceCommand : public CModelCommand, public IPartReplacement {
 public:
     explicit CPartReplaceCommand(int id = 32722);
     ~CPartReplaceCommand() override;
@@ -40,9 +41,8 @@ public:
     int LoadSettings() override;
     int SaveSettings() override;
 
-    bool IsAwaitingPart() const { return m_pArg == &m_part; }
-    // While the part is awaited it becomes the command's, the next finished list going on with it; 0 otherwise.
-    int TakePart(const CString& path, int fixed);
+    bool IsAwaitingPart() const override { return m_pArg == &m_part; }
+    int TakePart(const CString& path, int fixed) override;
     CString m_strPath;
     int m_bFixed = 0;
     int m_bCopy = 1;

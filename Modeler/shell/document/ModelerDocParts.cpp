@@ -20,9 +20,8 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "PartFiles.h"
-#include "PartPlaceCommand.h"
 #include "PartPlacement.h"
-#include "PartReplaceCommand.h"
+#include "PartTakers.h"
 #include "Shelfbook.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"
@@ -78,11 +77,11 @@ CModelerView* CModelerDoc::ActiveOrFirstView()
 namespace {
 
 // The replacement command running and waiting for its part; null otherwise.
-CPartReplaceCommand* ReplacementAwaitingPart()
+IPartReplacement* ReplacementAwaitingPart()
 {
     const UINT current = CCommandManager::GetCurrentId();
     if (current != 32722 && current != 32911) return nullptr;
-    auto* replace = dynamic_cast<CPartReplaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    auto* replace = dynamic_cast<IPartReplacement*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
     return replace && replace->IsAwaitingPart() ? replace : nullptr;
 }
 
@@ -94,7 +93,7 @@ int CModelerDoc::StartPlacement(const CString& path)
     if (ReplacementAwaitingPart()) return 1;
     if (!CCommandManager::Execute(ID_PART_PLACE_ROTATE) || CCommandManager::GetCurrentId() != ID_PART_PLACE_ROTATE)
         return 0;
-    auto* place = dynamic_cast<CPartPlaceCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    auto* place = dynamic_cast<IPartPlacement*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
     if (!place) return 0;
     place->SetPart(path);
     // The command loads the part as its list of one part is finished.
@@ -104,7 +103,7 @@ int CModelerDoc::StartPlacement(const CString& path)
 
 int CModelerDoc::DropPartOnCommand(const CString& path)
 {
-    CPartReplaceCommand* replace = ReplacementAwaitingPart();
+    IPartReplacement* replace = ReplacementAwaitingPart();
     if (!replace || !g_pcShelfbook) return 0;
     int kind = 0;
     if (!g_pcShelfbook->IsPartFile(path, kind) || !replace->TakePart(path, kind == 0 ? 1 : 0)) return 0;
