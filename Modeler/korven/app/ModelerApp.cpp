@@ -2,6 +2,7 @@
 
 #include "AfxRes.h"
 #include "AppFolders.h"
+#include "C2dDrawModeBar.h"
 #include "CChildFrame2D.h"
 #include "CComKernel.h"
 #include "CDr2dDoc.h"
@@ -57,6 +58,7 @@
 #include "SettingsNeighbours.h"
 #include "SettingsToDisplay.h"
 #include "Shelfbook.h"
+#include "ToolbarManager2D.h"
 #include "StoneFormDimensionSheet.h"
 #include "SystemSettings.h"
 
@@ -91,6 +93,11 @@ KernelDrawTarget ActiveDrawTarget()
     return {list, views.empty() ? nullptr : views.front().viewport};
 }
 
+CBCGToolBar* MakeDrawModeBar()
+{
+    return new C2dDrawModeBar;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CModelerApp, CModelerAppServices)
@@ -107,6 +114,7 @@ CModelerApp::CModelerApp() : CModelerAppServices(kAppName)
 {
     g_pModelerApp = this;
     RegisterCommandFamilies();
+    CToolbarManager2D::SetDrawModeBarMaker(&MakeDrawModeBar);
 }
 
 CModelerApp::~CModelerApp()

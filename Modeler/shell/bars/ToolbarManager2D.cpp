@@ -1,6 +1,5 @@
 #include "ToolbarManager2D.h"
 
-#include "C2dDrawModeBar.h"
 #include "FrameWnd.h"
 
 IMPLEMENT_DYNAMIC(CToolbarManager2D, CToolbarManagerEx)
@@ -42,13 +41,20 @@ constexpr ToolbarRowSpec kRows[] = {
 
 constexpr UINT kDrawModeBar = 39255;
 
+CToolbarManager2D::DrawModeBarMaker g_drawModeBarMaker = nullptr;
+
 }  // namespace
 
 CToolbarManager2D::CToolbarManager2D() : CToolbarManagerEx(kRows, 1) {}
 
+void CToolbarManager2D::SetDrawModeBarMaker(DrawModeBarMaker maker)
+{
+    g_drawModeBarMaker = maker;
+}
+
 CBCGToolBar* CToolbarManager2D::MakeRowBar(int index)
 {
-    if (m_rows.Row(index).nID == kDrawModeBar) return new C2dDrawModeBar;
+    if (m_rows.Row(index).nID == kDrawModeBar && g_drawModeBarMaker) return g_drawModeBarMaker();
     return CToolbarManagerEx::MakeRowBar(index);
 }
 
