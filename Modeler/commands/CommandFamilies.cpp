@@ -1,9 +1,9 @@
-#include "CommandFamilies.h"
+#include "commands/CommandFamilies.h"
 
 #include "AppCommands.h"
 #include "BooleanCommand.h"
 #include "Command30054.h"
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "CurveCommands.h"
 #include "Curves3DCommands.h"
 #include "DimensionCommand.h"

@@ -2,8 +2,8 @@
 // ends, and the run of the application object.
 #include "Formcore.h"
 #include "Meshlane.h"
-#include "ModelerApp.h"
-#include "PlugInManager.h"
+#include "korven/ModelerApp.h"
+#include "plugins/PlugInManager.h"
 #include "Shelfbook.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 
 #include "PlugInMenus.h"
 #include "Registry.h"

@@ -1,7 +1,7 @@
-#include "PlugInWrappers.h"
+#include "plugins/PlugInWrappers.h"
 
 #include "CommandIds.h"
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 #include "PlugInMenus.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "FileDialogEx.h"
+#include "shell/FileDialogEx.h"
 
 #include "Helper.h"
 

@@ -1,8 +1,8 @@
-#include "FileKinds.h"
+#include "shell/FileKinds.h"
 
 #include "Helper.h"
-#include "SettingsNeighbours.h"
-#include "SystemSettings.h"
+#include "shell/SettingsNeighbours.h"
+#include "shell/SystemSettings.h"
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "PackedImage.h"
+#include "shell/PackedImage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,3 +1,3 @@
-#include "SettingsNeighbours.h"
+#include "shell/SettingsNeighbours.h"
 
 SettingsNeighbours g_settingsNeighbours;

@@ -1,10 +1,10 @@
-#include "SettingsToDisplay.h"
+#include "shell/SettingsToDisplay.h"
 
-#include "Dimension3D.h"
-#include "DisplaySettings.h"
-#include "GLViewport.h"
-#include "RenderDataSettings.h"
-#include "SystemSettings.h"
+#include "Lib/Dimension3D.h"
+#include "Lib/DisplaySettings.h"
+#include "Lib/GLViewport.h"
+#include "renderdata/RenderDataSettings.h"
+#include "shell/SystemSettings.h"
 
 static_assert(kAttributeCount == DA_COUNT, "the settings keep one attribute per state attribute");
 static_assert(kIndexColorCount == kColorTableSize, "the settings keep the whole colour table");

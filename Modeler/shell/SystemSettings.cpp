@@ -1,4 +1,4 @@
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include "DlgFontSetup.h"
 #include "DlgTextSetup.h"
@@ -6,8 +6,8 @@
 #include "KernelTolerance.h"
 #include "Registry.h"
 #include "SettingsFileReport.h"
-#include "SettingsNeighbours.h"
-#include "SystemSettingsInternal.h"
+#include "shell/SettingsNeighbours.h"
+#include "shell/SystemSettingsInternal.h"
 #include "WinApp.h"
 
 #include <algorithm>

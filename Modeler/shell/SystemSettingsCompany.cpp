@@ -1,8 +1,8 @@
 // Sections "CompanyInfo", "CompanyText", "Letterpane" and "RenderCommand".
 #include "Registry.h"
 #include "SettingsFileReport.h"
-#include "SystemSettings.h"
-#include "SystemSettingsInternal.h"
+#include "shell/SystemSettings.h"
+#include "shell/SystemSettingsInternal.h"
 
 namespace {
 

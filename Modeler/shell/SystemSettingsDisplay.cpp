@@ -3,8 +3,8 @@
 #include "Helper.h"
 #include "Registry.h"
 #include "SettingsFileReport.h"
-#include "SystemSettings.h"
-#include "SystemSettingsInternal.h"
+#include "shell/SystemSettings.h"
+#include "shell/SystemSettingsInternal.h"
 
 namespace {
 

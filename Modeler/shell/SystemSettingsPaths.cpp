@@ -2,9 +2,9 @@
 #include "Helper.h"
 #include "Registry.h"
 #include "SettingsFileReport.h"
-#include "SettingsNeighbours.h"
-#include "SystemSettings.h"
-#include "SystemSettingsInternal.h"
+#include "shell/SettingsNeighbours.h"
+#include "shell/SystemSettings.h"
+#include "shell/SystemSettingsInternal.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // Sections "System", "View", "CameraEx", "GridEx" and "Pick".
 #include "Registry.h"
 #include "SettingsFileReport.h"
-#include "SystemSettings.h"
-#include "SystemSettingsInternal.h"
+#include "shell/SystemSettings.h"
+#include "shell/SystemSettingsInternal.h"
 
 #include <algorithm>
 #include <climits>

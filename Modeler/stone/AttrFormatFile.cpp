@@ -1,11 +1,11 @@
 // The attribute format file: CP932 lines ending CR LF; section lines, headings after one tab and values
 // after two.
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
 #include "Cp932.h"
 #include "FileReplace.h"
 #include "MessageService.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "RegularFile.h"
 
 

@@ -1,4 +1,4 @@
-#include "DeformTemplate.h"
+#include "stone/DeformTemplate.h"
 
 #include "Cp932.h"
 #include "FileReplace.h"

@@ -1,4 +1,4 @@
-#include "LoopShell.h"
+#include "stone/LoopShell.h"
 
 #include "KitCore.h"
 #include "KitModel.h"

@@ -1,19 +1,19 @@
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 #include "CommandIds.h"
 #include "Cp932.h"
-#include "DisplayList.h"
-#include "InfModel.h"
+#include "Lib/DisplayList.h"
+#include "Lib/InfModel.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "MirrorBody.h"
+#include "Lib/MirrorBody.h"
 #include "Registry.h"
-#include "Shell.h"
-#include "ShellStoneAttributes.h"
-#include "Site.h"
-#include "StoneDocument.h"
-#include "StoneFrames.h"
+#include "Lib/Shell.h"
+#include "stone/ShellStoneAttributes.h"
+#include "Lib/Site.h"
+#include "stone/StoneDocument.h"
+#include "stone/StoneFrames.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,17 +1,17 @@
 // The parts-list CSV and the estimate hand-over file: CP932 text, CR LF line ends, each text field in the
 // shared field form (as it stands unless it holds a comma, quote or line end, or would be a formula); each file
 // replaces the previous one in one step, so a failed write leaves the previous file whole.
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 #include "AfxException.h"
 #include "Cp932.h"
 #include "CsvField.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "FileReplace.h"
 #include "MessageService.h"
-#include "Shell.h"
-#include "ShellStoneAttributes.h"
-#include "StoneDocument.h"
+#include "Lib/Shell.h"
+#include "stone/ShellStoneAttributes.h"
+#include "stone/StoneDocument.h"
 
 #include <algorithm>
 #include <vector>

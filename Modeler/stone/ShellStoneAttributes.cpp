@@ -1,4 +1,4 @@
-#include "ShellStoneAttributes.h"
+#include "stone/ShellStoneAttributes.h"
 
 #include "KitCore.h"
 #include "KitModel.h"

@@ -1,6 +1,6 @@
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 #include <algorithm>
 

@@ -1,17 +1,17 @@
-#include "StoneFrames.h"
+#include "stone/StoneFrames.h"
 
 #include "AfxString.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitErrors.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "MirrorBody.h"
-#include "PartsList.h"
-#include "Shell.h"
-#include "ShellStoneAttributes.h"
-#include "StoneDocument.h"
+#include "Lib/MirrorBody.h"
+#include "stone/PartsList.h"
+#include "Lib/Shell.h"
+#include "stone/ShellStoneAttributes.h"
+#include "stone/StoneDocument.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "StoneSettings.h"
+#include "stone/StoneSettings.h"
 
 #include "AfxString.h"
 #include "Registry.h"

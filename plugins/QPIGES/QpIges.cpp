@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "DataExchange.h"
 #include "FileDialog.h"
-#include "IgesRecords.h"
+#include "plugins/IgesRecords.h"
 #include "Resources.h"
 #include "WinApp.h"
 

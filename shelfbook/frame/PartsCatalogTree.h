@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ImageList.h"
-#include "MultiTreeCtrl.h"
+#include "widgets/multitree/MultiTreeCtrl.h"
 
 class CShelfbookView;
 

@@ -3,7 +3,7 @@
 // its separators written "："; a folder lists its parts the first time its tab is shown.
 #pragma once
 
-#include "SizingTabCtrlBar.h"
+#include "widgets/tabbars/SizingTabCtrlBar.h"
 
 class CShelfbookView;
 

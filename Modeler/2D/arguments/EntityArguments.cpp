@@ -1,9 +1,9 @@
 #include "EntityArguments.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
 #include "DisplaySelection.h"
 #include "Menu.h"

@@ -4,7 +4,7 @@
 // The window is an XOR rectangle of the display list's live figures in the "Rubber2" colour.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 
 #include <vector>
 

@@ -1,14 +1,14 @@
 #include "PlacementSize.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "GLViewport.h"
-#include "Id.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Id.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,13 +1,13 @@
 #include "ValueArguments.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDr2dObj.h"
-#include "CExprCalc.h"
-#include "CValueInputWnd2D.h"
-#include "Geo2d.h"
-#include "PointArguments.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dObj.h"
+#include "shell/CExprCalc.h"
+#include "2D/CValueInputWnd2D.h"
+#include "2D/Geo2d.h"
+#include "2D/PointArguments.h"
 #include "Screens.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "View.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // value when typing begins, writes the owner's value and finishes on a usable entry, and waits on any other.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "DrawModeCombos.h"
+#include "2D/DrawModeCombos.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
 #include "Gdi.h"
 #include "View.h"
 

@@ -2,13 +2,13 @@
 // moves its band and the band's two XOR polylines (the old one taken away, the new one drawn) go onto the kept
 // picture, beside the same two polylines drawn straight on the device; and the same move when the view is
 // repainted for it, over a drawing of 1,000 lines.
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dObj.h"
 #include "Gdi.h"
-#include "LinearDimensionCommands.h"
+#include "2D/LinearDimensionCommands.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,15 +2,15 @@
 // paint brings the copies to the cursor and draws them one after the other until the next move is due (a mouse
 // reporting every 10 ms), beside the preview that draws all of them every move. The counter tells how many
 // copies a move drew.
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
 #include "Gdi.h"
-#include "MovePreview.h"
+#include "2D/MovePreview.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // The drawing view's display list at 800 × 600: a redraw of 100,000 lines beside the same segments drawn as
 // the device's own polylines in the same run, the same redraw stopped by a waiting wheel turn, one object snap
 // over the lines, and the closed region around a point of a 30 × 30 grid of lines.
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dObj.h"
 #include "Gdi.h"
 
 #include <benchmark/benchmark.h>

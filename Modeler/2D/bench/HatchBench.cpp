@@ -1,9 +1,9 @@
 // The line hatch of a 360-gon of radius 500 (cross lines 1 apart) beside Clipper clipping the same open lines
 // to the same polygon, and the stone texture over 600 × 900 at a pitch of 1.
-#include "CDR2D_DisplayPointArray.h"
-#include "HatchRandom.h"
-#include "LineHatch.h"
-#include "StoneTexture.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/HatchRandom.h"
+#include "2D/LineHatch.h"
+#include "2D/StoneTexture.h"
 
 #include <benchmark/benchmark.h>
 #include <polyclipping/clipper.hpp>

@@ -1,11 +1,11 @@
 // The overlap clean-up of 10,000 collinear segments on one line, each overlapping the next, into one line;
 // beside the same intervals merged by a plain sort and sweep.
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dDoc.h"
 #include "Collections.h"
 
 #include <benchmark/benchmark.h>

@@ -3,14 +3,14 @@
 // text pages' font list filled 100 times. The sheet runs offscreen, answered by the scripted responder.
 #include <benchmark/benchmark.h>
 
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CSheet2DDraw.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CSheet2DDraw.h"
 #include "Controls.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "WinApp.h"
 
 #include <memory>

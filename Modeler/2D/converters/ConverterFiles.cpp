@@ -1,4 +1,4 @@
-#include "ConverterFiles.h"
+#include "2D/ConverterFiles.h"
 
 #include "RegularFile.h"
 

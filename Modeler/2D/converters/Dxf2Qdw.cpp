@@ -1,10 +1,10 @@
 // Dxf2Qdw <DXF file> <target drawing file> [NoMsg]: reads an ASCII DXF file of releases 12 to 2018 into a
 // drawing file. Messages go to the standard error stream only, so NoMsg changes nothing. The target is replaced
 // only when the whole file was written; the exit codes are those of ConverterFiles.h.
-#include "CDR2D_Kernel.h"
-#include "ConverterFiles.h"
-#include "DrawingDxf.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/ConverterFiles.h"
+#include "2D/DrawingDxf.h"
+#include "2D/DrawingFile.h"
 
 #include <cstdio>
 #include <string>

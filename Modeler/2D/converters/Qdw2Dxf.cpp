@@ -1,9 +1,9 @@
 // Qdw2Dxf <drawing file> <target>: writes the drawing as an ASCII DXF file of release 12. DWG and PIW targets
 // are refused; the target is replaced only when the whole file was written.
-#include "CDR2D_Kernel.h"
-#include "ConverterFiles.h"
-#include "DrawingDxf.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/ConverterFiles.h"
+#include "2D/DrawingDxf.h"
+#include "2D/DrawingFile.h"
 
 #include <cstdio>
 #include <string>

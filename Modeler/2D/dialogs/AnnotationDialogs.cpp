@@ -2,7 +2,7 @@
 
 #include "CommandIds.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

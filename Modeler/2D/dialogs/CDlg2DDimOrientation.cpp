@@ -1,6 +1,6 @@
 #include "CDlg2DDimOrientation.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "DataExchange.h"
 
 CDlg2DDimOrientation::CDlg2DDimOrientation(CWnd* pParent) : CDialog(1626, pParent) {}

@@ -1,12 +1,12 @@
 #include "CDlg2DDimText.h"
 
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "Controls.h"
 #include "DataExchange.h"
 #include "DimTextControls.h"
 #include "DimensionSymbols.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 #include "Helper.h"
 
 using namespace dimtext;

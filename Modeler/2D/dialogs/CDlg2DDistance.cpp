@@ -1,8 +1,8 @@
 #include "CDlg2DDistance.h"
 
-#include "CDr2dObj.h"
-#include "Dr2dSheet.h"
-#include "Geo2d.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Dr2dSheet.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 

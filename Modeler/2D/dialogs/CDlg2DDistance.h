@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Dialog.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 class CDlg2DDistance : public CDialog {
 public:

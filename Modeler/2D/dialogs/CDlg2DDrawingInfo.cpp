@@ -1,14 +1,14 @@
-#include "CDlg2DDrawingInfo.h"
+#include "2D/CDlg2DDrawingInfo.h"
 
 #include "CDlg2DInfoList.h"
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
 #include "DataExchange.h"
-#include "DlgSelFolder.h"
-#include "Dr2dSheet.h"
+#include "shell/DlgSelFolder.h"
+#include "2D/Dr2dSheet.h"
 #include "MessageService.h"
 #include "RegularFile.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <algorithm>

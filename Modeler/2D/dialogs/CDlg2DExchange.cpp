@@ -1,9 +1,9 @@
-#include "CDlg2DExchange.h"
+#include "2D/CDlg2DExchange.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "CDlg2DPrint.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "DataExchange.h"
 #include "Gdi.h"
 #include "KernelTolerance.h"

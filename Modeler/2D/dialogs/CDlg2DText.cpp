@@ -1,10 +1,10 @@
 #include "CDlg2DText.h"
 
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "CDlg2DTextAttr.h"
 #include "DataExchange.h"
-#include "Dr2dHost.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dHost.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "CDlg2DTextAttr.h"
 
 #include "Controls.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 CDlg2DTextAttr::CDlg2DTextAttr(CWnd* pParent) : CDr2dTextValuesDialog(1329, pParent) {}
 

@@ -1,8 +1,8 @@
 #include "CSheet2DDimAttr.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "DataExchange.h"
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "Helper.h"
 
 namespace {

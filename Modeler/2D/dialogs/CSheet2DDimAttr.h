@@ -6,9 +6,9 @@
 // fields with the settings' "Dimension" section.
 #pragma once
 
-#include "AnnotationAttributes.h"
+#include "2D/AnnotationAttributes.h"
 #include "DimensionAttributeMerge.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 #include <span>
 

@@ -1,8 +1,8 @@
 #include "ChangePropertiesDialog.h"
 
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 #include "Controls.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

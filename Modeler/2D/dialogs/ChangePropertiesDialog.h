@@ -2,7 +2,7 @@
 // hands the choice back to the command to take the values from an entity.
 #pragma once
 
-#include "CDR2D_Kernel.h"
+#include "2D/CDR2D_Kernel.h"
 #include "Dialog.h"
 
 class CDlg2DChangeProperties : public CDialog {

@@ -1,8 +1,8 @@
 #include "CommandOptionDialogs.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 // ---- overlap conditions
 

@@ -1,7 +1,7 @@
 #include "CommandValueDialogs.h"
 
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

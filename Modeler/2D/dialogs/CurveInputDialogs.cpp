@@ -1,8 +1,8 @@
 #include "CurveInputDialogs.h"
 
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 #include <cmath>
 

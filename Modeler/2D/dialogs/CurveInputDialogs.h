@@ -3,7 +3,7 @@
 // drawing coordinates again and the angles in radians.
 #pragma once
 
-#include "CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPoint.h"
 #include "Dialog.h"
 
 class CDR2D_DisplayList;

@@ -1,8 +1,8 @@
 #include "DrawingInfoEdit.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDlg2DDrawingInfo.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDlg2DDrawingInfo.h"
+#include "2D/CDr2dDoc.h"
 
 #include <cmath>
 #include <ctime>

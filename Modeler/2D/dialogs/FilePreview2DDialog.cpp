@@ -1,14 +1,14 @@
-#include "FilePreview2DDialog.h"
+#include "2D/FilePreview2DDialog.h"
 
 #include "AfxException.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Parts.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Parts.h"
 #include "Cp932.h"
 #include "Helper.h"
 #include "DrawingPreview.h"
-#include "FilePreviewOpenDialog.h"
-#include "FilePreviews.h"
-#include "PackedImage.h"
+#include "shell/FilePreviewOpenDialog.h"
+#include "shell/FilePreviews.h"
+#include "shell/PackedImage.h"
 #include "ResourceIds.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #include "SmallDialogs2D.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 #include "MessageService.h"
 #include "WinApp.h"
 

@@ -5,7 +5,7 @@
 
 #include "Collections.h"
 #include "TwoLineDimension.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 class CDR2D_DisplayPrim;
 

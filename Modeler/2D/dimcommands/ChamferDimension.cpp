@@ -1,15 +1,15 @@
 #include "ChamferDimension.h"
 
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
-#include "Geo2d.h"
-#include "PointArguments.h"
+#include "2D/Geo2d.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 #include <numbers>

@@ -3,7 +3,7 @@
 // its reference button takes the values from a further picked dimension. One undo step for all.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 #include "Collections.h"
 
 #include <vector>

@@ -2,7 +2,7 @@
 // fields marked where the dimensions disagree, and what each dimension takes back from the edited record.
 #pragma once
 
-#include "AnnotationAttributes.h"
+#include "2D/AnnotationAttributes.h"
 
 #include <vector>
 

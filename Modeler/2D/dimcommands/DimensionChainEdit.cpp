@@ -1,8 +1,8 @@
 #include "DimensionChainEdit.h"
 
-#include "CDR2D_Dimension.h"
-#include "DimensionValueText.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/DimensionValueText.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 
 #include <cmath>

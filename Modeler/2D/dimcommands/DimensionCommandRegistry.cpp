@@ -1,4 +1,4 @@
-#include "DimensionCommandRegistry.h"
+#include "2D/DimensionCommandRegistry.h"
 
 #include "AngularDimension.h"
 #include "ArcDimensions.h"
@@ -8,7 +8,7 @@
 #include "DimensionPointCommand.h"
 #include "EntityDimension.h"
 #include "ExplodeDimension.h"
-#include "LinearDimensionCommands.h"
+#include "2D/LinearDimensionCommands.h"
 #include "ParallelLinesDimension.h"
 #include "SeriesDimensionCommands.h"
 #include "SlantDimension.h"

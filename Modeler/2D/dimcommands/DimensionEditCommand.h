@@ -4,10 +4,10 @@
 // next dimension can be picked. A kind the dialogs have no place for ends the command.
 #pragma once
 
-#include "AnnotationAttributes.h"
+#include "2D/AnnotationAttributes.h"
 #include "Collections.h"
-#include "DimensionCommand.h"
-#include "Geo2dTypes.h"
+#include "2D/DimensionCommand.h"
+#include "2D/Geo2dTypes.h"
 #include "StringArray.h"
 
 class CDR2D_Dimension;

@@ -1,12 +1,12 @@
 #include "DimensionOperations.h"
 
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Geo2d.h"
 
 namespace {
 

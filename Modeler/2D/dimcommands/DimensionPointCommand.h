@@ -4,7 +4,7 @@
 // measured again, the series rebuilt in one undo step, and the command stays on the rebuilt dimension.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 #include "Collections.h"
 
 class CDR2D_Dimension;

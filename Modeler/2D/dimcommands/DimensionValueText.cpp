@@ -1,9 +1,9 @@
-#include "DimensionValueText.h"
+#include "2D/DimensionValueText.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
-#include "FileKinds.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
+#include "shell/FileKinds.h"
 #include "Helper.h"
 
 #include <algorithm>

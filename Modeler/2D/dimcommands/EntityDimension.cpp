@@ -1,12 +1,12 @@
 #include "EntityDimension.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dObj.h"
 #include "EntityArguments.h"
 #include "Menu.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 #include "SlantDimension.h"
 
 #include <cmath>

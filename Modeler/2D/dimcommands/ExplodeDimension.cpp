@@ -1,11 +1,11 @@
 #include "ExplodeDimension.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
 
 namespace {

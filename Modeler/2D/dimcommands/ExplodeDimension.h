@@ -3,7 +3,7 @@
 // ends the command.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 #include "Collections.h"
 
 class CDR2D_DisplayPrim;

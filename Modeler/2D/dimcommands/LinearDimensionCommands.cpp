@@ -1,11 +1,11 @@
-#include "LinearDimensionCommands.h"
+#include "2D/LinearDimensionCommands.h"
 
-#include "CDR2D_Dimension.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "KernelTolerance.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "MultiChain.h"
 
-#include "CDR2D_Entity.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Layer.h"
 #include "KernelTolerance.h"
 
 #include <algorithm>

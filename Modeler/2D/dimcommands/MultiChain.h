@@ -4,7 +4,7 @@
 #pragma once
 
 #include "AfxString.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 #include <functional>
 #include <vector>

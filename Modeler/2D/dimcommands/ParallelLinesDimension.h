@@ -5,7 +5,7 @@
 #pragma once
 
 #include "TwoLineDimension.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 #include "Collections.h"
 

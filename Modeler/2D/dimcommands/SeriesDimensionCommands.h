@@ -5,11 +5,11 @@
 // horizontal, 37579 vertical) measure every further point from the first, their lines stacked at the pitch.
 #pragma once
 
-#include "CDR2D_DisplayPointArray.h"
-#include "DimensionCommand.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/DimensionCommand.h"
 #include "StringArray.h"
 #include "Collections.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 #include <vector>
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "Collections.h"
-#include "DimensionCommand.h"
-#include "Geo2dTypes.h"
+#include "2D/DimensionCommand.h"
+#include "2D/Geo2dTypes.h"
 
 class CReg_DimSlt : public CRegDimCommand {
     DECLARE_DYNCREATE(CReg_DimSlt)

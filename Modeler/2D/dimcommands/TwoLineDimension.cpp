@@ -1,7 +1,7 @@
 #include "TwoLineDimension.h"
 
-#include "CDR2D_Entity.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dObj.h"
 #include "EntityArguments.h"
 
 namespace {

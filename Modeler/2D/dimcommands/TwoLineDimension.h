@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Collections.h"
-#include "DimensionCommand.h"
-#include "Geo2dTypes.h"
+#include "2D/DimensionCommand.h"
+#include "2D/Geo2dTypes.h"
 
 class CDR2D_DisplayPrim;
 

@@ -2,7 +2,7 @@
 // keeps texts from reading upside down.
 #pragma once
 
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
 #include "AnnotationMarks.h"
 
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 #include "CDR2D_Dot.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Solid.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <numbers>
 

@@ -2,7 +2,7 @@
 // a circle, a dot, open, closed and filled arrows, and (dimensions only) a tick and a slash.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "AnnotationRecords.h"
 
 #include "Archive.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "EntityStorage.h"
 #include "RecordStream.h"
 

@@ -2,7 +2,7 @@
 // marks, which balloons, leaders and the leader items of dimensions write, and the text (262) they carry.
 #pragma once
 
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 // annotation and comes back (undo, redo) still plays its part, and no role ever refers to a child that left.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 
 namespace annotation {
 

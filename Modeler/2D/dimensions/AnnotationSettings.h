@@ -3,7 +3,7 @@
 // built-in one.
 #pragma once
 
-#include "AnnotationAttributes.h"
+#include "2D/AnnotationAttributes.h"
 
 class CIniFile;
 

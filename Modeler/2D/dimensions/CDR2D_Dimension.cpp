@@ -1,12 +1,12 @@
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationGeometry.h"
 #include "AnnotationMarks.h"
 #include "AnnotationRoles.h"
 #include "Archive.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Dr2dHost.h"
 
 #include <algorithm>
 #include <utility>

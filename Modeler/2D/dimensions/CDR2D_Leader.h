@@ -7,8 +7,8 @@
 // leader in a store replaces its children through the store, recorded in its current step.
 #pragma once
 
-#include "AnnotationAttributes.h"
-#include "CDR2D_Group.h"
+#include "2D/AnnotationAttributes.h"
+#include "2D/CDR2D_Group.h"
 
 #include <utility>
 

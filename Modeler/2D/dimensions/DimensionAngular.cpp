@@ -1,9 +1,9 @@
 // The angular dimension: an arc about the vertex from the first leg counter-clockwise to the second, a mark at
 // each end, legs out from the measured lines, and the text on the arc turned along it.
 #include "AnnotationGeometry.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_Dimension.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_Text.h"
 
 using namespace annotation;
 

@@ -1,8 +1,8 @@
 // The chains of linear members: continuous (piece by piece on one line) and parallel (each from the first point,
 // stacked at a pitch). The chain draws nothing of its own; its children are the member dimensions.
 #include "AnnotationGeometry.h"
-#include "CDR2D_Dimension.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/Dr2dHost.h"
 
 #include <memory>
 

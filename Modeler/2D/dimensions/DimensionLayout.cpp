@@ -1,9 +1,9 @@
 // The layout steps that the dimension builders share: arrow points, the text anchor by text mode, the text
 // itself, mark placement, line ends around the text and the legs.
 #include "AnnotationGeometry.h"
-#include "CDR2D_Dimension.h"
-#include "CDR2D_Text.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Dr2dHost.h"
 
 using namespace annotation;
 

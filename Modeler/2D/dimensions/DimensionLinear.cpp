@@ -1,7 +1,7 @@
 // The builders of the two kinds whose dimension line runs between two measured points: linear and diameter.
 #include "AnnotationGeometry.h"
-#include "CDR2D_Dimension.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_Text.h"
 
 using namespace annotation;
 

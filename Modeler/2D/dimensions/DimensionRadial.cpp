@@ -1,8 +1,8 @@
 // The builders of the three kinds with a single dimension line, one mark and no legs: radius, round and
 // chamfer.
 #include "AnnotationGeometry.h"
-#include "CDR2D_Dimension.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_Text.h"
 
 using namespace annotation;
 

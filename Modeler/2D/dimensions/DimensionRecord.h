@@ -3,8 +3,8 @@
 // rebuilt from it after reading one (CDR2D_Dimension::BuildFromRecord); it lives only for that one call.
 #pragma once
 
-#include "CDR2D_Text.h"
-#include "Geo2dTypes.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Geo2dTypes.h"
 
 #include <memory>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_Balloon.h"
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Group.h"
 #include "CDR2D_Leader.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 // Picking and object snap: the point a click means and the entity under the cursor.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Layer.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/Dr2dHost.h"
 #include "EntityCrossings.h"
 #include "EntityKinds.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,16 +1,16 @@
 // Closed region finding: the loop of lines, arcs, circles, ellipses and free curves around a clicked point, built
 // from trimmed copies.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
 #include "EntityCrossings.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <algorithm>
 #include <cmath>

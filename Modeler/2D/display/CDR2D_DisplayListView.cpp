@@ -1,11 +1,11 @@
 // The display list's view: the requested area fitted to the window, the two matrices, the history.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Layer.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/Geo2d.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,3 +1,3 @@
-#include "CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPoint.h"
 
 IMPLEMENT_DYNCREATE(CDR2D_DisplayPoint, CObject)

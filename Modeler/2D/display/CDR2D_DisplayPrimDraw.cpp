@@ -1,18 +1,18 @@
 // Drawing a display primitive: colours by state, pens by pen type and width, hand-laid dashes, arcs
 // tessellated at draw time, guide lines across the visible area, and the print clip.
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_DisplayPrim.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Balloon.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
 #include "CDR2D_Leader.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "CDR2D_TextGlyphLayout.h"
 #include "EntityKinds.h"
 #include "Gdi.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <algorithm>
 #include <cmath>

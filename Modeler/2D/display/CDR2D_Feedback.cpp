@@ -1,6 +1,6 @@
-#include "CDR2D_Feedback.h"
+#include "2D/CDR2D_Feedback.h"
 
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "Gdi.h"
 
 #include <algorithm>

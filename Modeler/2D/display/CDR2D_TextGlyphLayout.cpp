@@ -1,13 +1,13 @@
 #include "CDR2D_TextGlyphLayout.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Text.h"
 #include "Cp932.h"
-#include "Dr2dHost.h"
+#include "2D/Dr2dHost.h"
 #include "Gdi.h"
-#include "Geo2d.h"
-#include "KvFile.h"
+#include "2D/Geo2d.h"
+#include "Lib/KvFile.h"
 
 #include <cmath>
 #include <cstring>

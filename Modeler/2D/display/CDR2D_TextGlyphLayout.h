@@ -9,9 +9,9 @@
 #include "AfxString.h"
 #include "AfxTypes.h"
 #include "Font.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 #include "Object.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 class CDC;
 class CDR2D_DisplayList;

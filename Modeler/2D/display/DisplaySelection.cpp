@@ -1,7 +1,7 @@
 #include "DisplaySelection.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
 #include "Collections.h"
 
 #include <algorithm>

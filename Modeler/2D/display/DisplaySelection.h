@@ -3,7 +3,7 @@
 // expanded); dimensions, leaders, balloons and the other entities stand for themselves.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 
 class CObList;
 

@@ -1,25 +1,25 @@
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "DrawingIgesCommand.h"
+#include "2D/DrawingIgesCommand.h"
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 #include "CDrawingSrvrItem.h"
 
 #include "AfxRes.h"
 #include "Archive.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
 #include "CommandIds.h"
 #include "Cp932.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

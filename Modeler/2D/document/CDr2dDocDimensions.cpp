@@ -1,11 +1,11 @@
 // The dimension operations of the 2D document: dimensions built on the current layer and added to the
 // drawing, edited dimensions replacing the old ones, dimensions exploded into their parts.
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_Group.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Geo2d.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "DrawingPicture.h"
-#include "Dr2dListView.h"
+#include "2D/DrawingPicture.h"
+#include "2D/Dr2dListView.h"
 #include "File.h"
 #include "FileAttributes.h"
-#include "InfModel.h"
-#include "ModelerDoc.h"
-#include "SystemSettings.h"
+#include "Lib/InfModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/SystemSettings.h"
 #include "View.h"
 
 #include <cstdio>

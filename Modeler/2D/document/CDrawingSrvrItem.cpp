@@ -1,7 +1,7 @@
 #include "CDrawingSrvrItem.h"
 
-#include "CDr2dDoc.h"
-#include "ModelerSrvrItem.h"
+#include "2D/CDr2dDoc.h"
+#include "shell/ModelerSrvrItem.h"
 
 IMPLEMENT_DYNAMIC(CDrawingSrvrItem, CObject)
 

@@ -1,6 +1,6 @@
 #include "DrawingConverters.h"
 
-#include "ConverterFiles.h"
+#include "2D/ConverterFiles.h"
 #include "DxfReader.h"
 #include "MessageService.h"
 #include "ProcessStart.h"

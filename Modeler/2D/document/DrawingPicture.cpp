@@ -1,8 +1,8 @@
-#include "DrawingPicture.h"
+#include "2D/DrawingPicture.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dObj.h"
 #include "Gdi.h"
 
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "CDR2D_Curve.h"
+#include "2D/CDR2D_Curve.h"
 
 #include "Archive.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "CDR2D_PolyLine.h"
 #include "EntityStorage.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <memory>

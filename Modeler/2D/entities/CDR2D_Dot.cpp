@@ -1,9 +1,9 @@
 #include "CDR2D_Dot.h"
 
 #include "Archive.h"
-#include "CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "EntityStorage.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 IMPLEMENT_SERIAL(CDR2D_Dot, CDR2D_Entity, 1)
 

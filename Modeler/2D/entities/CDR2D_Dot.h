@@ -3,7 +3,7 @@
 // write their own marks). The dot owns the block's kit data.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 #include "KitGeometry.h"
 
 class CDR2D_Dot : public CDR2D_Entity {

@@ -9,7 +9,7 @@
 // the angles are eccentric (parametric) angles.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 #include "KitGeometry.h"
 
 class CDR2D_Ellipse : public CDR2D_Entity {

@@ -1,9 +1,9 @@
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 
 #include "Archive.h"
-#include "CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "EntityStorage.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "RecordStream.h"
 
 #include <cmath>

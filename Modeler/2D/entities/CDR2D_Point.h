@@ -2,7 +2,7 @@
 // (the writer passes points over); its native form is the point's x and y.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 
 class CDR2D_Point : public CDR2D_Entity {
     DECLARE_SERIAL(CDR2D_Point)

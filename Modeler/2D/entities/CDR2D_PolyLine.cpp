@@ -1,14 +1,14 @@
 #include "CDR2D_PolyLine.h"
 
 #include "Archive.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityStorage.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KitCore.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 #include "RecordStream.h"
 
 #include <numbers>

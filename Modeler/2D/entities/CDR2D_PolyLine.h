@@ -7,8 +7,8 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_PointArray.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_PointArray.h"
 
 #include <memory>
 #include <vector>

@@ -3,8 +3,8 @@
 // that own solids write their own marks); its native form holds its vertices.
 #pragma once
 
-#include "CDR2D_Entity.h"
-#include "CDR2D_PointArray.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_PointArray.h"
 
 class CDR2D_Solid : public CDR2D_Entity {
     DECLARE_SERIAL(CDR2D_Solid)

@@ -1,12 +1,12 @@
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 
 #include "Archive.h"
-#include "CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "Cp932.h"
-#include "Dr2dHost.h"
+#include "2D/Dr2dHost.h"
 #include "EntityStorage.h"
 #include "Gdi.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "RecordStream.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "EntityCrossings.h"
 
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Entity.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 
 #include <algorithm>

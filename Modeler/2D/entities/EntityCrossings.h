@@ -1,7 +1,7 @@
 // Where two drawing entities cross, on their curves (an ellipse its pieces, any other entity its one curve).
 #pragma once
 
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 #include "KitGeometry.h"
 
 #include <vector>

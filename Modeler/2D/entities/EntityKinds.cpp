@@ -1,17 +1,17 @@
 #include "EntityKinds.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Balloon.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_Group.h"
 #include "CDR2D_Leader.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 
 std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType)
 {

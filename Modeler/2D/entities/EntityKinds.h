@@ -1,7 +1,7 @@
 // The entity kinds by the type codes of their native form.
 #pragma once
 
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 
 #include <memory>
 

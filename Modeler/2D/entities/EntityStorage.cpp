@@ -1,7 +1,7 @@
 #include "EntityStorage.h"
 
 #include "Archive.h"
-#include "CDR2D_Entity.h"
+#include "2D/CDR2D_Entity.h"
 #include "RecordStream.h"
 
 #include <cmath>

@@ -1,14 +1,14 @@
-#include "CDR2D_Parts.h"
+#include "2D/CDR2D_Parts.h"
 
 #include "Archive.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
 #include "EntityKinds.h"
 #include "Gdi.h"
-#include "PreviewBitmaps.h"
+#include "2D/PreviewBitmaps.h"
 #include "RecordStream.h"
-#include "StoredFiles.h"
+#include "2D/StoredFiles.h"
 
 #include <algorithm>
 #include <unordered_set>

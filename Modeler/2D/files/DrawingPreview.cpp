@@ -1,11 +1,11 @@
 #include "DrawingPreview.h"
 
 #include "Archive.h"
-#include "CDR2D_Kernel.h"
+#include "2D/CDR2D_Kernel.h"
 #include "CompoundFile.h"
-#include "DrawingFile.h"
+#include "2D/DrawingFile.h"
 #include "Gdi.h"
-#include "PreviewBitmaps.h"
+#include "2D/PreviewBitmaps.h"
 #include "RecordStream.h"
 
 namespace {

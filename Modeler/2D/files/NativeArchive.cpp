@@ -1,12 +1,12 @@
-#include "NativeArchive.h"
+#include "2D/NativeArchive.h"
 
 #include "Archive.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
 #include "EntityKinds.h"
 #include "EntityStorage.h"
-#include "StoredFiles.h"
+#include "2D/StoredFiles.h"
 
 #include <climits>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "OverlayDrawingFile.h"
+#include "2D/OverlayDrawingFile.h"
 
-#include "C2DDataBase.h"
-#include "C2DLayer.h"
-#include "DrawingFile.h"
+#include "Lib/C2DDataBase.h"
+#include "Lib/C2DLayer.h"
+#include "2D/DrawingFile.h"
 #include "RecordStream.h"
 
 void WriteOverlayDrawing(CArchive& ar, CDrawInfo& info, C2DLayerDataBase& layers, C2DDataBase& elements)

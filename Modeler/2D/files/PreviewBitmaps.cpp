@@ -1,4 +1,4 @@
-#include "PreviewBitmaps.h"
+#include "2D/PreviewBitmaps.h"
 
 #include "Dib.h"
 #include "File.h"

@@ -1,4 +1,4 @@
-#include "StoredFiles.h"
+#include "2D/StoredFiles.h"
 
 #include "Archive.h"
 #include "CompoundFile.h"

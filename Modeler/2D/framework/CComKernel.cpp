@@ -1,6 +1,6 @@
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "View.h"
 
 #include <map>

@@ -1,8 +1,8 @@
 // The switchboard of the 2D commands: which object gets the input of the 2D views, the chain of suspended
 // objects below it, the routing of the 2D command ids and the one-shot snap choice.
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 #include "WinApp.h"
 #include "Wnd.h"
 

@@ -2,11 +2,11 @@
 // layer and a line. Damaged input may only be refused, and a refused read must leave the drawing as it was; a
 // drawing read whole must write its archive again without faults (or refuse with a message).
 #include "Archive.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "MemFile.h"
-#include "NativeArchive.h"
+#include "2D/NativeArchive.h"
 
 #include <cstddef>
 #include <cstdint>

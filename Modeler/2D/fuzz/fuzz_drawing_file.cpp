@@ -1,10 +1,10 @@
 // Reads the fuzzer's bytes as the drawing stream of a "Contents" stream: once into an empty drawing,
 // and once inserted into an open drawing that has a draw layer 0. Damaged input may only be refused;
 // a refused read must leave the open drawing as it was.
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/DrawingFile.h"
 #include "MemFile.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Writes the fuzzer's bytes as a parts file and reads it as a part and as a preview. Damaged input may only be
 // refused; a refused read must leave the part empty.
 #include "AfxException.h"
-#include "CDR2D_Parts.h"
+#include "2D/CDR2D_Parts.h"
 #include "Gdi.h"
 
 #include <cstddef>

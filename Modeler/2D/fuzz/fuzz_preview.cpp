@@ -3,7 +3,7 @@
 // or keep its own.
 #include "Gdi.h"
 #include "MemFile.h"
-#include "PreviewBitmaps.h"
+#include "2D/PreviewBitmaps.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include "KitCore.h"
 #include "KitModel.h"

@@ -1,5 +1,5 @@
 // Curves compared, brought to their plainest form, projected onto a plane and made through points.
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "Geo2dFrameEdges.h"
 
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KitModel.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Points of the display side, distances and directions, and lines compared, crossed and merged.
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
-#include "CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPoint.h"
 
 #include <cmath>
 #include <initializer_list>

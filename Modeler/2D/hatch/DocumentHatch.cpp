@@ -1,14 +1,14 @@
 // The hatch generators of the 2D document: the lines and marks made into entities under one hatch group.
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dDoc.h"
 #include "Collections.h"
-#include "Dr2dHost.h"
-#include "LineHatch.h"
+#include "2D/Dr2dHost.h"
+#include "2D/LineHatch.h"
 #include "MessageService.h"
-#include "StoneTexture.h"
+#include "2D/StoneTexture.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "HatchBoundary.h"
+#include "2D/HatchBoundary.h"
 
-#include "CDR2D_DisplayPointArray.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 
 #include <algorithm>

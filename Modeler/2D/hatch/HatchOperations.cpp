@@ -1,6 +1,6 @@
 #include "HatchOperations.h"
 
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 #include "HatchPresets.h"
 
 CObList* LineHatchOperation(CDr2dDoc& doc, UINT nCommandId, const CDR2D_DisplayPointArray& boundary, double a,

@@ -1,4 +1,4 @@
-#include "HatchRandom.h"
+#include "2D/HatchRandom.h"
 
 namespace {
 unsigned int g_state = 1;

@@ -1,6 +1,6 @@
-#include "LineHatch.h"
+#include "2D/LineHatch.h"
 
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <numbers>

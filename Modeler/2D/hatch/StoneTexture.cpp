@@ -1,6 +1,6 @@
-#include "StoneTexture.h"
+#include "2D/StoneTexture.h"
 
-#include "HatchRandom.h"
+#include "2D/HatchRandom.h"
 
 #include <cmath>
 

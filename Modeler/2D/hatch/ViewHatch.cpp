@@ -1,6 +1,6 @@
 // The view's hatches: the hatch operation's step, then what it made on the display list and painted.
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
 #include "HatchOperations.h"
 #include "ShowNewEntities.h"
 

@@ -1,7 +1,7 @@
 #include "CDlg2DLayerProperties.h"
 
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
 #include "ColorDialog.h"
 #include "CommandIds.h"
 #include "Controls.h"

@@ -3,7 +3,7 @@
 // (command 37552) the scale and the listed flag are hidden; layer 0 keeps its number.
 #pragma once
 
-#include "ColorButton.h"
+#include "widgets/ColorButton.h"
 #include "Dialog.h"
 
 class CDR2D_Layer;

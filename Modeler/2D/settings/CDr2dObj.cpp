@@ -1,14 +1,14 @@
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 
-#include "C2dDrawModeBar.h"
-#include "CComKernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
+#include "2D/C2dDrawModeBar.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
 #include "View.h"
 #include "Helper.h"
 #include "IniFile.h"
 #include "KernelTolerance.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

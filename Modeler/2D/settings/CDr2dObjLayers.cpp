@@ -1,8 +1,8 @@
 // The default layers of new drawings: sections "DrawLayerData" and "GuideLayerData", one fixed-column
 // line a layer under the keys "Layer1", "Layer2", ...
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 #include "Cp932.h"
 #include "IniFile.h"
 

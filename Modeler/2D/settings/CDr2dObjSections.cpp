@@ -1,12 +1,12 @@
 // The sections of the 2D settings file: one reader and one writer each.
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 
 #include "AnnotationSettings.h"
 #include "IniFile.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
 #include "SettingsSection.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cerrno>
 #include <climits>

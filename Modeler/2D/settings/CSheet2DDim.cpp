@@ -1,9 +1,9 @@
 #include "CSheet2DDim.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "RangeControls.h"
 
 namespace {

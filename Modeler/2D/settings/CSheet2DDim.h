@@ -4,8 +4,8 @@
 // stone form's, without recall and register).
 #pragma once
 
-#include "AnnotationAttributes.h"
-#include "Dr2dSheet.h"
+#include "2D/AnnotationAttributes.h"
+#include "2D/Dr2dSheet.h"
 
 class CSheet2DDim;
 

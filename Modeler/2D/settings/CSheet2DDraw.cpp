@@ -1,16 +1,16 @@
-#include "CSheet2DDraw.h"
+#include "2D/CSheet2DDraw.h"
 
-#include "CDR2D_Entity.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
 #include "CDlg2DLayerProperties.h"
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "CSheet2DLType.h"
 #include "ColorDialog.h"
 #include "CommandIds.h"
 #include "Document.h"
-#include "Dr2dHost.h"
-#include "Geo2d.h"
+#include "2D/Dr2dHost.h"
+#include "2D/Geo2d.h"
 #include "MessageService.h"
 
 #include <algorithm>

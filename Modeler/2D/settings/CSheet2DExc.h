@@ -2,8 +2,8 @@
 // lines, dimensions and the others, with the "Exchange" section's recall and register on the sheet.
 #pragma once
 
-#include "CDr2dObj.h"
-#include "Dr2dSheet.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Dr2dSheet.h"
 
 class CPage2DExcLay : public CPropertyPage {
 public:

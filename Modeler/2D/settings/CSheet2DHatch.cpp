@@ -1,6 +1,6 @@
 #include "CSheet2DHatch.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
 #include "HatchPresets.h"

@@ -4,7 +4,7 @@
 // registers the showing page's keys of section "Hatch".
 #pragma once
 
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 class CSheet2DHatch;
 

@@ -3,8 +3,8 @@
 // copies: the live tables change on OK, the "LineStyle" and "PrintPenWidth" sections on register.
 #pragma once
 
-#include "CDr2dObj.h"
-#include "Dr2dSheet.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Dr2dSheet.h"
 
 class CPage2DPattern : public CPropertyPage {
 public:

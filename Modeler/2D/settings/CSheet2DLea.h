@@ -2,8 +2,8 @@
 // the tip mark with its sizes, with the "PICKUP" section's recall and register on the sheet.
 #pragma once
 
-#include "AnnotationAttributes.h"
-#include "Dr2dSheet.h"
+#include "2D/AnnotationAttributes.h"
+#include "2D/Dr2dSheet.h"
 
 class CPage2DLeaText : public CPropertyPage {
 public:

@@ -1,6 +1,6 @@
 #include "CSheet2DSerch.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "DataExchange.h"
 #include "RangeControls.h"
 

@@ -3,7 +3,7 @@
 // the snap preview. The live settings change only on OK.
 #pragma once
 
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 class CPage2DSerch1 : public CPropertyPage {
 public:

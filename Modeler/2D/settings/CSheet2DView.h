@@ -4,9 +4,9 @@
 // guide-line settings.
 #pragma once
 
-#include "CDr2dObj.h"
-#include "ColorButton.h"
-#include "Dr2dSheet.h"
+#include "2D/CDr2dObj.h"
+#include "widgets/ColorButton.h"
+#include "2D/Dr2dSheet.h"
 
 constexpr int kDisplayColourCount = 7;
 

@@ -1,8 +1,8 @@
-#include "StoneFormDimensionSheet.h"
+#include "2D/StoneFormDimensionSheet.h"
 
 #include "CSheet2DDim.h"
 #include "CommandIds.h"
-#include "SheetStoneForm.h"
+#include "panels/SheetStoneForm.h"
 
 tagDimAttr DimAttrOfStoneStyle(const CStoneDimStyle& style)
 {

@@ -3,7 +3,7 @@
 // entry tables; the balloon settings' recall and register.
 #include "AnnotationDialogs.h"
 #include "CDlg2DBalloonSettings.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 #include "ChangePropertiesDialog.h"
 #include "SettingsSheetFixture.h"
 

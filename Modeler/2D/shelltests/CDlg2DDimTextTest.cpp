@@ -1,7 +1,7 @@
 #include "CDlg2DDimOrientation.h"
 #include "CDlg2DDimSeriesText.h"
 #include "CDlg2DDimText.h"
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "MessageService.h"

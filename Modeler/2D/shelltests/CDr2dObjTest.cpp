@@ -1,8 +1,8 @@
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
 #include "CDr2dViewTransform.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "CSheet2DDimAttr.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_F(DimAttrSheetTest, RegisterWritesTheShownFieldsAndKeepsTheRest)
 
 }   // namespace
 
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "Gdi.h"
 
 namespace {

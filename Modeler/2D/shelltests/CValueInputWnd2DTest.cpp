@@ -1,7 +1,7 @@
-#include "CComKernel.h"
-#include "CDR2D_DisplayList.h"
-#include "CDr2dObj.h"
-#include "CValueInputWnd2D.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CValueInputWnd2D.h"
 #include "DocumentFixture.h"
 #include "Resources.h"
 

@@ -1,8 +1,8 @@
-#include "C2DAngle.h"
-#include "CValueInputWnd.h"
+#include "Lib/C2DAngle.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandFixture.h"
-#include "MainFrame.h"
-#include "PickArgument.h"
+#include "shell/MainFrame.h"
+#include "framework/PickArgument.h"
 #include "Resources.h"
 #include "WinApp.h"
 

@@ -1,14 +1,14 @@
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
 #include "DraftingFixture.h"
 #include "EllipseCommands.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 // The circle and arc input: the centre relative to the view's origin, the smallest radius, and the angles
 // shown in degrees and refused only when they meet.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 #include "CurveInputDialogs.h"
 #include "SettingsSheetFixture.h"
 

@@ -2,7 +2,7 @@
 // radio groups, recall and register of the "Dimension" section on the sheet, and the stone form's record.
 #include "CSheet2DDim.h"
 #include "Controls.h"
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
 #include "SheetPage.h"

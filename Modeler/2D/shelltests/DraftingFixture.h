@@ -2,18 +2,18 @@
 // their pixels, snaps off, millimetres, dialogs answered by the responder.
 #pragma once
 
-#include "CChildFrame2D.h"
-#include "CComKernel.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Feedback.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "CValueInputWnd2D.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Feedback.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
+#include "2D/CValueInputWnd2D.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The drawing-mode bar in the started program: its buttons and boxes, the layer box over a drawing's usable
 // layers with its one undo step, the pen boxes' pictures and choices, the rules that disable it.
-#include "C2dDrawModeBar.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dObj.h"
-#include "DrawModeCombos.h"
+#include "2D/C2dDrawModeBar.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dObj.h"
+#include "2D/DrawModeCombos.h"
 #include "DrawingViewFixture.h"
 #include "RecordingCmdUI.h"
 #include "DialogResponder.h"
 #include "Printing.h"
-#include "ToolbarManager2D.h"
+#include "shell/ToolbarManager2D.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The converter launchers: the arguments a converter receives, the messages of its exit codes, a program that
 // is not there, and a drawing opened from and saved as DXF through the real converters.
-#include "CChildFrame2D.h"
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
 #include "DocumentFixture.h"
 #include "DrawingConverters.h"
 #include "DxfReader.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // that may stand in a path, number fields that hold no number, the paper sizes, dates, the project folder
 // made only after every check, the stone project's lengths in the display unit, and the list pages of the
 // revisions and user attributes.
-#include "CDlg2DDrawingInfo.h"
+#include "2D/CDlg2DDrawingInfo.h"
 #include "CDlg2DInfoList.h"
 #include "SettingsSheetFixture.h"
 

@@ -1,11 +1,11 @@
 // The drawing information of a 2D document: a confirmed dialog stores what changed and marks the document
 // modified; Cancel leaves the drawing untouched.
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
 #include "DrawingInfoEdit.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <gtest/gtest.h>
 

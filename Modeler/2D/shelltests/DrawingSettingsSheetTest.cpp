@@ -1,10 +1,10 @@
 // The drawing settings sheet: the line page's buttons, the layer page's list (its drawn rows and the clicks on
 // their parts), buttons, properties, deletion, recall and register, and what OK applies to the drawing: layer
 // fields, rescaled entities, removed and added layers in one undo step, the document marked modified.
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CSheet2DDraw.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CSheet2DDraw.h"
 #include "ColorDialog.h"
 #include "Document.h"
 #include "SettingsSheetFixture.h"

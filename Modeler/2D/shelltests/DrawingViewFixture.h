@@ -1,11 +1,11 @@
 // A started program with a new drawing in its own window: the drawing's view and document.
 #pragma once
 
-#include "CChildFrame2D.h"
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
 #include "DocumentFixture.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 class DrawingViewFixture : public DocumentFixture {
 protected:

@@ -1,6 +1,6 @@
 #include "CDR2D_Ellipse.h"
 #include "EditingFixture.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <vector>

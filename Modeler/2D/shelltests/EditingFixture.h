@@ -2,18 +2,18 @@
 // editing and detail operations.
 #pragma once
 
-#include "CChildFrame2D.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "DocumentFixture.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The drawing exchange dialog: the side and plan checks relabelled by the projection with their ticks kept,
 // the views they stand for taken by the projection at OK, and Cancel changing nothing.
-#include "CDlg2DExchange.h"
+#include "2D/CDlg2DExchange.h"
 #include "SettingsSheetFixture.h"
 
 namespace {

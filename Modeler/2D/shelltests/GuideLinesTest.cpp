@@ -1,10 +1,10 @@
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dDoc.h"
 #include "Collections.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "GuideLines.h"
 
 #include <gtest/gtest.h>

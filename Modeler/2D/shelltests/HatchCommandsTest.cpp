@@ -1,9 +1,9 @@
 // The hatch commands: by clicked points, the boundary shown while the sheet asks, the hatch drawn inside it in the
 // view, a cancelled sheet or a boundary of two points making nothing; by region, the outline around a click
 // hatched and a click outside any outline refused; the pieces chained end to end whichever way they run.
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "CommandIds.h"
 #include "DraftingFixture.h"
 #include "HatchCommands.h"

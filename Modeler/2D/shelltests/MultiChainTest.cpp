@@ -1,5 +1,5 @@
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "KernelTolerance.h"
 #include "MultiChain.h"
 

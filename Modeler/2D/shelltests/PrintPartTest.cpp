@@ -1,15 +1,15 @@
 // Print part: the print scale that fits a rectangle on the page, the command's corners, the region and scale it
 // leaves in the view and gives back.
-#include "CChildFrame2D.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "CReg_PrintPart.h"
-#include "CValueInputWnd2D.h"
+#include "2D/CValueInputWnd2D.h"
 #include "DialogResponder.h"
 #include "DrawingViewFixture.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The profile handed from a drawing to the 3D model: wire bodies by layer on the real kernel, what is left out,
 // and the failures the view reports.
-#include "CChildFrame2D.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "DrawingViewFixture.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KitModel.h"
-#include "MainFrame.h"
-#include "ProfileWord.h"
+#include "shell/MainFrame.h"
+#include "2D/ProfileWord.h"
 
 #include <gtest/gtest.h>
 

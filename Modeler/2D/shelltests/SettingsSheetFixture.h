@@ -3,12 +3,12 @@
 // boxes and the scripted responder.
 #pragma once
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
 #include "IniFile.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>

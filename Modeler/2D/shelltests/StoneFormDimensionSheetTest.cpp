@@ -2,12 +2,12 @@
 // stone-form mode, every field of the style on its page, the edits of each page back in the style and on the
 // stone form's third page after OK, nothing changed after Cancel, and the button off while no sheet is lent.
 #include "CommandIds.h"
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
 #include "SheetPage.h"
-#include "SheetStoneForm.h"
-#include "StoneFormDimensionSheet.h"
+#include "panels/SheetStoneForm.h"
+#include "2D/StoneFormDimensionSheet.h"
 
 namespace {
 

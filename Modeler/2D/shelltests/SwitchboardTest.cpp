@@ -1,5 +1,5 @@
-#include "CComKernel.h"
-#include "CDr2dObj.h"
+#include "2D/CComKernel.h"
+#include "2D/CDr2dObj.h"
 #include "CommandIds.h"
 #include "View.h"
 

@@ -1,7 +1,7 @@
 // The text attribute dialog: the angle box with vertical writing and with the angle picked on the drawing,
 // the text settings' recall by their reading rules and register, and the live settings on OK only. The change
 // dialog of picked texts: what differs shown unapplied or mixed, and kept as each text has it.
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "CDlg2DTextAttr.h"
 #include "CDlg2DTextAttrChange.h"
 #include "SettingsSheetFixture.h"

@@ -1,8 +1,8 @@
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "CommandIds.h"
 #include "DraftingFixture.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 #include "Wnd.h"
 
 #include <algorithm>

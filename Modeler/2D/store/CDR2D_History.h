@@ -9,8 +9,8 @@
 #pragma once
 
 #include "AfxString.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Kernel.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Kernel.h"
 #include "Object.h"
 
 #include <unordered_set>

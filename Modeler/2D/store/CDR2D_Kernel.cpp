@@ -1,10 +1,10 @@
-#include "CDR2D_Kernel.h"
+#include "2D/CDR2D_Kernel.h"
 
 #include "Archive.h"
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_Group.h"
 #include "CDR2D_History.h"
-#include "CDR2D_Layer.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/Dr2dHost.h"
 #include "EntityKinds.h"
 #include "Registry.h"
 

@@ -1,7 +1,7 @@
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 
 #include "Archive.h"
-#include "CDR2D_Kernel.h"
+#include "2D/CDR2D_Kernel.h"
 #include "RecordStream.h"
 
 IMPLEMENT_SERIAL(CDR2D_Layer, CObject, 1)

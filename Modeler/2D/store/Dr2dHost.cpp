@@ -1,6 +1,6 @@
-#include "Dr2dHost.h"
+#include "2D/Dr2dHost.h"
 
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 
 int g_bDrawingFromModel = 0;
 

@@ -1,14 +1,14 @@
 // A drawing with a dimension of every kind, a leader and balloons through the drawing file and the native
 // archive; what a save leaves out; annotations rebuilt in a store, with undo and redo.
 #include "AnnotationTesting.h"
-#include "CDR2D_Balloon.h"
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_Dimension.h"
 #include "CDR2D_History.h"
 #include "CDR2D_Leader.h"
-#include "CDR2D_Line.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/DrawingFile.h"
 #include "EntityTesting.h"
-#include "NativeArchive.h"
+#include "2D/NativeArchive.h"
 
 #include <gtest/gtest.h>
 

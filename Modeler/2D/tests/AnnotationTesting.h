@@ -2,9 +2,9 @@
 // choosing, and the children of an annotation by kind.
 #pragma once
 
-#include "CDR2D_Group.h"
-#include "CDR2D_Text.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Dr2dHost.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,8 @@
 // Arcs and circles: their points, lengths, nearest points, divisions, offsets, turns, parameters, the two record
 // bodies and the native form.
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 #include "EntityTesting.h"
 
 #include <gtest/gtest.h>

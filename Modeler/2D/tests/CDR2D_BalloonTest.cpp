@@ -1,9 +1,9 @@
 // Balloons: the frames, the leader from the target to the frame with its mark, the number centred and upright,
 // the target test, turns and scaling, the attributes at the drawing scale, and both stored forms.
-#include "CDR2D_Balloon.h"
+#include "2D/CDR2D_Balloon.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 #include "CDR2D_Solid.h"
 #include "EntityTesting.h"
 

@@ -1,10 +1,10 @@
 // Free curves: the native form of every kind of curve block (with the kinds that store no control points kept
 // as rational B-splines), damaged native forms, stretching, offsets into segmented curves, and ends moved
 // through the polyline.
-#include "CDR2D_Curve.h"
+#include "2D/CDR2D_Curve.h"
 
 #include "EntityTesting.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "CDR2D_Ellipse.h"
 
 #include "EntityTesting.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

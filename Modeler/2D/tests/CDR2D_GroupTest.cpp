@@ -1,15 +1,15 @@
 // Groups: children and their owner links, the rectangle test through the children, copies, the record of
 // groups with its fixed doubles, and the native form with every kind of child, refusing unknown kinds and too
 // deep nesting.
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_Group.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/DrawingFile.h"
 #include "EntityKinds.h"
 #include "EntityTesting.h"
 

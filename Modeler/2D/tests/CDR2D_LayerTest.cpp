@@ -1,5 +1,5 @@
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
 #include "RecordStream.h"
 
 #include "testing/RecordBytes.h"

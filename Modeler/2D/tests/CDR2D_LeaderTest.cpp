@@ -3,7 +3,7 @@
 #include "CDR2D_Leader.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Solid.h"
 #include "EntityTesting.h"
 

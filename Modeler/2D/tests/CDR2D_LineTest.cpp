@@ -1,7 +1,7 @@
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"
 
 #include <gtest/gtest.h>

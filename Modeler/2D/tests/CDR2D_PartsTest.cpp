@@ -1,11 +1,11 @@
 // Parts: a part made from a selection, its file's records, reading it back in two passes, and what a read
 // refuses.
-#include "CDR2D_Parts.h"
+#include "2D/CDR2D_Parts.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "EntityTesting.h"
 

@@ -2,11 +2,11 @@
 // start marks a file may carry.
 #include "CDR2D_PolyLine.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

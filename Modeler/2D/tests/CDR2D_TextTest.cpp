@@ -1,6 +1,6 @@
 // Texts: the extent by the characters of the string's CP932 form, the box and its corners, the band that
 // picks it, rectangle tests, turns and transformations, reference points and the two stored forms.
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 
 #include "EntityTesting.h"
 

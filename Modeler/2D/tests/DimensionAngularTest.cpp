@@ -1,10 +1,10 @@
 // Angular dimensions: the arc counter-clockwise from the first leg to the second, the text on it turned to read
 // upright with its offset away from the vertex, marks outside with the arc reaching an outside text, the legs,
 // and the rebuild and modify.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 #include "EntityTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Continuous and parallel dimensions: linear members on one line or stacked at the pitch on the line point's
 // side, their mark kinds at the outer ends and the joints, the modify builders and the attribute change.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
 #include "EntityTesting.h"

@@ -1,10 +1,10 @@
 // The dimension entity: attributes at the drawing scale, mark placement, the leg operations, rotations (the
 // angular reflection exchanging its ends, texts turned to read upright), transformations, copies sharing or
 // owning their children, and the live flag.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // Linear and diameter dimensions: arrow points, text anchor and text modes, mark placement, line ends around the
 // text, legs on either side, the rebuild after new attributes and the modify, at the drawing scale.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Solid.h"
 #include "EntityTesting.h"
 

@@ -1,11 +1,11 @@
 // The marks at the ends of dimension lines: the entities of each kind with their stored half-angles, sizes from
 // the attributes, the tick's fixed offsets, kinds that make nothing, the rebuild into a new kind, and turning
 // dots and solids into outlines.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationMarks.h"
 #include "AnnotationTesting.h"
-#include "CDR2D_Arc.h"
+#include "2D/CDR2D_Arc.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Solid.h"
 #include "EntityTesting.h"

@@ -1,6 +1,6 @@
 // Radius, round and chamfer dimensions: the line from inside or outside the arc, its one mark, the text along it
 // and the line reaching a text placed beyond its start; their rebuilds and modifies.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
 #include "EntityTesting.h"

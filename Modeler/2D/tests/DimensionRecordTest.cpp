@@ -1,9 +1,9 @@
 // The stored forms of dimensions: record 264 spelled out for a linear dimension, the kinds the reader tells apart
 // by their marks, leg angles, chains, records too short for their kind; the native body with its child roles.
-#include "CDR2D_Dimension.h"
+#include "2D/CDR2D_Dimension.h"
 
 #include "AnnotationTesting.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Line.h"
 #include "DimensionRecord.h"
 #include "EntityTesting.h"
 

@@ -1,9 +1,9 @@
 // Object snap and picking on the display list: end points, middles, crossings, grid points, the origin and the
 // nearest entity, each with the kind of what was found.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
 
 #include <gtest/gtest.h>

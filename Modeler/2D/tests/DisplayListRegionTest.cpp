@@ -1,16 +1,16 @@
 // The closed region around a click: trimmed copies of the lines, circles, ellipses and free curves that bound it,
 // the drawing untouched.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

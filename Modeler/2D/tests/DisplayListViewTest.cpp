@@ -1,12 +1,12 @@
 // The display list's view: the requested area fitted to the window, pixels and drawing points both ways, resizes,
 // the history of views, fitting to the contents and the interruptible drawing walk.
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayList.h"
 
-#include "CDR2D_Balloon.h"
+#include "2D/CDR2D_Balloon.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
 #include "Gdi.h"
 

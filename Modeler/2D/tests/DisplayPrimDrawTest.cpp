@@ -1,10 +1,10 @@
 // Drawing display primitives: pen styles and widths by line-type mode, hand-laid dashes across corners, colours
 // by state, entities that left the drawing, guide lines across the view and circles below a pixel.
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_DisplayPrim.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
 #include "Gdi.h"
 

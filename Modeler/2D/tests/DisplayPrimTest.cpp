@@ -1,21 +1,21 @@
 // Display primitives and lists: the box, rectangle and points each kind of entity gives, the union of a
 // group's children, the view's zoom and pixel mapping, drawing into a memory device context (also far outside
 // the view), and entities shown in the lists of several views.
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_DisplayPrim.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_DisplayList.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_DisplayList.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "EntityTesting.h"
 #include "Gdi.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

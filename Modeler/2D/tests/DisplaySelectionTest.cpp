@@ -1,10 +1,10 @@
 #include "DisplaySelection.h"
 
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "Collections.h"
 
 #include <gtest/gtest.h>

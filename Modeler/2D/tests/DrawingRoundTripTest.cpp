@@ -1,18 +1,18 @@
 // A drawing with every kind built here, a nested group and lines on a guide layer through the drawing file
 // (compound and plain) and the native archive; and what the native archive refuses.
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"
 #include "CDR2D_Solid.h"
-#include "CDR2D_Text.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/DrawingFile.h"
 #include "EntityTesting.h"
-#include "Geo2d.h"
-#include "NativeArchive.h"
+#include "2D/Geo2d.h"
+#include "2D/NativeArchive.h"
 
 #include <gtest/gtest.h>
 

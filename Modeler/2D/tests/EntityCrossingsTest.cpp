@@ -1,8 +1,8 @@
 // Where two entities cross: the crossing nearest a point, and every crossing by piece and parameter.
 #include "EntityCrossings.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Line.h"
 #include "EntityTesting.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "Archive.h"
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
 #include "RecordStream.h"
 
 #include "testing/RecordBytes.h"

@@ -1,5 +1,5 @@
 // Curves compared, normalised, projected and made through points.
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include "EntityTesting.h"
 

@@ -1,7 +1,7 @@
 // The planar helpers: display points, squared distances, directions of pixels, lines compared, crossed and
 // merged, and scale ratios.
-#include "CDR2D_DisplayPoint.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/Geo2d.h"
 
 #include "EntityTesting.h"
 #include "KitCore.h"

@@ -1,6 +1,6 @@
 // The geometry helpers the entities stand on: polar points, where lines and segments meet each other, arcs and
 // curves, projections, distances to arcs, boxes of arcs, and the quarter-ellipse pieces.
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include "EntityTesting.h"
 

@@ -1,11 +1,11 @@
 // Previews: bitmaps loaded from a file position and shrunk by the box filter that leaves the key colour out,
 // what the loader refuses, fitting and turning bitmaps, and the thumbnails of drawing and parts files.
-#include "PreviewBitmaps.h"
+#include "2D/PreviewBitmaps.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Parts.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Parts.h"
+#include "2D/DrawingFile.h"
 #include "DrawingPreview.h"
 #include "EntityTesting.h"
 #include "MemFile.h"

@@ -2,13 +2,13 @@
 // draws instead and the font it makes, and a text drawn with a Japanese face inking only its cells.
 #include "CDR2D_TextGlyphLayout.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Text.h"
-#include "Dr2dHost.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Dr2dHost.h"
 #include "EntityTesting.h"
 #include "Gdi.h"
-#include "KvFile.h"
+#include "Lib/KvFile.h"
 
 #include "testing/StrokeFontBytes.h"
 

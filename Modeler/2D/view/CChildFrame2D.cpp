@@ -1,13 +1,13 @@
-#include "CChildFrame2D.h"
+#include "2D/CChildFrame2D.h"
 
-#include "CDr2dDoc.h"
-#include "CDr2dLayerView.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "MainFrame.h"
-#include "ModelerAppServices.h"
-#include "SystemSettings.h"
-#include "ToolbarManagerEx.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dLayerView.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
+#include "shell/MainFrame.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManagerEx.h"
 
 IMPLEMENT_DYNCREATE(CChildFrame2D, CMDIChildWnd)
 

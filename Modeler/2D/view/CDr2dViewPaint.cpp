@@ -1,16 +1,16 @@
 // The 2D view's drawing: background, grid, paper outline, rulers and the display list; the view
 // operations over CDr2dViewTransform; single primitives painted straight into the window; picking.
-#include "CDr2dView.h"
+#include "2D/CDr2dView.h"
 
 #include "AfxRes.h"
 
-#include "CComKernel.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "CDr2dViewTransform.h"
 #include "DisplaySelection.h"
 #include "Font.h"

@@ -1,13 +1,13 @@
 // Printing a 2D drawing: hundredths of a millimetre (tenths when the printable area is larger than
 // 327 mm), the print scale over the drawing scale, the offsets, a quarter turn, black print; and the
 // commands on every open drawing (print all, close all).
-#include "CDr2dView.h"
+#include "2D/CDr2dView.h"
 
 #include "AfxRes.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "CDlg2DPrint.h"
 #include "DocTemplate.h"
 #include "FrameWnd.h"

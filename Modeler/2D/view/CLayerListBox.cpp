@@ -1,7 +1,7 @@
-#include "CLayerListBox.h"
+#include "2D/CLayerListBox.h"
 
 #include "AfxString.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Layer.h"
 
 #include <algorithm>
 

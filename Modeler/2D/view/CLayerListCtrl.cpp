@@ -1,8 +1,8 @@
-#include "CLayerListCtrl.h"
+#include "2D/CLayerListCtrl.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
 #include "Gdi.h"
 
 #include <algorithm>

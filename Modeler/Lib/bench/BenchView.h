@@ -2,9 +2,9 @@
 // that looks at a target from in front and above at 45 degrees.
 #pragma once
 
-#include "DisplaySettings.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/DisplaySettings.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 
 // Shared display lists, and the division of the program's defaults.
 inline void UseDefaultDrawingSettings()

@@ -8,11 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchView.h"
-#include "DisplayList.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 #include "Meshlane.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "StoneModel.h"
 
 #include <memory>

@@ -7,13 +7,13 @@
 // tessellated again.
 #include <benchmark/benchmark.h>
 
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
 #include "KitModel.h"
-#include "Loop.h"
+#include "Lib/Loop.h"
 #include "Meshlane.h"
-#include "MirrorModel.h"
-#include "PrimitivePolyline.h"
+#include "Lib/MirrorModel.h"
+#include "Lib/PrimitivePolyline.h"
 #include "StoneModel.h"
 
 #include <chrono>

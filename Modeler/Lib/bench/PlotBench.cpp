@@ -18,14 +18,14 @@
 
 #include "BenchView.h"
 #include "CutBaseline.h"
-#include "DisplayList.h"
-#include "Edge.h"
-#include "GLRender.h"
-#include "GLViewport.h"
-#include "Loop.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Edge.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Loop.h"
 #include "Meshlane.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
 #include "PlotModel.h"
 
 #include <GL/gl.h>

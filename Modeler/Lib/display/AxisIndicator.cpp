@@ -1,6 +1,6 @@
-#include "AxisIndicator.h"
+#include "Lib/AxisIndicator.h"
 
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

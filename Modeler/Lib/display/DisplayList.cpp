@@ -1,22 +1,22 @@
 // CDisplayList: construction, reset and clearing, the model binding, drawing, temporary primitives,
 // rubber bands and the views' overlays.
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 
 #include "Archive.h"
-#include "Frame.h"
-#include "GLRender.h"
+#include "Lib/Frame.h"
+#include "Lib/GLRender.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "Gdi.h"
-#include "KitScopes.h"
+#include "Lib/KitScopes.h"
 #include "KitModel.h"
-#include "Layer.h"
-#include "MirrorModel.h"
-#include "Primitive.h"
-#include "PrimitivePolyline.h"
-#include "RenderMaterialPropertyList.h"
-#include "SceneLists.h"
-#include "Site.h"
+#include "Lib/Layer.h"
+#include "Lib/MirrorModel.h"
+#include "Lib/Primitive.h"
+#include "Lib/PrimitivePolyline.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "renderdata/SceneLists.h"
+#include "Lib/Site.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

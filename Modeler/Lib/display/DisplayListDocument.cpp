@@ -1,6 +1,6 @@
-#include "DisplayListDocument.h"
+#include "Lib/DisplayListDocument.h"
 
-#include "SceneLists.h"
+#include "renderdata/SceneLists.h"
 
 CVersionDocument::CVersionDocument(int fileVersion)
     : m_version(fileVersion), m_scene(std::make_unique<CSceneLists>())

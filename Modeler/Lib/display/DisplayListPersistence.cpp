@@ -4,20 +4,20 @@
 //
 // Each record's body is written into memory first and read from the record's bytes only, so that a
 // reader never runs past its record, whatever the bytes say.
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 
 #include "AfxException.h"
 #include "Archive.h"
 #include "AfxString.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
-#include "KitScopes.h"
-#include "Layer.h"
+#include "Lib/KitErrorLevel.h"
+#include "Lib/KitScopes.h"
+#include "Lib/Layer.h"
 #include "MemFile.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "RecordStream.h"
-#include "RenderMaterialPropertyList.h"
-#include "SceneLists.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "renderdata/SceneLists.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,16 +1,16 @@
 // CDisplayList: the hit lists, picking by GL selection with pick modes and refinement, annotation picks,
 // and the solid drag preview.
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitGeometry.h"
-#include "KitScopes.h"
-#include "Loop.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
+#include "Lib/KitScopes.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
 #include "PickContext.h"
-#include "Primitive.h"
-#include "Shell.h"
+#include "Lib/Primitive.h"
+#include "Lib/Shell.h"
 
 #include <GL/gl.h>
 

@@ -1,12 +1,12 @@
 // CDisplayList: the VRML 1.0 export of the model. The display list writes the header and the outer
 // Separator; the mirror's model, bodies, shells and loops write the nested blocks.
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 
 #include "AfxException.h"
 #include "FileReplace.h"
-#include "KitScopes.h"
+#include "Lib/KitScopes.h"
 #include "MessageService.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,16 +1,16 @@
-#include "KernelCallbacks.h"
+#include "Lib/KernelCallbacks.h"
 
-#include "DisplayList.h"
-#include "Element.h"
-#include "FrameTransform.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/FrameTransform.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "Layer.h"
-#include "PrimitiveCurve.h"
-#include "PrimitivePoint.h"
-#include "PrimitivePolyline.h"
-#include "PrimitiveText.h"
+#include "Lib/Layer.h"
+#include "Lib/PrimitiveCurve.h"
+#include "Lib/PrimitivePoint.h"
+#include "Lib/PrimitivePolyline.h"
+#include "Lib/PrimitiveText.h"
 
 #include <algorithm>
 #include <cstdio>

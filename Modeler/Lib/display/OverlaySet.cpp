@@ -1,4 +1,4 @@
-#include "OverlaySet.h"
+#include "Lib/OverlaySet.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "PickHit.h"
+#include "Lib/PickHit.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // by a rounding step (the render data's own fuzz target reads them on their own).
 #include "AfxException.h"
 #include "Archive.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "MemFile.h"
 #include "RecordStream.h"
 

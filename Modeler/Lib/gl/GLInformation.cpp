@@ -1,6 +1,6 @@
-#include "GLInformation.h"
+#include "Lib/GLInformation.h"
 
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 
 #include <GL/gl.h>
 

@@ -1,7 +1,7 @@
-#include "GLPreview.h"
+#include "Lib/GLPreview.h"
 
 #include "DibInfo.h"
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
 #include "WindowDC.h"

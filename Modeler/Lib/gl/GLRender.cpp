@@ -1,4 +1,4 @@
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 
 #include "GLWindowContext.h"
 #include "ImageWindowContext.h"

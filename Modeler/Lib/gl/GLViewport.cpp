@@ -1,7 +1,7 @@
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 
 #include "FontBitmaps.h"
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
 #include "KitModel.h"

@@ -1,12 +1,12 @@
 // The work plane of CGLViewport: the grid plane, the current point and the conversions between
 // screen input and model points that commands and primitives use.
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 
-#include "FrameTransform.h"
-#include "KitErrorLevel.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "KitScopes.h"
+#include "Lib/KitScopes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "Grid.h"
+#include "Lib/Grid.h"
 
-#include "DisplayAttributes.h"
-#include "GLRender.h"
+#include "Lib/DisplayAttributes.h"
+#include "Lib/GLRender.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitGeometry.h"
 
 #include <GL/gl.h>

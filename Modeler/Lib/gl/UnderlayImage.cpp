@@ -1,8 +1,8 @@
-#include "UnderlayImage.h"
+#include "Lib/UnderlayImage.h"
 
-#include "FrameTransform.h"
+#include "Lib/FrameTransform.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "ImageBitmap.h"
 #include "MessageService.h"
 #include "UnderlayPropertySheet.h"

@@ -3,7 +3,7 @@
 #include "DataExchange.h"
 #include "DibInfo.h"
 #include "FileDialog.h"
-#include "UnderlayImage.h"
+#include "Lib/UnderlayImage.h"
 
 #include <algorithm>
 #include <cstdio>

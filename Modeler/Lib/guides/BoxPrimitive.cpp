@@ -1,4 +1,4 @@
-#include "BoxPrimitive.h"
+#include "Lib/BoxPrimitive.h"
 
 #include "KernelTolerance.h"
 

@@ -1,7 +1,7 @@
-#include "CylinderMappingGuide.h"
+#include "Lib/CylinderMappingGuide.h"
 
-#include "GLViewport.h"
-#include "IdArray.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
 #include "KernelTolerance.h"
 
 #include <GL/gl.h>

@@ -1,6 +1,6 @@
-#include "GuideGeometry.h"
+#include "Lib/GuideGeometry.h"
 
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 #include <algorithm>
 #include <cmath>

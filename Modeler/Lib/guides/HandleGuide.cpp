@@ -1,7 +1,7 @@
-#include "HandleGuide.h"
+#include "Lib/HandleGuide.h"
 
-#include "DisplayTables.h"
-#include "PrimitivePolyline.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/PrimitivePolyline.h"
 
 int CHandleGuide::EndDrag(UINT flags, CLine ray, CCoord cursor) { return Drag(flags, ray, cursor); }
 

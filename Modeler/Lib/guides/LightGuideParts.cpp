@@ -1,4 +1,4 @@
-#include "LightGuideParts.h"
+#include "Lib/LightGuideParts.h"
 
 #include "KernelTolerance.h"
 

@@ -1,10 +1,10 @@
-#include "LightGuides.h"
+#include "Lib/LightGuides.h"
 
-#include "DisplayTables.h"
-#include "Frame.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/Frame.h"
 #include "KitModel.h"
 #include "KernelTolerance.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 
 #include <GL/gl.h>
 

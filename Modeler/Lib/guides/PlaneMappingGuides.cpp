@@ -1,7 +1,7 @@
-#include "PlaneMappingGuides.h"
+#include "Lib/PlaneMappingGuides.h"
 
-#include "GLViewport.h"
-#include "IdArray.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "PolylineShape.h"
+#include "Lib/PolylineShape.h"
 
 void DrawPolylines(CPolylineArray& polylines, CGLViewport* view)
 {

@@ -1,4 +1,4 @@
-#include "PreviewShapes.h"
+#include "Lib/PreviewShapes.h"
 
 #include "KernelTolerance.h"
 

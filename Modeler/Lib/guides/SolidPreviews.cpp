@@ -1,4 +1,4 @@
-#include "SolidPreviews.h"
+#include "Lib/SolidPreviews.h"
 
 #include "KernelTolerance.h"
 

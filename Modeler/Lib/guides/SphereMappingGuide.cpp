@@ -1,7 +1,7 @@
-#include "SphereMappingGuide.h"
+#include "Lib/SphereMappingGuide.h"
 
-#include "GLViewport.h"
-#include "IdArray.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
 
 #include <GL/gl.h>
 

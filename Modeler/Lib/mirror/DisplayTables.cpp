@@ -1,20 +1,20 @@
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 
-#include "DrawBatch.h"
+#include "Lib/DrawBatch.h"
 
-#include "Edge.h"
-#include "Element.h"
-#include "Frame.h"
-#include "GuidePoint.h"
-#include "GuideSeam.h"
-#include "KitErrorLevel.h"
+#include "Lib/Edge.h"
+#include "Lib/Element.h"
+#include "Lib/Frame.h"
+#include "Lib/GuidePoint.h"
+#include "Lib/GuideSeam.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
-#include "Loop.h"
-#include "Primitive.h"
-#include "MirrorModel.h"
+#include "Lib/Loop.h"
+#include "Lib/Primitive.h"
+#include "Lib/MirrorModel.h"
 #include "Role.h"
-#include "Shell.h"
-#include "Vertex.h"
+#include "Lib/Shell.h"
+#include "Lib/Vertex.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #define GL_GLEXT_PROTOTYPES 1
-#include "DrawBatch.h"
+#include "Lib/DrawBatch.h"
 
-#include "Attribute.h"
-#include "Element.h"
-#include "GLRender.h"
+#include "Lib/Attribute.h"
+#include "Lib/Element.h"
+#include "Lib/GLRender.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>

@@ -1,12 +1,12 @@
-#include "Edge.h"
+#include "Lib/Edge.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
-#include "DrawBatch.h"
-#include "GLRender.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/DrawBatch.h"
+#include "Lib/GLRender.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
-#include "KitErrorLevel.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
 
 #include <GL/gl.h>

@@ -1,12 +1,12 @@
-#include "Element.h"
+#include "Lib/Element.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "GLContext.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
-#include "Primitive.h"
+#include "Lib/KitErrorLevel.h"
+#include "Lib/Primitive.h"
 
 #include <GL/gl.h>
 

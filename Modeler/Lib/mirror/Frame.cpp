@@ -1,11 +1,11 @@
-#include "Frame.h"
+#include "Lib/Frame.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
-#include "UnderlayImage.h"
+#include "Lib/UnderlayImage.h"
 
 #include <GL/gl.h>
 

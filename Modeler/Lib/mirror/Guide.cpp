@@ -1,7 +1,7 @@
-#include "Guide.h"
+#include "Lib/Guide.h"
 
-#include "DisplayTables.h"
-#include "GLViewport.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/GLViewport.h"
 
 #include <GL/gl.h>
 

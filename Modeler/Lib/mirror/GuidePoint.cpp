@@ -1,4 +1,4 @@
-#include "GuidePoint.h"
+#include "Lib/GuidePoint.h"
 
 #include "Archive.h"
 #include "GLScopes.h"

@@ -1,10 +1,10 @@
-#include "GuideSeam.h"
+#include "Lib/GuideSeam.h"
 
 #include "Archive.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 #include <GL/gl.h>
 

@@ -1,17 +1,17 @@
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
-#include "Frame.h"
-#include "GLViewport.h"
-#include "KitErrorLevel.h"
-#include "KitScopes.h"
+#include "Lib/Frame.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitErrorLevel.h"
+#include "Lib/KitScopes.h"
 #include "KitModel.h"
-#include "Layer.h"
-#include "Loop.h"
-#include "Shell.h"
-#include "Site.h"
+#include "Lib/Layer.h"
+#include "Lib/Loop.h"
+#include "Lib/Shell.h"
+#include "Lib/Site.h"
 
 #include <GL/gl.h>
 

@@ -2,13 +2,13 @@
 
 #include "Archive.h"
 #include "CommandIds.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
-#include "KitErrorLevel.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
-#include "PrimitiveArc.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitiveArc.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <GL/gl.h>
 

@@ -4,10 +4,10 @@
 // attribute "RTNAME") and draws the dimension with arrowheads and a label that faces the viewer.
 #pragma once
 
-#include "Coord.h"
-#include "Element.h"
+#include "Lib/Coord.h"
+#include "Lib/Element.h"
 #include "KitCore.h"
-#include "PrimitiveText.h"
+#include "Lib/PrimitiveText.h"
 
 class CRole : public CElement {
     DECLARE_SERIAL(CRole)

@@ -1,16 +1,16 @@
-#include "Shell.h"
+#include "Lib/Shell.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
-#include "Edge.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/Edge.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "Layer.h"
-#include "Loop.h"
-#include "MirrorBody.h"
-#include "Vertex.h"
+#include "Lib/Layer.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/Vertex.h"
 
 #include <GL/gl.h>
 

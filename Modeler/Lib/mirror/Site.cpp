@@ -1,13 +1,13 @@
-#include "Site.h"
+#include "Lib/Site.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "UnderlayImage.h"
+#include "Lib/UnderlayImage.h"
 
 #include <GL/gl.h>
 

@@ -1,9 +1,9 @@
-#include "Vertex.h"
+#include "Lib/Vertex.h"
 
 #include "Archive.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "GLScopes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
 
 #include <GL/gl.h>

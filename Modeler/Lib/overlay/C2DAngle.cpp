@@ -1,7 +1,7 @@
-#include "C2DAngle.h"
+#include "Lib/C2DAngle.h"
 
 #include "Archive.h"
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "KernelTolerance.h"
 
 #include <cmath>

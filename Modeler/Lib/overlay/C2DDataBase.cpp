@@ -1,9 +1,9 @@
-#include "C2DDataBase.h"
+#include "Lib/C2DDataBase.h"
 
 #include "Archive.h"
-#include "C2DGroup.h"
-#include "C2DPolyline.h"
-#include "C2DText.h"
+#include "Lib/C2DGroup.h"
+#include "Lib/C2DPolyline.h"
+#include "Lib/C2DText.h"
 #include "RecordStream.h"
 
 #include <memory>

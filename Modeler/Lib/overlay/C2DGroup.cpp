@@ -1,7 +1,7 @@
-#include "C2DGroup.h"
+#include "Lib/C2DGroup.h"
 
 #include "Archive.h"
-#include "C2DDataBase.h"
+#include "Lib/C2DDataBase.h"
 #include "RecordStream.h"
 
 #include <GL/gl.h>

@@ -1,7 +1,7 @@
-#include "C2DLayer.h"
+#include "Lib/C2DLayer.h"
 
 #include "Archive.h"
-#include "C2DDataBase.h"
+#include "Lib/C2DDataBase.h"
 
 #include <cmath>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "C2DPolyline.h"
+#include "Lib/C2DPolyline.h"
 
 #include "Archive.h"
 #include "RecordStream.h"

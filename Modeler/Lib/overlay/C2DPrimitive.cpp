@@ -1,10 +1,10 @@
-#include "C2DPrimitive.h"
+#include "Lib/C2DPrimitive.h"
 
 #include "Archive.h"
-#include "C2DLayer.h"
-#include "Color.h"
+#include "Lib/C2DLayer.h"
+#include "Lib/Color.h"
 #include "Gdi.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "RecordStream.h"
 
 #include <GL/gl.h>

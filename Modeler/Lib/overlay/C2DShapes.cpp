@@ -1,4 +1,4 @@
-#include "C2DShapes.h"
+#include "Lib/C2DShapes.h"
 
 #include "Archive.h"
 #include "KitCore.h"

@@ -1,9 +1,9 @@
-#include "C2DText.h"
+#include "Lib/C2DText.h"
 
 #include "Archive.h"
 #include "Cp932.h"
-#include "KvFile.h"
-#include "PrimitivePolyline.h"
+#include "Lib/KvFile.h"
+#include "Lib/PrimitivePolyline.h"
 #include "RecordStream.h"
 
 #include <cmath>

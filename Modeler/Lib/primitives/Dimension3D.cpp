@@ -1,10 +1,10 @@
-#include "Dimension3D.h"
+#include "Lib/Dimension3D.h"
 
 #include "Archive.h"
 #include "Cp932.h"
-#include "DisplayTables.h"
-#include "FrameTransform.h"
-#include "GLViewport.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLViewport.h"
 #include "KitGeometry.h"
 
 #include <GL/gl.h>

@@ -1,4 +1,4 @@
-#include "Entity.h"
+#include "Lib/Entity.h"
 
 #include "Archive.h"
 

@@ -1,6 +1,6 @@
-#include "KvFile.h"
+#include "Lib/KvFile.h"
 
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <cmath>
 #include <numbers>

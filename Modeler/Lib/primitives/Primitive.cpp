@@ -1,11 +1,11 @@
-#include "Primitive.h"
+#include "Lib/Primitive.h"
 
 #include "Archive.h"
-#include "FrameTransform.h"
-#include "GLViewport.h"
-#include "IdArray.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
 #include "KitModel.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <GL/gl.h>
 

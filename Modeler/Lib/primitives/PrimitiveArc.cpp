@@ -1,8 +1,8 @@
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
-#include "Camera.h"
-#include "FrameTransform.h"
-#include "GLViewport.h"
+#include "Lib/Camera.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
 

@@ -1,10 +1,10 @@
-#include "PrimitiveCurve.h"
+#include "Lib/PrimitiveCurve.h"
 
-#include "FrameTransform.h"
+#include "Lib/FrameTransform.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 // ---- CCurvePrimitive ------------------------------------------------------------------------------------------------
 

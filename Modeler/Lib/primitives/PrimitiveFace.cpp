@@ -1,11 +1,11 @@
-#include "PrimitiveFace.h"
+#include "Lib/PrimitiveFace.h"
 
-#include "FrameTransform.h"
+#include "Lib/FrameTransform.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
-#include "PrimitiveCurve.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitiveCurve.h"
+#include "Lib/PrimitivePolyline.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "PrimitivePoint.h"
+#include "Lib/PrimitivePoint.h"
 
-#include "FrameTransform.h"
-#include "GLViewport.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLViewport.h"
 #include "Gdi.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 #include <GL/gl.h>
 

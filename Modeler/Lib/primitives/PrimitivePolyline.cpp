@@ -1,12 +1,12 @@
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include "Archive.h"
-#include "FrameTransform.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 #include "Gdi.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
+#include "Lib/KitErrorLevel.h"
 
 #include <GL/gl.h>
 

@@ -1,12 +1,12 @@
-#include "PrimitiveText.h"
+#include "Lib/PrimitiveText.h"
 
 #include "Archive.h"
 #include "Cp932.h"
 #include "FontBitmaps.h"
-#include "FrameTransform.h"
-#include "GLViewport.h"
-#include "KvFile.h"
-#include "PrimitivePolyline.h"
+#include "Lib/FrameTransform.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KvFile.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <GL/gl.h>
 

@@ -2,7 +2,7 @@
 // a count of the references held on each id.
 #pragma once
 
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 
 #include <map>
 

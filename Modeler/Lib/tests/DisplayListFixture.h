@@ -5,17 +5,17 @@
 // are read back from the view.
 #pragma once
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "Formcore.h"
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 #include "Gdi.h"
 #include "ImageFiles.h"
 #include "KitLanguage.h"
 #include "KitModel.h"
 #include "Meshlane.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "PolylineDivision.h"
-#include "SceneLists.h"
+#include "renderdata/SceneLists.h"
 #include "StraightDownView.h"
 
 #include <GL/gl.h>

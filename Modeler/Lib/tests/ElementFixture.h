@@ -4,8 +4,8 @@
 // size in force afterwards).
 #pragma once
 
-#include "DisplayTables.h"
-#include "Element.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/Element.h"
 #include "Formcore.h"
 #include "KitLanguage.h"
 #include "PrimitiveFixture.h"

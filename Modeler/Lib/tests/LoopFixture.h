@@ -3,15 +3,15 @@
 // looking down the Z axis with one model unit to the pixel (model (x, y) at window pixel (100 + x, 100 - y)).
 #pragma once
 
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "Loop.h"
+#include "Lib/Loop.h"
 #include "Meshlane.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 #include "StraightDownView.h"
 #include "lw/LiRecorder.h"
 

@@ -4,11 +4,11 @@
 // pushed, the model's own change code decides, its flag cleared, model popped).
 #pragma once
 
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
 #include "KitLanguage.h"
 #include "Meshlane.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "MirrorUpdate.h"
 #include "PrimitiveFixture.h"
 

@@ -2,10 +2,10 @@
 // model pushed, the model's own change code decides how it builds, its flag cleared, the model popped.
 #pragma once
 
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 
 // Build's result; -1 when the model went away.
 inline int UpdateMirror(CModel& model, CDisplayTables& tables)

@@ -2,7 +2,7 @@
 // system settings, so a test that changes it puts it back.
 #pragma once
 
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 // The division as it was when the object was made, put back when it goes.
 class KeptDivision {

@@ -4,12 +4,12 @@
 // read-backs of what GL drew: feedback vertices and selection hits.
 #pragma once
 
-#include "FrameTransform.h"
+#include "Lib/FrameTransform.h"
 #include "Gdi.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 #include "StoredBytes.h"
 #include "StraightDownView.h"
 

@@ -2,7 +2,7 @@
 // in it hits.
 #pragma once
 
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 
 #include <functional>
 #include <vector>

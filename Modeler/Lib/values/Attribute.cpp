@@ -1,4 +1,4 @@
-#include "Attribute.h"
+#include "Lib/Attribute.h"
 
 #include "Archive.h"
 

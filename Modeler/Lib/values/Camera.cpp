@@ -1,4 +1,4 @@
-#include "Camera.h"
+#include "Lib/Camera.h"
 
 #include "Archive.h"
 #include "KernelTolerance.h"

@@ -1,4 +1,4 @@
-#include "Color.h"
+#include "Lib/Color.h"
 
 #include "Archive.h"
 #include "KernelTolerance.h"

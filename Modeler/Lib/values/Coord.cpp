@@ -1,10 +1,10 @@
-#include "Coord.h"
+#include "Lib/Coord.h"
 
 #include "Archive.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
-#include "Matrix.h"
-#include "Vector.h"
+#include "Lib/Matrix.h"
+#include "Lib/Vector.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "DisplayAttributes.h"
+#include "Lib/DisplayAttributes.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "FrameTransform.h"
+#include "Lib/FrameTransform.h"
 
 #include "KitGeometry.h"
-#include "Plane.h"
+#include "Lib/Plane.h"
 
 namespace {
 

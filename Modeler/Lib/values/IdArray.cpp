@@ -1,4 +1,4 @@
-#include "IdArray.h"
+#include "Lib/IdArray.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "Material.h"
+#include "Lib/Material.h"
 
 #include "Archive.h"
 #include "KernelTolerance.h"

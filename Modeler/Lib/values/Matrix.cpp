@@ -1,4 +1,4 @@
-#include "Matrix.h"
+#include "Lib/Matrix.h"
 
 #include "Archive.h"
 

@@ -1,4 +1,4 @@
-#include "Vector.h"
+#include "Lib/Vector.h"
 
 #include "Archive.h"
 #include "KernelTolerance.h"

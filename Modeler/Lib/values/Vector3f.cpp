@@ -1,4 +1,4 @@
-#include "Vector3f.h"
+#include "Lib/Vector3f.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "KitPicture.h"
+#include "LwRender/KitPicture.h"
 
 #include "ImageFiles.h"
 

@@ -1,16 +1,16 @@
-#include "LwRender.h"
+#include "LwRender/LwRender.h"
 
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "Gdi.h"
 #include "KitControls.h"
 #include "Registry.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironment.h"
-#include "RenderImageBuffer.h"
-#include "RenderLightProperty.h"
-#include "RenderOptions.h"
-#include "RenderOutput.h"
-#include "RenderTreeProperty.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironment.h"
+#include "LwRender/RenderImageBuffer.h"
+#include "renderdata/RenderLightProperty.h"
+#include "LwRender/RenderOptions.h"
+#include "LwRender/RenderOutput.h"
+#include "renderdata/RenderTreeProperty.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "LwStartup.h"
+#include "LwRender/LwStartup.h"
 
 #include "KitControls.h"
-#include "RenderImageBuffer.h"
-#include "RenderOptions.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderImageBuffer.h"
+#include "LwRender/RenderOptions.h"
+#include "LwRender/RenderOutput.h"
 #include "lw/li.h"
 
 namespace {

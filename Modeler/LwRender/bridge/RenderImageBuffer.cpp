@@ -1,4 +1,4 @@
-#include "RenderImageBuffer.h"
+#include "LwRender/RenderImageBuffer.h"
 
 #include "MessageService.h"
 

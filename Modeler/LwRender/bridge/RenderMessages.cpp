@@ -1,4 +1,4 @@
-#include "RenderMessages.h"
+#include "LwRender/RenderMessages.h"
 
 #include "WinMessages.h"
 

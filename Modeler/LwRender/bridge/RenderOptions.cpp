@@ -1,4 +1,4 @@
-#include "RenderOptions.h"
+#include "LwRender/RenderOptions.h"
 
 #include "Registry.h"
 

@@ -1,9 +1,9 @@
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 
 #include "Controls.h"
 #include "KitControls.h"
-#include "RenderImageBuffer.h"
-#include "RenderMessages.h"
+#include "LwRender/RenderImageBuffer.h"
+#include "LwRender/RenderMessages.h"
 #include "WinMessages.h"
 #include "WindowPicture.h"
 #include "Wnd.h"

@@ -1,9 +1,9 @@
-#include "ChildFrameRenderScroll.h"
+#include "LwRender/perspective/ChildFrameRenderScroll.h"
 
 #include "AfxString.h"
-#include "ModelerView.h"
-#include "RenderOutput.h"
-#include "RenderScrollView.h"
+#include "shell/ModelerView.h"
+#include "LwRender/RenderOutput.h"
+#include "LwRender/perspective/RenderScrollView.h"
 #include "Resources.h"
 #include "WinMessages.h"
 

@@ -1,9 +1,9 @@
-#include "DlgReferencePoints.h"
+#include "LwRender/perspective/DlgReferencePoints.h"
 
 #include "Gdi.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "PerspectivePicture.h"
+#include "LwRender/perspective/PerspectivePicture.h"
 #include "ScrollBar.h"
 #include "WindowDC.h"
 

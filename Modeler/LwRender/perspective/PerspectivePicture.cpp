@@ -1,8 +1,8 @@
-#include "PerspectivePicture.h"
+#include "LwRender/perspective/PerspectivePicture.h"
 
 #include "BitmapPictures.h"
 #include "ImageFiles.h"
-#include "RenderImageBuffer.h"
+#include "LwRender/RenderImageBuffer.h"
 #include "SceneryBitmap.h"
 #include "TextFrame.h"
 

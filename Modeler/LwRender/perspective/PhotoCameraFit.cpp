@@ -1,4 +1,4 @@
-#include "PhotoCameraFit.h"
+#include "LwRender/perspective/PhotoCameraFit.h"
 
 #include "camfit.h"
 

@@ -1,4 +1,4 @@
-#include "ReferencePointMarks.h"
+#include "LwRender/perspective/ReferencePointMarks.h"
 
 #include "Helper.h"
 

@@ -2,7 +2,7 @@
 
 #include "Controls.h"
 #include "DataExchange.h"
-#include "ImageColorPickDialog.h"
+#include "LwRender/settings/ImageColorPickDialog.h"
 #include "SceneryBitmap.h"
 #include "SizeUnits.h"
 #include "TabCtrl.h"

@@ -1,11 +1,11 @@
-#include "RenderScrollDoc.h"
+#include "LwRender/perspective/RenderScrollDoc.h"
 
 #include "CmdTarget.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "Helper.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "RenderOutput.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "LwRender/RenderOutput.h"
 #include "TempFile.h"
 
 #include <unistd.h>

@@ -1,7 +1,7 @@
 // The tools of the colour-perspective view: text frames, company boxes and scenery items laid over the
 // picture, the select tool that moves and resizes them, and their undo history. No tool changes an
 // object in place: an edit hides the old object and shows a changed copy, so that undo can flip them.
-#include "RenderScrollView.h"
+#include "LwRender/perspective/RenderScrollView.h"
 
 #include "BitmapPictures.h"
 #include "CommandIds.h"
@@ -15,10 +15,10 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "RenderImageSheet.h"
-#include "ModelerDoc.h"
-#include "RenderOutput.h"
+#include "shell/ModelerDoc.h"
+#include "LwRender/RenderOutput.h"
 #include "Screens.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "SceneryBitmap.h"
 #include "TextFrame.h"
 #include "WinMessages.h"

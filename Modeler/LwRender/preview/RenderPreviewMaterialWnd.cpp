@@ -1,4 +1,4 @@
-#include "RenderPreviewMaterialWnd.h"
+#include "LwRender/RenderPreviewMaterialWnd.h"
 
 #include "AfxException.h"
 #include "Cp932.h"
@@ -6,8 +6,8 @@
 #include "ImageBitmap.h"
 #include "MessageService.h"
 #include "Registry.h"
-#include "RenderMessages.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderMessages.h"
+#include "LwRender/RenderOutput.h"
 #include "ResourceIds.h"
 #include "WindowDC.h"
 

@@ -1,8 +1,8 @@
-#include "RenderPreviewShape.h"
+#include "LwRender/RenderPreviewShape.h"
 
-#include "RenderMaterialProperty.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "TreeTypes.h"
+#include "renderdata/RenderMaterialProperty.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/TreeTypes.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "RenderProgressDialog.h"
+#include "LwRender/RenderProgressDialog.h"
 
 #include "DataExchange.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 #include "ResourceIds.h"
 
 #include <algorithm>

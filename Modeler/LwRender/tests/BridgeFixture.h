@@ -4,11 +4,11 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "LwStartup.h"
+#include "LwRender/LwStartup.h"
 #include "MessageService.h"
-#include "RenderImageBuffer.h"
-#include "RenderMessages.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderImageBuffer.h"
+#include "LwRender/RenderMessages.h"
+#include "LwRender/RenderOutput.h"
 #include "WinApp.h"
 #include "Wnd.h"
 #include "lw/LiRecorder.h"

@@ -2,12 +2,12 @@
 // render, and what the bridge frees after a render.
 #include "BridgeFixture.h"
 
-#include "Camera.h"
-#include "LwRender.h"
-#include "RenderDataSettings.h"
-#include "RenderLightProperty.h"
-#include "RenderOptions.h"
-#include "RenderTreeProperty.h"
+#include "Lib/Camera.h"
+#include "LwRender/LwRender.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderLightProperty.h"
+#include "LwRender/RenderOptions.h"
+#include "renderdata/RenderTreeProperty.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
-#include "LwRender.h"
-#include "RenderEnvironmentList.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderPreviewMaterialWnd.h"
-#include "RenderTreeProperty.h"
+#include "LwRender/LwRender.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "LwRender/RenderPreviewMaterialWnd.h"
+#include "renderdata/RenderTreeProperty.h"
 #include "WindowDC.h"
 
 namespace {

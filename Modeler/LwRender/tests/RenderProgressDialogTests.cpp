@@ -1,7 +1,7 @@
 // The render progress dialog: its bar follows the render, its button asks for an abort.
 #include "BridgeFixture.h"
 
-#include "RenderProgressDialog.h"
+#include "LwRender/RenderProgressDialog.h"
 
 namespace {
 

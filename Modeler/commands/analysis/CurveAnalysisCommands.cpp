@@ -1,16 +1,16 @@
 #include "CurveAnalysisCommands.h"
 
 #include "CommandSettings.h"
-#include "DlgCurveDisplay.h"
-#include "DlgResultText.h"
+#include "panels/DlgCurveDisplay.h"
+#include "panels/DlgResultText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
+#include "framework/LiveBodies.h"
 #include "MeasureCommands.h"
 #include "SurfaceAnalysisCommands.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

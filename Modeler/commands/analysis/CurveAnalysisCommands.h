@@ -4,7 +4,7 @@
 // edge of the model on Esc.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "CurveEditCommands.h"
 
 #include <map>

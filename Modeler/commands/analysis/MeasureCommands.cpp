@@ -3,17 +3,17 @@
 #include "CurveAnalysisCommands.h"
 #include "MinimumDistanceCommand.h"
 
-#include "CQuietTextScope.h"
+#include "shell/CQuietTextScope.h"
 #include "CommandIds.h"
-#include "DlgResultText.h"
+#include "panels/DlgResultText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

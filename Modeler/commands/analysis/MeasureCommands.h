@@ -4,9 +4,9 @@
 // dialog, in the display unit, and waits for the next pick; none changes the model.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 
 #include <initializer_list>

@@ -4,8 +4,8 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <vector>

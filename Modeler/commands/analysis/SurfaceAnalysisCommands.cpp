@@ -1,20 +1,20 @@
 #include "SurfaceAnalysisCommands.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "CommandSettings.h"
 #include "CurveAnalysisCommands.h"
-#include "DlgCurveDisplay.h"
-#include "DlgInputValue.h"
+#include "panels/DlgCurveDisplay.h"
+#include "panels/DlgInputValue.h"
 #include "DivideFacesCommand.h"
 #include "FaceCommand.h"
-#include "DlgLoopNet.h"
+#include "panels/DlgLoopNet.h"
 #include "IntersectionCurveCommand.h"
 #include "KitCore.h"
 #include "KitEdits.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
-#include "ModelerAppServices.h"
+#include "framework/LiveBodies.h"
+#include "shell/ModelerAppServices.h"
 
 #include <algorithm>
 

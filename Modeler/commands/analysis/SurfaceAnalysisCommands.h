@@ -5,7 +5,7 @@
 // what they drew from the whole model on Esc.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "CurveEditCommands.h"
 
 #include <map>

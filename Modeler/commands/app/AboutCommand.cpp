@@ -1,7 +1,7 @@
 #include "AboutCommand.h"
 
-#include "CommandManager.h"
-#include "DlgAbout.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgAbout.h"
 
 CAboutCommand::CAboutCommand(int id) : CModelCommand(id) {}
 

@@ -1,7 +1,7 @@
 // The about command (57664): the about box, run at once, then the command ends.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CAboutCommand : public CModelCommand {
 public:

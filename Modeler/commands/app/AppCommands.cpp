@@ -2,7 +2,7 @@
 
 #include "AboutCommand.h"
 #include "CaptureCommand.h"
-#include "ElementPickCommand.h"
+#include "framework/ElementPickCommand.h"
 #include "FileCommands.h"
 #include "FileNewCommand.h"
 #include "HelpCommands.h"

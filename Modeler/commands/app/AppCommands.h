@@ -2,7 +2,7 @@
 // starts (a dialog, a call of the application, the document or the view, a file opened) and ends itself.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "CaptureCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerView.h"
-#include "PlugInManager.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
+#include "plugins/PlugInManager.h"
 
 int CScreenCaptureCommand::OnCommand()
 {

@@ -1,7 +1,7 @@
 // 39003: the active view's picture handed to the capture library, which offers to save it or copy it.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CScreenCaptureCommand : public CModelCommand {
 public:

@@ -1,11 +1,11 @@
 #include "FileCommands.h"
 
-#include "CommandManager.h"
-#include "FileDialogEx.h"
-#include "FileKinds.h"
+#include "framework/CommandManager.h"
+#include "shell/FileDialogEx.h"
+#include "shell/FileKinds.h"
 #include "Helper.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Open, Save and Save As of 3D documents; studio files read into and written from them.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 // The open dialog for 3D documents; every chosen file opens in a window of its own.
 void OpenModelDocumentsByDialog();

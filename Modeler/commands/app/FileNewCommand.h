@@ -10,9 +10,9 @@
 #pragma once
 
 #include "AfxString.h"
-#include "DlgPartPreview.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "panels/DlgPartPreview.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <array>
 #include <vector>

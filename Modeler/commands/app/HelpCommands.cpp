@@ -1,11 +1,11 @@
 #include "HelpCommands.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "ShellOpen.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AfxString.h"
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 // The message for a failed shell open (result 32 or less).
 const char* ShellResultMessage(int result);

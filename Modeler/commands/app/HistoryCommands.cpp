@@ -1,6 +1,6 @@
 #include "HistoryCommands.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 
 int CHistoryStepCommand::OnCommand()
 {

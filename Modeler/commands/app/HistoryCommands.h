@@ -2,7 +2,7 @@
 // command's history label.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CHistoryStepCommand : public CModelCommand {
 public:

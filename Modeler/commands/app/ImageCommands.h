@@ -1,7 +1,7 @@
 // The view's picture written into an image file chosen in a save dialog, or put on the clipboard.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 #include "ViewImageFiles.h"
 
 // The save dialog of the format's file kind, then the picture the view shows at its size (in an image

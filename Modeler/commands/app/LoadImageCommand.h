@@ -1,7 +1,7 @@
 // An image file opened as a new picture window of the colour perspective.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 // Whether a picture of this size is one of the A5 to A3 or B5 and B4 sheets at 300 dots per inch, in
 // either orientation.

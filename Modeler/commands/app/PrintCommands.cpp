@@ -1,8 +1,8 @@
 #include "PrintCommands.h"
 
-#include "CommandManager.h"
-#include "ModelerAppServices.h"
-#include "ModelerView.h"
+#include "framework/CommandManager.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Printing the active 3D view, its print preview and the printer setup.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 // The command's view prints with the print options of the settings (background, its colour, grid).
 class CPrintCommand : public CModelCommand {

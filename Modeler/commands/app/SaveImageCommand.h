@@ -2,7 +2,7 @@
 // after the image options panel.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 // "Last ext" (the extension of the last file written, which picks the dialog's filter) and "Zoom" (the
 // panel's unfolding check) are the command's settings.

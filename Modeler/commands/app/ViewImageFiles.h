@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ImageBitmap.h"
-#include "PackedImage.h"
+#include "shell/PackedImage.h"
 
 enum class ImageFileFormat { Bmp, Tiff, Jpeg, Png };
 

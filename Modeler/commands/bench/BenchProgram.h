@@ -5,10 +5,10 @@
 
 #include "Formcore.h"
 #include "Meshlane.h"
-#include "ModelerApp.h"
-#include "ModelerView.h"
-#include "PlugInManager.h"
-#include "SplashWnd.h"
+#include "korven/ModelerApp.h"
+#include "shell/ModelerView.h"
+#include "plugins/PlugInManager.h"
+#include "shell/SplashWnd.h"
 #include "Wnd.h"
 
 #include <benchmark/benchmark.h>

@@ -8,13 +8,13 @@
 
 #include "BenchProgram.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "MoveCommands.h"
-#include "SheetParam.h"
+#include "shell/ModelerDoc.h"
+#include "commands/MoveCommands.h"
+#include "framework/SheetParam.h"
 #include "StoneModel.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <memory>
 

@@ -5,12 +5,12 @@
 // Counters: the file's bytes and the time per stone.
 #include <benchmark/benchmark.h>
 
-#include "ExportDxfCommand.h"
+#include "commands/ExportDxfCommand.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "StartedKit.h"
 #include "StoneModel.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <string>

@@ -8,18 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
-#include "CommandFactory.h"
-#include "CommandManager.h"
+#include "framework/CommandFactory.h"
+#include "framework/CommandManager.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "PartPlaceCommand.h"
+#include "shell/ModelerDoc.h"
+#include "commands/PartPlaceCommand.h"
 #include "ResourceIds.h"
 #include "Shelfbook.h"
 #include "StoneModel.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <string>
 

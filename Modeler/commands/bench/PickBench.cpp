@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
-#include "GLViewport.h"
-#include "ModelerDoc.h"
-#include "PickArgument.h"
+#include "Lib/GLViewport.h"
+#include "shell/ModelerDoc.h"
+#include "framework/PickArgument.h"
 #include "StoneModel.h"
 
 #include <algorithm>

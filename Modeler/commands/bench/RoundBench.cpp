@@ -8,13 +8,13 @@
 
 #include "BenchProgram.h"
 #include "DialogResponder.h"
-#include "EdgeRoundCommand.h"
-#include "ElementRef.h"
+#include "commands/EdgeRoundCommand.h"
+#include "framework/ElementRef.h"
 #include "KitCallCounter.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "SystemSettings.h"
+#include "shell/ModelerDoc.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <cmath>

@@ -6,14 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
-#include "BlockCommand.h"
+#include "commands/BlockCommand.h"
 #include "DialogResponder.h"
 #include "KitCallCounter.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "SolidMembers.h"
-#include "SystemSettings.h"
+#include "shell/ModelerDoc.h"
+#include "commands/SolidMembers.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <string>

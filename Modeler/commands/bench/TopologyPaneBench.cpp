@@ -7,10 +7,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
-#include "DisplayList.h"
-#include "ModelerDoc.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerDoc.h"
 #include "StoneModel.h"
-#include "TopologyView.h"
+#include "shell/TopologyView.h"
 
 #include <chrono>
 #include <functional>

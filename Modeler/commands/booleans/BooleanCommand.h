@@ -4,9 +4,9 @@
 // Operand A holds the items to unite or the targets, operand B the tools.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "OpenViews.h"
 
 #include "DocTemplate.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "WinApp.h"
 
 CModelerDoc* DocumentOfOpenView(const CModelerView* view)

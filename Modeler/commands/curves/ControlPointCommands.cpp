@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "KitModel.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

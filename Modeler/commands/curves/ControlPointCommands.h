@@ -5,7 +5,7 @@
 // pick to the move.
 #pragma once
 
-#include "PrimitiveCurve.h"
+#include "Lib/PrimitiveCurve.h"
 #include "TwoArgumentCommand.h"
 
 #include <optional>

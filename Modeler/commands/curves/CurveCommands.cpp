@@ -6,7 +6,7 @@
 #include "IntersectionCurveCommand.h"
 #include "MergeEdgesCommand.h"
 #include "ProjectCurveCommand.h"
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 #include "WeldCurvesCommand.h"
 
 void RegisterCurveCommands(std::map<int, CommandCreator>& classes)

@@ -1,7 +1,7 @@
 // The curve edit commands on existing edges, registered with the factory under their ids.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,11 +1,11 @@
 #include "CurveEditCommands.h"
 
-#include "DlgInputValue.h"
+#include "panels/DlgInputValue.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

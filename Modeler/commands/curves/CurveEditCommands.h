@@ -5,8 +5,8 @@
 // meet without tangent continuity while it runs). Kernel failures are reported by the document.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 #include "CommandSettings.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "DivideFacesCommand.h"
 #include "MoveFaceCommand.h"
-#include "SheetParam.h"
-#include "WizardDivEdge.h"
+#include "framework/SheetParam.h"
+#include "panels/WizardDivEdge.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // or into a number of pieces, the method chosen in the edge-division wizard.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,18 +1,18 @@
 #include "IntersectionCurveCommand.h"
 
-#include "CommandManager.h"
-#include "DlgFrameSelect.h"
-#include "DlgIntersectionCurve.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgFrameSelect.h"
+#include "panels/DlgIntersectionCurve.h"
 #include "DivideFacesCommand.h"
 #include "FaceCommand.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PickArgument.h"
-#include "SheetParam.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "framework/PickArgument.h"
+#include "framework/SheetParam.h"
 
 #include <algorithm>
 

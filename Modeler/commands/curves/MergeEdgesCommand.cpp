@@ -1,6 +1,6 @@
 #include "MergeEdgesCommand.h"
 
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // one edge each. Switching to the face mode hands the command to the face merge.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CMergeEdgesCommand : public CModelCommand {
 public:

@@ -1,14 +1,14 @@
 #include "ProjectCurveCommand.h"
 
 #include "DivideFaceByProjectionCommand.h"
-#include "DlgProjection.h"
+#include "panels/DlgProjection.h"
 #include "Formcore.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "SheetParam.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // kit's epsilon is refused with a message and nothing is sent.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CWeldCurvesCommand : public CModelCommand {
 public:

@@ -1,7 +1,7 @@
 // The command classes of the 3D curve room, registered by id.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,15 +1,15 @@
 #include "ExtendCurve3DCommand.h"
 
-#include "DlgExtendCurve3D.h"
+#include "panels/DlgExtendCurve3D.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
 #include "WeldCurves3DCommand.h"
 
-#include "DlgInputValue.h"
+#include "panels/DlgInputValue.h"
 #include "Formcore.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // tolerance joined; the tolerance asked on a value panel once the list is ended.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 #include "AngleDimensionCommand.h"
 
 #include "DimensionGeometry.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,16 +2,16 @@
 
 #include "CommandIds.h"
 #include "DimensionGeometry.h"
-#include "DisplayList.h"
-#include "GLViewport.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "SystemSettings.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <numbers>

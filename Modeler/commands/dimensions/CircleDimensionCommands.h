@@ -4,7 +4,7 @@
 #pragma once
 
 #include "DimensionCommand.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 class CCircleDimensionCommand : public CDimensionCommand {
 public:

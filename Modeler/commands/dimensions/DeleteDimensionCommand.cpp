@@ -1,9 +1,9 @@
 #include "DeleteDimensionCommand.h"
 
-#include "DisplayList.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/DisplayList.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 #include "DimensionCommand.h"
 
-#include "DisplayList.h"
-#include "GLViewport.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 // the current work frame.
 #pragma once
 
-#include "CommandFactory.h"
-#include "Dimension3D.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "Lib/Dimension3D.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <vector>

@@ -1,7 +1,7 @@
 // The vector arithmetic the dimension commands place their dimensions with, and where a view ray meets a plane.
 #pragma once
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 
 namespace DimensionGeometry {
 

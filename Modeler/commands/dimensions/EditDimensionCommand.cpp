@@ -1,14 +1,14 @@
 #include "EditDimensionCommand.h"
 
 #include "DimensionGeometry.h"
-#include "DisplayList.h"
-#include "DlgDimension35065.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgDimension35065.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <cmath>
 #include <numbers>

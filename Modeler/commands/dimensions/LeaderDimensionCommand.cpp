@@ -2,14 +2,14 @@
 
 #include "Cp932.h"
 #include "DimensionGeometry.h"
-#include "DisplayList.h"
-#include "DlgDimension35060.h"
-#include "GLViewport.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgDimension35060.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PrimitivePolyline.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <numbers>
 

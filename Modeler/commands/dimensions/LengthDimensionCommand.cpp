@@ -7,8 +7,8 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "SystemSettings.h"
+#include "shell/ModelerDoc.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <numbers>

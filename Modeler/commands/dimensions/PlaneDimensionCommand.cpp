@@ -1,7 +1,7 @@
 #include "PlaneDimensionCommand.h"
 
 #include "DimensionGeometry.h"
-#include "DlgFrameSelect.h"
+#include "panels/DlgFrameSelect.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "Registry.h"

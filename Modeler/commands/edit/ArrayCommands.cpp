@@ -1,14 +1,14 @@
 #include "ArrayCommands.h"
 
-#include "DlgArray.h"
+#include "panels/DlgArray.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

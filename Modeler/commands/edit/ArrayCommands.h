@@ -4,8 +4,8 @@
 // shell's body, so that they keep its group.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,19 +1,19 @@
 #include "CopyAlongPathCommand.h"
 
-#include "DlgCopyAlongPath.h"
+#include "panels/DlgCopyAlongPath.h"
 #include "FramePoint.h"
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
+#include "framework/LiveBodies.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "StoneFrames.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "stone/StoneFrames.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <array>

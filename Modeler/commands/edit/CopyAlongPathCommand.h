@@ -6,9 +6,9 @@
 // the copies and its carried body deleted after them; a failure there leaves both models at their marks.
 #pragma once
 
-#include "Coord.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "Lib/Coord.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

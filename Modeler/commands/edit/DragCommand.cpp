@@ -1,18 +1,18 @@
-#include "DragCommand.h"
+#include "commands/DragCommand.h"
 
-#include "DlgMoveRotate.h"
-#include "HistoryBranch.h"
+#include "panels/DlgMoveRotate.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
+#include "framework/LiveBodies.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

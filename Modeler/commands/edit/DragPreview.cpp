@@ -1,20 +1,20 @@
 // The preview of the move and copy commands: the elements, or their stone boxes, drawn at the cursor while the
 // target point is chosen. It is built once per target step by running the command's own kernel work with the
 // target at the origin and winding the model back to the node before that trial at once.
-#include "DragCommand.h"
+#include "commands/DragCommand.h"
 
-#include "BoxFeedback.h"
-#include "CQuietTextScope.h"
-#include "DisplayList.h"
-#include "HistoryBranch.h"
+#include "framework/BoxFeedback.h"
+#include "shell/CQuietTextScope.h"
+#include "Lib/DisplayList.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "StoneFrames.h"
-#include "SystemSettings.h"
+#include "framework/LiveBodies.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "stone/StoneFrames.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "ElementTransformCommand.h"
 
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 
 CPickArgument* CElementTransformCommand::GetArgument(int index)
 {

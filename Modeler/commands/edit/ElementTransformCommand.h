@@ -3,8 +3,8 @@
 // one history step. A failing text leaves the model as it was.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "MirrorCommands.h"
 
-#include "DlgFrameSelect.h"
-#include "HistoryBranch.h"
+#include "panels/DlgFrameSelect.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "MoveCommands.h"
+#include "commands/MoveCommands.h"
 
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "MoveFaceCommand.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

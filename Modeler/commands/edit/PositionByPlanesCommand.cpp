@@ -1,17 +1,17 @@
 #include "PositionByPlanesCommand.h"
 
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "KitScopes.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/KitScopes.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <cmath>
 

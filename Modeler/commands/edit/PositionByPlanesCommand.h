@@ -5,10 +5,10 @@
 // deletes the frames. The moved outlines of picked shells and two plane markers follow the cursor.
 #pragma once
 
-#include "DlgPositionByPlanes.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
-#include "PrimitivePoint.h"
+#include "panels/DlgPositionByPlanes.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
+#include "Lib/PrimitivePoint.h"
 
 #include <functional>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "MoveCommands.h"
+#include "commands/MoveCommands.h"
 
 #include "FramePoint.h"
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "MoveFaceCommand.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

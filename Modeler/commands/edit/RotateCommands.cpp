@@ -1,8 +1,8 @@
 #include "RotateCommands.h"
 
-#include "DlgMoveRotate.h"
+#include "panels/DlgMoveRotate.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

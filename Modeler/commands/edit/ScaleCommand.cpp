@@ -1,15 +1,15 @@
 #include "ScaleCommand.h"
 
-#include "DlgScale.h"
-#include "HistoryBranch.h"
+#include "panels/DlgScale.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 // measured in a frame defined for a moment and taken back out of the history at once.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
-#include "StoneFrames.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
+#include "stone/StoneFrames.h"
 
 class CScaleCommand : public CModelCommand {
 public:

@@ -1,6 +1,6 @@
 #include "ShellMapCommand.h"
 
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // filter bit the command holds while it runs; the copy part of the copying commands' texts.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CShellMapCommand : public CModelCommand {
 public:

@@ -1,7 +1,7 @@
 #include "ShellMirrorCommands.h"
 
-#include "SheetParam.h"
-#include "CValueInputWnd.h"
+#include "framework/SheetParam.h"
+#include "shell/CValueInputWnd.h"
 
 namespace {
 

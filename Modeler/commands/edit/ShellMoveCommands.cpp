@@ -1,8 +1,8 @@
 #include "ShellMoveCommands.h"
 
-#include "DlgCopyMoveParams.h"
+#include "panels/DlgCopyMoveParams.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 #include <vector>
 

@@ -3,11 +3,11 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "WizardDivBody.h"
+#include "framework/SheetParam.h"
+#include "panels/WizardDivBody.h"
 
 namespace {
 

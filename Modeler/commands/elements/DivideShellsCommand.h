@@ -4,8 +4,8 @@
 // divided is refused before anything is sent.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CDivideShellsCommand : public CModelCommand {
 public:

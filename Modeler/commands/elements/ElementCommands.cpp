@@ -1,10 +1,10 @@
 #include "ElementCommands.h"
 
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
-#include "ModelerAppServices.h"
-#include "ModelerView.h"
-#include "SheetParam.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

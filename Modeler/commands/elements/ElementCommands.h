@@ -4,8 +4,8 @@
 // end of the pick and waits for the next.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

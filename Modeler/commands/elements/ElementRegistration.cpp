@@ -6,7 +6,7 @@
 #include "RenameCommand.h"
 #include "StoneQuantityCommand.h"
 #include "TypeConversionCommand.h"
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 #include "VisibilityCommands.h"
 
 void RegisterElementCommands(std::map<int, CommandCreator>& classes)

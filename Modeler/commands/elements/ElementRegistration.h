@@ -1,7 +1,7 @@
 // Registers the element commands with the factory.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,9 +1,9 @@
 #include "GlueCommand.h"
 
-#include "CommandManager.h"
-#include "DlgChoicePanels.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgChoicePanels.h"
 #include "KitCore.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
 
 namespace {

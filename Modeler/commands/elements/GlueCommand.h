@@ -2,8 +2,8 @@
 // loop, in the manner of the glue option panel (0 shell, 1 surface, 2 curve words), which runs at every start.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CGlueCommand : public CModelCommand {
 public:

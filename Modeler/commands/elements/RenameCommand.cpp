@@ -1,11 +1,11 @@
 #include "RenameCommand.h"
 
-#include "DisplayList.h"
-#include "DlgRename.h"
-#include "Element.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgRename.h"
+#include "Lib/Element.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "OpenViews.h"
 #include "StoneAttributeTag.h"
 

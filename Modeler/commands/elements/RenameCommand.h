@@ -2,8 +2,8 @@
 // asked on the rename panel and given by "$SetRName"; a role with a parameter type is left as it is.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CRenameCommand : public CModelCommand {
 public:

@@ -1,9 +1,9 @@
 #include "StoneQuantityCommand.h"
 
-#include "CommandManager.h"
-#include "DlgCutVolume.h"
-#include "ModelerDoc.h"
-#include "StoneFrames.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgCutVolume.h"
+#include "shell/ModelerDoc.h"
+#include "stone/StoneFrames.h"
 
 namespace {
 

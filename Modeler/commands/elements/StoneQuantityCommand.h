@@ -2,7 +2,7 @@
 // quantity panel; the command ends in its start.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CStoneQuantityCommand : public CModelCommand {
 public:

@@ -1,12 +1,12 @@
 #include "TypeConversionCommand.h"
 
-#include "Dlg31036.h"
+#include "panels/Dlg31036.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

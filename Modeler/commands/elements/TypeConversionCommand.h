@@ -3,8 +3,8 @@
 // why by the kit's error number and clears the interpreter's stack.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CCommand31036 : public CModelCommand {
 public:

@@ -1,13 +1,13 @@
 #include "VisibilityCommands.h"
 
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "ElementProperty.h"
-#include "MirrorModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "shell/ElementProperty.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

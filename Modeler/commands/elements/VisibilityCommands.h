@@ -2,8 +2,8 @@
 // once), and the property sheet of each picked element (36919).
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CCommand36911 : public CModelCommand {
 public:

@@ -3,7 +3,7 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 // the kit's words, then asks for the next target until a dialog or the command is cancelled.
 #pragma once
 
-#include "CommandFactory.h"
-#include "IgesRecords.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "plugins/IgesRecords.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <optional>

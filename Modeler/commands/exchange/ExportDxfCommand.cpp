@@ -1,14 +1,14 @@
-#include "ExportDxfCommand.h"
+#include "commands/ExportDxfCommand.h"
 
-#include "CommandManager.h"
-#include "DlgExportOptions.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgExportOptions.h"
 #include "DxfModelWriter.h"
 #include "ExportTarget.h"
 #include "FileReplace.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

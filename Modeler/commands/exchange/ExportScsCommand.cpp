@@ -1,9 +1,9 @@
 #include "ExportScsCommand.h"
 
-#include "DlgExportOptions.h"
+#include "panels/DlgExportOptions.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <optional>

@@ -4,10 +4,10 @@
 // overlay is written as a drawing file.
 #pragma once
 
-#include "C2DLayer.h"
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "Lib/C2DLayer.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <vector>

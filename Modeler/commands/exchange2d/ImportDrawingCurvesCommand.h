@@ -4,8 +4,8 @@
 #pragma once
 
 #include "AfxString.h"
-#include "CommandFactory.h"
-#include "ModelCommand.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
 
 #include <map>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "Command30054.h"
 
-#include "CommandManager.h"
-#include "DisplayList.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
 #include "ExportTarget.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

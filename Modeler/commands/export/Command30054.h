@@ -3,7 +3,7 @@
 // whether the dialog was confirmed or cancelled.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCommand30054 : public CModelCommand {
 public:

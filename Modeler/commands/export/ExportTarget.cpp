@@ -1,10 +1,10 @@
 #include "ExportTarget.h"
 
 #include "FileDialog.h"
-#include "FileKinds.h"
+#include "shell/FileKinds.h"
 #include "Helper.h"
-#include "ModelCommand.h"
-#include "ModelerAppServices.h"
+#include "framework/ModelCommand.h"
+#include "shell/ModelerAppServices.h"
 #include "Resources.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "CurveSurfaceCommand.h"
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "DivideFaceByProjectionCommand.h"
 
-#include "DlgProjection.h"
+#include "panels/DlgProjection.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "TargetPlane.h"
 
 #include <cmath>

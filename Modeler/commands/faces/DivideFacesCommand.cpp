@@ -2,11 +2,11 @@
 
 #include "KernelText.h"
 #include "FaceCommand.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "WizardDivLoop.h"
+#include "framework/SheetParam.h"
+#include "panels/WizardDivLoop.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // faces, by a line between two vertices or at a length, the method chosen in the loop-division wizard.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 #include "FaceCommand.h"
 
 #include <optional>

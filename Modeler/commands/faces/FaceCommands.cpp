@@ -6,7 +6,7 @@
 #include "GlueLoopCommand.h"
 #include "LiftFaceCommand.h"
 #include "MoveFaceCommand.h"
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 #include "RevolveFaceCommand.h"
 #include "SkinTrajectoryCommand.h"
 #include "ThickenFaceCommand.h"

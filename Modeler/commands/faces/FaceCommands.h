@@ -1,7 +1,7 @@
 // The face and surface commands on stones, registered with the command factory.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -3,8 +3,8 @@
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

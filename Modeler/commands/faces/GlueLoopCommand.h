@@ -2,8 +2,8 @@
 // surfaces; edges are first joined into a closed loop and the new face glued to the faces along them.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CGlueLoopCommand : public CModelCommand {
 public:

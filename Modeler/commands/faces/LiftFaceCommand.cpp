@@ -1,9 +1,9 @@
 #include "LiftFaceCommand.h"
 
 #include "KernelText.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 #include <cmath>
 

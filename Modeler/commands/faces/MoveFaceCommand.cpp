@@ -1,16 +1,16 @@
 #include "MoveFaceCommand.h"
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "FaceCommand.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PickArgument.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "framework/PickArgument.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

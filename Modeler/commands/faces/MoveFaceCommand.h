@@ -5,8 +5,8 @@
 // of the new mode takes over.
 #pragma once
 
-#include "PrimitiveCurve.h"
-#include "PrimitiveFace.h"
+#include "Lib/PrimitiveCurve.h"
+#include "Lib/PrimitiveFace.h"
 #include "TwoArgumentCommand.h"
 
 #include <optional>

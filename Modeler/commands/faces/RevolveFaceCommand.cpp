@@ -2,9 +2,9 @@
 
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SweepSettings.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "SkinTrajectoryCommand.h"
 
-#include "DlgSkinTrajectory.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "panels/DlgSkinTrajectory.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "ThickenFaceCommand.h"
 
-#include "DlgFrameSelect.h"
-#include "DlgThickenFace.h"
+#include "panels/DlgFrameSelect.h"
+#include "panels/DlgThickenFace.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
 #include "TargetPlane.h"
 

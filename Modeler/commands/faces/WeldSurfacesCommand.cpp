@@ -1,10 +1,10 @@
 #include "WeldSurfacesCommand.h"
 
-#include "DlgWeldSurfaces.h"
-#include "ElementRef.h"
+#include "panels/DlgWeldSurfaces.h"
+#include "framework/ElementRef.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
 
 namespace {

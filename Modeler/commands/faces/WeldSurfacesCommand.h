@@ -3,8 +3,8 @@
 // CDlgWeldSurfaces, which the parameter-sheet item opens.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "BossCommand.h"
 
-#include "DlgBoss.h"
+#include "panels/DlgBoss.h"
 #include "Registry.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "FaceHoleCommand.h"
 
-#include "DlgFaceHole.h"
+#include "panels/DlgFaceHole.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ProfileChecks.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
 #include "TargetPlane.h"
 

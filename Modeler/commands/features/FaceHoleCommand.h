@@ -4,7 +4,7 @@
 // whose line along the direction meets a picked face and turns the direction into the material.
 #pragma once
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "ProfileCutCommand.h"
 
 class CFaceHoleCommand : public CProfileCutCommand {

@@ -4,7 +4,7 @@
 #include "FaceHoleCommand.h"
 #include "HoleCommand.h"
 #include "MultiHoleCommand.h"
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 #include "RibCommand.h"
 #include "SashFeatureCommand.h"
 #include "ShellingCommand.h"

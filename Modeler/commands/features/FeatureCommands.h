@@ -1,7 +1,7 @@
 // The feature commands' classes for the factory: holes, ribs, bosses, shelling and sash bands.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

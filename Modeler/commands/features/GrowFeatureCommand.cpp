@@ -5,8 +5,8 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ProfileChecks.h"
+#include "shell/ModelerAppServices.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
 
 #include <cmath>

@@ -6,9 +6,9 @@
 // with the panel, the direction and the text, the profile grown from a point inside it.
 #pragma once
 
-#include "Coord.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "Lib/Coord.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CGrowFeatureCommand : public CModelCommand {
 public:

@@ -1,13 +1,13 @@
 #include "HoleCommand.h"
 
-#include "DlgHole.h"
+#include "panels/DlgHole.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ProfileChecks.h"
+#include "shell/ModelerDoc.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
 
 #include <algorithm>

@@ -1,18 +1,18 @@
 #include "MultiHoleCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "Formcore.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PanelSupport.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "shell/PanelSupport.h"
 #include "Registry.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // While the points are picked the view's work plane lies on the face.
 #pragma once
 
-#include "DlgHoleTable.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "panels/DlgHoleTable.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CMultiHoleCommand : public CModelCommand {
 public:

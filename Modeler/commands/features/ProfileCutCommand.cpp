@@ -1,8 +1,8 @@
 #include "ProfileCutCommand.h"
 
-#include "DlgDirectionVector.h"
+#include "panels/DlgDirectionVector.h"
 #include "KitCore.h"
-#include "ProfileChecks.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
 
 namespace {

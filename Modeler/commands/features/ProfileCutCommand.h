@@ -3,8 +3,8 @@
 // settings with the vector panel, and the erasing of the kernel's temporary drawings on Esc.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CProfileCutCommand : public CModelCommand {
 public:

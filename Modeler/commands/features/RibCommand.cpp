@@ -1,14 +1,14 @@
 #include "RibCommand.h"
 
-#include "CValueInputWnd.h"
-#include "DlgRib.h"
+#include "shell/CValueInputWnd.h"
+#include "panels/DlgRib.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "MoveFaceCommand.h"
-#include "ProfileChecks.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
 
 #include <cmath>

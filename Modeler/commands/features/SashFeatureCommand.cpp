@@ -1,13 +1,13 @@
 #include "SashFeatureCommand.h"
 
-#include "DlgSashFeature.h"
+#include "panels/DlgSashFeature.h"
 #include "FilletCommand.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ProfileChecks.h"
+#include "shell/ModelerAppServices.h"
+#include "FeatureProfileChecks.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 // runs, then the position (and the second point) are picked or typed.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CSashFeatureCommand : public CModelCommand {
 public:

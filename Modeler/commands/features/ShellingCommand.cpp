@@ -1,11 +1,11 @@
 #include "ShellingCommand.h"
 
-#include "DlgShelling.h"
+#include "panels/DlgShelling.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "Resources.h"
 

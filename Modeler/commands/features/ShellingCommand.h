@@ -4,8 +4,8 @@
 // together. The thickness, mode and side come from the shelling panel at execution.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "FrameCommands.h"
 
-#include "CommandManager.h"
-#include "DlgFrameRotate.h"
-#include "DlgFrameSelect.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgFrameRotate.h"
+#include "panels/DlgFrameSelect.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

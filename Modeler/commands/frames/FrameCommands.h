@@ -4,9 +4,9 @@
 // CFramePlaceCommand).
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "HistoryWindowCommand.h"
 
-#include "CommandManager.h"
-#include "DlgHistoryTree.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgHistoryTree.h"
 #include "Registry.h"
 
 CHistoryWindowCommand::CHistoryWindowCommand(int id) : CModelCommand(id)

@@ -2,7 +2,7 @@
 // the command ending as the dialog closes.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CHistoryWindowCommand : public CModelCommand {
 public:

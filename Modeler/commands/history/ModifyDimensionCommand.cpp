@@ -1,11 +1,11 @@
 #include "ModifyDimensionCommand.h"
 
-#include "DlgInputValue.h"
+#include "panels/DlgInputValue.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "OpenViews.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 // drops the alterations not yet rebuilt by going back to the node of the start or the last rebuild.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CModifyDimensionCommand : public CModelCommand {
 public:

@@ -1,13 +1,13 @@
 #include "AddSurfaceCommand.h"
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "Formcore.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // of their own are given one; a pick without such a face is refused before anything is sent.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CAddSurfaceCommand : public CModelCommand {
 public:

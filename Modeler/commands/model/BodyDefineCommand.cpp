@@ -1,12 +1,12 @@
 #include "BodyDefineCommand.h"
 
-#include "CommandManager.h"
-#include "DisplayList.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "SheetBodyCreate2.h"
-#include "SheetParam.h"
+#include "shell/ModelerDoc.h"
+#include "panels/SheetBodyCreate2.h"
+#include "framework/SheetParam.h"
 #include "StoneAttributeTag.h"
 
 #include <algorithm>

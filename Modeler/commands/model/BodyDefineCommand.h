@@ -4,9 +4,9 @@
 // geometry (3 a face, 4 a pick of sub-kind 5, 5 three points). The command ends once the body is defined.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 #include "ConvertGeometryCommand.h"
 
-#include "CommandManager.h"
-#include "DlgConvertLineArc.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgConvertLineArc.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <string>

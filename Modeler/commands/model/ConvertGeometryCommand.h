@@ -4,8 +4,8 @@
 // runs the lines and arcs of the model are marked.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CConvertGeometryCommand : public CModelCommand {
 public:

@@ -7,11 +7,11 @@
 #include "ModelCommands.h"
 #include "PolygonCountCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

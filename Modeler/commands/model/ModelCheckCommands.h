@@ -4,9 +4,9 @@
 // deletion of bodies (36302).
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "ModelCommands.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // ones go on with the next model after each text.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CModelDefineCommand : public CModelCommand {
 public:

@@ -1,15 +1,15 @@
 #include "PolygonCountCommand.h"
 
-#include "Camera.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "DlgResultText.h"
-#include "DlgViewRotation.h"
-#include "GLViewport.h"
-#include "Loop.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/Camera.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgResultText.h"
+#include "panels/DlgViewRotation.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 // model's tessellation polygons and the wall time taken are shown. The camera ends as it was.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCamera;
 class CModel;

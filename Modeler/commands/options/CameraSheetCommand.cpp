@@ -3,10 +3,10 @@
 #include "DocTemplate.h"
 #include "Document.h"
 #include "FrameWnd.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "OpenViews.h"
-#include "SheetCamera.h"
+#include "shell/SheetCamera.h"
 #include "WinApp.h"
 
 namespace {

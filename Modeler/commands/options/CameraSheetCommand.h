@@ -3,7 +3,7 @@
 // without OK, the view gets the kept camera back.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 #include <memory>
 

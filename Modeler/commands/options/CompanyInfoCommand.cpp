@@ -1,9 +1,9 @@
 #include "CompanyInfoCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DlgCompanyInfoSetup.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 int CCompanyInfoCommand::OnCommand()
 {

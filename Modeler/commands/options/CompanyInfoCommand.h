@@ -2,7 +2,7 @@
 // OK copies them back and writes the "CompanyInfo" section at once.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCompanyInfoCommand : public CModelCommand {
 public:

@@ -2,9 +2,9 @@
 
 #include "BCGCustomize.h"
 #include "BCGFrame.h"
-#include "CommandManager.h"
-#include "SystemSettings.h"
-#include "ToolbarManagerEx.h"
+#include "framework/CommandManager.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManagerEx.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // written when it closes.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCommand36006 : public CModelCommand {
 public:

@@ -1,11 +1,11 @@
 #include "ElementLayerCommand.h"
 
-#include "DisplayList.h"
-#include "DlgSelectLayer.h"
-#include "Element.h"
-#include "ElementRef.h"
+#include "Lib/DisplayList.h"
+#include "shell/DlgSelectLayer.h"
+#include "Lib/Element.h"
+#include "framework/ElementRef.h"
 #include "KernelText.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 #include <vector>
 

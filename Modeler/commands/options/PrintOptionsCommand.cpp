@@ -1,7 +1,7 @@
 #include "PrintOptionsCommand.h"
 
 #include "CameraSheetCommand.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "CompanyInfoCommand.h"
 #include "CustomizeCommand.h"
 #include "ElementLayerCommand.h"
@@ -9,8 +9,8 @@
 #include "SettingsPanelCommands.h"
 #include "SystemEnvironmentCommand.h"
 #include "ViewSheetCommand.h"
-#include "DlgPrintSettings.h"
-#include "SystemSettings.h"
+#include "panels/DlgPrintSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

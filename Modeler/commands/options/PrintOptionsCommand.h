@@ -2,8 +2,8 @@
 // print preview commands give them to the view.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "SearchModeCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "SheetSearch.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/SheetSearch.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // one; OK and Apply give the running main command the word of its side.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCommand36000 : public CModelCommand {
 public:

@@ -1,10 +1,10 @@
 #include "SettingsPanelCommands.h"
 
-#include "CommandManager.h"
-#include "DlgDimension3DSettings.h"
-#include "DlgGridSettings.h"
-#include "DlgPickSettings.h"
-#include "ModelerView.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgDimension3DSettings.h"
+#include "panels/DlgGridSettings.h"
+#include "panels/DlgPickSettings.h"
+#include "shell/ModelerView.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // (36008: the "3D Dimension" values, copied back on OK). Each ends itself when its panel closes.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CCommand36001 : public CModelCommand {
 public:

@@ -4,7 +4,7 @@
 // bars, the OpenGL switches are written at once for the next start.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CSheetSystemEnvironment;
 

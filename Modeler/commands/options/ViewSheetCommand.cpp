@@ -1,8 +1,8 @@
 #include "ViewSheetCommand.h"
 
-#include "CommandManager.h"
-#include "ModelerView.h"
-#include "SheetView.h"
+#include "framework/CommandManager.h"
+#include "shell/ModelerView.h"
+#include "shell/SheetView.h"
 
 int CViewSheetCommand::OnCommand()
 {

@@ -2,7 +2,7 @@
 // view, opened on the display-switch page; the view redraws afterwards.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CViewSheetCommand : public CModelCommand {
 public:

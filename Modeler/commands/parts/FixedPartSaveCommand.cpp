@@ -3,8 +3,8 @@
 #include "ExchangeCommands.h"
 #include "Helper.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "SheetParam.h"
+#include "shell/ModelerAppServices.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 #include "PartCommandBase.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "FileDialog.h"
-#include "FileKinds.h"
+#include "shell/FileKinds.h"
 #include "FolderEntries.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "PartFiles.h"
+#include "shell/ModelerDoc.h"
+#include "shell/PartFiles.h"
 #include "Resources.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // the target, and tell the catalogue of the folder.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PartFileSave.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "shell/PartFileSave.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

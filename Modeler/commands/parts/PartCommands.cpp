@@ -2,7 +2,7 @@
 
 #include "FixedPartSaveCommand.h"
 #include "PartModifyCommand.h"
-#include "PartPlaceCommand.h"
+#include "commands/PartPlaceCommand.h"
 #include "PartPlaceFileCommand.h"
 #include "PartReplaceCommand.h"
 #include "StrTemplateCommand.h"

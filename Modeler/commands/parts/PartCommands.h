@@ -2,7 +2,7 @@
 // from a file (32810) and save (32811).
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

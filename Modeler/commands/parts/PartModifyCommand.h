@@ -8,8 +8,8 @@
 // which keeps its names.
 #pragma once
 
-#include "PartPlaceCommand.h"
-#include "StoneFrames.h"
+#include "commands/PartPlaceCommand.h"
+#include "stone/StoneFrames.h"
 
 class CPartModifyCommand : public CPartPlaceCommand {
 public:

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "PartCommandBase.h"
-#include "PartPlacement.h"
+#include "shell/PartPlacement.h"
 
 class CPartPlaceFileCommand : public CPartInsertBase {
 public:

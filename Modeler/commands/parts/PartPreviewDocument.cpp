@@ -6,11 +6,11 @@
 #include "Helper.h"
 #include "KernelText.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PartFiles.h"
+#include "framework/LiveBodies.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "shell/PartFiles.h"
 
 #include <optional>
 

@@ -7,9 +7,9 @@
 // next stones until it is cancelled.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PartTakers.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "shell/PartTakers.h"
+#include "framework/PickArgument.h"
 
 #include <array>
 

@@ -4,9 +4,9 @@
 // the editor is closed for good the model's window closes and the command ends.
 #pragma once
 
-#include "DeformTemplateDialogs.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "panels/DeformTemplateDialogs.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CDocument;
 

@@ -2,14 +2,14 @@
 
 #include "ExchangeCommands.h"
 #include "FolderEntries.h"
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 #include "Helper.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
-#include "PartFiles.h"
-#include "PartPlacement.h"
-#include "SheetParam.h"
-#include "StoneFrames.h"
+#include "framework/LiveBodies.h"
+#include "shell/PartFiles.h"
+#include "shell/PartPlacement.h"
+#include "framework/SheetParam.h"
+#include "stone/StoneFrames.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "DraftExtrudeCommand.h"
 
-#include "DlgDraftHeight.h"
-#include "DlgInputValue.h"
+#include "panels/DlgDraftHeight.h"
+#include "panels/DlgInputValue.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>

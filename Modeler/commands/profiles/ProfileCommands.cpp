@@ -1,7 +1,7 @@
 #include "ProfileCommands.h"
 
 #include "DraftExtrudeCommand.h"
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 #include "RevolveProfileCommand.h"
 #include "RevolvedSurfaceCommand.h"
 #include "SkinningCommand.h"

@@ -1,7 +1,7 @@
 // The commands that make solids of profiles, registered with the command factory.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

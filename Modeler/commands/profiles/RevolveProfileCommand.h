@@ -4,7 +4,7 @@
 // normal meanwhile.
 #pragma once
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "TwoArgumentCommand.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "SkinningCommand.h"
 
-#include "DlgSkinningEnds.h"
-#include "ModelerAppServices.h"
+#include "panels/DlgSkinningEnds.h"
+#include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 

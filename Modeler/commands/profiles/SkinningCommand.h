@@ -2,8 +2,8 @@
 // vertices), the list ended with Enter; the start and end conditions from CDlgSkinningEnds.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 #include "SkinningEdgesCommand.h"
 
-#include "DlgSkinningEnds.h"
+#include "panels/DlgSkinningEnds.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and end conditions from CDlgSkinningEnds, kept with those of the shell mode.
 #pragma once
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "SkinningCommand.h"
 
 #include <vector>

@@ -1,13 +1,13 @@
 #include "SweepProfileCommand.h"
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "ProfileChecks.h"
 #include "SweepSettings.h"
 

@@ -1,14 +1,14 @@
 #include "SweepSurfaceCommand.h"
 
-#include "DlgSweepSurface.h"
-#include "ElementRef.h"
+#include "panels/DlgSweepSurface.h"
+#include "framework/ElementRef.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
 #include <cmath>
 

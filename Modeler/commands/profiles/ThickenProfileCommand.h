@@ -9,8 +9,8 @@
 // as the face left where the wire was.
 #pragma once
 
-#include "Coord.h"
-#include "DlgThickenProfile.h"
+#include "Lib/Coord.h"
+#include "panels/DlgThickenProfile.h"
 #include "TwoArgumentCommand.h"
 
 #include <optional>

@@ -1,13 +1,13 @@
 #include "TwoArgumentCommand.h"
 
-#include "DlgRevolveParams.h"
+#include "panels/DlgRevolveParams.h"
 #include "Formcore.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "SheetParam.h"
+#include "shell/ModelerDoc.h"
+#include "framework/SheetParam.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // and the reset clears both and goes back to the first step.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <optional>
 

@@ -4,9 +4,9 @@
 // "$ProjHelical" adds the wrapped edges; its errors are the command's own messages.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 

@@ -5,9 +5,9 @@
 // the command's settings.
 #pragma once
 
-#include "PickArgument.h"
-#include "RenderTreeProperty.h"
-#include "StoneCommand.h"
+#include "framework/PickArgument.h"
+#include "renderdata/RenderTreeProperty.h"
+#include "commands/StoneCommand.h"
 
 class CCatalogPlacementCommand : public CStoneCommand {
 public:

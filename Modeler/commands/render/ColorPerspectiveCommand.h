@@ -8,8 +8,8 @@
 // rectangle given by two clicks into it, the rest of the picture kept, until Esc or another command.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
 
 #include <map>
 

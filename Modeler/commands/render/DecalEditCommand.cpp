@@ -1,10 +1,10 @@
-#include "DecalEditCommand.h"
+#include "commands/DecalEditCommand.h"
 
-#include "DecalHolder.h"
-#include "DecalPages.h"
-#include "DisplayList.h"
-#include "ModelerView.h"
-#include "RenderMaterialPropertyList.h"
+#include "LwRender/settings/DecalHolder.h"
+#include "LwRender/settings/DecalPages.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerView.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 
 CDecalEditCommand::CDecalEditCommand(int id) : CStoneAttributeCommand(id) {}
 

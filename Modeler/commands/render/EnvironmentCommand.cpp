@@ -1,12 +1,12 @@
 #include "EnvironmentCommand.h"
 
-#include "CommandManager.h"
-#include "DisplayListDocument.h"
-#include "EnvironmentHolder.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "RenderCatalogKinds.h"
-#include "RenderEnvironmentList.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayListDocument.h"
+#include "LwRender/settings/EnvironmentHolder.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
+#include "renderdata/RenderEnvironmentList.h"
 
 namespace {
 

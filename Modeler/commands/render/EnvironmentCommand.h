@@ -5,10 +5,10 @@
 // the command ends when the catalogue is left without opening the holder.
 #pragma once
 
-#include "RenderEnvironment.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "StoneCommand.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "commands/StoneCommand.h"
 
 #include <memory>
 

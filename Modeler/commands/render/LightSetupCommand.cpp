@@ -1,14 +1,14 @@
 #include "LightSetupCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "Controls.h"
-#include "DisplayList.h"
-#include "LightHolder.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "RenderCatalogKinds.h"
+#include "Lib/DisplayList.h"
+#include "LwRender/settings/LightHolder.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
 #include "RenderItemRows.h"
-#include "RenderLightProperty.h"
+#include "renderdata/RenderLightProperty.h"
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include "CatalogPlacementCommand.h"
 #include "ColorPerspectiveCommand.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "EnvironmentCommand.h"
-#include "PhotoMatchCommand.h"
+#include "commands/PhotoMatchCommand.h"
 #include "Helper.h"
 #include "LightSetupCommand.h"
 #include "MessageService.h"
 #include "ProcessStart.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 #include "ShellAttributeCommands.h"
-#include "StoneMaterialCommand.h"
-#include "StoneSealCommand.h"
+#include "commands/StoneMaterialCommand.h"
+#include "commands/StoneSealCommand.h"
 #include "TreePlacementCommand.h"
 
 int CRenderStopCommand::OnCommand()

@@ -4,8 +4,8 @@
 // by argument vector and not waited for; a start that fails shows "GlyphForgeの起動に失敗しました。".
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
 
 #include <map>
 

@@ -8,15 +8,15 @@
 // is released.
 #pragma once
 
-#include "DisplayList.h"
-#include "Frame.h"
-#include "GLViewport.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Frame.h"
+#include "Lib/GLViewport.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "RenderItemRows.h"
-#include "RenderLightProperty.h"
-#include "RenderTreeProperty.h"
-#include "StoneCommand.h"
+#include "renderdata/RenderLightProperty.h"
+#include "renderdata/RenderTreeProperty.h"
+#include "commands/StoneCommand.h"
 
 template <class Item>
 struct SceneItems;

@@ -1,16 +1,16 @@
 #include "ShellAttributeCommands.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "CommandSettings.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KitModel.h"
-#include "LiveBodies.h"
-#include "Loop.h"
-#include "MaterialListDialogs.h"
-#include "MirrorBody.h"
-#include "ModelerAppServices.h"
-#include "RenderMaterialPropertyList.h"
-#include "Shell.h"
+#include "framework/LiveBodies.h"
+#include "Lib/Loop.h"
+#include "LwRender/settings/MaterialListDialogs.h"
+#include "Lib/MirrorBody.h"
+#include "shell/ModelerAppServices.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "Lib/Shell.h"
 
 namespace {
 

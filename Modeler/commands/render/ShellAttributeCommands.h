@@ -7,7 +7,7 @@
 // ends. 37051 keeps the list's mode ("Shell Mode") for its next run.
 #pragma once
 
-#include "StoneMaterialCommand.h"
+#include "commands/StoneMaterialCommand.h"
 
 class CDlgMaterialAssign;
 

@@ -1,11 +1,11 @@
-#include "StoneAttributeCommand.h"
+#include "commands/StoneAttributeCommand.h"
 
-#include "DecalEditCommand.h"
-#include "DisplayList.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderSettingsHolder.h"
+#include "commands/DecalEditCommand.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
 
 namespace {
 

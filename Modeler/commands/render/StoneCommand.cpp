@@ -1,14 +1,14 @@
-#include "StoneCommand.h"
+#include "commands/StoneCommand.h"
 
-#include "DisplayList.h"
-#include "DisplayListDocument.h"
-#include "Frame.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderSettingsHolder.h"
-#include "RenderTreeProperty.h"
-#include "ModelerView.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplayListDocument.h"
+#include "Lib/Frame.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
+#include "renderdata/RenderTreeProperty.h"
+#include "shell/ModelerView.h"
 
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
 

@@ -1,17 +1,17 @@
-#include "StoneSealCommand.h"
+#include "commands/StoneSealCommand.h"
 
-#include "DisplayList.h"
-#include "GLViewport.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
-#include "Loop.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/Loop.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "Registry.h"
-#include "RenderMaterialPropertyList.h"
-#include "SealCatalogPanel.h"
-#include "SealHolder.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "LwRender/settings/SealCatalogPanel.h"
+#include "LwRender/settings/SealHolder.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "TreePlacementCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "Controls.h"
-#include "DisplayList.h"
-#include "DisplayListDocument.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplayListDocument.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "RenderItemRows.h"
-#include "TreeHolder.h"
+#include "LwRender/settings/TreeHolder.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "KitCore.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // CCancelRoundCommand (32702): removes the round data of a picked body or face and shows the round data left.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CCancelRoundCommand : public CModelCommand {
 public:

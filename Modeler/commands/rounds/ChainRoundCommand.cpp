@@ -3,8 +3,8 @@
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "RoundSupport.h"
+#include "shell/ModelerDoc.h"
+#include "commands/RoundSupport.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // marks; the step message; the edge-sequence text of the picks; and the errors of the chain rounds.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CChainRoundCommand : public CModelCommand {
 public:

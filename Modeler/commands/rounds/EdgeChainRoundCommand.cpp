@@ -1,14 +1,14 @@
 #include "EdgeChainRoundCommand.h"
 
-#include "DlgRoundLaw.h"
+#include "panels/DlgRoundLaw.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Collections.h"
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "ChainRoundCommand.h"
 
 struct CurveSeq;

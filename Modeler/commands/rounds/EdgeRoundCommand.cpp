@@ -1,14 +1,14 @@
-#include "EdgeRoundCommand.h"
+#include "commands/EdgeRoundCommand.h"
 
-#include "CommandManager.h"
-#include "DlgChoicePanels.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgChoicePanels.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
 namespace {
 

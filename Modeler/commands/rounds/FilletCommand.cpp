@@ -1,6 +1,6 @@
 #include "FilletCommand.h"
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "FilletHeightCommand.h"
 
-#include "DlgInputValue.h"
+#include "panels/DlgInputValue.h"
 #include "FilletCommand.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
 namespace {
 

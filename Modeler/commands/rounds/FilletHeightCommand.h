@@ -4,8 +4,8 @@
 // two laws (the height down the side, half the side edge across the face), and the model is rounded at once.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <vector>
 

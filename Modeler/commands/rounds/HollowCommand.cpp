@@ -1,8 +1,8 @@
 #include "HollowCommand.h"
 
 #include "CommandIds.h"
-#include "DlgHollow.h"
-#include "DlgHollowSides.h"
+#include "panels/DlgHollow.h"
+#include "panels/DlgHollowSides.h"
 #include "Registry.h"
 
 #include <utility>

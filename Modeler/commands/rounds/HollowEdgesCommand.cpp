@@ -1,13 +1,13 @@
 #include "HollowEdgesCommand.h"
 
 #include "ChainRoundCommand.h"
-#include "CommandManager.h"
-#include "DlgInputValue.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgInputValue.h"
 #include "HollowSupport.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Resources.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // distance. The edges, their values and the stops go to `$Hollow5`.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <array>
 #include <optional>

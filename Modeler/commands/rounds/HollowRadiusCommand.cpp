@@ -2,7 +2,7 @@
 
 #include "CommandIds.h"
 #include "CommandSettings.h"
-#include "DlgHollowRadius.h"
+#include "panels/DlgHollowRadius.h"
 
 namespace {
 

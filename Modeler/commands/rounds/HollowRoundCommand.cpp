@@ -1,6 +1,6 @@
 #include "HollowRoundCommand.h"
 
-#include "DlgHollowRound.h"
+#include "panels/DlgHollowRound.h"
 #include "Registry.h"
 
 namespace {

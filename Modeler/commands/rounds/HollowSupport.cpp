@@ -3,7 +3,7 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "LineRoundCommand.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ChainRoundCommand.h"
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
 class CLineRoundCommand : public CChainRoundCommand {
 public:

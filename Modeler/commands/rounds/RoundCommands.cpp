@@ -2,7 +2,7 @@
 
 #include "CancelRoundCommand.h"
 #include "EdgeChainRoundCommand.h"
-#include "EdgeRoundCommand.h"
+#include "commands/EdgeRoundCommand.h"
 #include "FilletHeightCommand.h"
 #include "HollowCommand.h"
 #include "HollowRadiusCommand.h"

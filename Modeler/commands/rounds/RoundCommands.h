@@ -1,7 +1,7 @@
 // The round commands' classes for the factory.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,12 +1,12 @@
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
-#include "DlgEdgeRound.h"
+#include "panels/DlgEdgeRound.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "Resources.h"
 

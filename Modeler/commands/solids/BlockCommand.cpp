@@ -1,6 +1,6 @@
-#include "BlockCommand.h"
+#include "commands/BlockCommand.h"
 
-#include "DlgSolidPanels.h"
+#include "panels/DlgSolidPanels.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "SolidCommands.h"
 
-#include "BlockCommand.h"
-#include "SolidMembers.h"
+#include "commands/BlockCommand.h"
+#include "commands/SolidMembers.h"
 
 void RegisterSolidCommands(std::map<int, CommandCreator>& classes)
 {

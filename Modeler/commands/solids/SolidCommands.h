@@ -1,7 +1,7 @@
 // The primitive stone solid commands, registered with the factory under their ids.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

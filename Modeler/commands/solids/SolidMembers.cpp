@@ -1,9 +1,9 @@
-#include "SolidMembers.h"
+#include "commands/SolidMembers.h"
 
-#include "DlgPolygonPanels.h"
-#include "DlgPolyhedron.h"
-#include "DlgSolidPanels.h"
-#include "DlgSpring.h"
+#include "panels/DlgPolygonPanels.h"
+#include "panels/DlgPolyhedron.h"
+#include "panels/DlgSolidPanels.h"
+#include "panels/DlgSpring.h"
 #include "KitCore.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "AfxString.h"
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
 #include <optional>
 #include <string>

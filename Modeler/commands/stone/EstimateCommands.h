@@ -4,7 +4,7 @@
 // the estimate output dialog and starts Quotewell on the key-line file. Both run to their end at once.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 #include <vector>
 

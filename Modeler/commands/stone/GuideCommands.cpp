@@ -1,19 +1,19 @@
 #include "GuideCommands.h"
 
-#include "CValueInputWnd.h"
-#include "DisplayList.h"
+#include "shell/CValueInputWnd.h"
+#include "Lib/DisplayList.h"
 #include "KernelTolerance.h"
 #include "KitCurves.h"
 #include "KitGeometry.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "CommandSettings.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

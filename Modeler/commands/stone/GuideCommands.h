@@ -4,10 +4,10 @@
 // plane, clicked or typed in the keyboard value window, sends one kernel text and starts again.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
-#include "PrimitiveArc.h"
-#include "PrimitivePolyline.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
+#include "Lib/PrimitiveArc.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <array>
 #include <optional>

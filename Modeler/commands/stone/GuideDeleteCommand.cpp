@@ -1,10 +1,10 @@
 #include "GuideDeleteCommand.h"
 
-#include "CommandManager.h"
-#include "DlgGuideDelete.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgGuideDelete.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerView.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
 #include "CommandSettings.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // every body. The mode and the body option are kept between uses.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 class CGuideDeleteCommand : public CModelCommand {
 public:

@@ -3,8 +3,8 @@
 // the model cut (37313). While they wait for picks the faces that carry a joint are highlighted.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <memory>
 #include <vector>

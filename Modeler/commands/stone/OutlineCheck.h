@@ -3,7 +3,7 @@
 // closed) is refused, and a click on the first point closes the outline.
 #pragma once
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 
 #include <vector>
 

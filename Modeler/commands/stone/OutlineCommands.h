@@ -3,9 +3,9 @@
 // on layer 15 or paving stones inside the outlines. Both repeat until cancelled.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
-#include "PrimitivePolyline.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <vector>
 

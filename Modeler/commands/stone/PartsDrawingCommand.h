@@ -3,7 +3,7 @@
 // each sheet with MakeProcessingDrawings, then puts back the settings the sheets changed. Runs to its end at once.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 #include <array>
 #include <vector>

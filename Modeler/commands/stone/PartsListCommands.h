@@ -3,7 +3,7 @@
 // commands run before they use the list. Each runs to its end at once.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CModelerDoc;
 

@@ -4,8 +4,8 @@
 // back afterwards. It moves the parts apart for an exploded view and back for the generator.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PresentationDrawing.h"
+#include "framework/ModelCommand.h"
+#include "drawings/PresentationDrawing.h"
 
 class CPresentationDrawingCommand : public CModelCommand, public IPartsSeparation {
 public:

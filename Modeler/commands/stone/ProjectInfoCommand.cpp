@@ -1,7 +1,7 @@
 #include "ProjectInfoCommand.h"
 
-#include "CommandManager.h"
-#include "DlgProjectInfo.h"
+#include "framework/CommandManager.h"
+#include "shell/DlgProjectInfo.h"
 
 namespace {
 

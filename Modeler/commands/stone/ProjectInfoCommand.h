@@ -2,7 +2,7 @@
 // edit mode; the command ends with the dialog.
 #pragma once
 
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
 class CProjectInfoCommand : public CModelCommand {
 public:

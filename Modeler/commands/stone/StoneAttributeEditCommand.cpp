@@ -1,17 +1,17 @@
 #include "StoneAttributeEditCommand.h"
 
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "InfModel.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/InfModel.h"
 #include "KitModel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
-#include "ShellStoneAttributes.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
+#include "stone/ShellStoneAttributes.h"
 #include "StoneAttributeText.h"
-#include "StoneFrames.h"
+#include "stone/StoneFrames.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // shown instead. Each element gets one kernel text that sets all its attributes.
 #pragma once
 
-#include "DlgStoneNumberPanels.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
-#include "StoneAttr.h"
+#include "panels/DlgStoneNumberPanels.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
+#include "stone/StoneAttr.h"
 
 #include <vector>
 

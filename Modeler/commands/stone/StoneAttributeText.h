@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AfxString.h"
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
 #include <optional>
 

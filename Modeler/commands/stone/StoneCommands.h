@@ -2,7 +2,7 @@
 // estimates, soil, paving, guides and joints.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

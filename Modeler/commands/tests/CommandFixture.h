@@ -2,15 +2,15 @@
 // have table rows but no class of their own: 30030 and 30031 (main), 57602 and 57648 (transparent).
 #pragma once
 
-#include "CommandFactory.h"
-#include "CValueInputWnd.h"
+#include "framework/CommandFactory.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DocumentFixture.h"
-#include "ModelCommand.h"
-#include "ModelerView.h"
-#include "SystemSettings.h"
-#include "ToolbarManagerEx.h"
+#include "framework/ModelCommand.h"
+#include "shell/ModelerView.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManagerEx.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // (loops 7-12) in body 1, as the block command sends them.
 #pragma once
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitGeometry.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "SolidFixture.h"
 
 #include <cmath>

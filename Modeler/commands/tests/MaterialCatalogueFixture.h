@@ -2,11 +2,11 @@
 // material of one plain colour written into the material catalogue with its picture.
 #pragma once
 
-#include "Color.h"
+#include "Lib/Color.h"
 #include "ImageBitmap.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyColor.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
 
 #include <gtest/gtest.h>
 

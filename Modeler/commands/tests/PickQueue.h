@@ -2,8 +2,8 @@
 // with both queues empty a click goes to the view as usual.
 #pragma once
 
-#include "ElementRef.h"
-#include "PickArgument.h"
+#include "framework/ElementRef.h"
+#include "framework/PickArgument.h"
 
 #include <deque>
 

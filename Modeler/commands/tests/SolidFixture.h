@@ -4,12 +4,12 @@
 
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
-#include "PickArgument.h"
-#include "SystemSettings.h"
+#include "korven/ModelerApp.h"
+#include "framework/PickArgument.h"
+#include "shell/SystemSettings.h"
 
 #include <array>
 #include <cmath>

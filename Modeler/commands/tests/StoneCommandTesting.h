@@ -2,8 +2,8 @@
 // given to one of a command's arguments as a click would give it.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <string>
 #include <vector>

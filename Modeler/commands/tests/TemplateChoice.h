@@ -5,7 +5,7 @@
 #include "Controls.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <string>

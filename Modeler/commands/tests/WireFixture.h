@@ -2,12 +2,12 @@
 // takes its clicks as free points from a queue and records the texts it sends.
 #pragma once
 
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "KitModel.h"
 #include "PickQueue.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WireCommand.h"
 
 #include <deque>

@@ -4,9 +4,9 @@
 // step, all folded into one history step.
 #pragma once
 
-#include "C2DAngle.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "Lib/C2DAngle.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <array>
 

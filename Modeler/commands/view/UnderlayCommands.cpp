@@ -1,18 +1,18 @@
 #include "UnderlayCommands.h"
 
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "Frame.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Frame.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "Plane.h"
-#include "PrimitivePolyline.h"
-#include "UnderlayImage.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "Lib/Plane.h"
+#include "Lib/PrimitivePolyline.h"
+#include "Lib/UnderlayImage.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // pick of the frame; none sends kernel text, so nothing enters the model history.
 #pragma once
 
-#include "CommandFactory.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/CommandFactory.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <memory>

@@ -5,8 +5,8 @@
 // view can undo it.
 #pragma once
 
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "ArcCommands.h"
 
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"

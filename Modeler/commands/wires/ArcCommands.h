@@ -3,7 +3,7 @@
 #pragma once
 
 #include "PointFigureCommand.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 class CArcCentreCommand : public CPointFigureCommand {
 public:

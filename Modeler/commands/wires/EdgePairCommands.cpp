@@ -1,7 +1,7 @@
 #include "EdgePairCommands.h"
 
-#include "ElementRef.h"
-#include "ModelerAppServices.h"
+#include "framework/ElementRef.h"
+#include "shell/ModelerAppServices.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
-#include "PrimitivePolyline.h"
-#include "SystemSettings.h"
+#include "Lib/PrimitivePolyline.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
 #include "HelixCommand.h"
 
-#include "DlgHelix.h"
+#include "panels/DlgHelix.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

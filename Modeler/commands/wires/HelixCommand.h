@@ -2,8 +2,8 @@
 // page, and its height, turns, divisions per turn and direction from its panel.
 #pragma once
 
-#include "PickArgument.h"
-#include "PrimitiveArc.h"
+#include "framework/PickArgument.h"
+#include "Lib/PrimitiveArc.h"
 #include "WireCommand.h"
 
 class CHelixCommand : public CWireCommand {

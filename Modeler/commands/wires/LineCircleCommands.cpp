@@ -2,8 +2,8 @@
 
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
-#include "CValueInputWnd.h"
+#include "shell/SystemSettings.h"
+#include "shell/CValueInputWnd.h"
 
 #include <cmath>
 #include <numbers>

@@ -4,9 +4,9 @@
 // (32105) and on the two ends of a diameter (32108).
 #pragma once
 
-#include "C2DAngle.h"
+#include "Lib/C2DAngle.h"
 #include "PointFigureCommand.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 class CLineTwoPointsCommand : public CPointFigureCommand {
 public:

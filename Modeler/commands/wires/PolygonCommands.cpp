@@ -1,7 +1,7 @@
 #include "PolygonCommands.h"
 
-#include "C2DAngle.h"
-#include "CValueInputWnd.h"
+#include "Lib/C2DAngle.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandIds.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"

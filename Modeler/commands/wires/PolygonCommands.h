@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PointFigureCommand.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 #include <vector>
 

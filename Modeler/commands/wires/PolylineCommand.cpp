@@ -4,8 +4,8 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
-#include "PrimitivePolyline.h"
-#include "CValueInputWnd.h"
+#include "Lib/PrimitivePolyline.h"
+#include "shell/CValueInputWnd.h"
 
 #include <cmath>
 

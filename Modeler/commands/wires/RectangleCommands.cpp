@@ -2,8 +2,8 @@
 
 #include "CommandIds.h"
 #include "KernelTolerance.h"
-#include "PrimitivePolyline.h"
-#include "CValueInputWnd.h"
+#include "Lib/PrimitivePolyline.h"
+#include "shell/CValueInputWnd.h"
 
 #include <cmath>
 

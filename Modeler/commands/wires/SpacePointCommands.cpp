@@ -1,7 +1,7 @@
 #include "SpacePointCommands.h"
 
-#include "CValueInputWnd.h"
-#include "SheetParam.h"
+#include "shell/CValueInputWnd.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PolylineCommand.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 // The list commands' space form: points of the model, the coordinate page, the context rows by point count.
 template <class List>

@@ -1,12 +1,12 @@
 #include "TangentCircleCommands.h"
 
-#include "CValueInputWnd.h"
-#include "ElementRef.h"
+#include "shell/CValueInputWnd.h"
+#include "framework/ElementRef.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
 
 #include <cmath>

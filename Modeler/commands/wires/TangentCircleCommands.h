@@ -4,7 +4,7 @@
 #pragma once
 
 #include "KitCurves.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 #include "WireCommand.h"
 
 class CTangentCircleCommand : public CWireCommand {

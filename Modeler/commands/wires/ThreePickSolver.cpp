@@ -1,6 +1,6 @@
 #include "ThreePickSolver.h"
 
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitCore.h"
 
 namespace {

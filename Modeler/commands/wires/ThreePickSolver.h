@@ -3,7 +3,7 @@
 #pragma once
 
 #include "KitCurves.h"
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
 // kind: fcGetCirc or fcGetArc. tangentOnlyWhenMarked: a curve is touched only when its pick carries the tangent
 // mark (the circle), else always (the arc). False when the solver finds nothing; the kit's error is cleared.

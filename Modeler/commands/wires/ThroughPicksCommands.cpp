@@ -1,9 +1,9 @@
 #include "ThroughPicksCommands.h"
 
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandIds.h"
 #include "KernelTolerance.h"
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 #include "Registry.h"
 #include "ThreePickSolver.h"
 

@@ -1,15 +1,15 @@
 #include "WireCommand.h"
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "Formcore.h"
 #include "KernelTolerance.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PrimitiveArc.h"
-#include "C2DAngle.h"
-#include "CValueInputWnd.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "Lib/PrimitiveArc.h"
+#include "Lib/C2DAngle.h"
+#include "shell/CValueInputWnd.h"
 
 #include <cmath>
 #include <memory>

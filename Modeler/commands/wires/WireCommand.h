@@ -5,9 +5,9 @@
 // and the report of a kernel error from the family's table.
 #pragma once
 
-#include "CValueInputWnd.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "shell/CValueInputWnd.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 
 #include <map>
 #include <vector>

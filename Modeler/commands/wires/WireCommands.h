@@ -1,7 +1,7 @@
 // The classes of the wire commands, registered under their ids.
 #pragma once
 
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <map>
 

@@ -1,10 +1,10 @@
 #include "WireEditCommands.h"
 
-#include "CValueInputWnd.h"
-#include "DlgOffsetCurve.h"
+#include "shell/CValueInputWnd.h"
+#include "panels/DlgOffsetCurve.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
 
 #include <cmath>

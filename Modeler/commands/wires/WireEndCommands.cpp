@@ -1,14 +1,14 @@
 #include "WireEndCommands.h"
 
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 #include "KernelTolerance.h"
 #include "KitCurves.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 #include <cmath>
 #include <numbers>

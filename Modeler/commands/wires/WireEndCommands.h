@@ -5,8 +5,8 @@
 // the work plane (32127). Picks are limited to edges; kernel failures are reported by the document.
 #pragma once
 
-#include "PrimitiveArc.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitiveArc.h"
+#include "Lib/PrimitivePolyline.h"
 #include "WireCommand.h"
 
 // The step pattern the commands share: the edge pick mode, step 1 active with the second record current, the

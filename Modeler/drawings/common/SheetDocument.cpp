@@ -1,15 +1,15 @@
 #include "SheetDocument.h"
 
-#include "CChildFrame2D.h"
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
-#include "InfModel.h"
-#include "MainFrame.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PartsList.h"
+#include "2D/CChildFrame2D.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
+#include "Lib/InfModel.h"
+#include "shell/MainFrame.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "stone/PartsList.h"
 #include "SheetNaming.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 CDr2dDoc* CreateSheetDocument(CModelerDoc* pModel, const char* kind, int nPaperCode, int nOrientation,
                               double dPaperWidth, double dPaperHeight, CString& path)

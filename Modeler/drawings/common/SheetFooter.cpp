@@ -1,12 +1,12 @@
 #include "SheetFooter.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "SheetNaming.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

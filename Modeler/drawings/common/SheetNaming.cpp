@@ -1,6 +1,6 @@
 #include "SheetNaming.h"
 
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "DlgDetailOptions.h"
 
 #include "DataExchange.h"
-#include "StoneSettings.h"
+#include "stone/StoneSettings.h"
 
 CDlgDetailOptions::CDlgDetailOptions(CWnd* pParent) : CDialog(kTemplate, pParent) {}
 

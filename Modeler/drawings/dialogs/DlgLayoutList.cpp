@@ -1,11 +1,11 @@
 #include "DlgLayoutList.h"
 
 #include "DataExchange.h"
-#include "DlgRename.h"
+#include "panels/DlgRename.h"
 #include "Menu.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
 #include "Screens.h"
 
 #include <memory>

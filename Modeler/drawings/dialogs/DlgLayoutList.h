@@ -4,7 +4,7 @@
 #pragma once
 
 #include "AfxString.h"
-#include "BitmapButton.h"
+#include "panels/BitmapButton.h"
 #include "Controls.h"
 #include "Dialog.h"
 

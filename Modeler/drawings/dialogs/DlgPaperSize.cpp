@@ -1,8 +1,8 @@
-#include "DlgPaperSize.h"
+#include "drawings/DlgPaperSize.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <cstdlib>
 

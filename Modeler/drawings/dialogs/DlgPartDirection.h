@@ -7,7 +7,7 @@
 
 #include "AfxString.h"
 #include "Dialog.h"
-#include "Id.h"
+#include "Lib/Id.h"
 
 #include <array>
 #include <memory>

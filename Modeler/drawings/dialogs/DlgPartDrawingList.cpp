@@ -1,13 +1,13 @@
-#include "DlgPartDrawingList.h"
+#include "drawings/DlgPartDrawingList.h"
 
 #include "DataExchange.h"
 #include "DlgDetailOptions.h"
 #include "DlgLayoutList.h"
 #include "DlgPartDirection.h"
 #include "Menu.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
 #include "Screens.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
-#include "DlgPartDrawingOutput.h"
+#include "drawings/DlgPartDrawingOutput.h"
 
 #include "DataExchange.h"
-#include "DlgPartDrawingList.h"
-#include "PanelSupport.h"
-#include "StoneAttr.h"
+#include "drawings/DlgPartDrawingList.h"
+#include "shell/PanelSupport.h"
+#include "stone/StoneAttr.h"
 
 int LayoutPictureIndex(const CStoneAttr& row)
 {

@@ -1,10 +1,10 @@
-#include "DlgPresentationPages.h"
+#include "drawings/DlgPresentationPages.h"
 
 #include "DataExchange.h"
 #include "Menu.h"
 #include "Screens.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
-#include "DlgTableColumns.h"
+#include "drawings/DlgTableColumns.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "Helper.h"
 #include "KitGeometry.h"
 #include "KitCore.h"
-#include "ModelerView.h"
-#include "PanelSupport.h"
+#include "shell/ModelerView.h"
+#include "shell/PanelSupport.h"
 #include "Screens.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

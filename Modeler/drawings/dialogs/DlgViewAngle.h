@@ -3,7 +3,7 @@
 // the quarter turn and the fixed isometric angles are applied to the embedded view at once.
 #pragma once
 
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "Controls.h"
 #include "Dialog.h"
 #include "Gdi.h"

@@ -1,7 +1,7 @@
-#include "LayoutIconListCtrl.h"
+#include "drawings/LayoutIconListCtrl.h"
 
 #include "Gdi.h"
-#include "ProcessingDrawing.h"
+#include "drawings/ProcessingDrawing.h"
 
 #include <algorithm>
 #include <cstdlib>

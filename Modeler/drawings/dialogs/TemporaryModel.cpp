@@ -1,10 +1,10 @@
 #include "TemporaryModel.h"
 
 #include "FrameWnd.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "DocTemplate.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "CurveExtractor.h"
+#include "drawings/CurveExtractor.h"
 
-#include "DisplayList.h"
-#include "DlgProgress.h"
-#include "Element.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgProgress.h"
+#include "Lib/Element.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // merging duplicates. Its ExtractOutline shows the progress panel for its whole run.
 #pragma once
 
-#include "CurveExtractor.h"
+#include "drawings/CurveExtractor.h"
 
 #include <memory>
 #include <vector>

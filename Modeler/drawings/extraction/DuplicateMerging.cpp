@@ -1,11 +1,11 @@
 // Duplicates among extracted entities. Every pair is compared, so the boxes of the curves are compared first:
 // coinciding curves have the same box, lines that touch have touching boxes, and the kit's curve match runs only
 // for the pairs that pass.
-#include "CDR2D_Entity.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Line.h"
 #include "Collections.h"
 #include "DrawingCurveExtractor.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <vector>

@@ -1,14 +1,14 @@
-#include "OverlayCurveExtractor.h"
+#include "drawings/OverlayCurveExtractor.h"
 
-#include "C2DDataBase.h"
-#include "C2DPolyline.h"
-#include "C2DShapes.h"
+#include "Lib/C2DDataBase.h"
+#include "Lib/C2DPolyline.h"
+#include "Lib/C2DShapes.h"
 #include "Collections.h"
-#include "DlgProgress.h"
+#include "panels/DlgProgress.h"
 #include "KitEdits.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "PrimitivePolyline.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <algorithm>
 #include <cmath>

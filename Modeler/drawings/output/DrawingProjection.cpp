@@ -1,7 +1,7 @@
-#include "DrawingProjection.h"
+#include "drawings/DrawingProjection.h"
 
 #include "Collections.h"
-#include "OverlayCurveExtractor.h"
+#include "drawings/OverlayCurveExtractor.h"
 
 namespace {
 

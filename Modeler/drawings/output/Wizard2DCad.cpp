@@ -1,4 +1,4 @@
-#include "Wizard2DCad.h"
+#include "drawings/Wizard2DCad.h"
 
 #include "DataExchange.h"
 #include "Controls.h"

@@ -1,11 +1,11 @@
 // The quarters of the guide oval, the walk along one, and the pass that spreads crowded balloons around the guide
 // and uncrosses their leaders.
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KitModel.h"
-#include "PartsList.h"
-#include "CDr2dObj.h"
+#include "stone/PartsList.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
-#include "PresentationDrawing.h"
+#include "drawings/PresentationDrawing.h"
 
 #include <algorithm>
 #include <cmath>

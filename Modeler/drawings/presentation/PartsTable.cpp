@@ -3,12 +3,12 @@
 // further sheets.
 #include "PartsTable.h"
 
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Cp932.h"
-#include "MirrorBody.h"
-#include "PartsList.h"
-#include "PresentationDrawing.h"
+#include "Lib/MirrorBody.h"
+#include "stone/PartsList.h"
+#include "drawings/PresentationDrawing.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the next one opened.
 #pragma once
 
-#include "PresentationDrawing.h"
+#include "drawings/PresentationDrawing.h"
 
 #include <functional>
 

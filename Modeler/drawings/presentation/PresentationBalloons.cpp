@@ -1,23 +1,23 @@
 // The balloons of a presentation view: numbered balloons or leader texts of the parts of the output groups, on
 // rays from the view's centre (radial) or on a guide rectangle or oval around the view, and the guide's outline on
 // the hidden layer "バルーンガイド".
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "CommandIds.h"
 #include "Cp932.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "Geo2d.h"
-#include "Id.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "2D/Geo2d.h"
+#include "Lib/Id.h"
 #include "KitModel.h"
 #include "KitGeometry.h"
-#include "ModelerDoc.h"
-#include "PartsList.h"
-#include "PresentationDrawing.h"
-#include "Shell.h"
-#include "ViewProjection.h"
+#include "shell/ModelerDoc.h"
+#include "stone/PartsList.h"
+#include "drawings/PresentationDrawing.h"
+#include "Lib/Shell.h"
+#include "drawings/ViewProjection.h"
 
 #include <algorithm>
 #include <cmath>

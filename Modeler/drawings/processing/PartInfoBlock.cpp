@@ -1,11 +1,11 @@
 // The information block of a part: bands of field texts separated by lines, each band's fields spread so that
 // its text spans the strip.
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
 #include "KernelTolerance.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
 
 #include <algorithm>
 #include <cmath>

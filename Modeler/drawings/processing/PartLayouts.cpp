@@ -1,7 +1,7 @@
 #include "PartLayouts.h"
 
 #include "CommandIds.h"
-#include "ViewProjection.h"
+#include "drawings/ViewProjection.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,16 +1,16 @@
 // One processing sheet: the cells of its parts, the automatic text size, the slots drawn by the view generators,
 // the frame, the title line, page number and company name, and the file beside the project.
-#include "CDR2D_DisplayPoint.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "ModelerDoc.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "shell/ModelerDoc.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
 #include "SheetDocument.h"
 #include "SheetFooter.h"
-#include "StoneFormDimensionSheet.h"
+#include "2D/StoneFormDimensionSheet.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,16 +1,16 @@
 // The 2D document's projections of the linked 3D model into a new layer: one view, or the section with the
 // current work frame's xy plane.
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
 #include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
-#include "Geo2d.h"
-#include "ModelerDoc.h"
-#include "PresentationDrawing.h"
-#include "ViewProjection.h"
+#include "2D/Geo2d.h"
+#include "shell/ModelerDoc.h"
+#include "drawings/PresentationDrawing.h"
+#include "drawings/ViewProjection.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,16 +1,16 @@
-#include "ProjectionCommands.h"
+#include "drawings/ProjectionCommands.h"
 
-#include "CComKernel.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDlg2DExchange.h"
-#include "CDr2dDoc.h"
-#include "CDr2dLayerView.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDlg2DExchange.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dLayerView.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 #include "CommandIds.h"
-#include "PointArguments.h"
-#include "ViewProjection.h"
+#include "2D/PointArguments.h"
+#include "drawings/ViewProjection.h"
 
 namespace {
 

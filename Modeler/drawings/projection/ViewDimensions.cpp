@@ -1,18 +1,18 @@
 // The overall dimensions of a projected view: the width, depth and height of the model's box, each measured
 // along a projected box edge on the outer side of the projected box.
-#include "CDR2D_Dimension.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
 #include "CommandIds.h"
-#include "DimensionValueText.h"
-#include "Geo2d.h"
+#include "2D/DimensionValueText.h"
+#include "2D/Geo2d.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "ViewProjection.h"
+#include "shell/ModelerDoc.h"
+#include "drawings/ViewProjection.h"
 
 #include <array>
 #include <cmath>

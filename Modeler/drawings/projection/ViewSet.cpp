@@ -1,16 +1,16 @@
 // The view set of the drawing exchange: front, plan, bottom, side, back and isometric views as the settings
 // select them, laid out on a grid in third-angle or first-angle arrangement with gaps, at one scale.
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
 #include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
-#include "Geo2d.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "ViewProjection.h"
+#include "2D/Geo2d.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "drawings/ViewProjection.h"
 
 #include <algorithm>
 #include <array>

@@ -1,19 +1,19 @@
 // Curve extraction: the curves a flavour makes of kit curves, duplicates merged, and the hidden-line pass over a
 // real body.
-#include "C2DDataBase.h"
-#include "C2DPolyline.h"
-#include "C2DShapes.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_Arc.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "Lib/C2DDataBase.h"
+#include "Lib/C2DPolyline.h"
+#include "Lib/C2DShapes.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "Collections.h"
-#include "DlgProgress.h"
+#include "panels/DlgProgress.h"
 #include "DrawingCurveExtractor.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "OverlayCurveExtractor.h"
+#include "drawings/OverlayCurveExtractor.h"
 
 #include <gtest/gtest.h>
 

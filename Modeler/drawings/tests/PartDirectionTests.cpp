@@ -2,18 +2,18 @@
 // part's shells copied into the embedded view, the variants stepped through, the front side picked with the mouse
 // on its arrow, the view angle panel typed into and switched to the isometric angles, and what OK stores.
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "DlgPartDirection.h"
-#include "DlgPartDrawingList.h"
+#include "drawings/DlgPartDrawingList.h"
 #include "DlgViewAngle.h"
 #include "DocTemplate.h"
 #include "DocumentFixture.h"
-#include "Element.h"
-#include "GLViewport.h"
+#include "Lib/Element.h"
+#include "Lib/GLViewport.h"
 #include "KitModel.h"
-#include "ModelerView.h"
-#include "PartsList.h"
-#include "PrimitivePolyline.h"
+#include "shell/ModelerView.h"
+#include "stone/PartsList.h"
+#include "Lib/PrimitivePolyline.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>

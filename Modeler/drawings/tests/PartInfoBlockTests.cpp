@@ -1,12 +1,12 @@
 // The information block of a part on a processing sheet: its bands, the separator lines between them and the
 // field texts in each band.
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
 #include "DocumentFixture.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
 
 #include <gtest/gtest.h>
 

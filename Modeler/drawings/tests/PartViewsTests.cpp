@@ -1,15 +1,15 @@
 // The per-part view generators on a real stone: the part turned to its front with its size texts exchanged, one
 // layer per view when asked, the isometric view alone, and the kernel model and its history left as they were.
-#include "CDR2D_Dimension.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "DisplayList.h"
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
-#include "Shell.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
+#include "Lib/Shell.h"
 
 #include <gtest/gtest.h>
 

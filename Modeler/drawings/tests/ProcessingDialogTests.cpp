@@ -4,9 +4,9 @@
 #include "DlgDetailOptions.h"
 #include "DlgLayoutList.h"
 #include "PopupMenuChooser.h"
-#include "DlgPartDrawingList.h"
+#include "drawings/DlgPartDrawingList.h"
 #include "DocumentFixture.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The arithmetic of the processing sheets: where the cells of a sheet lie, where a part's views land at which
 // scale, and the pictures of the sheet layouts.
 #include "Gdi.h"
-#include "LayoutIconListCtrl.h"
+#include "drawings/LayoutIconListCtrl.h"
 #include "PartLayouts.h"
-#include "PartsList.h"
-#include "ProcessingDrawing.h"
+#include "stone/PartsList.h"
+#include "drawings/ProcessingDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BoxFeedback.h"
+#include "framework/BoxFeedback.h"
 
-#include "DisplayList.h"
-#include "PrimitivePolyline.h"
+#include "Lib/DisplayList.h"
+#include "Lib/PrimitivePolyline.h"
 
 void DrawBoxFeedback(CDisplayList& list, const std::array<CCoord, 8>& box, const CCoord& offset)
 {

@@ -1,4 +1,4 @@
-#include "LiveBodies.h"
+#include "framework/LiveBodies.h"
 
 #include "KitModel.h"
 

@@ -1,19 +1,19 @@
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
 #include "Helper.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "PickArgument.h"
-#include "PrimitivePolyline.h"
+#include "framework/PickArgument.h"
+#include "Lib/PrimitivePolyline.h"
 #include "Registry.h"
-#include "RepaintFold.h"
+#include "framework/RepaintFold.h"
 #include "Resources.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

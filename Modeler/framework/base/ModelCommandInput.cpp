@@ -3,13 +3,13 @@
 // dragged with the rubber band, typed coordinates and values from the parameter sheet reach the
 // argument, the workspace tree's element is taken as a pick, and the pick options of the context menu
 // change.
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 
-#include "CommandManager.h"
-#include "GLViewport.h"
-#include "PickArgument.h"
-#include "PickPrompts.h"
-#include "SheetParam.h"
+#include "framework/CommandManager.h"
+#include "Lib/GLViewport.h"
+#include "framework/PickArgument.h"
+#include "framework/PickPrompts.h"
+#include "framework/SheetParam.h"
 #include "WinApp.h"
 
 namespace {

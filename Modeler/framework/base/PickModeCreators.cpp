@@ -1,6 +1,6 @@
-#include "PickModeCreators.h"
+#include "framework/PickModeCreators.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 
 #include <map>
 #include <utility>

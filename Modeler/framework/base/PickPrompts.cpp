@@ -1,4 +1,4 @@
-#include "PickPrompts.h"
+#include "framework/PickPrompts.h"
 
 #include "ResourceIds.h"
 

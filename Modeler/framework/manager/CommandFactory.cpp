@@ -1,10 +1,10 @@
 // The factory operation of the command manager and the registry of the command classes.
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "CommandTable.h"
-#include "ModelCommand.h"
+#include "framework/CommandManager.h"
+#include "framework/CommandTable.h"
+#include "framework/ModelCommand.h"
 #include "WinApp.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 #include "IdleSelection.h"
 
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "GLViewport.h"
-#include "IdArray.h"
+#include "framework/CommandManager.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
 
 namespace {
 

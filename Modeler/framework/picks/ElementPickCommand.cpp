@@ -1,6 +1,6 @@
-#include "ElementPickCommand.h"
+#include "framework/ElementPickCommand.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 
 namespace {
 

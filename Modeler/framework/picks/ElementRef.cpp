@@ -1,6 +1,6 @@
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 #include "KitModel.h"

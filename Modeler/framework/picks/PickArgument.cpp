@@ -1,6 +1,6 @@
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 #include "KernelTolerance.h"
 
 #include <cmath>

@@ -2,18 +2,18 @@
 // the element tests, the order of the candidates, point snapping, chains, the hover preview and the
 // choice among several candidates. Kernel queries that fail clear the kit's error word so that the
 // next rule can try.
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
-#include "CommandHost.h"
-#include "DisplayList.h"
-#include "GLViewport.h"
-#include "Grid.h"
+#include "framework/CommandHost.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Grid.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "Plane.h"
-#include "Site.h"
+#include "Lib/Plane.h"
+#include "Lib/Site.h"
 
 #include <cmath>
 #include <limits>

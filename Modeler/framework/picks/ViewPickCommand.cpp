@@ -1,4 +1,4 @@
-#include "ViewPickCommand.h"
+#include "framework/ViewPickCommand.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "ParamPages.h"
+#include "framework/ParamPages.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 #include "DataExchange.h"
 #include "ResourceIds.h"
 #include "Resources.h"

@@ -1,6 +1,6 @@
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
-#include "CommandHost.h"
+#include "framework/CommandHost.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "Resources.h"

@@ -2,7 +2,7 @@
 // and stack mode (0 main, 1 transparent), block by block; the image index is filled at start-up.
 // Rows 1 to 533 are the command ids in blocks; the rows after them are commands that run through the
 // manager without a button of their own.
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
 // The context-menu table of the 3D views.
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 
 namespace {
 

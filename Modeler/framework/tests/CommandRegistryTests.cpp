@@ -1,4 +1,4 @@
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 
 #include <gtest/gtest.h>
 

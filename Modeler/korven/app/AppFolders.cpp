@@ -1,4 +1,4 @@
-#include "AppFolders.h"
+#include "korven/AppFolders.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
-#include "HelpFiles.h"
+#include "korven/HelpFiles.h"
 
 #include "Helper.h"
-#include "ModelerApp.h"
-#include "PlugInManager.h"
-#include "SystemSettings.h"
+#include "korven/ModelerApp.h"
+#include "plugins/PlugInManager.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <initializer_list>

@@ -1,6 +1,6 @@
-#include "ModelerCommandLineInfo.h"
+#include "korven/ModelerCommandLineInfo.h"
 
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 
 #include <strings.h>
 

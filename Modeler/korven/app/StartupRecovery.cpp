@@ -1,10 +1,10 @@
 // CModelerApp: what an earlier session left behind, taken up at start-up: its autosave copies are
 // offered for opening, and the temporary files of saves it did not finish are removed.
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 
 #include "FileReplace.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "RecentFileList.h"
 
 #include <filesystem>

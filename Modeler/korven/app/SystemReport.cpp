@@ -1,10 +1,10 @@
-#include "SystemReport.h"
+#include "korven/SystemReport.h"
 
 #include "Cp932.h"
 #include "Helper.h"
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 #include "Screens.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <sched.h>

@@ -2,10 +2,10 @@
 // clicked from the drawing toolbar, a line by two typed points, a length dimension put on its front side, the
 // distance between two of its corners measured, and the dimension back and drawn after the document is saved and
 // opened again.
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 #include "CommandIds.h"
-#include "DisplayList.h"
-#include "MirrorModel.h"
+#include "Lib/DisplayList.h"
+#include "Lib/MirrorModel.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
 

@@ -2,7 +2,7 @@
 // by the move command of the shape-editing toolbar with its base and target clicked on the work plane, saved and
 // opened again, then copied twice by the repeated copy; with what the view's picture and the kernel show.
 #include "CommandIds.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "StoneRoad.h"
 
 namespace {

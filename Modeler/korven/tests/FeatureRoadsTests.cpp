@@ -2,7 +2,7 @@
 // the circle above it clicked in the view, the boss panel answered, the boss standing on the stone.
 #include "CommandIds.h"
 #include "DialogResponder.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "StoneRoad.h"
 
 namespace {

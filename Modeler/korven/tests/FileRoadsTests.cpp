@@ -7,7 +7,7 @@
 #include "testing/OlefileListing.h"
 #include "Printing.h"
 #include "ResourceIds.h"
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 #include "StoneRoad.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // status bar while the mouse is over it, the running command's name, the view's context menu, the menu
 // bar's command families, and a command that is not built yet.
 #include "CommandIds.h"
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 #include "DocTemplate.h"
 #include "Menu.h"
 #include "StoneRoad.h"

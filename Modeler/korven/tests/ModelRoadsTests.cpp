@@ -4,8 +4,8 @@
 // and the messages show after each.
 #include "CommandIds.h"
 #include "KitGeometry.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 #include "PropertySheet.h"
 #include "StoneRoad.h"
 

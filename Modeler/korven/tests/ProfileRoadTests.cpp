@@ -3,12 +3,12 @@
 // the base's front face lifted, and the saved document opened again.
 #include "CommandIds.h"
 #include "DialogResponder.h"
-#include "GLViewport.h"
-#include "KitScopes.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitScopes.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 #include "ResourceIds.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "StoneRoad.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // the rounds from the context menu, two vase holes drilled by clicking the base's top and a circle on it; with what
 // the view's picture, the kernel and the reopened file show.
 #include "CommandIds.h"
-#include "KitScopes.h"
+#include "Lib/KitScopes.h"
 #include "MessageService.h"
-#include "ModelCommand.h"
-#include "PickArgument.h"
+#include "framework/ModelCommand.h"
+#include "framework/PickArgument.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"
 #include "TabCtrl.h"

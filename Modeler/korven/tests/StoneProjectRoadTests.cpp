@@ -3,12 +3,12 @@
 // typed on the coordinate page and an outline clicked in the plan view, and the parts list handed to the
 // estimate program the settings name, which starts while this program stays open.
 #include "CommandIds.h"
-#include "DisplayList.h"
-#include "MirrorBody.h"
-#include "ModelCommand.h"
-#include "PartsList.h"
-#include "SheetParam.h"
-#include "ShellStoneAttributes.h"
+#include "Lib/DisplayList.h"
+#include "Lib/MirrorBody.h"
+#include "framework/ModelCommand.h"
+#include "stone/PartsList.h"
+#include "framework/SheetParam.h"
+#include "stone/ShellStoneAttributes.h"
 #include "StoneRoad.h"
 #include "testing/IndependentReaders.h"
 

@@ -4,23 +4,23 @@
 #pragma once
 
 #include "BCGToolBar.h"
-#include "ChildFrame.h"
+#include "shell/ChildFrame.h"
 #include "ColorDialog.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
 #include "FileDialog.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 #include "PopupMenuChooser.h"
 #include "ProgramRun.h"
 #include "RecordingCmdUI.h"
-#include "SplashWnd.h"
-#include "SystemSettings.h"
-#include "ToolbarManager3D.h"
+#include "shell/SplashWnd.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManager3D.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // following the mouse in the view's picture as the screen shows it, the band of an arc through three points, and
 // the first stone inside the view without moving a camera that shows it already.
 #include "CommandIds.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "StoneRoad.h"
 
 #include <optional>

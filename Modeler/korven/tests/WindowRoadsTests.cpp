@@ -3,9 +3,9 @@
 // saved in; the windows of a first start; the about box.
 #include "AfxRes.h"
 #include "CommandIds.h"
-#include "DlgAbout.h"
+#include "panels/DlgAbout.h"
 #include "DialogResponder.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "Gdi.h"
 #include "ResourceIds.h"
 #include "StoneRoad.h"

@@ -4,19 +4,19 @@
 // and recalled in the viewpoint pane, and the shell's report opened from the tree's context menu; each through
 // the panes' rows, the tab bar and the context menus, with what the view's picture shows. The drag is let go
 // over the block as the window system lets it go there.
-#include "ChildFrame.h"
+#include "shell/ChildFrame.h"
 #include "CommandIds.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "Frame.h"
-#include "MirrorModel.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/Frame.h"
+#include "Lib/MirrorModel.h"
 #include "ListView.h"
-#include "MultiTreeCtrl.h"
+#include "widgets/multitree/MultiTreeCtrl.h"
 #include "OleDataSource.h"
-#include "SizingTabCtrlBar.h"
+#include "widgets/tabbars/SizingTabCtrlBar.h"
 #include "StoneRoad.h"
 #include "TabCtrl.h"
-#include "TopologyView.h"
+#include "shell/TopologyView.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "BitmapButton.h"
+#include "panels/BitmapButton.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "EditableListCtrl.h"
+#include "panels/EditableListCtrl.h"
 
 #include "DataExchange.h"
 #include "Menu.h"
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "PictureButton.h"
+#include "panels/PictureButton.h"
 
 void CPictureButton::SizeToContent()
 {

@@ -1,10 +1,10 @@
-#include "DlgCurveDisplay.h"
+#include "panels/DlgCurveDisplay.h"
 
 #include "DataExchange.h"
 #include "KitCore.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <cstdlib>

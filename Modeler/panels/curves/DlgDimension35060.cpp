@@ -1,7 +1,7 @@
-#include "DlgDimension35060.h"
+#include "panels/DlgDimension35060.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "DlgDimension35065.h"
+#include "panels/DlgDimension35065.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <cstdlib>

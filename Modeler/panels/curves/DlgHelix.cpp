@@ -1,9 +1,9 @@
-#include "DlgHelix.h"
+#include "panels/DlgHelix.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cstdlib>
 

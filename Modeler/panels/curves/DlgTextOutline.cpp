@@ -1,10 +1,10 @@
-#include "DlgTextOutline.h"
+#include "panels/DlgTextOutline.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
 #include "Gdi.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "Dlg31036.h"
+#include "panels/Dlg31036.h"
 
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "DlgCopyAlongPath.h"
+#include "panels/DlgCopyAlongPath.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "DlgCopyMoveParams.h"
+#include "panels/DlgCopyMoveParams.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

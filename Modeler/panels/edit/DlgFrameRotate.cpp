@@ -1,8 +1,8 @@
-#include "DlgFrameRotate.h"
+#include "panels/DlgFrameRotate.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

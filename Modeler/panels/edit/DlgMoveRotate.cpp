@@ -1,7 +1,7 @@
-#include "DlgMoveRotate.h"
+#include "panels/DlgMoveRotate.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

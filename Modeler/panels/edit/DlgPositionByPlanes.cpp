@@ -1,8 +1,8 @@
-#include "DlgPositionByPlanes.h"
+#include "panels/DlgPositionByPlanes.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgPositionByPlanes, CDialog)

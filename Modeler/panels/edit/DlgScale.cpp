@@ -1,9 +1,9 @@
-#include "DlgScale.h"
+#include "panels/DlgScale.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "DlgExtendCurve3D.h"
+#include "panels/DlgExtendCurve3D.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <numbers>

@@ -1,6 +1,6 @@
-#include "DlgIntersectionCurve.h"
+#include "panels/DlgIntersectionCurve.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgIntersectionCurve, CDialog)

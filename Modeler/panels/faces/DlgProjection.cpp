@@ -1,7 +1,7 @@
-#include "DlgProjection.h"
+#include "panels/DlgProjection.h"
 
-#include "DlgDirectionVector.h"
-#include "PanelSupport.h"
+#include "panels/DlgDirectionVector.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "DlgSkinTrajectory.h"
+#include "panels/DlgSkinTrajectory.h"
 
 #include "AfxException.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

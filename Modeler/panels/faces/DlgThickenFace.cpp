@@ -1,8 +1,8 @@
-#include "DlgThickenFace.h"
+#include "panels/DlgThickenFace.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

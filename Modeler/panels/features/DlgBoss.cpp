@@ -1,9 +1,9 @@
-#include "DlgBoss.h"
+#include "panels/DlgBoss.h"
 
 #include "DataExchange.h"
 #include "GrowDirection.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

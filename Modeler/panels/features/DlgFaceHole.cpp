@@ -1,8 +1,8 @@
-#include "DlgFaceHole.h"
+#include "panels/DlgFaceHole.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "DlgHole.h"
+#include "panels/DlgHole.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

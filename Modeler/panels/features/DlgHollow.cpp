@@ -1,9 +1,9 @@
-#include "DlgHollow.h"
+#include "panels/DlgHollow.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "DlgHollowRadius.h"
+#include "panels/DlgHollowRadius.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "DlgHollowRound.h"
+#include "panels/DlgHollowRound.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "DlgHollowSides.h"
+#include "panels/DlgHollowSides.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,9 +1,9 @@
-#include "DlgRib.h"
+#include "panels/DlgRib.h"
 
 #include "DataExchange.h"
 #include "GrowDirection.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

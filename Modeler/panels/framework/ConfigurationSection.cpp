@@ -1,7 +1,7 @@
 #include "ConfigurationSection.h"
 
 #include "FileDialog.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

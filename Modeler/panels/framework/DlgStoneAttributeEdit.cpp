@@ -1,17 +1,17 @@
-#include "DlgStoneAttributeEdit.h"
+#include "panels/DlgStoneAttributeEdit.h"
 
 #include "DataExchange.h"
-#include "DisplayList.h"
-#include "DlgSelectLayer.h"
-#include "InfModel.h"
-#include "Layer.h"
+#include "Lib/DisplayList.h"
+#include "shell/DlgSelectLayer.h"
+#include "Lib/InfModel.h"
+#include "Lib/Layer.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PanelSupport.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "PartsList.h"
-#include "SystemSettings.h"
+#include "stone/PartsList.h"
+#include "shell/SystemSettings.h"
 
 BEGIN_MESSAGE_MAP(CDlgStoneAttributeEdit, CDialog)
     ON_BN_CLICKED(4201, OnLayer)

@@ -1,7 +1,7 @@
-#include "ShownNumbers.h"
+#include "panels/ShownNumbers.h"
 
 #include "Dialog.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 void CShownNumbers::Show(CDialog& dialog, int id, double exact, const CString& text)
 {

@@ -1,15 +1,15 @@
-#include "DlgHistoryTree.h"
+#include "panels/DlgHistoryTree.h"
 
-#include "DlgRename.h"
+#include "panels/DlgRename.h"
 #include "FontDialog.h"
 #include "Helper.h"
 #include "KernelText.h"
-#include "HistoryWnd.h"
+#include "panels/HistoryWnd.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/KitErrorLevel.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "ResourceIds.h"
 
 #include <algorithm>

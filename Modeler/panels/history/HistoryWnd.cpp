@@ -1,11 +1,11 @@
-#include "HistoryWnd.h"
+#include "panels/HistoryWnd.h"
 
 #include "Gdi.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/KitErrorLevel.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "WindowDC.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "DlgNewDocumentChoice.h"
+#include "panels/DlgNewDocumentChoice.h"
 
 #include "ResourceIds.h"
 

@@ -1,4 +1,4 @@
-#include "DlgProgress.h"
+#include "panels/DlgProgress.h"
 
 #include "DataExchange.h"
 #include "ResourceIds.h"

@@ -1,13 +1,13 @@
-#include "DlgTemplateManager.h"
+#include "panels/DlgTemplateManager.h"
 
-#include "DlgSelFolder.h"
-#include "FilePreviews.h"
+#include "shell/DlgSelFolder.h"
+#include "shell/FilePreviews.h"
 #include "FolderEntries.h"
 #include "Gdi.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
 #include "SpecialFolders.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <filesystem>

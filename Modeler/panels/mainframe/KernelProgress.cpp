@@ -1,6 +1,6 @@
-#include "KernelProgress.h"
+#include "panels/KernelProgress.h"
 
-#include "DlgProgress.h"
+#include "panels/DlgProgress.h"
 #include "KitCore.h"
 
 #include <memory>

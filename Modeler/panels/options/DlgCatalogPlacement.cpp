@@ -1,7 +1,7 @@
-#include "DlgCatalogPlacement.h"
+#include "panels/DlgCatalogPlacement.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

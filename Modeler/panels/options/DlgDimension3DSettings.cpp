@@ -1,10 +1,10 @@
-#include "DlgDimension3DSettings.h"
+#include "panels/DlgDimension3DSettings.h"
 
 #include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "Controls.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 #include <iterator>
 

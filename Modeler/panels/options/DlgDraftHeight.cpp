@@ -1,8 +1,8 @@
-#include "DlgDraftHeight.h"
+#include "panels/DlgDraftHeight.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "DlgGridSettings.h"
+#include "panels/DlgGridSettings.h"
 
 #include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "Controls.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "DlgLoopNet.h"
+#include "panels/DlgLoopNet.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <string>

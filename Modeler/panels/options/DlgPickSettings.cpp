@@ -1,9 +1,9 @@
-#include "DlgPickSettings.h"
+#include "panels/DlgPickSettings.h"
 
 #include "ConfigurationSection.h"
-#include "ModelerAppServices.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "DlgPrintSettings.h"
+#include "panels/DlgPrintSettings.h"
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 
 BEGIN_MESSAGE_MAP(CDlgPrintSettings, CDialog)

@@ -1,4 +1,4 @@
-#include "DlgView35028.h"
+#include "panels/DlgView35028.h"
 
 #include "DataExchange.h"
 #include "ResourceIds.h"

@@ -1,8 +1,8 @@
-#include "DlgViewRotation.h"
+#include "panels/DlgViewRotation.h"
 
 #include "DataExchange.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cstdlib>
 

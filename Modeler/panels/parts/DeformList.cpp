@@ -1,16 +1,16 @@
-#include "DeformList.h"
+#include "panels/DeformList.h"
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "Helper.h"
-#include "Id.h"
+#include "Lib/Id.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
-#include "KitScopes.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "Lib/KitScopes.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "DlgPartPlaceOptions.h"
+#include "panels/DlgPartPlaceOptions.h"
 
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgPartPlaceOptions, CDialog)

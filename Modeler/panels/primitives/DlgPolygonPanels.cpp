@@ -1,7 +1,7 @@
-#include "DlgPolygonPanels.h"
+#include "panels/DlgPolygonPanels.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

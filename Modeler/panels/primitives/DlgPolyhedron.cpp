@@ -1,7 +1,7 @@
-#include "DlgPolyhedron.h"
+#include "panels/DlgPolyhedron.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgPolyhedron, CDlgPrimitiveHold)

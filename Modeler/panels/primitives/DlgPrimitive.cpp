@@ -1,11 +1,11 @@
-#include "DlgPrimitive.h"
+#include "panels/DlgPrimitive.h"
 
 #include "DataExchange.h"
-#include "DlgStoneAttributeEdit.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "panels/DlgStoneAttributeEdit.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "DlgSolidPanels.h"
+#include "panels/DlgSolidPanels.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

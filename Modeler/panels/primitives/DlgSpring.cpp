@@ -1,7 +1,7 @@
-#include "DlgSpring.h"
+#include "panels/DlgSpring.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

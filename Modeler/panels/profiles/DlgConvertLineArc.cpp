@@ -1,6 +1,6 @@
-#include "DlgConvertLineArc.h"
+#include "panels/DlgConvertLineArc.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 CDlgConvertLineArc::CDlgConvertLineArc(CWnd* pParent) : CDlgConvertLineArc(IDD_CONVERT_LINE_ARC, 0, 5741, pParent) {}

@@ -1,6 +1,6 @@
-#include "DlgSkinningEnds.h"
+#include "panels/DlgSkinningEnds.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgSkinningEnds, CDialog)

@@ -1,8 +1,8 @@
-#include "DlgSweepSurface.h"
+#include "panels/DlgSweepSurface.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 #include "Helper.h"
 

@@ -2,7 +2,7 @@
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // Cancel keeps the one it was given.
 #pragma once
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "Dialog.h"
 
 class CDlgThickenDirection : public CDialog {

@@ -1,10 +1,10 @@
-#include "DlgThickenProfile.h"
+#include "panels/DlgThickenProfile.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
 #include "DlgThickenDirection.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "DlgRenderPanels.h"
+#include "panels/DlgRenderPanels.h"
 
 #include "DataExchange.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cstdlib>

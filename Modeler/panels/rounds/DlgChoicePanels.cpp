@@ -1,6 +1,6 @@
-#include "DlgChoicePanels.h"
+#include "panels/DlgChoicePanels.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 namespace {

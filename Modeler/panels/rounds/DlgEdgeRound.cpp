@@ -1,8 +1,8 @@
-#include "DlgEdgeRound.h"
+#include "panels/DlgEdgeRound.h"
 
 #include "DataExchange.h"
 #include "DlgLineRoundOptions.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 #include "TabCtrl.h"
 

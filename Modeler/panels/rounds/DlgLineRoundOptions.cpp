@@ -1,7 +1,7 @@
 #include "DlgLineRoundOptions.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 CDlgLineRoundOptions::CDlgLineRoundOptions(CWnd* pParent) : CDialog(IDD_LINE_ROUND_OPTIONS, pParent) {}

@@ -1,11 +1,11 @@
-#include "DlgRoundLaw.h"
+#include "panels/DlgRoundLaw.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "DlgCutVolume.h"
+#include "panels/DlgCutVolume.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 CDlgCutVolume::CDlgCutVolume(CWnd* pParent) : CDialog(IDD_CUT_VOLUME, pParent) {}

@@ -1,7 +1,7 @@
-#include "DlgDirectionVector.h"
+#include "panels/DlgDirectionVector.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgDirectionVector, CDialog)

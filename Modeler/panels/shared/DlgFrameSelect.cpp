@@ -1,7 +1,7 @@
-#include "DlgFrameSelect.h"
+#include "panels/DlgFrameSelect.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgFrameSelect, CDialog)

@@ -1,8 +1,8 @@
-#include "DlgInputValue.h"
+#include "panels/DlgInputValue.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgInputValue, CDialog)

@@ -1,9 +1,9 @@
-#include "DlgRename.h"
+#include "panels/DlgRename.h"
 
 #include "Cp932.h"
 #include "DataExchange.h"
 #include "Helper.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgRename, CDialog)

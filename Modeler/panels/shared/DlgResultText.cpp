@@ -1,8 +1,8 @@
-#include "DlgResultText.h"
+#include "panels/DlgResultText.h"
 
 #include "Cp932.h"
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 #include "Screens.h"
 

@@ -1,8 +1,8 @@
-#include "DlgRevolveParams.h"
+#include "panels/DlgRevolveParams.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "DlgSaveImageOptions.h"
+#include "panels/DlgSaveImageOptions.h"
 
 #include "DataExchange.h"
-#include "GLRender.h"
-#include "PanelSupport.h"
+#include "Lib/GLRender.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 BEGIN_MESSAGE_MAP(CDlgSaveImageOptions, CDialog)

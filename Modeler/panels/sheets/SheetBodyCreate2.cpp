@@ -1,12 +1,12 @@
-#include "SheetBodyCreate2.h"
+#include "panels/SheetBodyCreate2.h"
 
 #include "DataExchange.h"
-#include "DisplayList.h"
-#include "DlgStoneAttributeEdit.h"
-#include "PanelSupport.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgStoneAttributeEdit.h"
+#include "shell/PanelSupport.h"
 #include "Resources.h"
 #include "ResourceIds.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 namespace {
 

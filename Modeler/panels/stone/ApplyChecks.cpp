@@ -1,4 +1,4 @@
-#include "ApplyChecks.h"
+#include "panels/ApplyChecks.h"
 
 #include "Dialog.h"
 

@@ -1,8 +1,8 @@
-#include "DlgAttributeItemLists.h"
+#include "panels/DlgAttributeItemLists.h"
 
 #include "DataExchange.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 namespace {
 

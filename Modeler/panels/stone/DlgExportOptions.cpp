@@ -1,11 +1,11 @@
-#include "DlgExportOptions.h"
+#include "panels/DlgExportOptions.h"
 
 #include "DataExchange.h"
 #include "Cp932.h"
-#include "DlgSelFolder.h"
+#include "shell/DlgSelFolder.h"
 #include "KernelTolerance.h"
 #include "MessageService.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <filesystem>
 #include <unistd.h>

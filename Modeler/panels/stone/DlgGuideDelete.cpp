@@ -1,6 +1,6 @@
-#include "DlgGuideDelete.h"
+#include "panels/DlgGuideDelete.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 namespace {
 

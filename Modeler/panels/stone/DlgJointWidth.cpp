@@ -1,10 +1,10 @@
-#include "DlgJointWidth.h"
+#include "panels/DlgJointWidth.h"
 
 #include "DataExchange.h"
 #include "ConfigurationSection.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

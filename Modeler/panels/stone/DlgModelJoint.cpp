@@ -1,7 +1,7 @@
-#include "DlgModelJoint.h"
+#include "panels/DlgModelJoint.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 namespace {
 

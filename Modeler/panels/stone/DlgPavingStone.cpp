@@ -1,8 +1,8 @@
-#include "DlgPavingStone.h"
+#include "panels/DlgPavingStone.h"
 
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "DlgStoneNumberPanels.h"
+#include "panels/DlgStoneNumberPanels.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
 
 namespace {
 

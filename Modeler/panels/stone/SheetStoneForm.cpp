@@ -1,12 +1,12 @@
-#include "SheetStoneForm.h"
+#include "panels/SheetStoneForm.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
 #include "Font.h"
 #include "Gdi.h"
 #include "Helper.h"
-#include "PanelSupport.h"
-#include "PartsList.h"
+#include "shell/PanelSupport.h"
+#include "stone/PartsList.h"
 
 #include <cstdlib>
 

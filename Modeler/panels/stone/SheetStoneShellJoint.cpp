@@ -1,9 +1,9 @@
-#include "SheetStoneShellJoint.h"
+#include "panels/SheetStoneShellJoint.h"
 
 #include "Controls.h"
 #include "DataExchange.h"
 #include "KernelTolerance.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 namespace {
 

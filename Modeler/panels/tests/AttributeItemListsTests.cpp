@@ -1,7 +1,7 @@
 // The attribute item lists: the tree of group and part items over a working copy of the attribute format,
 // the shared material list, choices added by a row edit (the added row alone selected, its buttons ready), user
 // items named or refused, and the buttons each kind of item allows.
-#include "DlgAttributeItemLists.h"
+#include "panels/DlgAttributeItemLists.h"
 #include "PanelFixture.h"
 
 namespace {

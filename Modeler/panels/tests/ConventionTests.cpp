@@ -1,12 +1,12 @@
 // What the panels share: numbers shown with the precisions and read with atof, lengths in the display
 // unit, captions cut at their newline, the stone-attribute panel's checks and source button, and the
 // layer selection's current row.
-#include "DlgInputValue.h"
-#include "DlgSelectLayer.h"
-#include "DlgSolidPanels.h"
-#include "DlgStoneAttributeEdit.h"
+#include "panels/DlgInputValue.h"
+#include "shell/DlgSelectLayer.h"
+#include "panels/DlgSolidPanels.h"
+#include "panels/DlgStoneAttributeEdit.h"
 #include "PanelFixture.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "Resources.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The copy-along-a-path panel: OK for more than one copy, the fit checks that exclude each other under the
 // both-ends check, and the picture of the arrangement.
-#include "DlgCopyAlongPath.h"
+#include "panels/DlgCopyAlongPath.h"
 #include "PanelFixture.h"
 
 namespace {

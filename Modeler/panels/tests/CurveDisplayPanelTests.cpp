@@ -1,9 +1,9 @@
 // The panels of the analysis displays: the OK rule of each over its count, factor, length and direction, the mode
 // radios, and the length shown in the display unit and given back in millimetres.
-#include "DlgCurveDisplay.h"
+#include "panels/DlgCurveDisplay.h"
 #include "PanelFixture.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 // The panels of the projection and curve operations: the extension of a 3D curve by its four modes, the two
 // projection-direction panels with the vector panel after them, and the kind of an intersection curve.
-#include "DlgExtendCurve3D.h"
-#include "DlgIntersectionCurve.h"
-#include "DlgProjection.h"
+#include "panels/DlgExtendCurve3D.h"
+#include "panels/DlgIntersectionCurve.h"
+#include "panels/DlgProjection.h"
 #include "PanelFixture.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // comment dialogs, and the template editor's rows: adding, moving, deleting and the save question.
 #include "PanelFixture.h"
 
-#include "DeformTemplateDialogs.h"
+#include "panels/DeformTemplateDialogs.h"
 
 #include <filesystem>
 #include <unistd.h>

@@ -3,9 +3,9 @@
 #include "CommandIds.h"
 #include "Helper.h"
 #include "PanelFixture.h"
-#include "WizardDivBody.h"
-#include "WizardDivEdge.h"
-#include "WizardDivLoop.h"
+#include "panels/WizardDivBody.h"
+#include "panels/WizardDivEdge.h"
+#include "panels/WizardDivLoop.h"
 
 namespace {
 

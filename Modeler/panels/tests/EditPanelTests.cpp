@@ -1,8 +1,8 @@
 // The rotation panel of the move, copy and rotate commands: what its rotate check and axis buttons enable, the
 // values it gives back, and its form with the destination of moved shells.
-#include "DlgArray.h"
-#include "DlgCopyMoveParams.h"
-#include "DlgMoveRotate.h"
+#include "panels/DlgArray.h"
+#include "panels/DlgCopyMoveParams.h"
+#include "panels/DlgMoveRotate.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The list typed in place: a text its column cannot read as its number is refused, naming the column, and stays in
 // the open edit; a text it reads, and any text of a column of texts, is stored as before.
 #include "ControlFixture.h"
-#include "EditableListCtrl.h"
-#include "StoneAttr.h"
+#include "panels/EditableListCtrl.h"
+#include "stone/StoneAttr.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
 // The panels of the face and surface commands: the skin-trajectory panel's picture buttons.
-#include "DlgSkinTrajectory.h"
+#include "panels/DlgSkinTrajectory.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The hole, face hole, hole-table, shelling, rib, boss and sash feature panels: their OK rules, the choices shown for stored values
 // outside their groups, the edits the through-hole checks disable, the wording of the sash choices, and the lengths in
 // the display unit.
-#include "DlgBoss.h"
-#include "DlgFaceHole.h"
-#include "DlgHole.h"
-#include "DlgHoleTable.h"
-#include "DlgRib.h"
-#include "DlgSashFeature.h"
-#include "DlgShelling.h"
+#include "panels/DlgBoss.h"
+#include "panels/DlgFaceHole.h"
+#include "panels/DlgHole.h"
+#include "panels/DlgHoleTable.h"
+#include "panels/DlgRib.h"
+#include "panels/DlgSashFeature.h"
+#include "panels/DlgShelling.h"
 #include "PanelFixture.h"
 
 namespace {

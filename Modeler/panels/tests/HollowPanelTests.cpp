@@ -1,6 +1,6 @@
 // The angled hollow's panel: the OK rule on roundings and side angles, and the roundings shown in the display unit
 // while the angles stay in degrees.
-#include "DlgHollow.h"
+#include "panels/DlgHollow.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The radius hollow's panel: the OK rule by type, each type's own radii and labels, the vertex stop check for one
 // radius only, and the radii in the display unit.
-#include "DlgHollowRadius.h"
+#include "panels/DlgHollowRadius.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The rounded hollow's panel: the OK rule by type, each type's own sizes kept across switches, the labels and the
 // vertex stop check by type, and the exchange on OK leaving the other type's values as they were.
-#include "DlgHollowRound.h"
+#include "panels/DlgHollowRound.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The panels of the hollows set by their side roundings and of the one-radius rounds: their OK rules, the lengths in
 // the display unit, the flat hollow's two choices with their pictures, and the one radius alone.
-#include "DlgHollowRadius.h"
-#include "DlgHollowSides.h"
+#include "panels/DlgHollowRadius.h"
+#include "panels/DlgHollowSides.h"
 #include "Gdi.h"
 #include "PanelFixture.h"
 

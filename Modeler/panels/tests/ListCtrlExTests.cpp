@@ -1,6 +1,6 @@
 // The report list of the layer dialogs: a press on a row's state image tells the parent with 0x1911 and leaves
 // the selection; a press on the row's label selects it and tells nothing.
-#include "ListCtrlEx.h"
+#include "widgets/ListCtrlEx.h"
 #include "PanelFixture.h"
 
 #include "DialogResponder.h"

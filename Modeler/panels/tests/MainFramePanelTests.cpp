@@ -1,11 +1,11 @@
 // The main frame's panels: the navigation pad's repeating buttons, the query dialogs' keys and mouse,
 // the progress panel's bar, cancelling and polling, and the kit's progress callbacks.
-#include "DlgMainFramePanel.h"
-#include "DlgProgress.h"
-#include "DlgQueryPanels.h"
-#include "DlgSelFolder.h"
+#include "shell/DlgMainFramePanel.h"
+#include "panels/DlgProgress.h"
+#include "shell/DlgQueryPanels.h"
+#include "shell/DlgSelFolder.h"
 #include "FolderDialog.h"
-#include "KernelProgress.h"
+#include "panels/KernelProgress.h"
 #include "PanelFixture.h"
 #include "Resources.h"
 #include "WinApp.h"

@@ -1,7 +1,7 @@
 // The material button: its preview window is made on the first draw and shows the material on a lit solid,
 // each change at once.
-#include "GLPreview.h"
-#include "MaterialButton.h"
+#include "Lib/GLPreview.h"
+#include "widgets/MaterialButton.h"
 #include "PanelFixture.h"
 
 #include "Controls.h"

@@ -1,12 +1,12 @@
 // The option panels of single commands: the view rotation's rules in its two modes, the section
 // plane's options, the draft height in the display unit with its corner mode, the catalogue placement's
 // size and rotation.
-#include "DlgCatalogPlacement.h"
-#include "DlgDraftHeight.h"
-#include "DlgView35028.h"
-#include "DlgViewRotation.h"
+#include "panels/DlgCatalogPlacement.h"
+#include "panels/DlgDraftHeight.h"
+#include "panels/DlgView35028.h"
+#include "panels/DlgViewRotation.h"
 #include "PanelFixture.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <cmath>
 #include <string>

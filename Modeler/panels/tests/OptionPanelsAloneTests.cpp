@@ -1,10 +1,10 @@
 // The option panels run alone: the DXF divide numbers and choices, the STL tolerance and segment
 // count, the SCS folder that must exist and be enterable, leaving the program's current folder alone, and the
 // model joint's picture of its choice.
-#include "DlgExportOptions.h"
-#include "DlgModelJoint.h"
+#include "panels/DlgExportOptions.h"
+#include "panels/DlgModelJoint.h"
 #include "PanelFixture.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <unistd.h>

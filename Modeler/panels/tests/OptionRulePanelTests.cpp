@@ -1,9 +1,9 @@
 // The option panels of the loop-net analysis and of the view mode's details: their OK rules and the values
 // they give back.
-#include "DlgLoopNet.h"
-#include "DlgPropertyPageHelper.h"
+#include "panels/DlgLoopNet.h"
+#include "shell/DlgPropertyPageHelper.h"
 #include "PanelFixture.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

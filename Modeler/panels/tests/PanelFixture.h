@@ -4,7 +4,7 @@
 
 #include "DialogResponder.h"
 #include "MessageService.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "Wnd.h"
 
 #include <gtest/gtest.h>

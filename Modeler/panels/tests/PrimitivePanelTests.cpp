@@ -1,9 +1,9 @@
 // The primitive-solid panels: the typed character in the field of the command step, the change
 // flags, the OK rules, what goes back to the command, the polygons' radius mode and the hold button.
-#include "DlgPolygonPanels.h"
-#include "DlgPolyhedron.h"
-#include "DlgSolidPanels.h"
-#include "DlgSpring.h"
+#include "panels/DlgPolygonPanels.h"
+#include "panels/DlgPolyhedron.h"
+#include "panels/DlgSolidPanels.h"
+#include "panels/DlgSpring.h"
 #include "PanelFixture.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The profile panels: the revolve panel's angle rules, the thicken panel's rules by its methods and sides, its call back for the preview, and the
 // direction panel's axes, reverse and Cancel.
-#include "DlgRevolveProfile.h"
+#include "panels/DlgRevolveProfile.h"
 #include "DlgThickenDirection.h"
-#include "DlgThickenProfile.h"
+#include "panels/DlgThickenProfile.h"
 #include "PanelFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The small render panels: the colour perspective's output with its paper sizes, count and options;
 // a light's shadow with its enabling, range checks and sliders; a new light's kind and name; a tree's
 // name.
-#include "DlgRenderPanels.h"
+#include "panels/DlgRenderPanels.h"
 #include "PanelFixture.h"
 
 #include <functional>

@@ -1,11 +1,11 @@
 // The law panel of the edge-chain rounds: the joints of the chain by length, rows kept sorted and unique, the end
 // rows kept, sizes in the display unit returned as they were, the mode radios and a chain that cannot be measured.
 #include "Dialog.h"
-#include "DlgRoundLaw.h"
+#include "panels/DlgRoundLaw.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "PanelFixture.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include <vector>
 

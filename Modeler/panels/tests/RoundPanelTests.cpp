@@ -1,7 +1,7 @@
 // The edge round panel: labels, shown edits and radios by type and command, the OK rule, sizes kept across
 // tabs, the overflow kept when untouched; the vertex round and glue option panels' choices.
-#include "DlgChoicePanels.h"
-#include "DlgEdgeRound.h"
+#include "panels/DlgChoicePanels.h"
+#include "panels/DlgEdgeRound.h"
 #include "PanelFixture.h"
 #include "TabCtrl.h"
 

@@ -1,11 +1,11 @@
 // The shared value and result panels: their OK rules, ranges in the display unit, byte counts of
 // names, the revolution's rules, fields that hold no number and the result window sized to its text.
-#include "DlgDirectionVector.h"
-#include "DlgFrameSelect.h"
-#include "DlgInputValue.h"
-#include "DlgRename.h"
-#include "DlgResultText.h"
-#include "DlgRevolveParams.h"
+#include "panels/DlgDirectionVector.h"
+#include "panels/DlgFrameSelect.h"
+#include "panels/DlgInputValue.h"
+#include "panels/DlgRename.h"
+#include "panels/DlgResultText.h"
+#include "panels/DlgRevolveParams.h"
 #include "PanelFixture.h"
 #include "Screens.h"
 

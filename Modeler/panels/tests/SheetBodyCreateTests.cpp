@@ -1,8 +1,8 @@
 // The body-creation sheet: the values it hands back, the front-moving of the chosen attribute values, the
 // user attributes without a label and the origin check of the picked-plane position.
 #include "PanelFixture.h"
-#include "SheetBodyCreate2.h"
-#include "PartsList.h"
+#include "panels/SheetBodyCreate2.h"
+#include "stone/PartsList.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // in the record, whether or not page 2 was opened; the sheet's caption.
 #include "PanelFixture.h"
 #include "PropertySheet.h"
-#include "SheetStoneForm.h"
+#include "panels/SheetStoneForm.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The stone numbering panels: the comma check in field order, user fields without a caption withdrawn
 // from the apply check boxes, the apply check boxes enabling their values, the all-on button.
-#include "DlgStoneNumberPanels.h"
+#include "panels/DlgStoneNumberPanels.h"
 #include "PanelFixture.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 namespace {
 

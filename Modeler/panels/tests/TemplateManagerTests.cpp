@@ -1,7 +1,7 @@
 // The template manager (1633): what a folder lists and in which order, the thumbnails, the description, the
 // folder moves, the deletion of a template with its companions and the choice of a template.
 #include "Dialog.h"
-#include "DlgTemplateManager.h"
+#include "panels/DlgTemplateManager.h"
 #include "PanelFixture.h"
 
 #include <cstdlib>

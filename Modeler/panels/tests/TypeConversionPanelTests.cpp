@@ -1,6 +1,6 @@
 // The type conversion's panels: which targets the present kind of a face or an edge allows, the name shown,
 // the radio of the proposed code, and the code a click gives back.
-#include "Dlg31036.h"
+#include "panels/Dlg31036.h"
 #include "PanelFixture.h"
 
 #include <map>

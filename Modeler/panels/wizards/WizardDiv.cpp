@@ -1,8 +1,8 @@
-#include "WizardDiv.h"
+#include "panels/WizardDiv.h"
 
 #include "Helper.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "WizardDivBody.h"
+#include "panels/WizardDivBody.h"
 
 #include "CommandIds.h"
 #include "ResourceIds.h"

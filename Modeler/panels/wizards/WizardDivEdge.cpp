@@ -1,10 +1,10 @@
-#include "WizardDivEdge.h"
+#include "panels/WizardDivEdge.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "WizardDivLoop.h"
+#include "panels/WizardDivLoop.h"
 
 #include "DataExchange.h"
 #include "Controls.h"
 #include "Helper.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The plug-in manager against folders of stand-in libraries: what loads, what the merged menus hold,
 // the feature query and the IGES records.
 #include "Menu.h"
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 #include "PlugInMenus.h"
 #include "ResourceIds.h"
 #include "Resources.h"

@@ -1,11 +1,11 @@
-#include "RenderEnvironment.h"
+#include "renderdata/RenderEnvironment.h"
 
 #include "Archive.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "RenderPropertyMap.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "renderdata/RenderPropertyMap.h"
 
 IMPLEMENT_SERIAL(CRenderEnvironment, CRenderProperty, 0)
 

@@ -1,13 +1,13 @@
-#include "RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentBackground.h"
 
 #include "AfxException.h"
 #include "ArchiveTransfer.h"
-#include "ItemFile.h"
+#include "renderdata/ItemFile.h"
 #include "KitCore.h"
-#include "KitErrorLevel.h"
-#include "ModelAttributes.h"
-#include "RenderDataSettings.h"
-#include "RenderPropertyMap.h"
+#include "Lib/KitErrorLevel.h"
+#include "renderdata/ModelAttributes.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderPropertyMap.h"
 #include "ShaderArguments.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
-#include "RenderEnvironmentForeground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
 
 #include "ArchiveTransfer.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 IMPLEMENT_SERIAL(CRenderEnvironment_Foreground, CRenderProperty, 0)

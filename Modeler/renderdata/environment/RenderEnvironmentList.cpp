@@ -1,4 +1,4 @@
-#include "RenderEnvironmentList.h"
+#include "renderdata/RenderEnvironmentList.h"
 
 #include "Archive.h"
 #include "Registry.h"

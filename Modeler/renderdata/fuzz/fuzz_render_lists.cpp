@@ -3,9 +3,9 @@
 // only raise the archive's exception; a list that reads counts its references, makes and destroys its
 // shaders (decal chains and two-planes backgrounds that lead back to themselves must stop), and writes a
 // form that reads again in the version a document saves in.
-#include "InfModel.h"
-#include "RenderEnvironmentList.h"
-#include "RenderMaterialPropertyList.h"
+#include "Lib/InfModel.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 #include "testing/ArchiveBytes.h"
 
 #include <cstddef>

@@ -1,16 +1,16 @@
-#include "RenderMaterialProperty.h"
+#include "renderdata/RenderMaterialProperty.h"
 
 #include "Archive.h"
-#include "ItemFile.h"
-#include "Material.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyBump.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyDecal.h"
-#include "RenderMaterialPropertyReflectance.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderMaterialPropertyTransparency.h"
-#include "RenderPropertyMap.h"
+#include "renderdata/ItemFile.h"
+#include "Lib/Material.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyBump.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyDecal.h"
+#include "renderdata/RenderMaterialPropertyReflectance.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
+#include "renderdata/RenderPropertyMap.h"
 
 IMPLEMENT_SERIAL(CRenderMaterialProperty, CRenderMaterialPropertyBase, 0)
 

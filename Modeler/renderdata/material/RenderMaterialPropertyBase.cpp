@@ -1,9 +1,9 @@
-#include "RenderMaterialPropertyBase.h"
+#include "renderdata/RenderMaterialPropertyBase.h"
 
-#include "DisplayTables.h"
-#include "GLViewport.h"
-#include "IdArray.h"
-#include "GuideGeometry.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/GLViewport.h"
+#include "Lib/IdArray.h"
+#include "Lib/GuideGeometry.h"
 #include "KitModel.h"
 
 IMPLEMENT_DYNCREATE(CRenderMaterialPropertyBase, CRenderProperty)

@@ -1,8 +1,8 @@
-#include "RenderMaterialPropertyBump.h"
+#include "renderdata/RenderMaterialPropertyBump.h"
 
 #include "ArchiveTransfer.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 IMPLEMENT_SERIAL(CRenderMaterialPropertyBump, CRenderMaterialPropertyBaseDrag, 0)

@@ -1,17 +1,17 @@
-#include "RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
 
 #include "ArchiveTransfer.h"
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 #include "AfxException.h"
 #include "File.h"
-#include "GuideGeometry.h"
+#include "Lib/GuideGeometry.h"
 #include "Helper.h"
 #include "ImageBitmap.h"
 #include "ImageDrivers.h"
-#include "ItemFile.h"
-#include "Material.h"
+#include "renderdata/ItemFile.h"
+#include "Lib/Material.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 #include <cstring>

@@ -1,10 +1,10 @@
-#include "RenderMaterialPropertyDecal.h"
+#include "renderdata/RenderMaterialPropertyDecal.h"
 
 #include "Archive.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderMaterialPropertyTransparency.h"
-#include "RenderPropertyMap.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
+#include "renderdata/RenderPropertyMap.h"
 #include "ShaderArguments.h"
 #include "TreeCtrl.h"
 

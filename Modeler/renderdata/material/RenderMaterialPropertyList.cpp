@@ -1,7 +1,7 @@
-#include "RenderMaterialPropertyList.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 
 #include "Archive.h"
-#include "Layer.h"
+#include "Lib/Layer.h"
 #include "Registry.h"
 
 #include <cstdio>

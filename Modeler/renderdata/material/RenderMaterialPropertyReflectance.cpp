@@ -1,9 +1,9 @@
-#include "RenderMaterialPropertyReflectance.h"
+#include "renderdata/RenderMaterialPropertyReflectance.h"
 
 #include "ArchiveTransfer.h"
-#include "ItemFile.h"
-#include "Material.h"
-#include "RenderDataSettings.h"
+#include "renderdata/ItemFile.h"
+#include "Lib/Material.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 IMPLEMENT_SERIAL(CRenderMaterialPropertyReflectance, CRenderMaterialPropertyBaseDrag, 0)

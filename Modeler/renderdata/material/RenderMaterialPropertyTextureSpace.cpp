@@ -1,10 +1,10 @@
-#include "RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
 
 #include "ArchiveTransfer.h"
-#include "InfModel.h"
-#include "GuideGeometry.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
+#include "Lib/InfModel.h"
+#include "Lib/GuideGeometry.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 #include <algorithm>

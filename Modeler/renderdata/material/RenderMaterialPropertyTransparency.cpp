@@ -1,12 +1,12 @@
-#include "RenderMaterialPropertyTransparency.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
 
 #include "AfxException.h"
 #include "ArchiveTransfer.h"
 #include "Helper.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
 #include "ShaderArguments.h"
 
 #include <charconv>

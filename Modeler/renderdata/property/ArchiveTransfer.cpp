@@ -1,7 +1,7 @@
 #include "ArchiveTransfer.h"
 
-#include "Color.h"
-#include "Vector3f.h"
+#include "Lib/Color.h"
+#include "Lib/Vector3f.h"
 
 void TransferRgb(CArchive& ar, CColor& colour)
 {

@@ -1,13 +1,13 @@
-#include "ItemFile.h"
+#include "renderdata/ItemFile.h"
 
 #include "AfxException.h"
-#include "Color.h"
-#include "Coord.h"
+#include "Lib/Color.h"
+#include "Lib/Coord.h"
 #include "Cp932.h"
 #include "File.h"
-#include "RenderDataSettings.h"
-#include "RenderProperty.h"
-#include "Vector3f.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderProperty.h"
+#include "Lib/Vector3f.h"
 
 #include <charconv>
 #include <filesystem>

@@ -1,9 +1,9 @@
-#include "ModelAttributes.h"
+#include "renderdata/ModelAttributes.h"
 
 #include "AfxString.h"
-#include "Color.h"
-#include "Coord.h"
-#include "ItemFile.h"
+#include "Lib/Color.h"
+#include "Lib/Coord.h"
+#include "renderdata/ItemFile.h"
 #include "KitCore.h"
 
 #include <cstdio>

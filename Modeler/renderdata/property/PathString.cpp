@@ -1,7 +1,7 @@
-#include "PathString.h"
+#include "renderdata/PathString.h"
 
 #include "Archive.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 
 IMPLEMENT_SERIAL(CPathString, CObject, 0)
 

@@ -1,4 +1,4 @@
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 
 #include <algorithm>
 

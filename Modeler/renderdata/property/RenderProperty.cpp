@@ -1,7 +1,7 @@
-#include "RenderProperty.h"
+#include "renderdata/RenderProperty.h"
 
 #include "Archive.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 
 #include <cstdio>
 

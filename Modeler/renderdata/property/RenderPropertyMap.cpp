@@ -1,4 +1,4 @@
-#include "RenderPropertyMap.h"
+#include "renderdata/RenderPropertyMap.h"
 
 #include "AfxException.h"
 #include "Archive.h"

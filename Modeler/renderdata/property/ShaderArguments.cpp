@@ -1,8 +1,8 @@
 #include "ShaderArguments.h"
 
-#include "Color.h"
-#include "Coord.h"
-#include "Vector3f.h"
+#include "Lib/Color.h"
+#include "Lib/Coord.h"
+#include "Lib/Vector3f.h"
 
 namespace shaderarg {
 

@@ -1,8 +1,8 @@
-#include "RenderLightProperty.h"
+#include "renderdata/RenderLightProperty.h"
 
-#include "DisplayTables.h"
-#include "ItemFile.h"
-#include "KitErrorLevel.h"
+#include "Lib/DisplayTables.h"
+#include "renderdata/ItemFile.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
 #include "ShaderArguments.h"
 

@@ -1,16 +1,16 @@
-#include "RenderTreeProperty.h"
+#include "renderdata/RenderTreeProperty.h"
 
 #include "AfxException.h"
 #include "DibBitmap.h"
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Helper.h"
 #include "ImageFiles.h"
 #include "ImageBitmap.h"
-#include "ItemFile.h"
-#include "KitErrorLevel.h"
+#include "renderdata/ItemFile.h"
+#include "Lib/KitErrorLevel.h"
 #include "KitModel.h"
-#include "RenderDataSettings.h"
-#include "TreeTypes.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/TreeTypes.h"
 
 namespace {
 

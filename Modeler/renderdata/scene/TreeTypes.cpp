@@ -1,4 +1,4 @@
-#include "TreeTypes.h"
+#include "renderdata/TreeTypes.h"
 
 #include "ImageDrivers.h"
 

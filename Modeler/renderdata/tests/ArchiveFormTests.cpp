@@ -2,8 +2,8 @@
 // types that loading turns into others, round trips, and damaged forms.
 #include "RenderDataFixture.h"
 
-#include "RenderEnvironmentList.h"
-#include "RenderMaterialPropertyList.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 #include "testing/ArchiveBytes.h"
 
 #include <cstring>

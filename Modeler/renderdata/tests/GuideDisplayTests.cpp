@@ -2,9 +2,9 @@
 // command's feedback while it changes; only the types that have a guide show one.
 #include "RenderDataFixture.h"
 
-#include "DisplayTables.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyTextureSpace.h"
+#include "Lib/DisplayTables.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "ImageBitmap.h"
 #include "ImageDrivers.h"
 #include "ImageFiles.h"
-#include "RenderEnvironmentList.h"
-#include "RenderLightProperty.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderTreeProperty.h"
-#include "TreeTypes.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderLightProperty.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "renderdata/RenderTreeProperty.h"
+#include "renderdata/TreeTypes.h"
 #include "testing/ArchiveBytes.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The frame of catalogue item files: lines, keys, values and numbers as readers take them from any text.
 #include "RenderDataFixture.h"
 
-#include "ItemFile.h"
+#include "renderdata/ItemFile.h"
 
 #include <clocale>
 

@@ -3,12 +3,12 @@
 #include "RenderDataFixture.h"
 
 #include "Registry.h"
-#include "RenderEnvironmentList.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyDecal.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderMaterialPropertyTransparency.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyDecal.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
 #include "testing/ArchiveBytes.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // under another data folder.
 #include "RenderDataFixture.h"
 
-#include "PathString.h"
+#include "renderdata/PathString.h"
 #include "testing/ArchiveBytes.h"
 
 namespace {

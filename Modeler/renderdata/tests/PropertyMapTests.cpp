@@ -2,8 +2,8 @@
 // entry's fallback, use counts and purging, and the stored form.
 #include "RenderDataFixture.h"
 
-#include "RenderMaterialPropertyColor.h"
-#include "RenderPropertyMap.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderPropertyMap.h"
 #include "testing/ArchiveBytes.h"
 
 namespace {

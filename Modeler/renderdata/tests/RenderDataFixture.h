@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Cp932.h"
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 #include "lw/LiRecorder.h"
 
 #include <gtest/gtest.h>

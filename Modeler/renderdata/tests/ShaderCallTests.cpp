@@ -1,9 +1,9 @@
 // The renderer calls each render property makes for its shader: class, name and arguments in order.
 #include "RenderDataFixture.h"
 
-#include "RenderEnvironmentList.h"
-#include "RenderLightProperty.h"
-#include "RenderMaterialPropertyList.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderLightProperty.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 
 #include <functional>
 

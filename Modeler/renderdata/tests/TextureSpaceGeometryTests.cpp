@@ -2,8 +2,8 @@
 // takes, converted both ways; the frame operations the panels call; the guide shapes kept in step.
 #include "RenderDataFixture.h"
 
-#include "GuideGeometry.h"
-#include "RenderMaterialPropertyTextureSpace.h"
+#include "Lib/GuideGeometry.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,14 +1,14 @@
 // The application services as the command framework's host: the faces of the 3D document and view, the
 // status bar and search toolbar of the active toolbar manager, the parts catalogue, the main frame's
 // question panels and the keyboard value window.
-#include "CValueInputWnd.h"
-#include "DlgQueryPanels.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/CValueInputWnd.h"
+#include "shell/DlgQueryPanels.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "Shelfbook.h"
-#include "SystemSettings.h"
-#include "ToolbarManager3D.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManager3D.h"
 
 ICommandDocument* CModelerAppServices::DocumentFace(CModelerDoc* document) const
 {

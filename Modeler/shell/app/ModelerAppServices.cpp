@@ -1,26 +1,26 @@
 // The application's run-time services: cursor kinds, pick mode and filters, the active 3D
 // document and view, the open models, the active window kind, new documents, the open dialog of a
 // file kind, the print setup and the commands the application takes.
-#include "ModelerAppServices.h"
+#include "shell/ModelerAppServices.h"
 
 #include "AfxRes.h"
-#include "ChildFrame.h"
+#include "shell/ChildFrame.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
 #include "DocTemplate.h"
-#include "FileKinds.h"
-#include "FilePreviewOpenDialog.h"
+#include "shell/FileKinds.h"
+#include "shell/FilePreviewOpenDialog.h"
 #include "Helper.h"
-#include "MainFrame.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
-#include "PlugInManager.h"
+#include "shell/MainFrame.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
+#include "plugins/PlugInManager.h"
 #include "PrintDialog.h"
 #include "RecentFileList.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 

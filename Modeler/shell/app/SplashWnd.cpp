@@ -1,4 +1,4 @@
-#include "SplashWnd.h"
+#include "shell/SplashWnd.h"
 
 #include "FileVersionInfo.h"
 #include "ResourceIds.h"

@@ -1,4 +1,4 @@
-#include "StartupSteps.h"
+#include "shell/StartupSteps.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
-#include "DlgStatusBar.h"
+#include "shell/DlgStatusBar.h"
 
 #include "CommandIds.h"
 #include "Gdi.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 #include "WindowDC.h"
 

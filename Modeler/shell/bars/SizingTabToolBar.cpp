@@ -1,4 +1,4 @@
-#include "SizingTabToolBar.h"
+#include "shell/SizingTabToolBar.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "TabToolBarSet.h"
+#include "shell/TabToolBarSet.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "FrameWnd.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ToolBarDockContext.h"
 
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 
 void CToolBarDockContext::EndDrag(UINT nDockBarID, const RECT& rect)
 {

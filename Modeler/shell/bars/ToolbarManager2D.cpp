@@ -1,4 +1,4 @@
-#include "ToolbarManager2D.h"
+#include "shell/ToolbarManager2D.h"
 
 #include "FrameWnd.h"
 

@@ -1,8 +1,8 @@
-#include "ToolbarManager3D.h"
+#include "shell/ToolbarManager3D.h"
 
 #include "FrameWnd.h"
 #include "ImageHash.h"
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 
 #include <algorithm>
 

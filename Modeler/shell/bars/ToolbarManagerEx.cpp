@@ -1,11 +1,11 @@
-#include "ToolbarManagerEx.h"
+#include "shell/ToolbarManagerEx.h"
 
-#include "CommandManager.h"
-#include "DlgStatusBar.h"
+#include "framework/CommandManager.h"
+#include "shell/DlgStatusBar.h"
 #include "FrameWnd.h"
 #include "Helper.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "ToolBarDockContext.h"
 
 CToolbarManagerEx* g_pActiveToolbarManager = nullptr;

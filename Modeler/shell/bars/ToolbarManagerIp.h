@@ -3,7 +3,7 @@
 // coordinates, which the in-place frame shows through its update handlers.
 #pragma once
 
-#include "ToolbarManagerEx.h"
+#include "shell/ToolbarManagerEx.h"
 
 class CToolbarManagerIp : public CToolbarManagerEx {
     DECLARE_DYNAMIC(CToolbarManagerIp)

@@ -1,4 +1,4 @@
-#include "ToolbarRows.h"
+#include "shell/ToolbarRows.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,8 +5,8 @@
 // Counters: the document file's bytes and the kernel model's share of them.
 #include <benchmark/benchmark.h>
 
-#include "DisplayList.h"
-#include "ModelerDoc.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerDoc.h"
 #include "StartedKit.h"
 #include "StoneModel.h"
 

@@ -1,4 +1,4 @@
-#include "DlgMainFramePanel.h"
+#include "shell/DlgMainFramePanel.h"
 
 #include "DataExchange.h"
 #include "FrameWnd.h"

@@ -1,16 +1,16 @@
-#include "DlgProjectInfo.h"
+#include "shell/DlgProjectInfo.h"
 
 #include "CommandIds.h"
 #include "DataExchange.h"
-#include "DlgSelFolder.h"
-#include "FilePreviewDialog.h"
+#include "shell/DlgSelFolder.h"
+#include "shell/FilePreviewDialog.h"
 #include "Menu.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PanelSupport.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/PanelSupport.h"
 #include "ProjectRecord.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cctype>

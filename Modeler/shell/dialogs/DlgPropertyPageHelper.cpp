@@ -1,7 +1,7 @@
-#include "DlgPropertyPageHelper.h"
+#include "shell/DlgPropertyPageHelper.h"
 
 #include "DataExchange.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 #include <cstdio>

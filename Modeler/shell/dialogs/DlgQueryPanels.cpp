@@ -1,6 +1,6 @@
-#include "DlgQueryPanels.h"
+#include "shell/DlgQueryPanels.h"
 
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 
 

@@ -1,10 +1,10 @@
-#include "DlgSelFolder.h"
+#include "shell/DlgSelFolder.h"
 
 #include "Dialog.h"
 #include "FolderDialog.h"
 #include "Helper.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

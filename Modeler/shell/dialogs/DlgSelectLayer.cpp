@@ -1,10 +1,10 @@
-#include "DlgSelectLayer.h"
+#include "shell/DlgSelectLayer.h"
 
 #include "DataExchange.h"
-#include "DisplayList.h"
-#include "PanelSupport.h"
+#include "Lib/DisplayList.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SheetLayerEdit.h"
+#include "shell/SheetLayerEdit.h"
 
 BEGIN_MESSAGE_MAP(CDlgSelectLayer, CDialog)
     ON_NOTIFY(LVN_ITEMCHANGED, 4601, OnRowChanged)

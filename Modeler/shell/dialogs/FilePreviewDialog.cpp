@@ -1,12 +1,12 @@
-#include "FilePreviewDialog.h"
+#include "shell/FilePreviewDialog.h"
 
 #include "MessageService.h"
 #include "Cp932.h"
 #include "DocTemplate.h"
 #include "Document.h"
-#include "ModelerDoc.h"
-#include "FilePreviewOpenDialog.h"
-#include "FilePreviews.h"
+#include "shell/ModelerDoc.h"
+#include "shell/FilePreviewOpenDialog.h"
+#include "shell/FilePreviews.h"
 #include "WinApp.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "FilePreviewImageDialog.h"
+#include "shell/FilePreviewImageDialog.h"
 
-#include "FilePreviews.h"
+#include "shell/FilePreviews.h"
 #include "ResourceIds.h"
 
 IMPLEMENT_DYNAMIC(CFilePreviewImageDialog, CFileDialog)

@@ -1,6 +1,6 @@
-#include "FilePreviewOpenDialog.h"
+#include "shell/FilePreviewOpenDialog.h"
 
-#include "FilePreviews.h"
+#include "shell/FilePreviews.h"
 #include "Helper.h"
 #include "ResourceIds.h"
 

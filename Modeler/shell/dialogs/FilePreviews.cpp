@@ -1,4 +1,4 @@
-#include "FilePreviews.h"
+#include "shell/FilePreviews.h"
 
 #include "AfxException.h"
 #include "Archive.h"
@@ -6,16 +6,16 @@
 #include "Cp932.h"
 #include "CsvField.h"
 #include "Dialog.h"
-#include "DocumentStream.h"
-#include "FileKinds.h"
-#include "FilePreviewOpenDialog.h"
+#include "shell/DocumentStream.h"
+#include "shell/FileKinds.h"
+#include "shell/FilePreviewOpenDialog.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
-#include "PreviewButton.h"
+#include "shell/PreviewButton.h"
 #include "RegularFile.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cstdio>
 #include <cstdlib>

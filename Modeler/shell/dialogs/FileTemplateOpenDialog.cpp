@@ -1,7 +1,7 @@
 #include "FileTemplateOpenDialog.h"
 
-#include "FilePreviewOpenDialog.h"
-#include "FilePreviews.h"
+#include "shell/FilePreviewOpenDialog.h"
+#include "shell/FilePreviews.h"
 #include "Gdi.h"
 #include "ResourceIds.h"
 

@@ -3,7 +3,7 @@
 // of its ".TXT"; a template without one leaves the last description shown).
 #pragma once
 
-#include "PreviewButton.h"
+#include "shell/PreviewButton.h"
 
 #include "Controls.h"
 #include "FileDialog.h"

@@ -1,6 +1,6 @@
-#include "FileTemplateSaveDialog.h"
+#include "shell/FileTemplateSaveDialog.h"
 
-#include "FilePreviews.h"
+#include "shell/FilePreviews.h"
 
 IMPLEMENT_DYNAMIC(CFileTemplateSaveDialog, CFileDialog)
 

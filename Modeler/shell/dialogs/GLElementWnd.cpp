@@ -1,10 +1,10 @@
-#include "GLElementWnd.h"
+#include "shell/GLElementWnd.h"
 
-#include "Camera.h"
-#include "GLViewport.h"
+#include "Lib/Camera.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "WindowDC.h"
 
 #include <algorithm>

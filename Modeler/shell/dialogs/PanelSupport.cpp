@@ -1,10 +1,10 @@
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 #include "FileDialog.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "Wnd.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "PreviewButton.h"
+#include "shell/PreviewButton.h"
 
-#include "FilePreviews.h"
+#include "shell/FilePreviews.h"
 #include "ImageBitmap.h"
-#include "PackedImage.h"
+#include "shell/PackedImage.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "Cp932.h"
 #include "CsvField.h"
 #include "FileReplace.h"
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
-#include "DbObject.h"
+#include "shell/DbObject.h"
 
 #include "AfxException.h"
 #include "Archive.h"
 #include "File.h"
-#include "FileKinds.h"
+#include "shell/FileKinds.h"
 #include "Helper.h"
 
 #include <unistd.h>

@@ -1,10 +1,10 @@
 #include "DocumentReaders.h"
 
 #include "DxfFileReader.h"
-#include "FileKinds.h"
+#include "shell/FileKinds.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 namespace {
 

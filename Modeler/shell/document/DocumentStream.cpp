@@ -1,9 +1,9 @@
-#include "DocumentStream.h"
+#include "shell/DocumentStream.h"
 
 #include "AfxException.h"
 #include "Archive.h"
-#include "DbObject.h"
-#include "DisplayList.h"
+#include "shell/DbObject.h"
+#include "Lib/DisplayList.h"
 #include "MemFile.h"
 #include "RecordStream.h"
 

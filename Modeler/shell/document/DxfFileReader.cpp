@@ -5,8 +5,8 @@
 #include "DxfReader.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "PlugInManager.h"
+#include "shell/ModelerDoc.h"
+#include "plugins/PlugInManager.h"
 #include "RegularFile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "HistoryBranch.h"
+#include "shell/HistoryBranch.h"
 
 #include "KitCore.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 void* GrownAfter(void* before)
 {

@@ -1,16 +1,16 @@
 // CModelerDoc: the autosave copy "<title>.WJK", written after a number of completed commands or of
 // minutes through the document's own save, which leaves the document's path, backup and modified
 // flag as they were; and the copies an earlier session left, found again at start-up.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 #include "Archive.h"
 #include "CompoundFile.h"
 #include "DocTemplate.h"
-#include "DocumentStream.h"
+#include "shell/DocumentStream.h"
 #include "FileAttributes.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cstring>

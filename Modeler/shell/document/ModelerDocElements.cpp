@@ -1,21 +1,21 @@
 // CModelerDoc: the element edits of the model pane: the current work plane, deleting and renaming elements,
 // copying and moving them onto other items; the viewpoints of the model. Names typed by the user reach the
 // kernel quoted.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "Frame.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/Frame.h"
 #include "Helper.h"
-#include "IdArray.h"
+#include "Lib/IdArray.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 
 namespace {
 

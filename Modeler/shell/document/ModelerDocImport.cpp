@@ -1,19 +1,19 @@
 // CModelerDoc: files of other programs opened as new 3D documents -- IGES through the kit's reader with the
 // IGES library's record, Wavefront OBJ through the kit's reader (DXF is DxfFileReader's) -- the older documents'
 // models scaled to millimetres, and studio files read beside the model.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 #include "Archive.h"
 #include "AfxException.h"
 #include "CompoundFile.h"
-#include "DocumentStream.h"
+#include "shell/DocumentStream.h"
 #include "File.h"
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 #include "MemFile.h"
 #include "RecordStream.h"
 
-#include "DisplayList.h"
-#include "DisplayListDocument.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplayListDocument.h"
 #include "DocumentReaders.h"
 #include "Formcore.h"
 #include "Helper.h"
@@ -22,9 +22,9 @@
 #include "KitFileExchange.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "PlugInManager.h"
-#include "SystemSettings.h"
+#include "shell/ModelerAppServices.h"
+#include "plugins/PlugInManager.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 

@@ -1,15 +1,15 @@
 // CModelerDoc: rendering runs of a 3D view through the view's render bridge.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
-#include "Camera.h"
-#include "ModelerAppServices.h"
-#include "DisplayList.h"
-#include "GLViewport.h"
-#include "KitScopes.h"
-#include "LwRender.h"
-#include "ModelerView.h"
-#include "RenderOutput.h"
-#include "RenderProgressDialog.h"
+#include "Lib/Camera.h"
+#include "shell/ModelerAppServices.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitScopes.h"
+#include "LwRender/LwRender.h"
+#include "shell/ModelerView.h"
+#include "LwRender/RenderOutput.h"
+#include "LwRender/RenderProgressDialog.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,22 +1,22 @@
 // CModelerDoc: the 3D commands routed to the command manager, the pick modes, and which commands
 // are enabled and checked.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 #include "AfxRes.h"
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/GLViewport.h"
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "RenderOutput.h"
-#include "ModelerAppServices.h"
-#include "ModelerView.h"
-#include "PlugInManager.h"
+#include "LwRender/RenderOutput.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
+#include "plugins/PlugInManager.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "ToolbarManagerEx.h"
+#include "shell/ToolbarManagerEx.h"
 
 BEGIN_MESSAGE_MAP(CModelerDoc, COleServerDoc)
     ON_COMMAND(ID_FILE_CLOSE, OnFileClose)

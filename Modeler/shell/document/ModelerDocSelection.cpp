@@ -1,17 +1,17 @@
 // CModelerDoc: the marked element, the selection, the highlight and the temporary points of the
 // current display list's model, making a kernel model current, bounding boxes and picks.
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
-#include "Camera.h"
-#include "DisplayList.h"
-#include "Element.h"
+#include "Lib/Camera.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
 #include "Formcore.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
-#include "ModelerView.h"
-#include "TopologyView.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerView.h"
+#include "shell/TopologyView.h"
 
 #include <algorithm>
 #include <cmath>

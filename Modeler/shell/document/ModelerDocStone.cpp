@@ -1,6 +1,6 @@
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 int CModelerDoc::RunStoneText(const CString& text)
 {

@@ -1,4 +1,4 @@
-#include "CExprCalc.h"
+#include "shell/CExprCalc.h"
 
 #include "KernelTolerance.h"
 

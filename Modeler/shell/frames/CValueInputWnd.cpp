@@ -1,10 +1,10 @@
-#include "CValueInputWnd.h"
+#include "shell/CValueInputWnd.h"
 
-#include "C2DAngle.h"
-#include "CommandManager.h"
+#include "Lib/C2DAngle.h"
+#include "framework/CommandManager.h"
 #include "Helper.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <climits>

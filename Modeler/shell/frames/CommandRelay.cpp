@@ -1,6 +1,6 @@
 #include "CommandRelay.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "View.h"
 
 namespace {

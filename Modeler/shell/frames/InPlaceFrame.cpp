@@ -3,7 +3,7 @@
 #include "CommandRelay.h"
 #include "PopupMenu.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "ToolbarManagerIp.h"
 #include "View.h"
 

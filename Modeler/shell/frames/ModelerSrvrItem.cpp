@@ -1,6 +1,6 @@
-#include "ModelerSrvrItem.h"
+#include "shell/ModelerSrvrItem.h"
 
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 
 IMPLEMENT_DYNAMIC(CModelerSrvrItem, CObject)
 

@@ -1,7 +1,7 @@
-#include "ValueEntryWnd.h"
+#include "shell/ValueEntryWnd.h"
 
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <cctype>

@@ -2,7 +2,7 @@
 // Damaged input may only be refused with the archive's exception; what is read must hold no more
 // than the stream did.
 #include "AfxException.h"
-#include "DocumentStream.h"
+#include "shell/DocumentStream.h"
 
 #include <cstddef>
 #include <cstdint>

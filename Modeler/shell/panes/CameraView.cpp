@@ -1,14 +1,14 @@
 #include "CameraView.h"
 
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "Cp932.h"
-#include "DisplayList.h"
-#include "MainFrame.h"
+#include "Lib/DisplayList.h"
+#include "shell/MainFrame.h"
 #include "PaneMenu.h"
 #include "MessageService.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "Screens.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // holds the viewpoint of the last colour perspective, a new one replacing the old.
 #pragma once
 
-#include "ListViewEx.h"
+#include "shell/ListViewEx.h"
 
 class CCamera;
 class CDisplayList;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "Id.h"
+#include "Lib/Id.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
-#include "HistoryView.h"
+#include "shell/HistoryView.h"
 
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "Formcore.h"
 #include "KitCore.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 #include "PaneMenu.h"
-#include "MirrorModel.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 IMPLEMENT_DYNCREATE(CHistoryView, CMultiTreeView)
 

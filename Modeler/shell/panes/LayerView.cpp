@@ -1,16 +1,16 @@
-#include "LayerView.h"
+#include "shell/LayerView.h"
 
 #include "Archive.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "Gdi.h"
 #include "MemFile.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 #include "OleDataSource.h"
 #include "PaneMenu.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Screens.h"
-#include "SheetLayerEdit.h"
+#include "shell/SheetLayerEdit.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "ListViewEx.h"
+#include "shell/ListViewEx.h"
 
 #include "Cp932.h"
 #include "Gdi.h"

@@ -1,14 +1,14 @@
 // CTopologyView: the selected items dragged out as an element list, and elements dropped on the pane: a body
 // or a work frame is copied into the model or the body under the cursor, a shell moved (or copied with the
 // Control key) into the body under the cursor.
-#include "TopologyView.h"
+#include "shell/TopologyView.h"
 
-#include "Element.h"
+#include "Lib/Element.h"
 #include "ElementDragData.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "OleDataSource.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "PartFileSave.h"
+#include "shell/PartFileSave.h"
 
 #include "FileAttributes.h"
 #include "FolderEntries.h"
-#include "PartFiles.h"
+#include "shell/PartFiles.h"
 #include "RegularFile.h"
 
 #include <utility>

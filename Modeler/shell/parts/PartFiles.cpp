@@ -1,4 +1,4 @@
-#include "PartFiles.h"
+#include "shell/PartFiles.h"
 
 #include "FileAttributes.h"
 #include "FolderEntries.h"

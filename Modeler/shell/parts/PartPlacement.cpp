@@ -1,13 +1,13 @@
-#include "PartPlacement.h"
+#include "shell/PartPlacement.h"
 
 #include "FolderEntries.h"
 #include "KernelFileMessages.h"
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "PartFiles.h"
-#include "StoneFrames.h"
-#include "SystemSettings.h"
+#include "shell/PartFiles.h"
+#include "stone/StoneFrames.h"
+#include "shell/SystemSettings.h"
 
 #include <cstring>
 

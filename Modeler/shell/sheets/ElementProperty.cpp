@@ -1,13 +1,13 @@
-#include "ElementProperty.h"
+#include "shell/ElementProperty.h"
 
-#include "DisplayList.h"
-#include "Element.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
 #include "Helper.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "PageInformation.h"
-#include "PageMaterial.h"
+#include "shell/PageMaterial.h"
 
 IMPLEMENT_DYNAMIC(CElementProperty, CPropertySheet)
 

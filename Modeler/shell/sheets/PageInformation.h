@@ -4,7 +4,7 @@
 // volumes, the cut counts before and after the joints). The report is built once, when the page opens.
 #pragma once
 
-#include "Id.h"
+#include "Lib/Id.h"
 #include "PropertySheet.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "PageLayerAttribute.h"
+#include "shell/PageLayerAttribute.h"
 
 IMPLEMENT_DYNAMIC(CPageLayerAttribute, CPropertyPage)
 

@@ -1,4 +1,4 @@
-#include "PageMaterial.h"
+#include "shell/PageMaterial.h"
 
 #include "ColorDialog.h"
 #include "MessageService.h"

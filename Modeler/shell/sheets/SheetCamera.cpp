@@ -1,13 +1,13 @@
-#include "SheetCamera.h"
+#include "shell/SheetCamera.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
-#include "ModelCommand.h"
-#include "ModelerView.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "framework/ModelCommand.h"
+#include "shell/ModelerView.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "SheetLayerEdit.h"
+#include "shell/SheetLayerEdit.h"
 
 #include "Helper.h"
 

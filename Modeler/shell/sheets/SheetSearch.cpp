@@ -1,9 +1,9 @@
-#include "SheetSearch.h"
+#include "shell/SheetSearch.h"
 
 #include "Controls.h"
 #include "Helper.h"
-#include "PanelSupport.h"
-#include "SystemSettings.h"
+#include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 IMPLEMENT_DYNAMIC(CSearchModePage, CPropertyPage)
 IMPLEMENT_DYNAMIC(CPageSearchOption, CPropertyPage)

@@ -1,12 +1,12 @@
-#include "SheetSystemEnvironment.h"
+#include "shell/SheetSystemEnvironment.h"
 
 #include "ColorDialog.h"
 #include "CommandIds.h"
 #include "Controls.h"
-#include "DlgSelFolder.h"
+#include "shell/DlgSelFolder.h"
 #include "FileDialog.h"
 #include "Helper.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 
 IMPLEMENT_DYNAMIC(CSystemEnvironmentPage, CPropertyPage)
 IMPLEMENT_DYNCREATE(CPageSystemEnvironmentFolder, CSystemEnvironmentPage)

@@ -7,10 +7,10 @@
 #include "CompoundFile.h"
 #include "Helper.h"
 #include "KitModel.h"
-#include "Layer.h"
+#include "Lib/Layer.h"
 #include "MemFile.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 #include <array>

@@ -3,10 +3,10 @@
 // come back with the probe. For the test programs that link the 2D side.
 #pragma once
 
-#include "CDr2dObj.h"
-#include "DisplayList.h"
-#include "ModelerDoc.h"
-#include "SystemSettings.h"
+#include "2D/CDr2dObj.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerDoc.h"
+#include "shell/SystemSettings.h"
 
 #include <gtest/gtest.h>
 

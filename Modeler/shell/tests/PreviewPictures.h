@@ -3,8 +3,8 @@
 #pragma once
 
 #include "DialogResponder.h"
-#include "FilePreviewOpenDialog.h"
-#include "PackedImage.h"
+#include "shell/FilePreviewOpenDialog.h"
+#include "shell/PackedImage.h"
 #include "Wnd.h"
 
 #include <vector>

@@ -2,11 +2,11 @@
 // face that looks along −y, and the receiving material a red granite.
 #pragma once
 
-#include "DisplayList.h"
-#include "ModelerDoc.h"
-#include "RenderMaterialProperty.h"
-#include "RenderMaterialPropertyList.h"
-#include "StoneSealCommand.h"
+#include "Lib/DisplayList.h"
+#include "shell/ModelerDoc.h"
+#include "renderdata/RenderMaterialProperty.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "commands/StoneSealCommand.h"
 
 // The red granite "赤御影石" of the list.
 inline CRenderMaterialProperty RedGranite(CRenderMaterialPropertyList& materials)

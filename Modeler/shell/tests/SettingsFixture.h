@@ -5,8 +5,8 @@
 
 #include "Cp932.h"
 #include "Helper.h"
-#include "SettingsNeighbours.h"
-#include "SystemSettings.h"
+#include "shell/SettingsNeighbours.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Pixels of a drawn view: its picture once the repaints are done, and where two pictures differ.
 #pragma once
 
-#include "GLViewport.h"
-#include "ModelerView.h"
+#include "Lib/GLViewport.h"
+#include "shell/ModelerView.h"
 
 #include <algorithm>
 #include <array>

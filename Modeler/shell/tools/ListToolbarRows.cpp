@@ -1,8 +1,8 @@
 // Lists the definition rows of the 3D and the 2D toolbar sets, in order, for scripts/icon-sheet:
 // a line "bar <id> <title>" for each toolbar, then "<command id> <bitmap id>" for each button
 // (separators left out).
-#include "ToolbarManager2D.h"
-#include "ToolbarManager3D.h"
+#include "shell/ToolbarManager2D.h"
+#include "shell/ToolbarManager3D.h"
 
 #include <cstdio>
 

@@ -2,19 +2,19 @@
 // command items of the context menu become events of the current command; the pick-mode and
 // pick-filter items set the main command's picking; and the update handlers decide what is enabled
 // and checked. Also the context menu and the four-way split.
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include "AfxRes.h"
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 #include "Menu.h"
-#include "ModelerAppServices.h"
-#include "ModelerDoc.h"
-#include "PlugInManager.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
+#include "plugins/PlugInManager.h"
 #include "SplitterWnd.h"
 
 #include <iterator>

@@ -4,18 +4,18 @@
 // catalogue are previewed while they are dragged over the view and put into the model where they are
 // dropped, each path of the data in order, the drop point found by the view's point picker as a picked
 // point (snapped by the pick filter).
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include "AfxException.h"
 #include "Archive.h"
-#include "ElementPickCommand.h"
-#include "GLViewport.h"
-#include "Layer.h"
+#include "framework/ElementPickCommand.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Layer.h"
 #include "MemFile.h"
-#include "ModelerDoc.h"
+#include "shell/ModelerDoc.h"
 #include "PartsDragData.h"
-#include "SystemSettings.h"
-#include "ViewPickCommand.h"
+#include "shell/SystemSettings.h"
+#include "framework/ViewPickCommand.h"
 
 namespace {
 

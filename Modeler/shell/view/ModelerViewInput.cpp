@@ -1,16 +1,16 @@
 // CModelerView: keys and the mouse. Keys, the left button and mouse moves become events of the
 // current command; the right and middle buttons become events when pressed, and a drag with them
 // turns, zooms or pans the camera without the command hearing of the moves; the wheel zooms.
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
 #include "CommandIds.h"
-#include "CommandManager.h"
-#include "GLViewport.h"
+#include "framework/CommandManager.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
-#include "ModelCommand.h"
-#include "RenderOutput.h"
-#include "ModelerAppServices.h"
-#include "SystemSettings.h"
+#include "framework/ModelCommand.h"
+#include "LwRender/RenderOutput.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // CModelerView: printing and print preview of the view's picture, and the picture captured as a
 // packed image, plain or as a line drawing.
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "Gdi.h"
-#include "LwRender.h"
+#include "LwRender/LwRender.h"
 #include "Printing.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <algorithm>
 #include <vector>

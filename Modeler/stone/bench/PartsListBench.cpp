@@ -6,8 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "PartsList.h"
+#include "shell/ModelerDoc.h"
+#include "stone/PartsList.h"
 #include "StartedKit.h"
 #include "StoneModel.h"
 

@@ -2,7 +2,7 @@
 // text reads, its format errors each told by a message box; what is written once must read back into the
 // same lists without a message, and write the same bytes again.
 #include "MessageService.h"
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 #include "testing/InputFile.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Reads the fuzzer's bytes as a deformed-part template (".STR"), writes what was read, and reads and writes that
 // twice more. Any text reads; from the second generation on, each reads into the same functions and writes the
 // same bytes.
-#include "DeformTemplate.h"
+#include "stone/DeformTemplate.h"
 #include "testing/InputFile.h"
 
 #include <cstddef>

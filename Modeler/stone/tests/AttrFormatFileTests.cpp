@@ -2,7 +2,7 @@
 #include "AppFixture.h"
 #include "Cp932.h"
 #include "DocumentFixture.h"
-#include "StoneAttr.h"
+#include "stone/StoneAttr.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reference lines' numbers, keywords out of place skipped, and the four paths from any one of them; the
 // template, its description and its picture written and read back, byte for byte where the layout is fixed.
 #include "Cp932.h"
-#include "DeformTemplate.h"
+#include "stone/DeformTemplate.h"
 #include "testing/FileSizeLimit.h"
 #include "testing/WaitingPipe.h"
 

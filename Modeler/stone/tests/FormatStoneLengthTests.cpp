@@ -1,6 +1,6 @@
 // Stone lengths and volumes as text: rounding on the printed extra digit, zero omission, and stored precisions
 // outside their range.
-#include "PartsList.h"
+#include "stone/PartsList.h"
 
 #include <gtest/gtest.h>
 

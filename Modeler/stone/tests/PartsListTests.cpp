@@ -2,7 +2,7 @@
 // sorting and rebuilds; and the row record's deep copy.
 #include "StoneFixture.h"
 
-#include "StoneSettings.h"
+#include "stone/StoneSettings.h"
 
 #include <map>
 

@@ -5,8 +5,8 @@
 #include "DocumentFixture.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "PartsList.h"
-#include "SystemSettings.h"
+#include "stone/PartsList.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,10 +2,10 @@
 // history left as they were.
 #include "StoneFixture.h"
 
-#include "ShellStoneAttributes.h"
-#include "DisplayList.h"
-#include "MirrorModel.h"
-#include "StoneFrames.h"
+#include "stone/ShellStoneAttributes.h"
+#include "Lib/DisplayList.h"
+#include "Lib/MirrorModel.h"
+#include "stone/StoneFrames.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The stone settings in the section "Gravset": defaults, column bit masks, layouts, and the program's start-up
 // and shut-down reading and writing them with the attribute format file.
 #include "AppFixture.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "Registry.h"
 #include "SettingsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "ListCtrlEx.h"
+#include "widgets/ListCtrlEx.h"
 
 #include "Gdi.h"
 #include "ImageList.h"

@@ -1,6 +1,6 @@
-#include "MaterialButton.h"
+#include "widgets/MaterialButton.h"
 
-#include "GLPreview.h"
+#include "Lib/GLPreview.h"
 
 IMPLEMENT_DYNAMIC(CMaterialButton, CButton)
 

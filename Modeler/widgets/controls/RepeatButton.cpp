@@ -1,4 +1,4 @@
-#include "RepeatButton.h"
+#include "widgets/RepeatButton.h"
 
 #include "WindowDC.h"
 

@@ -1,4 +1,4 @@
-#include "MultiTreeCtrl.h"
+#include "widgets/multitree/MultiTreeCtrl.h"
 
 #include "Screens.h"
 #include "WinMessages.h"

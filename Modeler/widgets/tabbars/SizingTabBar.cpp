@@ -1,4 +1,4 @@
-#include "SizingTabBar.h"
+#include "widgets/tabbars/SizingTabBar.h"
 
 #include "Cp932.h"
 #include "Gdi.h"

@@ -1,4 +1,4 @@
-#include "SizingTabCtrlBar.h"
+#include "widgets/tabbars/SizingTabCtrlBar.h"
 
 #include "FrameWnd.h"
 #include "Gdi.h"

@@ -1,7 +1,7 @@
 #include "AnnotationCommandHelpers.h"
 
-#include "CDR2D_Text.h"
-#include "PointArguments.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/PointArguments.h"
 
 namespace annotation_commands {
 

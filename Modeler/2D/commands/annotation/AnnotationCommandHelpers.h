@@ -2,8 +2,8 @@
 #pragma once
 
 #include "AfxString.h"
-#include "CDR2D_DisplayPoint.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 

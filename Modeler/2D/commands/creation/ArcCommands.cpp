@@ -1,9 +1,9 @@
 #include "ArcCommands.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dView.h"
 #include "CurveInputDialogs.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 #include "ValueArguments.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // their numeric dialog and start over after each one made.
 #pragma once
 
-#include "DraftCommand.h"
+#include "2D/DraftCommand.h"
 
 class CReg_Circle : public CDraftCommand {
     DECLARE_DYNCREATE(CReg_Circle)

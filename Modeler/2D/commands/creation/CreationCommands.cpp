@@ -1,4 +1,4 @@
-#include "CreationCommands.h"
+#include "2D/CreationCommands.h"
 
 #include "ArcCommands.h"
 #include "EllipseCommands.h"

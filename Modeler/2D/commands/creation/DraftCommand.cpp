@@ -1,9 +1,9 @@
-#include "DraftCommand.h"
+#include "2D/DraftCommand.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "EllipseCommands.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDr2dView.h"
-#include "Geo2d.h"
-#include "PointArguments.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDr2dView.h"
+#include "2D/Geo2d.h"
+#include "2D/PointArguments.h"
 #include "ValueArguments.h"
 
 #include <cmath>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "CDR2D_Ellipse.h"
-#include "DraftCommand.h"
+#include "2D/DraftCommand.h"
 
 // What both share: the scratch ellipse, the angle steps and the end-angle rule.
 class CRegEllipseCommand : public CDraftCommand {

@@ -1,14 +1,14 @@
 #include "HatchCommands.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dView.h"
 #include "CSheet2DHatch.h"
 #include "EntityArguments.h"
 #include "EntityCrossings.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KitCore.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 #include <deque>

@@ -4,9 +4,9 @@
 // in the active view; the command starts over.
 #pragma once
 
-#include "CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "Collections.h"
-#include "DraftCommand.h"
+#include "2D/DraftCommand.h"
 
 class CHatchCommand : public CDraftCommand {
     DECLARE_DYNAMIC(CHatchCommand)

@@ -1,8 +1,8 @@
 #include "LineCommands.h"
 
-#include "CDr2dView.h"
+#include "2D/CDr2dView.h"
 #include "CommandIds.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 

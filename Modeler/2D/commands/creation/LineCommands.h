@@ -4,8 +4,8 @@
 // starts over; a step back drops every point entered.
 #pragma once
 
-#include "CDR2D_DisplayPointArray.h"
-#include "DraftCommand.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/DraftCommand.h"
 
 class CReg_Rect : public CDraftCommand {
     DECLARE_DYNCREATE(CReg_Rect)

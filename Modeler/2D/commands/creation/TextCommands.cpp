@@ -1,9 +1,9 @@
 #include "TextCommands.h"
 
 #include "CDlg2DText.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "PointArguments.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
+#include "2D/PointArguments.h"
 #include "ValueArguments.h"
 
 IMPLEMENT_DYNCREATE(CReg_Text, CDraftCommand)

@@ -2,7 +2,7 @@
 // settings ask for it, the angle; the dialog opens again with the last string until it is cancelled.
 #pragma once
 
-#include "DraftCommand.h"
+#include "2D/DraftCommand.h"
 
 class CReg_Text : public CDraftCommand {
     DECLARE_DYNCREATE(CReg_Text)

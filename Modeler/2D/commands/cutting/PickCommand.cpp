@@ -1,10 +1,10 @@
-#include "PickCommand.h"
+#include "2D/PickCommand.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Feedback.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Feedback.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
 
 void CRegPickCommand::EndCommand()

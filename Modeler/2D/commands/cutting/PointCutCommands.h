@@ -3,10 +3,10 @@
 // circle or ellipse between two points goes. Both show what stays while the points are asked.
 #pragma once
 
-#include "PickCommand.h"
+#include "2D/PickCommand.h"
 
-#include "CDR2D_DisplayPoint.h"
-#include "Geo2dTypes.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/Geo2dTypes.h"
 
 #include <memory>
 #include <vector>

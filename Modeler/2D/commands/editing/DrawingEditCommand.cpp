@@ -1,7 +1,7 @@
-#include "DrawingEditCommand.h"
+#include "2D/DrawingEditCommand.h"
 
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
 
 void CRegEditCommand::EndCommand()

@@ -1,13 +1,13 @@
-#include "DrawingEditCommands.h"
+#include "2D/DrawingEditCommands.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "CommandValueDialogs.h"
 #include "DrawingGroupCommands.h"
 #include "EditObjectCommand.h"
 #include "HistoryCommands.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 #include <vector>

@@ -3,7 +3,7 @@
 // (37634). Each starts over after its action.
 #pragma once
 
-#include "DrawingEditCommand.h"
+#include "2D/DrawingEditCommand.h"
 
 class CReg_Chprop : public CRegEditCommand {
 public:

@@ -1,15 +1,15 @@
 #include "EditObjectCommand.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
 #include "KernelTolerance.h"
 #include "Menu.h"
 #include "MessageService.h"
-#include "PointArguments.h"
+#include "2D/PointArguments.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // stays selected with new handles.
 #pragma once
 
-#include "DrawingEditCommand.h"
-#include "MovePreview.h"
+#include "2D/DrawingEditCommand.h"
+#include "2D/MovePreview.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "HistoryCommands.h"
 
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "FileKinds.h"
-#include "FilePreview2DDialog.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
+#include "shell/FileKinds.h"
+#include "2D/FilePreview2DDialog.h"
 #include "WinApp.h"
 
 namespace {

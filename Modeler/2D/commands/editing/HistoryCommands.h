@@ -3,7 +3,7 @@
 // ends at once.
 #pragma once
 
-#include "CComKernel.h"
+#include "2D/CComKernel.h"
 
 class CReg_Undo : public CRegCommand {
     DECLARE_DYNCREATE(CReg_Undo)

@@ -1,13 +1,13 @@
-#include "MovePreview.h"
+#include "2D/MovePreview.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 #include "EditTransforms.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 void MovePreview::Collect(CDR2D_Entity* pEntity)
 {

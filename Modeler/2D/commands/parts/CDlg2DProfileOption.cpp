@@ -1,6 +1,6 @@
 #include "CDlg2DProfileOption.h"
 
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

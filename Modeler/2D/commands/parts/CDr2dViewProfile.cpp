@@ -1,10 +1,10 @@
 // The profile the view hands to its linked 3D model.
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
 #include "KitCore.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "ProfileWord.h"
+#include "shell/ModelerDoc.h"
+#include "2D/ProfileWord.h"
 
 namespace {
 

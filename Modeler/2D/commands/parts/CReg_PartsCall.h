@@ -3,9 +3,9 @@
 // cursor by its reference point in the rubber-band colour until it is placed.
 #pragma once
 
-#include "CComKernel.h"
-#include "CDR2D_DisplayPoint.h"
-#include "Geo2dTypes.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/Geo2dTypes.h"
 
 #include <memory>
 #include <vector>

@@ -2,8 +2,8 @@
 // from a hidden drawing the part is laid out in. Cancelling the save dialog asks the reference point again.
 #pragma once
 
-#include "CComKernel.h"
-#include "CDR2D_DisplayPoint.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayPoint.h"
 #include "Collections.h"
 
 #include <memory>

@@ -1,14 +1,14 @@
 #include "CReg_PrintPart.h"
 
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "CommandIds.h"
 #include "DocTemplate.h"
 #include "KernelTolerance.h"
-#include "CComKernel.h"
-#include "PointArguments.h"
+#include "2D/CComKernel.h"
+#include "2D/PointArguments.h"
 #include "WinApp.h"
 
 #include <algorithm>

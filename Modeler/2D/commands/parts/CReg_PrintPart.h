@@ -3,8 +3,8 @@
 // The region stays set until the next print of the command or its end, which give the view its print scale back.
 #pragma once
 
-#include "CComKernel.h"
-#include "CDR2D_DisplayPoint.h"
+#include "2D/CComKernel.h"
+#include "2D/CDR2D_DisplayPoint.h"
 
 #include <vector>
 

@@ -1,15 +1,15 @@
-#include "CReg_Profile.h"
+#include "2D/CReg_Profile.h"
 
 #include "CDlg2DProfileOption.h"
 #include "CReg_PartsCall.h"
 #include "CReg_PartsReg.h"
 #include "CReg_PrintPart.h"
-#include "CDr2dObj.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dView.h"
 #include "EntityArguments.h"
-#include "CComKernel.h"
-#include "PointArguments.h"
+#include "2D/CComKernel.h"
+#include "2D/PointArguments.h"
 
 namespace {
 

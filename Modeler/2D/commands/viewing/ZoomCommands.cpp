@@ -1,8 +1,8 @@
-#include "ZoomCommands.h"
+#include "2D/ZoomCommands.h"
 
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
-#include "PointArguments.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
+#include "2D/PointArguments.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // polylines with bulges and texts): the file read, its entities made into a drawing and the drawing file
 // written, beside python3-ezdxf reading the same file (ezdxf.readfile, timed inside python, without the
 // interpreter's start).
-#include "CDR2D_Kernel.h"
-#include "ConverterFiles.h"
-#include "DrawingDxf.h"
-#include "DrawingFile.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/ConverterFiles.h"
+#include "2D/DrawingDxf.h"
+#include "2D/DrawingFile.h"
 #include "DxfReader.h"
 #include "GeneratedDxf.h"
 #include "testing/IndependentReaders.h"

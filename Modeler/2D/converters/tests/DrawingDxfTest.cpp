@@ -1,22 +1,22 @@
 // The drawing's DXF forms: what a drawing is written as and read back as, the DXF kinds read into drawing
 // entities, and the converter programs' exit codes and targets.
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
 #include "CDR2D_Solid.h"
-#include "CDR2D_Text.h"
-#include "ConverterFiles.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/ConverterFiles.h"
 #include "Cp932.h"
-#include "DrawingDxf.h"
-#include "DrawingFile.h"
+#include "2D/DrawingDxf.h"
+#include "2D/DrawingFile.h"
 #include "DxfReader.h"
 #include "EzdxfAudit.h"
 #include "GeneratedDxf.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <gtest/gtest.h>
 

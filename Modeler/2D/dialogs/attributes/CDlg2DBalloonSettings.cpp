@@ -1,9 +1,9 @@
 #include "CDlg2DBalloonSettings.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 CDlg2DBalloonSettings::CDlg2DBalloonSettings(CWnd* pParent) : CDialog(1375, pParent) {}
 

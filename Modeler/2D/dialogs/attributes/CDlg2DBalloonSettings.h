@@ -3,7 +3,7 @@
 // register.
 #pragma once
 
-#include "ColorButton.h"
+#include "widgets/ColorButton.h"
 #include "Dialog.h"
 
 struct Dr2dBalloonSettings;

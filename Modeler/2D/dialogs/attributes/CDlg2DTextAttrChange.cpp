@@ -1,8 +1,8 @@
 #include "CDlg2DTextAttrChange.h"
 
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "Controls.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
 #include <cmath>
 

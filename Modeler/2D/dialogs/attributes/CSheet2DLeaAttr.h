@@ -6,8 +6,8 @@
 // the text and mark pages with the settings' "PICKUP" section.
 #pragma once
 
-#include "AnnotationAttributes.h"
-#include "Dr2dSheet.h"
+#include "2D/AnnotationAttributes.h"
+#include "2D/Dr2dSheet.h"
 
 class CPage2DLeaTextAttr : public CPropertyPage {
 public:

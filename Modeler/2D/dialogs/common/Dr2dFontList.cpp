@@ -1,7 +1,7 @@
-#include "Dr2dFontList.h"
+#include "2D/Dr2dFontList.h"
 
 #include "Controls.h"
-#include "SheetStoneForm.h"
+#include "panels/SheetStoneForm.h"
 
 // The stone form's lists offer the same faces.
 std::vector<CString> Dr2dFontFaces(bool shiftJisOnly)

@@ -1,6 +1,6 @@
-#include "Dr2dSheet.h"
+#include "2D/Dr2dSheet.h"
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Controls.h"
 #include "DataExchange.h"
 #include "MessageService.h"

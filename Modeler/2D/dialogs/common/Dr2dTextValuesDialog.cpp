@@ -2,8 +2,8 @@
 
 #include "Controls.h"
 #include "DataExchange.h"
-#include "Dr2dFontList.h"
-#include "Dr2dSheet.h"
+#include "2D/Dr2dFontList.h"
+#include "2D/Dr2dSheet.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // their exchange with the text settings.
 #pragma once
 
-#include "CDr2dObj.h"
+#include "2D/CDr2dObj.h"
 #include "Dialog.h"
 
 class CDr2dTextValuesDialog : public CDialog {

@@ -1,7 +1,7 @@
 // Reads the fuzzer's bytes as a folder's "ExAttrib.txt" for the drawing's user attribute names. Any bytes may only
 // give fewer names; every name given is one line's text, not empty, without blanks or a CR at its end, and never
 // one of the two built-in names.
-#include "CDlg2DDrawingInfo.h"
+#include "2D/CDlg2DDrawingInfo.h"
 
 #include <algorithm>
 #include <cstddef>

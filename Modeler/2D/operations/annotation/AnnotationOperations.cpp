@@ -1,14 +1,14 @@
 // The document's annotations: leaders and balloons made on the current layer, texts and annotations replaced by
 // their edited copies in the drawing, the display list and their group, annotations exploded into their parts,
 // and the balloons of layer 127 rebuilt with the balloon settings.
-#include "CDR2D_Balloon.h"
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Layer.h"
 #include "CDR2D_Leader.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "Geo2d.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/Geo2d.h"
 
 #include <memory>
 #include <vector>

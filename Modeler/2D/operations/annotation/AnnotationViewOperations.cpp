@@ -1,14 +1,14 @@
 // The view's annotation operations and the balloon settings entry: one undo step named by the command around the document's operation, the old
 // entities wiped and the new ones shown.
-#include "CDR2D_Balloon.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Layer.h"
 #include "CDR2D_Leader.h"
-#include "CDR2D_Text.h"
+#include "2D/CDR2D_Text.h"
 #include "CDlg2DBalloonSettings.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "CommandIds.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // The view's creations: one undo step named by the command around the document's creation, then what it made on
 // the display list and painted.
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 #include "CommandIds.h"
 #include "ShowNewEntities.h"

@@ -1,17 +1,17 @@
 // The document's creations: each new entity goes on the current draw layer with the drawing-mode bar's pen type
 // and width, joins the drawing in the open undo step and gets its display primitive.
-#include "CDR2D_Arc.h"
-#include "CDR2D_Curve.h"
-#include "CDR2D_DisplayPointArray.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_DisplayPointArray.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "CDr2dDoc.h"
-#include "CDr2dObj.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dObj.h"
 #include "Collections.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "MessageService.h"
 
 #include <memory>

@@ -1,15 +1,15 @@
 #include "BreakTrim.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Entity.h"
-#include "CDr2dDoc.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 #include "CuttingPieces.h"
 #include "EntityCrossings.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 class CDR2D_DisplayList;
 class CDR2D_DisplayPrim;

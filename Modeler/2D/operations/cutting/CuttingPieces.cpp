@@ -1,11 +1,11 @@
 #include "CuttingPieces.h"
 
-#include "CDR2D_DisplayList.h"
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 
 void CommitPiece(CDR2D_Kernel& kernel, CDR2D_Entity* pPiece, CDR2D_Group* pGroup, CDR2D_DisplayList* pList,

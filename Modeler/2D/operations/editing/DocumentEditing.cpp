@@ -1,13 +1,13 @@
 // The document's erase, move, copy, transfer and mirror of single entities. Nothing changes an entity in
 // place: a copy with the new geometry joins the drawing and the old entity's group, the old one leaves.
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dLayerView.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dLayerView.h"
 #include "EditTransforms.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 
 #include <cmath>
 #include <memory>

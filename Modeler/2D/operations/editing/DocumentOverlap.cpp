@@ -1,12 +1,12 @@
 // The overlap clean-up: of two equal lines or arcs one is erased, a line or arc lying within another is erased,
 // and lines on one line or arcs on one circle that overlap become one piece. A group that the clean-up empties
 // leaves the drawing in the same undo step.
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
 #include "Collections.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 

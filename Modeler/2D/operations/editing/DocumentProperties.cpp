@@ -1,9 +1,9 @@
 // The document's change of properties and its plain groups: made of a selection, dissolved.
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Layer.h"
 #include "Collections.h"
 #include "EditTransforms.h"
 

@@ -2,8 +2,8 @@
 // scale about the base as a kit matrix, and the displacement from the base to the destination.
 #pragma once
 
-#include "CDR2D_DisplayPoint.h"
-#include "Geo2dTypes.h"
+#include "2D/CDR2D_DisplayPoint.h"
+#include "2D/Geo2dTypes.h"
 
 struct EditTransform {
     EditTransform(double dScale, double dAngle, const CDR2D_DisplayPoint& from, const CDR2D_DisplayPoint& to);

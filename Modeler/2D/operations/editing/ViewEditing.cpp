@@ -1,10 +1,10 @@
 // The view's editing operations: the selection turned into entities, one undo step in the document, the
 // document's operation on each entity and what changed painted into the window.
-#include "CDr2dView.h"
+#include "2D/CDr2dView.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Group.h"
-#include "CDr2dDoc.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDr2dDoc.h"
 #include "EditTransforms.h"
 
 #include <algorithm>

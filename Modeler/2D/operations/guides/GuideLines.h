@@ -6,7 +6,7 @@
 #pragma once
 
 #include "AfxTypes.h"
-#include "Geo2dTypes.h"
+#include "2D/Geo2dTypes.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // Placing the entities of a 2D part into a drawing: scaled and turned about the part's reference point, put
 // at a point of the drawing, on layers of the same numbers.
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
-#include "CDR2D_Layer.h"
-#include "CDr2dDoc.h"
-#include "CDr2dLayerView.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDr2dDoc.h"
+#include "2D/CDr2dLayerView.h"
+#include "2D/CDr2dView.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // The view's operations that only show: the distance between two points and the data of one entity.
-#include "CDr2dView.h"
+#include "2D/CDr2dView.h"
 
-#include "CDR2D_DisplayPrim.h"
-#include "CDR2D_Entity.h"
-#include "CDR2D_Layer.h"
+#include "2D/CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Entity.h"
+#include "2D/CDR2D_Layer.h"
 #include "CDlg2DDistance.h"
 #include "CDlg2DEntityInfo.h"
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 #include "CommandIds.h"
 
 #include <cmath>

@@ -1,20 +1,20 @@
 // The detail view: the entities around a detail circle copied, enlarged, moved onto the view circle and clipped
 // to it, on a layer of their own with the view circle and its leader.
-#include "CDr2dDoc.h"
+#include "2D/CDr2dDoc.h"
 
-#include "CDR2D_Arc.h"
-#include "CDR2D_Balloon.h"
-#include "CDR2D_DisplayPrim.h"
+#include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Balloon.h"
+#include "2D/CDR2D_DisplayPrim.h"
 #include "CDR2D_Ellipse.h"
-#include "CDR2D_Layer.h"
-#include "CDR2D_Line.h"
-#include "CDR2D_Text.h"
-#include "CDr2dLayerView.h"
-#include "CDr2dView.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/CDr2dLayerView.h"
+#include "2D/CDr2dView.h"
 #include "Collections.h"
 #include "EditTransforms.h"
 #include "EntityCrossings.h"
-#include "Geo2d.h"
+#include "2D/Geo2d.h"
 #include "KernelTolerance.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The axis indicator: its size presets, the placement it takes from the work frame, and the arrows it
 // draws into the lower left corner of a view.
-#include "AxisIndicator.h"
+#include "Lib/AxisIndicator.h"
 #include "ImageFiles.h"
 #include "PrimitiveFixture.h"
 

@@ -2,10 +2,10 @@
 // draws (and when it draws nothing), marked points, temporary primitives, and the figures drawn over the views.
 #include "DisplayListFixture.h"
 
-#include "Frame.h"
-#include "MirrorBody.h"
-#include "PrimitivePoint.h"
-#include "PrimitivePolyline.h"
+#include "Lib/Frame.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/PrimitivePoint.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <algorithm>
 #include <functional>

@@ -2,10 +2,10 @@
 // temporary drawing into the display list and view of the active 3D view.
 #include "DisplayListFixture.h"
 
-#include "KernelCallbacks.h"
-#include "MirrorBody.h"
-#include "PrimitivePoint.h"
-#include "PrimitivePolyline.h"
+#include "Lib/KernelCallbacks.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/PrimitivePoint.h"
+#include "Lib/PrimitivePolyline.h"
 #include "Wnd.h"
 
 #include <string>

@@ -2,23 +2,23 @@
 // block with a hole through it and a boss on its top, in the four display modes. What is checked is what the eye
 // sees: face brightness under the head light, edges present and whole, hidden edges hidden, the silhouettes of the
 // boss, and the same picture from viewports that share no display lists.
-#include "DisplayTables.h"
+#include "Lib/DisplayTables.h"
 #include "Formcore.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 #include "ImageFiles.h"
 #include "KitCore.h"
 #include "KitLanguage.h"
 #include "Meshlane.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
 #include "MirrorUpdate.h"
-#include "Edge.h"
-#include "Loop.h"
-#include "Shell.h"
+#include "Lib/Edge.h"
+#include "Lib/Loop.h"
+#include "Lib/Shell.h"
 #include "PolylineDivision.h"
-#include "PrimitivePoint.h"
-#include "Vertex.h"
+#include "Lib/PrimitivePoint.h"
+#include "Lib/Vertex.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

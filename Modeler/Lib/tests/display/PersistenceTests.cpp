@@ -4,10 +4,10 @@
 #include "DisplayListFixture.h"
 
 #include "AfxException.h"
-#include "Dimension3D.h"
+#include "Lib/Dimension3D.h"
 #include "RecordStream.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyList.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 #include "testing/ArchiveBytes.h"
 #include "testing/RecordBytes.h"
 

@@ -3,10 +3,10 @@
 // preview.
 #include "DisplayListFixture.h"
 
-#include "Loop.h"
-#include "MirrorBody.h"
-#include "PrimitivePolyline.h"
-#include "Shell.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/PrimitivePolyline.h"
+#include "Lib/Shell.h"
 
 namespace {
 

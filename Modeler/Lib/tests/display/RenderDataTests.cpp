@@ -3,12 +3,12 @@
 // its materials.
 #include "DisplayListFixture.h"
 
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 #include "ImageBitmap.h"
-#include "ItemFile.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyList.h"
-#include "SphereMappingGuide.h"
+#include "renderdata/ItemFile.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "Lib/SphereMappingGuide.h"
 #include "lw/LiRecorder.h"
 
 #include <filesystem>

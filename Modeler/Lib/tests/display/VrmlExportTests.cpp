@@ -4,7 +4,7 @@
 #include "testing/FileSizeLimit.h"
 
 #include "MessageService.h"
-#include "MirrorBody.h"
+#include "Lib/MirrorBody.h"
 
 #include <cstring>
 #include <filesystem>

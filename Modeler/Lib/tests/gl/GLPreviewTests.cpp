@@ -1,8 +1,8 @@
 // The material sample window: its projection follows the window's shape, a window of no height keeps the last
 // one, and left clicks reach the parent.
-#include "GLPreview.h"
+#include "Lib/GLPreview.h"
 
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 #include "WinApp.h"
 #include "Wnd.h"
 

@@ -1,4 +1,4 @@
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 
 #include "MessageService.h"
 #include "Registry.h"

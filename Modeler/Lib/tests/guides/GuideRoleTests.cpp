@@ -2,8 +2,8 @@
 // labels, measured points, what and how they draw, and their pick names.
 #include "CommandIds.h"
 #include "ElementFixture.h"
-#include "GuidePoint.h"
-#include "GuideSeam.h"
+#include "Lib/GuidePoint.h"
+#include "Lib/GuideSeam.h"
 #include "Role.h"
 
 #include <memory>

@@ -2,14 +2,14 @@
 // which piece a pick names, and how dragging each handle changes the parameters.
 #include "PrimitiveFixture.h"
 
-#include "BoxPrimitive.h"
-#include "SolidPreviews.h"
-#include "CylinderMappingGuide.h"
-#include "DisplayTables.h"
-#include "IdArray.h"
-#include "LightGuides.h"
-#include "PlaneMappingGuides.h"
-#include "SphereMappingGuide.h"
+#include "Lib/BoxPrimitive.h"
+#include "Lib/SolidPreviews.h"
+#include "Lib/CylinderMappingGuide.h"
+#include "Lib/DisplayTables.h"
+#include "Lib/IdArray.h"
+#include "Lib/LightGuides.h"
+#include "Lib/PlaneMappingGuides.h"
+#include "Lib/SphereMappingGuide.h"
 
 #include <cmath>
 

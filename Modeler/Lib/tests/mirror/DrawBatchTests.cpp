@@ -4,9 +4,9 @@
 // Triangles recorded by the numbers of their shared vertices draw, from a batch's runs and from a stream that joins
 // the runs of several batches, in the buffers' list space and in another, the picture the same corners draw one by
 // one.
-#include "DrawBatch.h"
-#include "GLRender.h"
-#include "GLViewport.h"
+#include "Lib/DrawBatch.h"
+#include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 #include "ImageFiles.h"
 #include "StraightDownView.h"
 

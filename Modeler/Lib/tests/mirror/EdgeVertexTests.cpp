@@ -1,10 +1,10 @@
 // Edges and vertices of a real kernel block (40 × 20 × 10, bottom centred at the origin, seen from
 // above): what they read from the kernel, how the wire drawing rule colours and sizes them, the
 // compiled curve list, and their pick names.
-#include "Edge.h"
+#include "Lib/Edge.h"
 #include "ElementFixture.h"
-#include "MirrorModel.h"
-#include "Vertex.h"
+#include "Lib/MirrorModel.h"
+#include "Lib/Vertex.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The element base: defaults, state bits and colours, owned primitives and how they draw, the
 // display override, copies, the stored form, picking names, and the display flags kept in the
 // kernel attributes "DISP" and "LOCK".
-#include "Edge.h"
+#include "Lib/Edge.h"
 #include "ElementFixture.h"
-#include "PrimitivePoint.h"
+#include "Lib/PrimitivePoint.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // coordinates, the axes that keep their screen size, the switches and owners that hide them, their
 // pick names, and the underlay they hold.
 #include "ElementFixture.h"
-#include "Frame.h"
-#include "MirrorModel.h"
-#include "Site.h"
-#include "UnderlayImage.h"
+#include "Lib/Frame.h"
+#include "Lib/MirrorModel.h"
+#include "Lib/Site.h"
+#include "Lib/UnderlayImage.h"
 
 #include <memory>
 

@@ -2,14 +2,14 @@
 // reaching its children, re-keying, emptying and releasing, display attributes in the kernel, and picking.
 #include "MirrorFixture.h"
 
-#include "Edge.h"
-#include "GuidePoint.h"
-#include "GuideSeam.h"
-#include "Loop.h"
+#include "Lib/Edge.h"
+#include "Lib/GuidePoint.h"
+#include "Lib/GuideSeam.h"
+#include "Lib/Loop.h"
 #include "PickContext.h"
 #include "CountedMaterials.h"
 #include "Role.h"
-#include "Shell.h"
+#include "Lib/Shell.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,11 +3,11 @@
 #include "MirrorFixture.h"
 
 #include "CustomCommand.h"
-#include "Edge.h"
-#include "Frame.h"
-#include "Loop.h"
-#include "Shell.h"
-#include "Vertex.h"
+#include "Lib/Edge.h"
+#include "Lib/Frame.h"
+#include "Lib/Loop.h"
+#include "Lib/Shell.h"
+#include "Lib/Vertex.h"
 
 #include <functional>
 #include <optional>

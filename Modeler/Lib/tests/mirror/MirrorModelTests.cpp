@@ -3,16 +3,16 @@
 // 3D dimensions.
 #include "MirrorFixture.h"
 
-#include "Dimension3D.h"
+#include "Lib/Dimension3D.h"
 
-#include "Edge.h"
-#include "Frame.h"
-#include "GuideSeam.h"
-#include "Loop.h"
+#include "Lib/Edge.h"
+#include "Lib/Frame.h"
+#include "Lib/GuideSeam.h"
+#include "Lib/Loop.h"
 #include "Role.h"
-#include "Shell.h"
-#include "Site.h"
-#include "Vertex.h"
+#include "Lib/Shell.h"
+#include "Lib/Site.h"
+#include "Lib/Vertex.h"
 
 #include <algorithm>
 #include <array>

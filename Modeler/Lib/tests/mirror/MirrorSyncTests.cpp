@@ -2,11 +2,11 @@
 // bodies rebuilt in part, shells kept, renumbered and deleted, frames and entities without mirrors.
 #include "MirrorFixture.h"
 
-#include "Edge.h"
-#include "Frame.h"
-#include "Loop.h"
-#include "Shell.h"
-#include "Site.h"
+#include "Lib/Edge.h"
+#include "Lib/Frame.h"
+#include "Lib/Loop.h"
+#include "Lib/Shell.h"
+#include "Lib/Site.h"
 
 #include <algorithm>
 #include <functional>

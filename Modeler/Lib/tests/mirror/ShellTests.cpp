@@ -3,10 +3,10 @@
 // filter, its kernel display flags, the VRML block and the renderer's primitives.
 #include "LoopFixture.h"
 
-#include "Edge.h"
-#include "MirrorBody.h"
-#include "Shell.h"
-#include "Vertex.h"
+#include "Lib/Edge.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/Shell.h"
+#include "Lib/Vertex.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "MirrorFixture.h"
 
 #include "CustomCommand.h"
-#include "Site.h"
+#include "Lib/Site.h"
 
 #include <array>
 #include <climits>

@@ -1,8 +1,8 @@
 // The work plane of a viewport: the grid's layout and drawing, the standard-view planes, screen input
 // onto the plane, pick rays and the screen-to-model lengths that keep markers a constant size.
-#include "DisplayAttributes.h"
-#include "GLRender.h"
-#include "Grid.h"
+#include "Lib/DisplayAttributes.h"
+#include "Lib/GLRender.h"
+#include "Lib/Grid.h"
 #include "ImageFiles.h"
 #include "PrimitiveFixture.h"
 

@@ -1,11 +1,11 @@
 // The underlay picture of a work frame: its texture size, its corners by anchor and rotation, what it
 // draws (brightness, hidden, from behind) and its property sheet's pages.
 #include "DialogResponder.h"
-#include "Frame.h"
+#include "Lib/Frame.h"
 #include "ImageBitmap.h"
 #include "PrimitiveFixture.h"
 #include "PropertySheet.h"
-#include "UnderlayImage.h"
+#include "Lib/UnderlayImage.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The 3D dimension's data: its settings-given start values, its copy and its stored form.
-#include "Dimension3D.h"
+#include "Lib/Dimension3D.h"
 #include "PrimitiveFixture.h"
 
 #include <gtest/gtest.h>

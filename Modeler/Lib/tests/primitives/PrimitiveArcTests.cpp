@@ -1,6 +1,6 @@
 #include "PrimitiveFixture.h"
 
-#include "PrimitiveArc.h"
+#include "Lib/PrimitiveArc.h"
 
 #include <algorithm>
 #include <numbers>

@@ -1,6 +1,6 @@
 #include "PrimitiveFixture.h"
 
-#include "PrimitiveCurve.h"
+#include "Lib/PrimitiveCurve.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "PrimitiveFixture.h"
 
-#include "PrimitiveFace.h"
+#include "Lib/PrimitiveFace.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "PrimitiveFixture.h"
 
-#include "PrimitivePoint.h"
+#include "Lib/PrimitivePoint.h"
 
 TEST_F(PrimitiveTest, APointDrawsOneGLPointAndASmallCircleInGdi)
 {

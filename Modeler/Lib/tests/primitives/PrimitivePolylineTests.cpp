@@ -1,6 +1,6 @@
 #include "PrimitiveFixture.h"
 
-#include "GLRender.h"
+#include "Lib/GLRender.h"
 
 #include <GL/glu.h>
 

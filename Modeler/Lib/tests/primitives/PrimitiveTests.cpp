@@ -1,10 +1,10 @@
 #include "PrimitiveFixture.h"
 
-#include "IdArray.h"
-#include "PrimitiveArc.h"
-#include "PrimitiveCurve.h"
-#include "PrimitiveFace.h"
-#include "PrimitivePoint.h"
+#include "Lib/IdArray.h"
+#include "Lib/PrimitiveArc.h"
+#include "Lib/PrimitiveCurve.h"
+#include "Lib/PrimitiveFace.h"
+#include "Lib/PrimitivePoint.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 // The stroke font and the 3D text drawn with it: loading, glyphs placed, scaled, slanted, turned and
 // shifted for vertical writing, the layout of a string in its plane, and the bitmap text that stands in
 // when the stroke font is not there. The fonts are built in the test.
-#include "KvFile.h"
+#include "Lib/KvFile.h"
 #include "PrimitiveFixture.h"
-#include "PrimitiveText.h"
+#include "Lib/PrimitiveText.h"
 #include "testing/StrokeFontBytes.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "C2DAngle.h"
+#include "Lib/C2DAngle.h"
 
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "StoredBytes.h"
 
 #include <gtest/gtest.h>

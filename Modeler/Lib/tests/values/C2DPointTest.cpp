@@ -1,4 +1,4 @@
-#include "C2DPoint.h"
+#include "Lib/C2DPoint.h"
 
 #include "StoredBytes.h"
 

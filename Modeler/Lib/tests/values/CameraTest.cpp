@@ -1,5 +1,5 @@
 #include "Archive.h"
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "KitGeometry.h"
 #include "MemFile.h"
 

@@ -1,6 +1,6 @@
-#include "Coord.h"
+#include "Lib/Coord.h"
 #include "KernelTolerance.h"
-#include "Vector.h"
+#include "Lib/Vector.h"
 
 #include "StoredBytes.h"
 

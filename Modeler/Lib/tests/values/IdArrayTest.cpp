@@ -1,4 +1,4 @@
-#include "IdArray.h"
+#include "Lib/IdArray.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Id.h"
+#include "Lib/Id.h"
 
 #include "StoredBytes.h"
 

@@ -1,4 +1,4 @@
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 
 #include "Archive.h"
 #include "KitModel.h"

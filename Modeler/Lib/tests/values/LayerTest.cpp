@@ -1,4 +1,4 @@
-#include "Layer.h"
+#include "Lib/Layer.h"
 
 #include "Archive.h"
 #include "MemFile.h"

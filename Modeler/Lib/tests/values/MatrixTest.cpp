@@ -1,5 +1,5 @@
-#include "Coord.h"
-#include "Matrix.h"
+#include "Lib/Coord.h"
+#include "Lib/Matrix.h"
 
 #include "StoredBytes.h"
 

@@ -1,4 +1,4 @@
-#include "Plane.h"
+#include "Lib/Plane.h"
 
 #include "StoredBytes.h"
 

@@ -1,6 +1,6 @@
-#include "Attribute.h"
-#include "Camera.h"
-#include "Color.h"
+#include "Lib/Attribute.h"
+#include "Lib/Camera.h"
+#include "Lib/Color.h"
 
 #include <gtest/gtest.h>
 

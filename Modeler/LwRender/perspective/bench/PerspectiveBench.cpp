@@ -7,7 +7,7 @@
 
 #include "Gdi.h"
 #include "ImageFiles.h"
-#include "PerspectivePicture.h"
+#include "LwRender/perspective/PerspectivePicture.h"
 #include "SceneryBitmap.h"
 #include "TextFrame.h"
 #include "camfit.h"

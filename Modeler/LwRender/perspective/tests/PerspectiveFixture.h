@@ -4,12 +4,12 @@
 
 #include "DocumentFixture.h"
 
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
-#include "LwRender.h"
-#include "RenderScrollDoc.h"
-#include "RenderScrollView.h"
+#include "LwRender/LwRender.h"
+#include "LwRender/perspective/RenderScrollDoc.h"
+#include "LwRender/perspective/RenderScrollView.h"
 
 #include <cmath>
 

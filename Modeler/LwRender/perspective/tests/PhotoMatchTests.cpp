@@ -3,16 +3,16 @@
 // user answers; a photo missing or a fit that fails changes nothing.
 #include "PerspectiveFixture.h"
 
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "DialogResponder.h"
-#include "DlgReferencePoints.h"
-#include "GLViewport.h"
+#include "LwRender/perspective/DlgReferencePoints.h"
+#include "Lib/GLViewport.h"
 #include "ImageFiles.h"
-#include "LwRender.h"
-#include "PackedImage.h"
-#include "PhotoCameraFit.h"
-#include "PhotoMatchCommand.h"
-#include "RenderEnvironmentBackground.h"
+#include "LwRender/LwRender.h"
+#include "shell/PackedImage.h"
+#include "LwRender/perspective/PhotoCameraFit.h"
+#include "commands/PhotoMatchCommand.h"
+#include "renderdata/RenderEnvironmentBackground.h"
 
 #include <cmath>
 #include <sstream>

@@ -10,9 +10,9 @@
 #include "FrameWnd.h"
 #include "LetterpaneResource.h"
 #include "RecordingCmdUI.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 #include "SceneryBitmap.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "TextFrame.h"
 
 namespace {

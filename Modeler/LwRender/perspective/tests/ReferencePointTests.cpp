@@ -1,7 +1,7 @@
 // The reference points marked on a site photo: the image they are marked on, the prompt and OK, and
 // clicks and scrolling in the dialog.
 #include "DialogResponder.h"
-#include "DlgReferencePoints.h"
+#include "LwRender/perspective/DlgReferencePoints.h"
 #include "ImageFiles.h"
 #include "MessageService.h"
 #include "Resources.h"

@@ -1,4 +1,4 @@
-#include "CatalogFolders.h"
+#include "LwRender/settings/CatalogFolders.h"
 
 #include "Cp932.h"
 #include "FolderEntries.h"

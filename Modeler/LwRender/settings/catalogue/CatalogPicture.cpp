@@ -1,9 +1,9 @@
 #include "CatalogPicture.h"
 
-#include "CatalogFolders.h"
+#include "LwRender/settings/CatalogFolders.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 
 #include <cerrno>
 #include <filesystem>

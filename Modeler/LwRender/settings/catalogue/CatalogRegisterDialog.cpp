@@ -1,11 +1,11 @@
-#include "CatalogRegisterDialog.h"
+#include "LwRender/settings/CatalogRegisterDialog.h"
 
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
 #include "FileDialog.h"
 #include "FolderEntries.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
+#include "renderdata/RenderDataSettings.h"
 
 #include "lw/li.h"
 

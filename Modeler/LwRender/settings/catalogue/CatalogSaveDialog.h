@@ -4,7 +4,7 @@
 // into the chosen folder. Names may not hold any of \ / : , ; * ? " < > |.
 #pragma once
 
-#include "CatalogFolders.h"
+#include "LwRender/settings/CatalogFolders.h"
 #include "Controls.h"
 #include "Dialog.h"
 

@@ -1,12 +1,12 @@
-#include "RenderCatalogKinds.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
 
 #include "CatalogPicture.h"
-#include "CatalogRegisterDialog.h"
+#include "LwRender/settings/CatalogRegisterDialog.h"
 #include "Helper.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 namespace {
 

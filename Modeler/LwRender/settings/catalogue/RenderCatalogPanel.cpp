@@ -1,4 +1,4 @@
-#include "RenderCatalogPanel.h"
+#include "LwRender/settings/RenderCatalogPanel.h"
 
 #include "DataExchange.h"
 #include "FolderEntries.h"
@@ -9,9 +9,9 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "Registry.h"
-#include "RenderDataSettings.h"
-#include "RenderProperty.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderProperty.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 #include "ResourceIds.h"
 
 #include <cstdint>

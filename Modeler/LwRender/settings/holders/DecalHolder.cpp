@@ -1,6 +1,6 @@
-#include "DecalHolder.h"
+#include "LwRender/settings/DecalHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 CRenderDecalHolder::CRenderDecalHolder(IRenderMaterialTarget* owner) : CRenderTwinHolder(1400)
 {

@@ -1,6 +1,6 @@
-#include "EnvironmentHolder.h"
+#include "LwRender/settings/EnvironmentHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentHolder, CRenderSettingsHolder)
     ON_WM_CLOSE()

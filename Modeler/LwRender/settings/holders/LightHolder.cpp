@@ -1,6 +1,6 @@
-#include "LightHolder.h"
+#include "LwRender/settings/LightHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 CRenderLightHolder::CRenderLightHolder() : CRenderTwinHolder(1453, 6010) {}
 

@@ -1,6 +1,6 @@
-#include "MaterialHolder.h"
+#include "LwRender/settings/MaterialHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 CRenderMaterialHolder::CRenderMaterialHolder(IRenderMaterialTarget* owner) : CRenderTwinHolder(1411)
 {

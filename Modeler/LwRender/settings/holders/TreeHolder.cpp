@@ -1,6 +1,6 @@
-#include "TreeHolder.h"
+#include "LwRender/settings/TreeHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 CRenderTreeHolder::CRenderTreeHolder() : CRenderSettingsHolder(1529) {}
 

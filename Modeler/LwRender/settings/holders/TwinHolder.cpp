@@ -1,4 +1,4 @@
-#include "TwinHolder.h"
+#include "LwRender/settings/TwinHolder.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "MaterialListDialogs.h"
+#include "LwRender/settings/MaterialListDialogs.h"
 
-#include "DisplayList.h"
-#include "Element.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
 #include "Gdi.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "Loop.h"
+#include "Lib/Loop.h"
 #include "MessageService.h"
-#include "MirrorBody.h"
+#include "Lib/MirrorBody.h"
 #include "Helper.h"
-#include "RenderCatalogKinds.h"
-#include "RenderMaterialPropertyList.h"
-#include "Shell.h"
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "Lib/Shell.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <algorithm>
 

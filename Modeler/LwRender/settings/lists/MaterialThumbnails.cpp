@@ -1,10 +1,10 @@
-#include "MaterialThumbnails.h"
+#include "LwRender/settings/MaterialThumbnails.h"
 
 #include "Controls.h"
 #include "Gdi.h"
 #include "ImageFiles.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderPreviewRenderer.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "LwRender/RenderPreviewRenderer.h"
 
 #include <cstdint>
 

@@ -1,11 +1,11 @@
-#include "DecalPages.h"
+#include "LwRender/settings/DecalPages.h"
 
 #include "DataExchange.h"
-#include "RenderMaterialPropertyDecal.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderSettingsHolder.h"
-#include "RenderSettingsTarget.h"
-#include "TwinHolder.h"
+#include "renderdata/RenderMaterialPropertyDecal.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
+#include "LwRender/settings/TwinHolder.h"
 
 namespace {
 

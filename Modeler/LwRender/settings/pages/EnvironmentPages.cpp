@@ -1,11 +1,11 @@
-#include "EnvironmentPages.h"
+#include "LwRender/settings/EnvironmentPages.h"
 
 #include "CatalogPicture.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironment.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 void CRenderEnvironmentPage::PrepareRenderer(CRenderPreviewRenderer& renderer)
 {

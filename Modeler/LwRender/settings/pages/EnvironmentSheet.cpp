@@ -1,13 +1,13 @@
-#include "EnvironmentSheet.h"
+#include "LwRender/settings/EnvironmentSheet.h"
 
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "PageControls.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironment.h"
-#include "RenderSettingsHolder.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironment.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentSheet_Big, CPropertyPage)
     ON_NOTIFY(TCN_SELCHANGE, 6000, OnTabChange)

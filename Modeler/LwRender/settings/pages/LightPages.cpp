@@ -1,11 +1,11 @@
-#include "LightPages.h"
+#include "LwRender/settings/LightPages.h"
 
 #include "DataExchange.h"
-#include "DlgRenderPanels.h"
+#include "panels/DlgRenderPanels.h"
 #include "PageControls.h"
-#include "PanelSupport.h"
-#include "RenderLightProperty.h"
-#include "RenderSettingsTarget.h"
+#include "shell/PanelSupport.h"
+#include "renderdata/RenderLightProperty.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,16 +1,16 @@
-#include "LightSheet.h"
+#include "LwRender/settings/LightSheet.h"
 
 #include "CatalogSaveDialog.h"
-#include "DlgRenderPanels.h"
-#include "RenderSettingsTarget.h"
+#include "panels/DlgRenderPanels.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 #include "PageControls.h"
-#include "RenderDataSettings.h"
-#include "RenderLightProperty.h"
-#include "RenderCatalogKinds.h"
-#include "RenderSettingsHolder.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderLightProperty.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
 #include "ResourceIds.h"
 #include "SceneSheetParts.h"
-#include "TwinHolder.h"
+#include "LwRender/settings/TwinHolder.h"
 
 BEGIN_MESSAGE_MAP(CRenderLightSheet, CPropertyPage)
     ON_BN_CLICKED(6096, OnRenderPreview)

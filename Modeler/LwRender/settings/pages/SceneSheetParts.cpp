@@ -2,7 +2,7 @@
 
 #include "Helper.h"
 #include "PageControls.h"
-#include "RenderPreviewMaterialWnd.h"
+#include "LwRender/RenderPreviewMaterialWnd.h"
 #include "ResourceIds.h"
 
 namespace {

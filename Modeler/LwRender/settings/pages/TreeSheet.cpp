@@ -1,14 +1,14 @@
-#include "TreeSheet.h"
+#include "LwRender/settings/TreeSheet.h"
 
 #include "DataExchange.h"
 #include "MessageService.h"
 #include "PageControls.h"
-#include "PanelSupport.h"
-#include "RenderSettingsHolder.h"
-#include "RenderSettingsTarget.h"
-#include "RenderTreeProperty.h"
+#include "shell/PanelSupport.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
+#include "renderdata/RenderTreeProperty.h"
 #include "SceneSheetParts.h"
-#include "TreeTypes.h"
+#include "renderdata/TreeTypes.h"
 
 #include <cmath>
 #include <cstdlib>

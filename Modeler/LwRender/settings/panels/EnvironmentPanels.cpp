@@ -1,17 +1,17 @@
-#include "EnvironmentPanels.h"
+#include "LwRender/settings/EnvironmentPanels.h"
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "FileDialogEx.h"
-#include "FileKinds.h"
+#include "shell/FileDialogEx.h"
+#include "shell/FileKinds.h"
 #include "FolderEntries.h"
 #include "Helper.h"
 #include "ImageFileChoice.h"
 #include "MessageService.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "RenderPreviewHost.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "LwRender/settings/RenderPreviewHost.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 
 BEGIN_MESSAGE_MAP(CRenderEnvironmentCategory, CRenderBaseCategory)

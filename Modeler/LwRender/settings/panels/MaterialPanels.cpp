@@ -1,16 +1,16 @@
-#include "MaterialPanels.h"
+#include "LwRender/settings/MaterialPanels.h"
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "ImageFileChoice.h"
 #include "PageControls.h"
-#include "RenderMaterialPropertyBump.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyReflectance.h"
-#include "RenderMaterialPropertyTransparency.h"
-#include "RenderPreviewHost.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderMaterialPropertyBump.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyReflectance.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
+#include "LwRender/settings/RenderPreviewHost.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <cmath>
 #include <cstdlib>

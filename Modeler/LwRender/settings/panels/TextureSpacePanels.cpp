@@ -1,7 +1,7 @@
-#include "TextureSpacePanels.h"
+#include "LwRender/settings/TextureSpacePanels.h"
 
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 void CRenderTextureSpaceCategory::OnSliderButtonDown(UINT, CPoint, CWnd*)
 {

@@ -1,8 +1,8 @@
 #include "ImageFileChoice.h"
 
 #include "Dialog.h"
-#include "FileDialogEx.h"
-#include "FileKinds.h"
+#include "shell/FileDialogEx.h"
+#include "shell/FileKinds.h"
 #include "FolderEntries.h"
 #include "Helper.h"
 

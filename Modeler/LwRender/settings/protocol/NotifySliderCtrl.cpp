@@ -1,6 +1,6 @@
-#include "NotifySliderCtrl.h"
+#include "LwRender/settings/NotifySliderCtrl.h"
 
-#include "RenderBaseCategory.h"
+#include "LwRender/settings/RenderBaseCategory.h"
 
 BEGIN_MESSAGE_MAP(CNotifySliderCtrl, CSliderCtrl)
     ON_WM_LBUTTONDOWN()

@@ -1,6 +1,6 @@
-#include "RenderBaseCategory.h"
+#include "LwRender/settings/RenderBaseCategory.h"
 
-#include "RenderPreviewHost.h"
+#include "LwRender/settings/RenderPreviewHost.h"
 
 IMPLEMENT_DYNCREATE(CRenderBaseCategory, CPropertyPage)
 

@@ -1,6 +1,6 @@
-#include "RenderSettingsHolder.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
 
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 BEGIN_MESSAGE_MAP(CRenderSettingsHolder, CDialog)
     ON_WM_CLOSE()

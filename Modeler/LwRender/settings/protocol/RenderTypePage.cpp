@@ -1,14 +1,14 @@
-#include "RenderTypePage.h"
+#include "LwRender/settings/RenderTypePage.h"
 
-#include "CatalogFolders.h"
+#include "LwRender/settings/CatalogFolders.h"
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
 #include "Helper.h"
 #include "MessageService.h"
 #include "PageControls.h"
-#include "RenderDataSettings.h"
-#include "RenderProperty.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderProperty.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ImageColorPickDialog.h"
+#include "LwRender/settings/ImageColorPickDialog.h"
 
 #include "ColorDialog.h"
 #include "DataExchange.h"

@@ -1,4 +1,4 @@
-#include "SealCatalogPanel.h"
+#include "LwRender/settings/SealCatalogPanel.h"
 
 CRenderSealCatalogPanel::CRenderSealCatalogPanel(CWnd* pParent) : CRenderCatalogPanel("シール", pParent) {}
 

@@ -1,7 +1,7 @@
-#include "SealHolder.h"
+#include "LwRender/settings/SealHolder.h"
 
 #include "Helper.h"
-#include "RenderSettingsTarget.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "SealImageFiles.h"
+#include "LwRender/settings/SealImageFiles.h"
 
 #include "AfxException.h"
 #include "FileDialog.h"
 #include "ImageFiles.h"
 #include "RegularFile.h"
-#include "RenderDataSettings.h"
-#include "RenderMaterialPropertyColor.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,13 +1,13 @@
-#include "SealImagePanel.h"
+#include "LwRender/settings/SealImagePanel.h"
 
 #include "DataExchange.h"
 #include "ImageBitmap.h"
-#include "ImageColorPickDialog.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderMaterialPropertyTransparency.h"
-#include "RenderSettingsTarget.h"
-#include "SealImageFiles.h"
+#include "LwRender/settings/ImageColorPickDialog.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
+#include "LwRender/settings/SealImageFiles.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,15 +1,15 @@
-#include "SealPages.h"
+#include "LwRender/settings/SealPages.h"
 
 #include "DataExchange.h"
 #include "Helper.h"
 #include "PageControls.h"
-#include "RenderCatalogKinds.h"
-#include "RenderMaterialProperty.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyDecal.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderSettingsTarget.h"
-#include "SealHolder.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
+#include "renderdata/RenderMaterialProperty.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyDecal.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
+#include "LwRender/settings/SealHolder.h"
 
 namespace {
 

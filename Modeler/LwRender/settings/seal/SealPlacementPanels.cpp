@@ -1,10 +1,10 @@
-#include "SealPlacementPanels.h"
+#include "LwRender/settings/SealPlacementPanels.h"
 
 #include "DataExchange.h"
 #include "PageControls.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderPreviewHost.h"
-#include "RenderSettingsTarget.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "LwRender/settings/RenderPreviewHost.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <cmath>
 #include <cstdio>

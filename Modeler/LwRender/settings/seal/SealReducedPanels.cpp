@@ -2,13 +2,13 @@
 
 #include "ColorDialog.h"
 #include "DataExchange.h"
-#include "ImageColorPickDialog.h"
-#include "RenderMaterialPropertyColor.h"
-#include "RenderMaterialPropertyTextureSpace.h"
-#include "RenderMaterialPropertyTransparency.h"
-#include "RenderPreviewHost.h"
-#include "RenderSettingsTarget.h"
-#include "SealImageFiles.h"
+#include "LwRender/settings/ImageColorPickDialog.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyTextureSpace.h"
+#include "renderdata/RenderMaterialPropertyTransparency.h"
+#include "LwRender/settings/RenderPreviewHost.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
+#include "LwRender/settings/SealImageFiles.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // Both write the mask as <picture less its extension>tras.bmp and take only pictures that exist.
 #pragma once
 
-#include "ColorButton.h"
-#include "RenderBaseCategory.h"
+#include "widgets/ColorButton.h"
+#include "LwRender/settings/RenderBaseCategory.h"
 
 class CRenderMaterialPropertyColor;
 class CRenderMaterialPropertyTransparency;

@@ -1,15 +1,15 @@
 // The catalogue browser on catalogues the tests build under a fresh data folder, through the bump
 // kind: groups from leaf folders, items by extension, thumbnails and pictures, the choice followed by
 // clicks and keys alike, OK with its scale, deleting items and groups, and the files it cannot read.
-#include "CatalogFolders.h"
+#include "LwRender/settings/CatalogFolders.h"
 #include "DialogResponder.h"
 #include "ImageBitmap.h"
 #include "MessageService.h"
 #include "PopupMenuChooser.h"
-#include "RenderCatalogKinds.h"
-#include "RenderDataSettings.h"
+#include "LwRender/settings/RenderCatalogKinds.h"
+#include "renderdata/RenderDataSettings.h"
 #include "SettingsFixture.h"
-#include "StoneAttributeCommand.h"
+#include "commands/StoneAttributeCommand.h"
 #include "WinApp.h"
 #include "WindowWidget.h"
 

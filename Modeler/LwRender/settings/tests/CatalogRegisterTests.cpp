@@ -1,13 +1,13 @@
 // The catalogue registration dialog on folders the tests build: leaf groups named by their path, OK
 // only with a free name, an existing picture and a group, the chosen group's own folder for nested
 // groups, a picture chosen in the file dialog, and a name the renderer's tree types use refused.
-#include "CatalogRegisterDialog.h"
+#include "LwRender/settings/CatalogRegisterDialog.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "ImageBitmap.h"
-#include "LwStartup.h"
+#include "LwRender/LwStartup.h"
 #include "MessageService.h"
-#include "TreeTypes.h"
+#include "renderdata/TreeTypes.h"
 #include "SettingsFixture.h"
 #include "WinApp.h"
 

@@ -2,14 +2,14 @@
 // holder also when the save dialog was cancelled, a box that holds no number refused on registering, and
 // every end tells the command in order.
 #include "DialogResponder.h"
-#include "EnvironmentHolder.h"
+#include "LwRender/settings/EnvironmentHolder.h"
 #include "SettingsFixture.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironment.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "StoneCommand.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "commands/StoneCommand.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

@@ -2,15 +2,15 @@
 // current type chosen again, reset, and registering the part in the catalogue (the image background's
 // own copy of its picture, a copy that fails, the part stored again under its own name).
 #include "DialogResponder.h"
-#include "EnvironmentPages.h"
+#include "LwRender/settings/EnvironmentPages.h"
 #include "SettingsFixture.h"
 #include "MessageService.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironment.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
 #include "Resources.h"
-#include "StoneCommand.h"
+#include "commands/StoneCommand.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

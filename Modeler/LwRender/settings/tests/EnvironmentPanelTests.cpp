@@ -2,15 +2,15 @@
 // a panel that has not loaded yet, number boxes that keep three decimals after a load and take only
 // numbers, and the page told of each change.
 #include "DialogResponder.h"
-#include "EnvironmentPanels.h"
+#include "LwRender/settings/EnvironmentPanels.h"
 #include "SettingsFixture.h"
 #include "FileDialog.h"
 #include "MessageService.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "RenderPreviewHost.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "LwRender/settings/RenderPreviewHost.h"
 #include "Resources.h"
-#include "StoneCommand.h"
+#include "commands/StoneCommand.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // slider before the slider moves; a slider without owner moves and tells its parent as a plain one.
 #include "DataExchange.h"
 #include "DialogResponder.h"
-#include "NotifySliderCtrl.h"
-#include "RenderBaseCategory.h"
+#include "LwRender/settings/NotifySliderCtrl.h"
+#include "LwRender/settings/RenderBaseCategory.h"
 #include "Resources.h"
 #include "WinApp.h"
 #include "WindowWidget.h"

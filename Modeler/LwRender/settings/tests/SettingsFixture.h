@@ -8,12 +8,12 @@
 #include "DialogResponder.h"
 #include "ImageBitmap.h"
 #include "ImageFiles.h"
-#include "RenderEnvironment.h"
-#include "RenderEnvironmentBackground.h"
-#include "RenderEnvironmentForeground.h"
-#include "RenderPreviewHost.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentForeground.h"
+#include "LwRender/settings/RenderPreviewHost.h"
 #include "Resources.h"
-#include "StoneCommand.h"
+#include "commands/StoneCommand.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // The holders' base: OK, Cancel and the close box each destroy the window once and tell the owning
 // command once, in the order the commands rely on.
 #include "DialogResponder.h"
-#include "RenderSettingsHolder.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
 #include "Resources.h"
-#include "StoneCommand.h"
+#include "commands/StoneCommand.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "ControlPointCommands.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <cmath>

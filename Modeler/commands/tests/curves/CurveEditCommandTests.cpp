@@ -6,7 +6,7 @@
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "ResourceIds.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "WireFixture.h"
 
 #include <functional>

@@ -1,9 +1,9 @@
 // An edge of a block divided by the edge-division wizard's methods: the texts by the kinds of both arguments, what
 // the kernel makes of them, and a pair that has no division word refused with its edges kept.
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "DivideEdgesCommand.h"
-#include "ElementRef.h"
-#include "ModelerApp.h"
+#include "framework/ElementRef.h"
+#include "korven/ModelerApp.h"
 #include "PropertySheet.h"
 #include "Registry.h"
 #include "SolidFixture.h"

@@ -1,6 +1,6 @@
 // The extension of a 3D curve: the free end found from the click, the texts of the straight, plane and arc modes
 // and what the kernel makes of them, the refused ends, and the panel's Cancel.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "ExtendCurve3DCommand.h"
 #include "KitGeometry.h"
 #include "SolidFixture.h"

@@ -1,10 +1,10 @@
 // Modify by dimension on a real block: the alteration texts by typed value, the rebuild, and Esc taking pending
 // alterations back, with the dimension display switched on and off.
 #include "DialogResponder.h"
-#include "Element.h"
+#include "Lib/Element.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 #include "ModifyDimensionCommand.h"
 #include "SolidFixture.h"
 

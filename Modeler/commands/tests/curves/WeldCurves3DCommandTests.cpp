@@ -1,6 +1,6 @@
 // The weld of 3D curves: two wires of one body whose ends meet within the tolerance welded into one, the
 // tolerance panel's range, and a cancelled panel sending nothing.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "SolidFixture.h"
 #include "WeldCurves3DCommand.h"
 

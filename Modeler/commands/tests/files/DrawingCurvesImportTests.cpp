@@ -1,24 +1,24 @@
 // The drawing curves import: the kernel texts of the overlay's curves, and a drawing file read into the current
 // body in one history node.
 #include "Archive.h"
-#include "C2DDataBase.h"
-#include "C2DGroup.h"
-#include "C2DLayer.h"
-#include "C2DPolyline.h"
-#include "C2DShapes.h"
-#include "C2DText.h"
+#include "Lib/C2DDataBase.h"
+#include "Lib/C2DGroup.h"
+#include "Lib/C2DLayer.h"
+#include "Lib/C2DPolyline.h"
+#include "Lib/C2DShapes.h"
+#include "Lib/C2DText.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DrawingFile.h"
+#include "2D/DrawingFile.h"
 #include "FileDialog.h"
 #include "ImportDrawingCurvesCommand.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "OverlayDrawingFile.h"
+#include "2D/OverlayDrawingFile.h"
 #include "RecordStream.h"
 #include "Registry.h"
-#include "StoredFiles.h"
+#include "2D/StoredFiles.h"
 
 #include <gtest/gtest.h>
 

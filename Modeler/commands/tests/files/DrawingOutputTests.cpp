@@ -1,21 +1,21 @@
 // The 2D drawing output: its wizard's pages and checks, the sheet layout of the views, and the output through a
 // test projection service into a drawing file, the model left as it was.
-#include "C2DGroup.h"
-#include "C2DShapes.h"
-#include "CDR2D_Group.h"
-#include "CDR2D_Kernel.h"
+#include "Lib/C2DGroup.h"
+#include "Lib/C2DShapes.h"
+#include "2D/CDR2D_Group.h"
+#include "2D/CDR2D_Kernel.h"
 #include "CommandFixture.h"
 #include "CommandIds.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "DrawingFile.h"
+#include "Lib/DisplayList.h"
+#include "2D/DrawingFile.h"
 #include "DrawingOutputCommand.h"
-#include "DrawingProjection.h"
+#include "drawings/DrawingProjection.h"
 #include "FileDialog.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
-#include "Wizard2DCad.h"
+#include "Lib/MirrorModel.h"
+#include "drawings/Wizard2DCad.h"
 
 #include <gtest/gtest.h>
 

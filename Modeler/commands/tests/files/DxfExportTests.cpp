@@ -1,14 +1,14 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "DxfModelWriter.h"
-#include "ExportDxfCommand.h"
+#include "commands/ExportDxfCommand.h"
 #include "EzdxfAudit.h"
 #include "FileDialog.h"
 #include "KitModel.h"
-#include "ModelerApp.h"
-#include "PlugInManager.h"
+#include "korven/ModelerApp.h"
+#include "plugins/PlugInManager.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <gtest/gtest.h>
 

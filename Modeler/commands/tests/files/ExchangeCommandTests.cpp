@@ -7,7 +7,7 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "PlugInManager.h"
+#include "plugins/PlugInManager.h"
 #include "Resources.h"
 #include "testing/ObjMesh.h"
 

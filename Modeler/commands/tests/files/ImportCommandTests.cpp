@@ -10,11 +10,11 @@
 #include "KitFileExchange.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
-#include "PlugInManager.h"
+#include "korven/ModelerApp.h"
+#include "plugins/PlugInManager.h"
 #include "RecordingCmdUI.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "testing/WaitingPipe.h"
 
 #include <filesystem>

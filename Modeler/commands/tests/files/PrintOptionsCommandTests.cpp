@@ -4,7 +4,7 @@
 #include "DialogResponder.h"
 #include "FileDialog.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <fstream>
 #include <sstream>

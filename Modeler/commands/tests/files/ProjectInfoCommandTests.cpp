@@ -5,9 +5,9 @@
 #include "Cp932.h"
 #include "CsvField.h"
 #include "DialogResponder.h"
-#include "DlgProjectInfo.h"
-#include "InfModel.h"
-#include "PlugInManager.h"
+#include "shell/DlgProjectInfo.h"
+#include "Lib/InfModel.h"
+#include "plugins/PlugInManager.h"
 #include "PopupMenuChooser.h"
 #include "testing/IndependentReaders.h"
 

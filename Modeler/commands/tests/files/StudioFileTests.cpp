@@ -3,14 +3,14 @@
 // which stays current; a damaged studio file is refused and the document stays as it was.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "DisplayListDocument.h"
-#include "DocumentStream.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplayListDocument.h"
+#include "shell/DocumentStream.h"
 #include "FileDialog.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
-#include "ModelerApp.h"
-#include "RenderLightProperty.h"
+#include "Lib/MirrorModel.h"
+#include "korven/ModelerApp.h"
+#include "renderdata/RenderLightProperty.h"
 #include "testing/CompoundContents.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
-#include "ModelerView.h"
-#include "PanelSupport.h"
+#include "shell/ModelerView.h"
+#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
-#include "SheetCamera.h"
-#include "SystemSettings.h"
+#include "shell/SheetCamera.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <filesystem>

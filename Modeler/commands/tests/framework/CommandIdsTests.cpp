@@ -2,7 +2,7 @@
 // command table (a drawing document's id one in the table's 2D block), a context-menu item its place in
 // the context-menu table, and no id has two names.
 #include "CommandIds.h"
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The commands' button pictures as the toolbars take them: every bitmap the command table names is
 // there, pictures of different bitmaps differ, and each carries enough ink to be read at 16 × 15.
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 #include "Gdi.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "IniFile.h"
-#include "ToolbarManagerEx.h"
+#include "shell/ToolbarManagerEx.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 // elements not yet on the chosen layer, Cancel) and the company information kept from its dialog.
 #include "CompanyInfoCommand.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "DlgSelectLayer.h"
-#include "Element.h"
+#include "Lib/DisplayList.h"
+#include "shell/DlgSelectLayer.h"
+#include "Lib/Element.h"
 #include "ElementLayerCommand.h"
 #include "KitCore.h"
-#include "LayerView.h"
+#include "shell/LayerView.h"
 #include "LetterpaneResource.h"
-#include "ModelerApp.h"
-#include "SheetLayerEdit.h"
+#include "korven/ModelerApp.h"
+#include "shell/SheetLayerEdit.h"
 #include "SolidFixture.h"
-#include "SystemSettings.h"
-#include "ToolbarManagerEx.h"
+#include "shell/SystemSettings.h"
+#include "shell/ToolbarManagerEx.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "CommandFixture.h"
 #include "KitModel.h"
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 
 namespace {
 

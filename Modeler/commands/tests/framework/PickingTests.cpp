@@ -1,11 +1,11 @@
 // Picks resolved in a view drawn in a memory context, on stones built by kernel text.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DlgQueryPanels.h"
-#include "GLViewport.h"
-#include "KitScopes.h"
+#include "shell/DlgQueryPanels.h"
+#include "Lib/GLViewport.h"
+#include "Lib/KitScopes.h"
 #include "KitModel.h"
-#include "PickArgument.h"
+#include "framework/PickArgument.h"
 #include "ResourceIds.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // ids without a text.
 #include "BCGCustomize.h"
 #include "CommandFixture.h"
-#include "CommandTable.h"
+#include "framework/CommandTable.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
-#include "PickPrompts.h"
+#include "framework/PickPrompts.h"
 #include "PrintDialog.h"
 #include "Printing.h"
 #include "LetterpaneResource.h"

@@ -3,9 +3,9 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
-#include "ModelerApp.h"
-#include "SheetSearch.h"
-#include "SystemSettings.h"
+#include "korven/ModelerApp.h"
+#include "shell/SheetSearch.h"
+#include "shell/SystemSettings.h"
 
 namespace {
 

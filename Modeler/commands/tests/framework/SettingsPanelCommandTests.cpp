@@ -3,9 +3,9 @@
 #include "CommandFixture.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <fstream>
 #include <sstream>

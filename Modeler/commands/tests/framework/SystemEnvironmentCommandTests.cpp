@@ -4,15 +4,15 @@
 #include "CommandFixture.h"
 #include "CommandIds.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "ElementRef.h"
-#include "GLRender.h"
-#include "MirrorModel.h"
-#include "ModelerApp.h"
-#include "SheetSystemEnvironment.h"
+#include "Lib/DisplayList.h"
+#include "framework/ElementRef.h"
+#include "Lib/GLRender.h"
+#include "Lib/MirrorModel.h"
+#include "korven/ModelerApp.h"
+#include "shell/SheetSystemEnvironment.h"
 #include "Shelfbook.h"
 #include "SystemEnvironmentCommand.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <string>

@@ -1,9 +1,9 @@
 // The curve and surface analysis displays on a block and a circle: the curvature listing, the texts the kernel draws
 // from, the cross section through a work-frame plane, the normal check's samples and its markers in the view's
 // picture until Esc, and the drawings Esc takes from every edge or face.
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "CurveAnalysisCommands.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "ResourceIds.h"

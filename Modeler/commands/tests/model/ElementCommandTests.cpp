@@ -1,19 +1,19 @@
 // The element commands on blocks of their own bodies: the deletion text of each element kind and what the kernel
 // then has, the shell kinds the deletion page lets a pick take, and simplifications of several bodies in one step.
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DialogResponder.h"
-#include "DlgCutVolume.h"
-#include "DisplayList.h"
-#include "Element.h"
+#include "panels/DlgCutVolume.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
 #include "ElementCommands.h"
-#include "ElementProperty.h"
+#include "shell/ElementProperty.h"
 #include "GlueCommand.h"
 #include "KitCore.h"
-#include "ModelerView.h"
+#include "shell/ModelerView.h"
 #include "RenameCommand.h"
 #include "StoneQuantityCommand.h"
 #include "VisibilityCommands.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "DivideShellsCommand.h"
 #include "FrameCommands.h"
 #include "KitCore.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "PropertySheet.h"
 #include "Registry.h"
 #include "ModelCommands.h"

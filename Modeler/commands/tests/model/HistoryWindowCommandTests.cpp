@@ -2,13 +2,13 @@
 // drawn with the current node lit, the picks of a node and of a run, the step features a press lights and erases,
 // the buttons the picks enable, the texts the buttons send, and the history-window command that runs the dialog
 // where it was last closed.
-#include "CommandManager.h"
-#include "DlgHistoryTree.h"
+#include "framework/CommandManager.h"
+#include "panels/DlgHistoryTree.h"
 #include "FontDialog.h"
 #include "Gdi.h"
 #include "HistoryWindowCommand.h"
-#include "HistoryWnd.h"
-#include "KernelTextObserver.h"
+#include "panels/HistoryWnd.h"
+#include "shell/KernelTextObserver.h"
 #include "KitCore.h"
 #include "Registry.h"
 #include "SolidFixture.h"

@@ -9,7 +9,7 @@
 #include "PickQueue.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <deque>

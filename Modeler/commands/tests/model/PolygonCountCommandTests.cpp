@@ -1,10 +1,10 @@
 // The polygon count: the count of the mirror's tessellation, the camera given back, the time line's form and a
 // longer turn taking longer; Cancel in the options panel counts nothing.
-#include "Camera.h"
-#include "DisplayList.h"
-#include "GLViewport.h"
-#include "Loop.h"
-#include "MirrorModel.h"
+#include "Lib/Camera.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorModel.h"
 #include "PolygonCountCommand.h"
 #include "SolidFixture.h"
 

@@ -2,13 +2,13 @@
 // shown and hidden, moved and deleted, and what they say when no frame holds one.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "FileDialog.h"
-#include "Frame.h"
-#include "GLViewport.h"
+#include "Lib/Frame.h"
+#include "Lib/GLViewport.h"
 #include "ImageBitmap.h"
-#include "MirrorModel.h"
-#include "UnderlayImage.h"
+#include "Lib/MirrorModel.h"
+#include "Lib/UnderlayImage.h"
 
 #include <algorithm>
 #include <fstream>

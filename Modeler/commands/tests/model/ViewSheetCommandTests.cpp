@@ -3,17 +3,17 @@
 // precision's hold on OK and Apply, the files the pages save and load, and the command's run.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "FileDialog.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "Helper.h"
-#include "Loop.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
-#include "ModelerView.h"
-#include "PrimitivePolyline.h"
-#include "SheetView.h"
-#include "SystemSettings.h"
+#include "Lib/Loop.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
+#include "shell/ModelerView.h"
+#include "Lib/PrimitivePolyline.h"
+#include "shell/SheetView.h"
+#include "shell/SystemSettings.h"
 
 #include <fstream>
 #include <sstream>

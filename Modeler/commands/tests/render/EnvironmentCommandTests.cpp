@@ -7,10 +7,10 @@
 #include "DialogResponder.h"
 #include "EnvironmentCommand.h"
 #include "ImageBitmap.h"
-#include "ModelerDoc.h"
-#include "RenderDataSettings.h"
-#include "RenderEnvironmentList.h"
-#include "RenderSettingsHolder.h"
+#include "shell/ModelerDoc.h"
+#include "renderdata/RenderDataSettings.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // application's pick mode with their prompts, and the working copies applied to the edited material
 // and the page's preview material.
 #include "CommandFixture.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
-#include "RenderMaterialPropertyList.h"
-#include "RenderSettingsHolder.h"
-#include "StoneAttributeCommand.h"
+#include "shell/ModelerDoc.h"
+#include "renderdata/RenderMaterialPropertyList.h"
+#include "LwRender/settings/RenderSettingsHolder.h"
+#include "commands/StoneAttributeCommand.h"
 
 #include <gtest/gtest.h>
 

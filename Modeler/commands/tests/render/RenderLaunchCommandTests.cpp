@@ -3,7 +3,7 @@
 // folder and does not wait for it, or tells why not.
 #include "CommandFixture.h"
 #include "Helper.h"
-#include "RenderOutput.h"
+#include "LwRender/RenderOutput.h"
 
 #include "lw/li.h"
 

@@ -3,16 +3,16 @@
 // that holds no number taken by nothing and refused on OK), a double click switches one off and on, delete
 // removes one, and deleting the last closes the holder.
 #include "CommandFixture.h"
-#include "CommandManager.h"
+#include "framework/CommandManager.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "DisplayListDocument.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplayListDocument.h"
 #include "ListClicks.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
-#include "PanelSupport.h"
-#include "RenderTreeProperty.h"
-#include "TreeHolder.h"
+#include "shell/ModelerDoc.h"
+#include "shell/PanelSupport.h"
+#include "renderdata/RenderTreeProperty.h"
+#include "LwRender/settings/TreeHolder.h"
 #include "TreePlacementCommand.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "BodyDefineCommand.h"
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "PropertySheet.h"

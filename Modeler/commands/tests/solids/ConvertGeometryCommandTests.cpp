@@ -2,8 +2,8 @@
 // the lines and arcs while 31038 runs and their plain drawing after Esc, the face form with a geometry code, and
 // the panel's enabling.
 #include "ConvertGeometryCommand.h"
-#include "DlgConvertLineArc.h"
-#include "ElementRef.h"
+#include "panels/DlgConvertLineArc.h"
+#include "framework/ElementRef.h"
 #include "KitCore.h"
 #include "SolidFixture.h"
 

@@ -3,8 +3,8 @@
 // document's model takes the copies of a body or a shell there, whole or not at all.
 #include "CopyAlongPathCommand.h"
 #include "KitCore.h"
-#include "ModelerView.h"
-#include "SheetParam.h"
+#include "shell/ModelerView.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The edge-chain rounds: the picked edges ordered into a chain running end to end, the law edited in its panel,
 // the law sent as two lists of numbers and rounded by the kernel, the chain errors and the kernel's refusals.
-#include "DlgRoundLaw.h"
+#include "panels/DlgRoundLaw.h"
 #include "EdgeChainRoundCommand.h"
 #include "Dialog.h"
 #include "FeatureFixture.h"

@@ -1,11 +1,11 @@
 // The edge round and chamfer command: the data text of each kind of pick, the rounding run and the rounds the
 // kernel makes of it, the stored values it normalises, its error messages, and the removal of round data.
 #include "CancelRoundCommand.h"
-#include "EdgeRoundCommand.h"
+#include "commands/EdgeRoundCommand.h"
 #include "FeatureFixture.h"
 #include "KitFeatures.h"
 #include "Registry.h"
-#include "RoundSupport.h"
+#include "commands/RoundSupport.h"
 
 namespace {
 

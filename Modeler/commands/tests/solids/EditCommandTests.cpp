@@ -3,19 +3,19 @@
 // model, its history and the automatic save as they were; rotations, mirrors, arrays and the scale, each checked
 // where the kernel then has the box.
 #include "ArrayCommands.h"
-#include "DisplayList.h"
-#include "DisplaySettings.h"
-#include "GLViewport.h"
-#include "HistoryBranch.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplaySettings.h"
+#include "Lib/GLViewport.h"
+#include "shell/HistoryBranch.h"
 #include "KitCore.h"
-#include "MoveCommands.h"
+#include "commands/MoveCommands.h"
 #include "MirrorCommands.h"
 #include "RotateCommands.h"
 #include "ScaleCommand.h"
 #include "ShellMirrorCommands.h"
 #include "ShellMoveCommands.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <algorithm>

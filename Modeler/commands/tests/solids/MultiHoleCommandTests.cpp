@@ -1,10 +1,10 @@
 // The multi-hole command: the hole table at the start, the text of one typed point and of a list of points and
 // the holes the kernel drills, the work plane on the face while points are picked, and the kind of the face.
 #include "FeatureFixture.h"
-#include "GLViewport.h"
-#include "ModelerView.h"
+#include "Lib/GLViewport.h"
+#include "shell/ModelerView.h"
 #include "MultiHoleCommand.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

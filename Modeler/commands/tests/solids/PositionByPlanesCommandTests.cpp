@@ -1,11 +1,11 @@
 // The position by planes on a stone of 600 x 200 x 900 standing on the origin and a block of 100 x 50 x 30 beside
 // it: the planes faces and circular edges give, the text that puts the block's bottom onto the stone's top, the
 // turn taken from the cursor unless typed, and the modeless panel going before or with its command.
-#include "DlgPositionByPlanes.h"
+#include "panels/DlgPositionByPlanes.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "PanelSupport.h"
+#include "shell/PanelSupport.h"
 #include "PositionByPlanesCommand.h"
 #include "SolidFixture.h"
 

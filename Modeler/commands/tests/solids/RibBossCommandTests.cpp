@@ -2,7 +2,7 @@
 // boss and as a face rib, the text of a straight line grown into a wall as an edge rib, the wrong shell, the
 // profile off its plane and the class the selection mode makes.
 #include "BossCommand.h"
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "FeatureFixture.h"
 #include "RibCommand.h"
 

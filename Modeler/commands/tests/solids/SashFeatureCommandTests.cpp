@@ -2,7 +2,7 @@
 // steps, a second point on the position refused, and the faces kept when the panel is cancelled.
 #include "FeatureFixture.h"
 #include "SashFeatureCommand.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 
 namespace {
 

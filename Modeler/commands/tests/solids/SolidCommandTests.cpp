@@ -1,10 +1,10 @@
 // The primitive stone solid commands: typed panel values through the step machine to the kernel text they
 // send and the shell the kernel makes of it, the stone-attribute tag, the size checks and the settings.
-#include "BlockCommand.h"
-#include "ShellStoneAttributes.h"
+#include "commands/BlockCommand.h"
+#include "stone/ShellStoneAttributes.h"
 #include "SolidFixture.h"
 #include "StoneAttributeTag.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 

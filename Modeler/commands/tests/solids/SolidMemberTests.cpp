@@ -1,10 +1,10 @@
 // The primitive stone solids after the block: typed panel values to the kernel words each member sends and
 // the solid the kernel makes; the values picked points give and the checks that refuse them.
-#include "BlockCommand.h"
+#include "commands/BlockCommand.h"
 #include "Registry.h"
 #include "SolidFixture.h"
-#include "SolidMembers.h"
-#include "SystemSettings.h"
+#include "commands/SolidMembers.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 #include <functional>

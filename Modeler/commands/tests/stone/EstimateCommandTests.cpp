@@ -5,12 +5,12 @@
 #include "CommandFixture.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
-#include "DlgEstimate.h"
+#include "panels/DlgEstimate.h"
 #include "EstimateCommands.h"
 #include "FileDialog.h"
-#include "InfModel.h"
+#include "Lib/InfModel.h"
 #include "KernelText.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "testing/IndependentReaders.h"
 
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "CommandFixture.h"
 #include "StoneCommandTesting.h"
 #include "DialogResponder.h"
-#include "DlgGuideDelete.h"
+#include "panels/DlgGuideDelete.h"
 #include "GuideCommands.h"
 #include "GuideDeleteCommand.h"
 #include "KitModel.h"

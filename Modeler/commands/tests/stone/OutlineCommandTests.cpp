@@ -3,14 +3,14 @@
 #include "CommandFixture.h"
 #include "StoneCommandTesting.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "DlgPavingStone.h"
+#include "Lib/DisplayList.h"
+#include "panels/DlgPavingStone.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "MirrorBody.h"
+#include "Lib/MirrorBody.h"
 #include "OutlineCheck.h"
 #include "OutlineCommands.h"
-#include "ShellStoneAttributes.h"
+#include "stone/ShellStoneAttributes.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // list dialog, and the parts list, numbering and column dialogs of the commands.
 #include "CommandFixture.h"
 #include "DialogResponder.h"
-#include "DlgPartsList.h"
+#include "drawings/DlgPartsList.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "PartsList.h"
+#include "stone/PartsList.h"
 #include "PartsListCommands.h"
 
 #include <functional>

@@ -4,12 +4,12 @@
 #include "CommandFixture.h"
 #include "StoneCommandTesting.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
-#include "Element.h"
-#include "InfModel.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
+#include "Lib/InfModel.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ShellStoneAttributes.h"
+#include "stone/ShellStoneAttributes.h"
 #include "StoneAttributeEditCommand.h"
 
 namespace {

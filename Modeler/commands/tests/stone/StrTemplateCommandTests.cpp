@@ -5,15 +5,15 @@
 #include "CommandFixture.h"
 
 #include "Cp932.h"
-#include "DeformTemplate.h"
+#include "stone/DeformTemplate.h"
 #include "DialogResponder.h"
-#include "DlgTemplateManager.h"
-#include "ElementRef.h"
+#include "panels/DlgTemplateManager.h"
+#include "framework/ElementRef.h"
 #include "FileDialog.h"
 #include "FileNewCommand.h"
 #include "KitModel.h"
 #include "StrTemplateCommand.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // The add surface: a block, whose faces all have their surfaces, refused before anything is sent; a face that still
 // needs its own surface given one; the kit's errors by the command's messages.
 #include "AddSurfaceCommand.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitFeatures.h"
 #include "SolidFixture.h"
 

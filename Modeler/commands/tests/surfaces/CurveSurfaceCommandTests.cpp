@@ -1,7 +1,7 @@
 // The surfaces between curves and the glued loops: the ruled and blend surfaces between two lines (their copy
 // pieces, the word by the curve kind, the frame list of another body) and the loop of four edges filled.
 #include "CurveSurfaceCommand.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "GlueLoopCommand.h"
 #include "SolidFixture.h"
 

@@ -1,7 +1,7 @@
 // The division of faces by projected curves: the text of one face and a wire, the top of a block divided by a
 // wire above it, and the refusals: a cancelled direction panel, two equal points, curves that branch.
 #include "DivideFaceByProjectionCommand.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "SolidFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The draft extrusion: a taper given to each edge of a rectangle under the taper label, then a typed height: the
 // tapered solid the kit makes; the corner mode's word; a height of 0 sends nothing.
 #include "DraftExtrudeCommand.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "Registry.h"
 #include "SolidFixture.h"
 

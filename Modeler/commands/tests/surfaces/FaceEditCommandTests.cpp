@@ -1,15 +1,15 @@
 // Faces and edges of a block moved by a typed vector or two points, faces divided by a plane of the work frame chosen in the wizard and merged
 // again; the class each selection mode gets for the move, merge and divide ids.
-#include "CommandFactory.h"
+#include "framework/CommandFactory.h"
 #include "DivideFacesCommand.h"
 #include "DivideShellsCommand.h"
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "MergeEdgesCommand.h"
-#include "ModelerApp.h"
-#include "MoveCommands.h"
+#include "korven/ModelerApp.h"
+#include "commands/MoveCommands.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <cmath>

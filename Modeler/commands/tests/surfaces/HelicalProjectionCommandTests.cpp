@@ -3,7 +3,7 @@
 #include "CommandFixture.h"
 #include "CustomCommand.h"
 #include "DialogResponder.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "HelicalProjectionCommand.h"
 #include "KitCore.h"
 #include "KitGeometry.h"

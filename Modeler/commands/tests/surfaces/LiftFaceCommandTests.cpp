@@ -1,10 +1,10 @@
 // The face lift: the texts it sends for a face of a block by a typed length or vector or two points, and the
 // solid the kit makes of them.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "LiftFaceCommand.h"
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 #include "Registry.h"
-#include "SheetParam.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 
 #include <cmath>

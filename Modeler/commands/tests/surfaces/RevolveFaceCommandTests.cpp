@@ -1,8 +1,8 @@
 // The face revolution and sweep: the top face of a 100 × 50 × 30 block turned about its front edge, a sheet's face
 // swept up a path, the block's top swept out of it and into it, the texts sent and the solids the kit makes; the
 // panel's cancel keeping the face.
-#include "ElementRef.h"
-#include "ModelerApp.h"
+#include "framework/ElementRef.h"
+#include "korven/ModelerApp.h"
 #include "RevolveFaceCommand.h"
 #include "SolidFixture.h"
 

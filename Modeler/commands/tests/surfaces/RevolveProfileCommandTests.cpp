@@ -1,6 +1,6 @@
 // The profile revolution: the text it sends for a rectangle touching the X axis, forward, backward and both, the
 // solids the kit makes of them; a circle turned into a ring; coincident axis points taken back.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "KitErrorMessages.h"
 #include "Registry.h"
 #include "RevolveProfileCommand.h"

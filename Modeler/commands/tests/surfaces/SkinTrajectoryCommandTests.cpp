@@ -1,6 +1,6 @@
 // The skin along trajectories: two rail shells in mode 3, sections of edges closed one by one in mode 2, the step back
 // that drops them, the mode from the panel and the kit's errors by the command's messages.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "SkinTrajectoryCommand.h"
 #include "SolidFixture.h"
 

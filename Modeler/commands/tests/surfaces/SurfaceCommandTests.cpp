@@ -1,6 +1,6 @@
 // The revolved and swept surfaces: the texts they send for a shell or edge profile, the surfaces the kit makes of
 // them, the panels' cancel and the kit's errors by the commands' own messages.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "RevolvedSurfaceCommand.h"
 #include "SolidFixture.h"
 #include "SweepSurfaceCommand.h"

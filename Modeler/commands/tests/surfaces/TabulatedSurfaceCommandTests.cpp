@@ -1,6 +1,6 @@
 // The tabulated surface: a rectangle moved along a typed vector and the surface the kit makes of it.
-#include "ElementRef.h"
-#include "SheetParam.h"
+#include "framework/ElementRef.h"
+#include "framework/SheetParam.h"
 #include "SolidFixture.h"
 #include "TabulatedSurfaceCommand.h"
 

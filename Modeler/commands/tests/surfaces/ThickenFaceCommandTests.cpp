@@ -1,9 +1,9 @@
 // The face thickening: by a typed length, up to the plane of another face outward, a target the faces cannot reach
 // (in their plane, or parallel to their normal), faces whose normals cancel out, and an inward thickness whose
 // second text fails and leaves the model as it was.
-#include "ElementRef.h"
+#include "framework/ElementRef.h"
 #include "MessageService.h"
-#include "ModelerApp.h"
+#include "korven/ModelerApp.h"
 #include "Registry.h"
 #include "SolidFixture.h"
 #include "ThickenFaceCommand.h"

@@ -1,8 +1,8 @@
 // The profile extrusion: the texts it sends for a picked wire by the panel's choices, the solids the kit makes of
 // them, a profile whose one loop faces away from the reference side, an open wire, equal direction points, and a
 // target plane the direction never meets.
-#include "DisplayList.h"
-#include "ElementRef.h"
+#include "Lib/DisplayList.h"
+#include "framework/ElementRef.h"
 #include "MessageService.h"
 #include "Registry.h"
 #include "SolidFixture.h"

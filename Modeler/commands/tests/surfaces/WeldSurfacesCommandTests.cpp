@@ -1,9 +1,9 @@
 // The weld of surfaces: two sheets sharing an edge welded into one shell, the one-shell form, the knot interval
 // set first, and the panel's rule and its numbers without trailing zeros.
-#include "DlgWeldSurfaces.h"
-#include "ElementRef.h"
+#include "panels/DlgWeldSurfaces.h"
+#include "framework/ElementRef.h"
 #include "SolidFixture.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WeldSurfacesCommand.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The application's run-time services: pick state, the open models, the active document, the 3D
 // document's start and end, and the splash window.
 #include "AppFixture.h"
-#include "ChildFrame.h"
-#include "DisplayList.h"
+#include "shell/ChildFrame.h"
+#include "Lib/DisplayList.h"
 #include "KitModel.h"
-#include "MainFrame.h"
-#include "ModelerDoc.h"
-#include "ModelerView.h"
+#include "shell/MainFrame.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "WindowDC.h"
 
 #include <chrono>

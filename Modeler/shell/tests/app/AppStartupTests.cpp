@@ -1,12 +1,12 @@
 // The application's start-up and shut-down: the steps in their order, failures that end the start,
 // a start for a client, the start-up kernel texts, the command line and the user data folder.
 #include "AppFixture.h"
-#include "AppFolders.h"
+#include "korven/AppFolders.h"
 #include "DocTemplate.h"
 #include "KitCore.h"
 #include "KitLanguage.h"
 #include "KitStartCalls.h"
-#include "ModelerCommandLineInfo.h"
+#include "korven/ModelerCommandLineInfo.h"
 #include "Resources.h"
 
 #include <set>

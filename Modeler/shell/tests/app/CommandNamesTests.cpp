@@ -2,13 +2,13 @@
 // context menus and the toolbars' definition rows has a name that is also a whole history label and a
 // tool tip, and the 3D document's menu holds each command of the table once.
 #include "AppFixture.h"
-#include "CommandTable.h"
-#include "MainFrame.h"
+#include "framework/CommandTable.h"
+#include "shell/MainFrame.h"
 #include "Menu.h"
 #include "ResourceIds.h"
 #include "Resources.h"
-#include "ToolbarManager2D.h"
-#include "ToolbarManager3D.h"
+#include "shell/ToolbarManager2D.h"
+#include "shell/ToolbarManager3D.h"
 #include "ToolbarManagerIp.h"
 
 #include <map>

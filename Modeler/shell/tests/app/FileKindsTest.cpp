@@ -1,7 +1,7 @@
 #include "Cp932.h"
-#include "FileKinds.h"
-#include "SettingsNeighbours.h"
-#include "SystemSettings.h"
+#include "shell/FileKinds.h"
+#include "shell/SettingsNeighbours.h"
+#include "shell/SystemSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The system report Korven.txt and the help files in the user data folder.
 #include "AppFixture.h"
-#include "HelpFiles.h"
-#include "SystemReport.h"
+#include "korven/HelpFiles.h"
+#include "korven/SystemReport.h"
 
 #include <set>
 

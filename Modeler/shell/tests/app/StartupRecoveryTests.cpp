@@ -3,7 +3,7 @@
 #include "DocumentFixture.h"
 
 #include "DocTemplate.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <array>
 #include <sys/wait.h>

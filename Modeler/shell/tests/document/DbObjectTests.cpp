@@ -1,7 +1,7 @@
 // The kernel file holder: where its file lies, the bytes it carries through an archive in both
 // directions, and which files it removes.
 #include "Archive.h"
-#include "DbObject.h"
+#include "shell/DbObject.h"
 #include "Helper.h"
 #include "MemFile.h"
 

@@ -3,8 +3,8 @@
 // it was.
 #include "DocumentFixture.h"
 
-#include "MainFrame.h"
-#include "SystemSettings.h"
+#include "shell/MainFrame.h"
+#include "shell/SystemSettings.h"
 
 #include <sys/stat.h>
 

@@ -4,13 +4,13 @@
 #include "DocumentFixture.h"
 
 #include "AfxRes.h"
-#include "CommandFactory.h"
-#include "DisplayList.h"
-#include "Element.h"
+#include "framework/CommandFactory.h"
+#include "Lib/DisplayList.h"
+#include "Lib/Element.h"
 #include "Formcore.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KitCore.h"
-#include "ModelCommand.h"
+#include "framework/ModelCommand.h"
 #include "Printing.h"
 #include "RecordingCmdUI.h"
 

@@ -2,11 +2,11 @@
 // runs refused while another output is open.
 #include "DocumentFixture.h"
 
-#include "GLViewport.h"
-#include "LwRender.h"
-#include "RenderImageBuffer.h"
-#include "RenderMessages.h"
-#include "RenderOutput.h"
+#include "Lib/GLViewport.h"
+#include "LwRender/LwRender.h"
+#include "LwRender/RenderImageBuffer.h"
+#include "LwRender/RenderMessages.h"
+#include "LwRender/RenderOutput.h"
 #include "lw/LiRecorder.h"
 
 #include <GL/gl.h>

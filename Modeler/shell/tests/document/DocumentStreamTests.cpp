@@ -2,7 +2,7 @@
 // the older layouts, and damaged streams it refuses before anything is used.
 #include "AfxException.h"
 #include "Archive.h"
-#include "DocumentStream.h"
+#include "shell/DocumentStream.h"
 #include "MemFile.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,14 @@
 // The element property sheet and its information report.
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
-#include "ElementProperty.h"
+#include "shell/ElementProperty.h"
 #include "KitModel.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "PageInformation.h"
-#include "PageMaterial.h"
+#include "shell/PageMaterial.h"
 #include "RangeControls.h"
-#include "SheetLayerEdit.h"
+#include "shell/SheetLayerEdit.h"
 
 #include <sstream>
 

@@ -2,17 +2,17 @@
 // may not do refused, and no model, frame or working file left behind; the preview while a part is dragged.
 #include "DocumentFixture.h"
 
-#include "Camera.h"
-#include "CommandManager.h"
-#include "DisplayList.h"
-#include "DisplaySettings.h"
-#include "GLViewport.h"
-#include "Grid.h"
+#include "Lib/Camera.h"
+#include "framework/CommandManager.h"
+#include "Lib/DisplayList.h"
+#include "Lib/DisplaySettings.h"
+#include "Lib/GLViewport.h"
+#include "Lib/Grid.h"
 #include "KernelText.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorModel.h"
 #include "PartsDragData.h"
 #include "Shelfbook.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "ViewPixels.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "DocumentFixture.h"
 
 #include "ControlBar.h"
-#include "DlgStatusBar.h"
+#include "shell/DlgStatusBar.h"
 #include "DialogResponder.h"
 #include "FileDialog.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 #include "Menu.h"
 #include "PartsCatalogFrame.h"
 #include "PartsCatalogTree.h"

@@ -2,15 +2,15 @@
 // "WorkSpace" and writing its place back, the workspace's panes and tabs, and the window's title.
 #include "AppFixture.h"
 #include "CameraView.h"
-#include "ChildFrame.h"
+#include "shell/ChildFrame.h"
 #include "DocTemplate.h"
 #include "Document.h"
-#include "HistoryView.h"
-#include "LayerView.h"
-#include "MainFrame.h"
-#include "ModelerView.h"
+#include "shell/HistoryView.h"
+#include "shell/LayerView.h"
+#include "shell/MainFrame.h"
+#include "shell/ModelerView.h"
 #include "Registry.h"
-#include "TopologyView.h"
+#include "shell/TopologyView.h"
 
 namespace {
 

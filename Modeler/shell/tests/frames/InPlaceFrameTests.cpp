@@ -2,8 +2,8 @@
 // a 3D document reports as an embedded item.
 #include "AppFixture.h"
 #include "InPlaceFrame.h"
-#include "ModelerDoc.h"
-#include "ModelerSrvrItem.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerSrvrItem.h"
 #include "ToolbarManagerIp.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // panels that take the mouse messages of its cursor requests while they wait for a pick.
 #include "AppFixture.h"
 #include "DialogResponder.h"
-#include "DlgQueryPanels.h"
-#include "MainFrame.h"
+#include "shell/DlgQueryPanels.h"
+#include "shell/MainFrame.h"
 #include "ResourceIds.h"
 #include "View.h"
 

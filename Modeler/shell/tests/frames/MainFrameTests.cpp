@@ -2,15 +2,15 @@
 // menus and the toolbar display commands, the saved bar state, and its timer.
 #include "AppFixture.h"
 #include "BCGMenuBar.h"
-#include "ChildFrame.h"
+#include "shell/ChildFrame.h"
 #include "ImageHash.h"
 #include "IniFile.h"
-#include "MainFrame.h"
+#include "shell/MainFrame.h"
 #include "PopupMenu.h"
-#include "RenderOutput.h"
-#include "ToolbarManager2D.h"
+#include "LwRender/RenderOutput.h"
+#include "shell/ToolbarManager2D.h"
 #include "ToolBarDockContext.h"
-#include "ToolbarManager3D.h"
+#include "shell/ToolbarManager3D.h"
 
 #include <map>
 

@@ -2,8 +2,8 @@
 // unit, the codes confirmed pages post to the main frame, relative entry and typed characters.
 #include "DialogResponder.h"
 #include "MessageService.h"
-#include "SheetParam.h"
-#include "SystemSettings.h"
+#include "framework/SheetParam.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // coordinates in the display unit, and the button that sends 37325 to the main window. Pictures are
 // read back from the bar's client image.
 #include "AppFixture.h"
-#include "DlgStatusBar.h"
+#include "shell/DlgStatusBar.h"
 #include "Gdi.h"
 #include "FrameWnd.h"
 #include "ResourceIds.h"

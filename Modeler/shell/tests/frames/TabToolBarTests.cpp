@@ -1,8 +1,8 @@
 // The tab toolbar: its six toolbars as tabs with their labels and buttons, the first shown and the
 // others hidden until chosen, its size and dock sides, and a set whose toolbars could not be made.
 #include "AppFixture.h"
-#include "MainFrame.h"
-#include "TabToolBarSet.h"
+#include "shell/MainFrame.h"
+#include "shell/TabToolBarSet.h"
 
 namespace {
 

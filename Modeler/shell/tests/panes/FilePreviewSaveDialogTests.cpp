@@ -4,12 +4,12 @@
 #include "DocumentFixture.h"
 
 #include "DialogResponder.h"
-#include "FilePreviewDialog.h"
-#include "FilePreviewOpenDialog.h"
-#include "FilePreviews.h"
-#include "GLElementWnd.h"
+#include "shell/FilePreviewDialog.h"
+#include "shell/FilePreviewOpenDialog.h"
+#include "shell/FilePreviews.h"
+#include "shell/GLElementWnd.h"
 #include "PreviewPictures.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 
 #include <filesystem>
 

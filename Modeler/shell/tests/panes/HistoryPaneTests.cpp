@@ -1,9 +1,9 @@
 // The history pane: the labelled steps of the model's history, going to a step, ticking and retracting steps.
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
-#include "HistoryView.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
+#include "shell/HistoryView.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 // The colour pane: rows that follow the layer list, the two toggles of a row's state image, the current
 // layer following the focused row, a dragged row's layer dropped on a stone.
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
-#include "Element.h"
-#include "GLViewport.h"
-#include "HistoryView.h"
-#include "LayerView.h"
+#include "Lib/Element.h"
+#include "Lib/GLViewport.h"
+#include "shell/HistoryView.h"
+#include "shell/LayerView.h"
 #include "KitModel.h"
 #include "OleDataSource.h"
 

@@ -3,7 +3,7 @@
 #include "AppFixture.h"
 #include "FrameWnd.h"
 #include "Gdi.h"
-#include "ListViewEx.h"
+#include "shell/ListViewEx.h"
 
 namespace {
 

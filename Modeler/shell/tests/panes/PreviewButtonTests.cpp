@@ -5,8 +5,8 @@
 #include "FrameWnd.h"
 #include "Gdi.h"
 #include "ImageBitmap.h"
-#include "PackedImage.h"
-#include "PreviewButton.h"
+#include "shell/PackedImage.h"
+#include "shell/PreviewButton.h"
 #include "ResourceIds.h"
 
 #include <cstring>

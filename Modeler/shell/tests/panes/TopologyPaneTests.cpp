@@ -1,17 +1,17 @@
 // The model pane: the tree of the document's model, its states, selection, commands and renames.
 #include "DocumentFixture.h"
-#include "IdArray.h"
+#include "Lib/IdArray.h"
 #include "KitModel.h"
-#include "MirrorBody.h"
-#include "MirrorModel.h"
+#include "Lib/MirrorBody.h"
+#include "Lib/MirrorModel.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "ElementDragData.h"
 #include "OleDataSource.h"
 #include "OleDropTarget.h"
-#include "Frame.h"
-#include "Shell.h"
-#include "TopologyView.h"
+#include "Lib/Frame.h"
+#include "Lib/Shell.h"
+#include "shell/TopologyView.h"
 
 #include <functional>
 #include <map>

@@ -1,12 +1,12 @@
 // The viewpoint pane: rows that follow the document's viewpoints, registration, the one colour-perspective
 // viewpoint, clicks that give the view a viewpoint, deletion and renames.
-#include "Camera.h"
+#include "Lib/Camera.h"
 #include "CameraView.h"
-#include "ChildFrame.h"
-#include "MainFrame.h"
-#include "SplashWnd.h"
+#include "shell/ChildFrame.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
 #include "DialogResponder.h"
-#include "DisplayList.h"
+#include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
 
 #include <tuple>

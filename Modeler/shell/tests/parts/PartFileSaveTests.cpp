@@ -1,7 +1,7 @@
 // Saving a part over an old one with its thumbnail: a failure or a kill at any file-system step of the save leaves
 // the part and its thumbnail each whole, and a failure leaves both as they were with nothing beside them.
-#include "PackedImage.h"
-#include "PartFileSave.h"
+#include "shell/PackedImage.h"
+#include "shell/PartFileSave.h"
 
 #include <gtest/gtest.h>
 

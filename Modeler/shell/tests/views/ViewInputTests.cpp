@@ -4,11 +4,11 @@
 #include "FrameWnd.h"
 
 #include "AfxRes.h"
-#include "GLViewport.h"
+#include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "RecordingCmdUI.h"
 #include "ResourceIds.h"
-#include "SystemSettings.h"
+#include "shell/SystemSettings.h"
 #include "WinApp.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "DataExchange.h"
 #include "Dialog.h"
 #include "DialogResponder.h"
-#include "MultiTreeCtrl.h"
+#include "widgets/multitree/MultiTreeCtrl.h"
 #include "Resources.h"
 #include "WinMessages.h"
 

@@ -1,0 +1,11 @@
+// A stone's box drawn as feedback at the cursor: the twelve edges of its eight corners (the bottom face, then the
+// top face in the same order) moved by an offset, as rubber bands of the display list.
+#pragma once
+
+#include "Lib/Coord.h"
+
+#include <array>
+
+class CDisplayList;
+
+void DrawBoxFeedback(CDisplayList& list, const std::array<CCoord, 8>& box, const CCoord& offset);
