@@ -309,8 +309,9 @@ BOOL CModelerApp::StartUp()
     m_pTemplateImage = new CMultiDocTemplate(IDR_PERSPECTIVETYPE, RUNTIME_CLASS(CRenderScrollDoc),
                                              RUNTIME_CLASS(CChildFrameRenderScroll), RUNTIME_CLASS(CRenderScrollView));
     AddDocTemplate(m_pTemplateImage);
-    // 24. The keyboard shortcuts of the toolbar library: not built yet.
+    // 24. The main frame's keyboard shortcuts, as the frame saved them when it last closed.
     m_steps.ReachStartup(24);
+    if (auto* frame = dynamic_cast<CMainFrame*>(m_pMainWnd)) frame->m_KeyboardManager.LoadState("", frame);
 
     // 25. The console plug-in's log folder; the settings accesses go to the log only when asked for.
     m_steps.ReachStartup(25);

@@ -50,6 +50,28 @@ TEST_F(AppFixture, StartsInTwentyNineStepsWithOneEmptyDocumentAndShutsDownInNine
     EXPECT_EQ(CFormcore::m_iRefCount, 0);
 }
 
+TEST_F(AppFixture, KeyboardShortcutsTheMainFrameSavedAtItsCloseAreInPlaceAfterTheNextStart)
+{
+    const auto modelTemplate = [this] {
+        POSITION position = m_app->GetFirstDocTemplatePosition();
+        return m_app->GetNextDocTemplate(position);
+    };
+    ASSERT_TRUE(Start());
+    constexpr AfxAccelerator changed[] = {{FVIRTKEY | FCONTROL | FSHIFT, 'K', 32721}};
+    modelTemplate()->m_hAccelTable = CreateAcceleratorTable(changed, 1);
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    Finish();
+
+    m_app = std::make_unique<TestModelerApp>();
+    ASSERT_TRUE(Start());
+    AfxAccelerator loaded{};
+    ASSERT_EQ(CopyAcceleratorTable(modelTemplate()->m_hAccelTable, nullptr, 0), 1);
+    CopyAcceleratorTable(modelTemplate()->m_hAccelTable, &loaded, 1);
+    EXPECT_EQ(loaded.fVirt, FVIRTKEY | FCONTROL | FSHIFT);
+    EXPECT_EQ(loaded.key, 'K');
+    EXPECT_EQ(loaded.cmd, 32721);
+}
+
 int FailingKitStart(int)
 {
     return 1;
