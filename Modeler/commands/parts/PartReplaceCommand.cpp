@@ -117,6 +117,8 @@ int CPartReplaceCommand::OnCommand()
 int CPartReplaceCommand::OnDocumentChanged(int mode)
 {
     m_items.SetKind(mode == kBodyMode ? kBodyKind : kShellKind, 0, GetProgramPickOption());
+    // Shells are taken only when they have faces: surface and solid shells (classes 4 and 8), no wire shells.
+    if (mode != kBodyMode) m_items.m_nShapeClassMask = 12;
     m_part.SetKind(0, 0, 0);
     ResetArguments();
     return 1;

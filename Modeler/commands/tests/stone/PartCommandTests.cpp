@@ -1755,6 +1755,27 @@ TEST_F(PartReplaceCommandTest, ShellByShellEachShellTakesItsOwnFittedPart)
     }
 }
 
+TEST_F(PartReplaceCommandTest, ShellPicksKeepToTheShellClassesOfStonesInEveryMode)
+{
+    const struct {
+        UINT id;
+        int startMode, changedMode;
+        int kind, shapeClassMask;
+    } cases[] = {
+        {32722, 1, 1, 0x10000003, 0}, {32722, 1, 2, 0x10000004, 12}, {32722, 2, 2, 0x10000004, 12},
+        {32911, 1, 2, 0x10000004, 12},
+    };
+    for (const auto& c : cases) {
+        CPartReplaceCommand* command = StartReplace(c.id, c.startMode);
+        ASSERT_NE(command, nullptr);
+        command->OnDocumentChanged(c.changedMode);
+        const CPickArgument& items = *command->GetArgument(0);
+        EXPECT_EQ(items.GetKind(), c.kind) << c.id << " in mode " << c.changedMode;
+        EXPECT_EQ(items.m_nShapeClassMask, c.shapeClassMask) << c.id << " in mode " << c.changedMode;
+        CCommandManager::DeleteAll();
+    }
+}
+
 TEST_F(PartReplaceCommandTest, ShellByShellPicksShellsOnlyWithItsOwnMenuRowsAndSwitches)
 {
     const int stone = AddBlock(CCoord(1000, 0, 0), 400, 250, 800);
