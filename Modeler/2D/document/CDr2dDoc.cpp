@@ -11,6 +11,8 @@
 #include "2D/CDr2dObj.h"
 #include "CommandIds.h"
 #include "Cp932.h"
+#include "framework/CommandManager.h"
+#include "plugins/PlugInManager.h"
 #include "2D/Geo2d.h"
 #include "Helper.h"
 #include "KernelTolerance.h"
@@ -38,11 +40,15 @@ BEGIN_MESSAGE_MAP(CDr2dDoc, COleServerDoc)
     ON_COMMAND_EX_RANGE(37646, 37647, OnExportCopy)
     ON_COMMAND_EX_RANGE(37648, 37660, OnDrawingCommand)
     ON_UPDATE_COMMAND_UI_RANGE(37648, 37660, OnUpdateDrawingCommand)
+    ON_COMMAND(ID_SCREEN_CAPTURE, OnPolygonCountCommand)
+    ON_UPDATE_COMMAND_UI(ID_SCREEN_CAPTURE, OnUpdatePolygonCountCommand)
 END_MESSAGE_MAP()
 
 namespace {
 
 const char* const kNewMark = "新規作成";
+// The plug-in manager's feature number of the screen capture.
+constexpr int kScreenCaptureFeature = 19;
 
 // The item names the step it walks to, or is disabled with its plain text.
 void UpdateHistoryItem(CCmdUI* pCmdUI, BOOL bHasStep, const CString& name, UINT plainText, UINT namedText)
@@ -249,6 +255,16 @@ void CDr2dDoc::OnSolidModellerHandOver()
 {
     CDrawingIgesCommand command(ID_2D_PRINT);
     command.ExportIgesForSolidModeller(this);
+}
+
+void CDr2dDoc::OnPolygonCountCommand()
+{
+    CCommandManager::Execute(ID_SCREEN_CAPTURE, 0);
+}
+
+void CDr2dDoc::OnUpdatePolygonCountCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(g_pPlugInManager && g_pPlugInManager->IsAvailable(kScreenCaptureFeature));
 }
 
 void CDr2dDoc::OnFileSave()

@@ -17,6 +17,11 @@
 #include "View.h"
 #include "Cp932.h"
 #include "DialogResponder.h"
+#include "CommandIds.h"
+#include "plugins/PlugInManager.h"
+#include "framework/ModelCommand.h"
+#include "framework/CommandManager.h"
+#include "framework/CommandFactory.h"
 #include "FileDialog.h"
 #include "FrameWnd.h"
 #include "shell/ModelerView.h"
@@ -628,6 +633,29 @@ TEST_F(Dr2dDocTest, SaveAndSaveAsFromTheMenu)
 }
 
 // Close from the menu asks about changes first: Cancel keeps the drawing, No closes it and drops it from its project.
+int g_capturesStarted = 0;
+
+class CaptureProbe : public CModelCommand {
+public:
+    explicit CaptureProbe(int id) : CModelCommand(id) {}
+    int OnCommand() override
+    {
+        ++g_capturesStarted;
+        return 0;
+    }
+};
+
+TEST_F(Dr2dDocTest, TheScreenCaptureOfADrawingRunsAsThe3DCommandWhileItsPlugInIsLoaded)
+{
+    CDr2dDoc* pDoc = NewDrawing();
+    const CommandCreator previous = RegisterCommandClass(ID_SCREEN_CAPTURE, &CreateCommandOf<CaptureProbe>);
+    EXPECT_TRUE(pDoc->OnCmdMsg(ID_SCREEN_CAPTURE, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(g_capturesStarted, 1);
+    CCommandManager::DeleteAll();
+    RegisterCommandClass(ID_SCREEN_CAPTURE, previous);
+    EXPECT_EQ(UpdateOf(pDoc, ID_SCREEN_CAPTURE).enabled, g_pPlugInManager->IsAvailable(19) ? 1 : 0);
+}
+
 TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)
 {
     CDr2dDoc* pDoc = NewDrawing(true);

@@ -307,6 +307,9 @@ protected:
     void OnUpdateDrawingCommand(CCmdUI* pCmdUI);
     // 37650 when no drawing view takes it: the drawing handed to the solid modeller as IGES.
     void OnSolidModellerHandOver();
+    // 39003, the screen capture of the capture plug-in, runs as the 3D command; enabled while the plug-in is loaded.
+    void OnPolygonCountCommand();
+    void OnUpdatePolygonCountCommand(CCmdUI* pCmdUI);
     // Save under the drawing's path (asking for one when it has none) and Save As; always enabled. Close is
     // the framework's: the save question, then the document closes.
     void OnFileSave();
