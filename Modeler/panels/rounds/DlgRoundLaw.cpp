@@ -5,8 +5,9 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "shell/PanelSupport.h"
 #include "ResourceIds.h"
+#include "shell/PanelSupport.h"
+#include "widgets/ListFunctions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,14 +108,7 @@ BOOL CDlgRoundLaw::OnInitDialog()
     SetCaptionFromString(this, UINT(m_nCommand));
     for (const Wording& label : kLabels) GetDlgItem(label.control)->SetWindowText(IsChamfer() ? label.chamfer : label.round);
     CheckRadioButton(kFirstMode, kFirstMode + 2, kFirstMode + std::clamp(m_nMode, 2, 4) - 2);
-    CDC measure;
-    measure.CreateCompatibleDC(nullptr);
-    CFont* old = measure.SelectObject(m_list.GetFont());
-    for (const Wording& column : kColumns) {
-        const char* heading = IsChamfer() ? column.chamfer : column.round;
-        m_list.InsertColumn(column.control, heading, LVCFMT_LEFT, 2 * measure.GetTextExtent(heading).cx);
-    }
-    measure.SelectObject(old);
+    for (const Wording& column : kColumns) ListInsertColumn(m_list, column.control, IsChamfer() ? column.chamfer : column.round);
     ShowRows();
     for (int id : {kPosition, kValue}) static_cast<CEdit*>(GetDlgItem(id))->LimitText(16);
     GetDlgItem(kPosition)->SetWindowText(FormatLength(m_dPosition).c_str());
@@ -131,8 +125,8 @@ void CDlgRoundLaw::ShowRows(int selected)
     for (int i = 0; i < m_rows.GetSize(); ++i) {
         double value = m_rows[i].y;
         ToDisplayUnit(value);
-        m_list.InsertItem(i, FormatLength(m_rows[i].x).c_str());
-        m_list.SetItemText(i, 1, FormatLength(value).c_str());
+        ListSetItem(m_list, i, 0, FormatLength(m_rows[i].x).c_str());
+        ListSetItem(m_list, i, 1, FormatLength(value).c_str());
     }
     if (selected >= 0) m_list.SetItemState(selected, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }

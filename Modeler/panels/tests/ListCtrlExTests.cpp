@@ -1,10 +1,13 @@
 // The report list of the layer dialogs: a press on a row's state image tells the parent with 0x1911 and leaves
-// the selection; a press on the row's label selects it and tells nothing.
+// the selection; a press on the row's label selects it and tells nothing. Its cells and the list helpers
+// insert a row at sub-item 0 and change it at the others.
 #include "widgets/ListCtrlEx.h"
+#include "widgets/ListFunctions.h"
 #include "PanelFixture.h"
 
 #include "DialogResponder.h"
 #include "FrameWnd.h"
+#include "Gdi.h"
 #include "ImageList.h"
 #include "ResourceIds.h"
 #include "WinApp.h"
@@ -119,5 +122,38 @@ TEST_F(ListCtrlExTest, AnOwnerDrawnListFillsItsColourColumnWithTheColourItsTextN
         EXPECT_GE(found, 40 * (cell.Height() - 2)) << rows[row].colour;
         EXPECT_EQ(std::count(pixels.begin(), pixels.end(), rows[row].shown), found) << "only in the colour column";
     }
+    parent->DestroyWindow();
+}
+
+TEST_F(ListCtrlExTest, CellsInsertARowAtSubItemZeroAndChangeItElsewhere)
+{
+    auto* parent = new ClickParent;
+    ASSERT_TRUE(parent->CreateEx(0, nullptr, "list", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    CListCtrlEx list;
+    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT, RECT{0, 0, 280, 150},
+                                 parent, 4601));
+    ASSERT_EQ(ListInsertColumn(list, 0, "視点名"), 0);
+    ListInsertColumn(list, 1, "数値");
+    CDC measure;
+    measure.CreateCompatibleDC(nullptr);
+    CFont* previous = measure.SelectObject(list.GetFont());
+    EXPECT_EQ(list.GetColumnWidth(0), 2 * measure.GetTextExtent("視点名").cx) << "twice the heading's width";
+    measure.SelectObject(previous);
+
+    EXPECT_EQ(ListSetItem(list, 0, 0, "一"), 0);
+    EXPECT_EQ(ListSetItem(list, 0, 0, "二"), 0) << "sub-item 0 inserts before the row that was there";
+    EXPECT_TRUE(ListSetItem(list, 1, 1, "10"));
+    EXPECT_EQ(list.GetItemCount(), 2) << "another sub-item inserts nothing";
+    EXPECT_EQ(list.GetItemText(0, 0), "二");
+    EXPECT_EQ(list.GetItemText(1, 0), "一");
+    EXPECT_EQ(list.GetItemText(1, 1), "10");
+    EXPECT_FALSE(ListSetItem(list, 5, 1, "x")) << "no such row";
+
+    EXPECT_EQ(list.SetCell(2, 0, "三"), 2);
+    EXPECT_TRUE(list.SetCell(2, 1, "30"));
+    EXPECT_TRUE(list.SetCellText(0, 1, "20"));
+    EXPECT_EQ(list.GetItemText(2, 1), "30");
+    EXPECT_EQ(list.GetItemText(0, 1), "20");
+    EXPECT_EQ(list.GetItemState(2, LVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(1)) << "a set cell shows state image 1";
     parent->DestroyWindow();
 }

@@ -67,7 +67,7 @@ BOOL CDlgSelectLayer::OnInitDialog()
     int currentRow = -1;
     for (CLayerList::POSITION pos = m_layers.GetHeadPosition(); pos;) {
         const CLayer* layer = m_layers.GetNext(pos);
-        m_list.InsertItem(row, "");
+        m_list.SetCell(row, 0, "");
         m_list.SetItemData(row, DWORD_PTR(layer->number));
         ShowLayer(row, *layer);
         if (layer->number == m_layers.current) currentRow = row;
@@ -87,8 +87,8 @@ CLayer* CDlgSelectLayer::LayerOfRow(int row) const
 
 void CDlgSelectLayer::ShowLayer(int row, const CLayer& layer)
 {
-    m_list.SetItemText(row, 1, FormatString("%08lx", (unsigned long)layer.attribute.material.color.ToColorRef()).c_str());
-    m_list.SetItemText(row, 2, layer.name.c_str());
+    m_list.SetCellText(row, 1, FormatString("%08lx", (unsigned long)layer.attribute.material.color.ToColorRef()).c_str());
+    m_list.SetCellText(row, 2, layer.name.c_str());
     ShowState(row, layer);
 }
 
@@ -126,7 +126,7 @@ void CDlgSelectLayer::OnAddLayer()
     layer.number = m_layers.NextNumber();
     CSheetLayerEdit sheet("追加", this);
     if (sheet.SetLayer(layer) != IDOK || !m_layers.AddCopy(layer)) return;
-    const int row = m_list.InsertItem(m_list.GetItemCount(), "");
+    const int row = m_list.SetCell(m_list.GetItemCount(), 0, "");
     if (row < 0) return;
     m_list.SetItemData(row, DWORD_PTR(layer.number));
     ShowLayer(row, layer);

@@ -1,15 +1,16 @@
 #include "CameraView.h"
 
-#include "Lib/Camera.h"
 #include "Cp932.h"
+#include "Lib/Camera.h"
 #include "Lib/DisplayList.h"
-#include "shell/MainFrame.h"
-#include "PaneMenu.h"
 #include "MessageService.h"
+#include "PaneMenu.h"
+#include "Screens.h"
+#include "shell/MainFrame.h"
 #include "shell/ModelerAppServices.h"
 #include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
-#include "Screens.h"
+#include "widgets/ListFunctions.h"
 
 #include <algorithm>
 #include <cctype>
@@ -70,7 +71,7 @@ void CCameraView::OnInitialUpdate()
     m_bUpdating = TRUE;
     if (list.GetItemCount() == 0 && list.InsertColumn(0, "視点名", LVCFMT_LEFT, 200) >= 0) {
         if (CDisplayList* displayList = DisplayList())
-            for (const CCamera& camera : displayList->m_aCameras) list.InsertItem(list.GetItemCount(), camera.name.c_str());
+            for (const CCamera& camera : displayList->m_aCameras) ListSetItem(list, list.GetItemCount(), 0, camera.name.c_str());
     }
     m_bUpdating = FALSE;
 }
@@ -98,7 +99,7 @@ int CCameraView::AddViewpointRow(const CCamera& camera)
                 break;
             }
     }
-    m_nSelected = list.InsertItem(list.GetItemCount(), camera.name.c_str());
+    m_nSelected = ListSetItem(list, list.GetItemCount(), 0, camera.name.c_str());
     return m_nSelected;
 }
 

@@ -1,16 +1,17 @@
 #include "shell/LayerView.h"
 
 #include "Archive.h"
-#include "Lib/DisplayList.h"
 #include "Gdi.h"
+#include "Lib/DisplayList.h"
 #include "MemFile.h"
-#include "shell/ModelerView.h"
 #include "OleDataSource.h"
 #include "PaneMenu.h"
-#include "shell/ModelerDoc.h"
 #include "ResourceIds.h"
 #include "Screens.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "shell/SheetLayerEdit.h"
+#include "widgets/ListFunctions.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,10 +105,10 @@ std::vector<CLayerView::ShownRow> CLayerView::RowsToShow(int* currentRow) const
 int CLayerView::AddLayerRow(const CLayer& layer)
 {
     CListCtrl& list = GetListCtrl();
-    const int row = list.InsertItem(list.GetItemCount(), "");
+    const int row = ListSetItem(list, list.GetItemCount(), 0, "");
     if (row < 0) return row;
-    list.SetItemText(row, 1, FormatString("%08lx", static_cast<unsigned long>(layer.attribute.material.color.ToColorRef())).c_str());
-    list.SetItemText(row, 2, layer.name.c_str());
+    ListSetItem(list, row, 1, FormatString("%08lx", static_cast<unsigned long>(layer.attribute.material.color.ToColorRef())).c_str());
+    ListSetItem(list, row, 2, layer.name.c_str());
     list.SetItemData(row, DWORD_PTR(layer.number));
     list.SetItemState(row, INDEXTOSTATEIMAGEMASK(UINT(StateImageOf(layer))), LVIS_STATEIMAGEMASK);
     return row;

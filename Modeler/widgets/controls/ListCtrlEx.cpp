@@ -11,6 +11,25 @@ BEGIN_MESSAGE_MAP(CListCtrlEx, CListCtrl)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
+int CListCtrlEx::SetCell(int item, int subItem, const char* text, int image)
+{
+    int row = item;
+    if (subItem == 0) {
+        row = image == -1 ? InsertItem(item, text) : InsertItem(item, text, image);
+        if (row < 0) return row;
+    }
+    LVITEM cell{};
+    cell.mask = LVIF_TEXT | LVIF_STATE | (image == -1 ? 0 : LVIF_IMAGE);
+    cell.iItem = row;
+    cell.iSubItem = subItem;
+    cell.pszText = const_cast<char*>(text);
+    cell.iImage = image;
+    cell.state = INDEXTOSTATEIMAGEMASK(1);
+    cell.stateMask = LVIS_STATEIMAGEMASK;
+    const BOOL set = SetItem(&cell);
+    return subItem == 0 ? row : set;
+}
+
 void CListCtrlEx::OnLButtonDown(UINT, CPoint point)
 {
     // A press left of a row's icon lies on its state image: the parent is told and the row stays as it is.

@@ -14,6 +14,10 @@ class CListCtrlEx : public CListCtrl {
     DECLARE_DYNAMIC(CListCtrlEx)
 public:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+    // Sub-item 0 inserts a row with the text (its index, -1 on failure), another sets that cell's text; the
+    // row takes state image 1, and the small image unless image is -1.
+    int SetCell(int item, int subItem, const char* text, int image = -1);
+    BOOL SetCellText(int item, int subItem, const char* text) { return SetItemText(item, subItem, text); }
 
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point);
