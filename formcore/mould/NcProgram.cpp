@@ -18,6 +18,10 @@ constexpr double kChordTolerance = 0.001;
 constexpr double kMostChordSteps = 1e6;
 // The size of the pieces of text sent to the output.
 constexpr std::size_t kOutputPiece = 64 * 1024;
+// The most an arc move sweeps. A reader finds an R arc's centre from the rounded ends and radius, and the nearer
+// the sweep comes to a half turn the more that rounding moves it; up to a quarter turn the cut stays within the
+// precision of the numbers written.
+constexpr double kMostArcMoveSweep = std::numbers::pi / 2;
 
 // A conversion's error rule: a failure stays, a warning is cleared.
 bool ConversionKept()
@@ -235,22 +239,22 @@ void NcProgram::WriteArc(const dbCurve& curve, bool backwards)
     const auto& arc = *static_cast<const dbCvArc*>(curve.data);
     if (std::fabs(arc.radius) <= dbEps)
         return;
-    double start[3], end[3];
-    cvPosition(&curve, backwards ? 1.0 : 0.0, start);
+    double end[3];
     EndPoint(curve, backwards, end);
     // Clockwise seen from +z: an arc about +z run backwards, or one about -z run forwards.
     const bool up = arc.normal[2] >= dbEps;
     const std::string word = up == backwards ? "G02" : "G03";
-    if (MoveWords(end).empty()) {
-        // A full circle: two half arcs, through the point opposite its start.
-        const double opposite[3] = {2.0 * arc.centre[0] - start[0], 2.0 * arc.centre[1] - start[1], start[2]};
-        WriteArcMove(word, opposite, arc.radius);
-        WriteArcMove(word, end, arc.radius);
-        return;
+    // A full circle, whose ends the program cannot tell apart, goes all the way round.
+    const double sweep = MoveWords(end).empty() ? 2.0 * std::numbers::pi : SweptAngle(curve);
+    // Equal pieces, so that none sweeps more than a quarter turn; the parameter runs evenly with the angle.
+    const int pieces = std::max(1, int(std::ceil((sweep - dbEps0) / kMostArcMoveSweep)));
+    for (int k = 1; k < pieces; ++k) {
+        double to[3];
+        const double s = double(k) / pieces;
+        cvPosition(&curve, backwards ? 1.0 - s : s, to);
+        WriteArcMove(word, to, arc.radius);
     }
-    // An arc over half a circle is the long one of the two through its ends: a negative radius.
-    const bool longArc = SweptAngle(curve) > std::numbers::pi;
-    WriteArcMove(word, end, longArc ? -arc.radius : arc.radius);
+    WriteArcMove(word, end, arc.radius);
 }
 
 void NcProgram::WriteArcMove(const std::string& word, const double to[3], double radius)

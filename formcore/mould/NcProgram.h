@@ -1,7 +1,7 @@
-// An NC program for a machine working in the XY plane, written move by move from curve records: lines and arcs
-// become single moves (an arc over half a circle with a negative radius, a full circle as two half arcs), other
-// curves straight moves at unit steps of their parameter, or at the fewer steps that keep their chords within 0.001
-// of the curve (a million at most).
+// An NC program for a machine working in the XY plane, written move by move from curve records: lines become single
+// moves, arcs (a full circle too) arc moves of at most a quarter turn each, so that every reader finds their centres
+// from the "R" word, other curves straight moves at unit steps of their parameter, or at the fewer steps that keep
+// their chords within 0.001 of the curve (a million at most).
 // The text is ASCII with CR LF line ends and numbers in "%.3f", whatever the user's locale; an incremental step is
 // the difference of the rounded positions, so the steps add up to them.
 #pragma once
@@ -42,7 +42,7 @@ private:
     void WriteHeader(const dbCurve& curve, bool backwards);
     void WriteLine(const dbCurve& curve, bool backwards);
     void WriteArc(const dbCurve& curve, bool backwards);
-    // A G02 or G03 move to the point with the radius's "R" word (negative for an arc over half a circle).
+    // A G02 or G03 move to the point with the radius's "R" word.
     void WriteArcMove(const std::string& word, const double to[3], double radius);
     void WriteSampled(const dbCurve& curve, bool backwards);
     // "X" and "Y" words of a move to the point, those of a coordinate that moves; empty when neither moves.

@@ -105,18 +105,23 @@ TEST_F(NcOutputWordTest, EdgeSequencesKeepTheirOrderAndDirection)
     const std::string path = PathOf("line.nc");
     const auto ccw = OneEdge(ArcCurve(1, {50, 0, 0}, {-50, 0, 0}));
     Do(Line(path, 0, {{ccw[0], ccw[2]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G03X-50.000R50.000"}));
+    EXPECT_EQ(FileLines(path),
+              (Lines{"G90", "G00X50.000Y0.000Z0", "G03X0.000Y50.000R50.000", "G03X-50.000Y0.000R50.000"}));
     Do(Line(path, 0, {{ccw[0], ccw[1]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X-50.000Y0.000Z0", "G02X50.000R50.000"}));
+    EXPECT_EQ(FileLines(path),
+              (Lines{"G90", "G00X-50.000Y0.000Z0", "G02X0.000Y50.000R50.000", "G02X50.000Y0.000R50.000"}));
     const auto cw = OneEdge(ArcCurve(-1, {50, 0, 0}, {-50, 0, 0}));
     double below[3];
     raEParamPosition(rbBCurrent(), cw[0], 0.5, below);
     EXPECT_NEAR(below[1], -50, 1e-6);
     Do(Line(path, 0, {{cw[0], cw[2]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000"}));
+    EXPECT_EQ(FileLines(path),
+              (Lines{"G90", "G00X50.000Y0.000Z0", "G02X0.000Y-50.000R50.000", "G02X-50.000Y0.000R50.000"}));
     const auto circle = OneEdge(ArcCurve(1, {50, 0, 0}, {50, 0, 0}));
     Do(Line(path, 0, {{circle[0], circle[1]}}));
-    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000", "G02X50.000R50.000"}));
+    EXPECT_EQ(FileLines(path), (Lines{"G90", "G00X50.000Y0.000Z0", "G02X0.000Y-50.000R50.000",
+                                      "G02X-50.000Y0.000R50.000", "G02X0.000Y50.000R50.000",
+                                      "G02X50.000Y0.000R50.000"}));
 
     // A 3D edge is written as its shadow; vertical edges write nothing at all.
     const double origin[3] = {0, 0, 0}, far[3] = {30, 40, 70};

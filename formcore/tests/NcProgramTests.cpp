@@ -97,11 +97,14 @@ dbCurve ArcAbout(Point centre, double radius, double normalZ, double a, double b
     return c;
 }
 
-// A move as a G-code reader takes it: where it ends and, for G02 and G03, the centre of its arc.
+// A move as a G-code reader takes it: where it ends and, for G02 and G03, its R word, the centre of its arc and
+// the arc's middle.
 struct ReadMove {
     int g = 0;
     double x = 0, y = 0;
+    double r = 0;
     double cx = 0, cy = 0;
+    double mx = 0, my = 0;
 };
 
 // Reads G90, G91 and G00 to G03 moves with X, Y and R words the way a machine control does: the positions modal,
@@ -141,6 +144,11 @@ std::vector<ReadMove> ReadGCode(const std::vector<std::string>& lines)
             const double side = (move.g == 3 ? 1.0 : -1.0) * (r < 0 ? -1.0 : 1.0);
             move.cx = (x + move.x) / 2 - side * h * dy / chord;
             move.cy = (y + move.y) / 2 + side * h * dx / chord;
+            // Counter-clockwise about the centre, the arc lies right of the chord; clockwise, left of it.
+            const double right = move.g == 3 ? 1.0 : -1.0;
+            move.r = r;
+            move.mx = move.cx + right * std::fabs(r) * dy / chord;
+            move.my = move.cy - right * std::fabs(r) * dx / chord;
         }
         x = move.x;
         y = move.y;
@@ -177,23 +185,28 @@ TEST_F(NcProgramTest, ArcsTurnByNormalAndDirection)
         bool backwards;
         std::vector<std::string> expected;
     } cases[] = {
-        {1, false, {"G90", "G00X50.000Y0.000Z0", "G03X-50.000R50.000"}},
-        {1, true, {"G90", "G00X-50.000Y0.000Z0", "G02X50.000R50.000"}},
-        {-1, false, {"G90", "G00X50.000Y0.000Z0", "G02X-50.000R50.000"}},
-        {-1, true, {"G90", "G00X-50.000Y0.000Z0", "G03X50.000R50.000"}},
+        {1, false, {"G90", "G00X50.000Y0.000Z0", "G03X0.000Y50.000R50.000", "G03X-50.000Y0.000R50.000"}},
+        {1, true, {"G90", "G00X-50.000Y0.000Z0", "G02X0.000Y50.000R50.000", "G02X50.000Y0.000R50.000"}},
+        {-1, false, {"G90", "G00X50.000Y0.000Z0", "G02X0.000Y-50.000R50.000", "G02X-50.000Y0.000R50.000"}},
+        {-1, true, {"G90", "G00X-50.000Y0.000Z0", "G03X0.000Y-50.000R50.000", "G03X50.000Y0.000R50.000"}},
     };
+    // Half circles go in two quarter arcs.
     for (const Case& c : cases)
         EXPECT_EQ(Program(false, {{Arc(50, c.normalZ, east, west), c.backwards}}), c.expected)
             << c.normalZ << " " << c.backwards;
-    // A full circle goes round in two half arcs.
+    // A full circle goes round in four; a quarter arc is one move.
     EXPECT_EQ(Program(false, {{Arc(50, 1, east, east), false}}),
-              (Text{"G90", "G00X50.000Y0.000Z0", "G03X-50.000R50.000", "G03X50.000R50.000"}));
-    EXPECT_EQ(Program(true, {{Arc(50, 1, east, west), false}, {Arc(50, 1, west, east), false}}),
-              (Text{"G91", "G00X50.000Y0.000Z0", "G03X-100.000R50.000", "G03X100.000R50.000"}));
+              (Text{"G90", "G00X50.000Y0.000Z0", "G03X0.000Y50.000R50.000", "G03X-50.000Y0.000R50.000",
+                    "G03X0.000Y-50.000R50.000", "G03X50.000Y0.000R50.000"}));
+    EXPECT_EQ(Program(true, {{Arc(50, 1, east, {0, 50, 0}), false}, {Arc(50, 1, {0, 50, 0}, west), false}}),
+              (Text{"G91", "G00X50.000Y0.000Z0", "G03X-50.000Y50.000R50.000", "G03X-50.000Y-50.000R50.000"}));
 }
 
 TEST_F(NcProgramTest, ArcsReadBackWithTheirCentresAndEnds)
 {
+    // Every reader cuts each arc move with its centre and its middle within the numbers' precision of the model's
+    // arc, and none is given a radius of no sign it would refuse; the sweeps around a half and a full turn are those
+    // where the centre of an R arc is lost most easily.
     struct Case {
         const char* name;
         Point centre;
@@ -209,6 +222,13 @@ TEST_F(NcProgramTest, ArcsReadBackWithTheirCentresAndEnds)
         {"full circle about -z run backwards", {0, 1000, 0}, 50, -1, 90, 450, true},
         {"long arc off the grid", {12.3456, -7.891, 0}, 33.3333, 1, 20, 300, false},
         {"short arc off the grid run backwards", {12.3456, -7.891, 0}, 33.3333, -1, 200, 301, true},
+        {"90 degrees off the grid", {-41.2718, 63.0049, 0}, 48.7654, 1, 13, 103, false},
+        {"179 degrees off the grid", {-41.2718, 63.0049, 0}, 48.7654, 1, 13, 192, false},
+        {"181 degrees off the grid", {-41.2718, 63.0049, 0}, 48.7654, 1, 13, 194, false},
+        {"190 degrees off the grid run backwards", {-41.2718, 63.0049, 0}, 48.7654, 1, 13, 203, true},
+        {"270 degrees off the grid about -z", {-41.2718, 63.0049, 0}, 48.7654, -1, 13, 283, false},
+        {"359 degrees off the grid", {-41.2718, 63.0049, 0}, 48.7654, 1, 13, 372, false},
+        {"359 degrees of a large arc", {250.125, -120.4567, 0}, 412.3457, 1, 37, 396, false},
     };
     for (const Case& c : cases)
         for (const bool incremental : {false, true}) {
@@ -219,21 +239,20 @@ TEST_F(NcProgramTest, ArcsReadBackWithTheirCentresAndEnds)
             cvPosition(&curve, c.backwards ? 0.0 : 1.0, end);
             const bool clockwise = (c.normalZ > 0) == c.backwards;
             const std::vector<ReadMove> moves = ReadGCode(Program(incremental, {{curve, c.backwards}}));
-            const bool full = c.to - c.from == 360;
-            ASSERT_EQ(moves.size(), full ? 3u : 2u);
+            ASSERT_GE(moves.size(), 2u);
             EXPECT_NEAR(moves[0].x, start[0], 1e-3);
             EXPECT_NEAR(moves[0].y, start[1], 1e-3);
             for (std::size_t i = 1; i < moves.size(); ++i) {
+                SCOPED_TRACE("move " + std::to_string(i));
                 EXPECT_EQ(moves[i].g, clockwise ? 2 : 3);
+                EXPECT_GT(moves[i].r, 0.0);
                 EXPECT_NEAR(moves[i].cx, c.centre.x, 1e-3);
                 EXPECT_NEAR(moves[i].cy, c.centre.y, 1e-3);
+                EXPECT_NEAR(std::hypot(moves[i].mx - c.centre.x, moves[i].my - c.centre.y), c.radius, 1e-3)
+                    << "the middle of the cut";
             }
             EXPECT_NEAR(moves.back().x, end[0], 1e-3);
             EXPECT_NEAR(moves.back().y, end[1], 1e-3);
-            if (full) {
-                EXPECT_NEAR(moves[1].x, 2 * c.centre.x - start[0], 1e-3) << "half way round";
-                EXPECT_NEAR(moves[1].y, 2 * c.centre.y - start[1], 1e-3) << "half way round";
-            }
         }
 }
 

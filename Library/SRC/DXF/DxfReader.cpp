@@ -1,12 +1,16 @@
 #include "DxfReader.h"
 
 #include "Cp932.h"
+#include "KitCore.h"
+#include "KitErrors.h"
+#include "KitGeometry.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <optional>
 
@@ -116,6 +120,13 @@ public:
         return text ? Integer(*text, fallback) : fallback;
     }
     DxfPoint Point(int base) const { return {Real(base), Real(base + 10), Real(base + 20)}; }
+    // A vector of the entity that gives a direction: none when it is missing or has no length.
+    std::optional<DxfPoint> Direction(int base) const
+    {
+        const DxfPoint v = Point(base);
+        if (!Text(base) || !(std::hypot(v.x, v.y, v.z) > 1e-12)) return std::nullopt;
+        return v;
+    }
     std::string_view Layer() const { return Text(8).value_or("0"); }
     // Every value of the code in order.
     std::vector<double> Reals(int code) const
@@ -182,6 +193,57 @@ void AppendBulge(std::vector<DxfPoint>& points, const DxfPoint& a, const DxfPoin
     points.push_back(b);
 }
 
+// The point at t in the knot range of a B-spline (rational with weights) of degree p, by de Boor's recursion over
+// the span that holds t.
+DxfPoint SplinePoint(size_t p, const std::vector<double>& knots, const std::vector<DxfPoint>& control,
+                     const std::vector<double>& weights, double t)
+{
+    const size_t n = control.size();
+    const bool rational = weights.size() == n;
+    const auto first = knots.begin() + std::ptrdiff_t(p) + 1, last = knots.begin() + std::ptrdiff_t(n);
+    const size_t k = size_t(std::upper_bound(first, last, t) - knots.begin()) - 1;
+    std::vector<std::array<double, 4>> d(p + 1);
+    for (size_t j = 0; j <= p; ++j) {
+        const DxfPoint& c = control[k - p + j];
+        const double w = rational ? weights[k - p + j] : 1.0;
+        d[j] = {c.x * w, c.y * w, c.z * w, w};
+    }
+    for (size_t r = 1; r <= p; ++r)
+        for (size_t j = p; j >= r; --j) {
+            const size_t i = k - p + j;
+            const double span = knots[i + p - r + 1] - knots[i];
+            const double alpha = span > 0 ? (t - knots[i]) / span : 0.0;
+            for (int c = 0; c < 4; ++c) d[j][size_t(c)] = (1 - alpha) * d[j - 1][size_t(c)] + alpha * d[j][size_t(c)];
+        }
+    const double w = d[p][3] != 0 ? d[p][3] : 1.0;
+    return {d[p][0] / w, d[p][1] / w, d[p][2] / w};
+}
+
+// The angle in radians between the chords from a to b and from b to c.
+double ChordTurn(const DxfPoint& a, const DxfPoint& b, const DxfPoint& c)
+{
+    const double u[3] = {b.x - a.x, b.y - a.y, b.z - a.z}, v[3] = {c.x - b.x, c.y - b.y, c.z - b.z};
+    const double cross = std::hypot(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]);
+    return std::atan2(cross, u[0] * v[0] + u[1] * v[1] + u[2] * v[2]);
+}
+
+// Appends the points of a curve from parameter a (its point pa already taken) to b, halving the range, at most
+// eight times, until its halves turn from each other by half an arc segment's five degrees: a chord then spans
+// about as much of a bend as an arc's segment.
+template <typename CurvePoint>
+void AppendCurveRange(const CurvePoint& at, double a, DxfPoint pa, double b, DxfPoint pb, int depth,
+                      std::vector<DxfPoint>& points)
+{
+    const double middle = (a + b) / 2;
+    const DxfPoint pm = at(middle);
+    if (depth < 8 && ChordTurn(pa, pm, pb) > std::numbers::pi / 72) {
+        AppendCurveRange(at, a, pa, middle, pm, depth + 1, points);
+        AppendCurveRange(at, middle, pm, b, pb, depth + 1, points);
+        return;
+    }
+    points.push_back(pb);
+}
+
 // A B-spline (rational with weights) sampled along its knot range.
 std::vector<DxfPoint> SampleSpline(int degree, const std::vector<double>& knots, const std::vector<DxfPoint>& control,
                                    const std::vector<double>& weights)
@@ -191,30 +253,68 @@ std::vector<DxfPoint> SampleSpline(int degree, const std::vector<double>& knots,
     if (degree < 1 || n <= p || knots.size() != n + p + 1) return control;
     const double t0 = knots[p], t1 = knots[n];
     if (!(t1 > t0)) return control;
-    const bool rational = weights.size() == n;
     const size_t samples = std::min<size_t>(8 * n, 4000);
     std::vector<DxfPoint> points;
     for (size_t s = 0; s <= samples; ++s) {
         const double t = s == samples ? t1 : t0 + (t1 - t0) * double(s) / double(samples);
-        size_t k = p;
-        while (k + 1 < n && knots[k + 1] <= t) ++k;
-        std::vector<std::array<double, 4>> d(p + 1);
-        for (size_t j = 0; j <= p; ++j) {
-            const DxfPoint& c = control[k - p + j];
-            const double w = rational ? weights[k - p + j] : 1.0;
-            d[j] = {c.x * w, c.y * w, c.z * w, w};
-        }
-        for (size_t r = 1; r <= p; ++r)
-            for (size_t j = p; j >= r; --j) {
-                const size_t i = k - p + j;
-                const double span = knots[i + p - r + 1] - knots[i];
-                const double alpha = span > 0 ? (t - knots[i]) / span : 0.0;
-                for (int c = 0; c < 4; ++c) d[j][size_t(c)] = (1 - alpha) * d[j - 1][size_t(c)] + alpha * d[j][size_t(c)];
-            }
-        const double w = d[p][3] != 0 ? d[p][3] : 1.0;
-        points.push_back({d[p][0] / w, d[p][1] / w, d[p][2] / w});
+        points.push_back(SplinePoint(p, knots, control, weights, t));
     }
     return points;
+}
+
+// The cubic the kit interpolates through a spline's fit points, as free curves through points are made everywhere
+// (chord-length parameters, the file's end tangents where it gives them). Each span from one fit point to the next
+// is sampled in quarters, halved where they bend more than arcs are let bend, so every fit point is a vertex;
+// sampling stops once the points pass the reader's bounds, which then refuse the file. Fit points the kit passes
+// no curve through are joined straight.
+std::vector<DxfPoint> InterpolateFitPoints(const std::vector<DxfPoint>& fit,
+                                           const std::optional<DxfPoint>& startTangent,
+                                           const std::optional<DxfPoint>& endTangent)
+{
+    const auto toKit = [](const DxfPoint& p, double out[3]) {
+        out[0] = p.x;
+        out[1] = p.y;
+        out[2] = p.z;
+    };
+    const size_t m = fit.size();
+    auto kitPoints = std::make_unique<double[][3]>(m);
+    for (size_t i = 0; i < m; ++i) toKit(fit[i], kitPoints[i]);
+    double start[3] = {}, end[3] = {};
+    if (startTangent) toKit(*startTangent, start);
+    if (endTangent) toKit(*endTangent, end);
+    const int saved = dbErrCode;
+    dbErrCode = 0;
+    dbCurve curve{};
+    cvGenBspl(int(m), kitPoints.get(), 3, 1, startTangent ? start : nullptr, endTangent ? end : nullptr, nullptr,
+              nullptr, &curve);
+    std::vector<DxfPoint> points;
+    if (!dbErrPending() && curve.kind == dbCurveBSpline && curve.data) {
+        const auto& spline = *static_cast<const dbCvBSpline*>(curve.data);
+        const size_t p = size_t(spline.order - 1), n = size_t(spline.count);
+        const std::vector<double> knots(spline.knots, spline.knots + n + p + 1);
+        std::vector<DxfPoint> control;
+        for (size_t i = 0; i < n; ++i)
+            control.push_back({spline.points[i][0], spline.points[i][1], spline.points[i][2]});
+        // The fit points lie at their chord lengths along the parameter.
+        std::vector<double> along{0.0};
+        for (size_t i = 1; i < m; ++i)
+            along.push_back(along.back() + std::hypot(fit[i].x - fit[i - 1].x, fit[i].y - fit[i - 1].y,
+                                                      fit[i].z - fit[i - 1].z));
+        const double t0 = knots[p], scale = (knots[n] - t0) / along.back();
+        const auto at = [&](double t) { return SplinePoint(p, knots, control, {}, t); };
+        points.push_back(fit.front());
+        for (size_t i = 1; i < m && points.size() <= kDxfMaxPoints; ++i) {
+            constexpr int kQuarters = 4;
+            for (int q = 1; q <= kQuarters; ++q) {
+                const double a = t0 + scale * (along[i - 1] + (along[i] - along[i - 1]) * (q - 1) / kQuarters);
+                const double b = t0 + scale * (along[i - 1] + (along[i] - along[i - 1]) * q / kQuarters);
+                AppendCurveRange(at, a, points.back(), b, q == kQuarters ? fit[i] : at(b), 0, points);
+            }
+        }
+    }
+    cv_FreeCurve(&curve);
+    dbErrCode = saved;
+    return points.empty() ? fit : points;
 }
 
 // Whether the value of a group of that code is a number, and which.
@@ -603,7 +703,9 @@ private:
                 points = SampleSpline(int(f.Int(71, 3)), f.Reals(40), control, f.Reals(41));
             } else {
                 const std::vector<double> fx = f.Reals(11), fy = f.Reals(21), fz = f.Reals(31);
-                for (size_t i = 0; i < fx.size() && i < fy.size(); ++i) points.push_back({fx[i], fy[i], i < fz.size() ? fz[i] : 0});
+                std::vector<DxfPoint> fit;
+                for (size_t i = 0; i < fx.size() && i < fy.size(); ++i) fit.push_back({fx[i], fy[i], i < fz.size() ? fz[i] : 0});
+                if (fit.size() >= 2) points = InterpolateFitPoints(fit, f.Direction(12), f.Direction(13));
             }
             AddPolyline(layer, map, points);
         } else if (type == "INSERT") {

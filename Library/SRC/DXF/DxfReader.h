@@ -1,7 +1,8 @@
 // ReadDxf: the geometry of an ASCII DXF file (releases 12 to 2018) gathered per layer: faces (3DFACE, polygon
 // and polyface meshes) as polygons, curves (LINE, ARC, CIRCLE, POLYLINE, LWPOLYLINE, SPLINE) as polylines in
-// world coordinates, block references expanded up to 16 deep. Solids kept as ACIS data (3DSOLID, BODY,
-// REGION) cannot be read and are counted.
+// world coordinates, block references expanded up to 16 deep; a SPLINE given by fit points only follows the
+// kernel's cubic through them, with the file's end tangents. Solids kept as ACIS data (3DSOLID, BODY, REGION)
+// cannot be read and are counted.
 #pragma once
 
 #include "DxfWriter.h"

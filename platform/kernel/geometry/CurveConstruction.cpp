@@ -12,6 +12,8 @@
 #include <Geom_OffsetCurve.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <Standard_Failure.hxx>
+#include <TColStd_HArray1OfBoolean.hxx>
+#include <TColgp_Array1OfVec.hxx>
 #include <TColgp_HArray1OfPnt.hxx>
 
 #include "Arguments.h"
@@ -50,6 +52,34 @@ Handle(TColgp_HArray1OfPnt) pointArray(int n, const double (*pts)[3])
     for (int i = 0; i < n; ++i)
         points->SetValue(i + 1, kit::toPnt(pts[i]));
     return points;
+}
+
+// Directions given for the ends of a curve through points: null where none is given.
+struct EndTangents {
+    const double* start;
+    const double* end;
+};
+
+bool tangentTooShort(const double* tangent)
+{
+    return tangent && kit::toVec(tangent).Magnitude() <= dbEps;
+}
+
+// Makes the interpolation leave the first point and reach the last along the given directions, at unit speed in
+// its chord-length parameter, as curves through fit points are usually defined.
+void loadEndTangents(GeomAPI_Interpolate& interpolate, int n, const EndTangents& tangents)
+{
+    if (!tangents.start && !tangents.end)
+        return;
+    TColgp_Array1OfVec vectors(1, n);
+    Handle(TColStd_HArray1OfBoolean) given = new TColStd_HArray1OfBoolean(1, n, Standard_False);
+    const std::pair<int, const double*> ends[2] = {{1, tangents.start}, {n, tangents.end}};
+    for (const auto& [index, tangent] : ends)
+        if (tangent) {
+            vectors.SetValue(index, kit::toVec(tangent).Normalized());
+            given->SetValue(index, Standard_True);
+        }
+    interpolate.Load(vectors, given, Standard_False);
 }
 
 // The unit normal of the plane a curve lies in, from the turning of its chords; null vector when it is straight.
@@ -207,22 +237,27 @@ try {
     return kit::failed(0);
 }
 
-int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*, void*, dbCurve* out)
+int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void* startTangent, void* endTangent, void*, void*,
+              dbCurve* out)
 try {
     if (!kit::given(out, pts))
         return 0;
-    if (n < 2 || !distinctPoints(n, pts)) {
+    const EndTangents tangents{static_cast<const double*>(startTangent), static_cast<const double*>(endTangent)};
+    if (n < 2 || !distinctPoints(n, pts) || tangentTooShort(tangents.start) || tangentTooShort(tangents.end)) {
         kit::raiseError(kit::kErrDegenerate);
         return 0;
     }
-    if (mode != kThroughPoints || degree < 1 || degree > Geom_BSplineCurve::MaxDegree()) {
+    const bool tangentsGiven = tangents.start || tangents.end;
+    if (mode != kThroughPoints || degree < 1 || degree > Geom_BSplineCurve::MaxDegree() ||
+        (tangentsGiven && degree != 3)) {
         kit::raiseError(kit::kErrOutOfRange);
         return 0;
     }
     try {
         Handle(Geom_BSplineCurve) b;
-        if (degree == 3 && n > 2) {
+        if (degree == 3 && (n > 2 || tangentsGiven)) {
             GeomAPI_Interpolate interpolate(pointArray(n, pts), Standard_False, dbEps);
+            loadEndTangents(interpolate, n, tangents);
             interpolate.Perform();
             if (interpolate.IsDone())
                 b = interpolate.Curve();

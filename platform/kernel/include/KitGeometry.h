@@ -321,8 +321,11 @@ int cvOffsetCurve(const dbCurve* c, const double side[3], double d, CurveSeq* ou
 // The curve through n points (kind 1 open, 2 closed) as a one-curve sequence: a line through two points, else a
 // cubic B-spline; the four ints are kit options (0).
 int cvGenCurve(int n, double (*pts)[3], int degree, int kind, int, int, int, int, CurveSeq* out);
-// A B-spline of the degree through the points (mode 1); the four pointers are kit options (null).
-int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void*, void*, void*, void*, dbCurve* out);
+// A B-spline of the degree through the points (mode 1), its parameter spaced by the chords between them. A
+// cubic leaves the first point along startTangent and reaches the last along endTangent where they are not null
+// (double[3]; a tangent no longer than dbEps is an error); the other two pointers are kit options (null).
+int cvGenBspl(int n, double (*pts)[3], int degree, int mode, void* startTangent, void* endTangent, void*, void*,
+              dbCurve* out);
 // Mode 2: the circle through three points as two arcs, first to second and second to third.
 int cvGenArc(double (*pts)[3], int mode, CurveSeq* out);
 // Blends tangent (flag 1) to a's end and b's start, or from c's end to a point: cubic and quadratic Bézier curves.

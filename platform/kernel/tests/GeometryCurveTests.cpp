@@ -497,6 +497,71 @@ TEST(GeometryCurves, CurvesThroughPointsAndBlends)
         cv_FreeCurve(c);
 }
 
+TEST(GeometryCurves, SplinesThroughPointsTakeTheEndTangentsGiven)
+{
+    // Given directions are taken at unit speed in the chord-length parameter, whatever their length: the kit's
+    // derivative (per unit of the normalised parameter) is as long as the chords together.
+    double four[4][3] = {{0, 0, 0}, {3, 4, 0}, {7, 4, 0}, {10, 0, 0}};
+    double two[2][3] = {{0, 0, 0}, {10, 0, 0}};
+    const double up[3] = {0, 2, 0}, down[3] = {0, -0.5, 0}, slant[3] = {1, 1, 1};
+    struct Case {
+        const char* name;
+        int n;
+        double (*points)[3];
+        const double* start;
+        const double* end;
+        double chords;
+    } cases[] = {
+        {"both ends", 4, four, up, down, 14},
+        {"start only", 4, four, slant, nullptr, 14},
+        {"end only", 4, four, nullptr, slant, 14},
+        {"two points make a bow, not a line", 2, two, up, down, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dbCurve spline{};
+        ASSERT_EQ(cvGenBspl(c.n, c.points, 3, 1, const_cast<double*>(c.start), const_cast<double*>(c.end), nullptr,
+                            nullptr, &spline),
+                  1);
+        for (int i = 0; i < c.n; ++i)
+            EXPECT_LE(cvDistPoint(&spline, c.points[i], nullptr), 1e-9) << "through point " << i;
+        const std::pair<double, const double*> ends[2] = {{0.0, c.start}, {1.0, c.end}};
+        for (const auto& [t, tangent] : ends) {
+            if (!tangent)
+                continue;
+            double d[3];
+            cvDeriv(&spline, t, d);
+            const double length = std::hypot(tangent[0], tangent[1], tangent[2]);
+            expectSame({d[0], d[1], d[2]},
+                       {c.chords * tangent[0] / length, c.chords * tangent[1] / length, c.chords * tangent[2] / length},
+                       t == 0.0 ? "start tangent" : "end tangent", 1e-6);
+        }
+        if (c.n == 2) {
+            double middle[3];
+            cvPosition(&spline, 0.5, middle);
+            EXPECT_GT(std::fabs(middle[1]), 0.5);
+        }
+        cv_FreeCurve(&spline);
+    }
+
+    // A tangent of no length gives no direction; tangents belong to cubics.
+    const double none[3] = {0, 0, 0};
+    struct Refusal {
+        const char* name;
+        int degree;
+        const double* start;
+        int error;
+    } refusals[] = {{"no length", 3, none, kit::kErrDegenerate}, {"a quadratic", 2, up, kit::kErrOutOfRange}};
+    for (const Refusal& r : refusals) {
+        dbErrCode = 0;
+        dbCurve spline{};
+        EXPECT_EQ(cvGenBspl(4, four, r.degree, 1, const_cast<double*>(r.start), nullptr, nullptr, nullptr, &spline), 0)
+            << r.name;
+        EXPECT_EQ((dbErrCode >> 10) & 0xFFF, r.error) << r.name;
+    }
+    dbErrCode = 0;
+}
+
 TEST(GeometryCurves, SequencesSplitJoinAndTurn)
 {
     dbCurve path = composite();

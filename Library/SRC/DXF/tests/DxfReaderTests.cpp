@@ -1,13 +1,21 @@
 // The DXF reader: faces and curves gathered per layer, block references expanded, and the files it refuses.
 #include "DxfReader.h"
+#include "EzdxfAudit.h"
 #include "GeneratedDxf.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
+#include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,6 +185,152 @@ TEST(DxfReader, BlockReferencesExpandNestedAndStopAtTheirDepth)
     const size_t leaf = fan.rfind(Line("0", 0, 1));
     fan.erase(leaf, Line("0", 0, 1).size());
     EXPECT_EQ(ReadDxf(File(Insert("L0", "0", 0, 1), fan), geometry), DxfReadResult::tooLarge);
+}
+
+// A SPLINE given by fit points only, on its own layer, with the end tangents when given.
+std::string FitPointSpline(const char* layer, const std::vector<DxfPoint>& fit, const DxfPoint* start,
+                           const DxfPoint* end)
+{
+    std::string text = Text({{0, "SPLINE"}, {100, "AcDbEntity"}, {8, layer}, {100, "AcDbSpline"}, {70, "8"},
+                             {71, "3"}, {72, "0"}, {73, "0"}, {74, std::to_string(fit.size())}});
+    const auto vector = [](int code, const DxfPoint& v) {
+        return Text({{code, std::to_string(v.x)}, {code + 10, std::to_string(v.y)}, {code + 20, std::to_string(v.z)}});
+    };
+    if (start) text += vector(12, *start);
+    if (end) text += vector(13, *end);
+    for (const DxfPoint& p : fit) text += vector(11, p);
+    return text;
+}
+
+double Distance(const DxfPoint& a, const DxfPoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+// The angle between the directions from a to b and from b to c, in degrees.
+double Turn(const DxfPoint& a, const DxfPoint& b, const DxfPoint& c)
+{
+    const DxfPoint u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - b.x, c.y - b.y, c.z - b.z};
+    const double cosine = (u.x * v.x + u.y * v.y + u.z * v.z) / (Distance(a, b) * Distance(b, c));
+    return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / std::numbers::pi;
+}
+
+// The largest distance from the points (one polyline a line of x y z values) to ezdxf's cubic through the fit
+// points of each SPLINE of the file: with the file's end tangents the one CAD programs make of them, without them
+// its chord-length interpolation. One line a spline: its layer and that distance.
+constexpr const char* kEzdxfFitPointCurves = R"(from ezdxf.math import Vec3, fit_points_to_cad_cv, global_bspline_interpolation
+rows = [[float(v) for v in line.split()] for line in open(sys.argv[1] + '.points')]
+def segment_distance(p, a, b):
+    ab = b - a
+    t = min(max((p - a).dot(ab) / ab.magnitude_square, 0.0), 1.0)
+    return (a + ab * t - p).magnitude
+for spline, row in zip(doc.modelspace().query('SPLINE'), rows):
+    fit = Vec3.list(spline.fit_points)
+    tangents = [Vec3(spline.dxf.get(name, (0, 0, 0))) for name in ('start_tangent', 'end_tangent')]
+    if all(t.magnitude > 0 for t in tangents):
+        reference = fit_points_to_cad_cv(fit, tangents=tangents)
+    else:
+        reference = global_bspline_interpolation(fit, degree=3, method='chord')
+    dense = list(reference.approximate(20000))
+    worst, j = 0.0, 0
+    for p in (Vec3(row[i:i + 3]) for i in range(0, len(row), 3)):
+        while j + 1 < len(dense) and (dense[j + 1] - p).magnitude <= (dense[j] - p).magnitude:
+            j += 1
+        worst = max(worst, min(segment_distance(p, dense[i], dense[i + 1]) for i in (max(j - 1, 0), min(j, len(dense) - 2))))
+    print(spline.dxf.layer, worst)
+)";
+
+// The 3D import reads a spline given by fit points as the curve through them, not as straight lines joining
+// them: every fit point is on it, it turns smoothly, leaves and arrives along the file's tangents, and it is the
+// chord-length cubic an independent reader (ezdxf) makes of the same fit points.
+TEST(DxfReader, FitPointSplinesFollowTheCurveThroughTheirPoints)
+{
+    std::vector<DxfPoint> wave;
+    for (int i = 0; i <= 8; ++i) wave.push_back({5.0 * i, 6 * std::sin(0.8 * i), 0.5 * i});
+    const DxfPoint along{1, 0, 0}, down{0, -1, 0}, none{0, 0, 0};
+    const struct Case {
+        const char* layer;
+        const DxfPoint* start;
+        const DxfPoint* end;
+        double offReference;
+    } cases[] = {
+        // The free ends differ from the kit's by their end conditions only.
+        {"no tangents", nullptr, nullptr, 0.15},
+        {"both tangents", &along, &down, 1e-5},
+        {"tangents of no length", &none, &none, 0.15},
+    };
+    std::string entities;
+    for (const Case& c : cases) entities += FitPointSpline(c.layer, wave, c.start, c.end);
+    const std::string bytes = File(entities, "", "AC1015");
+    DxfGeometry geometry;
+    ASSERT_EQ(ReadDxf(bytes, geometry), DxfReadResult::ok);
+    ASSERT_EQ(geometry.layers.size(), std::size(cases));
+    std::ostringstream imported;
+    imported.precision(17);
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.layer);
+        ASSERT_EQ(geometry.layers[k].polylines.size(), 1u);
+        const std::vector<DxfPoint>& curve = geometry.layers[k].polylines[0];
+        ASSERT_GT(curve.size(), 4 * wave.size());
+        for (const DxfPoint& fit : wave) {
+            double nearest = HUGE_VAL;
+            for (const DxfPoint& p : curve) nearest = std::min(nearest, Distance(p, fit));
+            EXPECT_LT(nearest, 0.005) << "through (" << fit.x << ", " << fit.y << ", " << fit.z << ")";
+        }
+        double sharpest = 0;
+        for (size_t i = 1; i + 1 < curve.size(); ++i)
+            sharpest = std::max(sharpest, Turn(curve[i - 1], curve[i], curve[i + 1]));
+        EXPECT_LT(sharpest, 8.0) << "no corners at the fit points";
+        if (c.start == &along) {
+            const DxfPoint &first = curve.front(), &last = curve.back();
+            EXPECT_LT(Turn({first.x - 1, first.y, first.z}, first, curve[1]), 4.0) << "leaves along the start tangent";
+            EXPECT_LT(Turn(curve[curve.size() - 2], last, {last.x, last.y - 1, last.z}), 4.0)
+                << "arrives along the end tangent";
+        }
+        for (const DxfPoint& p : curve) imported << p.x << ' ' << p.y << ' ' << p.z << ' ';
+        imported << '\n';
+    }
+    // A tangent of no length is none.
+    const std::vector<DxfPoint>& free = geometry.layers[0].polylines[0];
+    const std::vector<DxfPoint>& zeroTangents = geometry.layers[2].polylines[0];
+    ASSERT_EQ(zeroTangents.size(), free.size());
+    for (size_t i = 0; i < free.size(); ++i) EXPECT_EQ(Distance(zeroTangents[i], free[i]), 0.0) << i;
+
+    const std::string dxf = testing::TempDir() + "fit-points" + std::to_string(getpid()) + ".dxf";
+    std::ofstream(dxf, std::ios::binary) << bytes;
+    std::ofstream(dxf + ".points") << imported.str();
+    const EzdxfReport report = RunEzdxf(dxf, kEzdxfFitPointCurves);
+    std::remove(dxf.c_str());
+    std::remove((dxf + ".points").c_str());
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    ASSERT_TRUE(report.ran) << report.output;
+    std::istringstream lines(report.output);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "errors 0");
+    for (const Case& c : cases) {
+        std::string layer;
+        double off = HUGE_VAL;
+        ASSERT_TRUE(std::getline(lines, line)) << report.output;
+        const size_t space = line.rfind(' ');
+        layer = line.substr(0, space);
+        off = std::stod(line.substr(space + 1));
+        EXPECT_EQ(layer, c.layer);
+        EXPECT_LT(off, c.offReference) << c.layer;
+    }
+}
+
+// Fit points the kit passes no curve through (two at one place) keep the straight lines joining them.
+TEST(DxfReader, FitPointsWithoutACurveStayJoinedStraight)
+{
+    const std::vector<DxfPoint> fit = {{0, 0, 0}, {4, 2, 0}, {4, 2, 0}, {9, 0, 0}};
+    DxfGeometry geometry;
+    ASSERT_EQ(ReadDxf(File(FitPointSpline("s", fit, nullptr, nullptr), "", "AC1015"), geometry), DxfReadResult::ok);
+    ASSERT_EQ(geometry.layers.at(0).polylines.size(), 1u);
+    const std::vector<DxfPoint>& line = geometry.layers[0].polylines[0];
+    ASSERT_EQ(line.size(), fit.size());
+    for (size_t i = 0; i < fit.size(); ++i) EXPECT_EQ(Distance(line[i], fit[i]), 0.0) << i;
 }
 
 // Small files whose blocks multiply into millions of lines are refused by the bounds, in both forms the reader
