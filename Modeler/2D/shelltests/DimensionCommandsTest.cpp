@@ -13,6 +13,8 @@
 #include "2D/CValueInputWnd2D.h"
 #include "DialogResponder.h"
 #include "DocumentFixture.h"
+#include "Menu.h"
+#include "ResourceIds.h"
 #include "Helper.h"
 #include "2D/LinearDimensionCommands.h"
 #include "AngularDimension.h"
@@ -363,6 +365,21 @@ TEST_F(DimensionCommandsTest, TheCombinedDimensionTakesItsDirectionFromTheCursor
         EXPECT_EQ(undo, name) << c.name << ": named by the direction's command";
         g_cDr2dObj.CancelCommand();
     }
+}
+
+TEST_F(DimensionCommandsTest, TheDrawMenuOffersTheThreeDimensionsRightAfterTheCombinedOne)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_DRAWINGTYPE));
+    std::vector<UINT> following;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CMenu* popup = menu.GetSubMenu(i);
+        for (int j = 0; popup && j < popup->GetMenuItemCount(); ++j)
+            if (popup->GetMenuItemID(j) == 37648)
+                for (int k = j + 1; k <= j + 3 && k < popup->GetMenuItemCount(); ++k)
+                    following.push_back(popup->GetMenuItemID(k));
+    }
+    EXPECT_EQ(following, (std::vector<UINT>{37567, 37568, 37569}));
 }
 
 TEST_F(DimensionCommandsTest, ValueTextsFollowTheSettings)
