@@ -238,6 +238,9 @@ private:
 
 // ---- reading
 
+// The face of texts whose style names a shape font or none: the face new texts of a drawing take.
+constexpr const char* kShapeFontFace = "ＭＳ 明朝";
+
 Geo2dPoint Point(double x, double y)
 {
     Geo2dPoint p;
@@ -341,7 +344,7 @@ private:
             const Geo2dPoint at = Point(e.points[0].x, e.points[0].y);
             auto* pText = new CDR2D_Text(pLayer);
             pText->Set(e.text, e.height, e.height * e.widthFactor, 0.0, e.rotation, 0, 0, 0, &at,
-                       CDR2D_Text::kStrokeFontFace);
+                       e.face.empty() ? CString(kShapeFontFace) : CString(e.face));
             Keep(pText);
             return;
         }

@@ -3,7 +3,8 @@
 // ellipses, elliptic arcs and free curves as polylines within kDxfCurveTolerance, groups, dimensions, leaders
 // and balloons as their parts; guide layers and entities that are not finite are left out.
 // DxfToDrawing fills an empty store from a drawing read by ReadDxfDrawing: its layers become draw layers 1, 2,
-// ... in order with their names and colours, its entities those of the drawing.
+// ... in order with their names and colours, its entities those of the drawing; texts are drawn in the faces
+// their styles name.
 #pragma once
 
 #include "DxfReader.h"

@@ -2,6 +2,8 @@
 // entities, and the converter programs' exit codes and targets.
 #include "CDR2D_Arc.h"
 #include "CDR2D_Curve.h"
+#include "CDR2D_DisplayList.h"
+#include "CDR2D_DisplayPoint.h"
 #include "CDR2D_Ellipse.h"
 #include "CDR2D_Group.h"
 #include "CDR2D_Kernel.h"
@@ -16,10 +18,13 @@
 #include "DxfReader.h"
 #include "EzdxfAudit.h"
 #include "GeneratedDxf.h"
+#include "Gdi.h"
 #include "Geo2d.h"
+#include "PrimitivePolyline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -303,6 +308,127 @@ TEST(DxfToDrawing, MakesLayersInOrderAndBulgesAsArcs)
             ASSERT_TRUE(pArc->GetMidPoint(&middle));
             EXPECT_NEAR(middle.y, -5, 1e-6);
         }
+}
+
+// ---- how a drawing read from DXF is drawn
+
+// A picture of the drawing at `zoom` pixels a unit, y up, the drawing's origin at pixel (10, height - 10).
+struct Picture {
+    Picture(int width, int height, double zoom) : width(width), height(height)
+    {
+        dc.CreateMemoryDC(width, height);
+        list.SetViewportSize(width, height);
+        list.SetVisibleSize(width / zoom, height / zoom);
+        list.SetCenter((width / 2.0 - 10) / zoom, (height / 2.0 - 10) / zoom);
+        list.UpdateTransform();
+    }
+    void Draw(CDR2D_Entity& entity)
+    {
+        entity.AddToDisplayList(&list);
+        entity.Draw(&dc, &list, 0, 1.0);
+    }
+    bool Inked(int x, int y) const { return dc.GetPixel(x, y) != RGB(255, 255, 255); }
+    std::vector<COLORREF> Pixels() const
+    {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+    int width, height;
+    CDC dc;
+    CDR2D_DisplayList list;
+};
+
+std::vector<CDR2D_Entity*> EntitiesOfType(const CDR2D_Kernel& kernel, int type)
+{
+    std::vector<CDR2D_Entity*> found;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (pEntity->GetType() == type) found.push_back(pEntity);
+    return found;
+}
+
+TEST(DxfToDrawing, TextsAreDrawnInTheFacesTheirStylesName)
+{
+    const std::string styles =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n"
+        "0\nSTYLE\n2\nMincho\n70\n0\n3\nC:\\Windows\\Fonts\\MSMINCHO.TTC\n4\n\n"
+        "0\nSTYLE\n2\nGOTHIC\n70\n0\n3\nmsgothic.ttc\n4\n\n1001\nACAD\n1000\n" + Cp932FromUtf8("@ＭＳ ゴシック") + "\n"
+        "0\nSTYLE\n2\nSTANDARD\n70\n0\n3\ntxt\n4\nbigfont.shx\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string entities =
+        "0\nTEXT\n8\n0\n7\nMINCHO\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("山田家之墓") + "\n"
+        "0\nMTEXT\n8\n0\n7\nGothic\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("墓石 山田家") + "\n"
+        "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("山田") + "\n";
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015", "ANSI_932") + styles + Section("ENTITIES", entities), drawing),
+              DxfReadResult::ok);
+    CDR2D_Kernel kernel;
+    DxfToDrawing(drawing, kernel);
+    const std::vector<CDR2D_Entity*> texts = EntitiesOfType(kernel, DR2D_TYPE_TEXT);
+    struct Case {
+        const char* text;
+        const char* face;
+    } cases[] = {
+        {"山田家之墓", "ＭＳ 明朝"},     // by its font file
+        {"墓石 山田家", "ＭＳ ゴシック"},  // by its application data, horizontal as the text is
+        {"山田", "ＭＳ 明朝"},           // a shape font: the face of new texts
+    };
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        auto& text = static_cast<CDR2D_Text&>(*texts[i]);
+        const Case& c = cases[i];
+        EXPECT_EQ(*text.GetString(), c.text);
+        EXPECT_EQ(text.GetFontFace(), c.face) << c.text;
+        // The text as drawn against the same text in the face, and in the stroke font, which without its
+        // file draws an empty box a character.
+        const auto drawn = [&text](const CString& face) {
+            Picture picture(400, 60, 4);
+            CDR2D_Text same(text.GetLayer());
+            same.Set(*text.GetString(), text.GetCharHeight(), text.GetCharWidth(), text.GetCharSpacing(),
+                     text.GetAngle(), 0, 0, 0, text.GetOrigin(), face);
+            picture.Draw(same);
+            return picture.Pixels();
+        };
+        Picture picture(400, 60, 4);
+        picture.Draw(text);
+        const std::vector<COLORREF> pixels = picture.Pixels();
+        EXPECT_GT(std::count(pixels.begin(), pixels.end(), RGB(0, 0, 0)), 200) << c.text;
+        EXPECT_TRUE(pixels == drawn(c.face)) << c.text << " is drawn as in " << c.face;
+        EXPECT_FALSE(pixels == drawn(CDR2D_Text::kStrokeFontFace)) << c.text << " is drawn as boxes";
+    }
+}
+
+// The program's 3D display divides curves within 3.03 units; a drawing's curves keep to its own tolerance.
+TEST(DxfToDrawing, ASplineIsDrawnAlongItsCurve)
+{
+    const double threeDTolerance = CPolyline::divisionTolerance;
+    CPolyline::divisionTolerance = 3.03;
+    std::string spline = "0\nSPLINE\n8\n0\n71\n3\n72\n13\n73\n9\n";
+    for (const char* knot : {"0", "0", "0", "0", "1", "2", "3", "4", "5", "6", "6", "6", "6"})
+        spline += "40\n" + std::string(knot) + "\n";
+    for (int i = 0; i < 9; ++i)
+        spline += "10\n" + std::to_string(i * 12.5) + "\n20\n" + (i % 2 ? "2.5" : "-2.5") + "\n";
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015") + Section("ENTITIES", spline), drawing), DxfReadResult::ok);
+    ASSERT_EQ(drawing.entities.size(), 1u);
+    CDR2D_Kernel kernel;
+    DxfToDrawing(drawing, kernel);
+    const std::vector<CDR2D_Entity*> curves = EntitiesOfType(kernel, DR2D_TYPE_CURVE);
+    ASSERT_EQ(curves.size(), 1u);
+    Picture picture(420, 60, 4);
+    picture.Draw(*curves[0]);
+    CPolyline::divisionTolerance = threeDTolerance;
+    // Every point along the spline has ink within two pixels (half a unit); the chords of a division within
+    // 3.03 units pass its crests 1.6 units (6 pixels) away.
+    int missed = 0;
+    for (const DxfPoint& p : drawing.entities[0].points) {
+        const POINT at = picture.list.WorldToScreen(CDR2D_DisplayPoint(p.x, p.y));
+        bool near = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) near = near || picture.Inked(at.x + dx, at.y + dy);
+        missed += near ? 0 : 1;
+    }
+    EXPECT_EQ(missed, 0) << "of " << drawing.entities[0].points.size() << " points along the spline";
 }
 
 // ---- the programs
