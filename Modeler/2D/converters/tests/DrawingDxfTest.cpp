@@ -174,6 +174,47 @@ TEST(DrawingToDxf, LeavesOutEntitiesThatAreNotFinite)
     EXPECT_EQ(back.layers[0].name, "LAYER1") << "an empty name gets one";
 }
 
+// A hidden layer is written off, and the header's extents are those of what is drawn, as an independent
+// reader finds them: the guide's frame spans 10..422 x 16..284, an arc rises above it to 300.
+TEST(DrawingToDxf, HiddenLayersAreOffAndTheExtentsAreThoseOfTheEntities)
+{
+    CDR2D_Kernel kernel;
+    auto* pOutline = new CDR2D_Layer(1, "外形", RGB(0, 0, 0));
+    auto* pGuide = new CDR2D_Layer(2, "バルーンガイド", RGB(255, 0, 0));
+    pGuide->SetVisible(0);
+    kernel.AddDrawLayer(pOutline, 1);
+    kernel.AddDrawLayer(pGuide, 1);
+    const Geo2dPoint corners[4] = {P(10, 16), P(422, 16), P(422, 284), P(10, 284)};
+    for (int i = 0; i < 4; ++i) Add(kernel, new CDR2D_Line(pGuide))->Set(&corners[i], &corners[(i + 1) % 4], 0, 1);
+    const Geo2dPoint centre = P(200, 250), right = P(250, 250), left = P(150, 250), at = P(100, 100);
+    Add(kernel, new CDR2D_Arc(pOutline))->Set(&centre, &right, &left, 0, 1);
+    Add(kernel, new CDR2D_Text(pOutline))->Set("山田家之墓", 10, 10, 0, 0, 0, 0, 0, &at, "ＭＳ 明朝");
+    const std::string dxf = DrawingToDxf(kernel);
+    EXPECT_NE(dxf.find("  9\n$EXTMIN\n 10\n10.000000\n 20\n16.000000\n"), std::string::npos);
+    EXPECT_NE(dxf.find("  9\n$EXTMAX\n 10\n422.000000\n 20\n300.000000\n"), std::string::npos);
+    EXPECT_NE(dxf.find("LAYER\n  2\n" + Cp932FromUtf8("バルーンガイド") + "\n 70\n    64\n 62\n    -1\n"), std::string::npos);
+
+    const std::string path = "/tmp/drawing-dxf-hidden-" + std::to_string(getpid()) + ".dxf";
+    ASSERT_TRUE(WriteBeside(path, dxf));
+    const EzdxfReport report = RunEzdxf(path, "from ezdxf import bbox\n"
+                                              "print('off', sorted(l.dxf.name for l in doc.layers if l.is_off()))\n"
+                                              "print('on', sorted(l.dxf.name for l in doc.layers if l.is_on()))\n"
+                                              "box = bbox.extents(doc.modelspace().query('LINE ARC'))\n"
+                                              "print('drawn %.3f %.3f %.3f %.3f' % (box.extmin.x, box.extmin.y, "
+                                              "box.extmax.x, box.extmax.y))\n"
+                                              "lo, hi = doc.header['$EXTMIN'], doc.header['$EXTMAX']\n"
+                                              "print('header %.3f %.3f %.3f %.3f' % (lo[0], lo[1], hi[0], hi[1]))");
+    std::remove(path.c_str());
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_NE(report.output.find("errors 0\n"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("off ['バルーンガイド']\n"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("on ['0', 'Defpoints', '外形']\n"), std::string::npos)   // the reader's own two
+        << report.output;
+    EXPECT_NE(report.output.find("drawn 10.000 16.000 422.000 300.000\nheader 10.000 16.000 422.000 300.000\n"),
+              std::string::npos)
+        << report.output;
+}
+
 // ---- DXF files made elsewhere
 
 std::string Header(const char* version, const char* codePage = nullptr)
