@@ -1,6 +1,7 @@
 #include "DxfReader.h"
 
 #include "Cp932.h"
+#include "Font.h"
 #include "KitCore.h"
 #include "KitErrors.h"
 #include "KitGeometry.h"
@@ -464,7 +465,7 @@ public:
             if (name == "HEADER") header = ReadHeader(groups, at, end);
             else if (name == "BLOCKS" && !ReadBlocks(groups, at, end)) return DxfReadResult::unreadable;
             else if (name == "ENTITIES") entities = ReadEntities(groups, at, end);
-            else if (name == "TABLES" && m_drawing) ReadLayerTable(groups, at, end);
+            else if (name == "TABLES" && m_drawing) ReadTables(groups, at, end);
             at = end + 1;
         }
         if (!header) return DxfReadResult::version;
@@ -483,6 +484,7 @@ private:
     DxfDrawing* m_drawing = nullptr;
     std::string m_codePage;
     std::map<std::string, size_t, std::less<>> m_drawingLayerIndex;
+    std::map<std::string, std::string> m_styleFaces;   // by StyleKey
     std::map<std::string, Block, std::less<>> m_blocks;
     std::map<std::string, size_t, std::less<>> m_layerIndex;
     size_t m_points = 0;
@@ -508,10 +510,10 @@ private:
         return found;
     }
 
-    // The LAYER table's entries in order.
-    void ReadLayerTable(const std::vector<Group>& groups, size_t at, size_t end)
+    // The LAYER table's entries in order, and the face of each entry of the STYLE table.
+    void ReadTables(const std::vector<Group>& groups, size_t at, size_t end)
     {
-        bool inLayers = false;
+        std::string_view table;
         while (at < end) {
             if (groups[at].code != 0) {
                 ++at;
@@ -520,16 +522,49 @@ private:
             const std::string_view type = groups[at].value;
             Entity entry{type, {}, {}};
             for (++at; at < end && groups[at].code != 0; ++at) entry.groups.push_back(groups[at]);
-            if (type == "TABLE") inLayers = Fields(entry).Text(2) == "LAYER";
-            else if (type == "ENDTAB") inLayers = false;
-            else if (type == "LAYER" && inLayers) {
-                const Fields f(entry);
+            const Fields f(entry);
+            if (type == "TABLE") table = f.Text(2).value_or("");
+            else if (type == "ENDTAB") table = {};
+            else if (type == "LAYER" && table == "LAYER") {
                 const std::string name = DecodeText(f.Text(2).value_or("0"));
                 DrawingLayer(name);
                 m_drawing->layers[m_drawingLayerIndex.find(name)->second].colour =
                     int(std::clamp<long long>(std::llabs(f.Int(62, 7)), 1, 255));
+            } else if (type == "STYLE" && table == "STYLE") {
+                m_styleFaces[StyleKey(f.Text(2).value_or(""))] = StyleFace(entry);
             }
         }
+    }
+
+    // Style names are compared without case.
+    static std::string StyleKey(std::string_view name)
+    {
+        std::string key(name);
+        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        return key;
+    }
+
+    // The face a style names: the family of its application data (1001 "ACAD", 1000 family), else the face
+    // its font file holds; empty for a shape font or a file no face is known of.
+    std::string StyleFace(const Entity& entry) const
+    {
+        std::string face;
+        for (size_t i = 0; i + 1 < entry.groups.size(); ++i)
+            if (entry.groups[i].code == 1001 && entry.groups[i].value == "ACAD" && entry.groups[i + 1].code == 1000) {
+                face = DecodeText(entry.groups[i + 1].value);
+                break;
+            }
+        if (face.empty()) face = FaceOfFontFile(Fields(entry).Text(3).value_or(""));
+        // The vertical form of a face is the text's to choose.
+        face.erase(0, std::min(face.find_first_not_of('@'), face.size()));
+        return face;
+    }
+
+    // The face of the style a text names (group 7, "STANDARD" when it names none).
+    std::string TextFace(const Fields& f) const
+    {
+        const auto found = m_styleFaces.find(StyleKey(f.Text(7).value_or("STANDARD")));
+        return found == m_styleFaces.end() ? std::string() : found->second;
     }
 
     // The UTF-8 form of a text of the file.
@@ -957,6 +992,7 @@ private:
                 text.text = DecodeText(lines[i]);
                 text.height = height * s.scale;
                 text.widthFactor = mtext ? 1.0 : f.Real(41, 1.0);
+                text.face = TextFace(f);
                 text.rotation = imageAngle;
                 if (text.text.empty()) continue;
                 if (!AddPoints(std::move(text), mtext ? outer : map, {p})) return false;

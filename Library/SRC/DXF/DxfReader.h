@@ -63,6 +63,7 @@ struct DxfDrawingEntity {
     std::string text;                 // UTF-8
     double height = 0;                // text
     double widthFactor = 1;           // text
+    std::string face;                 // text: the face its style names, UTF-8; empty when it names none
 };
 
 struct DxfDrawingLayer {
@@ -78,8 +79,8 @@ struct DxfDrawing {
 };
 
 // Reads LINE, ARC, CIRCLE, ELLIPSE, LWPOLYLINE, POLYLINE, SPLINE, TEXT, MTEXT (as plain lines), SOLID and the
-// contents of INSERTs (nesting at most kDxfMaxInsertDepth). Stricter than ReadDxf: a number that does not parse
-// or is not finite, a count that does not match its list, or deeper nesting makes the file unreadable. Text is
-// decoded by $DWGCODEPAGE (CP932 for "ANSI_932", Latin-1 for other code pages) before release 2007 and as
-// UTF-8 from it.
+// contents of INSERTs (nesting at most kDxfMaxInsertDepth); a text takes the face of its STYLE entry. Stricter
+// than ReadDxf: a number that does not parse or is not finite, a count that does not match its list, or deeper
+// nesting makes the file unreadable. Text is decoded by $DWGCODEPAGE (CP932 for "ANSI_932", Latin-1 for other
+// code pages) before release 2007 and as UTF-8 from it.
 DxfReadResult ReadDxfDrawing(std::string_view bytes, DxfDrawing& drawing);

@@ -2,10 +2,13 @@
 
 #include "Cp932.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <numbers>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -145,11 +148,19 @@ void CDxfWriter::EndOfFile()
     Raw("  0\nEOF\n");
 }
 
-void CDxfWriter::WriteHeader()
+void DxfExtents::Add(const DxfPoint& p)
+{
+    min = {std::min(min.x, p.x), std::min(min.y, p.y), 0};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y), 0};
+}
+
+void CDxfWriter::WriteHeader(const DxfExtents& extents)
 {
     BeginSection("HEADER");
     Raw("  9\n$ACADVER\n  1\nAC1009\n  9\n$DWGCODEPAGE\n  3\nANSI_932\n");
-    for (const HeaderVariable& v : kHeader) {
+    for (HeaderVariable v : kHeader) {
+        if (!extents.IsEmpty() && std::string_view(v.name) == "$EXTMIN") v.a = extents.min.x, v.b = extents.min.y;
+        if (!extents.IsEmpty() && std::string_view(v.name) == "$EXTMAX") v.a = extents.max.x, v.b = extents.max.y;
         Raw("  9\n");
         Raw(v.name);
         Raw("\n");
@@ -216,7 +227,7 @@ void CDxfWriter::WriteTables(const std::vector<DxfLayer>& layers, const std::vec
         Raw("  0\nLAYER\n");
         Text(2, layer.name);
         Raw(" 70\n    64\n");
-        Int(62, layer.colour);
+        Int(62, layer.off ? -layer.colour : layer.colour);
         Text(6, layer.lineType);
     }
     Raw("  0\nENDTAB\n");
@@ -227,9 +238,10 @@ void CDxfWriter::WriteTables(const std::vector<DxfLayer>& layers, const std::vec
     EndSection();
 }
 
-void CDxfWriter::BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes)
+void CDxfWriter::BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes,
+                              const DxfExtents& extents)
 {
-    WriteHeader();
+    WriteHeader(extents);
     WriteTables(layers, lineTypes);
     BeginSection("BLOCKS");
     EndSection();
@@ -343,6 +355,8 @@ void CDxfWriter::Common(const DxfStyle& style)
 bool CDxfWriter::Line(const DxfStyle& style, const DxfPoint& start, const DxfPoint& end)
 {
     if (Same(start, end, !m_bTwoD)) return false;
+    Extend(start);
+    Extend(end);
     Raw("  0\nLINE\n");
     Common(style);
     Point(0, start);
@@ -353,6 +367,19 @@ bool CDxfWriter::Line(const DxfStyle& style, const DxfPoint& start, const DxfPoi
 void CDxfWriter::Arc(const DxfStyle& style, const DxfPoint& centre, double radius, double startDegrees,
                      double endDegrees)
 {
+    // The ends, and the quarter points the arc passes on its way from the start to the end.
+    const auto at = [&](double degrees) {
+        const double radians = degrees * std::numbers::pi / 180;
+        return DxfPoint{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians), 0};
+    };
+    Extend(at(startDegrees));
+    Extend(at(endDegrees));
+    const auto turnFromStart = [startDegrees](double degrees) {
+        return std::fmod(std::fmod(degrees - startDegrees, 360.0) + 360.0, 360.0);
+    };
+    const double sweep = turnFromStart(endDegrees);
+    for (double quarter : {0.0, 90.0, 180.0, 270.0})
+        if (turnFromStart(quarter) <= sweep) Extend(at(quarter));
     Raw("  0\nARC\n");
     Common(style);
     Point(0, centre);
@@ -363,6 +390,8 @@ void CDxfWriter::Arc(const DxfStyle& style, const DxfPoint& centre, double radiu
 
 void CDxfWriter::Circle(const DxfStyle& style, const DxfPoint& centre, double radius)
 {
+    Extend({centre.x - radius, centre.y - radius, 0});
+    Extend({centre.x + radius, centre.y + radius, 0});
     Raw("  0\nCIRCLE\n");
     Common(style);
     Point(0, centre);
@@ -372,6 +401,7 @@ void CDxfWriter::Circle(const DxfStyle& style, const DxfPoint& centre, double ra
 void CDxfWriter::TextEntity(const DxfStyle& style, const DxfPoint& at, double height, double widthFactor,
                             double degrees, std::string_view utf8)
 {
+    Extend(at);
     Raw("  0\nTEXT\n");
     Common(style);
     Point(0, at);
@@ -388,6 +418,7 @@ void CDxfWriter::Solid(const DxfStyle& style, const std::vector<DxfPoint>& corne
     // its last corner.
     const DxfPoint& last = corners.back();
     const DxfPoint order[4] = {corners[0], corners[1], corners.size() == 4 ? last : corners[2], corners[2]};
+    for (const DxfPoint& corner : corners) Extend(corner);
     Raw("  0\nSOLID\n");
     Common(style);
     for (int i = 0; i < 4; ++i) Point(i, order[i]);
@@ -396,6 +427,7 @@ void CDxfWriter::Solid(const DxfStyle& style, const std::vector<DxfPoint>& corne
 void CDxfWriter::Polyline2D(const DxfStyle& style, const std::vector<DxfPoint>& points, bool closed)
 {
     if (points.size() < 2) return;
+    for (const DxfPoint& p : points) Extend(p);
     Raw("  0\nPOLYLINE\n");
     Common(style);
     Raw(" 66\n     1\n");

@@ -20,11 +20,21 @@ struct DxfLineType {
     std::vector<double> elements;
 };
 
-// A LAYER entry: its name, colour number (1 to 255) and line type.
+// A LAYER entry: its name, colour number (1 to 255), line type, and whether it is off (written as the colour
+// number negated).
 struct DxfLayer {
     std::string name;
     int colour = 7;
     std::string lineType = "CONTINUOUS";
+    bool off = false;
+};
+
+// The box of what drawing entities cover; empty until a point is added.
+struct DxfExtents {
+    DxfPoint min{1e300, 1e300, 0};
+    DxfPoint max{-1e300, -1e300, 0};
+    bool IsEmpty() const { return min.x > max.x; }
+    void Add(const DxfPoint& p);
 };
 
 // The layer, colour number (256 by layer) and line type an entity is written with.
@@ -51,15 +61,18 @@ public:
     void EndSection();
     void EndOfFile();
 
-    // The fixed HEADER section; the TABLES section with one layer for each of bodyCount bodies.
-    void WriteHeader();
+    // The fixed HEADER section, its $EXTMIN and $EXTMAX those of the extents unless they are empty; the
+    // TABLES section with one layer for each of bodyCount bodies.
+    void WriteHeader(const DxfExtents& extents = {});
     void WriteTables(int bodyCount);
     // HEADER, TABLES, an empty BLOCKS section and the start of the ENTITIES section; its end and EOF.
     void BeginDrawing(int bodyCount);
     void EndDrawing();
-    // The same with named layers and line types of their own (CONTINUOUS is always there).
+    // The same with named layers and line types of their own (CONTINUOUS is always there) and the extents of
+    // the entities to come.
     void WriteTables(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes);
-    void BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes);
+    void BeginDrawing(const std::vector<DxfLayer>& layers, const std::vector<DxfLineType>& lineTypes,
+                      const DxfExtents& extents);
 
     // Entities on the layer of body number `body` (its low seven bits). Degenerate faces and lines
     // (corners equal within the tolerance) are left out; the result says whether anything was written.
@@ -72,6 +85,8 @@ public:
     void Mesh(int body, int m, const std::vector<DxfPoint>& points);
 
     // Drawing entities in the xy plane with a style of their own; angles in degrees, arcs counter-clockwise.
+    // What they cover widens the extents, a text's by its insertion point only: its caller, which knows the
+    // text's length, adds the rest of its box with Extend.
     bool Line(const DxfStyle& style, const DxfPoint& start, const DxfPoint& end);
     void Arc(const DxfStyle& style, const DxfPoint& centre, double radius, double startDegrees, double endDegrees);
     void Circle(const DxfStyle& style, const DxfPoint& centre, double radius);
@@ -82,6 +97,9 @@ public:
     void Solid(const DxfStyle& style, const std::vector<DxfPoint>& corners);
     // A 2D polyline through the points, closed when asked.
     void Polyline2D(const DxfStyle& style, const std::vector<DxfPoint>& points, bool closed);
+
+    void Extend(const DxfPoint& p) { m_extents.Add(p); }
+    const DxfExtents& Extents() const { return m_extents; }
 
     void Append(std::string_view bytes) { m_data.append(bytes); }
     const std::string& Data() const { return m_data; }
@@ -98,4 +116,5 @@ private:
     bool m_bTwoD;
     double m_dEps;
     std::string m_data;
+    DxfExtents m_extents;
 };

@@ -2,6 +2,7 @@
 
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_DisplayPointArray.h"
 #include "CDR2D_Dot.h"
 #include "CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
@@ -114,8 +115,9 @@ bool AllFinite(const std::vector<DxfPoint>& points)
 
 class DrawingWriter {
 public:
-    explicit DrawingWriter(const CDR2D_Kernel& kernel) : m_kernel(kernel), m_writer(true) {}
+    explicit DrawingWriter(const CDR2D_Kernel& kernel) : m_kernel(kernel), m_entities(true) {}
 
+    // The entities are written first, so that the header can give their extents.
     std::string Write()
     {
         std::vector<DxfLayer> layers;
@@ -127,13 +129,15 @@ public:
             m_names[pLayer] = name;
             const COLORREF colour = pLayer->GetColor();
             layers.push_back({name, DxfNearestColour(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
-                              "CONTINUOUS"});
+                              "CONTINUOUS", !pLayer->IsVisible()});
         }
-        m_writer.BeginDrawing(layers, PenLineTypes());
         for (CDR2D_Entity* pEntity : m_kernel.GetEntities())
             if (!pEntity->GetOwnerGroup()) WriteEntity(pEntity);
-        m_writer.EndDrawing();
-        return m_writer.Data();
+        CDxfWriter file(true);
+        file.BeginDrawing(layers, PenLineTypes(), m_entities.Extents());
+        file.Append(m_entities.Data());
+        file.EndDrawing();
+        return file.Data();
     }
 
 private:
@@ -154,7 +158,7 @@ private:
             Geo2dPoint a, b;
             pEntity->GetStartPoint(&a);
             pEntity->GetEndPoint(&b);
-            if (Finite(a) && Finite(b)) m_writer.Line(style, Dxf(a), Dxf(b));
+            if (Finite(a) && Finite(b)) m_entities.Line(style, Dxf(a), Dxf(b));
             break;
         }
         case DR2D_TYPE_ARC: {
@@ -164,14 +168,14 @@ private:
             const double radius = pArc->GetRadius();
             if (!Finite(centre) || !std::isfinite(radius) || !(radius > 0)) break;
             if (!pArc->IsArc()) {
-                m_writer.Circle(style, Dxf(centre), radius);
+                m_entities.Circle(style, Dxf(centre), radius);
                 break;
             }
             pArc->GetStartPoint(&a);
             pArc->GetEndPoint(&b);
             const double start = std::atan2(a.y - centre.y, a.x - centre.x) * 180 / std::numbers::pi;
             const double end = std::atan2(b.y - centre.y, b.x - centre.x) * 180 / std::numbers::pi;
-            if (std::isfinite(start) && std::isfinite(end)) m_writer.Arc(style, Dxf(centre), radius, start, end);
+            if (std::isfinite(start) && std::isfinite(end)) m_entities.Arc(style, Dxf(centre), radius, start, end);
             break;
         }
         case DR2D_TYPE_DOT: {
@@ -179,7 +183,7 @@ private:
             Geo2dPoint centre;
             pDot->GetCenter(&centre);
             if (Finite(centre) && pDot->GetRadius() > 0 && std::isfinite(pDot->GetRadius()))
-                m_writer.Circle(style, Dxf(centre), pDot->GetRadius());
+                m_entities.Circle(style, Dxf(centre), pDot->GetRadius());
             break;
         }
         case DR2D_TYPE_ELLIPSE: {
@@ -202,9 +206,13 @@ private:
             const double width = pText->GetCharWidth();
             const double factor = height > 0 && width > 0 ? width / height : 1.0;
             const double degrees = pText->GetAngle() * 180 / std::numbers::pi;
-            if (Finite(at) && height > 0 && std::isfinite(height) && std::isfinite(factor) && std::isfinite(degrees) &&
-                !pText->GetString()->IsEmpty())
-                m_writer.TextEntity(style, Dxf(at), height, factor, degrees, *pText->GetString());
+            if (!Finite(at) || !(height > 0) || !std::isfinite(height) || !std::isfinite(factor) ||
+                !std::isfinite(degrees) || pText->GetString()->IsEmpty())
+                break;
+            m_entities.TextEntity(style, Dxf(at), height, factor, degrees, *pText->GetString());
+            CDR2D_DisplayPointArray corners;
+            pText->GetFeaturePoints(&corners);
+            for (int i = 0; i < corners.GetSize(); ++i) m_entities.Extend({corners[i].GetX(), corners[i].GetY(), 0});
             break;
         }
         case DR2D_TYPE_SOLID: {
@@ -212,10 +220,10 @@ private:
             std::vector<DxfPoint> corners;
             for (int i = 0; i < vertices.GetSize(); ++i) corners.push_back(Dxf(vertices[i]));
             if (!AllFinite(corners)) break;
-            if (corners.size() == 3 || corners.size() == 4) m_writer.Solid(style, corners);
+            if (corners.size() == 3 || corners.size() == 4) m_entities.Solid(style, corners);
             else if (corners.size() > 4)   // a fan of triangles from the first corner
                 for (size_t i = 1; i + 1 < corners.size(); ++i)
-                    m_writer.Solid(style, {corners[0], corners[i], corners[i + 1]});
+                    m_entities.Solid(style, {corners[0], corners[i], corners[i + 1]});
             break;
         }
         default: break;
@@ -228,15 +236,18 @@ private:
         if (closed && points.size() > 2 && std::hypot(points.front().x - points.back().x,
                                                       points.front().y - points.back().y) < 1e-9)
             points.pop_back();
-        m_writer.Polyline2D(style, points, closed);
+        m_entities.Polyline2D(style, points, closed);
     }
 
     const CDR2D_Kernel& m_kernel;
-    CDxfWriter m_writer;
+    CDxfWriter m_entities;   // the ENTITIES section's body
     std::map<const CDR2D_Layer*, std::string> m_names;
 };
 
 // ---- reading
+
+// The face of texts whose style names a shape font or none: the face new texts of a drawing take.
+constexpr const char* kShapeFontFace = "ＭＳ 明朝";
 
 Geo2dPoint Point(double x, double y)
 {
@@ -341,7 +352,7 @@ private:
             const Geo2dPoint at = Point(e.points[0].x, e.points[0].y);
             auto* pText = new CDR2D_Text(pLayer);
             pText->Set(e.text, e.height, e.height * e.widthFactor, 0.0, e.rotation, 0, 0, 0, &at,
-                       CDR2D_Text::kStrokeFontFace);
+                       e.face.empty() ? CString(kShapeFontFace) : CString(e.face));
             Keep(pText);
             return;
         }

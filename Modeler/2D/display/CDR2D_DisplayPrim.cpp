@@ -11,6 +11,7 @@
 #include "CDR2D_Solid.h"
 #include "2D/CDR2D_Text.h"
 #include "CDR2D_TextGlyphLayout.h"
+#include "2D/Dr2dHost.h"
 #include "EntityKinds.h"
 #include "Gdi.h"
 #include "2D/Geo2d.h"
@@ -72,7 +73,8 @@ bool CDR2D_DisplayPrim::AddCurveBounds(const dbCurve* pCurve, bool bFirst)
 void CDR2D_DisplayPrim::AddCurvePoints(const dbCurve* pCurve)
 {
     int nCount = 0;
-    double* pSamples = CPolyline::CurveToPoints(pCurve, nCount, 0.0, 0);
+    const double tolerance = Dr2dHost::Current().GetDisplayStyle().curveTolerance;
+    double* pSamples = CPolyline::CurveToPoints(pCurve, nCount, tolerance, 0);
     if (!pSamples) return;
     for (int i = 0; i < nCount; ++i) m_points.Add(CDR2D_DisplayPoint(pSamples[3 * i], pSamples[3 * i + 1]));
     db_Free(pSamples);

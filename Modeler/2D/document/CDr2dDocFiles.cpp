@@ -29,6 +29,7 @@ const char* const kOpenMark = "ﾌｧｲﾙ読込み";
 const char* const kSaveMark = "ﾌｧｲﾙ保存";
 const char* const kReadFailed = "ファイルの読み込みに失敗しました。";
 const char* const kDrawingFilter = "2D図面ﾌｧｲﾙ(*.qdw)|*.qdw|";
+const char* const kDxfFilter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf|";
 constexpr int kDrawingKind = 10;
 // The save dialog's picture of the drawing.
 constexpr int kDialogPreviewWidth = 160;
@@ -261,7 +262,8 @@ BOOL CDr2dDoc::DoSave(const char* path, BOOL bReplace)
     if (target.IsEmpty()) {
         CString title;
         AfxLoadString(bReplace ? kSaveAsTitle : kSaveCopyTitle, title);
-        if (!AskPath(target, kDrawingFilter, "qdw", title)) return FALSE;
+        // A path ending in ".dxf" is saved through the converter, so the type is offered beside the drawing's.
+        if (!AskPath(target, (CString(kDrawingFilter) + kDxfFilter).c_str(), "qdw", title)) return FALSE;
     }
     // A failed save leaves no file of its own behind (the drawing file is written beside the old one and
     // put in its place only when complete), so nothing is deleted here.
@@ -279,11 +281,10 @@ BOOL CDr2dDoc::OnExportCopy(UINT nCommandId)
         RefuseUnwritableTarget(".dwg");
         return TRUE;
     }
-    const char* filter = "DXFﾌｧｲﾙ(*.dxf)|*.dxf|";
     CString title;
     if (!LoadStringFirstLine(nCommandId, title) || title.IsEmpty()) AfxLoadString(kSaveCopyTitle, title);
     CString target;
-    if (!AskPath(target, filter, nullptr, title)) return TRUE;
+    if (!AskPath(target, kDxfFilter, nullptr, title)) return TRUE;
     m_bSavingCopy = TRUE;
     OnSaveDocument(target.c_str());
     m_bSavingCopy = FALSE;

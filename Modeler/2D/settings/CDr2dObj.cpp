@@ -181,6 +181,7 @@ Dr2dDisplayStyle CDr2dObj::GetDisplayStyle() const
     style.back = m_display.back;
     style.rubber1 = m_display.rubber1;
     style.monochrome = m_bMonochromePrint;
+    style.curveTolerance = m_tessellation.tolerance;
     return style;
 }
 

@@ -14,6 +14,7 @@
 #include "2D/CComKernel.h"
 #include "2D/CValueInputWnd2D.h"
 #include "ColorDialog.h"
+#include "Controls.h"
 #include "CommandIds.h"
 #include "2D/DrawingFile.h"
 #include "2D/DrawModeCombos.h"
@@ -587,6 +588,49 @@ TEST_F(DrawingRoad, ALineAndARectangleAreTrimmedUndoneSavedAsDxfAndOpenedAgain)
     for (CDR2D_Entity* pEntity : reopened.GetKernel().GetEntities()) count += dynamic_cast<CDR2D_Line*>(pEntity) ? 1 : 0;
     EXPECT_EQ(count, 5);
     g_cDr2dObj.m_snap = snap;
+}
+
+// Save As offers the DXF type beside the drawing's: the name typed without an extension under that type is saved
+// as a DXF file, which python3-ezdxf reads with the drawing's line.
+TEST_F(DrawingRoad, SaveAsOffersTheDxfType)
+{
+    ClickToolbarButton(kStandardBar, ID_FILE_NEW_DRAWING);
+    auto* frame = dynamic_cast<CChildFrame2D*>(m_frame->MDIGetActive());
+    ASSERT_NE(frame, nullptr);
+    m_drawingView = frame->GetDrawingView();
+    CDR2D_Kernel& kernel = m_drawingView->GetDocument()->GetKernel();
+    auto* pLine = new CDR2D_Line(kernel.GetCurrentLayer());
+    const Geo2dPoint a{10, 16, 0}, b{422, 284, 0};
+    pLine->Set(&a, &b, 0, 1);
+    kernel.AddEntity(pLine, 1);
+
+    const std::string path = PathOf("balloon");
+    std::vector<CString> types;
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        auto* box = dynamic_cast<CComboBox*>(d.Dialog().GetDlgItem(IDC_FILE_TYPE));
+        for (int i = 0; box && i < box->GetCount(); ++i) {
+            CString type;
+            box->GetLBText(i, type);
+            types.push_back(type);
+        }
+        d.Choose(IDC_FILE_TYPE, 1);
+        d.Type(IDC_FILE_NAME, path.c_str());
+        d.Click(IDOK);
+    });
+    ClickDrawingButton(kDrawingStandardBar, ID_FILE_SAVE_AS);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(types, (std::vector<CString>{"2D図面ﾌｧｲﾙ(*.qdw)", "DXFﾌｧｲﾙ(*.dxf)"}));
+    ASSERT_TRUE(std::filesystem::exists(path + ".dxf"));
+    const ReaderRun read = RunPython("ezdxf",
+                                     "import sys, ezdxf\n"
+                                     "doc = ezdxf.readfile(sys.argv[1])\n"
+                                     "print('errors', len(doc.audit().errors), 'lines', len(doc.modelspace().query('LINE')))\n",
+                                     {path + ".dxf"});
+    if (read.readerFound) {
+        EXPECT_TRUE(read.ran) << read.output;
+        EXPECT_EQ(read.output, "errors 0 lines 1\n");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -11,11 +12,11 @@
 namespace {
 
 constexpr std::array<FaceMapping, 5> kFaceMappings = {{
-    {"ＭＳ ゴシック", "IPAGothic"},
-    {"ＭＳゴシック", "IPAGothic"},
-    {"ＭＳ Ｐゴシック", "IPAPGothic"},
-    {"ＭＳ Ｐ ゴシック", "IPAPGothic"},
-    {"ＭＳ 明朝", "IPAMincho"},
+    {"ＭＳ ゴシック", "IPAGothic", "msgothic.ttc"},
+    {"ＭＳゴシック", "IPAGothic", nullptr},
+    {"ＭＳ Ｐゴシック", "IPAPGothic", nullptr},
+    {"ＭＳ Ｐ ゴシック", "IPAPGothic", nullptr},
+    {"ＭＳ 明朝", "IPAMincho", "msmincho.ttc"},
 }};
 
 // Length of the longest prefix of text that ends on a whole UTF-8 character.
@@ -102,6 +103,17 @@ std::string FamilyOfFace(const std::string& faceName)
     for (const FaceMapping& mapping : kFaceMappings)
         if (faceName == mapping.faceName) return mapping.family;
     return faceName;
+}
+
+std::string FaceOfFontFile(std::string_view fileName)
+{
+    const std::size_t slash = fileName.find_last_of("/\\");
+    if (slash != std::string_view::npos) fileName.remove_prefix(slash + 1);
+    std::string lower(fileName);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    for (const FaceMapping& mapping : kFaceMappings)
+        if (mapping.file && lower == mapping.file) return mapping.faceName;
+    return {};
 }
 
 std::optional<FontSource> FindFontSource(const std::string& family, bool bold, bool italic)

@@ -10,10 +10,12 @@
 #include <string>
 #include <string_view>
 
-// A system face name and the installed family that draws it.
+// A system face name, the installed family that draws it, and the font file that holds the face first on the
+// system the face names come from (none when another face comes first in it).
 struct FaceMapping {
     const char* faceName;
     const char* family;
+    const char* file;
 };
 // The mapped face names in the order EnumFontFamilies lists them.
 std::span<const FaceMapping> FaceMappings();

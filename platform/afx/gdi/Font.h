@@ -4,7 +4,8 @@
 // IPAMincho, "ＭＳ ゴシック" and "ＭＳゴシック" to IPAGothic, "ＭＳ Ｐゴシック" and "ＭＳ Ｐ ゴシック" to IPAPGothic; any
 // other name goes to fontconfig, which substitutes the nearest installed family (preferring one that
 // covers Japanese), so an unknown face still draws. A leading "@" names the vertical form of a face:
-// full-width characters stand upright in text that runs downwards.
+// full-width characters stand upright in text that runs downwards. Files made elsewhere may name a face by
+// its font file instead (FaceOfFontFile).
 //
 // Sizes (CFont in Gdi.h): a negative lfHeight is the em in pixels, a positive one the cell height,
 // design ascent plus descent (for the IPA faces the em), 0 a default of 16 pixels; |lfWidth| is
@@ -54,6 +55,10 @@ struct FaceName {
 FaceName ReadFaceName(const char* faceBytes, std::size_t size);
 // Writes the name into a LOGFONT face name with its terminator, cut at a whole character.
 void WriteFaceName(std::string_view name, char (&faceBytes)[LF_FACESIZE]);
+
+// The system face a font file of the system the face names come from holds first ("msmincho.ttc" holds
+// "ＭＳ 明朝"), the file named with or without its folder, in any case; empty for another file.
+std::string FaceOfFontFile(std::string_view fileName);
 
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;

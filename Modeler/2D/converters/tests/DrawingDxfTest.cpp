@@ -2,6 +2,8 @@
 // entities, and the converter programs' exit codes and targets.
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_DisplayPoint.h"
 #include "CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Kernel.h"
@@ -17,9 +19,12 @@
 #include "EzdxfAudit.h"
 #include "GeneratedDxf.h"
 #include "2D/Geo2d.h"
+#include "Gdi.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -169,6 +174,47 @@ TEST(DrawingToDxf, LeavesOutEntitiesThatAreNotFinite)
     EXPECT_EQ(back.layers[0].name, "LAYER1") << "an empty name gets one";
 }
 
+// A hidden layer is written off, and the header's extents are those of what is drawn, as an independent
+// reader finds them: the guide's frame spans 10..422 x 16..284, an arc rises above it to 300.
+TEST(DrawingToDxf, HiddenLayersAreOffAndTheExtentsAreThoseOfTheEntities)
+{
+    CDR2D_Kernel kernel;
+    auto* pOutline = new CDR2D_Layer(1, "外形", RGB(0, 0, 0));
+    auto* pGuide = new CDR2D_Layer(2, "バルーンガイド", RGB(255, 0, 0));
+    pGuide->SetVisible(0);
+    kernel.AddDrawLayer(pOutline, 1);
+    kernel.AddDrawLayer(pGuide, 1);
+    const Geo2dPoint corners[4] = {P(10, 16), P(422, 16), P(422, 284), P(10, 284)};
+    for (int i = 0; i < 4; ++i) Add(kernel, new CDR2D_Line(pGuide))->Set(&corners[i], &corners[(i + 1) % 4], 0, 1);
+    const Geo2dPoint centre = P(200, 250), right = P(250, 250), left = P(150, 250), at = P(100, 100);
+    Add(kernel, new CDR2D_Arc(pOutline))->Set(&centre, &right, &left, 0, 1);
+    Add(kernel, new CDR2D_Text(pOutline))->Set("山田家之墓", 10, 10, 0, 0, 0, 0, 0, &at, "ＭＳ 明朝");
+    const std::string dxf = DrawingToDxf(kernel);
+    EXPECT_NE(dxf.find("  9\n$EXTMIN\n 10\n10.000000\n 20\n16.000000\n"), std::string::npos);
+    EXPECT_NE(dxf.find("  9\n$EXTMAX\n 10\n422.000000\n 20\n300.000000\n"), std::string::npos);
+    EXPECT_NE(dxf.find("LAYER\n  2\n" + Cp932FromUtf8("バルーンガイド") + "\n 70\n    64\n 62\n    -1\n"), std::string::npos);
+
+    const std::string path = "/tmp/drawing-dxf-hidden-" + std::to_string(getpid()) + ".dxf";
+    ASSERT_TRUE(WriteBeside(path, dxf));
+    const EzdxfReport report = RunEzdxf(path, "from ezdxf import bbox\n"
+                                              "print('off', sorted(l.dxf.name for l in doc.layers if l.is_off()))\n"
+                                              "print('on', sorted(l.dxf.name for l in doc.layers if l.is_on()))\n"
+                                              "box = bbox.extents(doc.modelspace().query('LINE ARC'))\n"
+                                              "print('drawn %.3f %.3f %.3f %.3f' % (box.extmin.x, box.extmin.y, "
+                                              "box.extmax.x, box.extmax.y))\n"
+                                              "lo, hi = doc.header['$EXTMIN'], doc.header['$EXTMAX']\n"
+                                              "print('header %.3f %.3f %.3f %.3f' % (lo[0], lo[1], hi[0], hi[1]))");
+    std::remove(path.c_str());
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_NE(report.output.find("errors 0\n"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("off ['バルーンガイド']\n"), std::string::npos) << report.output;
+    EXPECT_NE(report.output.find("on ['0', 'Defpoints', '外形']\n"), std::string::npos)   // the reader's own two
+        << report.output;
+    EXPECT_NE(report.output.find("drawn 10.000 16.000 422.000 300.000\nheader 10.000 16.000 422.000 300.000\n"),
+              std::string::npos)
+        << report.output;
+}
+
 // ---- DXF files made elsewhere
 
 std::string Header(const char* version, const char* codePage = nullptr)
@@ -303,6 +349,127 @@ TEST(DxfToDrawing, MakesLayersInOrderAndBulgesAsArcs)
             ASSERT_TRUE(pArc->GetMidPoint(&middle));
             EXPECT_NEAR(middle.y, -5, 1e-6);
         }
+}
+
+// ---- how a drawing read from DXF is drawn
+
+// A picture of the drawing at `zoom` pixels a unit, y up, the drawing's origin at pixel (10, height - 10).
+struct Picture {
+    Picture(int width, int height, double zoom) : width(width), height(height)
+    {
+        dc.CreateMemoryDC(width, height);
+        list.SetViewportSize(width, height);
+        list.SetVisibleSize(width / zoom, height / zoom);
+        list.SetCenter((width / 2.0 - 10) / zoom, (height / 2.0 - 10) / zoom);
+        list.UpdateTransform();
+    }
+    void Draw(CDR2D_Entity& entity)
+    {
+        entity.AddToDisplayList(&list);
+        entity.Draw(&dc, &list, 0, 1.0);
+    }
+    bool Inked(int x, int y) const { return dc.GetPixel(x, y) != RGB(255, 255, 255); }
+    std::vector<COLORREF> Pixels() const
+    {
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels.push_back(dc.GetPixel(x, y));
+        return pixels;
+    }
+    int width, height;
+    CDC dc;
+    CDR2D_DisplayList list;
+};
+
+std::vector<CDR2D_Entity*> EntitiesOfType(const CDR2D_Kernel& kernel, int type)
+{
+    std::vector<CDR2D_Entity*> found;
+    for (CDR2D_Entity* pEntity : kernel.GetEntities())
+        if (pEntity->GetType() == type) found.push_back(pEntity);
+    return found;
+}
+
+TEST(DxfToDrawing, TextsAreDrawnInTheFacesTheirStylesName)
+{
+    const std::string styles =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nSTYLE\n"
+        "0\nSTYLE\n2\nMincho\n70\n0\n3\nC:\\Windows\\Fonts\\MSMINCHO.TTC\n4\n\n"
+        "0\nSTYLE\n2\nGOTHIC\n70\n0\n3\nmsgothic.ttc\n4\n\n1001\nACAD\n1000\n" + Cp932FromUtf8("@ＭＳ ゴシック") + "\n"
+        "0\nSTYLE\n2\nSTANDARD\n70\n0\n3\ntxt\n4\nbigfont.shx\n0\nENDTAB\n0\nENDSEC\n";
+    const std::string entities =
+        "0\nTEXT\n8\n0\n7\nMINCHO\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("山田家之墓") + "\n"
+        "0\nMTEXT\n8\n0\n7\nGothic\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("墓石 山田家") + "\n"
+        "0\nTEXT\n8\n0\n10\n0\n20\n0\n40\n10\n1\n" + Cp932FromUtf8("山田") + "\n";
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015", "ANSI_932") + styles + Section("ENTITIES", entities), drawing),
+              DxfReadResult::ok);
+    CDR2D_Kernel kernel;
+    DxfToDrawing(drawing, kernel);
+    const std::vector<CDR2D_Entity*> texts = EntitiesOfType(kernel, DR2D_TYPE_TEXT);
+    struct Case {
+        const char* text;
+        const char* face;
+    } cases[] = {
+        {"山田家之墓", "ＭＳ 明朝"},     // by its font file
+        {"墓石 山田家", "ＭＳ ゴシック"},  // by its application data, horizontal as the text is
+        {"山田", "ＭＳ 明朝"},           // a shape font: the face of new texts
+    };
+    ASSERT_EQ(texts.size(), std::size(cases));
+    for (size_t i = 0; i < texts.size(); ++i) {
+        auto& text = static_cast<CDR2D_Text&>(*texts[i]);
+        const Case& c = cases[i];
+        EXPECT_EQ(*text.GetString(), c.text);
+        EXPECT_EQ(text.GetFontFace(), c.face) << c.text;
+        // The text as drawn against the same text in the face, and in the stroke font, which without its
+        // file draws an empty box a character.
+        const auto drawn = [&text](const CString& face) {
+            Picture picture(400, 60, 4);
+            CDR2D_Text same(text.GetLayer());
+            same.Set(*text.GetString(), text.GetCharHeight(), text.GetCharWidth(), text.GetCharSpacing(),
+                     text.GetAngle(), 0, 0, 0, text.GetOrigin(), face);
+            picture.Draw(same);
+            return picture.Pixels();
+        };
+        Picture picture(400, 60, 4);
+        picture.Draw(text);
+        const std::vector<COLORREF> pixels = picture.Pixels();
+        EXPECT_GT(std::count(pixels.begin(), pixels.end(), RGB(0, 0, 0)), 200) << c.text;
+        EXPECT_TRUE(pixels == drawn(c.face)) << c.text << " is drawn as in " << c.face;
+        EXPECT_FALSE(pixels == drawn(CDR2D_Text::kStrokeFontFace)) << c.text << " is drawn as boxes";
+    }
+}
+
+// The program's 3D display divides curves within 3.03 units; a drawing's curves keep to its own tolerance.
+TEST(DxfToDrawing, ASplineIsDrawnAlongItsCurve)
+{
+    const double threeDTolerance = CPolyline::divisionTolerance;
+    CPolyline::divisionTolerance = 3.03;
+    std::string spline = "0\nSPLINE\n8\n0\n71\n3\n72\n13\n73\n9\n";
+    for (const char* knot : {"0", "0", "0", "0", "1", "2", "3", "4", "5", "6", "6", "6", "6"})
+        spline += "40\n" + std::string(knot) + "\n";
+    for (int i = 0; i < 9; ++i)
+        spline += "10\n" + std::to_string(i * 12.5) + "\n20\n" + (i % 2 ? "2.5" : "-2.5") + "\n";
+    DxfDrawing drawing;
+    ASSERT_EQ(ReadDxfDrawing(Header("AC1015") + Section("ENTITIES", spline), drawing), DxfReadResult::ok);
+    ASSERT_EQ(drawing.entities.size(), 1u);
+    CDR2D_Kernel kernel;
+    DxfToDrawing(drawing, kernel);
+    const std::vector<CDR2D_Entity*> curves = EntitiesOfType(kernel, DR2D_TYPE_CURVE);
+    ASSERT_EQ(curves.size(), 1u);
+    Picture picture(420, 60, 4);
+    picture.Draw(*curves[0]);
+    CPolyline::divisionTolerance = threeDTolerance;
+    // Every point along the spline has ink within two pixels (half a unit); the chords of a division within
+    // 3.03 units pass its crests 1.6 units (6 pixels) away.
+    int missed = 0;
+    for (const DxfPoint& p : drawing.entities[0].points) {
+        const POINT at = picture.list.WorldToScreen(CDR2D_DisplayPoint(p.x, p.y));
+        bool near = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) near = near || picture.Inked(at.x + dx, at.y + dy);
+        missed += near ? 0 : 1;
+    }
+    EXPECT_EQ(missed, 0) << "of " << drawing.entities[0].points.size() << " points along the spline";
 }
 
 // ---- the programs

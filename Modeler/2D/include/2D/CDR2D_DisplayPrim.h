@@ -86,6 +86,7 @@ private:
     void SetBounds(double dMinX, double dMaxX, double dMinY, double dMaxY);
     // The bounds of the curve block, widened to take it in; false when the kit cannot box it.
     bool AddCurveBounds(const struct dbCurve* pCurve, bool bFirst);
+    // Points along the curve within the 2D settings' curve tolerance.
     void AddCurvePoints(const struct dbCurve* pCurve);
     void BuildGroup();
     // The drawing of the kinds, with the pen selected.

@@ -25,8 +25,9 @@ struct Dr2dDrawingDefaults {
 // styles, 1 dashes of fixed pixel lengths, 2 the settings' dash lists in drawing lengths), the dash lists
 // of the seven broken pen types (six entries each, in the settings' order: dot, short dash, long dash,
 // short one-dot chain, long one-dot chain, short two-dot chain, long two-dot chain), the printed widths
-// of the five pen widths in millimetres, the selection, background and rubber-band colours, and the
-// monochrome print switch.
+// of the five pen widths in millimetres, the selection, background and rubber-band colours, the
+// monochrome print switch, and the tolerance in drawing units within which ellipses and free curves are
+// drawn (the settings' curve tessellation, not the 3D display's).
 struct Dr2dDisplayStyle {
     int lineTypeMode = 1;
     double linePatterns[42] = {0.6, 1.4, 0, 0, 0, 0,           1.4, 0.6, 0, 0, 0, 0,
@@ -38,6 +39,7 @@ struct Dr2dDisplayStyle {
     COLORREF back = 0xFFFFFF;
     COLORREF rubber1 = 0x808080;
     int monochrome = 0;
+    double curveTolerance = 0.1;
 };
 
 // What the object snap works with, from the 2D settings: the pick aperture in pixels, the snap-target word
