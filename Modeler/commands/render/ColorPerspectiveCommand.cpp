@@ -60,6 +60,22 @@ CRenderScrollView* FirstViewOf(CDocument* document)
     return position ? dynamic_cast<CRenderScrollView*>(document->GetNextView(position)) : nullptr;
 }
 
+// The render quality of the forms that render at once into the 3D view; 0 for those that ask (37004) or
+// render into the colour perspective (37015, 37018).
+int FixedViewQuality(UINT id)
+{
+    switch (id) {
+    case 37010: return 16;
+    case 37011: return 32;
+    case 37012: return 48;
+    case 37013: return 64;
+    case 37014: return 80;
+    case 37016: return 112;
+    case 37017: return 128;
+    default: return 0;
+    }
+}
+
 void MinimiseModelWindows(CModelerAppServices* app)
 {
     if (!app || !app->m_pTemplate3D) return;
@@ -288,6 +304,23 @@ int CColorPerspectiveCommand::Execute()
     // The colour perspective renders into its own window: the 3D view need not show an image already.
     if (!view || !document || !view->GetLwRender()) return 1;
     CLwRender* bridge = view->GetLwRender();
+    if (const int quality = FixedViewQuality(GetCommandId())) {
+        // Only a view that shows an image already is rendered again, at the form's quality.
+        if (!view->GetViewport()->IsImageMode()) {
+            view->Redraw();
+            return 1;
+        }
+        ShowPrompt(0);
+        bridge->SetDispMode(quality);
+        view->SetViewMode(quality);
+        if (view->GetViewport()->IsImageMode()) {
+            ClearRenderAbort();
+            view->PostMessage(g_nRenderDoExecute, 0, 0);
+        } else {
+            view->Redraw();
+        }
+        return 1;
+    }
     if (GetCommandId() == 37004) {
         // Into the 3D view at the chosen quality, or at 96 into the colour perspective.
         bridge->SetDispMode(view->GetViewMode());
@@ -334,7 +367,6 @@ int CColorPerspectiveCommand::Execute()
 
 void RegisterColorPerspectiveCommands(std::map<int, CommandCreator>& classes)
 {
+    for (int id = 37010; id <= 37018; ++id) classes[id] = &CreateCommandOf<CColorPerspectiveCommand>;
     classes[37004] = &CreateCommandOf<CColorPerspectiveCommand>;
-    classes[37015] = &CreateCommandOf<CColorPerspectiveCommand>;
-    classes[37018] = &CreateCommandOf<CColorPerspectiveCommand>;
 }

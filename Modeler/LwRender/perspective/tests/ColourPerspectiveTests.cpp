@@ -23,6 +23,7 @@
 #include "LwRender/perspective/RenderScrollDoc.h"
 #include "LwRender/perspective/RenderScrollView.h"
 #include "shell/SystemSettings.h"
+#include "lw/LiRecorder.h"
 
 #include <cstring>
 
@@ -171,6 +172,32 @@ TEST_F(ColourPerspective, TheCommandRendersTheModelIntoItsOwnWindowAndReusesIt)
 
     MakePerspective(37018);
     EXPECT_EQ(Perspective(), perspective) << "the window is reused";
+}
+
+TEST_F(ColourPerspective, TheQualityFormsRenderTheViewAtTheirStyleOnlyWhenItShowsAnImage)
+{
+    PrepareStone();
+    const struct {
+        UINT id;
+        int viewMode;   // before the command
+        int expectedMode;
+        bool renders;
+    } cases[] = {
+        {37010, 96, 16, true}, {37014, 96, 80, true}, {37017, 16, 128, true}, {37010, 1, 1, false},
+        {37017, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        m_view->SetViewMode(c.viewMode);
+        m_view->GetLwRender()->SetDispMode(c.viewMode);
+        LiRecorderClearCalls();
+        CCommandManager::Execute(c.id);
+        for (int i = 0; i < 5; ++i) AfxPumpMessage();
+        EXPECT_EQ(m_view->GetViewMode(), c.expectedMode) << c.id << " from mode " << c.viewMode;
+        EXPECT_EQ(LiRecorderCallsStartingWith("LiExecute").empty(), !c.renders) << c.id << " from mode " << c.viewMode;
+        if (c.renders) EXPECT_EQ(m_view->GetLwRender()->GetDispMode(), c.expectedMode) << c.id;
+        EXPECT_EQ(Perspective(), nullptr) << "the quality forms render into the 3D view";
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+    }
 }
 
 TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
