@@ -12,7 +12,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "SystemSettings.h"
 
 #include <cmath>

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "KitModel.h"
 #include "ModelerView.h"
 #include "Registry.h"
@@ -233,7 +233,7 @@ void CMoveControlPointCommand::DrawFeedback(CModelerView* view, int show)
     CModelCommand::DrawFeedback(view, show);
     if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
     if (m_arg2.GetInputState() == kTypedVector) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     m_preview.MoveControlPoint(m_nIndex, m_ptLast.Minus(m_position));
     list->DrawRubberBand(&m_preview, view->GetViewport());

@@ -10,7 +10,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "PickArgument.h"
 #include "SheetParam.h"
 

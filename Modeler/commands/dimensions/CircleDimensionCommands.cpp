@@ -1,5 +1,6 @@
 #include "CircleDimensionCommands.h"
 
+#include "CommandHost.h"
 #include "CommandIds.h"
 #include "DimensionGeometry.h"
 #include "DisplayList.h"
@@ -9,7 +10,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SystemSettings.h"
 
@@ -122,7 +122,7 @@ void CCircleDimensionCommand::DrawFeedback(CModelerView* view, int show)
         return;
     }
     if (!view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     CGLViewport* viewport = view->GetViewport();
     if (!list || !viewport) return;
     if (!Preview(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;

@@ -1,8 +1,8 @@
 #include "DeleteDimensionCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "MirrorModel.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 
 namespace {
@@ -34,14 +34,14 @@ int CDeleteDimensionCommand::Execute()
 int CDeleteDimensionCommand::OnLButtonDown(int x, int y)
 {
     if (!m_pDoc || !m_pView) return 0;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     CId hit;
     if (!model || !list->PickAnnotationAt(x, y, m_pView->GetViewport(), hit)) return 0;
     auto* dimension = dynamic_cast<CDimension3D*>(list->FindAnnotation(hit.model));
     if (!dimension || !model->RemoveItem(list, dimension)) return 0;
-    m_pDoc->SetModifiedFlag(TRUE);
-    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    GetCommandDocument()->SetModifiedFlag(TRUE);
+    GetCommandDocument()->UpdateAllViews(nullptr, 0, nullptr);
     return 1;
 }
 

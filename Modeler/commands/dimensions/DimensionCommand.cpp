@@ -1,5 +1,6 @@
 #include "DimensionCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
@@ -9,7 +10,6 @@
 #include "MirrorModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
@@ -133,7 +133,7 @@ CString CDimensionCommand::ValueText(const char* format, double value)
 void CDimensionCommand::DrawFeedback(CModelerView* view, int)
 {
     if (m_nStep != m_nPlacingStep || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     CGLViewport* viewport = view->GetViewport();
     if (!list || !viewport) return;
     if (!Place(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;
@@ -147,11 +147,11 @@ void CDimensionCommand::DrawFeedback(CModelerView* view, int)
 int CDimensionCommand::Execute()
 {
     if (!m_pDoc) return 0;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     if (!model) return 0;
     model->AddDimensionFor(list, &m_dimension);
-    m_pDoc->SetModifiedFlag(TRUE);
-    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    GetCommandDocument()->SetModifiedFlag(TRUE);
+    GetCommandDocument()->UpdateAllViews(nullptr, 0, nullptr);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "LeaderDimensionCommand.h"
 
+#include "CommandHost.h"
 #include "Cp932.h"
 #include "DimensionGeometry.h"
 #include "DisplayList.h"
@@ -7,7 +8,6 @@
 #include "GLViewport.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
 
@@ -108,7 +108,7 @@ bool CLeaderDimensionCommand::Place(const CCoord& cursor, const CCoord& directio
 void CLeaderDimensionCommand::DrawFeedback(CModelerView* view, int)
 {
     if ((m_nStep != kKneeStep && m_nStep != kEndStep) || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     CGLViewport* viewport = view->GetViewport();
     if (!list || !viewport) return;
     if (!Place(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;

@@ -11,7 +11,6 @@
 #include "KitModel.h"
 #include "LiveBodies.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"

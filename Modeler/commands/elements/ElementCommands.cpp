@@ -211,6 +211,6 @@ int CBodyWordCommand::Execute()
         m_arg.GetItemText(i, t);
         SendCommandText(t + word, 1);
     }
-    CompactAfter(m_pDoc, before, m_strName);
+    CompactAfter(GetCommandDocument(), before, m_strName);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "DivideFaceByProjectionCommand.h"
 
+#include "CommandHost.h"
 #include "DlgProjection.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
@@ -8,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -271,7 +271,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
             m_curves.ClearTempDisplay();
             m_curves.Reset();
             m_faces.UnmarkAll();
-            if (m_pDoc) m_pDoc->RedrawViews();
+            if (m_pDoc) GetCommandDocument()->RedrawViews();
             m_nStep = 1;
         }
     }

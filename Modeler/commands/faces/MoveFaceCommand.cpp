@@ -1,12 +1,12 @@
 #include "MoveFaceCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "FaceCommand.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PickArgument.h"
 #include "Registry.h"
@@ -191,7 +191,7 @@ void CMovePicksCommand<PreviewSet>::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
     if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     CCoord origin;
     m_preview.GetOrigin(origin);
@@ -380,7 +380,7 @@ void CMoveVertexCommand::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
     if (!view || view->GetDocument() != m_pDoc || m_nStep == 0) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     m_preview.AdjustEndsAll(m_ptLast, m_nOption == 0 ? 0 : m_nOption == 1 ? 1 : 2);
     list->DrawRubberBand(&m_preview, view->GetViewport());

@@ -6,7 +6,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 

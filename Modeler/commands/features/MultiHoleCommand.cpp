@@ -1,5 +1,6 @@
 #include "MultiHoleCommand.h"
 
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "Formcore.h"
 #include "GLViewport.h"
@@ -7,7 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PanelSupport.h"
 #include "Registry.h"
@@ -222,7 +222,7 @@ void CMultiHoleCommand::SetWorkPlaneOnFace()
     viewport->GetGridPlane(m_savedPlane);
     m_bPlaneSaved = 1;
     viewport->SetGridPlane(plane);
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CMultiHoleCommand::RestoreWorkPlane()
@@ -230,7 +230,7 @@ void CMultiHoleCommand::RestoreWorkPlane()
     if (!m_bPlaneSaved) return;
     m_bPlaneSaved = 0;
     if (CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr) viewport->SetGridPlane(m_savedPlane);
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CMultiHoleCommand::NextStep(unsigned code)
@@ -277,7 +277,7 @@ CString CMultiHoleCommand::HoleText()
 int CMultiHoleCommand::Execute()
 {
     RestoreWorkPlane();
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(HoleText(), 1);
 }
 

@@ -1,10 +1,10 @@
 #include "ModifyDimensionCommand.h"
 
+#include "CommandHost.h"
 #include "DlgInputValue.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "OpenViews.h"
 
@@ -60,7 +60,7 @@ int CModifyDimensionCommand::OnCommand()
         if (!m_bRestarted || !m_pSavedView) m_nSavedSwitch = m_pView->GetDisplaySwitch(kDimensionSwitch);
         m_pView->SetDisplaySwitch(kDimensionSwitch, 1);
     }
-    if (m_pDoc) m_pDoc->UpdateMirror(0);
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
     m_pSavedNode = trGetCurrentNode();
     if (m_pView) m_pView->Redraw();
     m_pSavedView = m_pView;
@@ -180,10 +180,10 @@ void CModifyDimensionCommand::OnCancel()
     const bool switched = savedDocument && savedDocument != document && view != m_pView;
     if (switched) {
         m_pDoc = savedDocument;
-        m_pDoc->SelectModel(0);
+        GetCommandDocument()->SelectModel(0);
     }
     if (m_pDoc) {
-        m_pDoc->UpdateMirror(0);
+        GetCommandDocument()->UpdateMirror(0);
         if (m_pSavedNode && HasPendingAlteration()) {
             CString text;
             text.Format("#N{NID[%d,%d]} $goto", trGetStage(m_pSavedNode), trGetStep(m_pSavedNode));
@@ -193,7 +193,7 @@ void CModifyDimensionCommand::OnCancel()
     if (savedDocument) view->Redraw();
     if (switched) {
         m_pDoc = document;
-        if (m_pDoc) m_pDoc->SelectModel(0);
+        if (m_pDoc) GetCommandDocument()->SelectModel(0);
     }
     CModelCommand::OnCancel();
 }

@@ -6,7 +6,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "Registry.h"
 
 #include <string>

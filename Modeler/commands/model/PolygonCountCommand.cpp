@@ -1,6 +1,7 @@
 #include "PolygonCountCommand.h"
 
 #include "Camera.h"
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DlgResultText.h"
@@ -8,7 +9,6 @@
 #include "GLViewport.h"
 #include "Loop.h"
 #include "MirrorModel.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 
 #include <chrono>
@@ -43,7 +43,7 @@ int CPolygonCountCommand::OnCommand()
     const auto start = std::chrono::steady_clock::now();
     if (m_bTurn) Turn();
     if (m_bZoom) Zoom();
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     const int polygons = list && list->GetModel() ? CountPolygons(*list->GetModel()) : 0;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     CDlgResultText result;

@@ -9,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "RevolveProfileCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "DlgRevolveProfile.h"
 #include "ElementRef.h"
@@ -12,7 +13,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePoint.h"
 #include "ProfileChecks.h"
@@ -170,7 +170,7 @@ bool CRevolveProfileCommand::RunPanel()
     panel.m_dBackAngle = m_dBackAngle;
     panel.m_nBackDivisions = m_nBackDivisions;
     if (panel.DoModalWith(UINT(m_nID)) != IDOK) {
-        if (m_pDoc) m_pDoc->ClearTempPoints();
+        if (m_pDoc) GetCommandDocument()->ClearTempPoints();
         RemoveMarker();
         return false;
     }
@@ -186,7 +186,7 @@ bool CRevolveProfileCommand::RunPanel()
 
 void CRevolveProfileCommand::ShowMarker()
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     double length = 20.0;
     if (m_pView && m_pView->GetViewport() && m_pView->GetViewport()->GetGrid().m_dSpacingX > 0)
@@ -207,7 +207,7 @@ void CRevolveProfileCommand::RemoveMarker()
 {
     if (!m_bMarker) return;
     m_bMarker = false;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (list && m_pView)
         list->EraseTemporary(m_pView->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
 }

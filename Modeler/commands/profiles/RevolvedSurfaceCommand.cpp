@@ -1,8 +1,8 @@
 #include "RevolvedSurfaceCommand.h"
 
+#include "CommandHost.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "Registry.h"
 #include "SheetParam.h"
 
@@ -141,7 +141,7 @@ int CRevolvedSurfaceCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "ThickenProfileCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "DlgFrameSelect.h"
 #include "GLViewport.h"
@@ -10,7 +11,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePoint.h"
 #include "ProfileChecks.h"
@@ -203,7 +203,7 @@ void CThickenProfileCommand::RemovePreview()
 {
     if (!m_bPreviewShown) return;
     m_bPreviewShown = false;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (list && m_pView) list->EraseTemporary(m_pView->GetViewport(), kKeptChannel, CId());
 }
 
@@ -212,7 +212,7 @@ void CThickenProfileCommand::NextStep(unsigned code)
     const int previous = m_nStep;
     m_nStep = FindArgumentFor(code);
     if (previous == 0 && m_nStep == 1 && !(CheckProfile() && ComputeDirection() && RunPanel())) {
-        if (m_pDoc) m_pDoc->ClearTempPoints();
+        if (m_pDoc) GetCommandDocument()->ClearTempPoints();
         ResetArguments();
     }
     switch (m_nStep) {
@@ -321,7 +321,7 @@ bool CThickenProfileCommand::RunPanel()
 void CThickenProfileCommand::ShowPreview(const CDlgThickenProfile& panel)
 {
     RemovePreview();
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     const CCoord direction = Unit(panel.m_nVectorMethod == kTyped ? panel.m_vector : m_normal);
     const double zoom = m_pView && m_pView->GetViewport() ? m_pView->GetViewport()->GetCamera().zoom : 1.0;

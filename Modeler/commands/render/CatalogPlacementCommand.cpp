@@ -1,12 +1,12 @@
 #include "CatalogPlacementCommand.h"
 
 #include "CatalogRegisterDialog.h"
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "DlgCatalogPlacement.h"
 #include "DisplayListDocument.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PathString.h"
 #include "Registry.h"
@@ -112,7 +112,7 @@ void CCatalogPlacementCommand::DrawFeedback(CModelerView* view, int show)
     (void)show;
     if (!view || !m_pDoc || view->GetDocument() != m_pDoc) return;
     // The template's guide at the cursor: its size and turn are the template's since its last rebuild.
-    m_template.SetOwner(m_pDoc->GetDisplayList());
+    m_template.SetOwner(GetCommandDocument()->GetDisplayList());
     m_template.guide.location = FromFrame(m_ptLast);
     m_template.DrawGuide(view->GetViewport());
     DrawLitTree(view);

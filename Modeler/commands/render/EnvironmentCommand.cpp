@@ -3,7 +3,6 @@
 #include "CommandManager.h"
 #include "DisplayListDocument.h"
 #include "EnvironmentHolder.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderEnvironmentList.h"

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "DisplayList.h"
 #include "LightHolder.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderItemRows.h"

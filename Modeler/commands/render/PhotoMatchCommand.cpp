@@ -1,6 +1,7 @@
 #include "PhotoMatchCommand.h"
 
 #include "Camera.h"
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "DlgReferencePoints.h"
 #include "GLViewport.h"
@@ -10,10 +11,10 @@
 #include "LwRender.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderEnvironmentBackground.h"
 #include "RenderOutput.h"
+#include "SceneLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ int CPhotoMatchCommand::OnCommand()
     }
     ResetArguments();
     m_strPhotoPath.Empty();
-    if (CModelerDoc* document = GetDocument())
+    if (ICommandDocument* document = GetCommandDocument())
         if (const CRenderEnvironment_Background* background =
                 document->GetSceneLists().environments.GetCurrentBackground())
             if (background->type == CRenderEnvironment_Background::kImage) m_strPhotoPath = background->image.GetFullPath();
@@ -110,7 +111,7 @@ void CPhotoMatchCommand::NextStep(unsigned code)
 int CPhotoMatchCommand::Execute()
 {
     CModelerView* view = GetView();
-    CModelerDoc* document = GetDocument();
+    ICommandDocument* document = GetCommandDocument();
     CLwRender* bridge = view ? view->GetLwRender() : nullptr;
     if (!bridge || !document || m_points.GetPickCount() < kPointCount) return 0;
 

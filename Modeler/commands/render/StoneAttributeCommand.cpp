@@ -2,7 +2,6 @@
 
 #include "DecalEditCommand.h"
 #include "DisplayList.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"

@@ -1,20 +1,21 @@
 #include "StoneCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
 #include "Frame.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "RenderMaterialPropertyList.h"
 #include "RenderSettingsHolder.h"
 #include "RenderTreeProperty.h"
 #include "ModelerView.h"
+#include "SceneLists.h"
 
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
 
 CDisplayList* CStoneCommand::GetDisplayList()
 {
-    return m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    return m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
 }
 
 CRenderMaterialPropertyList* CStoneCommand::GetMaterialList()
@@ -25,7 +26,7 @@ CRenderMaterialPropertyList* CStoneCommand::GetMaterialList()
 
 CRenderEnvironmentList* CStoneCommand::GetEnvironmentList()
 {
-    return m_pDoc ? &m_pDoc->GetSceneLists().environments : nullptr;
+    return m_pDoc ? &GetCommandDocument()->GetSceneLists().environments : nullptr;
 }
 
 void CStoneCommand::Apply() {}
@@ -59,7 +60,7 @@ void CStoneCommand::ShowTreeGuides(bool show)
         UnlightTree();
         ShowDragCursor(false);
     }
-    for (const auto& tree : m_pDoc->GetSceneLists().trees) {
+    for (const auto& tree : GetCommandDocument()->GetSceneLists().trees) {
         if (!tree->displayList) tree->SetOwner(GetDisplayList());
         // A tree read from a file has not placed its guide yet.
         if (show) {

@@ -1,12 +1,12 @@
 #include "StoneMaterialCommand.h"
 
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
 #include "Loop.h"
 #include "MaterialHolder.h"
 #include "MirrorBody.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialPropertyList.h"
@@ -185,14 +185,14 @@ int CStoneMaterialCommand::Execute()
 
 int CStoneMaterialCommand::RunText(const CString& text)
 {
-    return m_pDoc->ExecuteCommand(text, 0, 0);
+    return GetCommandDocument()->ExecuteCommand(text, 0, 0);
 }
 
 int CStoneMaterialCommand::RunAssignment(const std::vector<CString>& texts)
 {
     if (!m_pDoc) return 0;
     ClearDocumentMarks(true);
-    m_pDoc->ClearStack();
+    GetCommandDocument()->ClearStack();
     MarkHistory();
     m_bError = 0;
     for (CString text : texts) {
@@ -205,12 +205,12 @@ int CStoneMaterialCommand::RunAssignment(const std::vector<CString>& texts)
     if (!m_bError) {
         CString closing = ";";
         if (m_bLabel) closing += m_strName;
-        m_pDoc->ExecuteCommand(closing, 1, 0);
+        GetCommandDocument()->ExecuteCommand(closing, 1, 0);
     } else {
-        if (m_pDoc->IsErrorEnable()) OnKernelError();
+        if (GetCommandDocument()->IsErrorEnable()) OnKernelError();
         RollBackToMark();
     }
-    m_pDoc->SetErrorEnable(0);
-    m_pDoc->AutoSaveAfterCommand();
+    GetCommandDocument()->SetErrorEnable(0);
+    GetCommandDocument()->AutoSaveAfterCommand();
     return m_bError ? 0 : 1;
 }

@@ -1,12 +1,12 @@
 #include "StoneSealCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Loop.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Registry.h"
 #include "RenderMaterialPropertyList.h"
@@ -248,7 +248,7 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
         for (int pick = 0; pick < m_arg.GetPickCount(); ++pick) {
             const CId id = m_arg.GetPickedId(pick);
             double box[6] = {};
-            if (!m_pDoc->QueryModelGeometry(CId(ELEM_LOOP, id.model, id.body, id.entity, 0), box, pass)) continue;
+            if (!GetCommandDocument()->QueryModelGeometry(CId(ELEM_LOOP, id.model, id.body, id.entity, 0), box, pass)) continue;
             found = true;
             for (int k = 0; k < 3; ++k) {
                 lowest[k] = std::min(lowest[k], box[k]);

@@ -1,11 +1,11 @@
 #include "TreePlacementCommand.h"
 
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "Controls.h"
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderItemRows.h"
 #include "TreeHolder.h"
@@ -30,7 +30,7 @@ CTreePlacementCommand::~CTreePlacementCommand()
 int CTreePlacementCommand::OnCommand()
 {
     ShowGuideSwitch(kGuideSwitch);
-    if (!m_pDoc || m_pDoc->GetSceneLists().trees.empty()) {
+    if (!m_pDoc || GetCommandDocument()->GetSceneLists().trees.empty()) {
         AfxMessageBox("樹木が登録されていません。", MB_OK);
         RestoreGuideSwitch();
         CCommandManager::EndCommand();
@@ -38,10 +38,10 @@ int CTreePlacementCommand::OnCommand()
     }
     // The last selected tree is current; without one the first becomes so. Showing the guides gives
     // each tree its owner and rebuilds its guide.
-    for (const auto& tree : m_pDoc->GetSceneLists().trees)
+    for (const auto& tree : GetCommandDocument()->GetSceneLists().trees)
         if (tree->selected) m_nCurrentId = tree->id;
     if (m_nCurrentId < 0) {
-        CRenderTreeProperty& first = *m_pDoc->GetSceneLists().trees.front();
+        CRenderTreeProperty& first = *GetCommandDocument()->GetSceneLists().trees.front();
         first.selected = 1;
         m_nCurrentId = first.id;
     }

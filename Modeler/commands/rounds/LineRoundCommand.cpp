@@ -1,9 +1,9 @@
 #include "LineRoundCommand.h"
 
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "KitModel.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "Registry.h"
 #include "RoundSupport.h"
 
@@ -95,6 +95,6 @@ CString CLineRoundCommand::RoundText()
 
 int CLineRoundCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(RoundText(), 1);
 }

@@ -1,5 +1,6 @@
 #include "SolidCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "DlgPrimitive.h"
 #include "Element.h"
@@ -8,7 +9,6 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Registry.h"
 #include "ShellStoneAttributes.h"
@@ -126,8 +126,8 @@ void CSolidCommand::ResetArguments()
     for (CPickArgument& argument : m_args) argument.Reset();
     m_args.back().SetInputState(kInputFinished);
     if (m_pDoc) {
-        if (CDisplayList* list = m_pDoc->GetDisplayList()) m_nLayer = list->layers.current;
-        if (CInfModel* info = m_pDoc->GetInfModel()) {
+        if (CDisplayList* list = GetCommandDocument()->GetDisplayList()) m_nLayer = list->layers.current;
+        if (CInfModel* info = GetCommandDocument()->GetInfModel()) {
             info->ReadFromModel();
             m_attr.m_nNumber = info->GetNextPartNumber();
         }
@@ -246,7 +246,7 @@ void CSolidCommand::EnterStep(int step)
 void CSolidCommand::DrawFeedback(CModelerView* view, int)
 {
     if (m_nStep == ShellArgument() || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     if (!list) return;
     // The record with its open values following the mouse, copied, and put back.
     const CCoord centre = m_centre;
@@ -270,7 +270,7 @@ bool CSolidCommand::ReadPickedShell(CStoneAttr& attributes, int& layer)
 {
     const CPickArgument& shell = m_args.back();
     if ((shell.GetInputState() & kInputDecided) == kInputFinished || !shell.HasPicks() || !m_pDoc) return false;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     const CId id = shell.GetPickedId(0);
     CElement* element = list ? list->FindElementById(id) : nullptr;
     if (!element) return false;

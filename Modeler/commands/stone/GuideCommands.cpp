@@ -1,5 +1,6 @@
 #include "GuideCommands.h"
 
+#include "CommandHost.h"
 #include "CValueInputWnd.h"
 #include "DisplayList.h"
 #include "KernelTolerance.h"
@@ -9,7 +10,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "CommandSettings.h"
 #include "SheetParam.h"
@@ -80,7 +80,7 @@ void DrawBand(CModelCommand& command, CModelerView* view, CPrimitive& figure)
 {
     CModelerDoc* document = command.GetDocument();
     if (!view || !document || view->GetDocument() != document) return;
-    document->GetDisplayList()->DrawRubberBand(&figure, view->GetViewport());
+    DocumentFace(document)->GetDisplayList()->DrawRubberBand(&figure, view->GetViewport());
 }
 
 }  // namespace

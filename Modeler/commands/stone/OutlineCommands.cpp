@@ -1,5 +1,6 @@
 #include "OutlineCommands.h"
 
+#include "CommandHost.h"
 #include "CValueInputWnd.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
@@ -13,7 +14,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "OutlineCheck.h"
 #include "PanelSupport.h"
@@ -121,7 +121,7 @@ void COutlineCommand::DrawFeedback(CModelerView* view, int show)
         CModelCommand::DrawFeedback(view, show);
         return;
     }
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     SnapCursor();
     for (const std::vector<CCoord>& outline : ClosedOutlines()) {
         CPolyline closed;
@@ -138,7 +138,7 @@ void COutlineCommand::DrawFeedback(CModelerView* view, int show)
 void COutlineCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }
@@ -235,7 +235,7 @@ CString CSoilCommand::CommandText()
 
 int CSoilCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }
 
@@ -477,6 +477,6 @@ CString CPavingStoneCommand::CommandText()
 
 int CPavingStoneCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }

@@ -1,5 +1,6 @@
 #include "TextOutlineCommand.h"
 
+#include "CommandHost.h"
 #include "CValueInputWnd.h"
 #include "CommandManager.h"
 #include "CommandSettings.h"
@@ -14,7 +15,6 @@
 #include "KitErrors.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitivePolyline.h"
 #include "SheetParam.h"
@@ -408,7 +408,7 @@ CCoord CTextOutlineCommand::AnchoredCorner(const CCoord& p2, CCoord& run, CCoord
 void CTextOutlineCommand::DrawFeedback(CModelerView* view, int)
 {
     if (!view || !IsForDocument(view->GetDocument()) || m_nStep != 1) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     if (!list) return;
     CCoord p2 = m_ptLast;
     if (IsVerticalFace()) p2 = TurnedAbout(p2, m_p1, -kPi / 2);
@@ -574,7 +574,7 @@ int CTextOutlineCommand::SolidTexts(CString& text)
 
 int CTextOutlineCommand::SendTexts(const CString& glyphs, int frame)
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     MarkHistory();
     if (!SendCommandText(PlaneText(m_plane, "$deffrm1") + glyphs + "$getbd2 $rmself2", 0)) return 0;
     CString move, turn;

@@ -1,5 +1,6 @@
 #include "UnderlayCommands.h"
 
+#include "CommandHost.h"
 #include "CommandIds.h"
 #include "CommandManager.h"
 #include "DisplayList.h"
@@ -8,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "MirrorModel.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "Plane.h"
 #include "PrimitivePolyline.h"
@@ -60,14 +60,14 @@ int CUnderlayCommand::OnCommand()
 
 CFrame* CUnderlayCommand::PickedFrame() const
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list || !list->GetModel() || !m_frame.HasPicks()) return nullptr;
     return list->GetModel()->FindFrame(m_frame.GetPickedId(0).body);
 }
 
 bool CUnderlayCommand::AnyUnderlay() const
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list || !list->GetModel()) return false;
     for (CElement* element : list->GetModel()->frames.Elements()) {
         const auto* frame = dynamic_cast<CFrame*>(element);
@@ -78,7 +78,7 @@ bool CUnderlayCommand::AnyUnderlay() const
 
 void CUnderlayCommand::RedrawAll()
 {
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CFrameUnderlayCommand::NextStep(unsigned code)
@@ -189,7 +189,7 @@ void CPlaceUnderlayCommand::OnMouseMove(int flags, int x, int y)
 void CPlaceUnderlayCommand::DrawFeedback(CModelerView* view, int)
 {
     if (m_nStep != 1 || !m_pImage || !m_pFrame || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     if (!list) return;
     // The four sides and both diagonals.
     const auto corners = m_pImage->GetCorners();

@@ -1,11 +1,11 @@
 #include "WireCommand.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "Formcore.h"
 #include "KernelTolerance.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PrimitiveArc.h"
 #include "C2DAngle.h"
@@ -79,7 +79,7 @@ int CWireCommand::OnCommand()
 void CWireCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(WireErrors::MessageFor(m_errors, number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }
@@ -102,7 +102,7 @@ void CWireCommand::EnterPrompt(int step, int prompt, int statusPrompt)
 
 int CWireCommand::SendWire(const CString& text)
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(text, 1);
 }
 
@@ -152,7 +152,7 @@ int CWireCommand::TakeTypedPoint(const CCoord& point)
 void CWireCommand::DrawBand(CModelerView* view, const CPrimitive& figure)
 {
     if (!view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
     if (!list) return;
     std::unique_ptr<CPrimitive> copy(figure.Clone());
     copy->Rebuild();

@@ -85,6 +85,11 @@ CModelCommand::~CModelCommand()
     delete m_pSheet;
 }
 
+ICommandDocument* CModelCommand::GetCommandDocument() const
+{
+    return DocumentFace(m_pDoc);
+}
+
 int CModelCommand::GetCommandId() const
 {
     const CModelCommand* command = this;

@@ -21,6 +21,7 @@
 class CModelerDoc;
 class CModelerView;
 class CPickArgument;
+class ICommandDocument;
 class CSheetParam;
 
 // The events the manager hands the commands.
@@ -144,6 +145,8 @@ public:
     const CString& GetSettingsKey() const { return m_strKey; }
     CSheetParam* GetSheet() const { return m_pSheet; }
     CModelerDoc* GetDocument() const { return m_pDoc; }
+    // The document as the face the commands work on; null without a document.
+    ICommandDocument* GetCommandDocument() const;
     CModelerView* GetView() const { return m_pView; }
     int GetStep() const { return m_nStep; }
     int HasFailed() const { return m_bError; }
