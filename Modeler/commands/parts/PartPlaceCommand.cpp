@@ -12,6 +12,7 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "ModelerAppServices.h"
+#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "PartPlacement.h"
 #include "DisplayList.h"

@@ -8,10 +8,10 @@
 // is released.
 #pragma once
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "Frame.h"
 #include "GLViewport.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "RenderItemRows.h"
 #include "RenderLightProperty.h"
@@ -128,7 +128,7 @@ protected:
     }
     void MarkModified()
     {
-        if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
+        if (m_pDoc) GetCommandDocument()->SetModifiedFlag(TRUE);
         if (m_pView) m_pView->Invalidate();
     }
 

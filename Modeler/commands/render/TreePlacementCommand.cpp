@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "ModelerView.h"
 #include "RenderItemRows.h"
+#include "SceneLists.h"
 #include "TreeHolder.h"
 
 namespace {
