@@ -3,7 +3,6 @@
 #include "CommandHost.h"
 #include "DisplayList.h"
 #include "MirrorModel.h"
-#include "ModelerView.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ int CDeleteDimensionCommand::OnLButtonDown(int x, int y)
     CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     CId hit;
-    if (!model || !list->PickAnnotationAt(x, y, m_pView->GetViewport(), hit)) return 0;
+    if (!model || !list->PickAnnotationAt(x, y, GetCommandView()->GetViewport(), hit)) return 0;
     auto* dimension = dynamic_cast<CDimension3D*>(list->FindAnnotation(hit.model));
     if (!dimension || !model->RemoveItem(list, dimension)) return 0;
     GetCommandDocument()->SetModifiedFlag(TRUE);

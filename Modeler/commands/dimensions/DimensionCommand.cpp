@@ -10,7 +10,6 @@
 #include "MirrorModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "SheetParam.h"
 #include "SystemSettings.h"
 
@@ -132,9 +131,9 @@ CString CDimensionCommand::ValueText(const char* format, double value)
 
 void CDimensionCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep != m_nPlacingStep || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
-    CGLViewport* viewport = view->GetViewport();
+    if (m_nStep != m_nPlacingStep || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
+    CGLViewport* viewport = ViewFace(view)->GetViewport();
     if (!list || !viewport) return;
     if (!Place(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;
     m_dimension.Rebuild();

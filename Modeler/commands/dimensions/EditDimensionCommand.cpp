@@ -8,7 +8,6 @@
 #include "KitGeometry.h"
 #include "MessageService.h"
 #include "MirrorModel.h"
-#include "ModelerView.h"
 
 #include <cmath>
 #include <numbers>
@@ -60,7 +59,7 @@ int CEditDimensionCommand::OnLButtonDown(int x, int y)
     if (m_nStep >= 1) return result;
     CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     CId hit;
-    if (!list || !m_pView || !list->PickAnnotationAt(x, y, m_pView->GetViewport(), hit)) return 0;
+    if (!list || !m_pView || !list->PickAnnotationAt(x, y, GetCommandView()->GetViewport(), hit)) return 0;
     auto* picked = dynamic_cast<CDimension3D*>(list->FindAnnotation(hit.model));
     if (!picked) return 0;
     TakeDimension(picked);

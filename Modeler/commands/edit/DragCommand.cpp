@@ -8,7 +8,6 @@
 #include "LiveBodies.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "SheetParam.h"

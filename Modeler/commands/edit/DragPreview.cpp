@@ -12,7 +12,6 @@
 #include "KitModel.h"
 #include "LiveBodies.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "StoneFrames.h"
 #include "SystemSettings.h"
 
@@ -51,7 +50,7 @@ bool Contains(const std::vector<int>& list, int value)
 
 int CDragCommand::BuildDragPreview(CModelerView* view)
 {
-    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerDoc* document = view ? ViewFace(view)->GetDocument() : nullptr;
     if (!document) return 0;
     // In another document's view the trial is the transfer into that document's model: both models are noted
     // and both wound back.
@@ -107,7 +106,7 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
     int result = 0;
     CDisplayList* list = face->GetDisplayList();
     if (simulation == 2 && list) {
-        if (!applied || !list->BuildDragLists(ids, view->GetViewport(), 1)) list->m_nDragLists = -1;
+        if (!applied || !list->BuildDragLists(ids, ViewFace(view)->GetViewport(), 1)) list->m_nDragLists = -1;
     } else if (simulation == 1) {
         m_corners.clear();
         for (int i = 0; applied && i < ids.GetSize(); ++i) {
@@ -150,7 +149,7 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
         CModelCommand::DrawFeedback(view, show);
         return;
     }
-    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerDoc* document = view ? ViewFace(view)->GetDocument() : nullptr;
     CModelerAppServices* app = GetModelerAppServices();
     if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bBusy ||
         !m_args[0].HasPicks())

@@ -1,9 +1,9 @@
 #include "ElementCommands.h"
 
+#include "CommandHost.h"
 #include "HistoryBranch.h"
 #include "KitCore.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "SheetParam.h"
 
 namespace {
@@ -138,7 +138,7 @@ int CDeleteElementsCommand::Prompt() const
 
 bool CDeleteElementsCommand::EdgesByDeletionWord() const
 {
-    return m_pView && m_pView->GetViewMode() == 2;
+    return m_pView && GetCommandView()->GetViewMode() == 2;
 }
 
 int CDeleteElementsCommand::Execute()

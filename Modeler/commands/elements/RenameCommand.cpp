@@ -5,7 +5,6 @@
 #include "DlgRename.h"
 #include "Element.h"
 #include "KitModel.h"
-#include "ModelerView.h"
 #include "OpenViews.h"
 #include "StoneAttributeTag.h"
 
@@ -40,11 +39,11 @@ int CRenameCommand::OnCommand()
 {
     if (m_pView) {
         m_pSwitchView = m_pView;
-        m_nSavedSwitch = m_pView->GetDisplaySwitch(kRoleSwitch);
-        m_pView->SetDisplaySwitch(kRoleSwitch, 1);
+        m_nSavedSwitch = GetCommandView()->GetDisplaySwitch(kRoleSwitch);
+        GetCommandView()->SetDisplaySwitch(kRoleSwitch, 1);
     }
     if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
     ResetArguments();
     NextStep(0);
     return 1;
@@ -85,7 +84,7 @@ int CRenameCommand::Execute()
     m_arg.GetCommandText(text);
     SendCommandText(text + CString(*literal) + " $SetRName", 1);
     GetCommandDocument()->UpdateMirror(0);
-    if (DocumentOfOpenView(m_pView)) m_pView->Redraw();
+    if (DocumentOfOpenView(m_pView)) GetCommandView()->Redraw();
     return 1;
 }
 
@@ -101,7 +100,7 @@ void CRenameCommand::RestoreSwitch()
     m_pSwitchView = nullptr;
     ICommandDocument* document = DocumentFace(DocumentOfOpenView(view));
     if (!document) return;
-    view->SetDisplaySwitch(kRoleSwitch, m_nSavedSwitch);
+    ViewFace(view)->SetDisplaySwitch(kRoleSwitch, m_nSavedSwitch);
     document->UpdateMirror(0);
-    view->Redraw();
+    ViewFace(view)->Redraw();
 }

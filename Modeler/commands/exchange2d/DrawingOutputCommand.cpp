@@ -13,7 +13,6 @@
 #include "FileKinds.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "OverlayDrawingFile.h"
 #include "RecordStream.h"
 #include "Resources.h"

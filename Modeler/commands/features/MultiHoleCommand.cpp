@@ -8,7 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "PanelSupport.h"
 #include "Registry.h"
 #include "SheetParam.h"
@@ -203,7 +202,7 @@ int CMultiHoleCommand::OnParamInput(int code)
 
 void CMultiHoleCommand::SetWorkPlaneOnFace()
 {
-    CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr;
+    CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr;
     if (!viewport) return;
     const CId face = m_face.GetPickedId(0);
     const int mode = rbSetMcMode(1);
@@ -229,7 +228,7 @@ void CMultiHoleCommand::RestoreWorkPlane()
 {
     if (!m_bPlaneSaved) return;
     m_bPlaneSaved = 0;
-    if (CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr) viewport->SetGridPlane(m_savedPlane);
+    if (CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr) viewport->SetGridPlane(m_savedPlane);
     if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 

@@ -5,7 +5,6 @@
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "ModelerView.h"
 #include "OpenViews.h"
 
 #include <cmath>
@@ -57,12 +56,12 @@ CPickArgument* CModifyDimensionCommand::GetArgument(int index)
 int CModifyDimensionCommand::OnCommand()
 {
     if (m_pView) {
-        if (!m_bRestarted || !m_pSavedView) m_nSavedSwitch = m_pView->GetDisplaySwitch(kDimensionSwitch);
-        m_pView->SetDisplaySwitch(kDimensionSwitch, 1);
+        if (!m_bRestarted || !m_pSavedView) m_nSavedSwitch = GetCommandView()->GetDisplaySwitch(kDimensionSwitch);
+        GetCommandView()->SetDisplaySwitch(kDimensionSwitch, 1);
     }
     if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
     m_pSavedNode = trGetCurrentNode();
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
     m_pSavedView = m_pView;
     ResetArguments();
     NextStep(0);
@@ -168,7 +167,7 @@ void CModifyDimensionCommand::RestoreSwitch()
 {
     CModelerView* view = m_pSavedView;
     m_pSavedView = nullptr;
-    if (DocumentOfOpenView(view)) view->SetDisplaySwitch(kDimensionSwitch, m_nSavedSwitch);
+    if (DocumentOfOpenView(view)) ViewFace(view)->SetDisplaySwitch(kDimensionSwitch, m_nSavedSwitch);
 }
 
 void CModifyDimensionCommand::OnCancel()
@@ -190,7 +189,7 @@ void CModifyDimensionCommand::OnCancel()
             SendLabelled(text, m_strLabel);
         }
     }
-    if (savedDocument) view->Redraw();
+    if (savedDocument) ViewFace(view)->Redraw();
     if (switched) {
         m_pDoc = document;
         if (m_pDoc) GetCommandDocument()->SelectModel(0);

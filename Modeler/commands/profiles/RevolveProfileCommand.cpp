@@ -13,7 +13,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "PrimitivePoint.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
@@ -189,8 +188,8 @@ void CRevolveProfileCommand::ShowMarker()
     CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     double length = 20.0;
-    if (m_pView && m_pView->GetViewport() && m_pView->GetViewport()->GetGrid().m_dSpacingX > 0)
-        length = 2 * m_pView->GetViewport()->GetGrid().m_dSpacingX;
+    if (m_pView && GetCommandView()->GetViewport() && GetCommandView()->GetViewport()->GetGrid().m_dSpacingX > 0)
+        length = 2 * GetCommandView()->GetViewport()->GetGrid().m_dSpacingX;
     const double size = std::sqrt(m_normal.x * m_normal.x + m_normal.y * m_normal.y + m_normal.z * m_normal.z);
     const CCoord direction = size > 0 ? m_normal.Times(length / size) : m_normal;
     auto* marker = new CVectorPrimitive(m_centre, CVector(direction.x, direction.y, direction.z));
@@ -200,7 +199,7 @@ void CRevolveProfileCommand::ShowMarker()
         return;
     }
     m_bMarker = true;
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CRevolveProfileCommand::RemoveMarker()
@@ -209,7 +208,7 @@ void CRevolveProfileCommand::RemoveMarker()
     m_bMarker = false;
     CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (list && m_pView)
-        list->EraseTemporary(m_pView->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
+        list->EraseTemporary(GetCommandView()->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
 }
 
 void CRevolveProfileCommand::NextStep(unsigned code)

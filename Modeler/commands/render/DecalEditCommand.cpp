@@ -3,7 +3,6 @@
 #include "DecalHolder.h"
 #include "DecalPages.h"
 #include "DisplayList.h"
-#include "ModelerView.h"
 #include "RenderMaterialPropertyList.h"
 
 CDecalEditCommand::CDecalEditCommand(int id) : CStoneAttributeCommand(id) {}

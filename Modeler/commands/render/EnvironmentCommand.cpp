@@ -1,9 +1,9 @@
 #include "EnvironmentCommand.h"
 
+#include "CommandHost.h"
 #include "CommandManager.h"
 #include "DisplayListDocument.h"
 #include "EnvironmentHolder.h"
-#include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderEnvironmentList.h"
 
@@ -36,7 +36,7 @@ int CEnvironmentCommand::OnCommand()
 
 void CEnvironmentCommand::OnHolderClosed()
 {
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     m_pHolder = nullptr;
     if (RunCatalogue()) CCommandManager::EndCommand();
 }

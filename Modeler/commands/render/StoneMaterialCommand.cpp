@@ -7,7 +7,6 @@
 #include "MaterialHolder.h"
 #include "MirrorBody.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "RenderCatalogKinds.h"
 #include "RenderMaterialPropertyList.h"
 #include "ShellStoneAttributes.h"
@@ -108,7 +107,7 @@ void CStoneMaterialCommand::Apply()
 void CStoneMaterialCommand::OnHolderClosed()
 {
     m_pHolder = nullptr;
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     // After OK the picks stay; after a cancel the catalogue comes back for them.
     if (!m_bApplied) OnPicked();
     m_bApplied = 0;

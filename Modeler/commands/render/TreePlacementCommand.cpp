@@ -6,7 +6,6 @@
 #include "DisplayList.h"
 #include "DisplayListDocument.h"
 #include "MessageService.h"
-#include "ModelerView.h"
 #include "RenderItemRows.h"
 #include "SceneLists.h"
 #include "TreeHolder.h"
@@ -48,7 +47,7 @@ int CTreePlacementCommand::OnCommand()
     }
     ShowTreeGuides(true);
     if (CRenderTreeProperty* current = GetCurrentItem()) m_workCopy.CopyFrom(*current);
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     if (!m_pTreeHolder) OpenHolder();
     ShowPrompt(kPrompt);
     return 1;
@@ -75,7 +74,7 @@ void CTreePlacementCommand::OnCancel()
 {
     ShowTreeGuides(false);
     RestoreGuideSwitch();
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     if (m_pTreeHolder) {
         CRenderTreeHolder* holder = m_pTreeHolder;
         m_pTreeHolder = nullptr;
@@ -90,7 +89,7 @@ void CTreePlacementCommand::OnHolderClosed()
 {
     m_pTreeHolder = nullptr;
     m_pHolder = nullptr;
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
@@ -117,7 +116,7 @@ void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
             m_pTreeHolder->UpdateFromTree(FALSE);
         }
     }
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 void CTreePlacementCommand::DeleteSelectedTree(CListCtrl& list)
@@ -178,7 +177,7 @@ int CTreePlacementCommand::OnLButtonDown(int x, int y)
     UnlightTree();
     SelectItem(tree->id, TRUE);
     // The tree is grabbed where the pointer meets the ground plane through its foot.
-    CGLViewport* viewport = m_pView->GetViewport();
+    CGLViewport* viewport = GetCommandView()->GetViewport();
     const CCoord foot = ToFrame(tree->location);
     viewport->SetGuidePoint(&foot);
     const CCoord grab = viewport->ScreenToWorkPlane(x, y);

@@ -9,7 +9,6 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "ModelerView.h"
 #include "Registry.h"
 #include "ShellStoneAttributes.h"
 #include "StoneAttributeTag.h"
@@ -232,8 +231,8 @@ void CSolidCommand::EnterStep(int step)
         const ValueArgument& value = m_values[std::size_t(step - 1)];
         SetCurrentArgument(&m_args[std::size_t(step)]);
         if (m_pView) {
-            m_pView->SetGuidePoint(value.guideAtCentre ? &m_centre : &m_ptLast);
-            m_pView->SetHeightPick(value.kind == ValueKind::Height ? 1 : 0);
+            GetCommandView()->SetGuidePoint(value.guideAtCentre ? &m_centre : &m_ptLast);
+            GetCommandView()->SetHeightPick(value.kind == ValueKind::Height ? 1 : 0);
         }
         ShowPrompt(value.prompt);
     } else if (step > shellStep) {
@@ -245,8 +244,8 @@ void CSolidCommand::EnterStep(int step)
 
 void CSolidCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep == ShellArgument() || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
+    if (m_nStep == ShellArgument() || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
     if (!list) return;
     // The record with its open values following the mouse, copied, and put back.
     const CCoord centre = m_centre;

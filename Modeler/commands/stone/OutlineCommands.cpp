@@ -14,7 +14,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "ModelerAppServices.h"
-#include "ModelerView.h"
 #include "OutlineCheck.h"
 #include "PanelSupport.h"
 #include "CommandSettings.h"
@@ -117,7 +116,7 @@ void COutlineCommand::ShowOutlinePrompts()
 
 void COutlineCommand::DrawFeedback(CModelerView* view, int show)
 {
-    if (m_nStep != 1 || !view || view->GetDocument() != m_pDoc || !m_pDoc) {
+    if (m_nStep != 1 || !view || ViewFace(view)->GetDocument() != m_pDoc || !m_pDoc) {
         CModelCommand::DrawFeedback(view, show);
         return;
     }
@@ -126,13 +125,13 @@ void COutlineCommand::DrawFeedback(CModelerView* view, int show)
     for (const std::vector<CCoord>& outline : ClosedOutlines()) {
         CPolyline closed;
         for (const CCoord& point : outline) closed.AddPoint(point);
-        list->DrawRubberBand(&closed, view->GetViewport());
+        list->DrawRubberBand(&closed, ViewFace(view)->GetViewport());
     }
     if (!m_outline.HasPicks()) return;
     CPolyline band;
     for (const CCoord& point : OutlinePoints()) band.AddPoint(point);
     band.AddPoint(m_ptLast);
-    list->DrawRubberBand(&band, view->GetViewport());
+    list->DrawRubberBand(&band, ViewFace(view)->GetViewport());
 }
 
 void COutlineCommand::OnKernelError()

@@ -8,7 +8,6 @@
 #include "DlgPaperSize.h"
 #include "DlgPartDrawingList.h"
 #include "DlgPartDrawingOutput.h"
-#include "ModelerView.h"
 #include "PartsList.h"
 #include "PartsListCommands.h"
 #include "ProcessingDrawing.h"

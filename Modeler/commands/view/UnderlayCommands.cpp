@@ -9,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "MirrorModel.h"
-#include "ModelerView.h"
 #include "Plane.h"
 #include "PrimitivePolyline.h"
 #include "UnderlayImage.h"
@@ -101,7 +100,7 @@ CPlaceUnderlayCommand::CPlaceUnderlayCommand(int id) : CUnderlayCommand(id)
 {
     m_nArgs = 2;
     if (m_pView) {
-        m_pView->GetViewport()->GetGridPlane(m_savedPlane);
+        GetCommandView()->GetViewport()->GetGridPlane(m_savedPlane);
         m_bPlaneSaved = true;
     }
     m_nSavedMode = rbSetMcMode(1);
@@ -110,7 +109,7 @@ CPlaceUnderlayCommand::CPlaceUnderlayCommand(int id) : CUnderlayCommand(id)
 CPlaceUnderlayCommand::~CPlaceUnderlayCommand()
 {
     Attach();
-    if (m_bPlaneSaved && m_pView) m_pView->GetViewport()->SetGridPlane(m_savedPlane);
+    if (m_bPlaneSaved && m_pView) GetCommandView()->GetViewport()->SetGridPlane(m_savedPlane);
     rbSetMcMode(m_nSavedMode);
 }
 
@@ -128,7 +127,7 @@ bool CPlaceUnderlayCommand::TakeImage(CFrame& frame)
 {
     if (m_nID == ID_UNDERLAY_LOAD) {
         auto image = std::make_unique<CUnderlayImage>(&frame);
-        if (image->LoadByDialog(m_pView ? m_pView->GetViewport() : nullptr)) {
+        if (image->LoadByDialog(m_pView ? GetCommandView()->GetViewport() : nullptr)) {
             m_pImage = std::move(image);
             return true;
         }
@@ -143,7 +142,7 @@ void CPlaceUnderlayCommand::NextStep(unsigned code)
     if (m_nStep == 1) {
         CFrame* frame = PickedFrame();
         if (frame && m_pView && !m_bPlaneSaved) {
-            m_pView->GetViewport()->GetGridPlane(m_savedPlane);
+            GetCommandView()->GetViewport()->GetGridPlane(m_savedPlane);
             m_bPlaneSaved = true;
         }
         if (frame && m_pView) {
@@ -151,7 +150,7 @@ void CPlaceUnderlayCommand::NextStep(unsigned code)
             frame->GetPlane(plane);
             const double grid[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
                                     plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
-            m_pView->GetViewport()->SetGridPlane(grid);
+            GetCommandView()->GetViewport()->SetGridPlane(grid);
         }
         if (frame && TakeImage(*frame)) {
             m_pFrame = frame;
@@ -181,14 +180,14 @@ void CPlaceUnderlayCommand::OnMouseMove(int flags, int x, int y)
 {
     CUnderlayCommand::OnMouseMove(flags, x, y);
     if (m_nStep != 1 || !m_pImage || !m_pFrame || !m_pView) return;
-    const CCoord anchor = m_pFrame->TransformPointInv(m_pView->GetCursorPoint());
+    const CCoord anchor = m_pFrame->TransformPointInv(GetCommandView()->GetCursorPoint());
     m_pImage->positionX = float(anchor.x);
     m_pImage->positionY = float(anchor.y);
 }
 
 void CPlaceUnderlayCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep != 1 || !m_pImage || !m_pFrame || !view || !IsForDocument(view->GetDocument())) return;
+    if (m_nStep != 1 || !m_pImage || !m_pFrame || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
     CDisplayList* list = GetCommandDocument()->GetDisplayList();
     if (!list) return;
     // The four sides and both diagonals.

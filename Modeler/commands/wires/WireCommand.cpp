@@ -6,7 +6,6 @@
 #include "KernelTolerance.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "ModelerView.h"
 #include "PrimitiveArc.h"
 #include "C2DAngle.h"
 #include "CValueInputWnd.h"
@@ -151,8 +150,8 @@ int CWireCommand::TakeTypedPoint(const CCoord& point)
 
 void CWireCommand::DrawBand(CModelerView* view, const CPrimitive& figure)
 {
-    if (!view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = DocumentFace(view->GetDocument())->GetDisplayList();
+    if (!view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
     if (!list) return;
     std::unique_ptr<CPrimitive> copy(figure.Clone());
     copy->Rebuild();

@@ -90,6 +90,11 @@ ICommandDocument* CModelCommand::GetCommandDocument() const
     return DocumentFace(m_pDoc);
 }
 
+ICommandView* CModelCommand::GetCommandView() const
+{
+    return ViewFace(m_pView);
+}
+
 int CModelCommand::GetCommandId() const
 {
     const CModelCommand* command = this;

@@ -22,6 +22,7 @@ class CModelerDoc;
 class CModelerView;
 class CPickArgument;
 class ICommandDocument;
+class ICommandView;
 class CSheetParam;
 
 // The events the manager hands the commands.
@@ -147,6 +148,8 @@ public:
     CModelerDoc* GetDocument() const { return m_pDoc; }
     // The document as the face the commands work on; null without a document.
     ICommandDocument* GetCommandDocument() const;
+    // The view as the face the commands work on; null without a view.
+    ICommandView* GetCommandView() const;
     CModelerView* GetView() const { return m_pView; }
     int GetStep() const { return m_nStep; }
     int HasFailed() const { return m_bError; }

@@ -1,8 +1,9 @@
 // What the 3D command framework needs of the program it runs in, declared here and implemented above
 // it: the program (CCommandHost: the active view, the status bar, the search toolbar, the pick state,
 // the question panels and the keyboard value window), its settings (ICommandSettings), the 3D document
-// (ICommandDocument) and the 3D view (ICommandView). The commands name the shell's document and view classes; the framework reaches
-// them only through these faces, which the program hands it.
+// (ICommandDocument) and the 3D view (ICommandView). The signatures name the shell's document and view
+// classes as handles; the framework and the commands reach them through these faces, which the program
+// hands them.
 #pragma once
 
 #include "AfxString.h"
@@ -14,6 +15,7 @@
 
 class C2DDataBase;
 class C2DLayerDataBase;
+class CCamera;
 class CDisplayList;
 class CGLViewport;
 class CGrid;
@@ -87,7 +89,8 @@ public:
     virtual int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids) = 0;
 };
 
-// What a command reads of and shows in the 3D view of its events.
+// What a command reads of and shows in the 3D view of its events: its viewport, cursor point, grid,
+// display mode and switches, camera and guides.
 class ICommandView {
 public:
     virtual ~ICommandView() = default;
@@ -98,6 +101,19 @@ public:
     virtual CCoord GetCursorPoint() const = 0;
     virtual CGrid GetGrid() const = 0;
     virtual BOOL IsInPrintPreview() const = 0;
+    // Display mode 2 is the work-plane view.
+    virtual int GetViewMode() const = 0;
+    virtual int GetDisplaySwitch(int index) const = 0;
+    virtual void SetDisplaySwitch(int index, int value) = 0;
+    virtual CCamera GetCamera() const = 0;
+    virtual void SetCamera(const CCamera& camera) = 0;
+    // Repaints the whole view (folded into one paint while an event is handled).
+    virtual void Redraw() = 0;
+    // The window's client area is painted again when the queue runs empty.
+    virtual void Invalidate(BOOL bErase = TRUE) = 0;
+    // 0: mouse points are taken on the working plane; 1: on the line through the guide point along the
+    // working plane's normal.
+    virtual void SetHeightPick(int on) = 0;
     // The guide marker at the point (null: none) and the guide plane shown or not.
     virtual void SetGuidePoint(const CCoord* point) = 0;
     virtual void SetGuidePlaneMode(int on) = 0;
