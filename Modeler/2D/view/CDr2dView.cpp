@@ -18,7 +18,6 @@
 #include "Gdi.h"
 #include "MainFrame.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "SystemSettings.h"
 #include "ToolbarManagerEx.h"
 #include "WindowDC.h"

@@ -15,7 +15,6 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "RenderImageSheet.h"
-#include "ModelerDoc.h"
 #include "RenderOutput.h"
 #include "Screens.h"
 #include "SystemSettings.h"

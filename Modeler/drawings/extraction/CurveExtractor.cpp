@@ -1,11 +1,11 @@
 #include "CurveExtractor.h"
 
+#include "CommandHost.h"
 #include "DisplayList.h"
 #include "DlgProgress.h"
 #include "Element.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ int CCurveExtractor::ExtractHiddenLines()
 CDisplayList* CCurveExtractor::Mirror() const
 {
     CModelerDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
-    return pDoc ? pDoc->GetDisplayList() : nullptr;
+    return pDoc ? DocumentFace(pDoc)->GetDisplayList() : nullptr;
 }
 
 int CCurveExtractor::BodyTakesPart(int body) const

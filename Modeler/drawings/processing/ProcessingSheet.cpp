@@ -5,7 +5,6 @@
 #include "CDR2D_Text.h"
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
-#include "ModelerDoc.h"
 #include "PartsList.h"
 #include "ProcessingDrawing.h"
 #include "SheetDocument.h"

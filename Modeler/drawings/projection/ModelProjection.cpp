@@ -5,10 +5,10 @@
 #include "CDr2dDoc.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
+#include "CommandHost.h"
 #include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
 #include "Geo2d.h"
-#include "ModelerDoc.h"
 #include "PresentationDrawing.h"
 #include "ViewProjection.h"
 
@@ -86,7 +86,7 @@ CObList* CDr2dDoc::ProjectModelView(tagViewRequest request)
     KernelRollback rollback(*side.document);
     if (!rollback.Prepare(x.hideMode)) return nullptr;
     const CString frameText = ViewFrameText(request.view, side.view);
-    if (frameText.empty() || !side.document->ExecuteCommand(frameText, 0, 0)) {
+    if (frameText.empty() || !DocumentFace(side.document)->ExecuteCommand(frameText, 0, 0)) {
         rollback.Restore();
         return nullptr;
     }

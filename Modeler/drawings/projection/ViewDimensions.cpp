@@ -11,7 +11,6 @@
 #include "Geo2d.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "ModelerDoc.h"
 #include "ViewProjection.h"
 
 #include <array>

@@ -1,5 +1,6 @@
 #include "DlgHistoryTree.h"
 
+#include "CommandHost.h"
 #include "DlgRename.h"
 #include "FontDialog.h"
 #include "Helper.h"
@@ -8,7 +9,6 @@
 #include "KitCore.h"
 #include "KitErrorLevel.h"
 #include "ModelerAppServices.h"
-#include "ModelerDoc.h"
 #include "ModelerView.h"
 #include "ResourceIds.h"
 
@@ -252,7 +252,7 @@ void CDlgHistoryTree::Send(const CString& text)
     if (!m_pDoc) return;
     CString command = text;
     if (command.empty() || command.back() != ';') command += ";";
-    m_pDoc->ExecuteCommand(command, 1, 0);
+    DocumentFace(m_pDoc)->ExecuteCommand(command, 1, 0);
 }
 
 void CDlgHistoryTree::AfterChange()
