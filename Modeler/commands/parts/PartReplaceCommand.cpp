@@ -302,9 +302,8 @@ void CPartReplaceCommand::TakeOverAttributes(int part, int body, int shell)
 {
     CStoneAttr values;
     GetShellStoneAttributes(body, shell, values);
-    const CElement* element =
-        GetCommandDocument()->GetDisplayList() ? GetCommandDocument()->GetDisplayList()->FindElementById(CId(kKindShell, rbMCurrent(), body, shell, 0))
-                                 : nullptr;
+    CDisplayList* mirror = GetCommandDocument()->GetDisplayList();
+    const CElement* element = mirror ? mirror->FindElementById(CId(kKindShell, rbMCurrent(), body, shell, 0)) : nullptr;
     if (!element) return;
     if (values.m_strName.IsEmpty()) values.m_strName = element->GetName();
     const int layer = element->GetLayer();

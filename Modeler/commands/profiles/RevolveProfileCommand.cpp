@@ -208,7 +208,8 @@ void CRevolveProfileCommand::RemoveMarker()
     m_bMarker = false;
     CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (list && m_pView)
-        list->EraseTemporary(GetCommandView()->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
+        list->EraseTemporary(GetCommandView()->GetViewport(), kElementChannel,
+                             CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
 }
 
 void CRevolveProfileCommand::NextStep(unsigned code)

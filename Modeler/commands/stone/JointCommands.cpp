@@ -153,7 +153,8 @@ bool CJointCommand::MakePreview()
     if (!m_pDoc) return false;
     CDisplayList* list = m_pDoc->GetDisplayList();
     // A tenth of the height the view shows, pointing into the face.
-    const double shown = m_pView && GetCommandView()->GetViewport() ? GetCommandView()->GetViewport()->GetCamera().ShownHeight() : 1.0;
+    CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr;
+    const double shown = viewport ? viewport->GetCamera().ShownHeight() : 1.0;
     const double factor = shown * -0.1;
     const int mode = rbSetMcMode(1);
     bool ok = true;
@@ -184,7 +185,8 @@ bool CJointCommand::MakePreview()
 
 void CJointCommand::RemovePreview()
 {
-    if (m_nPreviewMarkers && m_pDoc && m_pView) m_pDoc->GetDisplayList()->EraseTemporary(GetCommandView()->GetViewport(), kTempKept, CId());
+    if (m_nPreviewMarkers && m_pDoc && m_pView)
+        m_pDoc->GetDisplayList()->EraseTemporary(GetCommandView()->GetViewport(), kTempKept, CId());
     m_nPreviewMarkers = 0;
 }
 

@@ -127,8 +127,8 @@ void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
     int index = 0;
     for (const Sheet& sheet : CutIntoSheets(rows)) {
         m_nDir = sheet.paperDir;
-        if (!MakeProcessingDrawings(m_pView, m_pDoc, GetCommandDocument()->GetDisplayList(), sheet.parts, code, m_dXsize, m_dYsize,
-                                    sheet.slots.data(), sheet.paperDir, index++))
+        if (!MakeProcessingDrawings(m_pView, m_pDoc, GetCommandDocument()->GetDisplayList(), sheet.parts, code,
+                                    m_dXsize, m_dYsize, sheet.slots.data(), sheet.paperDir, index++))
             break;
     }
     g_cDr2dObj.SetDimensionSettings(s.bDimSave ? DimAttrOfStoneStyle(s.m_dimStyle) : keptDimension);
