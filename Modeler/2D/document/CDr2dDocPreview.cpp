@@ -1,11 +1,11 @@
 #include "2D/CDr2dDoc.h"
 
+#include "framework/CommandHost.h"
 #include "2D/DrawingPicture.h"
 #include "2D/Dr2dListView.h"
 #include "File.h"
 #include "FileAttributes.h"
 #include "Lib/InfModel.h"
-#include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 #include "View.h"
 
@@ -59,7 +59,7 @@ QdwThumbnailRenderer CDr2dDoc::ThumbnailRenderer()
 void CDr2dDoc::WriteSavedPreview(const char* path)
 {
     if (!m_pModelerDoc || !g_cSystemSettings.m_bSaveWjb) return;
-    CInfModel* pInfo = m_pModelerDoc->GetModelInfo();
+    CInfModel* pInfo = DocumentFace(m_pModelerDoc)->GetInfModel();
     pInfo->ReadFromModel();
     if (pInfo->inProject != 1) return;
     CString previewPath(path);

@@ -18,7 +18,6 @@
 #include "Gdi.h"
 #include "shell/MainFrame.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 #include "shell/ToolbarManagerEx.h"
 #include "WindowDC.h"

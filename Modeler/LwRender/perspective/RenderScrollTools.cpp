@@ -15,7 +15,6 @@
 #include "Menu.h"
 #include "MessageService.h"
 #include "RenderImageSheet.h"
-#include "shell/ModelerDoc.h"
 #include "LwRender/RenderOutput.h"
 #include "Screens.h"
 #include "shell/SystemSettings.h"

@@ -12,7 +12,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 
 #include <cmath>
@@ -139,7 +138,7 @@ bool CMeasureVolumeCommand::Measure(double result[4])
 {
     if (!m_record.HasPicks()) return false;
     const CId id = m_record.GetPickedId(0);
-    CQuietTextScope scope(m_pDoc);
+    CQuietTextScope scope(GetCommandDocument());
     // The joints are taken back only when their text made a step: a text that changed nothing made none, and a
     // cancel would take the user's last step.
     void* before = trGetCurrentNode();

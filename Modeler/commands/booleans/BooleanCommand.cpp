@@ -1,11 +1,11 @@
 #include "BooleanCommand.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 
@@ -510,7 +510,7 @@ int CBooleanCommand::OnOptionCommand(int itemId)
     CModelerAppServices* app = GetModelerAppServices();
     chosen->OnDocumentChanged(app ? app->GetPickMode() : 0);
     chosen->NextStep(kEventDocumentChanged);
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
     m_bMulti = itemId == ID_CONTEXT_PICK_BY_WINDOW ? 1 : 0;
     return 1;
 }

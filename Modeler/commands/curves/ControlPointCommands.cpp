@@ -2,14 +2,13 @@
 
 #include <cmath>
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitEdits.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "KitModel.h"
-#include "shell/ModelerView.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 
@@ -84,7 +83,7 @@ void CModifyControlPointsCommand::OnCancel()
 void CModifyControlPointsCommand::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
-    if (!view || view->GetDocument() != m_pDoc || m_nStep <= 1 || !m_bDragging) return;
+    if (!view || ViewFace(view)->GetDocument() != m_pDoc || m_nStep <= 1 || !m_bDragging) return;
     const double p[3] = {m_ptLast.x, m_ptLast.y, m_ptLast.z};
     dgDrawMdfcv3(p);
 }
@@ -231,12 +230,12 @@ int CMoveControlPointCommand::OnParamInput(int code)
 void CMoveControlPointCommand::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
-    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
+    if (!view || ViewFace(view)->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
     if (m_arg2.GetInputState() == kTypedVector) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     m_preview.MoveControlPoint(m_nIndex, m_ptLast.Minus(m_position));
-    list->DrawRubberBand(&m_preview, view->GetViewport());
+    list->DrawRubberBand(&m_preview, ViewFace(view)->GetViewport());
     m_position = m_ptLast;
 }
 
@@ -263,8 +262,8 @@ void CMoveControlPointCommand::NextStep(unsigned code)
             m_arg2.SetPointAt(0, m_position);
             m_ptLast = m_position;
             if (m_pView) {
-                m_pView->SetGuidePoint(&m_position);
-                m_pView->SetHeightPick(0);
+                GetCommandView()->SetGuidePoint(&m_position);
+                GetCommandView()->SetHeightPick(0);
             }
             ShowPrompt(20764);
         }

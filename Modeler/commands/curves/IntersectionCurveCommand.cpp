@@ -10,7 +10,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "framework/PickArgument.h"
 #include "framework/SheetParam.h"
 

@@ -1,5 +1,6 @@
 #include "ProjectCurveCommand.h"
 
+#include "framework/CommandHost.h"
 #include "DivideFaceByProjectionCommand.h"
 #include "panels/DlgProjection.h"
 #include "Formcore.h"
@@ -7,7 +8,6 @@
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "framework/SheetParam.h"
 
 namespace {
@@ -147,14 +147,14 @@ int CProjectCurveCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 
 void CProjectCurveCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     const UINT message = number == 2721 ? 22309 : number == 2964 || number == 2965 ? 22602 : 22800;
     AfxMessageBox(message, MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");

@@ -1,5 +1,6 @@
 #include "ExtendCurve3DCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgExtendCurve3D.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
@@ -7,7 +8,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 
@@ -109,7 +109,7 @@ void CExtendCurve3DCommand::RefuseEnd()
 {
     m_arg1.ClearTempDisplay();
     m_arg1.RemoveLast();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 int CExtendCurve3DCommand::PickEnd(int x, int y)

@@ -1,5 +1,6 @@
 #include "WeldCurves3DCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgInputValue.h"
 #include "Formcore.h"
 #include "KernelText.h"
@@ -7,7 +8,6 @@
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 namespace {
@@ -94,7 +94,7 @@ int CWeldCurves3DCommand::OnLButtonDown(int x, int y)
     m_wires.ClearTempDisplay();
     m_wires.RemoveLast();
     m_wires.ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
     return 0;
 }
 
@@ -145,14 +145,14 @@ int CWeldCurves3DCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 
 void CWeldCurves3DCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(number == 3598 ? 25002u : 22800u, MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

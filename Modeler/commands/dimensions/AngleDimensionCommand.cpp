@@ -1,12 +1,12 @@
 #include "AngleDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "DimensionGeometry.h"
 #include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "shell/ModelerView.h"
 
 #include <cmath>
 #include <numbers>
@@ -57,7 +57,7 @@ void CAngleDimensionCommand::NextStep(unsigned code)
             MessageBeep(1);
             step = 2;
         } else if (m_pView) {
-            m_viewDirection = VectorToWorkFrame(m_pView->GetViewport()->GetCamera().GetDirection());
+            m_viewDirection = VectorToWorkFrame(GetCommandView()->GetViewport()->GetCamera().GetDirection());
         }
     }
     if (step >= 4) step = AddIfPlaced(d.m_dOffset);

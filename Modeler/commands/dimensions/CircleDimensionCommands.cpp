@@ -1,5 +1,6 @@
 #include "CircleDimensionCommands.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "DimensionGeometry.h"
 #include "Lib/DisplayList.h"
@@ -9,8 +10,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "shell/SystemSettings.h"
 
 #include <cmath>
@@ -121,9 +120,9 @@ void CCircleDimensionCommand::DrawFeedback(CModelerView* view, int show)
         CDimensionCommand::DrawFeedback(view, show);
         return;
     }
-    if (!view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
-    CGLViewport* viewport = view->GetViewport();
+    if (!view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
+    CGLViewport* viewport = ViewFace(view)->GetViewport();
     if (!list || !viewport) return;
     if (!Preview(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;
     const double radius = m_circle.ArcData().radius;

@@ -1,9 +1,8 @@
 #include "DeleteDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/MirrorModel.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 
 namespace {
 
@@ -34,14 +33,14 @@ int CDeleteDimensionCommand::Execute()
 int CDeleteDimensionCommand::OnLButtonDown(int x, int y)
 {
     if (!m_pDoc || !m_pView) return 0;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     CId hit;
-    if (!model || !list->PickAnnotationAt(x, y, m_pView->GetViewport(), hit)) return 0;
+    if (!model || !list->PickAnnotationAt(x, y, GetCommandView()->GetViewport(), hit)) return 0;
     auto* dimension = dynamic_cast<CDimension3D*>(list->FindAnnotation(hit.model));
     if (!dimension || !model->RemoveItem(list, dimension)) return 0;
-    m_pDoc->SetModifiedFlag(TRUE);
-    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    GetCommandDocument()->SetModifiedFlag(TRUE);
+    GetCommandDocument()->UpdateAllViews(nullptr, 0, nullptr);
     return 1;
 }
 

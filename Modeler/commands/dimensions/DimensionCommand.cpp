@@ -1,5 +1,6 @@
 #include "DimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
@@ -9,8 +10,6 @@
 #include "Lib/MirrorModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "framework/SheetParam.h"
 #include "shell/SystemSettings.h"
 
@@ -132,9 +131,9 @@ CString CDimensionCommand::ValueText(const char* format, double value)
 
 void CDimensionCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep != m_nPlacingStep || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
-    CGLViewport* viewport = view->GetViewport();
+    if (m_nStep != m_nPlacingStep || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
+    CGLViewport* viewport = ViewFace(view)->GetViewport();
     if (!list || !viewport) return;
     if (!Place(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;
     m_dimension.Rebuild();
@@ -147,11 +146,11 @@ void CDimensionCommand::DrawFeedback(CModelerView* view, int)
 int CDimensionCommand::Execute()
 {
     if (!m_pDoc) return 0;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     if (!model) return 0;
     model->AddDimensionFor(list, &m_dimension);
-    m_pDoc->SetModifiedFlag(TRUE);
-    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    GetCommandDocument()->SetModifiedFlag(TRUE);
+    GetCommandDocument()->UpdateAllViews(nullptr, 0, nullptr);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "EditDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "DimensionGeometry.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgDimension35065.h"
@@ -7,8 +8,6 @@
 #include "KitGeometry.h"
 #include "MessageService.h"
 #include "Lib/MirrorModel.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 
 #include <cmath>
 #include <numbers>
@@ -58,9 +57,9 @@ int CEditDimensionCommand::OnLButtonDown(int x, int y)
 {
     const int result = CDimensionCommand::OnLButtonDown(x, y);
     if (m_nStep >= 1) return result;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     CId hit;
-    if (!list || !m_pView || !list->PickAnnotationAt(x, y, m_pView->GetViewport(), hit)) return 0;
+    if (!list || !m_pView || !list->PickAnnotationAt(x, y, GetCommandView()->GetViewport(), hit)) return 0;
     auto* picked = dynamic_cast<CDimension3D*>(list->FindAnnotation(hit.model));
     if (!picked) return 0;
     TakeDimension(picked);
@@ -178,7 +177,7 @@ int CEditDimensionCommand::Execute()
     }
     if (m_bReverseNormal) d.m_vecTextNormal = CVector(Mul(Of(d.m_vecTextNormal), -1.0));
     m_pPicked->Copy(d);
-    m_pDoc->SetModifiedFlag(TRUE);
-    m_pDoc->UpdateAllViews(nullptr, 0, nullptr);
+    GetCommandDocument()->SetModifiedFlag(TRUE);
+    GetCommandDocument()->UpdateAllViews(nullptr, 0, nullptr);
     return 1;
 }

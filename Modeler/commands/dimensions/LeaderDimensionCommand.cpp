@@ -1,5 +1,6 @@
 #include "LeaderDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Cp932.h"
 #include "DimensionGeometry.h"
 #include "Lib/DisplayList.h"
@@ -7,8 +8,6 @@
 #include "Lib/GLViewport.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitivePolyline.h"
 
 #include <numbers>
@@ -107,9 +106,9 @@ bool CLeaderDimensionCommand::Place(const CCoord& cursor, const CCoord& directio
 
 void CLeaderDimensionCommand::DrawFeedback(CModelerView* view, int)
 {
-    if ((m_nStep != kKneeStep && m_nStep != kEndStep) || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
-    CGLViewport* viewport = view->GetViewport();
+    if ((m_nStep != kKneeStep && m_nStep != kEndStep) || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
+    CGLViewport* viewport = ViewFace(view)->GetViewport();
     if (!list || !viewport) return;
     if (!Place(ToWorkFrame(m_ptLast), VectorToWorkFrame(viewport->GetCamera().GetDirection()))) return;
     CPolyline band;
@@ -126,7 +125,7 @@ int CLeaderDimensionCommand::Execute()
 {
     CDimension3D& d = m_dimension;
     CCoord normal(d.m_vecNormal.x, d.m_vecNormal.y, d.m_vecNormal.z);
-    if (m_pView && Angle(VectorToWorkFrame(m_pView->GetViewport()->GetCamera().GetDirection()), normal) >
+    if (m_pView && Angle(VectorToWorkFrame(GetCommandView()->GetViewport()->GetCamera().GetDirection()), normal) >
                        std::numbers::pi / 2)
         normal = Mul(normal, -1.0);
     const CCoord along = Same(d.m_ptSecond, d.m_ptFirst) ? Unit(Sub(d.m_ptFirst, d.m_ptOrigin))

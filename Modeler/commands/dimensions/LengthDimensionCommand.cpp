@@ -1,5 +1,6 @@
 #include "LengthDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "DimensionGeometry.h"
 #include "KernelTolerance.h"
@@ -7,7 +8,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 
 #include <cmath>
@@ -80,7 +80,7 @@ void CLengthDimensionCommand::NextStep(unsigned code)
         const bool flat = IsAlongAxis() && std::fabs(a.x - b.x) <= dbEps && std::fabs(a.y - b.y) <= dbEps;
         if (Same(m_dimension.m_ptFirst, m_dimension.m_ptSecond) || flat) {
             MessageBeep(1);
-            if (m_pDoc) m_pDoc->ClearTempPoints(), m_pDoc->UnhighlightElements();
+            if (m_pDoc) GetCommandDocument()->ClearTempPoints(), GetCommandDocument()->UnhighlightElements();
             step = 1;
         }
     }

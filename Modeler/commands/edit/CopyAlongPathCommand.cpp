@@ -9,7 +9,6 @@
 #include "framework/LiveBodies.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 #include "stone/StoneFrames.h"
@@ -300,7 +299,7 @@ CString CCopyAlongPathCommand::PathFrameText(const CCoord& base, const CCoord& d
                         base.x, base.y, base.z, x.x, x.y, x.z, k.x, k.y, k.z);
 }
 
-bool CCopyAlongPathCommand::BoxBasePoint(CModelerDoc& document, const CId& element, CCoord& base)
+bool CCopyAlongPathCommand::BoxBasePoint(ICommandDocument& document, const CId& element, CCoord& base)
 {
     std::array<CCoord, 8> corners;
     const int found = PicksBodies() ? GetBodyStoneBoxCorners(document, element.body, corners, 1)
@@ -310,7 +309,7 @@ bool CCopyAlongPathCommand::BoxBasePoint(CModelerDoc& document, const CId& eleme
     return true;
 }
 
-bool CCopyAlongPathCommand::MeasureAlongPath(CModelerDoc& document, const CId& element, const CCoord& base,
+bool CCopyAlongPathCommand::MeasureAlongPath(ICommandDocument& document, const CId& element, const CCoord& base,
                                              const CCoord& direction, double& min, double& max)
 {
     // The base and the path are in the current frame's coordinates, as the plane literal is read.
@@ -341,7 +340,7 @@ CString CCopyAlongPathCommand::CopyText(const CString& element, const CCoord& t)
     return element + move + " $cpyshl " + move + " #m{1} $MovSMatrix1";
 }
 
-bool CCopyAlongPathCommand::SendCopies(CModelerDoc& document, const CId& element, const CString& elementText,
+bool CCopyAlongPathCommand::SendCopies(ICommandDocument& document, const CId& element, const CString& elementText,
                                        const CCoord& base)
 {
     const CCoord p0 = m_args[1].GetValue(0);
@@ -363,8 +362,8 @@ bool CCopyAlongPathCommand::SendCopies(CModelerDoc& document, const CId& element
 
 bool CCopyAlongPathCommand::CopyAcross()
 {
-    CModelerDoc* source = m_pElementDoc;
-    CModelerDoc* target = m_pPathDoc;
+    ICommandDocument* source = DocumentFace(m_pElementDoc);
+    ICommandDocument* target = DocumentFace(m_pPathDoc);
     const CId pick = m_args[0].GetPickedId(0);
     source->SelectModel(m_nElementModel);
     void* sourceBefore = trGetCurrentNode();
@@ -428,10 +427,11 @@ bool CCopyAlongPathCommand::CopyAcross()
 
 int CCopyAlongPathCommand::Execute()
 {
-    CModelerDoc* document = m_pPathDoc ? m_pPathDoc : m_pDoc;
-    if (!document || !m_args[0].HasPicks()) return 0;
+    CModelerDoc* pathDocument = m_pPathDoc ? m_pPathDoc : m_pDoc;
+    if (!pathDocument || !m_args[0].HasPicks()) return 0;
     // The copies are made in the path's document, whichever view gave the base point.
-    m_pDoc = document;
+    m_pDoc = pathDocument;
+    ICommandDocument* document = GetCommandDocument();
     const int autosave = g_cSystemSettings.m_nAutosaveValid;
     g_cSystemSettings.m_nAutosaveValid = 0;
     bool ok = false;

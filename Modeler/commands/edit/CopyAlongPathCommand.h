@@ -56,14 +56,14 @@ private:
     bool RunPanel();
     bool PathInOtherModel() const { return m_pPathDoc != m_pElementDoc || m_nPathModel != m_nElementModel; }
     // The middle of the bottom of the element's stone box in the document's current model.
-    bool BoxBasePoint(CModelerDoc& document, const CId& element, CCoord& base);
+    bool BoxBasePoint(ICommandDocument& document, const CId& element, CCoord& base);
     // The element's extent along the path from the base point, measured in a frame defined for a moment.
-    bool MeasureAlongPath(CModelerDoc& document, const CId& element, const CCoord& base, const CCoord& direction,
+    bool MeasureAlongPath(ICommandDocument& document, const CId& element, const CCoord& base, const CCoord& direction,
                           double& min, double& max);
     CString CopyText(const CString& element, const CCoord& move) const;
     // The copies of the element of the document's current model about the base point; false at the first
     // failing text.
-    bool SendCopies(CModelerDoc& document, const CId& element, const CString& elementText, const CCoord& base);
+    bool SendCopies(ICommandDocument& document, const CId& element, const CString& elementText, const CCoord& base);
     // The element's body carried into the path's model, the element copied there and the carried body deleted.
     bool CopyAcross();
 

@@ -1,5 +1,6 @@
 #include "commands/DragCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgMoveRotate.h"
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
@@ -7,8 +8,6 @@
 #include "framework/LiveBodies.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "MoveFaceCommand.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
@@ -180,20 +179,20 @@ void CDragCommand::NextStep(unsigned code)
         m_args[1].Reset();
         ClearDocumentMarks(false);
         m_args[0].UnmarkAll();
-        if (m_pDoc) m_pDoc->RedrawViews();
+        if (m_pDoc) GetCommandDocument()->RedrawViews();
     }
     CModelerAppServices* app = GetModelerAppServices();
     if (previous == 0 && step == 1 && app && app->GetActiveModelerDoc()) {
         m_pSourceDoc = app->GetActiveModelerDoc();
-        m_nSourceModel = m_pSourceDoc->GetKernelModel();
+        m_nSourceModel = DocumentFace(m_pSourceDoc)->GetKernelModel();
     }
     if (step >= 4) {
         m_pTargetDoc = app && app->GetActiveModelerDoc() ? app->GetActiveModelerDoc() : m_pDoc;
         if (!m_pSourceDoc) {
             m_pSourceDoc = m_pTargetDoc;
-            m_nSourceModel = m_pSourceDoc ? m_pSourceDoc->GetKernelModel() : 1;
+            m_nSourceModel = m_pSourceDoc ? DocumentFace(m_pSourceDoc)->GetKernelModel() : 1;
         }
-        m_nTargetModel = m_pTargetDoc ? m_pTargetDoc->GetKernelModel() : 1;
+        m_nTargetModel = m_pTargetDoc ? DocumentFace(m_pTargetDoc)->GetKernelModel() : 1;
         m_bCrossDocument = m_nTargetModel != m_nSourceModel ? 1 : 0;
     }
     EnterStep(step);
@@ -344,7 +343,7 @@ CString CDragCommand::Displacement()
 
 void CDragCommand::CentreBaseOnElements()
 {
-    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : m_pDoc;
+    ICommandDocument* source = DocumentFace(m_pSourceDoc ? m_pSourceDoc : m_pDoc);
     if (!source) return;
     double joined[6] = {};
     bool any = false;
@@ -389,7 +388,7 @@ CString CDragCommand::PickText(int index)
 
 bool CDragCommand::Apply()
 {
-    CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : m_pDoc;
+    ICommandDocument* source = DocumentFace(m_pSourceDoc ? m_pSourceDoc : m_pDoc);
     if (m_bCrossDocument && source) {
         source->UnhighlightElements();
         source->ClearTempPoints();
@@ -404,19 +403,19 @@ bool CDragCommand::Apply()
     for (int i = 0; i < m_args[0].GetPickCount(); ++i) {
         const auto [text, refresh] = ElementText(i);
         if (!SendCommandText(text, refresh)) {
-            RollBackAfter(m_pDoc, before);
+            RollBackAfter(GetCommandDocument(), before);
             return false;
         }
     }
-    CompactAfter(m_pDoc, before, m_strName);
-    if (m_pDoc) m_pDoc->UpdateMirror(0);
+    CompactAfter(GetCommandDocument(), before, m_strName);
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
     return true;
 }
 
 bool CDragCommand::ApplyShellsAcross(bool deleteSource)
 {
-    CModelerDoc* source = m_pSourceDoc;
-    CModelerDoc* target = m_pDoc;
+    ICommandDocument* source = DocumentFace(m_pSourceDoc);
+    ICommandDocument* target = GetCommandDocument();
     if (!source || !target) return false;
     const CString selectSource = FormatString("#M{MID[%d]} $selrmdl $pop", m_nSourceModel);
     const CString selectTarget = FormatString("#M{MID[%d]} $selrmdl $pop", m_nTargetModel);

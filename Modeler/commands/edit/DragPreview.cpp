@@ -4,6 +4,7 @@
 #include "commands/DragCommand.h"
 
 #include "framework/BoxFeedback.h"
+#include "framework/CommandHost.h"
 #include "shell/CQuietTextScope.h"
 #include "Lib/DisplayList.h"
 #include "shell/HistoryBranch.h"
@@ -11,8 +12,6 @@
 #include "KitModel.h"
 #include "framework/LiveBodies.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "stone/StoneFrames.h"
 #include "shell/SystemSettings.h"
 
@@ -51,37 +50,39 @@ bool Contains(const std::vector<int>& list, int value)
 
 int CDragCommand::BuildDragPreview(CModelerView* view)
 {
-    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerDoc* document = view ? ViewFace(view)->GetDocument() : nullptr;
     if (!document) return 0;
     // In another document's view the trial is the transfer into that document's model: both models are noted
     // and both wound back.
     CModelerDoc* source = m_pSourceDoc ? m_pSourceDoc : document;
-    const bool across = source != document && m_nSourceModel != document->GetKernelModel();
+    ICommandDocument* face = DocumentFace(document);
+    ICommandDocument* sourceFace = DocumentFace(source);
+    const bool across = source != document && m_nSourceModel != face->GetKernelModel();
     const int simulation = g_cSystemSettings.m_bSimulation;
-    const CQuietTextScope scope(document);
-    const CQuietTextScope sourceScope(source);
+    const CQuietTextScope scope(face);
+    const CQuietTextScope sourceScope(sourceFace);
     CModelerDoc* const ownDoc = m_pDoc;
     m_pDoc = document;
     const int separate = m_bSeparate;
     m_bSeparate = PicksBodies() ? separate : (TrialMakesNewElements() ? 0 : 1);
     m_pTargetDoc = document;
-    m_nTargetModel = document->GetKernelModel();
+    m_nTargetModel = face->GetKernelModel();
     m_bCrossDocument = across ? 1 : 0;
     const CPickArgument target = m_args[3];
     m_args[3].Reset();
     m_args[3].AddPoint(CCoord());
     void* sourceBefore = nullptr;
     if (across) {
-        source->SelectModel(m_nSourceModel);
+        sourceFace->SelectModel(m_nSourceModel);
         sourceBefore = trGetCurrentNode();
     }
-    document->SelectModel(0);
-    if (!across) document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
+    face->SelectModel(0);
+    if (!across) face->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
     void* before = trGetCurrentNode();
     const ModelContents was = ModelContents::Now();
     const bool applied =
         !across ? Apply() : (PicksBodies() ? ApplyBodiesAcross() : ApplyShellsAcross(!TrialMakesNewElements()));
-    document->SelectModel(0);
+    face->SelectModel(0);
 
     // What to show: the picked elements where the trial moved them, or the elements it made.
     CIdArray ids;
@@ -103,28 +104,28 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
         }
     }
     int result = 0;
-    CDisplayList* list = document->GetDisplayList();
+    CDisplayList* list = face->GetDisplayList();
     if (simulation == 2 && list) {
-        if (!applied || !list->BuildDragLists(ids, view->GetViewport(), 1)) list->m_nDragLists = -1;
+        if (!applied || !list->BuildDragLists(ids, ViewFace(view)->GetViewport(), 1)) list->m_nDragLists = -1;
     } else if (simulation == 1) {
         m_corners.clear();
         for (int i = 0; applied && i < ids.GetSize(); ++i) {
             const CId id = ids.GetAt(i);
             std::array<CCoord, 8> corners{};
-            result = id.kind == kKindBody ? GetBodyStoneBoxCorners(*document, id.body, corners, 1)
-                                          : GetShellStoneBoxCorners(*document, id.body, id.entity, corners, 1);
+            result = id.kind == kKindBody ? GetBodyStoneBoxCorners(*face, id.body, corners, 1)
+                                          : GetShellStoneBoxCorners(*face, id.body, id.entity, corners, 1);
             if (result) m_corners.push_back(corners);
         }
         m_bCorners = true;
     }
     if (across) {
-        source->SelectModel(m_nSourceModel);
-        RollBackAfter(source, sourceBefore);
-        source->UpdateMirror(0);
-        document->SelectModel(0);
+        sourceFace->SelectModel(m_nSourceModel);
+        RollBackAfter(sourceFace, sourceBefore);
+        sourceFace->UpdateMirror(0);
+        face->SelectModel(0);
     }
-    RollBackAfter(document, before);
-    if (across) document->UpdateMirror(0);
+    RollBackAfter(face, before);
+    if (across) face->UpdateMirror(0);
     m_args[3] = target;
     m_bSeparate = separate;
     m_pDoc = ownDoc;
@@ -133,11 +134,12 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
 
 void CDragCommand::RemovePreview(CModelerDoc* document)
 {
-    if (document)
-        if (CDisplayList* list = document->GetDisplayList()) list->DeleteDragLists();
+    ICommandDocument* face = DocumentFace(document);
+    if (face)
+        if (CDisplayList* list = face->GetDisplayList()) list->DeleteDragLists();
     m_corners.clear();
     m_bCorners = false;
-    if (document && g_cSystemSettings.m_bSimulation != 0) document->RedrawViews();
+    if (face && g_cSystemSettings.m_bSimulation != 0) face->RedrawViews();
 }
 
 void CDragCommand::DrawFeedback(CModelerView* view, int show)
@@ -147,7 +149,7 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
         CModelCommand::DrawFeedback(view, show);
         return;
     }
-    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerDoc* document = view ? ViewFace(view)->GetDocument() : nullptr;
     CModelerAppServices* app = GetModelerAppServices();
     if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bBusy ||
         !m_args[0].HasPicks())
@@ -159,13 +161,13 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
     }
     m_bBusy = 1;
     if (m_pTargetDoc && m_pTargetDoc != document) RemovePreview(m_pTargetDoc);
-    CDisplayList* list = document->GetDisplayList();
+    CDisplayList* list = DocumentFace(document)->GetDisplayList();
     if (simulation == 2 && list) {
         if (list->m_nDragLists == 0) BuildDragPreview(view);
         const bool moved = offset.x != list->m_ptDragOffset.x || offset.y != list->m_ptDragOffset.y ||
                            offset.z != list->m_ptDragOffset.z;
         list->m_ptDragOffset = offset;
-        if (moved) document->RedrawViews();
+        if (moved) DocumentFace(document)->RedrawViews();
     } else if (simulation == 1 && list) {
         if (!m_bCorners) BuildDragPreview(view);
         for (const auto& box : m_corners) DrawBoxFeedback(*list, box, offset);

@@ -65,6 +65,6 @@ int CElementTransformCommand::Execute()
     void* before = trGetCurrentNode();
     if (SendCommandList(ElementTexts(), 1)) return 1;
     // The elements done before the failing one are taken back with it.
-    RollBackAfter(m_pDoc, before);
+    RollBackAfter(GetCommandDocument(), before);
     return 0;
 }

@@ -4,7 +4,6 @@
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 #include "shell/SystemSettings.h"
@@ -213,9 +212,9 @@ int CGlueMirrorCommand::Execute()
     if (framed) SendCommandText(FormatString("#F{FID[%d]} $selfrm $delfrm", formerFrame), 1);
     if (!done) {
         // Nothing of a failed mirror stays, not even the plane frame.
-        RollBackAfter(m_pDoc, before);
+        RollBackAfter(GetCommandDocument(), before);
         return 0;
     }
-    CompactAfter(m_pDoc, before, m_strName);
+    CompactAfter(GetCommandDocument(), before, m_strName);
     return 1;
 }

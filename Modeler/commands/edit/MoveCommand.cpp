@@ -3,7 +3,6 @@
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "shell/ModelerDoc.h"
 #include "MoveFaceCommand.h"
 #include "shell/SystemSettings.h"
 
@@ -81,8 +80,8 @@ std::pair<CString, int> CMoveCommand::ElementText(int index)
 
 bool CMoveCommand::ApplyBodiesAcross()
 {
-    CModelerDoc* source = m_pSourceDoc;
-    CModelerDoc* target = m_pDoc;
+    ICommandDocument* source = DocumentFace(m_pSourceDoc);
+    ICommandDocument* target = GetCommandDocument();
     if (!source || !target) return false;
     const bool rotation = RotationOn();
     const CCoord to = TargetPoint();

@@ -1,5 +1,6 @@
 #include "PositionByPlanesCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Element.h"
@@ -10,7 +11,6 @@
 #include "KitModel.h"
 #include "Lib/KitScopes.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 
 #include <cmath>
@@ -321,7 +321,7 @@ void CPositionByPlanesCommand::ShowStepPrompt()
 int CPositionByPlanesCommand::Execute()
 {
     if (m_pDoc && m_element.kind) {
-        if (CElement* element = m_pDoc->GetDisplayList()->FindElementById(m_element)) element->DeleteMatrix();
+        if (CElement* element = GetCommandDocument()->GetDisplayList()->FindElementById(m_element)) element->DeleteMatrix();
     }
     m_element = CId();
     PlacementPlane source = m_source;
@@ -475,7 +475,7 @@ void CPositionByPlanesCommand::DrawFeedback(CModelerView* view, int show)
     ComputePreview(outlines, source, target);
     source.SetColor(CColor(255, 0, 0, 255));
     target.SetColor(CColor(0, 255, 0, 255));
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     CGLViewport* viewport = view->GetViewport();
     for (CPolyline& outline : outlines) list->DrawRubberBand(&outline, viewport);
     list->DrawRubberBand(&source, viewport);

@@ -6,7 +6,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "MoveFaceCommand.h"
 #include "shell/SystemSettings.h"
 
@@ -101,8 +100,8 @@ std::pair<CString, int> CRepeatCopyCommand::ElementText(int index)
 
 bool CRepeatCopyCommand::ApplyBodiesAcross()
 {
-    CModelerDoc* source = m_pSourceDoc;
-    CModelerDoc* target = m_pDoc;
+    ICommandDocument* source = DocumentFace(m_pSourceDoc);
+    ICommandDocument* target = GetCommandDocument();
     if (!source || !target) return false;
     const bool rotation = RotationOn();
     const CCoord to = TargetPoint();

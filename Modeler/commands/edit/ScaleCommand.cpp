@@ -1,12 +1,12 @@
 #include "ScaleCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgScale.h"
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 #include "shell/SystemSettings.h"
@@ -115,7 +115,7 @@ bool CScaleCommand::MeasureSizes(double sizes[3])
     void* before = trGetCurrentNode();
     if (!SendCommandText(PlaneText(m_plane.origin), 1)) {
         // A frame that was not made added no step: nothing is taken back.
-        RollBackAfter(m_pDoc, before);
+        RollBackAfter(GetCommandDocument(), before);
         return false;
     }
     double joined[6] = {};
@@ -124,14 +124,14 @@ bool CScaleCommand::MeasureSizes(double sizes[3])
         const CId pick = m_args[0].GetPickedId(i);
         const CId query(PicksBodies() ? 2 : 35, pick.model, pick.body, PicksBodies() ? 0 : pick.entity, 0);
         double box[6] = {};
-        if (!m_pDoc->QueryModelGeometry(query, box, 1)) continue;
+        if (!GetCommandDocument()->QueryModelGeometry(query, box, 1)) continue;
         for (int k = 0; k < 3; ++k) {
             joined[k] = any ? std::min(joined[k], box[k]) : box[k];
             joined[k + 3] = any ? std::max(joined[k + 3], box[k + 3]) : box[k + 3];
         }
         any = true;
     }
-    RollBackAfter(m_pDoc, before);
+    RollBackAfter(GetCommandDocument(), before);
     for (int k = 0; k < 3; ++k) sizes[k] = any ? joined[k + 3] - joined[k] : 0.0;
     return true;
 }
@@ -204,7 +204,7 @@ int CScaleCommand::Execute()
     double origin[3] = {};
     clTransCoord(toModel, local, origin, 1);
     if (!SendCommandText(PlaneText(origin), 1)) {
-        RollBackAfter(m_pDoc, before);
+        RollBackAfter(GetCommandDocument(), before);
         return 0;
     }
     const bool uniform = std::fabs(m_dScale[0] - m_dScale[1]) <= dbEps && std::fabs(m_dScale[1] - m_dScale[2]) <= dbEps;
@@ -227,9 +227,9 @@ int CScaleCommand::Execute()
     }
     SendCommandText(FormatString("#F{FID[%d]} $selfrm $delfrm", frame), 1);
     if (!ok) {
-        RollBackAfter(m_pDoc, before);
+        RollBackAfter(GetCommandDocument(), before);
         return 0;
     }
-    CompactAfter(m_pDoc, before, m_strName);
+    CompactAfter(GetCommandDocument(), before, m_strName);
     return 1;
 }

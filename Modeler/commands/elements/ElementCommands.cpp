@@ -1,9 +1,9 @@
 #include "ElementCommands.h"
 
+#include "framework/CommandHost.h"
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerView.h"
 #include "framework/SheetParam.h"
 
 namespace {
@@ -138,7 +138,7 @@ int CDeleteElementsCommand::Prompt() const
 
 bool CDeleteElementsCommand::EdgesByDeletionWord() const
 {
-    return m_pView && m_pView->GetViewMode() == 2;
+    return m_pView && GetCommandView()->GetViewMode() == 2;
 }
 
 int CDeleteElementsCommand::Execute()
@@ -211,6 +211,6 @@ int CBodyWordCommand::Execute()
         m_arg.GetItemText(i, t);
         SendCommandText(t + word, 1);
     }
-    CompactAfter(m_pDoc, before, m_strName);
+    CompactAfter(GetCommandDocument(), before, m_strName);
     return 1;
 }

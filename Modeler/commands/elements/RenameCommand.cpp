@@ -1,11 +1,10 @@
 #include "RenameCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgRename.h"
 #include "Lib/Element.h"
 #include "KitModel.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "OpenViews.h"
 #include "StoneAttributeTag.h"
 
@@ -40,11 +39,11 @@ int CRenameCommand::OnCommand()
 {
     if (m_pView) {
         m_pSwitchView = m_pView;
-        m_nSavedSwitch = m_pView->GetDisplaySwitch(kRoleSwitch);
-        m_pView->SetDisplaySwitch(kRoleSwitch, 1);
+        m_nSavedSwitch = GetCommandView()->GetDisplaySwitch(kRoleSwitch);
+        GetCommandView()->SetDisplaySwitch(kRoleSwitch, 1);
     }
-    if (m_pDoc) m_pDoc->UpdateMirror(0);
-    if (m_pView) m_pView->Redraw();
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
+    if (m_pView) GetCommandView()->Redraw();
     ResetArguments();
     NextStep(0);
     return 1;
@@ -72,7 +71,7 @@ int CRenameCommand::Execute()
     if (!m_pDoc || !m_arg.HasPicks()) return 1;
     const CId id = m_arg.GetPickedId(0);
     if (rbRPCType(id.body, id.entity) != 0) return 1;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     const CElement* role = list ? list->FindElementById(CId(ELEM_ROLE, id.model, id.body, id.entity, 0)) : nullptr;
     CString name = role ? CString(role->GetName()) : CString();
     ShowPrompt(kPanelPrompt);
@@ -84,8 +83,8 @@ int CRenameCommand::Execute()
     CString text;
     m_arg.GetCommandText(text);
     SendCommandText(text + CString(*literal) + " $SetRName", 1);
-    m_pDoc->UpdateMirror(0);
-    if (DocumentOfOpenView(m_pView)) m_pView->Redraw();
+    GetCommandDocument()->UpdateMirror(0);
+    if (DocumentOfOpenView(m_pView)) GetCommandView()->Redraw();
     return 1;
 }
 
@@ -99,9 +98,9 @@ void CRenameCommand::RestoreSwitch()
 {
     CModelerView* view = m_pSwitchView;
     m_pSwitchView = nullptr;
-    CModelerDoc* document = DocumentOfOpenView(view);
+    ICommandDocument* document = DocumentFace(DocumentOfOpenView(view));
     if (!document) return;
-    view->SetDisplaySwitch(kRoleSwitch, m_nSavedSwitch);
+    ViewFace(view)->SetDisplaySwitch(kRoleSwitch, m_nSavedSwitch);
     document->UpdateMirror(0);
-    view->Redraw();
+    ViewFace(view)->Redraw();
 }

@@ -1,8 +1,8 @@
 #include "StoneQuantityCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgCutVolume.h"
-#include "shell/ModelerDoc.h"
 #include "stone/StoneFrames.h"
 
 namespace {
@@ -20,7 +20,7 @@ int CStoneQuantityCommand::OnCommand()
 {
     double before = 0.0;
     double after = 0.0;
-    if (m_pDoc) SumStoneVolumes(*m_pDoc, before, after, 1);
+    if (m_pDoc) SumStoneVolumes(*GetCommandDocument(), before, after, 1);
     CDlgCutVolume panel;
     panel.m_strBefore = CutText(before);
     panel.m_strAfter = CutText(after);

@@ -1,12 +1,12 @@
 #include "TypeConversionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/Dlg31036.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ int CCommand31036::Execute()
     CString text;
     m_arg.GetCommandText(text);
     text += FormatString(PicksEdges() ? " #m{%d} $tcv4 " : " #m{%d} $tsf4 ", m_nCode);
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     SendCommandText(text, 1);
     return 1;
 }
@@ -142,7 +142,7 @@ int CCommand31036::Execute()
 void CCommand31036::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(MessageForError(number), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

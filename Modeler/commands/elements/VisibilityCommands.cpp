@@ -1,5 +1,6 @@
 #include "VisibilityCommands.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
@@ -7,7 +8,6 @@
 #include "shell/ElementProperty.h"
 #include "Lib/MirrorModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -26,10 +26,10 @@ CPickArgument* CCommand36911::GetArgument(int index)
 int CCommand36911::OnCommand()
 {
     if (m_nID == int(ID_SHOW_ALL)) {
-        CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+        CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
         if (list && list->GetModel()) {
             list->GetModel()->SetVisible(1, 1);
-            m_pDoc->UpdateAllViews(nullptr, LPARAM(ID_SHOW_ALL));
+            GetCommandDocument()->UpdateAllViews(nullptr, LPARAM(ID_SHOW_ALL));
         }
         CCommandManager::EndCommand();
         return 0;
@@ -80,13 +80,13 @@ void CCommand36911::NextStep(unsigned code)
 
 int CCommand36911::Execute()
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return 1;
     for (int i = 0; i < m_arg.GetPickCount(); ++i) {
         CElement* element = list->FindElementById(m_arg.GetPickedId(i));
         if (!element) continue;
         element->SetVisible(0, 0);
-        m_pDoc->UpdateAllViews(nullptr, LPARAM(m_nID));
+        GetCommandDocument()->UpdateAllViews(nullptr, LPARAM(m_nID));
     }
     return 1;
 }
@@ -95,6 +95,6 @@ int CCommand36919::Execute()
 {
     if (!m_pDoc || !m_arg.HasPicks()) return 1;
     CElementProperty sheet(36919, nullptr, 0);
-    sheet.SetElement(m_arg.GetPickedId(0), m_pDoc->GetModelDisplayList(), m_pDoc);
+    sheet.SetElement(m_arg.GetPickedId(0), GetCommandDocument()->GetModelDisplayList(), m_pDoc);
     return 1;
 }

@@ -1,5 +1,6 @@
 #include "ExchangeCommands.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgExportOptions.h"
 #include "commands/ExportDxfCommand.h"
@@ -11,7 +12,6 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "plugins/PlugInManager.h"
 #include "Resources.h"
 #include "shell/SystemSettings.h"
@@ -243,9 +243,9 @@ std::optional<CString> CExportIgesCommand::ExportText(const CString& fileLiteral
 
 int CExportIgesCommand::SendExport(const CString& text)
 {
-    const BOOL modified = m_pDoc ? m_pDoc->IsModified() : FALSE;
+    const BOOL modified = m_pDoc ? GetCommandDocument()->IsModified() : FALSE;
     const int result = CBodyTextExportCommand::SendExport(text);
-    if (m_pDoc && m_b3D) m_pDoc->SetModifiedFlag(modified);
+    if (m_pDoc && m_b3D) GetCommandDocument()->SetModifiedFlag(modified);
     return result;
 }
 

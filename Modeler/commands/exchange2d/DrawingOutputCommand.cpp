@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "Lib/C2DDataBase.h"
 #include "Lib/C2DGroup.h"
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgProgress.h"
@@ -12,8 +13,6 @@
 #include "shell/FileKinds.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "2D/OverlayDrawingFile.h"
 #include "RecordStream.h"
 #include "Resources.h"
@@ -289,7 +288,7 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
     progress.m_dRangeStart = 0.0;
     progress.m_dRangeEnd = 0.9;
 
-    C2DDataBase& overlay = m_pDoc->GetOverlay();
+    C2DDataBase& overlay = GetCommandDocument()->GetOverlay();
     overlay.RemoveAll();
     m_layers.EnsureDefaultLayers(0);
     const int layer = FirstDrawLayer(m_layers);
@@ -332,7 +331,7 @@ void CDrawingOutputCommand::WriteOutput(const CString& path)
         rollback.Restore();
         // The views' frames were sent with a refresh, so the mirror holds the body they were bound to: the
         // take-back reaches the mirror and the panes as well.
-        m_pDoc->UpdateMirror(LPARAM(m_nID));
+        GetCommandDocument()->UpdateMirror(LPARAM(m_nID));
     }
 
     progress.m_dRangeStart = 0.9;

@@ -6,6 +6,7 @@
 #include "Lib/C2DLayer.h"
 #include "Lib/C2DPolyline.h"
 #include "Lib/C2DShapes.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "2D/DrawingFile.h"
 #include "shell/FileDialogEx.h"
@@ -16,7 +17,6 @@
 #include "KitCore.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "RecordStream.h"
 #include "Registry.h"
 #include "Resources.h"
@@ -275,7 +275,7 @@ int CImportDrawingCurvesCommand::LoadSettings()
 void CImportDrawingCurvesCommand::OnKernelError()
 {
     MessageBeep(MB_OKCANCEL);
-    if (m_pDoc) m_pDoc->GetErrorCode();
+    if (m_pDoc) GetCommandDocument()->GetErrorCode();
     AfxMessageBox("読み込みに失敗した形状があります。", MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }
@@ -314,13 +314,13 @@ void CImportDrawingCurvesCommand::ImportFile(const CString& path)
     if (!m_pDoc) return;
     if (app) app->SetCursorKind(kBusyCursor);
     ShowPrompt(kPromptReading);
-    C2DDataBase& overlay = m_pDoc->GetOverlay();
+    C2DDataBase& overlay = GetCommandDocument()->GetOverlay();
     overlay.RemoveAll();
     CString error;
-    BOOL bRead = ReadDrawingIntoOverlay(path.c_str(), overlay, m_pDoc->GetOverlayLayers(), error);
+    BOOL bRead = ReadDrawingIntoOverlay(path.c_str(), overlay, GetCommandDocument()->GetOverlayLayers(), error);
     if (!bRead) {
         CString plainError;
-        bRead = ReadPlainDrawingIntoOverlay(path.c_str(), overlay, m_pDoc->GetOverlayLayers(), plainError);
+        bRead = ReadPlainDrawingIntoOverlay(path.c_str(), overlay, GetCommandDocument()->GetOverlayLayers(), plainError);
         if (!bRead && !plainError.empty()) error = plainError;
     }
     if (!bRead) {
@@ -338,7 +338,7 @@ void CImportDrawingCurvesCommand::ImportFile(const CString& path)
         // The node the texts make carries the file's name too, as a label that stays one label.
         const CString name = m_strName;
         m_strName = KernelLabel(label);
-        m_pDoc->SetErrorEnable(1);
+        GetCommandDocument()->SetErrorEnable(1);
         SendCommandList(texts, 1);
         m_strName = name;
         CompactHistoryAs(label);

@@ -1,9 +1,9 @@
 #include "Command30054.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "ExportTarget.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ int CCommand30054::OnCommand()
 {
     CString path;
     if (AskExportTarget(*this, kVrmlFileKind, kVrmlFilterKind, kTitle, path)) {
-        if (m_pDoc && m_pDoc->GetDisplayList()) m_pDoc->GetDisplayList()->WriteVrml(path);
+        if (m_pDoc && GetCommandDocument()->GetDisplayList()) GetCommandDocument()->GetDisplayList()->WriteVrml(path);
         EndExportWriting();
     }
     CCommandManager::EndCommand();

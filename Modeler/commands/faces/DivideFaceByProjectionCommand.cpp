@@ -1,5 +1,6 @@
 #include "DivideFaceByProjectionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgProjection.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
@@ -8,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
@@ -271,7 +271,7 @@ void CDivideFaceByProjectionCommand::NextStep(unsigned code)
             m_curves.ClearTempDisplay();
             m_curves.Reset();
             m_faces.UnmarkAll();
-            if (m_pDoc) m_pDoc->RedrawViews();
+            if (m_pDoc) GetCommandDocument()->RedrawViews();
             m_nStep = 1;
         }
     }

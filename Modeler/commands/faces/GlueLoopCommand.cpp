@@ -1,10 +1,10 @@
 #include "GlueLoopCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -100,7 +100,7 @@ CString CGlueLoopCommand::CommandText()
 
 int CGlueLoopCommand::Execute()
 {
-    if (IsEdgeList() && m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (IsEdgeList() && m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }
 
@@ -117,6 +117,6 @@ UINT CGlueLoopCommand::MessageFor(int errorNumber)
 void CGlueLoopCommand::OnKernelError()
 {
     MessageBeep(MB_OKCANCEL);
-    AfxMessageBox(MessageFor(m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0), MB_OK);
+    AfxMessageBox(MessageFor(m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

@@ -1,13 +1,12 @@
 #include "MoveFaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "FaceCommand.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "framework/PickArgument.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
@@ -190,13 +189,13 @@ template <class PreviewSet>
 void CMovePicksCommand<PreviewSet>::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
-    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!view || ViewFace(view)->GetDocument() != m_pDoc || m_nStep == 0 || m_arg2.GetPickCount() != 1) return;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     CCoord origin;
     m_preview.GetOrigin(origin);
     m_preview.MoveAll(m_ptLast.Minus(origin));
-    list->DrawRubberBand(&m_preview, view->GetViewport());
+    list->DrawRubberBand(&m_preview, ViewFace(view)->GetViewport());
     m_preview.SetOrigin(m_ptLast.x, m_ptLast.y, m_ptLast.z);
 }
 
@@ -379,11 +378,11 @@ void CMoveVertexCommand::BuildPreview()
 void CMoveVertexCommand::DrawFeedback(CModelerView* view, int show)
 {
     CModelCommand::DrawFeedback(view, show);
-    if (!view || view->GetDocument() != m_pDoc || m_nStep == 0) return;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    if (!view || ViewFace(view)->GetDocument() != m_pDoc || m_nStep == 0) return;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     m_preview.AdjustEndsAll(m_ptLast, m_nOption == 0 ? 0 : m_nOption == 1 ? 1 : 2);
-    list->DrawRubberBand(&m_preview, view->GetViewport());
+    list->DrawRubberBand(&m_preview, ViewFace(view)->GetViewport());
 }
 
 void CMoveVertexCommand::NextStep(unsigned code)
@@ -395,8 +394,8 @@ void CMoveVertexCommand::NextStep(unsigned code)
         SetCurrentArgument(&m_arg2);
         ShowPrompt(kPromptSecondPoint);
         if (m_pView) {
-            m_pView->SetGuidePoint(&m_vertex);
-            m_pView->SetHeightPick(0);
+            GetCommandView()->SetGuidePoint(&m_vertex);
+            GetCommandView()->SetHeightPick(0);
         }
         if (m_pSheet) m_pSheet->SelectPage(0);
         return;

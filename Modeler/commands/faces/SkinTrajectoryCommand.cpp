@@ -1,8 +1,8 @@
 #include "SkinTrajectoryCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgSkinTrajectory.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void CSkinTrajectoryCommand::CloseSection()
     m_sections += text + " #m{0} $E2L $L2S1 ";
     ++m_nSections;
     m_sectionEdges += Inner(m_arg1);
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    if (m_pDoc) GetCommandDocument()->ClearTempPoints();
     m_arg1.Reset();
 }
 
@@ -220,7 +220,7 @@ CString CSkinTrajectoryCommand::CommandText()
 
 int CSkinTrajectoryCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }
 

@@ -6,7 +6,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "FeatureProfileChecks.h"
 #include "Registry.h"
 

@@ -1,5 +1,6 @@
 #include "MultiHoleCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Formcore.h"
 #include "Lib/GLViewport.h"
@@ -7,8 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "shell/PanelSupport.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
@@ -203,7 +202,7 @@ int CMultiHoleCommand::OnParamInput(int code)
 
 void CMultiHoleCommand::SetWorkPlaneOnFace()
 {
-    CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr;
+    CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr;
     if (!viewport) return;
     const CId face = m_face.GetPickedId(0);
     const int mode = rbSetMcMode(1);
@@ -222,15 +221,15 @@ void CMultiHoleCommand::SetWorkPlaneOnFace()
     viewport->GetGridPlane(m_savedPlane);
     m_bPlaneSaved = 1;
     viewport->SetGridPlane(plane);
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CMultiHoleCommand::RestoreWorkPlane()
 {
     if (!m_bPlaneSaved) return;
     m_bPlaneSaved = 0;
-    if (CGLViewport* viewport = m_pView ? m_pView->GetViewport() : nullptr) viewport->SetGridPlane(m_savedPlane);
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr) viewport->SetGridPlane(m_savedPlane);
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CMultiHoleCommand::NextStep(unsigned code)
@@ -277,7 +276,7 @@ CString CMultiHoleCommand::HoleText()
 int CMultiHoleCommand::Execute()
 {
     RestoreWorkPlane();
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(HoleText(), 1);
 }
 

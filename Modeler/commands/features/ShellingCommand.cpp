@@ -1,11 +1,11 @@
 #include "ShellingCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgShelling.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "Resources.h"
 
@@ -121,7 +121,7 @@ void CShellingCommand::DropSets()
     if (m_sets.empty()) return;
     CString text;
     for (const CString& set : m_sets) text += UnmarkText(set);
-    if (m_pDoc) m_pDoc->ExecuteCommand(text, 0, 0);
+    if (m_pDoc) GetCommandDocument()->ExecuteCommand(text, 0, 0);
     m_sets.clear();
 }
 
@@ -185,9 +185,9 @@ int CShellingCommand::OnStepBack()
     if (!IsFaceSetKind() || m_faces.HasPicks() || m_sets.empty()) return CModelCommand::OnStepBack();
     m_faces.ClearTempDisplay();
     if (m_pDoc) {
-        m_pDoc->ExecuteCommand(UnmarkText(m_sets.back()), 0, 0);
-        m_pDoc->UnhighlightElements();
-        m_pDoc->RedrawViews();
+        GetCommandDocument()->ExecuteCommand(UnmarkText(m_sets.back()), 0, 0);
+        GetCommandDocument()->UnhighlightElements();
+        GetCommandDocument()->RedrawViews();
     }
     m_sets.pop_back();
     return 1;
@@ -221,7 +221,7 @@ int CShellingCommand::Execute()
         }
         const CString params = FormatString("#l{%f} #l{%f} #l{%f} #m{%d} #m{1} ", m_dThin, m_dEdgeTolerance,
                                             m_dLoopTolerance, m_nMode + (m_bOutside ? 6 : 0));
-        if (m_pDoc) m_pDoc->SetErrorEnable(1);
+        if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
         SendCommandText(target + params + (IsFaceSetKind() ? "$twall4 $pop" : "$twall3 $pop"), 1);
     }
     EraseMarks();
@@ -249,8 +249,8 @@ CString CShellingCommand::MessageFor(int errorNumber)
 
 void CShellingCommand::OnKernelError()
 {
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     MessageBeep(1);
     AfxMessageBox(MessageFor(number).c_str(), MB_OK);
-    if (m_pDoc) m_pDoc->ClearStack();
+    if (m_pDoc) GetCommandDocument()->ClearStack();
 }

@@ -1,11 +1,10 @@
 #include "ModifyDimensionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgInputValue.h"
 #include "KernelTolerance.h"
 #include "KitCore.h"
 #include "KitModel.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "OpenViews.h"
 
 #include <cmath>
@@ -57,12 +56,12 @@ CPickArgument* CModifyDimensionCommand::GetArgument(int index)
 int CModifyDimensionCommand::OnCommand()
 {
     if (m_pView) {
-        if (!m_bRestarted || !m_pSavedView) m_nSavedSwitch = m_pView->GetDisplaySwitch(kDimensionSwitch);
-        m_pView->SetDisplaySwitch(kDimensionSwitch, 1);
+        if (!m_bRestarted || !m_pSavedView) m_nSavedSwitch = GetCommandView()->GetDisplaySwitch(kDimensionSwitch);
+        GetCommandView()->SetDisplaySwitch(kDimensionSwitch, 1);
     }
-    if (m_pDoc) m_pDoc->UpdateMirror(0);
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(0);
     m_pSavedNode = trGetCurrentNode();
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
     m_pSavedView = m_pView;
     ResetArguments();
     NextStep(0);
@@ -168,7 +167,7 @@ void CModifyDimensionCommand::RestoreSwitch()
 {
     CModelerView* view = m_pSavedView;
     m_pSavedView = nullptr;
-    if (DocumentOfOpenView(view)) view->SetDisplaySwitch(kDimensionSwitch, m_nSavedSwitch);
+    if (DocumentOfOpenView(view)) ViewFace(view)->SetDisplaySwitch(kDimensionSwitch, m_nSavedSwitch);
 }
 
 void CModifyDimensionCommand::OnCancel()
@@ -180,20 +179,20 @@ void CModifyDimensionCommand::OnCancel()
     const bool switched = savedDocument && savedDocument != document && view != m_pView;
     if (switched) {
         m_pDoc = savedDocument;
-        m_pDoc->SelectModel(0);
+        GetCommandDocument()->SelectModel(0);
     }
     if (m_pDoc) {
-        m_pDoc->UpdateMirror(0);
+        GetCommandDocument()->UpdateMirror(0);
         if (m_pSavedNode && HasPendingAlteration()) {
             CString text;
             text.Format("#N{NID[%d,%d]} $goto", trGetStage(m_pSavedNode), trGetStep(m_pSavedNode));
             SendLabelled(text, m_strLabel);
         }
     }
-    if (savedDocument) view->Redraw();
+    if (savedDocument) ViewFace(view)->Redraw();
     if (switched) {
         m_pDoc = document;
-        if (m_pDoc) m_pDoc->SelectModel(0);
+        if (m_pDoc) GetCommandDocument()->SelectModel(0);
     }
     CModelCommand::OnCancel();
 }

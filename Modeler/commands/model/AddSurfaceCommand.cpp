@@ -1,5 +1,6 @@
 #include "AddSurfaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/ElementRef.h"
 #include "Formcore.h"
 #include "KitCore.h"
@@ -7,7 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ CString CAddSurfaceCommand::CommandText()
 
 int CAddSurfaceCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     SendCommandText(CommandText(), 1);
     return 1;
 }
@@ -142,6 +142,6 @@ UINT CAddSurfaceCommand::MessageFor(int errorNumber)
 void CAddSurfaceCommand::OnKernelError()
 {
     MessageBeep(1);
-    AfxMessageBox(MessageFor(m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0), MB_OK);
+    AfxMessageBox(MessageFor(m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

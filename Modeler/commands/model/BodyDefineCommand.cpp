@@ -1,10 +1,10 @@
 #include "BodyDefineCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "KernelText.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "panels/SheetBodyCreate2.h"
 #include "framework/SheetParam.h"
 #include "StoneAttributeTag.h"
@@ -57,7 +57,7 @@ int CBodyDefineCommand::OnCommand()
     m_bOriginPick = 0;
     ShowPrompt(kPromptSheet);
     CSheetBodyCreate2 sheet{UINT(m_nID)};
-    CDisplayList* displayList = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* displayList = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (sheet.DoModalWith(m_strName, m_strMaterial, m_strUser1, m_strUser2, m_nLayer, m_nMethod, m_bRefine,
                           m_bOriginPick, displayList) != 1) {
         OnCancel();
@@ -119,7 +119,7 @@ int CBodyDefineCommand::OnStepBack()
 
 int CBodyDefineCommand::CurrentLayer() const
 {
-    CDisplayList* displayList = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* displayList = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     return displayList ? displayList->layers.current : m_nLayer;
 }
 

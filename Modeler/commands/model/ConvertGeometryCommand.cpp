@@ -6,7 +6,6 @@
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "AddSurfaceCommand.h"
 #include "BodyDefineCommand.h"
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "ConvertGeometryCommand.h"
 #include "ModelCommands.h"
@@ -11,7 +12,6 @@
 #include "KernelText.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ CBodyDeleteCommand::CBodyDeleteCommand(int id) : CBodyPickCommand(id, GetProgram
 
 int CBodyDeleteCommand::OnCommand()
 {
-    const CIdArray selected = m_pDoc ? m_pDoc->GetSelectedElements() : CIdArray();
+    const CIdArray selected = m_pDoc ? GetCommandDocument()->GetSelectedElements() : CIdArray();
     CBodyPickCommand::OnCommand();
     AddElementPicks(m_body, selected);
     return 1;

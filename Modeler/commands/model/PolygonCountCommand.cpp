@@ -1,6 +1,7 @@
 #include "PolygonCountCommand.h"
 
 #include "Lib/Camera.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgResultText.h"
@@ -8,7 +9,6 @@
 #include "Lib/GLViewport.h"
 #include "Lib/Loop.h"
 #include "Lib/MirrorModel.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 
 #include <chrono>
@@ -43,7 +43,7 @@ int CPolygonCountCommand::OnCommand()
     const auto start = std::chrono::steady_clock::now();
     if (m_bTurn) Turn();
     if (m_bZoom) Zoom();
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     const int polygons = list && list->GetModel() ? CountPolygons(*list->GetModel()) : 0;
     const auto elapsed = std::chrono::steady_clock::now() - start;
     CDlgResultText result;

@@ -1,11 +1,11 @@
 #include "ElementLayerCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "shell/DlgSelectLayer.h"
 #include "Lib/Element.h"
 #include "framework/ElementRef.h"
 #include "KernelText.h"
-#include "shell/ModelerDoc.h"
 
 #include <vector>
 
@@ -46,7 +46,7 @@ int CElementLayerCommand::Prompt() const
 
 int CElementLayerCommand::Execute()
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list || !m_arg.HasPicks()) return 0;
     const CElement* first = list->FindElementById(m_arg.GetPickedId(0));
     if (!first) return 0;
@@ -64,7 +64,7 @@ int CElementLayerCommand::Execute()
         texts.push_back(text + "#K{" + CString(KernelInt(layer)) + "} " + word);
     }
     if (!texts.empty()) return SendCommandList(texts, 1);
-    m_pDoc->UpdateAllViews(nullptr, LPARAM(m_nID));
-    m_pDoc->RedrawViews();
+    GetCommandDocument()->UpdateAllViews(nullptr, LPARAM(m_nID));
+    GetCommandDocument()->RedrawViews();
     return 1;
 }

@@ -1,7 +1,7 @@
 #include "ViewSheetCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
-#include "shell/ModelerView.h"
 #include "shell/SheetView.h"
 
 int CViewSheetCommand::OnCommand()
@@ -10,7 +10,7 @@ int CViewSheetCommand::OnCommand()
     if (m_pView) {
         CSheetView sheet{UINT(m_nID)};
         sheet.DoModalFor(m_pView, 1);
-        m_pView->Redraw();
+        GetCommandView()->Redraw();
     }
     CCommandManager::EndCommand();
     return 0;

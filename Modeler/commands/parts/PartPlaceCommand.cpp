@@ -1,6 +1,7 @@
 #include "commands/PartPlaceCommand.h"
 
 #include "framework/BoxFeedback.h"
+#include "framework/CommandHost.h"
 #include "shell/CQuietTextScope.h"
 #include "framework/CommandManager.h"
 #include "DocTemplate.h"
@@ -291,7 +292,7 @@ bool CPartPlaceCommand::MeasureValue()
 {
     const CCoord p1 = m_measure.GetValue(0), p2 = m_measure.GetValue(1);
     m_measure.Reset();
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    if (m_pDoc) GetCommandDocument()->ClearTempPoints();
     CString value;
     if (m_dialog.MeasuresAngle()) {
         value.Format("%.*f", g_cSystemSettings.m_nAnglePrecision, PlanAngle(p1, p2));
@@ -315,7 +316,7 @@ bool CPartPlaceCommand::MeasureValue()
 bool CPartPlaceCommand::MeasureReferenceAngle()
 {
     const CCoord p1 = m_reference.GetValue(0), p2 = m_reference.GetValue(1);
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    if (m_pDoc) GetCommandDocument()->ClearTempPoints();
     const double angle = PlanAngle(p1, p2);
     CString value;
     value.Format("%.*f", g_cSystemSettings.m_nAnglePrecision, angle);
@@ -335,7 +336,7 @@ bool CPartPlaceCommand::TakeSourceAttributes()
 {
     const CId id = m_source.GetPickedId(0);
     m_source.Reset();
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (const CElement* element = list ? list->FindElementById(id) : nullptr) {
         CStoneAttr values;
         GetShellStoneAttributes(id.body, id.entity, values);
@@ -551,7 +552,7 @@ int CPartPlaceCommand::Execute()
 {
     if (!m_pDoc || !m_dialog.m_nPlacedModel || rbMInStatus(m_dialog.m_nPlacedModel) != 1) return 0;
     if (g_pcShelfbook) g_pcShelfbook->AddRecentList(m_strPath);
-    m_pDoc->SelectModel(0);
+    GetCommandDocument()->SelectModel(0);
     const int oldFrame = rbFCurrent();
     const int site = m_dialog.m_bMirror1 || m_dialog.m_bMirror2 ? SiteFrame() : 1;
     CString point;
@@ -569,7 +570,7 @@ int CPartPlaceCommand::RunAsOneStep(const std::function<bool()>& step)
     m_bLabel = label;
     if (!done) {
         RollBackToMark();
-        m_pDoc->SelectModel(0);
+        GetCommandDocument()->SelectModel(0);
         return 0;
     }
     CompactHistory();

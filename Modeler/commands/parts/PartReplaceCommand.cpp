@@ -1,5 +1,6 @@
 #include "PartReplaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Element.h"
 #include "FolderEntries.h"
@@ -8,7 +9,6 @@
 #include "KitCore.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/PartFiles.h"
 #include "shell/PartPlacement.h"
 #include "Registry.h"
@@ -246,8 +246,8 @@ int CPartReplaceCommand::LoadPart()
 int CPartReplaceCommand::ItemCorners(int index, std::array<CCoord, 8>& corners)
 {
     const CId id = m_items.GetPickedId(index);
-    return PicksBodies() ? GetBodyStoneBoxCorners(*m_pDoc, id.body, corners, 0)
-                         : GetShellStoneBoxCorners(*m_pDoc, id.body, id.entity, corners, 0);
+    return PicksBodies() ? GetBodyStoneBoxCorners(*GetCommandDocument(), id.body, corners, 0)
+                         : GetShellStoneBoxCorners(*GetCommandDocument(), id.body, id.entity, corners, 0);
 }
 
 void CPartReplaceCommand::ItemBox(int from, int to, double minimum[3], double extents[3])
@@ -273,7 +273,7 @@ void CPartReplaceCommand::ItemBox(int from, int to, double minimum[3], double ex
 CString CPartReplaceCommand::PlaceIntoBoxText(int part, const double minimum[3], const double extents[3])
 {
     std::array<CCoord, 8> c{};
-    GetBodyStoneBoxCorners(*m_pDoc, part, c, 0);
+    GetBodyStoneBoxCorners(*GetCommandDocument(), part, c, 0);
     const double own[3] = {std::fabs(c[1].x - c[0].x) - kExtentMargin, std::fabs(c[3].y - c[0].y) - kExtentMargin,
                            std::fabs(c[4].z - c[0].z) - kExtentMargin};
     const double corner[3] = {c[0].x, c[0].y, c[0].z};
@@ -304,9 +304,8 @@ void CPartReplaceCommand::TakeOverAttributes(int part, int body, int shell)
 {
     CStoneAttr values;
     GetShellStoneAttributes(body, shell, values);
-    const CElement* element =
-        m_pDoc->GetDisplayList() ? m_pDoc->GetDisplayList()->FindElementById(CId(kKindShell, rbMCurrent(), body, shell, 0))
-                                 : nullptr;
+    CDisplayList* mirror = GetCommandDocument()->GetDisplayList();
+    const CElement* element = mirror ? mirror->FindElementById(CId(kKindShell, rbMCurrent(), body, shell, 0)) : nullptr;
     if (!element) return;
     if (values.m_strName.IsEmpty()) values.m_strName = element->GetName();
     const int layer = element->GetLayer();

@@ -87,7 +87,7 @@ int CPartInsertCommand::Execute()
     void* before = trGetCurrentNode();
     if (InsertAt(point, model, frame)) return 1;
     // Nothing of a failed insertion stays: no placement frame, no half-placed part.
-    RollBackAfter(m_pDoc, before);
+    RollBackAfter(GetCommandDocument(), before);
     return 0;
 }
 

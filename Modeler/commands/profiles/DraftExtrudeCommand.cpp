@@ -9,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>

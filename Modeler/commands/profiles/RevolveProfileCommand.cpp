@@ -1,5 +1,6 @@
 #include "RevolveProfileCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgRevolveProfile.h"
 #include "framework/ElementRef.h"
@@ -12,8 +13,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitivePoint.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
@@ -170,7 +169,7 @@ bool CRevolveProfileCommand::RunPanel()
     panel.m_dBackAngle = m_dBackAngle;
     panel.m_nBackDivisions = m_nBackDivisions;
     if (panel.DoModalWith(UINT(m_nID)) != IDOK) {
-        if (m_pDoc) m_pDoc->ClearTempPoints();
+        if (m_pDoc) GetCommandDocument()->ClearTempPoints();
         RemoveMarker();
         return false;
     }
@@ -186,11 +185,11 @@ bool CRevolveProfileCommand::RunPanel()
 
 void CRevolveProfileCommand::ShowMarker()
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     double length = 20.0;
-    if (m_pView && m_pView->GetViewport() && m_pView->GetViewport()->GetGrid().m_dSpacingX > 0)
-        length = 2 * m_pView->GetViewport()->GetGrid().m_dSpacingX;
+    if (m_pView && GetCommandView()->GetViewport() && GetCommandView()->GetViewport()->GetGrid().m_dSpacingX > 0)
+        length = 2 * GetCommandView()->GetViewport()->GetGrid().m_dSpacingX;
     const double size = std::sqrt(m_normal.x * m_normal.x + m_normal.y * m_normal.y + m_normal.z * m_normal.z);
     const CCoord direction = size > 0 ? m_normal.Times(length / size) : m_normal;
     auto* marker = new CVectorPrimitive(m_centre, CVector(direction.x, direction.y, direction.z));
@@ -200,16 +199,17 @@ void CRevolveProfileCommand::ShowMarker()
         return;
     }
     m_bMarker = true;
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CRevolveProfileCommand::RemoveMarker()
 {
     if (!m_bMarker) return;
     m_bMarker = false;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (list && m_pView)
-        list->EraseTemporary(m_pView->GetViewport(), kElementChannel, CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
+        list->EraseTemporary(GetCommandView()->GetViewport(), kElementChannel,
+                             CId(kKindLoop, rbMCurrent(), m_nBody, m_nFront, 0));
 }
 
 void CRevolveProfileCommand::NextStep(unsigned code)

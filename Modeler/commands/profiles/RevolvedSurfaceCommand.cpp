@@ -1,8 +1,8 @@
 #include "RevolvedSurfaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 
@@ -141,7 +141,7 @@ int CRevolvedSurfaceCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 

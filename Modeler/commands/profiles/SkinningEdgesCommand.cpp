@@ -1,11 +1,11 @@
 #include "SkinningEdgesCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgSkinningEnds.h"
 #include "KitCore.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
 #include "MoveFaceCommand.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -95,10 +95,10 @@ void CSkinningEdgesCommand::CollectCurrentChain()
     for (int i = 0; i < m_sections.GetPickCount(); ++i) chain.edges.ElementAt(i) = m_sections.GetPickedId(i);
     m_chains.push_back(chain);
     if (m_pDoc) {
-        m_pDoc->ClearTempPoints();
+        GetCommandDocument()->ClearTempPoints();
         // The collected chains stay marked while the next one is picked.
-        for (const Chain& c : m_chains) m_pDoc->HighlightElements(c.edges);
-        m_pDoc->RedrawViews();
+        for (const Chain& c : m_chains) GetCommandDocument()->HighlightElements(c.edges);
+        GetCommandDocument()->RedrawViews();
     }
 }
 
@@ -108,14 +108,14 @@ int CSkinningEdgesCommand::OnStepBack()
     const Chain last = m_chains.back();
     m_chains.pop_back();
     if (m_pDoc) {
-        m_pDoc->ClearTempPoints();
-        m_pDoc->UnhighlightElements(&last.edges);
+        GetCommandDocument()->ClearTempPoints();
+        GetCommandDocument()->UnhighlightElements(&last.edges);
     }
     EraseChainDisplay({last});
     if (m_pDoc) {
-        for (const Chain& c : m_chains) m_pDoc->HighlightElements(c.edges);
+        for (const Chain& c : m_chains) GetCommandDocument()->HighlightElements(c.edges);
         m_sections.ShowPicks();
-        m_pDoc->RedrawViews();
+        GetCommandDocument()->RedrawViews();
     }
     ShowSectionPrompt();
     return 0;
@@ -132,7 +132,7 @@ void CSkinningEdgesCommand::EraseChainDisplay(const std::vector<Chain>& chains)
     if (chains.empty() || !m_pDoc) return;
     CString text;
     for (const Chain& c : chains) text += c.text + kChainDisplayOff;
-    m_pDoc->ExecuteCommand(text, 0, 0);
+    GetCommandDocument()->ExecuteCommand(text, 0, 0);
 }
 
 void CSkinningEdgesCommand::ClearChains()
@@ -140,7 +140,7 @@ void CSkinningEdgesCommand::ClearChains()
     if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
     if (m_chains.empty()) return;
     if (m_pDoc)
-        for (const Chain& c : m_chains) m_pDoc->UnhighlightElements(&c.edges);
+        for (const Chain& c : m_chains) GetCommandDocument()->UnhighlightElements(&c.edges);
     EraseChainDisplay(m_chains);
     m_chains.clear();
 }

@@ -1,5 +1,6 @@
 #include "SweepSurfaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgSweepSurface.h"
 #include "framework/ElementRef.h"
 #include "KernelText.h"
@@ -8,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -123,7 +123,7 @@ int CSweepSurfaceCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 

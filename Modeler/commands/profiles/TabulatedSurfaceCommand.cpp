@@ -1,9 +1,9 @@
 #include "TabulatedSurfaceCommand.h"
 
+#include "framework/CommandHost.h"
 #include "KernelText.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
 
@@ -121,7 +121,7 @@ int CTabulatedSurfaceCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (IsEdgeProfile() && m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (IsEdgeProfile() && m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(*text, 1);
 }
 

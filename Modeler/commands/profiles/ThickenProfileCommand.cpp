@@ -1,5 +1,6 @@
 #include "ThickenProfileCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgFrameSelect.h"
 #include "Lib/GLViewport.h"
@@ -10,8 +11,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitivePoint.h"
 #include "ProfileChecks.h"
 #include "Registry.h"
@@ -203,8 +202,8 @@ void CThickenProfileCommand::RemovePreview()
 {
     if (!m_bPreviewShown) return;
     m_bPreviewShown = false;
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
-    if (list && m_pView) list->EraseTemporary(m_pView->GetViewport(), kKeptChannel, CId());
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
+    if (list && m_pView) list->EraseTemporary(GetCommandView()->GetViewport(), kKeptChannel, CId());
 }
 
 void CThickenProfileCommand::NextStep(unsigned code)
@@ -212,7 +211,7 @@ void CThickenProfileCommand::NextStep(unsigned code)
     const int previous = m_nStep;
     m_nStep = FindArgumentFor(code);
     if (previous == 0 && m_nStep == 1 && !(CheckProfile() && ComputeDirection() && RunPanel())) {
-        if (m_pDoc) m_pDoc->ClearTempPoints();
+        if (m_pDoc) GetCommandDocument()->ClearTempPoints();
         ResetArguments();
     }
     switch (m_nStep) {
@@ -321,10 +320,10 @@ bool CThickenProfileCommand::RunPanel()
 void CThickenProfileCommand::ShowPreview(const CDlgThickenProfile& panel)
 {
     RemovePreview();
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list) return;
     const CCoord direction = Unit(panel.m_nVectorMethod == kTyped ? panel.m_vector : m_normal);
-    const double zoom = m_pView && m_pView->GetViewport() ? m_pView->GetViewport()->GetCamera().zoom : 1.0;
+    const double zoom = m_pView && GetCommandView()->GetViewport() ? GetCommandView()->GetViewport()->GetCamera().zoom : 1.0;
     const auto shown = [zoom](double length) { return std::fabs(length) <= dbEps ? 0.1 * zoom : length; };
     const CColor cyan(0.0f, 1.0f, 1.0f, 1.0f);
     const double first = shown(panel.m_dLength1) * (panel.m_nVectorMode == 1 ? -1 : 1);
@@ -336,7 +335,7 @@ void CThickenProfileCommand::ShowPreview(const CDlgThickenProfile& panel)
         if (!list->AddTemporaryPrimitive(kKeptChannel, marker, CId())) delete marker;
     }
     m_bPreviewShown = true;
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CThickenProfileCommand::EnterDirectionArgument()

@@ -1,12 +1,12 @@
 #include "TwoArgumentCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgRevolveParams.h"
 #include "Formcore.h"
 #include "KernelText.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "framework/SheetParam.h"
 
 #include <cmath>
@@ -90,7 +90,7 @@ void CTwoArgumentCommand::RefuseProfile(const char* message)
     MessageBeep(1);
     AfxMessageBox(message, MB_OK);
     if (dr_Erase) dr_Erase(kKeptChannel, 0, 0, 0);
-    if (m_pDoc) m_pDoc->ClearTempPoints();
+    if (m_pDoc) GetCommandDocument()->ClearTempPoints();
 }
 
 void CTwoArgumentCommand::SetProfileKind(CPickArgument& arg, int mode)
@@ -149,7 +149,7 @@ bool CTwoArgumentCommand::DropCoincidentAxisPoint()
 
 int CTwoArgumentCommand::KernelErrorNumber() const
 {
-    return m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    return m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
 }
 
 void CTwoArgumentCommand::ReportKernelError(UINT message)

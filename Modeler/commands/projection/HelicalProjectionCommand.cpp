@@ -1,12 +1,12 @@
 #include "HelicalProjectionCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 
 namespace {
 
@@ -105,9 +105,9 @@ int CHelicalProjectionCommand::OnLButtonDown(int x, int y)
     if (m_nStep != 1 || m_pArg != &m_face) return CModelCommand::OnLButtonDown(x, y);
     if (AcceptPick(x, y, 2) != 1 || !m_face.HasPicks()) return 0;
     const CId face = m_face.GetPickedId(m_face.GetPickCount() - 1);
-    if (m_pDoc) m_pDoc->PushOwnModel();
+    if (m_pDoc) GetCommandDocument()->PushOwnModel();
     const int type = raLType(face.body, face.entity);
-    if (m_pDoc) m_pDoc->PopOwnModel();
+    if (m_pDoc) GetCommandDocument()->PopOwnModel();
     if (IsWrappable(type)) {
         m_ptLast = m_face.GetValue(-1);
         return 1;
@@ -117,8 +117,8 @@ int CHelicalProjectionCommand::OnLButtonDown(int x, int y)
     if (m_pDoc) {
         CIdArray refused;
         refused.ElementAt(0) = face;
-        m_pDoc->UnhighlightElements(&refused);
-        m_pDoc->RedrawViews();
+        GetCommandDocument()->UnhighlightElements(&refused);
+        GetCommandDocument()->RedrawViews();
     }
     return 0;
 }
@@ -136,7 +136,7 @@ CString CHelicalProjectionCommand::CommandText()
 int CHelicalProjectionCommand::Execute()
 {
     const CString text = CommandText();
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     SendCommandText(text, 1);
     return 1;
 }
@@ -154,7 +154,7 @@ int CHelicalProjectionCommand::MessageFor(int errorNumber)
 void CHelicalProjectionCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

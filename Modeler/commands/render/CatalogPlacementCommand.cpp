@@ -1,13 +1,12 @@
 #include "CatalogPlacementCommand.h"
 
 #include "LwRender/settings/CatalogRegisterDialog.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgCatalogPlacement.h"
 #include "Lib/DisplayListDocument.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "renderdata/PathString.h"
 #include "Registry.h"
 #include "LwRender/settings/RenderCatalogKinds.h"
@@ -73,7 +72,7 @@ int CCatalogPlacementCommand::OnCommand()
 {
     ShowGuideSwitch(kGuideSwitch);
     ShowTreeGuides(true);
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     if (CModelerAppServices* app = GetModelerAppServices()) app->SetPickMode(7, 1);
     SetArgumentCount(1);
     if (m_pSheet) m_pSheet->AddPages(kCoordinatePage, kCoordinateTitle);
@@ -110,11 +109,11 @@ void CCatalogPlacementCommand::NextStep(unsigned code)
 void CCatalogPlacementCommand::DrawFeedback(CModelerView* view, int show)
 {
     (void)show;
-    if (!view || !m_pDoc || view->GetDocument() != m_pDoc) return;
+    if (!view || !m_pDoc || ViewFace(view)->GetDocument() != m_pDoc) return;
     // The template's guide at the cursor: its size and turn are the template's since its last rebuild.
-    m_template.SetOwner(m_pDoc->GetDisplayList());
+    m_template.SetOwner(GetCommandDocument()->GetDisplayList());
     m_template.guide.location = FromFrame(m_ptLast);
-    m_template.DrawGuide(view->GetViewport());
+    m_template.DrawGuide(ViewFace(view)->GetViewport());
     DrawLitTree(view);
 }
 
@@ -132,7 +131,7 @@ int CCatalogPlacementCommand::ToggleParamSheet()
 
 void CCatalogPlacementCommand::OnHolderClosed()
 {
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     m_pHolder = nullptr;
     ChooseTemplate();
 }
@@ -141,7 +140,7 @@ void CCatalogPlacementCommand::OnCancel()
 {
     ShowTreeGuides(false);
     RestoreGuideSwitch();
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     CStoneCommand::OnCancel();
 }
 
@@ -201,5 +200,5 @@ void CCatalogPlacementCommand::PlaceTree()
     tree->UpdateGuide();
     list->AddTree(tree);
     tree->ShowGuide();
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }

@@ -3,7 +3,6 @@
 #include "LwRender/settings/DecalHolder.h"
 #include "LwRender/settings/DecalPages.h"
 #include "Lib/DisplayList.h"
-#include "shell/ModelerView.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 
 CDecalEditCommand::CDecalEditCommand(int id) : CStoneAttributeCommand(id) {}

@@ -1,10 +1,9 @@
 #include "EnvironmentCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayListDocument.h"
 #include "LwRender/settings/EnvironmentHolder.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "LwRender/settings/RenderCatalogKinds.h"
 #include "renderdata/RenderEnvironmentList.h"
 
@@ -37,7 +36,7 @@ int CEnvironmentCommand::OnCommand()
 
 void CEnvironmentCommand::OnHolderClosed()
 {
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     m_pHolder = nullptr;
     if (RunCatalogue()) CCommandManager::EndCommand();
 }

@@ -1,11 +1,10 @@
 #include "LightSetupCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Controls.h"
 #include "Lib/DisplayList.h"
 #include "LwRender/settings/LightHolder.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "LwRender/settings/RenderCatalogKinds.h"
 #include "RenderItemRows.h"
 #include "renderdata/RenderLightProperty.h"
@@ -113,7 +112,7 @@ void CLightSetupCommand::OpenHolder()
                 light->UpdateGuide();
                 light->ShowGuide();
             }
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     CreateHolder();
 }
 
@@ -130,7 +129,7 @@ void CLightSetupCommand::OnHolderClosed()
     ShowDragCursor(false);
     m_pHolder = nullptr;
     m_pLightHolder = nullptr;
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     m_nCurrentId = -1;
     if (!OpenLightSetup()) EndSetup();
 }
@@ -143,7 +142,7 @@ void CLightSetupCommand::HideLightGuides()
         for (int index = 0; index < list->GetLightCount(); ++index)
             if (CRenderLightProperty* light = list->GetLight(index)) light->HideGuide();
     RestoreGuideSwitch();
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 void CLightSetupCommand::EndSetup()
@@ -237,7 +236,7 @@ void CLightSetupCommand::SelectItem(int id, BOOL fromList)
             m_pLightHolder->ClearPreview();
         }
     }
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 int CLightSetupCommand::DeleteSelectedItem(CListCtrl& list)
@@ -349,7 +348,7 @@ void CLightSetupCommand::HoverHandle(int id, int group)
     }
     m_nHoveredId = id;
     m_nHoveredGroup = group;
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CLightSetupCommand::MoveDraggedPoint(const CCoord& place)

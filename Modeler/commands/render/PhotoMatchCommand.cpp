@@ -1,6 +1,7 @@
 #include "commands/PhotoMatchCommand.h"
 
 #include "Lib/Camera.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "LwRender/perspective/DlgReferencePoints.h"
 #include "Lib/GLViewport.h"
@@ -10,10 +11,10 @@
 #include "LwRender/LwRender.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 #include "renderdata/RenderEnvironmentBackground.h"
 #include "LwRender/RenderOutput.h"
+#include "renderdata/SceneLists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,7 +79,7 @@ int CPhotoMatchCommand::OnCommand()
     }
     ResetArguments();
     m_strPhotoPath.Empty();
-    if (CModelerDoc* document = GetDocument())
+    if (ICommandDocument* document = GetCommandDocument())
         if (const CRenderEnvironment_Background* background =
                 document->GetSceneLists().environments.GetCurrentBackground())
             if (background->type == CRenderEnvironment_Background::kImage) m_strPhotoPath = background->image.GetFullPath();
@@ -110,7 +111,7 @@ void CPhotoMatchCommand::NextStep(unsigned code)
 int CPhotoMatchCommand::Execute()
 {
     CModelerView* view = GetView();
-    CModelerDoc* document = GetDocument();
+    ICommandDocument* document = GetCommandDocument();
     CLwRender* bridge = view ? view->GetLwRender() : nullptr;
     if (!bridge || !document || m_points.GetPickCount() < kPointCount) return 0;
 

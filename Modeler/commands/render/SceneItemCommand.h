@@ -8,11 +8,10 @@
 // is released.
 #pragma once
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Frame.h"
 #include "Lib/GLViewport.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "RenderItemRows.h"
 #include "renderdata/RenderLightProperty.h"
 #include "renderdata/RenderTreeProperty.h"
@@ -128,8 +127,8 @@ protected:
     }
     void MarkModified()
     {
-        if (m_pDoc) m_pDoc->SetModifiedFlag(TRUE);
-        if (m_pView) m_pView->Invalidate();
+        if (m_pDoc) GetCommandDocument()->SetModifiedFlag(TRUE);
+        if (m_pView) GetCommandView()->Invalidate();
     }
 
     // ---- the drag of an item in the view
@@ -178,8 +177,8 @@ protected:
         item->HideGuide();
         m_dragStart = ToFrame(point);
         m_dragPoint = grab ? *grab : m_dragStart;
-        m_pView->GetViewport()->SetGuidePoint(&m_dragPoint);
-        m_pView->Invalidate();
+        GetCommandView()->GetViewport()->SetGuidePoint(&m_dragPoint);
+        GetCommandView()->Invalidate();
     }
     // The work-plane point under the pointer becomes the command's point (Shift lifts it off the plane);
     // while dragging with the button down, the dragged point moved as far from where it was grabbed;
@@ -187,7 +186,7 @@ protected:
     bool TrackItemDrag(int flags, int x, int y, CCoord& moved)
     {
         if (!m_pView) return false;
-        CGLViewport* viewport = m_pView->GetViewport();
+        CGLViewport* viewport = GetCommandView()->GetViewport();
         viewport->SetHeightInput((flags & MK_SHIFT) ? 1 : 0);
         m_ptLast = viewport->ScreenToWorkPlane(x, y);
         if (!m_bItemDrag || !(flags & MK_LBUTTON)) return false;
@@ -198,18 +197,18 @@ protected:
     void EndItemDrag()
     {
         m_bItemDrag = 0;
-        if (m_pView) m_pView->GetViewport()->SetHeightInput(0);
+        if (m_pView) GetCommandView()->GetViewport()->SetHeightInput(0);
         if (Item* item = GetCurrentItem()) {
             item->UpdateGuide();
             item->ShowGuide();
         }
-        if (m_pView) m_pView->Invalidate();
+        if (m_pView) GetCommandView()->Invalidate();
     }
     // During a drag the current item's guide, drawn in views of the command's document.
     void DrawItemDrag(CModelerView* view)
     {
-        if (!m_bItemDrag || !view || !m_pDoc || view->GetDocument() != m_pDoc) return;
-        if (Item* item = GetCurrentItem()) item->DrawGuide(view->GetViewport());
+        if (!m_bItemDrag || !view || !m_pDoc || ViewFace(view)->GetDocument() != m_pDoc) return;
+        if (Item* item = GetCurrentItem()) item->DrawGuide(ViewFace(view)->GetViewport());
     }
 
     int m_nCurrentId = -1;

@@ -2,7 +2,6 @@
 
 #include "commands/DecalEditCommand.h"
 #include "Lib/DisplayList.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 #include "LwRender/settings/RenderSettingsHolder.h"

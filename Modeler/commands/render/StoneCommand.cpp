@@ -1,20 +1,21 @@
 #include "commands/StoneCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/DisplayListDocument.h"
 #include "Lib/Frame.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 #include "LwRender/settings/RenderSettingsHolder.h"
 #include "renderdata/RenderTreeProperty.h"
 #include "shell/ModelerView.h"
+#include "renderdata/SceneLists.h"
 
 CStoneCommand::CStoneCommand(int id) : CModelCommand(id) {}
 
 CDisplayList* CStoneCommand::GetDisplayList()
 {
-    return m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    return m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
 }
 
 CRenderMaterialPropertyList* CStoneCommand::GetMaterialList()
@@ -25,7 +26,7 @@ CRenderMaterialPropertyList* CStoneCommand::GetMaterialList()
 
 CRenderEnvironmentList* CStoneCommand::GetEnvironmentList()
 {
-    return m_pDoc ? &m_pDoc->GetSceneLists().environments : nullptr;
+    return m_pDoc ? &GetCommandDocument()->GetSceneLists().environments : nullptr;
 }
 
 void CStoneCommand::Apply() {}
@@ -59,7 +60,7 @@ void CStoneCommand::ShowTreeGuides(bool show)
         UnlightTree();
         ShowDragCursor(false);
     }
-    for (const auto& tree : m_pDoc->GetSceneLists().trees) {
+    for (const auto& tree : GetCommandDocument()->GetSceneLists().trees) {
         if (!tree->displayList) tree->SetOwner(GetDisplayList());
         // A tree read from a file has not placed its guide yet.
         if (show) {

@@ -1,13 +1,12 @@
 #include "commands/StoneMaterialCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Loop.h"
 #include "LwRender/settings/MaterialHolder.h"
 #include "Lib/MirrorBody.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "LwRender/settings/RenderCatalogKinds.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 #include "stone/ShellStoneAttributes.h"
@@ -108,7 +107,7 @@ void CStoneMaterialCommand::Apply()
 void CStoneMaterialCommand::OnHolderClosed()
 {
     m_pHolder = nullptr;
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     // After OK the picks stay; after a cancel the catalogue comes back for them.
     if (!m_bApplied) OnPicked();
     m_bApplied = 0;
@@ -185,14 +184,14 @@ int CStoneMaterialCommand::Execute()
 
 int CStoneMaterialCommand::RunText(const CString& text)
 {
-    return m_pDoc->ExecuteCommand(text, 0, 0);
+    return GetCommandDocument()->ExecuteCommand(text, 0, 0);
 }
 
 int CStoneMaterialCommand::RunAssignment(const std::vector<CString>& texts)
 {
     if (!m_pDoc) return 0;
     ClearDocumentMarks(true);
-    m_pDoc->ClearStack();
+    GetCommandDocument()->ClearStack();
     MarkHistory();
     m_bError = 0;
     for (CString text : texts) {
@@ -205,12 +204,12 @@ int CStoneMaterialCommand::RunAssignment(const std::vector<CString>& texts)
     if (!m_bError) {
         CString closing = ";";
         if (m_bLabel) closing += m_strName;
-        m_pDoc->ExecuteCommand(closing, 1, 0);
+        GetCommandDocument()->ExecuteCommand(closing, 1, 0);
     } else {
-        if (m_pDoc->IsErrorEnable()) OnKernelError();
+        if (GetCommandDocument()->IsErrorEnable()) OnKernelError();
         RollBackToMark();
     }
-    m_pDoc->SetErrorEnable(0);
-    m_pDoc->AutoSaveAfterCommand();
+    GetCommandDocument()->SetErrorEnable(0);
+    GetCommandDocument()->AutoSaveAfterCommand();
     return m_bError ? 0 : 1;
 }

@@ -1,13 +1,12 @@
 #include "commands/StoneSealCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Lib/GLViewport.h"
 #include "KernelTolerance.h"
 #include "KitModel.h"
 #include "Lib/Loop.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Registry.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 #include "LwRender/settings/SealCatalogPanel.h"
@@ -165,15 +164,15 @@ BOOL CStoneSealCommand::ReadPicks(int& index, CVector3f& normal, CVector3f& cent
 void CStoneSealCommand::TurnView(const CVector3f& centre, const CVector3f& normal)
 {
     if (!m_pView) return;
-    CCamera camera = m_pView->GetCamera();
+    CCamera camera = GetCommandView()->GetCamera();
     m_pSavedCamera = std::make_unique<CCamera>(camera);
     double azimuth = 0.0, elevation = 0.0;
     ViewAnglesOf(normal, azimuth, elevation);
     camera.SetTarget(CCoord(centre.x, centre.y, centre.z));
     camera.SetOrbit(azimuth, elevation, camera.GetDistance());
     camera.UpdateEye();
-    m_pView->SetCamera(camera);
-    m_pView->Redraw();
+    GetCommandView()->SetCamera(camera);
+    GetCommandView()->Redraw();
 }
 
 // ---- placing ------------------------------------------------------------------------------------------------
@@ -231,7 +230,7 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
                                                           : CRenderMaterialPropertyTransparency::kNone;
 
     TurnView(centre, normal);
-    const CCamera camera = m_pView ? m_pView->GetCamera() : CCamera();
+    const CCamera camera = m_pView ? GetCommandView()->GetCamera() : CCamera();
     const CCoord up = camera.GetUp();
     m_textureSpace.m_nType = CRenderMaterialPropertyTextureSpace::kArbitraryPlane;
     m_textureSpace.PlaceFrame(centre, normal, CVector3f(float(up.x), float(up.y), float(up.z)));
@@ -248,7 +247,7 @@ void CStoneSealCommand::PlaceAutomatically(int keepColour, int keepTextureSpace,
         for (int pick = 0; pick < m_arg.GetPickCount(); ++pick) {
             const CId id = m_arg.GetPickedId(pick);
             double box[6] = {};
-            if (!m_pDoc->QueryModelGeometry(CId(ELEM_LOOP, id.model, id.body, id.entity, 0), box, pass)) continue;
+            if (!GetCommandDocument()->QueryModelGeometry(CId(ELEM_LOOP, id.model, id.body, id.entity, 0), box, pass)) continue;
             found = true;
             for (int k = 0; k < 3; ++k) {
                 lowest[k] = std::min(lowest[k], box[k]);
@@ -291,8 +290,8 @@ void CStoneSealCommand::OnHolderClosed()
     m_textureSpace.HideGuide();
     ResetArguments();
     if (m_pSavedCamera && m_pView) {
-        m_pView->SetCamera(*m_pSavedCamera);
-        m_pView->Redraw();
+        GetCommandView()->SetCamera(*m_pSavedCamera);
+        GetCommandView()->Redraw();
     }
     m_pSavedCamera.reset();
 }
@@ -310,7 +309,7 @@ void CStoneSealCommand::HideGuides()
 
 void CStoneSealCommand::ShowGuideFeedback()
 {
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CStoneSealCommand::HideGuideFeedback() {}
@@ -323,7 +322,7 @@ void CStoneSealCommand::BeginGuideEdit(int)
 void CStoneSealCommand::EndGuideEdit(int)
 {
     m_textureSpace.GuideFromFeedback();
-    if (m_pView) m_pView->Redraw();
+    if (m_pView) GetCommandView()->Redraw();
 }
 
 void CStoneSealCommand::ApplyColor(int refresh)
@@ -383,10 +382,10 @@ void CStoneSealCommand::OnMouseMove(int flags, int x, int y)
         CStoneMaterialCommand::OnMouseMove(flags, x, y);
         return;
     }
-    const CCoord point = m_pView->GetViewport()->ScreenToModel(x, y);
+    const CCoord point = GetCommandView()->GetViewport()->ScreenToModel(x, y);
     m_textureSpace.m_vCenter = CVector3f(float(point.x), float(point.y), float(point.z));
     m_textureSpace.UpdateGuide();
-    m_pView->Redraw();
+    GetCommandView()->Redraw();
 }
 
 int CStoneSealCommand::OnLButtonUp(int flags, int x, int y)
@@ -403,7 +402,7 @@ int CStoneSealCommand::OnLButtonUp(int flags, int x, int y)
 void CStoneSealCommand::DrawFeedback(CModelerView* view, int show)
 {
     if (m_pSealHolder && view) {
-        m_textureSpace.DrawGuide(view->GetViewport());
+        m_textureSpace.DrawGuide(ViewFace(view)->GetViewport());
         return;
     }
     CStoneMaterialCommand::DrawFeedback(view, show);

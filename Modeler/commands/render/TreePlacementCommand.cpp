@@ -1,13 +1,13 @@
 #include "TreePlacementCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Controls.h"
 #include "Lib/DisplayList.h"
 #include "Lib/DisplayListDocument.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "RenderItemRows.h"
+#include "renderdata/SceneLists.h"
 #include "LwRender/settings/TreeHolder.h"
 
 namespace {
@@ -30,7 +30,7 @@ CTreePlacementCommand::~CTreePlacementCommand()
 int CTreePlacementCommand::OnCommand()
 {
     ShowGuideSwitch(kGuideSwitch);
-    if (!m_pDoc || m_pDoc->GetSceneLists().trees.empty()) {
+    if (!m_pDoc || GetCommandDocument()->GetSceneLists().trees.empty()) {
         AfxMessageBox("樹木が登録されていません。", MB_OK);
         RestoreGuideSwitch();
         CCommandManager::EndCommand();
@@ -38,16 +38,16 @@ int CTreePlacementCommand::OnCommand()
     }
     // The last selected tree is current; without one the first becomes so. Showing the guides gives
     // each tree its owner and rebuilds its guide.
-    for (const auto& tree : m_pDoc->GetSceneLists().trees)
+    for (const auto& tree : GetCommandDocument()->GetSceneLists().trees)
         if (tree->selected) m_nCurrentId = tree->id;
     if (m_nCurrentId < 0) {
-        CRenderTreeProperty& first = *m_pDoc->GetSceneLists().trees.front();
+        CRenderTreeProperty& first = *GetCommandDocument()->GetSceneLists().trees.front();
         first.selected = 1;
         m_nCurrentId = first.id;
     }
     ShowTreeGuides(true);
     if (CRenderTreeProperty* current = GetCurrentItem()) m_workCopy.CopyFrom(*current);
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     if (!m_pTreeHolder) OpenHolder();
     ShowPrompt(kPrompt);
     return 1;
@@ -74,7 +74,7 @@ void CTreePlacementCommand::OnCancel()
 {
     ShowTreeGuides(false);
     RestoreGuideSwitch();
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
     if (m_pTreeHolder) {
         CRenderTreeHolder* holder = m_pTreeHolder;
         m_pTreeHolder = nullptr;
@@ -89,7 +89,7 @@ void CTreePlacementCommand::OnHolderClosed()
 {
     m_pTreeHolder = nullptr;
     m_pHolder = nullptr;
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
@@ -116,7 +116,7 @@ void CTreePlacementCommand::SelectItem(int id, BOOL fromList)
             m_pTreeHolder->UpdateFromTree(FALSE);
         }
     }
-    if (m_pView) m_pView->Invalidate();
+    if (m_pView) GetCommandView()->Invalidate();
 }
 
 void CTreePlacementCommand::DeleteSelectedTree(CListCtrl& list)
@@ -177,7 +177,7 @@ int CTreePlacementCommand::OnLButtonDown(int x, int y)
     UnlightTree();
     SelectItem(tree->id, TRUE);
     // The tree is grabbed where the pointer meets the ground plane through its foot.
-    CGLViewport* viewport = m_pView->GetViewport();
+    CGLViewport* viewport = GetCommandView()->GetViewport();
     const CCoord foot = ToFrame(tree->location);
     viewport->SetGuidePoint(&foot);
     const CCoord grab = viewport->ScreenToWorkPlane(x, y);

@@ -1,9 +1,9 @@
 #include "ChainRoundCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Formcore.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "commands/RoundSupport.h"
 
 namespace {
@@ -104,7 +104,7 @@ int CChainRoundCommand::MessageFor(int errorNumber)
 void CChainRoundCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }

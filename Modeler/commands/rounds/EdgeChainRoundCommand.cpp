@@ -1,5 +1,6 @@
 #include "EdgeChainRoundCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgRoundLaw.h"
 #include "KernelText.h"
 #include "KernelTolerance.h"
@@ -8,7 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 
 #include <cmath>
@@ -155,6 +155,6 @@ int CEdgeChainRoundCommand::Execute()
         MessageBeep(1);
         return 0;
     }
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(text, 1);
 }

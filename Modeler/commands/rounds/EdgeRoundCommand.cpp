@@ -1,12 +1,12 @@
 #include "commands/EdgeRoundCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgChoicePanels.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "commands/RoundSupport.h"
 
@@ -204,7 +204,7 @@ int CEdgeRoundCommand::SetRoundData()
     const CString text = RoundDataText();
     if (m_picks.GetKind() == kVertexKind) m_strName = IsRound() ? "頂点丸め情報の設定" : "頂点面取り情報の設定";
     else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(text, 1);
 }
 
@@ -229,7 +229,7 @@ CString CEdgeRoundCommand::RoundingRunText() const
 int CEdgeRoundCommand::ExecuteRounds()
 {
     m_strName = IsRound() ? "丸め実行" : "面取り実行";
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     if (!SendCommandText(RoundingRunText(), 1)) return 0;
     TellUnroundedEdges(IsRound());
     return 0;
@@ -242,5 +242,5 @@ int CEdgeRoundCommand::OnExecute()
 
 void CEdgeRoundCommand::OnKernelError()
 {
-    ShowRoundingError(m_pDoc, m_nID);
+    ShowRoundingError(GetCommandDocument(), m_nID);
 }

@@ -1,5 +1,6 @@
 #include "FilletHeightCommand.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgInputValue.h"
 #include "FilletCommand.h"
 #include "KernelText.h"
@@ -7,7 +8,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "commands/RoundSupport.h"
 
@@ -132,7 +132,7 @@ void CFilletHeightCommand::TakeBackLastFace()
     m_faces.RemoveLast();
     m_faces.ClearTempDisplay();
     m_faces.ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 int CFilletHeightCommand::OnLButtonDown(int x, int y)
@@ -173,7 +173,7 @@ void CFilletHeightCommand::TakeBackEdge()
     m_edge.RemoveLast();
     m_edge.SetInputState(0);
     m_faces.ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
     m_nStep = 1;
     SetCurrentArgument(&m_edge);
     ShowPrompt(kPromptEdge);
@@ -267,7 +267,7 @@ int CFilletHeightCommand::Execute()
 {
     const std::vector<CString> texts = RoundTexts();
     if (texts.empty() || !KernelReal(m_dHeight)) return 0;
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     // Data the run could not carry out would stay on the edges outside any step: the model goes back to the mark.
     MarkHistory();
     if (!SendCommandList(texts, 1) || TellUnroundedEdges(true)) return RollBackToMark();
@@ -276,5 +276,5 @@ int CFilletHeightCommand::Execute()
 
 void CFilletHeightCommand::OnKernelError()
 {
-    ShowRoundingError(m_pDoc, m_nID);
+    ShowRoundingError(GetCommandDocument(), m_nID);
 }

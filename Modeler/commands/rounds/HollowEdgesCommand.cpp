@@ -1,13 +1,13 @@
 #include "HollowEdgesCommand.h"
 
 #include "ChainRoundCommand.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgInputValue.h"
 #include "HollowSupport.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Resources.h"
 
 namespace {
@@ -103,7 +103,7 @@ void CHollowEdgesCommand::TakeBackLastEdge()
     m_edges.RemoveLast();
     m_edges.ClearTempDisplay();
     m_edges.ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 int CHollowEdgesCommand::OnLButtonDown(int x, int y)
@@ -147,10 +147,10 @@ void CHollowEdgesCommand::AskStopDistance()
     }
     m_vertices.RemoveLast();
     m_vertices.ClearTempDisplay();
-    if (m_pDoc) m_pDoc->UnhighlightElements();
+    if (m_pDoc) GetCommandDocument()->UnhighlightElements();
     m_edges.ShowPicks();
     m_vertices.ShowPicks();
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CHollowEdgesCommand::FitRecords()
@@ -227,16 +227,16 @@ CString CHollowEdgesCommand::HollowText()
 
 int CHollowEdgesCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(HollowText(), 1);
 }
 
 void CHollowEdgesCommand::OnKernelError()
 {
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     CString text;
     AfxLoadString(UINT(HollowErrorString(number)), text);
     MessageBeep(1);
     AfxMessageBox(text.c_str(), MB_OK);
-    if (m_pDoc) m_pDoc->ClearStack();
+    if (m_pDoc) GetCommandDocument()->ClearStack();
 }

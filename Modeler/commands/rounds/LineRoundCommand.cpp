@@ -1,9 +1,9 @@
 #include "LineRoundCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "commands/RoundSupport.h"
 
@@ -95,6 +95,6 @@ CString CLineRoundCommand::RoundText()
 
 int CLineRoundCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(RoundText(), 1);
 }

@@ -1,12 +1,12 @@
 #include "commands/RoundSupport.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgEdgeRound.h"
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "KitFeatures.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "Resources.h"
 
@@ -91,7 +91,7 @@ CString RoundingErrorMessage(int errorNumber, int commandId)
     return text;
 }
 
-void ShowRoundingError(CModelerDoc* document, int commandId)
+void ShowRoundingError(ICommandDocument* document, int commandId)
 {
     const int number = document ? KitErrorNumber(document->GetErrorCode()) : 0;
     MessageBeep(1);

@@ -1,5 +1,6 @@
 #include "commands/SolidCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgPrimitive.h"
 #include "Lib/Element.h"
@@ -8,8 +9,6 @@
 #include "KitCore.h"
 #include "KitGeometry.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Registry.h"
 #include "stone/ShellStoneAttributes.h"
 #include "StoneAttributeTag.h"
@@ -126,8 +125,8 @@ void CSolidCommand::ResetArguments()
     for (CPickArgument& argument : m_args) argument.Reset();
     m_args.back().SetInputState(kInputFinished);
     if (m_pDoc) {
-        if (CDisplayList* list = m_pDoc->GetDisplayList()) m_nLayer = list->layers.current;
-        if (CInfModel* info = m_pDoc->GetInfModel()) {
+        if (CDisplayList* list = GetCommandDocument()->GetDisplayList()) m_nLayer = list->layers.current;
+        if (CInfModel* info = GetCommandDocument()->GetInfModel()) {
             info->ReadFromModel();
             m_attr.m_nNumber = info->GetNextPartNumber();
         }
@@ -232,8 +231,8 @@ void CSolidCommand::EnterStep(int step)
         const ValueArgument& value = m_values[std::size_t(step - 1)];
         SetCurrentArgument(&m_args[std::size_t(step)]);
         if (m_pView) {
-            m_pView->SetGuidePoint(value.guideAtCentre ? &m_centre : &m_ptLast);
-            m_pView->SetHeightPick(value.kind == ValueKind::Height ? 1 : 0);
+            GetCommandView()->SetGuidePoint(value.guideAtCentre ? &m_centre : &m_ptLast);
+            GetCommandView()->SetHeightPick(value.kind == ValueKind::Height ? 1 : 0);
         }
         ShowPrompt(value.prompt);
     } else if (step > shellStep) {
@@ -245,8 +244,8 @@ void CSolidCommand::EnterStep(int step)
 
 void CSolidCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep == ShellArgument() || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    if (m_nStep == ShellArgument() || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
     if (!list) return;
     // The record with its open values following the mouse, copied, and put back.
     const CCoord centre = m_centre;
@@ -270,7 +269,7 @@ bool CSolidCommand::ReadPickedShell(CStoneAttr& attributes, int& layer)
 {
     const CPickArgument& shell = m_args.back();
     if ((shell.GetInputState() & kInputDecided) == kInputFinished || !shell.HasPicks() || !m_pDoc) return false;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     const CId id = shell.GetPickedId(0);
     CElement* element = list ? list->FindElementById(id) : nullptr;
     if (!element) return false;

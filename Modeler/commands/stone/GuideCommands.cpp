@@ -1,5 +1,6 @@
 #include "GuideCommands.h"
 
+#include "framework/CommandHost.h"
 #include "shell/CValueInputWnd.h"
 #include "Lib/DisplayList.h"
 #include "KernelTolerance.h"
@@ -9,8 +10,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "CommandSettings.h"
 #include "framework/SheetParam.h"
 #include "shell/SystemSettings.h"
@@ -79,8 +78,8 @@ CString Offset(double onX, double onY, int seam, double distance, const CCoord& 
 void DrawBand(CModelCommand& command, CModelerView* view, CPrimitive& figure)
 {
     CModelerDoc* document = command.GetDocument();
-    if (!view || !document || view->GetDocument() != document) return;
-    document->GetDisplayList()->DrawRubberBand(&figure, view->GetViewport());
+    if (!view || !document || ViewFace(view)->GetDocument() != document) return;
+    DocumentFace(document)->GetDisplayList()->DrawRubberBand(&figure, ViewFace(view)->GetViewport());
 }
 
 }  // namespace
@@ -495,7 +494,7 @@ CGuidePointCommand::CGuidePointCommand(int id) : CGuideCommand(id, {Point(20500,
 {
     CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-    m_bPlane = !view || view->GetViewMode() == 2;
+    m_bPlane = !view || ViewFace(view)->GetViewMode() == 2;
     if (!m_bPlane) m_args[0].SetKind(kSpacePoint, 0, 0);
 }
 

@@ -1,10 +1,10 @@
 #include "GuideDeleteCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgGuideDelete.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerView.h"
 #include "CommandSettings.h"
 
 namespace {
@@ -47,7 +47,7 @@ void CGuideDeleteCommand::RenewPlaneFlag()
 {
     CModelerAppServices* app = GetModelerAppServices();
     CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
-    m_bPlane = view && view->GetViewMode() == 2 ? 1 : 0;
+    m_bPlane = view && ViewFace(view)->GetViewMode() == 2 ? 1 : 0;
 }
 
 CPickArgument* CGuideDeleteCommand::GetArgument(int index)

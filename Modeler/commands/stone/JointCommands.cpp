@@ -1,5 +1,6 @@
 #include "JointCommands.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
@@ -24,7 +25,6 @@
 #include "Lib/MirrorBody.h"
 #include "shell/ModelerAppServices.h"
 #include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitivePoint.h"
 #include "shell/SystemSettings.h"
 #include "WinMessages.h"
@@ -153,7 +153,8 @@ bool CJointCommand::MakePreview()
     if (!m_pDoc) return false;
     CDisplayList* list = m_pDoc->GetDisplayList();
     // A tenth of the height the view shows, pointing into the face.
-    const double shown = m_pView && m_pView->GetViewport() ? m_pView->GetViewport()->GetCamera().ShownHeight() : 1.0;
+    CGLViewport* viewport = m_pView ? GetCommandView()->GetViewport() : nullptr;
+    const double shown = viewport ? viewport->GetCamera().ShownHeight() : 1.0;
     const double factor = shown * -0.1;
     const int mode = rbSetMcMode(1);
     bool ok = true;
@@ -184,7 +185,8 @@ bool CJointCommand::MakePreview()
 
 void CJointCommand::RemovePreview()
 {
-    if (m_nPreviewMarkers && m_pDoc && m_pView) m_pDoc->GetDisplayList()->EraseTemporary(m_pView->GetViewport(), kTempKept, CId());
+    if (m_nPreviewMarkers && m_pDoc && m_pView)
+        m_pDoc->GetDisplayList()->EraseTemporary(GetCommandView()->GetViewport(), kTempKept, CId());
     m_nPreviewMarkers = 0;
 }
 

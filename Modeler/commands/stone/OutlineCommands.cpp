@@ -1,5 +1,6 @@
 #include "OutlineCommands.h"
 
+#include "framework/CommandHost.h"
 #include "shell/CValueInputWnd.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
@@ -13,8 +14,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "OutlineCheck.h"
 #include "shell/PanelSupport.h"
 #include "CommandSettings.h"
@@ -117,28 +116,28 @@ void COutlineCommand::ShowOutlinePrompts()
 
 void COutlineCommand::DrawFeedback(CModelerView* view, int show)
 {
-    if (m_nStep != 1 || !view || view->GetDocument() != m_pDoc || !m_pDoc) {
+    if (m_nStep != 1 || !view || ViewFace(view)->GetDocument() != m_pDoc || !m_pDoc) {
         CModelCommand::DrawFeedback(view, show);
         return;
     }
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     SnapCursor();
     for (const std::vector<CCoord>& outline : ClosedOutlines()) {
         CPolyline closed;
         for (const CCoord& point : outline) closed.AddPoint(point);
-        list->DrawRubberBand(&closed, view->GetViewport());
+        list->DrawRubberBand(&closed, ViewFace(view)->GetViewport());
     }
     if (!m_outline.HasPicks()) return;
     CPolyline band;
     for (const CCoord& point : OutlinePoints()) band.AddPoint(point);
     band.AddPoint(m_ptLast);
-    list->DrawRubberBand(&band, view->GetViewport());
+    list->DrawRubberBand(&band, ViewFace(view)->GetViewport());
 }
 
 void COutlineCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(MessageFor(number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }
@@ -235,7 +234,7 @@ CString CSoilCommand::CommandText()
 
 int CSoilCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }
 
@@ -477,6 +476,6 @@ CString CPavingStoneCommand::CommandText()
 
 int CPavingStoneCommand::Execute()
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(CommandText(), 1);
 }

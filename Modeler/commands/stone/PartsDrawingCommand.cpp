@@ -1,14 +1,13 @@
 #include "PartsDrawingCommand.h"
 
 #include "2D/CDr2dObj.h"
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "CommandSettings.h"
 #include "drawings/DlgPaperSize.h"
 #include "drawings/DlgPartDrawingList.h"
 #include "drawings/DlgPartDrawingOutput.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "stone/PartsList.h"
 #include "PartsListCommands.h"
 #include "drawings/ProcessingDrawing.h"
@@ -115,7 +114,7 @@ int CPartsDrawingCommand::RunDialogs(std::vector<CStoneAttr*>& rows)
 void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
 {
     CPartsList& s = g_cPartsList;
-    m_pDoc->SetDisplayFlags(0);
+    GetCommandDocument()->SetDisplayFlags(0);
     g_cDr2dObj.SetInputUnit(g_cSystemSettings.m_nUnitType);
     const double keptText[4] = {s.dHeight, s.dTxtSize, s.dTextWidth, s.dTextPich};
     const int keptPenType = g_cDr2dObj.m_nPenType;
@@ -128,22 +127,22 @@ void CPartsDrawingCommand::Generate(const std::vector<CStoneAttr*>& rows)
     int index = 0;
     for (const Sheet& sheet : CutIntoSheets(rows)) {
         m_nDir = sheet.paperDir;
-        if (!MakeProcessingDrawings(m_pView, m_pDoc, m_pDoc->GetDisplayList(), sheet.parts, code, m_dXsize, m_dYsize,
-                                    sheet.slots.data(), sheet.paperDir, index++))
+        if (!MakeProcessingDrawings(m_pView, m_pDoc, GetCommandDocument()->GetDisplayList(), sheet.parts, code,
+                                    m_dXsize, m_dYsize, sheet.slots.data(), sheet.paperDir, index++))
             break;
     }
     g_cDr2dObj.SetDimensionSettings(s.bDimSave ? DimAttrOfStoneStyle(s.m_dimStyle) : keptDimension);
     s.dHeight = keptText[0], s.dTxtSize = keptText[1], s.dTextWidth = keptText[2], s.dTextPich = keptText[3];
     g_cDr2dObj.m_nPenType = keptPenType;
     g_cSystemSettings.m_nAutosaveValid = keptAutosave;
-    m_pDoc->SetDisplayFlags(1);
+    GetCommandDocument()->SetDisplayFlags(1);
 }
 
 int CPartsDrawingCommand::OnCommand()
 {
-    if (m_pDoc && CheckPartNumbering(*m_pDoc, m_nID)) {
+    if (m_pDoc && CheckPartNumbering(*GetCommandDocument(), m_nID)) {
         if (g_cPartsList.m_aRows.empty()) {
-            g_cPartsList.Build(*m_pDoc, ID_STONE_PARTS_LIST_EDIT, 0);
+            g_cPartsList.Build(*GetCommandDocument(), ID_STONE_PARTS_LIST_EDIT, 0);
             AfxMessageBox(g_cPartsList.m_aRows.empty()
                               ? "部材がありません"
                               : "部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　",

@@ -1,5 +1,6 @@
 #include "PartsListCommands.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "panels/DlgAttributeItemLists.h"
@@ -11,7 +12,6 @@
 #include "shell/SystemSettings.h"
 #include "Lib/DisplayList.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "stone/PartsList.h"
 #include "panels/SheetStoneForm.h"
 #include "StoneAttributeText.h"
@@ -39,10 +39,10 @@ bool FirstShellOf(const CStoneAttr& row, int& body, int& shell)
 }
 
 // The folder of the project the model lies in, else the data folder; with a closing separator.
-CString ProjectFolderOf(const CModelerDoc& document)
+CString ProjectFolderOf(const ICommandDocument& document)
 {
     CString folder;
-    const CInfModel* pInfo = document.GetModelInfo();
+    const CInfModel* pInfo = document.GetInfModel();
     if (!pInfo || !pInfo->GetDocumentFolder(folder) || folder.IsEmpty()) folder = g_cSystemSettings.m_strDataFolder;
     if (!folder.IsEmpty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
     return folder;
@@ -50,7 +50,7 @@ CString ProjectFolderOf(const CModelerDoc& document)
 
 }  // namespace
 
-int CheckPartNumbering(CModelerDoc& document, int commandId)
+int CheckPartNumbering(ICommandDocument& document, int commandId)
 {
     g_cPartsList.Build(document, commandId, 0);
     int first = 0;
@@ -77,19 +77,19 @@ int CheckPartNumbering(CModelerDoc& document, int commandId)
 int CPartsListEditCommand::OnCommand()
 {
     if (m_pDoc) {
-        g_cPartsList.Build(*m_pDoc, m_nID, 1);
+        g_cPartsList.Build(*GetCommandDocument(), m_nID, 1);
         if (g_cPartsList.m_aRows.empty()) {
             AfxMessageBox(kNoParts, MB_OK);
         } else {
-            if (m_nID == ID_STONE_RENUMBER) g_cPartsList.SortRows(*m_pDoc);
+            if (m_nID == ID_STONE_RENUMBER) g_cPartsList.SortRows(*GetCommandDocument());
             ShowPrompt(kPromptPanel);
             CDlgPartsList dialog(1618);
-            dialog.m_pMirror = m_pDoc->GetDisplayList();
+            dialog.m_pMirror = GetCommandDocument()->GetDisplayList();
             dialog.m_nMode = m_nID;
             dialog.m_pDocument = m_pDoc;
             if (m_nID != ID_STONE_RENUMBER) {
                 dialog.m_bNumbering = 1;
-                dialog.m_strFolder = ProjectFolderOf(*m_pDoc);
+                dialog.m_strFolder = ProjectFolderOf(*GetCommandDocument());
             }
             if (dialog.DoModal() == IDOK) {
                 CString text;
@@ -105,9 +105,9 @@ int CPartsListEditCommand::OnCommand()
                 if (!text.IsEmpty()) SendCommandText(text, 1);
             }
             g_cPartsList.Clear();
-            m_pDoc->GetDisplayList()->RemoveHits(nullptr);
-            m_pDoc->SelectDefaultModel();
-            m_pDoc->RedrawViews();
+            GetCommandDocument()->GetDisplayList()->RemoveHits(nullptr);
+            GetCommandDocument()->SelectDefaultModel();
+            GetCommandDocument()->RedrawViews();
         }
     }
     CCommandManager::EndCommand();

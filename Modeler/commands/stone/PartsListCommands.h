@@ -5,12 +5,12 @@
 
 #include "framework/ModelCommand.h"
 
-class CModelerDoc;
+class ICommandDocument;
 
 // Builds the parts list and checks its numbering; on a failed check shows which part to look at, builds
 // the list for renumbering and opens the parts list dialog, whose numbers OK writes to the parts' first shells.
 // 1 when the numbering holds or was corrected, 0 when the dialog was cancelled.
-int CheckPartNumbering(CModelerDoc& document, int commandId);
+int CheckPartNumbering(ICommandDocument& document, int commandId);
 
 class CPartsListEditCommand : public CModelCommand {
 public:

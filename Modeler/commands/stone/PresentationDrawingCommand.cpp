@@ -1,6 +1,7 @@
 #include "PresentationDrawingCommand.h"
 
 #include "2D/CDr2dObj.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "CommandSettings.h"
 #include "Lib/DisplayList.h"
@@ -12,7 +13,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "Lib/MirrorBody.h"
-#include "shell/ModelerDoc.h"
 #include "stone/PartsList.h"
 #include "PartsListCommands.h"
 #include "drawings/ProcessingDrawing.h"
@@ -55,8 +55,8 @@ int CPresentationDrawingCommand::RunPages()
     CDlgPresentationViews views;
     CDlgGroupSelect groups;
     CDlgPartsTablePage table;
-    groups.m_pMirror = m_pDoc->GetDisplayList();
-    table.m_pMirror = m_pDoc->GetDisplayList();
+    groups.m_pMirror = GetCommandDocument()->GetDisplayList();
+    table.m_pMirror = GetCommandDocument()->GetDisplayList();
     table.m_pDocument = m_pDoc;
     table.m_pView = m_pView;
     int page = 1;
@@ -94,12 +94,12 @@ int CPresentationDrawingCommand::EnsureCurrentGroup()
     const auto makeCurrent = [this](int body) {
         int frame = 0;
         if (rbBInStatus(body) != 1 || !rbBFirstFrame(body, &frame) || frame <= 0) return false;
-        m_pDoc->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
+        GetCommandDocument()->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
         return rbBCurrent() > 0;
     };
     // The groups in the order the model pane shows them, then by number.
-    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
-        auto* pane = dynamic_cast<CTopologyView*>(m_pDoc->GetNextView(position));
+    for (POSITION position = GetCommandDocument()->GetFirstViewPosition(); position;) {
+        auto* pane = dynamic_cast<CTopologyView*>(GetCommandDocument()->GetNextView(position));
         if (!pane) continue;
         CMultiTreeCtrl& tree = pane->GetTreeCtrl();
         const HTREEITEM root = tree.GetRootItem();
@@ -124,9 +124,9 @@ void CPresentationDrawingCommand::SeparateShells()
     m_nBeforeStage = trGetStage(before);
     m_nBeforeStep = trGetStep(before);
     double model[6] = {0, 0, 0, 0, 0, 0};
-    m_pDoc->QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), model, 0);
+    GetCommandDocument()->QueryModelGeometry(CId(0, rbMCurrent(), 0, 0, 0), model, 0);
     const double cx = (model[0] + model[3]) / 2, cy = (model[1] + model[4]) / 2;
-    const CDisplayList* pMirror = m_pDoc->GetDisplayList();
+    const CDisplayList* pMirror = GetCommandDocument()->GetDisplayList();
     const int count = rbMBodyNumber(rbMCurrent());
     for (int body = 1; body <= count; ++body) {
         const auto* pBody = pMirror ? dynamic_cast<const CBody*>(pMirror->FindElement(2, body, 0)) : nullptr;
@@ -135,7 +135,7 @@ void CPresentationDrawingCommand::SeparateShells()
         int* shells = rbBShell(body, &n);
         for (int i = 0; i < n; ++i) {
             double box[6] = {0, 0, 0, 0, 0, 0};
-            m_pDoc->QueryModelGeometry(CId(35, rbMCurrent(), body, shells[i], 0), box, 0);
+            GetCommandDocument()->QueryModelGeometry(CId(35, rbMCurrent(), body, shells[i], 0), box, 0);
             const double dx = (box[0] + box[3]) / 2 - cx, dy = (box[1] + box[4]) / 2 - cy, dz = (box[2] + box[5]) / 2;
             SendCommandText(FormatString("#S{SH[%d,%d]} #v{Coord[%f,%f,%f]} $mvshl", body, shells[i], dx, dy, dz), 0);
             void* now = trGetCurrentNode();
@@ -151,7 +151,7 @@ int CPresentationDrawingCommand::RestoreShells()
 {
     const int moved = m_bMoved;
     if (moved && m_pDoc)
-        m_pDoc->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto #N{NID[%d,%d]} #m{0} $prune;", m_nBeforeStage,
+        GetCommandDocument()->ExecuteCommand(FormatString("#N{NID[%d,%d]} $goto #N{NID[%d,%d]} #m{0} $prune;", m_nBeforeStage,
                                             m_nBeforeStep, m_nAfterStage, m_nAfterStep),
                                1, 0);
     m_bMoved = 0;
@@ -169,8 +169,8 @@ void CPresentationDrawingCommand::Generate()
     m_bMoved = 0;
     MarkHistory();
     void* mark = trGetCurrentNode();
-    const int modified = m_pDoc->IsModified();
-    m_pDoc->SetDisplayFlags(0);
+    const int modified = GetCommandDocument()->IsModified();
+    GetCommandDocument()->SetDisplayFlags(0);
     const int penType = g_cDr2dObj.m_nPenType;
     g_cDr2dObj.m_nPenType = kSheetPenType;
     list.m_nDirectionMode = 0;
@@ -179,18 +179,18 @@ void CPresentationDrawingCommand::Generate()
     MakePresentationDrawing(PaperCodeOf(m_nSize), m_nType == 0 ? 1 : 0, m_dXsize, m_dYsize, m_bSeparate, this);
     g_bDrawingFromModel = drawing;
     g_cDr2dObj.m_nPenType = penType;
-    m_pDoc->SetDisplayFlags(1);
+    GetCommandDocument()->SetDisplayFlags(1);
     // Whatever the drawing did to the model is taken back, and only that.
-    RollBackAfter(m_pDoc, mark);
-    m_pDoc->SetModifiedFlag(modified);
-    m_pDoc->RedrawViews();
+    RollBackAfter(GetCommandDocument(), mark);
+    GetCommandDocument()->SetModifiedFlag(modified);
+    GetCommandDocument()->RedrawViews();
 }
 
 int CPresentationDrawingCommand::OnCommand()
 {
-    if (m_pDoc && CheckPartNumbering(*m_pDoc, m_nID)) {
+    if (m_pDoc && CheckPartNumbering(*GetCommandDocument(), m_nID)) {
         if (g_cPartsList.m_aRows.empty()) {
-            g_cPartsList.Build(*m_pDoc, 37307, 0);
+            g_cPartsList.Build(*GetCommandDocument(), 37307, 0);
             AfxMessageBox(g_cPartsList.m_aRows.empty()
                               ? "部材がありません"
                               : "部材がありません\n\n【部材一覧コマンド】 で番号を付与してください　　",

@@ -1,12 +1,12 @@
 #include "StoneAttributeEditCommand.h"
 
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Element.h"
 #include "Lib/InfModel.h"
 #include "KitModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/PanelSupport.h"
 #include "stone/PartsList.h"
 #include "stone/ShellStoneAttributes.h"
@@ -141,14 +141,14 @@ void CStoneAttributeEditCommand::NextStep(unsigned code)
 
 void CStoneAttributeEditCommand::Changed()
 {
-    if (m_pDoc) m_pDoc->UpdateAllViews(nullptr, LPARAM(m_nID));
+    if (m_pDoc) GetCommandDocument()->UpdateAllViews(nullptr, LPARAM(m_nID));
 }
 
 int CStoneAttributeEditCommand::ReadShell(const CId& id, CStoneAttr& values, int& layer)
 {
     values = CStoneAttr();
     const int numbered = GetShellStoneAttributes(id.body, id.entity, values);
-    const CElement* element = m_pDoc ? m_pDoc->GetDisplayList()->FindElementById(id) : nullptr;
+    const CElement* element = m_pDoc ? GetCommandDocument()->GetDisplayList()->FindElementById(id) : nullptr;
     layer = element ? element->GetLayer() : 0;
     if (values.m_strName.IsEmpty() && element) values.m_strName = element->GetName();
     return numbered;
@@ -158,7 +158,7 @@ void CStoneAttributeEditCommand::ReadBody(const CId& id, CStoneAttr& values, int
 {
     values = CStoneAttr();
     GetBodyStoneAttributes(id.body, values.m_strName, values.m_strMaterial, values.m_strUser1, values.m_strUser2);
-    const CElement* element = m_pDoc ? m_pDoc->GetDisplayList()->FindElementById(id) : nullptr;
+    const CElement* element = m_pDoc ? GetCommandDocument()->GetDisplayList()->FindElementById(id) : nullptr;
     layer = element ? element->GetLayer() : 0;
     if (values.m_strName.IsEmpty() && element) values.m_strName = element->GetName();
 }
@@ -166,7 +166,7 @@ void CStoneAttributeEditCommand::ReadBody(const CId& id, CStoneAttr& values, int
 CString CStoneAttributeEditCommand::SizeText(const CId& id)
 {
     double extents[3] = {0, 0, 0};
-    if (m_pDoc) MeasureShellSize(*m_pDoc, id.body, id.entity, extents, 0, 1);
+    if (m_pDoc) MeasureShellSize(*GetCommandDocument(), id.body, id.entity, extents, 0, 1);
     CString parts[3];
     for (int i = 0; i < 3; ++i) {
         ToDisplayUnit(extents[i]);
@@ -188,7 +188,7 @@ int CStoneAttributeEditCommand::Execute()
     const bool fromTemplate =
         m_template.HasPicks() && (m_template.GetInputState() & kInputDecided) != kInputFinished;
     const CId reference = fromTemplate ? m_template.GetPickedId(0) : ids.back();
-    CDisplayList* displayList = m_pDoc->GetDisplayList();
+    CDisplayList* displayList = GetCommandDocument()->GetDisplayList();
     const CElement* element = displayList->FindElementById(reference);
     if (!element) return 0;
     displayList->layers.current = element->GetLayer();
@@ -206,11 +206,11 @@ bool CStoneAttributeEditCommand::RunPanel(CDialog& panel)
 
 int CStoneAttributeEditCommand::ExecuteShell(const CId& target, const CId& reference)
 {
-    CDisplayList* displayList = m_pDoc->GetDisplayList();
+    CDisplayList* displayList = GetCommandDocument()->GetDisplayList();
     CStoneAttr values;
     int layer = 0;
     if (!ReadShell(reference, values, layer))
-        if (CInfModel* information = m_pDoc->GetInfModel()) {
+        if (CInfModel* information = GetCommandDocument()->GetInfModel()) {
             information->ReadFromModel();
             values.m_nNumber = information->NextStoneNumber();
         }
@@ -232,7 +232,7 @@ int CStoneAttributeEditCommand::ExecuteShell(const CId& target, const CId& refer
 
 int CStoneAttributeEditCommand::ExecuteBody(const CId& target, const CId& reference)
 {
-    CDisplayList* displayList = m_pDoc->GetDisplayList();
+    CDisplayList* displayList = GetCommandDocument()->GetDisplayList();
     CStoneAttr values;
     int layer = 0;
     ReadBody(reference, values, layer);
@@ -255,7 +255,7 @@ int CStoneAttributeEditCommand::ExecuteBody(const CId& target, const CId& refere
 int CStoneAttributeEditCommand::ExecuteShells(const std::vector<CId>& ids, const CId& reference, bool fromTemplate)
 {
     CDlgShellsAttributeEdit& panel = m_dlgShells;
-    CDisplayList* displayList = m_pDoc->GetDisplayList();
+    CDisplayList* displayList = GetCommandDocument()->GetDisplayList();
     CStoneAttr shown;
     int shownLayer = 0;
     ReadShell(reference, shown, shownLayer);
@@ -305,7 +305,7 @@ int CStoneAttributeEditCommand::ExecuteShells(const std::vector<CId>& ids, const
 int CStoneAttributeEditCommand::ExecuteBodies(const std::vector<CId>& ids, const CId& reference, bool fromTemplate)
 {
     CDlgBodiesAttributeEdit& panel = m_dlgBodies;
-    CDisplayList* displayList = m_pDoc->GetDisplayList();
+    CDisplayList* displayList = GetCommandDocument()->GetDisplayList();
     CStoneAttr shown;
     int shownLayer = 0;
     ReadBody(reference, shown, shownLayer);

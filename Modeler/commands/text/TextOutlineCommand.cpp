@@ -1,5 +1,6 @@
 #include "TextOutlineCommand.h"
 
+#include "framework/CommandHost.h"
 #include "shell/CValueInputWnd.h"
 #include "framework/CommandManager.h"
 #include "CommandSettings.h"
@@ -14,8 +15,6 @@
 #include "KitErrors.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitivePolyline.h"
 #include "framework/SheetParam.h"
 
@@ -351,9 +350,9 @@ void CTextOutlineCommand::BeginDirectionStep()
 
 void CTextOutlineCommand::DefineTextPlane()
 {
-    if (m_pView && m_pView->GetViewport()) {
+    if (m_pView && GetCommandView()->GetViewport()) {
         double plane[9] = {};
-        m_pView->GetViewport()->GetGridPlane(plane);
+        GetCommandView()->GetViewport()->GetGridPlane(plane);
         std::copy(plane, plane + 9, m_plane.begin());
     }
     const CCoord picked = PickedPoint(m_args[0]);
@@ -407,8 +406,8 @@ CCoord CTextOutlineCommand::AnchoredCorner(const CCoord& p2, CCoord& run, CCoord
 
 void CTextOutlineCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (!view || !IsForDocument(view->GetDocument()) || m_nStep != 1) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    if (!view || !IsForDocument(ViewFace(view)->GetDocument()) || m_nStep != 1) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
     if (!list) return;
     CCoord p2 = m_ptLast;
     if (IsVerticalFace()) p2 = TurnedAbout(p2, m_p1, -kPi / 2);
@@ -574,7 +573,7 @@ int CTextOutlineCommand::SolidTexts(CString& text)
 
 int CTextOutlineCommand::SendTexts(const CString& glyphs, int frame)
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     MarkHistory();
     if (!SendCommandText(PlaneText(m_plane, "$deffrm1") + glyphs + "$getbd2 $rmself2", 0)) return 0;
     CString move, turn;

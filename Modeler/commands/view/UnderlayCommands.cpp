@@ -1,5 +1,6 @@
 #include "UnderlayCommands.h"
 
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
@@ -8,8 +9,6 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "Lib/MirrorModel.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/Plane.h"
 #include "Lib/PrimitivePolyline.h"
 #include "Lib/UnderlayImage.h"
@@ -60,14 +59,14 @@ int CUnderlayCommand::OnCommand()
 
 CFrame* CUnderlayCommand::PickedFrame() const
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list || !list->GetModel() || !m_frame.HasPicks()) return nullptr;
     return list->GetModel()->FindFrame(m_frame.GetPickedId(0).body);
 }
 
 bool CUnderlayCommand::AnyUnderlay() const
 {
-    CDisplayList* list = m_pDoc ? m_pDoc->GetDisplayList() : nullptr;
+    CDisplayList* list = m_pDoc ? GetCommandDocument()->GetDisplayList() : nullptr;
     if (!list || !list->GetModel()) return false;
     for (CElement* element : list->GetModel()->frames.Elements()) {
         const auto* frame = dynamic_cast<CFrame*>(element);
@@ -78,7 +77,7 @@ bool CUnderlayCommand::AnyUnderlay() const
 
 void CUnderlayCommand::RedrawAll()
 {
-    if (m_pDoc) m_pDoc->RedrawViews();
+    if (m_pDoc) GetCommandDocument()->RedrawViews();
 }
 
 void CFrameUnderlayCommand::NextStep(unsigned code)
@@ -101,7 +100,7 @@ CPlaceUnderlayCommand::CPlaceUnderlayCommand(int id) : CUnderlayCommand(id)
 {
     m_nArgs = 2;
     if (m_pView) {
-        m_pView->GetViewport()->GetGridPlane(m_savedPlane);
+        GetCommandView()->GetViewport()->GetGridPlane(m_savedPlane);
         m_bPlaneSaved = true;
     }
     m_nSavedMode = rbSetMcMode(1);
@@ -110,7 +109,7 @@ CPlaceUnderlayCommand::CPlaceUnderlayCommand(int id) : CUnderlayCommand(id)
 CPlaceUnderlayCommand::~CPlaceUnderlayCommand()
 {
     Attach();
-    if (m_bPlaneSaved && m_pView) m_pView->GetViewport()->SetGridPlane(m_savedPlane);
+    if (m_bPlaneSaved && m_pView) GetCommandView()->GetViewport()->SetGridPlane(m_savedPlane);
     rbSetMcMode(m_nSavedMode);
 }
 
@@ -128,7 +127,7 @@ bool CPlaceUnderlayCommand::TakeImage(CFrame& frame)
 {
     if (m_nID == ID_UNDERLAY_LOAD) {
         auto image = std::make_unique<CUnderlayImage>(&frame);
-        if (image->LoadByDialog(m_pView ? m_pView->GetViewport() : nullptr)) {
+        if (image->LoadByDialog(m_pView ? GetCommandView()->GetViewport() : nullptr)) {
             m_pImage = std::move(image);
             return true;
         }
@@ -143,7 +142,7 @@ void CPlaceUnderlayCommand::NextStep(unsigned code)
     if (m_nStep == 1) {
         CFrame* frame = PickedFrame();
         if (frame && m_pView && !m_bPlaneSaved) {
-            m_pView->GetViewport()->GetGridPlane(m_savedPlane);
+            GetCommandView()->GetViewport()->GetGridPlane(m_savedPlane);
             m_bPlaneSaved = true;
         }
         if (frame && m_pView) {
@@ -151,7 +150,7 @@ void CPlaceUnderlayCommand::NextStep(unsigned code)
             frame->GetPlane(plane);
             const double grid[9] = {plane.origin[0], plane.origin[1], plane.origin[2], plane.normal[0], plane.normal[1],
                                     plane.normal[2], plane.xDir[0],   plane.xDir[1],   plane.xDir[2]};
-            m_pView->GetViewport()->SetGridPlane(grid);
+            GetCommandView()->GetViewport()->SetGridPlane(grid);
         }
         if (frame && TakeImage(*frame)) {
             m_pFrame = frame;
@@ -181,15 +180,15 @@ void CPlaceUnderlayCommand::OnMouseMove(int flags, int x, int y)
 {
     CUnderlayCommand::OnMouseMove(flags, x, y);
     if (m_nStep != 1 || !m_pImage || !m_pFrame || !m_pView) return;
-    const CCoord anchor = m_pFrame->TransformPointInv(m_pView->GetCursorPoint());
+    const CCoord anchor = m_pFrame->TransformPointInv(GetCommandView()->GetCursorPoint());
     m_pImage->positionX = float(anchor.x);
     m_pImage->positionY = float(anchor.y);
 }
 
 void CPlaceUnderlayCommand::DrawFeedback(CModelerView* view, int)
 {
-    if (m_nStep != 1 || !m_pImage || !m_pFrame || !view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    if (m_nStep != 1 || !m_pImage || !m_pFrame || !view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     if (!list) return;
     // The four sides and both diagonals.
     const auto corners = m_pImage->GetCorners();

@@ -2,6 +2,7 @@
 
 #include "Lib/Camera.h"
 #include "framework/CommandFactory.h"
+#include "framework/CommandHost.h"
 #include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgFrameSelect.h"
@@ -15,7 +16,6 @@
 #include "MessageService.h"
 #include "Lib/MirrorModel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 #include "Registry.h"
 #include "shell/SystemSettings.h"
@@ -648,7 +648,7 @@ int CViewCommand35014::Execute()
     if (!m_pView || !m_pDoc || !m_argument.HasPicks()) return 0;
     m_pView->SaveCamera();
     double box[6] = {};
-    if (!m_pDoc->QueryModelGeometry(m_argument.GetPickedId(0), box, 1)) return 0;
+    if (!GetCommandDocument()->QueryModelGeometry(m_argument.GetPickedId(0), box, 1)) return 0;
     CCamera camera = Camera();
     const double dx = box[3] - box[0], dy = box[4] - box[1], dz = box[5] - box[2];
     camera.viewSize = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -854,8 +854,8 @@ void CViewCommand35028::ShowSection()
     if (!m_pDoc) return;
     const CCoord point(m_point[0], m_point[1], m_point[2]);
     const CCoord normal(m_normal[0], m_normal[1], m_normal[2]);
-    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
-        auto* view = dynamic_cast<CModelerView*>(m_pDoc->GetNextView(position));
+    for (POSITION position = GetCommandDocument()->GetFirstViewPosition(); position;) {
+        auto* view = dynamic_cast<CModelerView*>(GetCommandDocument()->GetNextView(position));
         if (!view) continue;
         view->GetViewport()->SetSection(point, normal, m_dOffset);
         view->Redraw();
@@ -868,7 +868,7 @@ int CViewCommand35028::OnLButtonDown(int x, int y)
     if (!m_pDoc || !m_pView) return 0;
     if (!m_bSection) {
         const CPickArgument& elements = m_arguments[1];
-        CDisplayList* list = m_pDoc->GetDisplayList();
+        CDisplayList* list = GetCommandDocument()->GetDisplayList();
         if (elements.HasPicks()) {
             for (int i = 0; i < elements.GetPickCount(); ++i)
                 if (CElement* element = list->FindElementById(elements.GetPickedId(i)))
@@ -912,14 +912,14 @@ int CViewCommand35028::OnLButtonUp(int flags, int x, int y)
 void CViewCommand35028::RemoveSection()
 {
     if (!m_bSection || !m_pDoc) return;
-    CDisplayList* list = m_pDoc->GetDisplayList();
+    CDisplayList* list = GetCommandDocument()->GetDisplayList();
     if (CModel* model = list->GetModel()) model->SetDisplayStyle(model->GetDisplayStyle() & ~kMarkedStyle);
     const CPickArgument& elements = m_arguments[1];
     for (int i = 0; i < elements.GetPickCount(); ++i)
         if (CElement* element = list->FindElementById(elements.GetPickedId(i)))
             element->SetDisplayStyle(element->GetDisplayStyle() & ~kMarkedStyle);
-    for (POSITION position = m_pDoc->GetFirstViewPosition(); position;) {
-        auto* view = dynamic_cast<CModelerView*>(m_pDoc->GetNextView(position));
+    for (POSITION position = GetCommandDocument()->GetFirstViewPosition(); position;) {
+        auto* view = dynamic_cast<CModelerView*>(GetCommandDocument()->GetNextView(position));
         if (!view) continue;
         view->GetViewport()->SetSectionClip(0);
         view->SetDisplaySwitch(kSectionSwitch, m_nSavedSwitch18);

@@ -1,12 +1,11 @@
 #include "WireCommand.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "Formcore.h"
 #include "KernelTolerance.h"
 #include "KitErrorMessages.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
-#include "shell/ModelerView.h"
 #include "Lib/PrimitiveArc.h"
 #include "Lib/C2DAngle.h"
 #include "shell/CValueInputWnd.h"
@@ -79,7 +78,7 @@ int CWireCommand::OnCommand()
 void CWireCommand::OnKernelError()
 {
     MessageBeep(1);
-    const int number = m_pDoc ? KitErrorNumber(m_pDoc->GetErrorCode()) : 0;
+    const int number = m_pDoc ? KitErrorNumber(GetCommandDocument()->GetErrorCode()) : 0;
     AfxMessageBox(UINT(WireErrors::MessageFor(m_errors, number)), MB_OK);
     if (g_pcFormcore) g_pcFormcore->ioInputObject(";!");
 }
@@ -102,7 +101,7 @@ void CWireCommand::EnterPrompt(int step, int prompt, int statusPrompt)
 
 int CWireCommand::SendWire(const CString& text)
 {
-    if (m_pDoc) m_pDoc->SetErrorEnable(1);
+    if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     return SendCommandText(text, 1);
 }
 
@@ -151,8 +150,8 @@ int CWireCommand::TakeTypedPoint(const CCoord& point)
 
 void CWireCommand::DrawBand(CModelerView* view, const CPrimitive& figure)
 {
-    if (!view || !IsForDocument(view->GetDocument())) return;
-    CDisplayList* list = view->GetDocument()->GetDisplayList();
+    if (!view || !IsForDocument(ViewFace(view)->GetDocument())) return;
+    CDisplayList* list = DocumentFace(ViewFace(view)->GetDocument())->GetDisplayList();
     if (!list) return;
     std::unique_ptr<CPrimitive> copy(figure.Clone());
     copy->Rebuild();

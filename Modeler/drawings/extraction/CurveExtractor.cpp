@@ -1,11 +1,11 @@
 #include "drawings/CurveExtractor.h"
 
+#include "framework/CommandHost.h"
 #include "Lib/DisplayList.h"
 #include "panels/DlgProgress.h"
 #include "Lib/Element.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ int CCurveExtractor::ExtractHiddenLines()
 CDisplayList* CCurveExtractor::Mirror() const
 {
     CModelerDoc* pDoc = m_pView ? m_pView->GetDocument() : nullptr;
-    return pDoc ? pDoc->GetDisplayList() : nullptr;
+    return pDoc ? DocumentFace(pDoc)->GetDisplayList() : nullptr;
 }
 
 int CCurveExtractor::BodyTakesPart(int body) const

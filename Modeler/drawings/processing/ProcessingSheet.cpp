@@ -5,7 +5,6 @@
 #include "2D/CDR2D_Text.h"
 #include "2D/CDr2dDoc.h"
 #include "2D/CDr2dObj.h"
-#include "shell/ModelerDoc.h"
 #include "stone/PartsList.h"
 #include "drawings/ProcessingDrawing.h"
 #include "SheetDocument.h"

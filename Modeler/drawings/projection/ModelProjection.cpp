@@ -5,10 +5,10 @@
 #include "2D/CDr2dDoc.h"
 #include "2D/CDr2dObj.h"
 #include "Collections.h"
+#include "framework/CommandHost.h"
 #include "CommandIds.h"
 #include "DrawingCurveExtractor.h"
 #include "2D/Geo2d.h"
-#include "shell/ModelerDoc.h"
 #include "drawings/PresentationDrawing.h"
 #include "drawings/ViewProjection.h"
 
@@ -86,7 +86,7 @@ CObList* CDr2dDoc::ProjectModelView(tagViewRequest request)
     KernelRollback rollback(*side.document);
     if (!rollback.Prepare(x.hideMode)) return nullptr;
     const CString frameText = ViewFrameText(request.view, side.view);
-    if (frameText.empty() || !side.document->ExecuteCommand(frameText, 0, 0)) {
+    if (frameText.empty() || !DocumentFace(side.document)->ExecuteCommand(frameText, 0, 0)) {
         rollback.Restore();
         return nullptr;
     }

@@ -11,7 +11,6 @@
 #include "2D/Geo2d.h"
 #include "KitGeometry.h"
 #include "KitModel.h"
-#include "shell/ModelerDoc.h"
 #include "drawings/ViewProjection.h"
 
 #include <array>

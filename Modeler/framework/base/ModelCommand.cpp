@@ -85,6 +85,16 @@ CModelCommand::~CModelCommand()
     delete m_pSheet;
 }
 
+ICommandDocument* CModelCommand::GetCommandDocument() const
+{
+    return DocumentFace(m_pDoc);
+}
+
+ICommandView* CModelCommand::GetCommandView() const
+{
+    return ViewFace(m_pView);
+}
+
 int CModelCommand::GetCommandId() const
 {
     const CModelCommand* command = this;

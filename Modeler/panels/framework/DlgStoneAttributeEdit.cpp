@@ -1,5 +1,6 @@
 #include "panels/DlgStoneAttributeEdit.h"
 
+#include "framework/CommandHost.h"
 #include "DataExchange.h"
 #include "Lib/DisplayList.h"
 #include "shell/DlgSelectLayer.h"
@@ -7,7 +8,6 @@
 #include "Lib/Layer.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/PanelSupport.h"
 #include "ResourceIds.h"
 #include "stone/PartsList.h"
@@ -124,7 +124,8 @@ void CDlgStoneAttributeEdit::OnOK()
                      {m_strUser2, m_comboUser2}}))
         return;
     if (g_cSystemSettings.m_nPartNumInc)
-        if (CModelerDoc* document = GetModelerAppServices() ? GetModelerAppServices()->GetActiveModelerDoc() : nullptr;
+        if (ICommandDocument* document =
+                GetModelerAppServices() ? DocumentFace(GetModelerAppServices()->GetActiveModelerDoc()) : nullptr;
             document && document->GetInfModel()) {
             document->GetInfModel()->ReadFromModel();
             document->GetInfModel()->SetLastPartNumber(m_nNumber);

@@ -1,5 +1,6 @@
 #include "panels/DlgHistoryTree.h"
 
+#include "framework/CommandHost.h"
 #include "panels/DlgRename.h"
 #include "FontDialog.h"
 #include "Helper.h"
@@ -8,7 +9,6 @@
 #include "KitCore.h"
 #include "Lib/KitErrorLevel.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 #include "ResourceIds.h"
 
@@ -252,7 +252,7 @@ void CDlgHistoryTree::Send(const CString& text)
     if (!m_pDoc) return;
     CString command = text;
     if (command.empty() || command.back() != ';') command += ";";
-    m_pDoc->ExecuteCommand(command, 1, 0);
+    DocumentFace(m_pDoc)->ExecuteCommand(command, 1, 0);
 }
 
 void CDlgHistoryTree::AfterChange()

@@ -1,9 +1,9 @@
 #include "panels/DlgPrimitive.h"
 
+#include "framework/CommandHost.h"
 #include "DataExchange.h"
 #include "panels/DlgStoneAttributeEdit.h"
 #include "shell/ModelerAppServices.h"
-#include "shell/ModelerDoc.h"
 #include "MessageService.h"
 #include "shell/PanelSupport.h"
 
@@ -189,7 +189,7 @@ void CDlgPrimitive::OnStoneAttributes()
 {
     CDlgStoneAttributeEdit dialog(this);
     CModelerDoc* document = GetModelerAppServices() ? GetModelerAppServices()->GetActiveModelerDoc() : nullptr;
-    dialog.m_pDisplayList = document ? document->GetDisplayList() : nullptr;
+    dialog.m_pDisplayList = document ? DocumentFace(document)->GetDisplayList() : nullptr;
     const CStoneAttr& shown = m_bReopened ? m_sourceAttr : m_ownAttr;
     dialog.m_strName = shown.m_strName;
     dialog.m_strMaterial = shown.m_strMaterial;

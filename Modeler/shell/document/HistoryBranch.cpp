@@ -1,7 +1,7 @@
 #include "shell/HistoryBranch.h"
 
+#include "framework/CommandHost.h"
 #include "KitCore.h"
-#include "shell/ModelerDoc.h"
 
 void* GrownAfter(void* before)
 {
@@ -14,7 +14,7 @@ void* GrownAfter(void* before)
     return node ? grown : nullptr;
 }
 
-void RollBackAfter(CModelerDoc* document, void* before)
+void RollBackAfter(ICommandDocument* document, void* before)
 {
     void* grown = document && before ? GrownAfter(before) : nullptr;
     if (!grown) return;
@@ -23,7 +23,7 @@ void RollBackAfter(CModelerDoc* document, void* before)
                              1, 0);
 }
 
-void CompactAfter(CModelerDoc* document, void* before, const CString& label)
+void CompactAfter(ICommandDocument* document, void* before, const CString& label)
 {
     void* grown = document && before ? GrownAfter(before) : nullptr;
     void* current = trGetCurrentNode();

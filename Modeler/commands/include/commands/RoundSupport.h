@@ -3,8 +3,9 @@
 #pragma once
 
 #include "AfxString.h"
+#include "framework/CommandHost.h"
 
-class CModelerDoc;
+class ICommandDocument;
 
 // The sizes of a round or chamfer: "Type" 0 constant, 1 start to end, 2 left and right, 3 all four; the sizes in
 // millimetres, the kernel's mode word and the overflow mode word (-1 for none).
@@ -28,7 +29,7 @@ CString RoundValuePiece(const RoundValues& values, const char* beforeWord);
 // The message of a rounding error number under the command (32700 rounds, any other chamfers).
 CString RoundingErrorMessage(int errorNumber, int commandId);
 // Beeps, shows the message of the document's kernel error and clears the kernel stack.
-void ShowRoundingError(CModelerDoc* document, int commandId);
+void ShowRoundingError(ICommandDocument* document, int commandId);
 // Beeps and tells, in the wording of rounds or chamfers, when an edge of the current model still carries round data
 // after a rounding run; whether one does.
 bool TellUnroundedEdges(bool round);

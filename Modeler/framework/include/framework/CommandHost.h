@@ -1,8 +1,9 @@
 // What the 3D command framework needs of the program it runs in, declared here and implemented above
 // it: the program (CCommandHost: the active view, the status bar, the search toolbar, the pick state,
 // the question panels and the keyboard value window), its settings (ICommandSettings), the 3D document
-// (ICommandDocument) and the 3D view (ICommandView). The commands name the shell's document and view classes; the framework reaches
-// them only through these faces, which the program hands it.
+// (ICommandDocument) and the 3D view (ICommandView). The signatures name the shell's document and view
+// classes as handles; the framework and the commands reach them through these faces, which the program
+// hands them.
 #pragma once
 
 #include "AfxString.h"
@@ -10,32 +11,65 @@
 #include "Lib/Coord.h"
 #include "Lib/Id.h"
 #include "Lib/IdArray.h"
+#include "stone/StoneDocument.h"
 
+class C2DDataBase;
+class C2DLayerDataBase;
+class CCamera;
 class CDisplayList;
 class CGLViewport;
 class CGrid;
+class CInfModel;
 class CModelerDoc;
 class CModelerView;
+class CObject;
+class CSceneLists;
+class CView;
 class CWnd;
 
-// What a command does to the 3D document it works on: kernel texts, the selection, the highlights and
-// temporary points, picking and the kernel model.
-class ICommandDocument {
+// What a command does to the 3D document it works on: kernel texts, the mirror, the selection, the
+// highlights and temporary points, picking, the kernel model, its information and overlay, and the
+// modified flag and views of the document. The stone commands hand it to the stone workflow.
+class ICommandDocument : public IStoneDocument {
 public:
-    virtual ~ICommandDocument() = default;
+    ~ICommandDocument() override = default;
 
     // Runs a kernel command text (update: refresh the mirror and views after it); nonzero on success.
     virtual int ExecuteCommand(CString text, int update, LPARAM hint) = 0;
     virtual void ClearStack() = 0;
+    // While set, kernel errors are kept as the error code instead of being shown.
     virtual void SetErrorEnable(int enable) = 0;
     virtual int IsErrorEnable() const = 0;
+    virtual int GetErrorCode() const = 0;
     virtual int AutoSaveAfterCommand() = 0;
+    // The mirror follows the kernel's change flags; the views hear the hint.
+    virtual void UpdateMirror(LPARAM hint) = 0;
     // The document's model becomes the kernel's current one for a while, and back.
     virtual void PushOwnModel() = 0;
     virtual void PopOwnModel() = 0;
+    // Makes a kernel model current (0: the document's) without marking the document modified.
+    virtual int SelectModel(int model) = 0;
+    // Nothing marked; the current element becomes the document's model.
+    virtual void SelectDefaultModel() = 0;
     virtual int GetKernelModel() const = 0;
+    // The bounding box of the visible faces of a model, body, shell, face loop or edge; 1 when found.
+    virtual int QueryModelGeometry(const CId& query, double box[6], int mode) = 0;
     virtual CDisplayList* GetDisplayList() const = 0;
+    // The model's own display list, whichever list is current.
+    virtual CDisplayList* GetModelDisplayList() const = 0;
+    // The display flag word of both display lists; the current list's old word.
+    virtual int SetDisplayFlags(int flags) = 0;
+    virtual CSceneLists& GetSceneLists() = 0;
+    virtual CInfModel* GetInfModel() const = 0;
+    // The 2D overlay kept beside the model and its layer table.
+    virtual C2DDataBase& GetOverlay() = 0;
+    virtual C2DLayerDataBase& GetOverlayLayers() = 0;
     virtual void RedrawViews() = 0;
+    virtual BOOL IsModified() = 0;
+    virtual void SetModifiedFlag(BOOL bModified = TRUE) = 0;
+    virtual void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr) = 0;
+    virtual POSITION GetFirstViewPosition() const = 0;
+    virtual CView* GetNextView(POSITION& position) const = 0;
 
     virtual CId GetCurrentElement() const = 0;
     virtual void SelectElements(const CIdArray& ids) = 0;
@@ -55,7 +89,8 @@ public:
     virtual int PickInRectangle(int mode, const RECT& rect, CGLViewport* view, CIdArray& ids) = 0;
 };
 
-// What a command reads of and shows in the 3D view of its events.
+// What a command reads of and shows in the 3D view of its events: its viewport, cursor point, grid,
+// display mode and switches, camera and guides.
 class ICommandView {
 public:
     virtual ~ICommandView() = default;
@@ -66,6 +101,19 @@ public:
     virtual CCoord GetCursorPoint() const = 0;
     virtual CGrid GetGrid() const = 0;
     virtual BOOL IsInPrintPreview() const = 0;
+    // Display mode 2 is the work-plane view.
+    virtual int GetViewMode() const = 0;
+    virtual int GetDisplaySwitch(int index) const = 0;
+    virtual void SetDisplaySwitch(int index, int value) = 0;
+    virtual CCamera GetCamera() const = 0;
+    virtual void SetCamera(const CCamera& camera) = 0;
+    // Repaints the whole view (folded into one paint while an event is handled).
+    virtual void Redraw() = 0;
+    // The window's client area is painted again when the queue runs empty.
+    virtual void Invalidate(BOOL bErase = TRUE) = 0;
+    // 0: mouse points are taken on the working plane; 1: on the line through the guide point along the
+    // working plane's normal.
+    virtual void SetHeightPick(int on) = 0;
     // The guide marker at the point (null: none) and the guide plane shown or not.
     virtual void SetGuidePoint(const CCoord* point) = 0;
     virtual void SetGuidePlaneMode(int on) = 0;

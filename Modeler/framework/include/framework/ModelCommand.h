@@ -21,6 +21,8 @@
 class CModelerDoc;
 class CModelerView;
 class CPickArgument;
+class ICommandDocument;
+class ICommandView;
 class CSheetParam;
 
 // The events the manager hands the commands.
@@ -144,6 +146,10 @@ public:
     const CString& GetSettingsKey() const { return m_strKey; }
     CSheetParam* GetSheet() const { return m_pSheet; }
     CModelerDoc* GetDocument() const { return m_pDoc; }
+    // The document as the face the commands work on; null without a document.
+    ICommandDocument* GetCommandDocument() const;
+    // The view as the face the commands work on; null without a view.
+    ICommandView* GetCommandView() const;
     CModelerView* GetView() const { return m_pView; }
     int GetStep() const { return m_nStep; }
     int HasFailed() const { return m_bError; }

@@ -2,12 +2,12 @@
 // automatic save is off and the document's modified flag comes back as it was.
 #pragma once
 
-#include "shell/ModelerDoc.h"
-#include "shell/SystemSettings.h"
+#include "framework/CommandHost.h"
+#include "SystemSettings.h"
 
 class CQuietTextScope {
 public:
-    explicit CQuietTextScope(CModelerDoc* document)
+    explicit CQuietTextScope(ICommandDocument* document)
         : m_pDoc(document), m_bModified(document ? document->IsModified() : FALSE)
     {
     }
@@ -19,7 +19,7 @@ public:
     CQuietTextScope& operator=(const CQuietTextScope&) = delete;
 
 private:
-    CModelerDoc* m_pDoc;
+    ICommandDocument* m_pDoc;
     CAutosaveOff m_autosave;
     BOOL m_bModified;
 };

@@ -4,11 +4,11 @@
 
 #include "AfxString.h"
 
-class CModelerDoc;
+class ICommandDocument;
 
 // The first node of the branch the current model grew after the node; null when it grew none.
 void* GrownAfter(void* before);
 // Takes the current model back to the node and prunes what grew after it; nothing when nothing grew.
-void RollBackAfter(CModelerDoc* document, void* before);
+void RollBackAfter(ICommandDocument* document, void* before);
 // Joins the nodes grown after the node into one labelled step; nothing for one node or none.
-void CompactAfter(CModelerDoc* document, void* before, const CString& label);
+void CompactAfter(ICommandDocument* document, void* before, const CString& label);

@@ -54,7 +54,7 @@ bool IsAutoSaveCopyPath(const char* path);
 // (a copy of a document never saved, or no longer there, counts), oldest first.
 std::vector<CString> FindAutoSaveCopiesToRecover();
 
-class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public IStoneDocument, public ICommandDocument {
+class CModelerDoc : public COleServerDoc, public CDisplayListDocument, public ICommandDocument {
     DECLARE_DYNCREATE(CModelerDoc)
 public:
     CModelerDoc();
@@ -198,10 +198,10 @@ public:
     // While set, kernel errors are kept as the error code instead of being shown.
     void SetErrorEnable(int enable) override;
     int IsErrorEnable() const override;
-    int GetErrorCode() const;
+    int GetErrorCode() const override;
     // The mirror follows the kernel's change flags (a change marks the document modified); the views
     // hear the hint.
-    void UpdateMirror(LPARAM hint);
+    void UpdateMirror(LPARAM hint) override;
     // Pushes the document's model on the kit's model stack when it is not the current one; the pop
     // undoes only a push that happened.
     void PushOwnModel() override;
@@ -214,7 +214,7 @@ public:
     // The compass of the display list takes the size preset (0 to 2); every view updated.
     void ApplyCompassSize(int size);
     // The display flag word of both display lists (0 suspends their drawing, 1 draws); the current list's old word.
-    int SetDisplayFlags(int flags);
+    int SetDisplayFlags(int flags) override;
     // The default body of a new model in the current layer.
     int CreateDefaultBody();
     // Moves the element (body, face loop, edge, vertex or shell) to the layer, then starts the command
@@ -241,7 +241,7 @@ public:
     void SetCurrentElement(const CId& id);
     CId GetCurrentElement() const override { return m_currentElement; }
     // Nothing marked; the current element becomes the document's model.
-    void SelectDefaultModel();
+    void SelectDefaultModel() override;
     void SelectElements(const CIdArray& ids) override;
     void SelectElement(const CId& id) override;
     // Without a list, the whole selection goes; what remains has its first element as the primary one.
@@ -260,11 +260,11 @@ public:
     void ClearTempPoints() override;
     // Makes a kernel model current (0: the document's) without marking the document modified; 1
     // when it already is current, else the result of the kernel command.
-    int SelectModel(int model);
+    int SelectModel(int model) override;
     // The bounding box (minimum x, y, z, maximum x, y, z) of the visible faces of a model (query kind
     // 0), body (2), shell (35), face loop (3) or edge (4), with the kit's model-current mode set for
     // the query; 1 when a box was found.
-    int QueryModelGeometry(const CId& query, double box[6], int mode);
+    int QueryModelGeometry(const CId& query, double box[6], int mode) override;
     // The camera fitted to the current kernel model's box: its scale the box's diagonal, its target
     // the box's centre, zoom 1. 0, changing nothing, for a model without a box.
     int FitCameraToModel(CCamera& camera);
@@ -325,9 +325,9 @@ public:
     int GetKernelModel() const override;
     CDisplayList* GetDisplayList() const override { return m_pCurrentList; }
     // The document's information record (project, dates, items).
-    CInfModel* GetInfModel() const { return m_pInfModel.get(); }
+    CInfModel* GetInfModel() const override { return m_pInfModel.get(); }
     CDisplayList* GetOtherDisplayList() const { return m_pOtherList; }
-    CDisplayList* GetModelDisplayList() const { return m_pModelList.get(); }
+    CDisplayList* GetModelDisplayList() const override { return m_pModelList.get(); }
     CGLViewport* GetOffscreenViewport() const { return m_pOffscreenViewport.get(); }
 
     // What the display lists need of the document.
@@ -341,8 +341,18 @@ public:
     CSize m_sizeItem{256, 192};
 
     // The 2D overlay: the drawing kept beside the model, its elements and its layer table.
-    C2DDataBase& GetOverlay() { return m_overlay; }
-    C2DLayerDataBase& GetOverlayLayers() { return m_overlayLayers; }
+    C2DDataBase& GetOverlay() override { return m_overlay; }
+    C2DLayerDataBase& GetOverlayLayers() override { return m_overlayLayers; }
+
+    // The framework document's modified flag and view updates, as the commands reach them.
+    BOOL IsModified() override { return COleServerDoc::IsModified(); }
+    void SetModifiedFlag(BOOL bModified = TRUE) override { COleServerDoc::SetModifiedFlag(bModified); }
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr) override
+    {
+        COleServerDoc::UpdateAllViews(pSender, lHint, pHint);
+    }
+    POSITION GetFirstViewPosition() const override { return COleServerDoc::GetFirstViewPosition(); }
+    CView* GetNextView(POSITION& position) const override { return COleServerDoc::GetNextView(position); }
 
 protected:
     // ---- command routing (ModelerDocRouting.cpp)

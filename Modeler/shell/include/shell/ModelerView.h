@@ -79,13 +79,14 @@ public:
 
     // ---- camera and display (ModelerView.cpp)
     // Repaints the whole view at once; while a CRepaintFold lives, invalidates it for the one paint after the event.
-    void Redraw();
+    void Redraw() override;
+    void Invalidate(BOOL bErase = TRUE) override { CView::Invalidate(bErase); }
     // Repaints the whole view now, folding or not: a frame that must be on screen before the next step.
     void RedrawNow();
     // The times the view drew its model since it was made.
     int GetPaintCount() const { return m_nPaints; }
-    CCamera GetCamera() const;
-    void SetCamera(const CCamera& camera);
+    CCamera GetCamera() const override;
+    void SetCamera(const CCamera& camera) override;
     // The settings' default camera; in the work-plane view centred on the current work frame again.
     void ResetCamera();
     // The camera recomputes its view from its settings.
@@ -97,7 +98,7 @@ public:
     int GetSavedCameraCount() const;
     // Display mode 2 is the work-plane view, entered and left through its own steps.
     void SetViewMode(int mode);
-    int GetViewMode() const;
+    int GetViewMode() const override;
     // 0 free view, 1 to 6 the axis views.
     int GetStandardView() const;
     void SetStandardView(int kind);
@@ -110,14 +111,14 @@ public:
     double GetZoomFactor() const;
     CGrid GetGrid() const override;
     void SetGrid(const CGrid& grid);
-    int GetDisplaySwitch(int index) const;
-    void SetDisplaySwitch(int index, int value);
+    int GetDisplaySwitch(int index) const override;
+    void SetDisplaySwitch(int index, int value) override;
     // Null: the guide point follows the view volume again.
     void SetGuidePoint(const CCoord* point) override;
     void SetGuidePlaneMode(int on) override;
     // 0: mouse points are taken on the working plane; 1: on the line through the guide point along the
     // working plane's normal.
-    void SetHeightPick(int on);
+    void SetHeightPick(int on) override;
     CAttribute GetDefaultAttribute(int kind) const;
     // Setting the body's attribute sets layer 0's too.
     void SetDefaultAttribute(int kind, const CAttribute& attribute);
