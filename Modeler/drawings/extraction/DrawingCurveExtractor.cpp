@@ -2,6 +2,7 @@
 
 #include "CDR2D_Arc.h"
 #include "CDR2D_Curve.h"
+#include "CDR2D_Ellipse.h"
 #include "CDR2D_Line.h"
 #include "CDr2dObj.h"
 #include "Collections.h"
@@ -10,6 +11,7 @@
 #include "Geo2d.h"
 #include "KitEdits.h"
 #include "KitModel.h"
+#include "ProjectedShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +228,22 @@ void CDrawingCurveExtractor::MakeArc(const dbCvArc& arc, int nAttribute)
 
 void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
 {
+    const ProjectedShape shape = ShapeOfProjectedCurve(curve);
+    switch (shape.kind) {
+    case ProjectedShape::point:
+        return;
+    case ProjectedShape::segment: {
+        const double start[3] = {shape.from[0], shape.from[1], 0}, end[3] = {shape.to[0], shape.to[1], 0};
+        MakeLine(start, end, nAttribute);
+        return;
+    }
+    case ProjectedShape::arc:
+    case ProjectedShape::ellipse:
+        MakeConic(shape, nAttribute);
+        return;
+    case ProjectedShape::freeCurve:
+        break;
+    }
     auto* pCurve = new CDR2D_Curve(m_pLayer);
     if (!pCurve->Set(&curve, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {
         delete pCurve;
@@ -235,6 +253,29 @@ void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
     const Geo2dVector offset {m_dOffsetX, m_dOffsetY, 0};
     pCurve->Move(&offset);
     Emit(pCurve);
+}
+
+void CDrawingCurveExtractor::MakeConic(const ProjectedShape& shape, int nAttribute)
+{
+    const Geo2dPoint centre {shape.centre[0] + m_dOffsetX, shape.centre[1] + m_dOffsetY, 0};
+    if (shape.kind == ProjectedShape::arc) {
+        const auto at = [&](double angle) {
+            return Geo2dPoint {centre.x + shape.axisX * std::cos(angle), centre.y + shape.axisX * std::sin(angle), 0};
+        };
+        // A whole circle is an arc from one point round to it again.
+        const Geo2dPoint start = at(shape.startAngle), end = shape.whole ? start : at(shape.endAngle);
+        auto* pArc = new CDR2D_Arc(m_pLayer);
+        pArc->Set(&centre, &start, &end, nAttribute, Dr2dHost::Current().GetCurrentPenWidth());
+        Emit(pArc);
+        return;
+    }
+    auto* pEllipse = new CDR2D_Ellipse(m_pLayer);
+    if (!pEllipse->Set(shape.whole ? 0 : 1, &centre, shape.rotation, shape.axisX, shape.axisY, shape.startAngle,
+                       shape.endAngle, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {
+        delete pEllipse;
+        return;
+    }
+    Emit(pEllipse);
 }
 
 void CDrawingCurveExtractor::Emit(CDR2D_Entity* pEntity)

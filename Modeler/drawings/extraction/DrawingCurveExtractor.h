@@ -1,6 +1,7 @@
 // CDrawingCurveExtractor: the extraction flavour of drawing generation. Lines, arcs and free curves become
-// drafting entities on the target layer, appended to the output list; the outline and hidden-line passes end by
-// merging duplicates. Its ExtractOutline shows the progress panel for its whole run.
+// drafting entities on the target layer, appended to the output list: a free curve that lies on a line becomes a
+// line, one on a circle an arc, one on an ellipse an ellipse or elliptic arc, one that shrinks to a point
+// nothing. The outline and hidden-line passes end by merging duplicates. Its ExtractOutline shows the progress panel for its whole run.
 #pragma once
 
 #include "CurveExtractor.h"
@@ -10,6 +11,7 @@
 
 class CDR2D_Entity;
 class CDR2D_Layer;
+struct ProjectedShape;
 
 class CDrawingCurveExtractor : public CCurveExtractor {
 public:
@@ -35,7 +37,10 @@ private:
     void OutlineOfShell(int body, int shell, const double box[6]);
     void MakeLine(const double start[3], const double end[3], int nAttribute);
     void MakeArc(const dbCvArc& arc, int nAttribute);
+    // The entity of the curve's shape (ProjectedShape.h); a free curve only when it has none of the others.
     void MakeFreeCurve(const dbCurve& curve, int nAttribute);
+    // An arc or an ellipse of the shape.
+    void MakeConic(const ProjectedShape& shape, int nAttribute);
     void Emit(CDR2D_Entity* pEntity);
 
     std::unique_ptr<CDlgProgress> m_pProgress;
