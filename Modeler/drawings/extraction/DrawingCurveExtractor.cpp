@@ -232,14 +232,14 @@ void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
     switch (shape.kind) {
     case ProjectedShape::point:
         return;
-    case ProjectedShape::segment: {
-        const double start[3] = {shape.from[0], shape.from[1], 0}, end[3] = {shape.to[0], shape.to[1], 0};
-        MakeLine(start, end, nAttribute);
+    case ProjectedShape::segment:
+        MakeLine(shape.from, shape.to, nAttribute);
         return;
-    }
     case ProjectedShape::arc:
+        MakeArc(ArcOf(shape), nAttribute);
+        return;
     case ProjectedShape::ellipse:
-        MakeConic(shape, nAttribute);
+        MakeEllipse(shape, nAttribute);
         return;
     case ProjectedShape::freeCurve:
         break;
@@ -255,20 +255,9 @@ void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
     Emit(pCurve);
 }
 
-void CDrawingCurveExtractor::MakeConic(const ProjectedShape& shape, int nAttribute)
+void CDrawingCurveExtractor::MakeEllipse(const ProjectedShape& shape, int nAttribute)
 {
     const Geo2dPoint centre {shape.centre[0] + m_dOffsetX, shape.centre[1] + m_dOffsetY, 0};
-    if (shape.kind == ProjectedShape::arc) {
-        const auto at = [&](double angle) {
-            return Geo2dPoint {centre.x + shape.axisX * std::cos(angle), centre.y + shape.axisX * std::sin(angle), 0};
-        };
-        // A whole circle is an arc from one point round to it again.
-        const Geo2dPoint start = at(shape.startAngle), end = shape.whole ? start : at(shape.endAngle);
-        auto* pArc = new CDR2D_Arc(m_pLayer);
-        pArc->Set(&centre, &start, &end, nAttribute, Dr2dHost::Current().GetCurrentPenWidth());
-        Emit(pArc);
-        return;
-    }
     auto* pEllipse = new CDR2D_Ellipse(m_pLayer);
     if (!pEllipse->Set(shape.whole ? 0 : 1, &centre, shape.rotation, shape.axisX, shape.axisY, shape.startAngle,
                        shape.endAngle, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {

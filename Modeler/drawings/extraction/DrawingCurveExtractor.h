@@ -39,8 +39,7 @@ private:
     void MakeArc(const dbCvArc& arc, int nAttribute);
     // The entity of the curve's shape (ProjectedShape.h); a free curve only when it has none of the others.
     void MakeFreeCurve(const dbCurve& curve, int nAttribute);
-    // An arc or an ellipse of the shape.
-    void MakeConic(const ProjectedShape& shape, int nAttribute);
+    void MakeEllipse(const ProjectedShape& shape, int nAttribute);
     void Emit(CDR2D_Entity* pEntity);
 
     std::unique_ptr<CDlgProgress> m_pProgress;

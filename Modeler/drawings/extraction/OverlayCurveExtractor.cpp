@@ -146,23 +146,12 @@ void COverlayCurveExtractor::MakePolyline(const dbCurve& curve, int nAttribute)
     switch (shape.kind) {
     case ProjectedShape::point:
         return;
-    case ProjectedShape::segment: {
-        const double start[3] = {shape.from[0], shape.from[1], 0}, end[3] = {shape.to[0], shape.to[1], 0};
-        MakeLine(start, end, nAttribute);
+    case ProjectedShape::segment:
+        MakeLine(shape.from, shape.to, nAttribute);
         return;
-    }
-    case ProjectedShape::arc: {
-        // The overlay's arc runs counter-clockwise; a whole circle from one point round to it again.
-        const double r = shape.axisX;
-        const double start = shape.startAngle, end = shape.whole ? start : shape.endAngle;
-        dbCvArc arc {r,
-                     {shape.centre[0], shape.centre[1], 0},
-                     {0, 0, 1},
-                     {shape.centre[0] + r * std::cos(start), shape.centre[1] + r * std::sin(start), 0},
-                     {shape.centre[0] + r * std::cos(end), shape.centre[1] + r * std::sin(end), 0}};
-        MakeArc(arc, nAttribute);
+    case ProjectedShape::arc:
+        MakeArc(ArcOf(shape), nAttribute);
         return;
-    }
     case ProjectedShape::ellipse:
     case ProjectedShape::freeCurve:
         break;

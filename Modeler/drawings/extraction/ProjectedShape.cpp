@@ -188,3 +188,14 @@ ProjectedShape ShapeOfProjectedCurve(const dbCurve& curve)
     }
     return *ellipse;
 }
+
+dbCvArc ArcOf(const ProjectedShape& shape)
+{
+    const double r = shape.axisX, x = shape.centre[0], y = shape.centre[1];
+    const double start = shape.startAngle, end = shape.whole ? start : shape.endAngle;
+    return dbCvArc {r,
+                    {x, y, 0},
+                    {0, 0, 1},
+                    {x + r * std::cos(start), y + r * std::sin(start), 0},
+                    {x + r * std::cos(end), y + r * std::sin(end), 0}};
+}

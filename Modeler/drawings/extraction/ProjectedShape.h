@@ -9,9 +9,9 @@
 struct ProjectedShape {
     enum Kind { point, segment, arc, ellipse, freeCurve };
     Kind kind = freeCurve;
-    // segment: its two ends, the farthest points of the curve.
-    double from[2] = {0, 0};
-    double to[2] = {0, 0};
+    // segment: its two ends, the farthest points of the curve (z 0).
+    double from[3] = {0, 0, 0};
+    double to[3] = {0, 0, 0};
     // arc and ellipse: centre, direction of its own x axis (radians), semi-axes along its own x and y, and the polar
     // angles of the ends in its own frame, the arc running counter-clockwise from startAngle to endAngle; whole
     // when the curve closes. An arc has rotation 0 and two equal semi-axes, its radius.
@@ -28,3 +28,6 @@ struct ProjectedShape {
 // a segment when they all lie on one line, an arc or an ellipse when they all lie on a circle or an ellipse, else a
 // free curve.
 ProjectedShape ShapeOfProjectedCurve(const dbCurve& curve);
+// The arc shape as the kit's arc record turning counter-clockwise about +z; a whole circle runs from its start
+// round to it again.
+dbCvArc ArcOf(const ProjectedShape& shape);

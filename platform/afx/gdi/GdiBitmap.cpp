@@ -178,7 +178,8 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
         }
     }
     DevicePainter painter(*m_device, false);
-    painter->setCompositionMode(CompositionOf(rop));
+    // A printer's page takes no raster operations: the picture is laid over it.
+    if (!m_device->page) painter->setCompositionMode(CompositionOf(rop));
     painter->drawImage(x, y, scaled);
     return TRUE;
 }

@@ -160,7 +160,8 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
     if (mirrorX || mirrorY) source = source.mirrored(mirrorX, mirrorY);
     const QImage shrunk = Shrunk(source, destWidth, destHeight, m_device->stretchMode);
     DevicePainter painter(*m_device, false);
-    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    // A printer's page takes no composition modes; the picture covers what is under it all the same.
+    if (!m_device->page) painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, m_device->stretchMode == HALFTONE);
     painter->drawImage(QRectF(double(x), double(y), destWidth, destHeight), shrunk);
     return srcHeight;
