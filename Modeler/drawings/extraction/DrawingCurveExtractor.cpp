@@ -229,20 +229,10 @@ void CDrawingCurveExtractor::MakeArc(const dbCvArc& arc, int nAttribute)
 void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
 {
     const ProjectedShape shape = ShapeOfProjectedCurve(curve);
-    switch (shape.kind) {
-    case ProjectedShape::point:
-        return;
-    case ProjectedShape::segment:
-        MakeLine(shape.from, shape.to, nAttribute);
-        return;
-    case ProjectedShape::arc:
-        MakeArc(ArcOf(shape), nAttribute);
-        return;
-    case ProjectedShape::ellipse:
+    if (MakePlainShape(shape, nAttribute)) return;
+    if (shape.kind == ProjectedShape::ellipse) {
         MakeEllipse(shape, nAttribute);
         return;
-    case ProjectedShape::freeCurve:
-        break;
     }
     auto* pCurve = new CDR2D_Curve(m_pLayer);
     if (!pCurve->Set(&curve, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {

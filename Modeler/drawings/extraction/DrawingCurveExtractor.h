@@ -28,6 +28,8 @@ public:
 protected:
     void RunOutline() override;
     int SharpEdgeOption() const override { return 0x29; }
+    void MakeLine(const double start[3], const double end[3], int nAttribute) override;
+    void MakeArc(const dbCvArc& arc, int nAttribute) override;
     CDlgProgress* Progress() const override { return m_pProgress.get(); }
     void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
 
@@ -35,8 +37,6 @@ private:
     // The bodies the outline and section passes go through, in number order.
     std::vector<int> Bodies() const;
     void OutlineOfShell(int body, int shell, const double box[6]);
-    void MakeLine(const double start[3], const double end[3], int nAttribute);
-    void MakeArc(const dbCvArc& arc, int nAttribute);
     // The entity of the curve's shape (ProjectedShape.h); a free curve only when it has none of the others.
     void MakeFreeCurve(const dbCurve& curve, int nAttribute);
     void MakeEllipse(const ProjectedShape& shape, int nAttribute);

@@ -142,20 +142,8 @@ void COverlayCurveExtractor::MakeArc(const dbCvArc& arc, int nAttribute)
 
 void COverlayCurveExtractor::MakePolyline(const dbCurve& curve, int nAttribute)
 {
-    const ProjectedShape shape = ShapeOfProjectedCurve(curve);
-    switch (shape.kind) {
-    case ProjectedShape::point:
-        return;
-    case ProjectedShape::segment:
-        MakeLine(shape.from, shape.to, nAttribute);
-        return;
-    case ProjectedShape::arc:
-        MakeArc(ArcOf(shape), nAttribute);
-        return;
-    case ProjectedShape::ellipse:
-    case ProjectedShape::freeCurve:
-        break;
-    }
+    // Only an ellipse or a free curve goes as a polyline: the overlay has no ellipse.
+    if (MakePlainShape(ShapeOfProjectedCurve(curve), nAttribute)) return;
     int count = m_nDivision;
     double* points = CPolyline::CurveToPoints(&curve, count, 0.0, m_nDivision > 0 ? 1 : -1);
     if (!points || count <= 0) {

@@ -23,13 +23,13 @@ public:
 protected:
     void RunOutline() override;
     int SharpEdgeOption() const override { return 0x2B; }
+    void MakeLine(const double start[3], const double end[3], int nAttribute) override;
+    void MakeArc(const dbCvArc& arc, int nAttribute) override;
     CDlgProgress* Progress() const override;
 
     void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
 
 private:
-    void MakeLine(const double start[3], const double end[3], int nAttribute);
-    void MakeArc(const dbCvArc& arc, int nAttribute);
     void MakePolyline(const dbCurve& curve, int nAttribute);
     void Emit(C2DPrimitive* pPrimitive, int nAttribute);
 };
