@@ -17,7 +17,7 @@
 #include "2D/PointArguments.h"
 #include "SlantDimension.h"
 #include "2D/CDR2D_Arc.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Layer.h"
 #include "CDlg2DDimOrientation.h"
 #include "MultiChain.h"

@@ -5,7 +5,7 @@
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_DisplayPoint.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Layer.h"

@@ -4,7 +4,7 @@
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_DisplayList.h"
 #include "CDR2D_Dot.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Line.h"
 #include "CDR2D_Point.h"

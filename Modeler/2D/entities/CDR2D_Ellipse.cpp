@@ -1,4 +1,4 @@
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 
 #include "Archive.h"
 #include "2D/CDR2D_DisplayPointArray.h"

@@ -1,7 +1,7 @@
 #include "EntityCrossings.h"
 
 #include "2D/CDR2D_Arc.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/Geo2d.h"
 #include "KernelTolerance.h"

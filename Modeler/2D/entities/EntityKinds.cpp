@@ -5,7 +5,7 @@
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_Dimension.h"
 #include "CDR2D_Dot.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "CDR2D_Leader.h"
 #include "2D/CDR2D_Line.h"

@@ -2,7 +2,7 @@
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_DisplayPointArray.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Line.h"
 #include "2D/CDR2D_Text.h"

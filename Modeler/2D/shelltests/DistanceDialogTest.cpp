@@ -1,7 +1,7 @@
 // The measuring dialogs: the distance of two points and the data of one entity, lengths in the input unit,
 // directions in degrees.
 #include "2D/CDR2D_Arc.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Layer.h"
 #include "2D/CDR2D_Line.h"

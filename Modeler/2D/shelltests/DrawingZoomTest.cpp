@@ -1,4 +1,4 @@
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "EditingFixture.h"
 #include "2D/Geo2d.h"
 

@@ -1,6 +1,6 @@
 // Ellipses and elliptic arcs: their pieces, end points, the eccentric angles of record 261, changes of their
 // ends, turns and transformations, and the native form.
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 
 #include "EntityTesting.h"
 #include "2D/Geo2d.h"

@@ -6,7 +6,7 @@
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Line.h"
 #include "2D/CDR2D_Text.h"
 #include "2D/DrawingFile.h"

@@ -5,7 +5,7 @@
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_Dimension.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Line.h"

@@ -1,5 +1,5 @@
-// Printing a 2D drawing: hundredths of a millimetre (tenths when the printable area is larger than
-// 327 mm), the print scale over the drawing scale, the offsets, a quarter turn, black print; and the
+// Printing a 2D drawing on its own paper: hundredths of a millimetre (tenths when the printable area is
+// larger than 327 mm), the print scale over the drawing scale, the offsets, a quarter turn, black print; and the
 // commands on every open drawing (print all, close all).
 #include "2D/CDr2dView.h"
 
@@ -89,6 +89,12 @@ void CDr2dView::OnFilePrintPreview2D()
 BOOL CDr2dView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     pInfo->SetMaxPage(1);
+    // The drawing's own paper, turned with the drawing when it is printed turned.
+    if (CDr2dDoc* pDoc = GetDocument()) {
+        const CDR2D_Kernel& kernel = pDoc->GetKernel();
+        pInfo->m_dPaperWidth = m_print.rotate ? kernel.GetPaperHeight() : kernel.GetPaperWidth();
+        pInfo->m_dPaperHeight = m_print.rotate ? kernel.GetPaperWidth() : kernel.GetPaperHeight();
+    }
     if (!pInfo->m_bPreview) pInfo->m_bDirect = TRUE;
     m_bPreview = pInfo->m_bPreview;
     return DoPreparePrinting(pInfo);

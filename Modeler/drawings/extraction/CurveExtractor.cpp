@@ -7,6 +7,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerView.h"
+#include "ProjectedShape.h"
 
 #include <algorithm>
 
@@ -185,4 +186,22 @@ int CCurveExtractor::ClearFailure()
     if ((dbErrCode & 3) != 2) return 0;
     dbErrCode = 0;
     return 1;
+}
+
+bool CCurveExtractor::MakePlainShape(const ProjectedShape& shape, int nAttribute)
+{
+    switch (shape.kind) {
+    case ProjectedShape::point:
+        return true;
+    case ProjectedShape::segment:
+        MakeLine(shape.from, shape.to, nAttribute);
+        return true;
+    case ProjectedShape::arc:
+        MakeArc(ArcOf(shape), nAttribute);
+        return true;
+    case ProjectedShape::ellipse:
+    case ProjectedShape::freeCurve:
+        break;
+    }
+    return false;
 }

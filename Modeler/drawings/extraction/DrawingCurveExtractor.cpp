@@ -2,6 +2,7 @@
 
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_Curve.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Line.h"
 #include "2D/CDr2dObj.h"
 #include "Collections.h"
@@ -10,6 +11,7 @@
 #include "2D/Geo2d.h"
 #include "KitEdits.h"
 #include "KitModel.h"
+#include "ProjectedShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,6 +228,12 @@ void CDrawingCurveExtractor::MakeArc(const dbCvArc& arc, int nAttribute)
 
 void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
 {
+    const ProjectedShape shape = ShapeOfProjectedCurve(curve);
+    if (MakePlainShape(shape, nAttribute)) return;
+    if (shape.kind == ProjectedShape::ellipse) {
+        MakeEllipse(shape, nAttribute);
+        return;
+    }
     auto* pCurve = new CDR2D_Curve(m_pLayer);
     if (!pCurve->Set(&curve, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {
         delete pCurve;
@@ -235,6 +243,18 @@ void CDrawingCurveExtractor::MakeFreeCurve(const dbCurve& curve, int nAttribute)
     const Geo2dVector offset {m_dOffsetX, m_dOffsetY, 0};
     pCurve->Move(&offset);
     Emit(pCurve);
+}
+
+void CDrawingCurveExtractor::MakeEllipse(const ProjectedShape& shape, int nAttribute)
+{
+    const Geo2dPoint centre {shape.centre[0] + m_dOffsetX, shape.centre[1] + m_dOffsetY, 0};
+    auto* pEllipse = new CDR2D_Ellipse(m_pLayer);
+    if (!pEllipse->Set(shape.whole ? 0 : 1, &centre, shape.rotation, shape.axisX, shape.axisY, shape.startAngle,
+                       shape.endAngle, nAttribute, Dr2dHost::Current().GetCurrentPenWidth())) {
+        delete pEllipse;
+        return;
+    }
+    Emit(pEllipse);
 }
 
 void CDrawingCurveExtractor::Emit(CDR2D_Entity* pEntity)

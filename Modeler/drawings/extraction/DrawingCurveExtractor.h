@@ -1,6 +1,7 @@
 // CDrawingCurveExtractor: the extraction flavour of drawing generation. Lines, arcs and free curves become
-// drafting entities on the target layer, appended to the output list; the outline and hidden-line passes end by
-// merging duplicates. Its ExtractOutline shows the progress panel for its whole run.
+// drafting entities on the target layer, appended to the output list: a free curve that lies on a line becomes a
+// line, one on a circle an arc, one on an ellipse an ellipse or elliptic arc, one that shrinks to a point
+// nothing. The outline and hidden-line passes end by merging duplicates. Its ExtractOutline shows the progress panel for its whole run.
 #pragma once
 
 #include "drawings/CurveExtractor.h"
@@ -10,6 +11,7 @@
 
 class CDR2D_Entity;
 class CDR2D_Layer;
+struct ProjectedShape;
 
 class CDrawingCurveExtractor : public CCurveExtractor {
 public:
@@ -26,6 +28,8 @@ public:
 protected:
     void RunOutline() override;
     int SharpEdgeOption() const override { return 0x29; }
+    void MakeLine(const double start[3], const double end[3], int nAttribute) override;
+    void MakeArc(const dbCvArc& arc, int nAttribute) override;
     CDlgProgress* Progress() const override { return m_pProgress.get(); }
     void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
 
@@ -33,9 +37,9 @@ private:
     // The bodies the outline and section passes go through, in number order.
     std::vector<int> Bodies() const;
     void OutlineOfShell(int body, int shell, const double box[6]);
-    void MakeLine(const double start[3], const double end[3], int nAttribute);
-    void MakeArc(const dbCvArc& arc, int nAttribute);
+    // The entity of the curve's shape (ProjectedShape.h); a free curve only when it has none of the others.
     void MakeFreeCurve(const dbCurve& curve, int nAttribute);
+    void MakeEllipse(const ProjectedShape& shape, int nAttribute);
     void Emit(CDR2D_Entity* pEntity);
 
     std::unique_ptr<CDlgProgress> m_pProgress;

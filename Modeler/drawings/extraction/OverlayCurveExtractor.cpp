@@ -9,6 +9,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "Lib/PrimitivePolyline.h"
+#include "ProjectedShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,8 @@ void COverlayCurveExtractor::MakeArc(const dbCvArc& arc, int nAttribute)
 
 void COverlayCurveExtractor::MakePolyline(const dbCurve& curve, int nAttribute)
 {
+    // Only an ellipse or a free curve goes as a polyline: the overlay has no ellipse.
+    if (MakePlainShape(ShapeOfProjectedCurve(curve), nAttribute)) return;
     int count = m_nDivision;
     double* points = CPolyline::CurveToPoints(&curve, count, 0.0, m_nDivision > 0 ? 1 : -1);
     if (!points || count <= 0) {

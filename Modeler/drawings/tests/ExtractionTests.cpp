@@ -5,12 +5,16 @@
 #include "Lib/C2DShapes.h"
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_Arc.h"
+#include "2D/CDR2D_Ellipse.h"
+#include "2D/CDR2D_Kernel.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Layer.h"
 #include "2D/CDR2D_Line.h"
 #include "Collections.h"
 #include "panels/DlgProgress.h"
+#include "2D/DrawingDxf.h"
 #include "DrawingCurveExtractor.h"
+#include "EzdxfAudit.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "drawings/OverlayCurveExtractor.h"
@@ -19,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -404,6 +410,202 @@ TEST_F(HiddenPassTest, AnOverlayPassEndedEarlySaysSo)
         EXPECT_EQ(dbErrCode & 3, 0) << "the failure is cleared";
         DeleteAll(m_list);
     }
+}
+
+// A die 300 wide and 250 deep from height 200 to 600 whose top is an arch of radius 250 about an axis along y at
+// height 350 (from 550 at its sides),
+// seen from the front (the arch along its axis), from the side (edge-on), from above and from the front tilted
+// forward (at an angle).
+class ArchTest : public KitSessionTest {
+protected:
+    void SetUp() override
+    {
+        KitSessionTest::SetUp();
+        const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0}, down[3] = {0, 0, -1};
+        prCreBody(&m_body, 0);
+        Look(ex, ey);
+        double bottom[3] = {0, 0, 200};
+        gmGenBlock(bottom, 300, 250, 450);   // above the arch, which makes the top
+        // The cylinder's frame: z along world y, from y -200 to 200.
+        const double origin[3] = {0, -200, 350};
+        Look(ex, down, origin);
+        double base[3] = {0, 0, 0};
+        gmGenCyli(base, 250, 400, 1);
+        int n = 0;
+        int* shells = rbBShell(m_body, &n);
+        ASSERT_EQ(n, 2);
+        int* result = nullptr;
+        int count = 0;
+        nsShellBoolean(m_body, shells[0], m_body, shells[1], 3, 1, &result, &count);
+        db_Free(result);
+        db_Free(shells);
+        ASSERT_EQ(dbErrCode, 0);
+    }
+
+    // Frames are made in the current one: the world frame first.
+    static void ToWorld()
+    {
+        int world = 1, previous = 0;
+        prChgFrame(&world, &previous);
+    }
+
+    // Makes the body's frame of the two axes (world directions) current, so that the passes look along its -z.
+    void Look(const double x[3], const double y[3], const double origin[3] = nullptr)
+    {
+        const double zero[3] = {0, 0, 0};
+        int frame = 0, previous = 0;
+        ToWorld();
+        prCreFrame(&frame, 0, const_cast<double*>(origin ? origin : zero), const_cast<double*>(x),
+                   const_cast<double*>(y));
+        prAddFrame(frame, &m_body);
+        prChgFrame(&frame, &previous);
+    }
+
+    int m_body = 0;
+};
+
+struct EntityCounts {
+    int lines = 0;
+    int arcs = 0;
+    int ellipses = 0;
+    int others = 0;
+    auto operator<=>(const EntityCounts&) const = default;
+};
+
+EntityCounts CountsOf(const CObList& list)
+{
+    EntityCounts counts;
+    for (POSITION pos = list.GetHeadPosition(); pos;) {
+        CObject* pEntity = list.GetNext(pos);
+        if (dynamic_cast<CDR2D_Line*>(pEntity)) ++counts.lines;
+        else if (dynamic_cast<CDR2D_Arc*>(pEntity)) ++counts.arcs;
+        else if (dynamic_cast<CDR2D_Ellipse*>(pEntity)) ++counts.ellipses;
+        else ++counts.others;
+    }
+    return counts;
+}
+
+// The arch is an arc of its radius seen along its axis, an ellipse seen at an angle and a line seen edge-on, in the
+// outline pass and in the hidden-line pass alike; no view has a free curve.
+TEST_F(ArchTest, TheArchIsAnArcAlongItsAxisAnEllipseAtAnAngleAndALineEdgeOn)
+{
+    const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0}, ez[3] = {0, 0, 1}, tilted[3] = {0, 0.6, 0.8};
+    struct Case {
+        const char* name;
+        const double* x;
+        const double* y;
+        int hiddenMode;
+        EntityCounts counts;
+    };
+    const Case cases[] = {
+        {"front, outline", ex, ez, 0, {3, 1, 0, 0}},
+        {"front, hidden lines", ex, ez, 1, {3, 1, 0, 0}},
+        // The sides, the bottom, the arch's ends and the arch edge-on, its front and back edges as one line.
+        {"side, outline", ey, ez, 0, {5, 0, 0, 0}},
+        {"side, hidden lines", ey, ez, 1, {5, 0, 0, 0}},
+        {"plan, hidden lines", ex, ey, 1, {4, 0, 0, 0}},
+        // The sides, the bottom's front edge, the arch's front and back edges.
+        {"tilted, hidden lines", ex, tilted, 1, {3, 0, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Look(c.x, c.y);
+        CDrawingCurveExtractor extractor(nullptr);
+        extractor.SetOutput(&m_list, 1);
+        extractor.m_nHiddenMode = c.hiddenMode;
+        EXPECT_EQ(extractor.ExtractOutline({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}), 1);
+        const EntityCounts counts = CountsOf(m_list);
+        EXPECT_EQ(counts.lines, c.counts.lines);
+        EXPECT_EQ(counts.arcs, c.counts.arcs);
+        EXPECT_EQ(counts.ellipses, c.counts.ellipses);
+        EXPECT_EQ(counts.others, 0) << "no free curve";
+        for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+            CObject* pEntity = m_list.GetNext(pos);
+            if (auto* pArc = dynamic_cast<CDR2D_Arc*>(pEntity)) {
+                Geo2dPoint centre, start, end;
+                pArc->GetCenter(&centre);
+                pArc->GetStartPoint(&start);
+                pArc->GetEndPoint(&end);
+                EXPECT_NEAR(centre.x, 0, 1e-6);
+                EXPECT_NEAR(centre.y, 350, 1e-6);
+                EXPECT_NEAR(std::hypot(start.x, start.y - 350), 250, 1e-6);
+                // Counter-clockwise from the right side over the top to the left.
+                EXPECT_NEAR(start.x, 150, 1e-6);
+                EXPECT_NEAR(end.x, -150, 1e-6);
+            }
+            if (auto* pEllipse = dynamic_cast<CDR2D_Ellipse*>(pEntity)) {
+                // The arch's circle foreshortened by the tilt: 250 across, 250 x 0.8 along the tilt.
+                EXPECT_NEAR(std::max(pEllipse->GetAxisX(), pEllipse->GetAxisY()), 250, 1e-4);
+                EXPECT_NEAR(std::min(pEllipse->GetAxisX(), pEllipse->GetAxisY()), 200, 1e-4);
+                EXPECT_EQ(pEllipse->IsArc(), 1);
+                Geo2dPoint start, end;
+                pEllipse->GetStartPoint(&start);
+                pEllipse->GetEndPoint(&end);
+                EXPECT_NEAR(std::abs(start.x), 150, 1e-4);
+                EXPECT_NEAR(std::abs(end.x), 150, 1e-4);
+                EXPECT_LT(end.x, start.x) << "counter-clockwise over the top";
+            }
+        }
+        DeleteAll(m_list);
+    }
+}
+
+// The export's overlay flavour draws the arch along its axis as an arc and edge-on as a line, never as a polyline.
+TEST_F(ArchTest, OverlayPrimitivesOfTheArchHaveNoPolyline)
+{
+    const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0}, ez[3] = {0, 0, 1};
+    for (const double* x : {ex, ey}) {
+        Look(x, ez);
+        COverlayCurveExtractor extractor(nullptr);
+        extractor.SetOutput(&m_list, 0);
+        extractor.m_nDivision = 16;
+        EXPECT_EQ(extractor.ExtractOutline({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}), 1);
+        int arcs = 0, others = 0;
+        for (POSITION pos = m_list.GetHeadPosition(); pos;) {
+            CObject* pPrimitive = m_list.GetNext(pos);
+            if (dynamic_cast<C2DArc*>(pPrimitive)) ++arcs;
+            else if (!dynamic_cast<C2DLine*>(pPrimitive)) ++others;
+        }
+        EXPECT_EQ(arcs, x == ex ? 2 : 0) << "the front and the back edge: this flavour merges nothing";
+        EXPECT_EQ(others, 0);
+        DeleteAll(m_list);
+    }
+}
+
+// The front and side views written as a DXF file: an independent reader finds the arch as one ARC of radius 250
+// and as one LINE edge-on, and nothing drawn as a polyline.
+TEST_F(ArchTest, TheViewsDxfHoldsTheArchAsOneArcAndOneLine)
+{
+    const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0}, ez[3] = {0, 0, 1};
+    CDR2D_Kernel kernel;
+    const struct {
+        const char* name;
+        const double* x;
+        int hiddenMode;
+        double offset;
+    } views[] = {{"正面図", ex, 1, 0}, {"側面図", ey, 0, 400}};
+    for (const auto& view : views) {
+        Look(view.x, ez);
+        auto* pLayer = new CDR2D_Layer(kernel.GetDrawLayers().size() + 1, view.name, 0);
+        kernel.AddDrawLayer(pLayer, 1);
+        CDrawingCurveExtractor extractor(nullptr);
+        extractor.SetOutput(&m_list, 1);
+        extractor.m_pLayer = pLayer;
+        extractor.m_nHiddenMode = view.hiddenMode;
+        extractor.m_dOffsetX = view.offset;
+        EXPECT_EQ(extractor.ExtractOutline({{0, 0, 0}, {0, 0, 1}, {1, 0, 0}}), 1);
+        while (!m_list.IsEmpty()) kernel.AddEntity(static_cast<CDR2D_Entity*>(m_list.RemoveHead()), 1);
+    }
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "kiravel-arch-views.dxf";
+    std::ofstream(path, std::ios::binary) << DrawingToDxf(kernel);
+    const EzdxfReport report =
+        RunEzdxf(path.string(), "from collections import Counter\n"
+                                "print(sorted(Counter(e.dxftype() for e in doc.modelspace()).items()))\n"
+                                "for a in doc.modelspace().query('ARC'):\n"
+                                "    print('radius %.4f' % a.dxf.radius)\n");
+    std::filesystem::remove(path);
+    if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+    EXPECT_EQ(report.output, "errors 0\n[('ARC', 1), ('LINE', 8)]\nradius 250.0000\n");
 }
 
 }  // namespace

@@ -880,67 +880,84 @@ TEST_F(PresentationTest, CommandDrawsTheGraveWithBalloonsAndTableAndLeavesTheMod
     EXPECT_GT(inkedRows(dark, 20), 440) << "the frame's left edge";
     EXPECT_LT(inkedRows(dark, 24), 20) << "nothing just inside it";
 
-    // Printed at scale 1 on A3 landscape: one page of the paper's size holding the sheet as one picture of 300 dpi,
-    // read back by an independent reader with the frame's left edge where it lies on the sheet.
+    // Printed at scale 1 from 印刷 and from the print preview's printer button, with the printer set to A4
+    // portrait: one page of the drawing's paper, A3 landscape, drawn as lines and texts, read back by independent
+    // readers with the texts found and the frame's left edge where it lies on the sheet.
     DEVMODE& printer = AfxGetPrinterSettings();
     const DEVMODE kept = printer;
-    printer.dmPaperSize = DMPAPER_A3;
-    printer.dmOrientation = DMORIENT_LANDSCAPE;
-    const std::string pdf = (Files() / "sheet.pdf").string();
-    AfxSetPrintOutputFile(pdf.c_str());
-    responder.Then(1349, [](CDialogDriver& d) {
-        EXPECT_EQ(std::atof(d.Text(7080).c_str()), 100.0) << "at scale 1";
-        d.Click(IDOK);
-    });
-    g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
-    EXPECT_EQ(responder.Pending(), 0);
-    AfxSetPrintOutputFile(nullptr);
-    printer = kept;
-    const std::string info = OutputOf("pdfinfo '" + pdf + "'");
-    std::smatch found;
-    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Pages:\s+(\d+))"))) << info;
-    EXPECT_EQ(found[1].str(), "1");
-    ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) << info;
-    // The PDF writer gives the page in whole points.
-    EXPECT_NEAR(std::stod(found[1].str()), 1190.55, 0.5);
-    EXPECT_NEAR(std::stod(found[2].str()), 841.89, 0.5);
-    std::vector<std::vector<std::string>> images;
-    std::istringstream listing(OutputOf("pdfimages -list '" + pdf + "'"));
-    for (std::string line; std::getline(listing, line);) {
-        std::istringstream words(line);
-        std::vector<std::string> row {std::istream_iterator<std::string>(words), {}};
-        if (row.size() > 13 && std::isdigit(static_cast<unsigned char>(row[0][0]))) images.push_back(row);
-    }
-    ASSERT_EQ(images.size(), 1u);
-    EXPECT_EQ(images[0][12], "300") << "x-ppi";
-    const std::string stem = (Files() / "sheet").string();
-    CImageBitmap page;
-    ASSERT_EQ(std::system(("pdftoppm -r 50.8 -png -singlefile '" + pdf + "' '" + stem + "'").c_str()), 0);
-    ASSERT_TRUE(page.LoadPng((stem + ".png").c_str()));
-    ASSERT_TRUE(page.GetWidth() >= 840 && page.GetHeight() >= 594);
-    // DIB rows from the bottom.
-    const int stride = (page.GetWidth() * 3 + 3) / 4 * 4;
-    auto pageDark = [&](int column, int row) {
-        const BYTE* p =
-            page.DibBits().data() + std::size_t(page.GetHeight() - 1 - row) * std::size_t(stride) + 3 * std::size_t(column);
-        return p[0] < 240 || p[1] < 240 || p[2] < 240;
+    printer.dmPaperSize = DMPAPER_A4;
+    printer.dmOrientation = DMORIENT_PORTRAIT;
+    CView* pSheetView = nullptr;
+    for (POSITION views = pSheet->GetFirstViewPosition(); views && !pSheetView;) pSheetView = pSheet->GetNextView(views);
+    ASSERT_NE(pSheetView, nullptr);
+    const struct {
+        const char* road;
+        std::function<void(CDialogResponder&)> print;
+    } roads[] = {
+        {"印刷",
+         [](CDialogResponder& answers) {
+             answers.Then(1349, [](CDialogDriver& d) {
+                 EXPECT_EQ(std::atof(d.Text(7080).c_str()), 100.0) << "at scale 1";
+                 d.Click(IDOK);
+             });
+             g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT);
+         }},
+        {"the preview's printer button",
+         [pSheetView](CDialogResponder&) {
+             g_pMainFrame->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+             EXPECT_TRUE(AfxPrintFromPreview(pSheetView));
+             EXPECT_FALSE(AfxEndPrintPreview(pSheetView)) << "the preview closed";
+         }},
     };
-    // The frame's left edge at x 10 of the sheet, moved right by the printer's margin of at most 4 mm.
-    int edge = -1;
-    for (int column = 20; column <= 28 && edge < 0; ++column)
-        if (inkedRows(pageDark, column) > 440) edge = column;
-    EXPECT_GE(edge, 20) << "the frame's left edge on the page";
-    if (edge >= 0) EXPECT_LT(inkedRows(pageDark, edge + 4), 20) << "nothing just inside it on the page";
-    // Each balloon's circle is drawn: ink on the circle left of its centre.
-    for (CDR2D_Entity* pEntity : pSheet->GetKernel().GetEntities())
-        if (const auto* pBalloon = dynamic_cast<const CDR2D_Balloon*>(pEntity)) {
-            const Geo2dPoint c = pBalloon->GetCentre();
-            const int column = int(std::lround((c.x - pBalloon->GetRadius()) * 2)), row = int(std::lround(c.y * 2));
-            bool inked = false;
-            for (int dc = -2; dc <= 2; ++dc)
-                for (int dr = -2; dr <= 2; ++dr) inked = inked || dark(column + dc, row + dr);
-            EXPECT_TRUE(inked) << pBalloon->GetNumber();
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const std::string pdf = (Files() / "sheet.pdf").string();
+        std::filesystem::remove(pdf);
+        AfxSetPrintOutputFile(pdf.c_str());
+        road.print(responder);
+        EXPECT_EQ(responder.Pending(), 0);
+        AfxSetPrintOutputFile(nullptr);
+        const std::string info = OutputOf("pdfinfo '" + pdf + "'");
+        std::smatch found;
+        ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Pages:\s+(\d+))"))) << info;
+        EXPECT_EQ(found[1].str(), "1");
+        ASSERT_TRUE(std::regex_search(info, found, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) << info;
+        // The PDF writer gives the page in whole points.
+        EXPECT_NEAR(std::stod(found[1].str()), 1190.55, 0.5);
+        EXPECT_NEAR(std::stod(found[2].str()), 841.89, 0.5);
+        std::istringstream listing(OutputOf("pdfimages -list '" + pdf + "'"));
+        int images = 0;
+        for (std::string line; std::getline(listing, line);) {
+            const std::size_t first = line.find_first_not_of(' ');
+            images += first != std::string::npos && std::isdigit(static_cast<unsigned char>(line[first]));
         }
+        EXPECT_EQ(images, 0) << "no picture of the page";
+        const std::string text = OutputOf("pdftotext '" + pdf + "' -");
+        // The title, the parts table, and at the right of the sheet the date, the site size and the company.
+        for (const char* seen : {"物件名：山田家", "竿石", "花立", "令和", "間口", "石材店"})
+            EXPECT_NE(text.find(seen), std::string::npos) << seen << " in\n" << text;
+        const std::string stem = (Files() / "sheet").string();
+        CImageBitmap page;
+        ASSERT_EQ(std::system(("pdftoppm -r 50.8 -png -singlefile '" + pdf + "' '" + stem + "'").c_str()), 0);
+        ASSERT_TRUE(page.LoadPng((stem + ".png").c_str()));
+        ASSERT_TRUE(page.GetWidth() >= 840 && page.GetHeight() >= 594);
+        // DIB rows from the bottom.
+        const int stride = (page.GetWidth() * 3 + 3) / 4 * 4;
+        auto pageDark = [&](int column, int row) {
+            const BYTE* p = page.DibBits().data() + std::size_t(page.GetHeight() - 1 - row) * std::size_t(stride) +
+                            3 * std::size_t(column);
+            return p[0] < 240 || p[1] < 240 || p[2] < 240;
+        };
+        // The frame's left edge at x 10 of the sheet, moved right by the printer's margin of at most 4 mm.
+        int edge = -1;
+        for (int column = 20; column <= 28 && edge < 0; ++column)
+            if (inkedRows(pageDark, column) > 440) edge = column;
+        EXPECT_GE(edge, 20) << "the frame's left edge on the page";
+        if (edge >= 0) {
+            EXPECT_LT(inkedRows(pageDark, edge + 4), 20) << "nothing just inside it on the page";
+        }
+    }
+    printer = kept;
 }
 
 // Cancel on any of the four pages: no sheet, no drawing window, the model and its history as before.

@@ -275,7 +275,7 @@ BOOL CImageList::Draw(CDC* pDC, int nImage, POINT pt, UINT nStyle) const
 BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF rgbBk, COLORREF rgbFg, UINT nStyle) const
 {
     QImage image = AfxImageOfList(m_list.get(), nImage);
-    if (image.isNull() || !pDC || pDC->GetSafeHdc()->image.isNull()) return FALSE;
+    if (image.isNull() || !pDC || !pDC->GetSafeHdc()->CanDraw()) return FALSE;
     const int width = sz.cx > 0 ? sz.cx : m_list->cx;
     const int height = sz.cy > 0 ? sz.cy : m_list->cy;
     const UINT overlay = (nStyle & ILD_OVERLAYMASK) >> 8;
@@ -294,10 +294,9 @@ BOOL CImageList::DrawEx(CDC* pDC, int nImage, POINT pt, SIZE sz, COLORREF rgbBk,
         }
     }
     HDC__& device = *pDC->GetSafeHdc();
-    QPainter painter;
-    device.BeginPaint(painter, false);
+    DevicePainter painter(device, false);
     const QRect target(pt.x, pt.y, width, height);
-    if (!(nStyle & ILD_TRANSPARENT) && rgbBk != CLR_NONE) painter.fillRect(target, ColorOf(rgbBk));
-    painter.drawImage(target.topLeft(), image, QRect(0, 0, width, height));
+    if (!(nStyle & ILD_TRANSPARENT) && rgbBk != CLR_NONE) painter->fillRect(target, ColorOf(rgbBk));
+    painter->drawImage(target.topLeft(), image, QRect(0, 0, width, height));
     return TRUE;
 }

@@ -1,5 +1,5 @@
-// CView's print job and print preview on Qt's printer: each page is drawn into a printer DC, then
-// onto the printer's page.
+// CView's print job and print preview on Qt's printer: each page is drawn through a printer page DC
+// straight onto the printer's page.
 #include "Printing.h"
 
 #include "AfxRes.h"
@@ -8,6 +8,8 @@
 #include "View.h"
 #include "WindowWidget.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -48,13 +50,22 @@ QPageSize PageSizeOf(short paper)
     }
 }
 
-void SetUpPrinter(QPrinter& printer)
+// The printer of the program's settings, on the job's paper where the view asked for one.
+void SetUpPrinter(QPrinter& printer, const CPrintInfo& info)
 {
     const DEVMODE& settings = AfxGetPrinterSettings();
     if (!settings.dmDeviceName.IsEmpty()) printer.setPrinterName(QString::fromStdString(settings.dmDeviceName));
-    printer.setPageSize(PageSizeOf(settings.dmPaperSize));
-    printer.setPageOrientation(settings.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                              : QPageLayout::Portrait);
+    if (info.m_dPaperWidth > 0 && info.m_dPaperHeight > 0) {
+        const QSizeF portrait(std::min(info.m_dPaperWidth, info.m_dPaperHeight),
+                              std::max(info.m_dPaperWidth, info.m_dPaperHeight));
+        printer.setPageSize(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch));
+        printer.setPageOrientation(info.m_dPaperWidth > info.m_dPaperHeight ? QPageLayout::Landscape
+                                                                             : QPageLayout::Portrait);
+    } else {
+        printer.setPageSize(PageSizeOf(settings.dmPaperSize));
+        printer.setPageOrientation(settings.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait);
+    }
     printer.setCopyCount(std::max<int>(settings.dmCopies, 1));
     printer.setResolution(kDotsPerInch);
     if (!PrintOutputFile().IsEmpty()) {
@@ -68,12 +79,12 @@ QRect PrintableArea(QPrinter& printer)
     return printer.pageLayout().paintRectPixels(printer.resolution());
 }
 
-// A printer DC of the printer's printable area.
+// A printer page DC of the printer's printable area.
 std::unique_ptr<CDC> MakePageDC(QPrinter& printer)
 {
     const QRect area = PrintableArea(printer);
     auto dc = std::make_unique<CDC>();
-    dc->CreatePrinterDC(std::max(area.width(), 1), std::max(area.height(), 1), printer.resolution());
+    dc->CreatePrinterPageDC(std::max(area.width(), 1), std::max(area.height(), 1), printer.resolution());
     return dc;
 }
 
@@ -92,10 +103,20 @@ void PrintPages(CView* view, QPrinter& printer, CPrintInfo& info)
         std::unique_ptr<CDC> dc = MakePageDC(printer);
         info.m_nCurPage = page;
         info.m_rectDraw = CRect(0, 0, dc->GetDeviceCaps(HORZRES), dc->GetDeviceCaps(VERTRES));
+        dc->GetSafeHdc()->page = &painter;
         view->OnPrint(dc.get(), &info);
-        painter.drawImage(0, 0, dc->GetSafeHdc()->image);
+        dc->GetSafeHdc()->page = nullptr;
     }
     painter.end();
+}
+
+// The preview's printer button.
+QAction* PrintActionOf(QPrintPreviewDialog& preview)
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview.findChildren<QAction*>())
+        if (action->text() == print) return action;
+    return nullptr;
 }
 
 QWidget* ParentOf(CView* view)
@@ -127,6 +148,16 @@ BOOL AfxEndPrintPreview(CView* view)
     return TRUE;
 }
 
+BOOL AfxPrintFromPreview(CView* view)
+{
+    const auto found = Previews().find(view);
+    if (found == Previews().end() || !found->second) return FALSE;
+    QAction* print = PrintActionOf(*found->second);
+    if (!print) return FALSE;
+    print->trigger();
+    return TRUE;
+}
+
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 {
     return DoPreparePrinting(pInfo);
@@ -150,7 +181,7 @@ void CView::OnFilePrint()
     info.m_bDirect = message && message->message == WM_COMMAND && LOWORD(message->wParam) == ID_FILE_PRINT_DIRECT;
     if (!OnPreparePrinting(&info)) return;
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer);
+    SetUpPrinter(printer, info);
     std::unique_ptr<CDC> dc = MakePageDC(printer);
     OnBeginPrinting(dc.get(), &info);
     PrintPages(this, printer, info);
@@ -164,8 +195,7 @@ void CView::OnFilePrintPreview()
     if (!OnPreparePrinting(info.get())) return;
     auto* preview = new QPrintPreviewDialog(ParentOf(this));
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    SetUpPrinter(*preview->printer());
-    preview->printer()->setResolution(kDotsPerInch);
+    SetUpPrinter(*preview->printer(), *info);
     auto dc = std::shared_ptr<CDC>(MakePageDC(*preview->printer()));
     OnBeginPrinting(dc.get(), info.get());
     Previews()[this] = preview;
@@ -173,6 +203,18 @@ void CView::OnFilePrintPreview()
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [this, alive, info](QPrinter* printer) {
         if (alive) PrintPages(this, *printer, *info);
     });
+    // The printer button prints the job on its own paper, not on what a printer dialog would reset it to.
+    if (QAction* print = PrintActionOf(*preview)) {
+        QObject::disconnect(print, &QAction::triggered, preview, nullptr);
+        QObject::connect(print, &QAction::triggered, preview, [this, alive, info, preview] {
+            if (alive) {
+                QPrinter printer(QPrinter::HighResolution);
+                SetUpPrinter(printer, *info);
+                PrintPages(this, printer, *info);
+            }
+            preview->close();
+        });
+    }
     QObject::connect(preview, &QPrintPreviewDialog::finished, preview, [this, alive, info, dc] {
         Previews().erase(this);
         if (alive) OnEndPrinting(dc.get(), info.get());

@@ -2,6 +2,7 @@
 #include "FontInstance.h"
 #include "FontSource.h"
 #include "GdiDevice.h"
+#include "PageText.h"
 #include "TextLayout.h"
 
 #include <QPolygonF>
@@ -56,10 +57,20 @@ const FontInstance* SelectedFont(HDC__& device)
     return device.fontInstance.get();
 }
 
+// A painter in device pixels limited to the clip, on the image or the page.
+struct PixelPainter {
+    PixelPainter(HDC__& device, const QRect& clip) : painter(device, false)
+    {
+        painter->resetTransform();
+        painter->setClipRect(clip);
+    }
+    DevicePainter painter;
+};
+
 void FillCell(HDC__& device, const QRect& clip, const LaidOutText& text, int angle)
 {
-    QPainter painter(&device.image);
-    painter.setClipRect(clip);
+    PixelPainter pixels(device, clip);
+    QPainter& painter = *pixels.painter;
     const QColor background(GetRValue(device.bkColor), GetGValue(device.bkColor), GetBValue(device.bkColor));
     if (angle % 900 == 0) {
         double left = text.cell[0].x, right = left, top = text.cell[0].y, bottom = top;
@@ -89,8 +100,8 @@ void DrawStroke(HDC__& device, const QRect& clip, const LaidOutText& text, int a
     const auto at = [&](const PointF& edge, int offset) { return QPointF(edge.x + offset * down.x, edge.y + offset * down.y); };
     const QPointF corners[4] = {at(text.cell[0], depth), at(text.cell[1], depth), at(text.cell[1], depth + thickness),
                                 at(text.cell[0], depth + thickness)};
-    QPainter painter(&device.image);
-    painter.setClipRect(clip);
+    PixelPainter pixels(device, clip);
+    QPainter& painter = *pixels.painter;
     const QColor ink(GetRValue(colour), GetGValue(colour), GetBValue(colour));
     if (angle % 900 == 0) {
         double left = corners[0].x(), right = left, top = corners[0].y(), bottom = top;
@@ -186,7 +197,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
 {
     HDC__& device = *m_device;
     const FontInstance* selected = SelectedFont(device);
-    if (!selected || (device.image.isNull() && !device.pathOpen)) return FALSE;
+    if (!selected || (!device.CanDraw() && !device.pathOpen)) return FALSE;
     const bool updatePosition = (device.textAlign & TA_UPDATECP) != 0;
     const POINT reference = updatePosition ? POINT{device.position.x, device.position.y} : POINT{x, y};
     Log(CDrawCall::textOut, {CPoint(reference.x, reference.y)}, {}, text);
@@ -203,15 +214,21 @@ BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString
     }
     QRect clip = device.DrawableRect();
     if (rect && (options & ETO_OPAQUE)) {
-        QPainter painter(&device.image);
-        painter.fillRect(QRectOf(*rect) & clip, QColor(GetRValue(device.bkColor), GetGValue(device.bkColor),
+        PixelPainter pixels(device, clip);
+        pixels.painter->fillRect(QRectOf(*rect) & clip, QColor(GetRValue(device.bkColor), GetGValue(device.bkColor),
                                                        GetBValue(device.bkColor)));
     }
     if (rect && (options & ETO_CLIPPED)) clip &= QRectOf(*rect);
 
     if (device.bkMode == OPAQUE) FillCell(device, clip, laidOut, angle);
-    for (const PlacedGlyph& glyph : laidOut.glyphs)
-        BlitGlyph(device.image, clip, *font->Image(glyph.glyph, glyph.angle, glyph.upright), glyph.x, glyph.y, device.textColor);
+    if (device.page) {
+        PixelPainter pixels(device, clip);
+        DrawTextOnPage(*pixels.painter, *font, laidOut, device.textColor);
+    } else {
+        for (const PlacedGlyph& glyph : laidOut.glyphs)
+            BlitGlyph(device.image, clip, *font->Image(glyph.glyph, glyph.angle, glyph.upright), glyph.x, glyph.y,
+                      device.textColor);
+    }
     const FontMetrics& metrics = font->Metrics();
     if (device.logFont.lfUnderline)
         DrawStroke(device, clip, laidOut, angle, metrics.height, metrics.ascent + metrics.underlineDepth,

@@ -87,6 +87,7 @@ public:
     FontInstance& operator=(const FontInstance&) = delete;
 
     const FontMetrics& Metrics() const { return m_metrics; }
+    const FontInstanceKey& Key() const { return m_key; }
     // The metrics of the glyphs that stand upright in a vertical face: the em sizes exchanged, so
     // that the em height spans the glyph's width across the column and the em width its height
     // along it.

@@ -55,16 +55,15 @@ CFont* StockFont(int index)
 template <class Figure>
 BOOL DrawInBox(HDC__& device, int left, int top, int right, int bottom, Figure figure)
 {
-    if (device.image.isNull()) return FALSE;
+    if (!device.CanDraw()) return FALSE;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return TRUE;
-    QPainter painter;
-    device.BeginPaint(painter, true);
-    painter.setPen(device.qpen);
-    painter.setBrush(device.qbrush);
+    DevicePainter painter(device, true);
+    painter->setPen(device.qpen);
+    painter->setBrush(device.qbrush);
     // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
-    figure(painter, QRect(left, top, right - left - 1, bottom - top - 1));
+    figure(*painter, QRect(left, top, right - left - 1, bottom - top - 1));
     return TRUE;
 }
 
@@ -90,13 +89,12 @@ QPen QPenOf(int style, int width, COLORREF color)
 // take the corners they share with them, in another.
 void DrawEdgeRing(HDC__& device, const QRect& ring, UINT sides, COLORREF topLeft, COLORREF bottomRight)
 {
-    QPainter painter;
-    device.BeginPaint(painter, false);
+    DevicePainter painter(device, false);
     const int left = ring.left(), top = ring.top(), right = ring.right(), bottom = ring.bottom();
-    if (sides & BF_LEFT) painter.fillRect(QRect(left, top, 1, ring.height() - 1), ColorOf(topLeft));
-    if (sides & BF_TOP) painter.fillRect(QRect(left, top, ring.width() - 1, 1), ColorOf(topLeft));
-    if (sides & BF_RIGHT) painter.fillRect(QRect(right, top, 1, ring.height()), ColorOf(bottomRight));
-    if (sides & BF_BOTTOM) painter.fillRect(QRect(left, bottom, ring.width(), 1), ColorOf(bottomRight));
+    if (sides & BF_LEFT) painter->fillRect(QRect(left, top, 1, ring.height() - 1), ColorOf(topLeft));
+    if (sides & BF_TOP) painter->fillRect(QRect(left, top, ring.width() - 1, 1), ColorOf(topLeft));
+    if (sides & BF_RIGHT) painter->fillRect(QRect(right, top, 1, ring.height()), ColorOf(bottomRight));
+    if (sides & BF_BOTTOM) painter->fillRect(QRect(left, bottom, ring.width(), 1), ColorOf(bottomRight));
 }
 
 std::vector<CPoint> PointsOf(const POINT* points, qsizetype count)
@@ -115,10 +113,9 @@ QPolygon QPolygonOf(const POINT* points, int count)
 
 void DrawPolyline(HDC__& device, const POINT* points, int count)
 {
-    QPainter painter;
-    device.BeginPaint(painter, true);
-    painter.setPen(device.qpen);
-    painter.drawPolyline(QPolygonOf(points, count));
+    DevicePainter painter(device, true);
+    painter->setPen(device.qpen);
+    painter->drawPolyline(QPolygonOf(points, count));
 }
 
 }  // namespace
@@ -191,6 +188,15 @@ BOOL CDC::CreateMemoryDC(int width, int height)
     if (image.isNull()) return FALSE;
     image.fill(Qt::white);
     m_device->image = std::move(image);
+    return TRUE;
+}
+
+BOOL CDC::CreatePrinterPageDC(int width, int height, int dotsPerInch)
+{
+    if (dotsPerInch <= 0 || width <= 0 || height <= 0 || !m_device->image.isNull()) return FALSE;
+    m_device->pageSize = QSize(width, height);
+    m_bPrinting = TRUE;
+    m_nDotsPerInch = dotsPerInch;
     return TRUE;
 }
 
@@ -313,11 +319,10 @@ BOOL CDC::LineTo(int x, int y)
 {
     Log(CDrawCall::lineTo, {CPoint(x, y)});
     const CPoint from = std::exchange(m_device->position, CPoint(x, y));
-    if (m_device->image.isNull()) return FALSE;
-    QPainter painter;
-    m_device->BeginPaint(painter, true);
-    painter.setPen(m_device->qpen);
-    painter.drawLine(from.x, from.y, x, y);
+    if (!m_device->CanDraw()) return FALSE;
+    DevicePainter painter(*m_device, true);
+    painter->setPen(m_device->qpen);
+    painter->drawLine(from.x, from.y, x, y);
     return TRUE;
 }
 
@@ -331,7 +336,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 BOOL CDC::Polyline(const POINT* points, int count)
 {
     if (points && count > 0) Log(CDrawCall::polyline, PointsOf(points, count));
-    if (m_device->image.isNull() || !points || count < 2) return FALSE;
+    if (!m_device->CanDraw() || !points || count < 2) return FALSE;
     DrawPolyline(*m_device, points, count);
     return TRUE;
 }
@@ -343,7 +348,7 @@ BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int count)
     qsizetype total = 0;
     for (int size : sizes) total += size;
     Log(CDrawCall::polyPolyline, PointsOf(points, total), sizes);
-    if (m_device->image.isNull() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 2; }))
+    if (!m_device->CanDraw() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 2; }))
         return FALSE;
     const POINT* first = points;
     for (int size : sizes) {
@@ -363,18 +368,17 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 BOOL CDC::Polygon(const POINT* points, int count)
 {
     if (points && count > 0) Log(CDrawCall::polygon, PointsOf(points, count));
-    if (m_device->image.isNull() || !points || count < 2) return FALSE;
-    QPainter painter;
-    m_device->BeginPaint(painter, true);
-    painter.setPen(m_device->qpen);
-    painter.setBrush(m_device->qbrush);
-    painter.drawPolygon(QPolygonOf(points, count), m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    if (!m_device->CanDraw() || !points || count < 2) return FALSE;
+    DevicePainter painter(*m_device, true);
+    painter->setPen(m_device->qpen);
+    painter->setBrush(m_device->qbrush);
+    painter->drawPolygon(QPolygonOf(points, count), m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     return TRUE;
 }
 
 BOOL CDC::DrawEdge(RECT* rect, UINT edge, UINT flags)
 {
-    if (m_device->image.isNull() || !rect) return FALSE;
+    if (!m_device->CanDraw() || !rect) return FALSE;
     const UINT sides = flags & BF_RECT;
     const bool outer = edge & (BDR_RAISEDOUTER | BDR_SUNKENOUTER);
     const bool inner = edge & (BDR_RAISEDINNER | BDR_SUNKENINNER);
@@ -420,10 +424,9 @@ void CDC::FillSolidRect(const RECT& rect, COLORREF color)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color)
 {
-    if (m_device->image.isNull()) return;
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.fillRect(QRect(x, y, cx, cy), ColorOf(color));
+    if (!m_device->CanDraw()) return;
+    DevicePainter painter(*m_device, false);
+    painter->fillRect(QRect(x, y, cx, cy), ColorOf(color));
 }
 
 COLORREF CDC::GetPixel(int x, int y) const

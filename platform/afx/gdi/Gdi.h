@@ -449,6 +449,11 @@ public:
     // A page of a printer: width × height pixels at dotsPerInch, white at first, printing. FALSE for
     // an empty size or a DC that already has an image.
     BOOL CreatePrinterDC(int width, int height, int dotsPerInch);
+    // A page of a printer as the print job draws it: width × height pixels at dotsPerInch, printing,
+    // with no image of its own; what is drawn reaches the printer as drawing calls (lines, curves,
+    // texts) while the job has its page open, and is lost otherwise. FALSE for an empty size or a DC
+    // that already has an image.
+    BOOL CreatePrinterPageDC(int width, int height, int dotsPerInch);
 
     // Select the object and return the one selected before; null, selecting nothing, for an
     // object that was not created.

@@ -162,7 +162,7 @@ BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSrc, int
 BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, int srcWidth,
                      int srcHeight, DWORD rop)
 {
-    if (!source || m_device->image.isNull() || source->m_device->image.isNull() || width <= 0 || height <= 0 ||
+    if (!source || !m_device->CanDraw() || source->m_device->image.isNull() || width <= 0 || height <= 0 ||
         srcWidth <= 0 || srcHeight <= 0 || (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT))
         return FALSE;
     const QImage part = source->m_device->image.copy(xSrc, ySrc, srcWidth, srcHeight);
@@ -177,9 +177,9 @@ BOOL CDC::StretchBlt(int x, int y, int width, int height, CDC* source, int xSrc,
         default: scaled = part.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation); break;
         }
     }
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.setCompositionMode(CompositionOf(rop));
-    painter.drawImage(x, y, scaled);
+    DevicePainter painter(*m_device, false);
+    // A printer's page takes no raster operations: the picture is laid over it.
+    if (!m_device->page) painter->setCompositionMode(CompositionOf(rop));
+    painter->drawImage(x, y, scaled);
     return TRUE;
 }

@@ -141,7 +141,7 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
 {
     Log(CDrawCall::stretchDIBits, {CPoint(xDest, yDest), CPoint(Saturated((long long)xDest + destWidth),
                                                                  Saturated((long long)yDest + destHeight))});
-    if (m_device->image.isNull() || !info || usage != DIB_RGB_COLORS || rop != SRCCOPY || destWidth == 0 ||
+    if (!m_device->CanDraw() || !info || usage != DIB_RGB_COLORS || rop != SRCCOPY || destWidth == 0 ||
         destHeight == 0 || srcWidth == 0 || srcHeight == 0 || destWidth == INT_MIN || destHeight == INT_MIN ||
         srcWidth == INT_MIN || srcHeight == INT_MIN)
         return 0;
@@ -159,11 +159,11 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
     QImage source = dib.copy(int(sx), int(top), srcWidth, srcHeight);
     if (mirrorX || mirrorY) source = source.mirrored(mirrorX, mirrorY);
     const QImage shrunk = Shrunk(source, destWidth, destHeight, m_device->stretchMode);
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_device->stretchMode == HALFTONE);
-    painter.drawImage(QRectF(double(x), double(y), destWidth, destHeight), shrunk);
+    DevicePainter painter(*m_device, false);
+    // A printer's page takes no composition modes; the picture covers what is under it all the same.
+    if (!m_device->page) painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, m_device->stretchMode == HALFTONE);
+    painter->drawImage(QRectF(double(x), double(y), destWidth, destHeight), shrunk);
     return srcHeight;
 }
 

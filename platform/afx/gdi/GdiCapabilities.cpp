@@ -8,10 +8,10 @@ int CDC::GetDeviceCaps(int index) const
     switch (index) {
     case TECHNOLOGY: return m_bPrinting ? DT_RASPRINTER : DT_RASDISPLAY;
     case TEXTCAPS: return int(m_bPrinting ? device.printerTextCaps : TC_CR_90 | TC_CR_ANY);
-    case HORZRES: return device.image.width();
-    case VERTRES: return device.image.height();
-    case HORZSIZE: return int(device.image.width() * kMillimetresPerInch / m_nDotsPerInch);
-    case VERTSIZE: return int(device.image.height() * kMillimetresPerInch / m_nDotsPerInch);
+    case HORZRES: return device.DeviceRect().width();
+    case VERTRES: return device.DeviceRect().height();
+    case HORZSIZE: return int(device.DeviceRect().width() * kMillimetresPerInch / m_nDotsPerInch);
+    case VERTSIZE: return int(device.DeviceRect().height() * kMillimetresPerInch / m_nDotsPerInch);
     case LOGPIXELSX:
     case LOGPIXELSY: return m_nDotsPerInch;
     case BITSPIXEL: return 32;

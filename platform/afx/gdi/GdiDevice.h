@@ -1,5 +1,6 @@
-// The state behind a device context handle: the image drawn into, the selected objects as the DC
-// took them, and the drawing modes. Shared by the files that implement CDC; not for callers.
+// The state behind a device context handle: the image drawn into (or the printer's page a page DC
+// draws onto), the selected objects as the DC took them, and the drawing modes. Shared by the files
+// that implement CDC; not for callers.
 #pragma once
 
 #include "Gdi.h"
@@ -18,6 +19,11 @@
 struct HDC__ {
     CDC* owner = nullptr;
     QImage image;
+    // A page DC has no image: it draws onto the printer's page through this painter while the print
+    // job lends it, so that lines, curves and texts reach the printer as drawing calls. pageSize is
+    // the page's printable area (empty for other DCs).
+    QPainter* page = nullptr;
+    QSize pageSize;
     CPen* pen = nullptr;
     CBrush* brush = nullptr;
     CFont* font = nullptr;
@@ -51,23 +57,51 @@ struct HDC__ {
     bool pathEnded = false;
     std::vector<PathPoint> path;
 
-    // The image rectangle cut down by the clip region.
+    // Whether there is an image or a page to draw on.
+    bool CanDraw() const { return page || !image.isNull(); }
+    // The image's (or the page's) rectangle in device pixels.
+    QRect DeviceRect() const { return pageSize.isEmpty() ? image.rect() : QRect(QPoint(0, 0), pageSize); }
+    // The device rectangle cut down by the clip region.
     QRect DrawableRect() const
     {
-        const QRect all = image.rect();
+        const QRect all = DeviceRect();
         return clip ? all & *clip : all;
     }
+};
 
-    // A painter on the image, limited to the clip region, mixing pens and brushes by the mode and
-    // drawing through the world transform.
-    void BeginPaint(QPainter& painter, bool mixed)
+// The painter of one drawing call: on the image, or on the page of a page DC, whose painter gets its
+// state back when the call ends. It is limited to the clip region, mixes pens and brushes by the
+// mode (on an image; a printer has no raster operations) and draws through the world transform.
+class DevicePainter {
+public:
+    DevicePainter(HDC__& device, bool mixed) : m_painter(device.page ? device.page : &m_own)
     {
-        painter.begin(&image);
-        if (clip) painter.setClipRect(*clip);
-        if (mixed && rop2 == R2_XORPEN) painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        const QTransform transform = world * mapping;
-        if (!transform.isIdentity()) painter.setTransform(transform);
+        if (device.page) {
+            m_painter->save();
+            m_painter->setClipping(false);
+            m_painter->resetTransform();
+        } else {
+            m_own.begin(&device.image);
+            if (mixed && device.rop2 == R2_XORPEN)
+                m_own.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        }
+        if (device.clip) m_painter->setClipRect(*device.clip);
+        const QTransform transform = device.world * device.mapping;
+        if (!transform.isIdentity()) m_painter->setTransform(transform);
     }
+    ~DevicePainter()
+    {
+        if (m_painter != &m_own) m_painter->restore();
+    }
+    DevicePainter(const DevicePainter&) = delete;
+    DevicePainter& operator=(const DevicePainter&) = delete;
+
+    QPainter& operator*() { return *m_painter; }
+    QPainter* operator->() { return m_painter; }
+
+private:
+    QPainter m_own;
+    QPainter* m_painter;
 };
 
 // The DIB as an image, top row first; a null image for a DIB the device cannot draw (see Dib.h).

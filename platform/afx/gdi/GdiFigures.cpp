@@ -24,7 +24,7 @@ double ArcAngle(const QRectF& box, int x, int y)
 BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, int xEnd, int yEnd)
 {
     Log(CDrawCall::arc, {CPoint(left, top), CPoint(right, bottom), CPoint(xStart, yStart), CPoint(xEnd, yEnd)});
-    if (m_device->image.isNull()) return FALSE;
+    if (!m_device->CanDraw()) return FALSE;
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return TRUE;
@@ -33,10 +33,9 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     const double start = ArcAngle(box, xStart, yStart);
     double span = ArcAngle(box, xEnd, yEnd) - start;
     while (span <= 0) span += 360;
-    QPainter painter;
-    m_device->BeginPaint(painter, true);
-    painter.setPen(m_device->qpen);
-    painter.drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
+    DevicePainter painter(*m_device, true);
+    painter->setPen(m_device->qpen);
+    painter->drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     return TRUE;
 }
 
@@ -46,15 +45,20 @@ BOOL CDC::SetPixelV(int x, int y, COLORREF color)
 {
     Log(CDrawCall::pixel, {CPoint(x, y)});
     if (!m_device->DrawableRect().contains(x, y)) return FALSE;
+    if (m_device->page) {
+        DevicePainter painter(*m_device, false);
+        painter->resetTransform();
+        painter->fillRect(QRect(x, y, 1, 1), QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
+        return TRUE;
+    }
     m_device->image.setPixel(x, y, qRgb(GetRValue(color), GetGValue(color), GetBValue(color)));
     return TRUE;
 }
 
 void CDC::FillRect(const RECT* rect, CBrush* brush)
 {
-    if (m_device->image.isNull() || !rect || !brush || !brush->IsCreated()) return;
-    QPainter painter;
-    m_device->BeginPaint(painter, false);
-    painter.fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
+    if (!m_device->CanDraw() || !rect || !brush || !brush->IsCreated()) return;
+    DevicePainter painter(*m_device, false);
+    painter->fillRect(QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1)),
                      QBrushOf(*brush));
 }

@@ -87,9 +87,8 @@ BOOL CDC::PaintRgn(CRgn* region)
     for (const CRgn::Part& part : parts)
         for (const POINT& p : part.points) logged.emplace_back(p.x, p.y);
     Log(CDrawCall::paintRgn, std::move(logged));
-    if (m_device->image.isNull()) return FALSE;
-    QPainter painter;
-    m_device->BeginPaint(painter, true);
-    painter.fillPath(InsideOf(parts), m_device->qbrush);
+    if (!m_device->CanDraw()) return FALSE;
+    DevicePainter painter(*m_device, true);
+    painter->fillPath(InsideOf(parts), m_device->qbrush);
     return TRUE;
 }

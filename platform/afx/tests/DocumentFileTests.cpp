@@ -12,6 +12,7 @@
 #include "View.h"
 #include "WindowDC.h"
 #include "testing/FileSizeLimit.h"
+#include "testing/IndependentReaders.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <sys/stat.h>
@@ -155,11 +158,37 @@ TEST_F(Folder, FileAttributesTellReadOnlyHiddenAndFolders)
 class OutputView : public CView {
 public:
     void OnDraw(CDC*) override {}
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override
+    {
+        pInfo->m_dPaperWidth = paperWidth;
+        pInfo->m_dPaperHeight = paperHeight;
+        return DoPreparePrinting(pInfo);
+    }
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
     {
         pages.push_back({pDC->GetDeviceCaps(HORZRES), pDC->GetDeviceCaps(VERTRES), pDC->GetDeviceCaps(LOGPIXELSX),
                          pDC->GetDeviceCaps(HORZSIZE), int(pInfo->m_nCurPage), pDC->IsPrinting()});
         pDC->FillSolidRect(0, 0, 10, 10, RGB(0, 0, 0));
+        if (text.IsEmpty()) return;
+        // A line along the page's top, an arc and the text in a Japanese face of 100 pixels (8.5 mm).
+        CPen pen;
+        pen.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+        CPen* oldPen = pDC->SelectObject(&pen);
+        pDC->MoveTo(100, 100);
+        pDC->LineTo(pDC->GetDeviceCaps(HORZRES) - 100, 100);
+        pDC->Arc(1000, 1000, 2000, 2000, 2000, 1500, 1000, 1500);
+        LOGFONT face {};
+        face.lfHeight = -100;
+        face.lfWeight = FW_NORMAL;
+        face.lfCharSet = SHIFTJIS_CHARSET;
+        WriteFaceName("ＭＳ 明朝", face.lfFaceName);
+        CFont font;
+        font.CreateFontIndirect(&face);
+        CFont* oldFont = pDC->SelectObject(&font);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->TextOut(300, 300, text);
+        pDC->SelectObject(oldFont);
+        pDC->SelectObject(oldPen);
     }
     DROPEFFECT OnDragEnter(COleDataObject* data, DWORD keys, CPoint point) override
     {
@@ -183,6 +212,9 @@ public:
         BOOL printing;
     };
     std::vector<Page> pages;
+    double paperWidth = 0;   // the paper the view asks for; 0: the printer settings'
+    double paperHeight = 0;
+    CString text;            // drawn with a line and an arc when not empty
     std::vector<std::string> drags;
     std::vector<BYTE> dropped;
     CLIPFORMAT m_format = RegisterClipboardFormat("Q3D-LAYER");
@@ -293,6 +325,55 @@ TEST_F(ViewOutput, APrintJobWritesItsPagesToThePrintFile)
     const std::vector<BYTE> bytes = FileBytes(pdf);
     ASSERT_GT(bytes.size(), 5u);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), "%PDF-");
+}
+
+// A view that asks for A3 landscape gets it, from the print job and from the preview's printer button alike,
+// whatever the printer settings say; the PDF holds the page as drawing calls: its text is text, there is no picture
+// of the page.
+TEST_F(ViewOutput, APageIsPrintedOnTheViewsPaperAsLinesAndText)
+{
+    DEVMODE& settings = AfxGetPrinterSettings();
+    const DEVMODE kept = settings;
+    settings.dmPaperSize = DMPAPER_A4;
+    settings.dmOrientation = DMORIENT_PORTRAIT;
+    m_view->paperWidth = 420;
+    m_view->paperHeight = 297;
+    m_view->text = "山田家之墓";
+    const struct {
+        const char* road;
+        std::function<void()> print;
+    } roads[] = {
+        {"the print job", [this] { m_view->OnFilePrint(); }},
+        {"the preview's printer button",
+         [this] {
+             m_view->OnFilePrintPreview();
+             EXPECT_TRUE(AfxPrintFromPreview(m_view));
+             QApplication::processEvents();
+             EXPECT_FALSE(AfxEndPrintPreview(m_view)) << "the preview closed";
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        m_view->pages.clear();
+        const std::string pdf = PathOf("page.pdf");
+        std::filesystem::remove(pdf);
+        AfxSetPrintOutputFile(pdf.c_str());
+        road.print();
+        AfxSetPrintOutputFile(nullptr);
+        ASSERT_FALSE(m_view->pages.empty());
+        EXPECT_GT(m_view->pages.back().width, m_view->pages.back().height) << "landscape";
+        ReaderRun info, images, text;
+        RunReaderProgram({"pdfinfo", pdf}, info);
+        RunReaderProgram({"pdfimages", "-list", pdf}, images);
+        RunReaderProgram({"pdftotext", pdf, "-"}, text);
+        ASSERT_TRUE(info.ran) << "poppler-utils reads the file";
+        // The PDF writer gives the page in whole points: 1190.55 x 841.89.
+        EXPECT_NE(info.output.find(" 1191 x 842 pts (A3)"), std::string::npos) << info.output;
+        EXPECT_EQ(std::count(images.output.begin(), images.output.end(), '\n'), 2) << "a heading, no picture:\n"
+                                                                                 << images.output;
+        EXPECT_NE(text.output.find("山田家之墓"), std::string::npos) << text.output;
+    }
+    settings = kept;
 }
 
 }  // namespace

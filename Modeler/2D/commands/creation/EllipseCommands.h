@@ -4,7 +4,7 @@
 // counter-clockwise from the start to a larger end. A scratch ellipse follows the cursor as a live figure.
 #pragma once
 
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/DraftCommand.h"
 
 // What both share: the scratch ellipse, the angle steps and the end-angle rule.

@@ -3,7 +3,7 @@
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Feedback.h"
 #include "2D/CDr2dObj.h"
 #include "2D/CDr2dView.h"

@@ -1,7 +1,7 @@
 #include "2D/ProfileWord.h"
 
 #include "2D/CDR2D_Arc.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Layer.h"
 #include "2D/CDR2D_Line.h"

@@ -4,7 +4,7 @@
 #include "2D/CDR2D_Curve.h"
 #include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_DisplayPoint.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Group.h"
 #include "2D/CDR2D_Kernel.h"
 #include "2D/CDR2D_Layer.h"

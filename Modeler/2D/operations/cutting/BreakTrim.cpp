@@ -2,7 +2,7 @@
 
 #include "2D/CDR2D_Arc.h"
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDr2dDoc.h"
 #include "2D/CDr2dView.h"

@@ -1,7 +1,7 @@
 #include "CornerCut.h"
 
 #include "2D/CDR2D_DisplayPrim.h"
-#include "CDR2D_Ellipse.h"
+#include "2D/CDR2D_Ellipse.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDr2dDoc.h"
 #include "2D/CDr2dView.h"

@@ -15,6 +15,7 @@
 
 class CDisplayList;
 class CDlgProgress;
+struct ProjectedShape;
 class CModelerView;
 class CObList;
 
@@ -87,4 +88,10 @@ protected:
     // The silhouettes of the loop's surfaces seen along the plane's normal, projected and added with attribute 0;
     // with a box, only the curves whose box lies within it.
     void AddSilhouettes(int body, int loop, const double plane[9], const double* box);
+    // The flavour's line and arc, both from kit points (z dropped), moved by the offsets.
+    virtual void MakeLine(const double start[3], const double end[3], int nAttribute) = 0;
+    virtual void MakeArc(const dbCvArc& arc, int nAttribute) = 0;
+    // A free curve's shape made as what it is when it is a point (nothing), a segment or an arc; false for an
+    // ellipse or a free curve, which are the flavour's to make.
+    bool MakePlainShape(const ProjectedShape& shape, int nAttribute);
 };

@@ -1,5 +1,6 @@
 // COverlayCurveExtractor: the extraction flavour of the drawing export. It works on the kernel's current body
-// alone and makes overlay primitives (lines, arcs, polylines through a free curve's points) on the target layer
+// alone and makes overlay primitives (lines, arcs, polylines through a free curve's points; a free curve on a line
+// or a circle a line or an arc, one that shrinks to a point nothing) on the target layer
 // with pen colour 1, pen width 1 and the attribute as pen style, appended to the output list (mode 0) or added to
 // it as a 2D database (any other mode). Its caller shows the progress panel the hidden-line pass reports on.
 #pragma once
@@ -22,13 +23,13 @@ public:
 protected:
     void RunOutline() override;
     int SharpEdgeOption() const override { return 0x2B; }
+    void MakeLine(const double start[3], const double end[3], int nAttribute) override;
+    void MakeArc(const dbCvArc& arc, int nAttribute) override;
     CDlgProgress* Progress() const override;
 
     void AddProjected(const dbCurve& curve, const double plane[9], int nAttribute) override;
 
 private:
-    void MakeLine(const double start[3], const double end[3], int nAttribute);
-    void MakeArc(const dbCvArc& arc, int nAttribute);
     void MakePolyline(const dbCurve& curve, int nAttribute);
     void Emit(C2DPrimitive* pPrimitive, int nAttribute);
 };
