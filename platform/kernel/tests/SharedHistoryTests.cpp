@@ -68,6 +68,14 @@ void expectCopiesStayApart()
         changed.resize(size / 3);
         EXPECT_EQ(valuesOf(copy), changed) << size;
         EXPECT_EQ(valuesOf(original), expected) << size;
+
+        // A shrunk tree grows again through the levels it gave up.
+        for (int i = 0; i < size; ++i) {
+            copy.push_back(T(-i));
+            changed.push_back(-i);
+        }
+        EXPECT_EQ(valuesOf(copy), changed) << size;
+        EXPECT_EQ(valuesOf(original), expected) << size;
     }
 }
 
