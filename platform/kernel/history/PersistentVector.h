@@ -83,6 +83,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // True when both are one version: an entry that changes in either is copied first, so the two stay equal.
+    bool sameVersion(const PersistentVector& other) const { return root_ == other.root_ && size_ == other.size_; }
 
     const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kLeafMask]; }
     const T& front() const { return (*this)[0]; }
