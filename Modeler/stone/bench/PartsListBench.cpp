@@ -1,6 +1,8 @@
 // The parts list of fifty stones (each a block with a hole cut through it): Build, which measures every stone
 // in its own frame (a frame definition and a roll-back per stone), with Check merging; beside it the kit's own
-// box of the same shells in the world frame, the query without the frame round trips.
+// box of the same shells in the world frame, the query without the frame round trips. And the same Build and
+// Check late in a session, after 500 of them on the same document, beside the early ones on a fresh document
+// (after 10, which fill the caches a first build finds empty).
 //
 // Counters: seconds per stone.
 #include <benchmark/benchmark.h>
@@ -12,20 +14,53 @@
 #include "StoneModel.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+std::unique_ptr<CModelerDoc> NewStoneDocument()
+{
+    auto document = std::make_unique<CModelerDoc>();
+    if (!document->OnNewDocument() || !stonemodel::MakeStones()) return nullptr;
+    document->UpdateMirror(0);
+    return document;
+}
 
 CModelerDoc* StoneDocument()
 {
     static std::unique_ptr<CModelerDoc> document;
-    if (document) return document.get();
-    document = std::make_unique<CModelerDoc>();
-    if (!document->OnNewDocument() || !stonemodel::MakeStones()) {
-        document.reset();
-        return nullptr;
-    }
-    document->UpdateMirror(0);
+    if (!document) document = NewStoneDocument();
     return document.get();
+}
+
+// The document's model made current for the scope: the list and the kit's queries work on the current model, as
+// on the active document's in the program, and the runs have documents of their own.
+class DocumentModelScope {
+public:
+    explicit DocumentModelScope(CModelerDoc& document) : m_switched(rbMCurrent() != document.GetKernelModel())
+    {
+        if (m_switched) prPushModel(document.GetKernelModel());
+    }
+    ~DocumentModelScope()
+    {
+        if (m_switched) prPopModel();
+    }
+    DocumentModelScope(const DocumentModelScope&) = delete;
+    DocumentModelScope& operator=(const DocumentModelScope&) = delete;
+
+private:
+    bool m_switched;
+};
+
+// The rows Build made.
+std::size_t BuildAndCheck(CModelerDoc& document)
+{
+    g_cPartsList.Build(document, 37305, 1);
+    const std::size_t rows = g_cPartsList.m_aRows.size();
+    int first = 0;
+    int second = 0;
+    g_cPartsList.Check(0, 1, first, second, 37305);
+    return rows;
 }
 
 void PerStone(benchmark::State& state, int stones)
@@ -41,16 +76,34 @@ void BuildAndCheckFiftyStones(benchmark::State& state)
         state.SkipWithError("the stones could not be built");
         return;
     }
+    const DocumentModelScope current(*document);
     std::size_t rows = 0;
-    for (auto _ : state) {
-        g_cPartsList.Build(*document, 37305, 1);
-        rows = g_cPartsList.m_aRows.size();
-        int first = 0;
-        int second = 0;
-        g_cPartsList.Check(0, 1, first, second, 37305);
-    }
+    for (auto _ : state) rows = BuildAndCheck(*document);
     g_cPartsList.ClearRows();
     state.counters["rows"] = double(rows);
+    PerStone(state, int(rows));
+}
+
+// Argument: the builds made on the fresh document before the timed ones. The documents stay open to the end, so
+// that no closing changes the current model under the other runs.
+void BuildAfterEarlierBuilds(benchmark::State& state)
+{
+    static std::vector<std::unique_ptr<CModelerDoc>> documents;
+    CModelerDoc* document = nullptr;
+    if (StartedKit().started) {
+        documents.push_back(NewStoneDocument());
+        document = documents.back().get();
+    }
+    if (!document) {
+        state.SkipWithError("the stones could not be built");
+        return;
+    }
+    const DocumentModelScope current(*document);
+    for (int64_t build = 0; build < state.range(0); ++build) BuildAndCheck(*document);
+    std::size_t rows = 0;
+    for (auto _ : state) rows = BuildAndCheck(*document);
+    g_cPartsList.ClearRows();
+    state.counters["frames"] = double(rbMFrameNumber(document->GetKernelModel()));
     PerStone(state, int(rows));
 }
 
@@ -61,6 +114,7 @@ void KitBoxesOfFiftyStones(benchmark::State& state)
         state.SkipWithError("the stones could not be built");
         return;
     }
+    const DocumentModelScope current(*document);
     int shells = 0;
     for (auto _ : state) {
         shells = 0;
@@ -87,4 +141,5 @@ void KitBoxesOfFiftyStones(benchmark::State& state)
 
 BENCHMARK(BuildAndCheckFiftyStones)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(KitBoxesOfFiftyStones)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BuildAfterEarlierBuilds)->Arg(10)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

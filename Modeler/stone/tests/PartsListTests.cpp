@@ -180,6 +180,25 @@ TEST_F(PartsListTest, ARebuildWithoutForceKeepsTheRowsWhoseNumbersRemain)
     for (const auto& row : list.m_aRows) EXPECT_EQ(row->m_pLayout, nullptr) << "force starts afresh";
 }
 
+TEST_F(PartsListTest, RepeatedBuildsLeaveTheKitsFrameTableAsItWas)
+{
+    const int body = AddTurnedStone(0, 600, 300, 200, 30);
+    Tag(body, "竿石", 7);
+    Tag(AddTurnedStone(1000, 300, 300, 100), "台石", 8);
+    const int model = m_document->GetKernelModel();
+    const int frames = rbMFrameNumber(model);
+    // Each build measures every stone in a frame of its own; a table that kept those frames would make every
+    // later build, and everything that walks the frames, slower.
+    for (int build = 1; build <= 200; ++build) {
+        list.Build(*m_document, 37305, 1);
+        int first = 0;
+        int second = 0;
+        list.Check(0, 1, first, second, 37305);
+        if (build == 10 || build == 200) EXPECT_EQ(rbMFrameNumber(model), frames) << "after build " << build;
+    }
+    EXPECT_EQ(list.m_aRows.size(), 2u);
+}
+
 TEST_F(PartsListTest, SortRowsByBodyNameThenPartNameThenVolume)
 {
     const int b = AddTurnedStone(0, 100, 100, 100);

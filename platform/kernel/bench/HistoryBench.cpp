@@ -1,7 +1,9 @@
 // The design history at scale, command text through ioInputObject as the system sends it, each command adding its
 // history node. Run one scenario a process, so the resident memory is the scenario's own:
 //   history_bench plot [commands]   a plot of 50 stones: moves, booleans and frame definitions in turn; commands
-//                                   per second and resident memory after 1000, 5000 and 20000 commands (or the count)
+//                                   per second and resident memory after 1000, 5000 and 20000 commands (or the count),
+//                                   then the time a command of the last stretch beside one of the first 1000 and the
+//                                   memory a command after the first 1000 keeps
 //   history_bench blocks [count]    boxes added to one body (2000), then undone to the first and redone to the last,
 //                                   checking volumes and entity numbers against those before
 //   history_bench frames [count]    frame definitions (10000)
@@ -109,6 +111,9 @@ void runPlot(int commands)
     const Clock::time_point start = Clock::now();
     Clock::time_point segment = start;
     int segmentFirst = 0;
+    double firstSeconds = 0.0;
+    double lastSeconds = 0.0;
+    Memory afterFirst;
     for (int i = 0; i < commands; ++i) {
         send(plotCommand(i));
         const int done = i + 1;
@@ -120,6 +125,15 @@ void runPlot(int commands)
         const double rate = (done - segmentFirst) / secondsSince(segment);
         const Memory m = memory();
         std::printf("%8d %10.2f %12.0f %12ld %10ld\n", done, secondsSince(start), rate, m.resident, m.peak);
+        if (segmentFirst == 0) {
+            firstSeconds = 1.0 / rate;
+            afterFirst = m;
+        }
+        lastSeconds = 1.0 / rate;
+        if (done == commands && segmentFirst > 0)
+            std::printf("a command of the last stretch %.3f ms, of the first %d %.3f ms; %.1f KB kept a command\n",
+                        1e3 * lastSeconds, checkpoints.front(), 1e3 * firstSeconds,
+                        1024.0 * double(m.resident - afterFirst.resident) / double(done - checkpoints.front()));
         std::fflush(stdout);
         segment = Clock::now();
         segmentFirst = done;

@@ -166,8 +166,12 @@ void restoreContent(Model& model, const ModelContent& snapshot)
             flagAllEntitiesNew(model, number, *after);
         }
         // Only the live version of a body keeps a shape index; the one left behind builds it again if it returns.
-        if (before && before != after)
-            before->dropIndex();
+        if (before && before != after) {
+            if (after)
+                after->takeIndexOf(*before);
+            else
+                before->dropIndex();
+        }
     });
 
     const size_t frameCount = std::max(present.frames.size(), snapshot.frames.size());

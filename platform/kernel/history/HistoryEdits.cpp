@@ -17,6 +17,38 @@ void collectSubtree(HistoryNode* node, std::set<HistoryNode*>& out)
         collectSubtree(child, out);
 }
 
+// Dead entries at the end of the table that no kept version holds are dropped, so their numbers are given out again.
+template <class Table, class IsLive>
+void dropUnheldTail(Table& table, size_t held, IsLive isLive)
+{
+    while (table.size() > held && !isLive(table.back()))
+        table.pop_back();
+}
+
+// Numbers that only pruned steps gave out are free again: the present's dead bodies and frames beyond every number
+// a kept step or a fence of the model holds go. A definition undone and pruned at once thus leaves the tables as
+// they were, however often it is repeated.
+void freeNumbersOfPrunedSteps(Model& model)
+{
+    size_t bodies = 0;
+    size_t frames = 0;
+    const auto hold = [&](const ModelContent& content) {
+        bodies = std::max(bodies, content.bodies.size());
+        frames = std::max(frames, content.frames.size());
+    };
+    for (const auto& node : model.history.nodes())
+        hold(*node->snapshot);
+    const auto holdFence = [&](const Fence& fence) {
+        if (fence.model == model.number)
+            hold(*fence.content);
+    };
+    const FenceStore& fences = state().fences;
+    std::for_each(fences.active.begin(), fences.active.end(), holdFence);
+    std::for_each(fences.dropped.begin(), fences.dropped.end(), holdFence);
+    dropUnheldTail(model.content.bodies, bodies, [](const BodyRef& body) { return body.live(); });
+    dropUnheldTail(model.content.frames, frames, [](const Frame& frame) { return frame.live; });
+}
+
 }  // namespace
 
 void goToNode(Model& model, HistoryNode* node)
@@ -40,6 +72,7 @@ bool pruneNode(Model& model, HistoryNode* node)
     }
     std::erase(node->parent->children, node);
     tree.erase(doomed);
+    freeNumbersOfPrunedSteps(model);
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace kit {
 void goToNode(Model& model, HistoryNode* node);
 
 // Deletes the node and its subtree. False with the error raised for the root (2010) or when the current node
-// lies in the subtree (3771); the marked node is forgotten when it goes.
+// lies in the subtree (3771); the marked node is forgotten when it goes. Body and frame numbers that only the
+// subtree held are given out again.
 bool pruneNode(Model& model, HistoryNode* node);
 
 // The steps from below the ancestor down to the node, in order; empty when the node does not lie below it.

@@ -83,6 +83,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
+    // True when both are one version: an entry that changes in either is copied first, so the two stay equal.
+    bool sameVersion(const PersistentVector& other) const { return root_ == other.root_ && size_ == other.size_; }
 
     const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kLeafMask]; }
     const T& front() const { return (*this)[0]; }
@@ -131,16 +133,28 @@ public:
         ++size_;
     }
 
+    // Drops the last entry; the nodes on its path are copied first where another version still holds them.
+    void pop_back()
+    {
+        if (size_ == 1) {
+            clear();
+            return;
+        }
+        dropLast(root_, levels_);
+        --size_;
+        // A root whose entries all fit under its first child gives way to that child.
+        while (levels_ > 0 && size_ <= span(levels_ - 1)) {
+            NodePtr first = root_->children.front();
+            root_ = std::move(first);
+            --levels_;
+        }
+    }
+
     // Grows with default entries; shrinking keeps the first n entries.
     void resize(std::size_t n)
     {
-        if (n < size_) {
-            PersistentVector kept;
-            for (std::size_t i = 0; i < n; ++i)
-                kept.push_back((*this)[i]);
-            *this = std::move(kept);
-            return;
-        }
+        while (size_ > n)
+            pop_back();
         while (size_ < n)
             push_back(T());
     }
@@ -189,6 +203,20 @@ private:
         for (unsigned level = levels_; level > 0; --level)
             node = node->children[slot(i, level)].get();
         return node;
+    }
+
+    // The last entry goes from the subtree at the level, and the last child with it when it is left empty.
+    static void dropLast(NodePtr& node, unsigned level)
+    {
+        Node& owned = own(node);
+        if (level == 0) {
+            owned.values.pop_back();
+            return;
+        }
+        NodePtr& last = owned.children.back();
+        dropLast(last, level - 1);
+        if (last->children.empty() && last->values.empty())
+            owned.children.pop_back();
     }
 
     template <class Change>

@@ -186,6 +186,38 @@ TEST_F(HistoryTextTest, RollBacksLeaveModelAndHistoryAsBeforeTheTrial)
     EXPECT_EQ(current(), start);
 }
 
+TEST_F(HistoryTextTest, APrunedStepGivesItsNumbersBackUnlessAKeptVersionHoldsThem)
+{
+    const int frames = rbMFrameNumber(rbMCurrent());
+    const int made = frames + 1;
+    const std::string define = "#h{Plane[[0,0,5],[0,0,1],[1,0,0]]} $deffrm1;";
+
+    // Measurements in a frame of their own, repeated, leave the frame table as it was.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(run(define), 0) << code;
+        ASSERT_EQ(rbFInStatus(made), 1) << i;
+        ASSERT_EQ(run("$undo " + current() + " #m{0} $prune;"), 0) << code;
+        EXPECT_EQ(rbMFrameNumber(rbMCurrent()), frames) << i;
+    }
+
+    // An undone step can be redone: its number stays taken meanwhile.
+    ASSERT_EQ(run(define + " $undo;"), 0) << code;
+    EXPECT_EQ(rbMFrameNumber(rbMCurrent()), made);
+    EXPECT_EQ(rbFInStatus(made), 0);
+    ASSERT_EQ(run("$redo;"), 0) << code;
+    EXPECT_EQ(rbFInStatus(made), 1);
+
+    // A fence that saw the frame keeps its number after the step is pruned, so going back to it finds it free.
+    const int fence = trMarkFence();
+    ASSERT_EQ(run("$undo " + current() + " #m{0} $prune;"), 0) << code;
+    EXPECT_EQ(rbMFrameNumber(rbMCurrent()), made);
+    ASSERT_EQ(run(define), 0) << code;
+    EXPECT_EQ(rbFInStatus(made + 1), 1) << "the fence's number is not given out again";
+    trUdGotoFence(fence);
+    EXPECT_EQ(rbFInStatus(made), 1);
+    trDeleteFence(fence);
+}
+
 TEST_F(HistoryTextTest, UndoRedoGotoAndCancel)
 {
     const std::string start = current();

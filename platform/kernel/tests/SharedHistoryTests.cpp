@@ -68,6 +68,14 @@ void expectCopiesStayApart()
         changed.resize(size / 3);
         EXPECT_EQ(valuesOf(copy), changed) << size;
         EXPECT_EQ(valuesOf(original), expected) << size;
+
+        // A shrunk tree grows again through the levels it gave up.
+        for (int i = 0; i < size; ++i) {
+            copy.push_back(T(-i));
+            changed.push_back(-i);
+        }
+        EXPECT_EQ(valuesOf(copy), changed) << size;
+        EXPECT_EQ(valuesOf(original), expected) << size;
     }
 }
 
@@ -262,6 +270,45 @@ TEST_F(WordTextTest, ANodeHoldsWhatItsCommandChanged)
         beforeFrame.bodies, lastFrame.bodies, [&](size_t i) { bodies += beforeFrame.bodies[i] != lastFrame.bodies[i]; });
     EXPECT_EQ(bodies, 0u);
     EXPECT_TRUE(beforeFrame.attrs.sharedWith(lastFrame.attrs));
+}
+
+// Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the
+// shape index on instead of building it again; over a step that changed its shapes, the index is that version's.
+TEST_F(WordTextTest, GoingBackHandsTheShapeIndexOnOnlyOverStepsThatKeptTheShapes)
+{
+    const int body = bodyOnFrame();
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block;"), 0) << code;
+    const std::string id = std::to_string(body);
+    const struct {
+        const char* name;
+        std::function<bool()> step;
+        bool handedOn;
+    } cases[] = {
+        {"a frame given to the body",
+         [&] { return run("#B{BID[" + id + "]} #h{Plane[[0,0,5],[0,0,1],[1,0,0]]} $deffrm3;") == 0; }, true},
+        {"the body named",
+         [&] {
+             trOpen();
+             atSet(body, 0, 2, "BDNAME", 6, "stone");
+             trClose();
+             return dbErrCode == 0;
+         },
+         true},
+        {"a box added", [&] { return run("#c{Coord[30,0,0]} #l{10} #l{10} #l{10} $Block;") == 0; }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const kit::Body* before = kit::bodyIfLive(kit::currentModel(), body);
+        ASSERT_TRUE(before);
+        before->index();
+        ASSERT_TRUE(c.step()) << code;
+        kit::bodyIfLive(kit::currentModel(), body)->index();
+        ASSERT_EQ(run("$undo;"), 0) << code;
+        const kit::Body* back = kit::bodyIfLive(kit::currentModel(), body);
+        ASSERT_EQ(back, before);
+        EXPECT_EQ(back->hasIndex(), c.handedOn);
+        expectIndexMatchesFreshBuild(body, c.name);
+    }
 }
 
 // Going back to the first command and forward to the last gives the same solids and numbers as before.

@@ -168,6 +168,15 @@ struct Body {
     TopologyIndex* ownIndex() { return index_ && index_.use_count() == 1 ? index_.get() : nullptr; }
     // The cache only: a version the history keeps may lose it and build it again when it is asked.
     void dropIndex() const { index_.reset(); }
+    // A version leaving the model hands its index on to one that returns with the same shells, loops, edges and
+    // vertices (an edit of names, attributes or frames between them), which need not build it again.
+    void takeIndexOf(const Body& leaving) const
+    {
+        if (!index_ && shells.sameVersion(leaving.shells) && loops.sameVersion(leaving.loops) &&
+            edges.sameVersion(leaving.edges) && vertices.sameVersion(leaving.vertices))
+            index_ = std::move(leaving.index_);
+        leaving.dropIndex();
+    }
     // Renumbering's upkeep of an index the body owns: forgetShells, while the tables still hold the shells'
     // entities, takes the shells and everything they hold out of it; enterShells, once the tables hold the new
     // entities, puts the new shells in. Neither touches other shells, which share nothing with these.

@@ -67,6 +67,7 @@ public:
     void kill(int number) { entries_.set(number - 1, Entry()); }
 
     const PersistentVector<Entry>& entries() const { return entries_; }
+    bool sameVersion(const EntityTable& other) const { return entries_.sameVersion(other.entries_); }
     // Calls change(entry) for every entry, live or dead, in number order.
     template <class Change>
     void editAll(Change change)
