@@ -96,6 +96,18 @@ TEST(MessageService, QtsOwnTextsFollowTheLocaleWhenItsTranslationsAreInstalled)
     }
 }
 
+TEST(MessageService, TheProgramsQtTextsAreJapaneseWhateverTheSystemLocale)
+{
+    ASSERT_TRUE(AfxWinInit());
+    const QLocale system = QLocale();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_TRUE(AfxInstallProgramTranslations());
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"キャンセル"_qs);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"アドレス:"_qs);
+    QLocale::setDefault(system);
+    AfxInstallQtTranslations(QLocale::c());
+}
+
 TEST(MessageService, ScriptedAnswersAreUsedInOrder)
 {
     CMessageRecorder recorder;

@@ -158,6 +158,11 @@ bool AfxInstallQtTranslations(const QLocale& locale)
     return true;
 }
 
+bool AfxInstallProgramTranslations()
+{
+    return AfxInstallQtTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+}
+
 void AfxNoteMessageHandled()
 {
     Loop().idleDue = true;
@@ -321,7 +326,7 @@ int AfxWinMain(int argc, char** argv)
     s_argc = argc;
     if (!QCoreApplication::instance()) new QApplication(s_argc, argv);   // lives as long as the process
     std::setlocale(LC_NUMERIC, "C");
-    AfxInstallQtTranslations(QLocale());
+    AfxInstallProgramTranslations();
     if (auto* qapp = qobject_cast<QApplication*>(QCoreApplication::instance())) AfxInstallMessageLoop(*qapp);
     for (int i = 1; i < argc; ++i) app->m_arguments.emplace_back(argv[i]);
     if (!app->InitInstance()) {

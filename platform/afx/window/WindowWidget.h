@@ -36,6 +36,8 @@ void AfxInstallMessageLoop(QApplication& qapp);
 // Qt's own texts (its standard buttons, the words of its dialogs) in the language of the locale, from Qt's
 // installed translations; replaces what an earlier call installed. False when none are installed for it.
 bool AfxInstallQtTranslations(const QLocale& locale);
+// The program's language for Qt's own texts: Japanese, whatever the system's locale.
+bool AfxInstallProgramTranslations();
 // Ends CWinApp::Run's loop with the exit code; nothing while it does not run.
 void AfxEndRun(int exitCode);
 
