@@ -127,6 +127,7 @@ void CDisplayList::Reset()
     m_pAxes->ApplySizePreset(settings.axisIndicatorSize);
     m_aCameras.clear();
     m_nViewDisplayMode = 0;
+    m_nViewDisplayOptions[0] = m_nViewDisplayOptions[1] = 0;
     AddSampleCameras();
 }
 

@@ -184,7 +184,9 @@ void CDisplayList::Serialize(CArchive& ar)
                                 camera.Serialize(body);
                     }));
         if (m_nViewDisplayMode != 0)
-            WriteRecord(ar, kRecView, StoredBody([&](CArchive& body) { body << m_nViewDisplayMode; }));
+            WriteRecord(ar, kRecView, StoredBody([&](CArchive& body) {
+                body << m_nViewDisplayMode << m_nViewDisplayOptions[0] << m_nViewDisplayOptions[1];
+            }));
         WriteRecord(ar, kRecEnd, {});
         return;
     }
@@ -243,7 +245,11 @@ void CDisplayList::Serialize(CArchive& ar)
             });
             break;
         case kRecView:
-            LoadBody(body, [&](CArchive& in) { in >> m_nViewDisplayMode; });
+            // Files written before the options were kept hold the mode alone.
+            LoadBody(body, [&](CArchive& in) {
+                in >> m_nViewDisplayMode;
+                if (body.size() >= 3 * sizeof(int)) in >> m_nViewDisplayOptions[0] >> m_nViewDisplayOptions[1];
+            });
             break;
         default:
             last = version <= kNewDocumentVersion;

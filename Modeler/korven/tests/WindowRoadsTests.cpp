@@ -75,14 +75,16 @@ TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
     const struct {
         UINT command;
         int mode;
-    } cases[] = {{ID_VIEW_SHADED, 4}, {35033, 8}, {35030, 1}};
+        int edgesOnShading;   // the viewport's option 1
+    } cases[] = {{ID_VIEW_SHADED, 4, 0}, {35033, 8, 0}, {35070, 1, 1}, {35030, 1, 0}};
     ASSERT_GT(AddStone(0), 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         m_frame->PostMessage(WM_COMMAND, c.command, 0);   // the View menu's item
         Pump();
         ASSERT_EQ(m_view->GetViewMode(), c.mode);
-        const std::string path = PathOf(FormatString("mode%d.wjl", c.mode).c_str());
+        ASSERT_EQ(m_view->GetViewport()->GetOption(1), c.edgesOnShading);
+        const std::string path = PathOf(FormatString("command%u.wjl", c.command).c_str());
         ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
         m_frame->MDIGetActive()->SendMessage(WM_CLOSE);
         Settle();
@@ -92,6 +94,7 @@ TEST_F(WindowRoad, ADocumentReopensInTheDisplayModeItWasSavedIn)
         m_view = m_app->GetActiveModelerView();
         ASSERT_NE(m_view, nullptr);
         EXPECT_EQ(m_view->GetViewMode(), c.mode);
+        EXPECT_EQ(m_view->GetViewport()->GetOption(1), c.edgesOnShading);
         if (c.mode != 4) continue;
         ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
         const Picture shaded = Grab(m_view);

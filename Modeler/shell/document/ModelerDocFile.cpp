@@ -56,9 +56,10 @@ constexpr int kPreviewFileSize = 256;
 constexpr std::size_t kMagicLength = 11;
 constexpr const char* kAutoSaveTitleSuffix = " (自動保存)";
 
-// The display mode of the document's view that the document keeps: the active view's when it shows the
-// document, else its first view's; a drawing mode only (an image needs its render again), else 0.
-int ViewDisplayModeToKeep(CModelerDoc& document)
+// The display mode of the document's view that the document keeps, with the viewport options that go with it
+// (edges on shading): the active view's when it shows the document, else its first view's; a drawing mode only
+// (an image needs its render again), else 0.
+void KeepViewDisplayMode(CModelerDoc& document, CDisplayList& list)
 {
     CModelerAppServices* app = GetModelerAppServices();
     CModelerView* shown = app ? app->GetActiveModelerView() : nullptr;
@@ -66,7 +67,10 @@ int ViewDisplayModeToKeep(CModelerDoc& document)
     for (POSITION position = document.GetFirstViewPosition(); position && !shown;)
         shown = dynamic_cast<CModelerView*>(document.GetNextView(position));
     const int mode = shown ? shown->GetViewMode() : 0;
-    return IsDrawingDisplayMode(mode) ? mode : 0;
+    const bool kept = IsDrawingDisplayMode(mode);
+    list.m_nViewDisplayMode = kept ? mode : 0;
+    for (int option : {1, 2})
+        list.m_nViewDisplayOptions[option - 1] = kept ? shown->GetViewport()->GetOption(option) : 0;
 }
 
 // The kit's verdict on a file, under the name of the file the user knows.
@@ -314,7 +318,7 @@ void CModelerDoc::Serialize(CArchive& ar)
     PackedImage preview = std::exchange(m_savePreview, {});
     if (preview.empty()) preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
     if (!preview.empty()) m_preview = preview;
-    m_pCurrentList->m_nViewDisplayMode = ViewDisplayModeToKeep(*this);
+    KeepViewDisplayMode(*this, *m_pCurrentList);
     WriteDocumentContents(ar, *m_pInfModel, [this](CArchive& body) { m_pCurrentList->Serialize(body); }, preview,
                           m_pInfModel->externalModel ? nullptr : &m_dbObject);
 }

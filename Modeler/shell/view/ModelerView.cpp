@@ -143,6 +143,8 @@ void CModelerView::OnInitialUpdate()
     const CDisplayList* list = GetDocument() ? GetDocument()->GetDisplayList() : nullptr;
     const int kept = list ? list->m_nViewDisplayMode : 0;
     const int mode = IsDrawingDisplayMode(kept) ? kept : settings.GetViewMode();
+    if (IsDrawingDisplayMode(kept))
+        for (int option : {1, 2}) m_pViewport->SetOption(option, list->m_nViewDisplayOptions[option - 1]);
     if (mode == kWorkPlaneView) SetViewMode(1);
     SetViewMode(mode);
     SetDefaultAttribute(DA_BODY, settings.GetAttribute(DA_BODY));

@@ -263,6 +263,7 @@ public:
     COLORREF m_aColorTable[kColorTableSize] = {};
     std::vector<CCamera> m_aCameras;
     int m_nViewDisplayMode = 0;           // the view's display mode the document keeps; 0: none
+    int m_nViewDisplayOptions[2] = {};    // with it, the viewport's options 1 (edges on shading) and 2
     int m_nDragLists = 0;                 // -1: the move and copy commands found no lists for this drag
     std::vector<int> m_pDragLayers;
     std::vector<unsigned> m_pDragLists;

@@ -221,6 +221,31 @@ TEST_F(PersistenceTest, LayersAndDimensionsComeBack)
     EXPECT_EQ(save(loaded), saved);
 }
 
+TEST_F(PersistenceTest, TheKeptDisplayModeComesBackWithItsOptionsAndAnOlderRecordWithout)
+{
+    displayList->m_nViewDisplayMode = 1;
+    displayList->m_nViewDisplayOptions[0] = 1;
+    const Bytes saved = save(*displayList);
+    CDisplayList loaded(&document);
+    load(loaded, saved);
+    EXPECT_EQ(loaded.m_nViewDisplayMode, 1);
+    EXPECT_EQ(loaded.m_nViewDisplayOptions[0], 1);
+    EXPECT_EQ(loaded.m_nViewDisplayOptions[1], 0);
+
+    // A file of an earlier version keeps the mode alone in its last record.
+    Bytes older;
+    int viewRecords = 0;
+    for (const auto& [type, body] : Records(saved)) {
+        viewRecords += type == 262;
+        older = Cat({older, Record(WORD(type), type == 262 ? Le32(4) : body)});
+    }
+    ASSERT_EQ(viewRecords, 1);
+    CDisplayList earlier(&document);
+    load(earlier, older);
+    EXPECT_EQ(earlier.m_nViewDisplayMode, 4);
+    EXPECT_EQ(earlier.m_nViewDisplayOptions[0], 0);
+}
+
 TEST_F(PersistenceTest, MalformedRecordsRaiseArchiveErrors)
 {
     const struct {
