@@ -59,6 +59,8 @@ constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
 constexpr unsigned IDD_HISTORY_TREE = 1006;
 constexpr unsigned IDD_NEW_LIGHT = 1101;
+// A catalogue item's name and kind: the new light's controls serve it as they stand.
+constexpr unsigned IDD_CATALOG_ITEM_NAME = IDD_NEW_LIGHT;
 constexpr unsigned IDD_SHADOW_SETTINGS = 1105;
 constexpr unsigned IDD_RENDER_OUTPUT = 1106;
 constexpr unsigned IDD_RENDER_CATALOG = 1406;
