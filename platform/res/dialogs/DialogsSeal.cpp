@@ -30,6 +30,7 @@ const AfxDialogControl kSealImageControls[] = {
     {6201, "BUTTON", "参照...", kButton, 170, 3, 40, 14},
     {6081, "BUTTON", "透過色を指定", kCheck, 4, 22, 70, 10},
     {6204, "BUTTON", "白黒反転", kCheck, 78, 22, 56, 10},
+    {8122, "BUTTON", "文字から作成...", kButton, 110, 20, 56, 14},
     {4201, "BUTTON", "フィット", kButton, 170, 20, 40, 14},
     SEAL_PLACEMENT(40),
 };

@@ -69,6 +69,7 @@ constexpr unsigned IDD_CATALOG_GROUP_NAME = 1409;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_TREE_NAME = 1532;
 constexpr unsigned IDD_CATALOG_REGISTER = 1533;
+constexpr unsigned IDD_ENGRAVE_TEXT = 1608;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
 constexpr unsigned IDD_HELIX = 1013;
