@@ -54,6 +54,7 @@ void TakeDecal(CRenderMaterialPropertyDecal& into, const CRenderMaterialProperty
 CStoneSealCommand::CStoneSealCommand(int id) : CStoneMaterialCommand(id)
 {
     LoadSealText();
+    m_pEngraveText = &m_sealText;
 }
 
 CStoneSealCommand::~CStoneSealCommand()

@@ -1,6 +1,7 @@
 // The option panels of single commands: the view rotation's rules in its two modes, the section
 // plane's options, the draft height in the display unit with its corner mode, the catalogue placement's
-// size and rotation.
+// size and rotation, a catalogue item's name and kind.
+#include "panels/DlgCatalogItemName.h"
 #include "panels/DlgCatalogPlacement.h"
 #include "panels/DlgDraftHeight.h"
 #include "panels/DlgView35028.h"
@@ -229,6 +230,39 @@ TEST_F(PanelTest, CatalogPlacementSizeInTheDisplayUnit)
     FromDisplayUnit(back);
     EXPECT_NE(shown, "1000.00");
     EXPECT_NEAR(tree.size.x, back, 1e-9);
+}
+
+TEST_F(PanelTest, CatalogItemNameChecksTheKindsRadioAndReadsTheNameAndTheKind)
+{
+    struct Case {
+        int kind;
+        int shownRadio;
+        int clicked;   // 0: none
+        int afterKind;
+    };
+    const Case cases[] = {
+        {4, 4403, 4402, 5},
+        {3, 4401, 4403, 4},
+        {5, 4402, 4401, 3},
+        {7, 4402, 0, 7},   // an unknown kind shows as the middle one and stays unless clicked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        CDlgCatalogItemName panel;
+        panel.m_nKind = c.kind;
+        responder.Then(1101, [&](CDialogDriver& d) {
+            EXPECT_EQ(d.Caption(), "光源セットの登録");
+            EXPECT_EQ(d.Text(4101), "");
+            EXPECT_EQ(d.Check(c.shownRadio), 1);
+            d.Type(4101, "山田家 夕景");
+            if (c.clicked) d.Click(c.clicked);
+            EXPECT_TRUE(d.IsEnabled(IDOK));
+            d.Click(IDOK);
+        });
+        EXPECT_EQ(panel.DoModal(), IDOK);
+        EXPECT_EQ(panel.m_strName, "山田家 夕景");
+        EXPECT_EQ(panel.m_nKind, c.afterKind);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Dialog templates of the render settings: the new light, shadow, colour-perspective output and tree
-// name panels, the catalogue registration dialog, the catalogue browser, the catalogue save dialog and
+// Dialog templates of the render settings: the new light, shadow, colour-perspective output, tree
+// name and engraving-text panels, the catalogue registration dialog, the catalogue browser, the catalogue save dialog and
 // its new group dialog.
 #include "DialogStyles.h"
 #include "RangeControls.h"
@@ -67,6 +67,31 @@ const AfxDialogTemplate kRenderOutput = {IDD_RENDER_OUTPUT, "カラーパース�
                                          kPanelFont, 9, kRenderOutputControls};
 const AfxResourceRegistration s_renderOutput("KORVEN", kRenderOutput);
 
+const AfxDialogControl kEngraveTextControls[] = {
+    {4001, "STATIC", "", kStatic, 7, 7, 140, 180},
+    {4002, "STATIC", "文字", kStatic, 155, 9, 28, 8},
+    {4101, "EDIT", "", kEdit, 185, 7, 108, 12},
+    {4003, "STATIC", "書体", kStatic, 155, 27, 28, 8},
+    {4501, "COMBOBOX", "", kComboList, 185, 25, 108, 120},
+    {4301, "BUTTON", "太字", kCheck, 155, 43, 60, 10},
+    {4004, "BUTTON", "書き方", kGroupBox, 155, 57, 138, 26},
+    {4401, "BUTTON", "縦書き", kRadioFirst, 161, 68, 50, 10},
+    {4402, "BUTTON", "横書き", kRadio, 225, 68, 50, 10},
+    {4005, "BUTTON", "余白", kGroupBox, 155, 87, 138, 26},
+    {4403, "BUTTON", "小", kRadioFirst, 161, 98, 36, 10},
+    {4404, "BUTTON", "中", kRadio, 205, 98, 36, 10},
+    {4405, "BUTTON", "大", kRadio, 249, 98, 36, 10},
+    {4006, "STATIC", "文字色", kStatic, 155, 123, 40, 8},
+    {4201, "BUTTON", "", kButton, 200, 121, 40, 12},
+    {4007, "STATIC", "背景色", kStatic, 155, 139, 40, 8},
+    {4202, "BUTTON", "", kButton, 200, 137, 40, 12},
+    {1, "BUTTON", "OK", kDefault, 189, 173, 50, 14},
+    {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 243, 173, 50, 14},
+};
+const AfxDialogTemplate kEngraveText = {IDD_ENGRAVE_TEXT, "文字イメージ作成", kPanel, 0, 0, 300, 194, kPanelFont, 9,
+                                       kEngraveTextControls};
+const AfxResourceRegistration s_engraveText("KORVEN", kEngraveText);
+
 const AfxDialogControl kCatalogRegisterControls[] = {
     {4001, "STATIC", "グループ", kStatic, 7, 9, 40, 8},
     {6039, "COMBOBOX", "", kComboList, 50, 7, 130, 120},
@@ -76,6 +101,7 @@ const AfxDialogControl kCatalogRegisterControls[] = {
     {4003, "STATIC", "画像", kStatic, 7, 45, 40, 8},
     {8221, "EDIT", "", kEdit, 50, 43, 150, 12},
     {8222, "BUTTON", "参照...", kButton, 204, 42, 36, 14},
+    {8122, "BUTTON", "文字から作成...", kButton, 50, 64, 70, 14},
     {1, "BUTTON", "登録", kDefault, 136, 64, 50, 14},
     {2, "BUTTON", "ｷｬﾝｾﾙ", kButton, 190, 64, 50, 14},
 };

@@ -26,7 +26,8 @@ constexpr DWORD kHorizontalBar = kControl | TBS_NOTICKS;
 
 const AfxDialogControl kSealImageControls[] = {
     {4001, "STATIC", "画像", kStatic, 4, 6, 24, 8},
-    {6082, "EDIT", "", kEdit, 30, 4, 136, 12},
+    {6082, "EDIT", "", kEdit, 30, 4, 88, 12},
+    {8122, "BUTTON", "文字作成...", kButton, 122, 3, 46, 14},
     {6201, "BUTTON", "参照...", kButton, 170, 3, 40, 14},
     {6081, "BUTTON", "透過色を指定", kCheck, 4, 22, 70, 10},
     {6204, "BUTTON", "白黒反転", kCheck, 78, 22, 56, 10},

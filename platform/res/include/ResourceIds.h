@@ -59,6 +59,8 @@ constexpr unsigned IDD_SKINNING_ENDS = 1005;
 constexpr unsigned IDD_HISTORY_NODE = 1018;
 constexpr unsigned IDD_HISTORY_TREE = 1006;
 constexpr unsigned IDD_NEW_LIGHT = 1101;
+// A catalogue item's name and kind: the new light's controls serve it as they stand.
+constexpr unsigned IDD_CATALOG_ITEM_NAME = IDD_NEW_LIGHT;
 constexpr unsigned IDD_SHADOW_SETTINGS = 1105;
 constexpr unsigned IDD_RENDER_OUTPUT = 1106;
 constexpr unsigned IDD_RENDER_CATALOG = 1406;
@@ -67,6 +69,7 @@ constexpr unsigned IDD_CATALOG_GROUP_NAME = 1409;
 constexpr unsigned IDD_RENDER_PROGRESS = 1526;
 constexpr unsigned IDD_TREE_NAME = 1532;
 constexpr unsigned IDD_CATALOG_REGISTER = 1533;
+constexpr unsigned IDD_ENGRAVE_TEXT = 1608;
 constexpr unsigned IDD_MAINFRAME_KEYS = 1017;
 constexpr unsigned IDD_ABOUT = 1011;
 constexpr unsigned IDD_HELIX = 1013;

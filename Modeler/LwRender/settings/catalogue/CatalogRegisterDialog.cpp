@@ -2,10 +2,12 @@
 
 #include "CatalogSaveDialog.h"
 #include "DataExchange.h"
+#include "panels/DlgEngraveText.h"
 #include "FileDialog.h"
 #include "FolderEntries.h"
 #include "MessageService.h"
 #include "renderdata/RenderDataSettings.h"
+#include "LwRender/settings/SealImageFiles.h"
 
 #include "lw/li.h"
 
@@ -17,6 +19,7 @@ BEGIN_MESSAGE_MAP(CCatalogRegisterDialog, CDialog)
     ON_CBN_SELCHANGE(6039, OnGroupChange)
     ON_BN_CLICKED(8222, OnChooseImage)
     ON_BN_CLICKED(6040, OnNewGroup)
+    ON_BN_CLICKED(8122, OnTextImage)
 END_MESSAGE_MAP()
 
 namespace {
@@ -61,6 +64,7 @@ BOOL CCatalogRegisterDialog::OnInitDialog()
         m_groups.SetCurSel(0);
         m_groups.GetLBText(0, m_strGroup);
     }
+    GetDlgItem(8122)->ShowWindow(m_bShowTextButton ? SW_SHOW : SW_HIDE);
     UpdateOkButton();
     return TRUE;
 }
@@ -141,4 +145,20 @@ void CCatalogRegisterDialog::OnOK()
     // The leaf's own folder: a nested group's name joins its folders with "-", its path does not.
     m_strResultFolder = m_leafFolders[std::size_t(m_groups.GetItemData(row))].Folder();
     EndDialog(IDOK);
+}
+
+void CCatalogRegisterDialog::OnTextImage()
+{
+    if (!m_pTextSettings) return;
+    CDlgEngraveText panel(this);
+    panel.TakeSettings(*m_pTextSettings);
+    if (panel.DoModal() == IDOK) {
+        CString path, title;
+        if (SaveEngravedTextPicture(this, panel, m_strImagePath, path, title)) {
+            m_strImagePath = path;
+            SetDlgItemText(8221, path.c_str());
+        }
+        panel.GiveSettings(*m_pTextSettings);
+    }
+    UpdateOkButton();
 }

@@ -108,6 +108,10 @@ void CRenderCatalogPanel_Color::OnCreateItem()
     if (!IsTemplateMode()) return;
     CCatalogRegisterDialog dialog(this);
     dialog.m_strTitle = "文字／家紋追加";
+    if (m_pOwner && m_pOwner->m_pEngraveText) {
+        dialog.m_bShowTextButton = 1;
+        dialog.m_pTextSettings = m_pOwner->m_pEngraveText;
+    }
     dialog.m_strGroup = m_strCurrentGroup;
     dialog.m_strRootFolder = m_strKindFolder;
     if (editing) {

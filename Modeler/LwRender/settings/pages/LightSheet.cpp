@@ -1,7 +1,9 @@
 #include "LwRender/settings/LightSheet.h"
 
 #include "CatalogSaveDialog.h"
+#include "panels/DlgCatalogItemName.h"
 #include "panels/DlgRenderPanels.h"
+#include "FolderEntries.h"
 #include "LwRender/settings/RenderSettingsTarget.h"
 #include "PageControls.h"
 #include "renderdata/RenderDataSettings.h"
@@ -21,6 +23,9 @@ BEGIN_MESSAGE_MAP(CRenderLightSheet, CPropertyPage)
 END_MESSAGE_MAP()
 
 namespace {
+
+// The kind the light sheets register their sets under.
+constexpr int kLightSetKind = 4;
 
 bool IsFixedType(int type)
 {
@@ -207,18 +212,32 @@ void CRenderLightSheet_Big::OnOK()
 {
     if (!m_pOwner) return;
     if (CRenderLightPage* page = CurrentPage(); page && page->m_hWnd && !page->UpdateData(TRUE)) return;
-    CDlgCatalogSave dialog(this);
-    dialog.m_bFixedGroup = 1;
-    dialog.m_strRootFolder = CatalogKindFolder(kCatalogLightSet);
-    dialog.m_strName = m_pOwner->m_strCatalogItem;
-    dialog.m_strGroupName = m_pOwner->m_strCatalogGroup;
-    if (dialog.DoModal() == IDOK) {
-        if (!ConfirmItemOverwrite(JoinPath(dialog.m_strChosenFolder, dialog.m_strName + ".mat").c_str())) return;
-        if (!WriteLightSet(dialog.m_strChosenFolder, dialog.m_strName)) return;
-        m_pOwner->m_strCatalogGroup = dialog.m_strGroupName;
-        m_pOwner->m_strCatalogItem = dialog.m_strName;
-    }
+    CDlgCatalogItemName dialog(this);
+    dialog.m_nKind = kLightSetKind;
+    if (dialog.DoModal() == IDOK && !RegisterLightSet(dialog.m_strName)) return;
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+BOOL CRenderLightSheet_Big::RegisterLightSet(const CString& name)
+{
+    if (name.IsEmpty()) {
+        AfxMessageBox("名称を入力してください。");
+        return FALSE;
+    }
+    if (HasForbiddenCatalogCharacter(name)) {
+        AfxMessageBox(ForbiddenCatalogCharacterMessage("名称には次の文字は使えません。").c_str());
+        return FALSE;
+    }
+    // The owner's group is made on the first registration, so a new user's set has its place.
+    const CString folder = JoinPath(CatalogKindFolder(kCatalogLightSet), m_pOwner->m_strCatalogGroup).c_str();
+    if (!CreateFolder(folder.c_str())) {
+        AfxMessageBox(FormatString("グループ「%s」を作成できませんでした。", m_pOwner->m_strCatalogGroup.c_str()).c_str());
+        return FALSE;
+    }
+    if (!ConfirmItemOverwrite(JoinPath(folder, name + ".mat").c_str())) return FALSE;
+    if (!WriteLightSet(folder, name)) return FALSE;
+    m_pOwner->m_strCatalogItem = name;
+    return TRUE;
 }
 
 void CRenderLightSheet::OnCancel()

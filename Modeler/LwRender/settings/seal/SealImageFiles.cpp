@@ -1,8 +1,10 @@
 #include "LwRender/settings/SealImageFiles.h"
 
 #include "AfxException.h"
+#include "panels/DlgEngraveText.h"
 #include "FileDialog.h"
 #include "ImageFiles.h"
+#include "MessageService.h"
 #include "RegularFile.h"
 #include "renderdata/RenderDataSettings.h"
 #include "renderdata/RenderMaterialPropertyColor.h"
@@ -125,6 +127,21 @@ BOOL ChooseSealPicture(CWnd* parent, const CString& current, CString& path, CStr
     path = dialog.GetPathName();
     title = dialog.GetFileTitle();
     return TRUE;
+}
+
+BOOL SaveEngravedTextPicture(CWnd* parent, const CDlgEngraveText& panel, const CString& last, CString& path,
+                             CString& title)
+{
+    const std::size_t slash = last.find_last_of("/\\");
+    CFileDialog dialog(FALSE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Bitmap Files (*.bmp)|*.bmp|", parent);
+    const CString start = !last.IsEmpty() && slash != CString::npos ? last.substr(0, slash) : CatalogKindFolder("シール");
+    dialog.m_ofn.lpstrInitialDir = start;
+    if (dialog.DoModal() != IDOK) return FALSE;
+    path = dialog.GetPathName();
+    title = dialog.GetFileTitle();
+    if (panel.SaveImage(path.c_str())) return TRUE;
+    AfxMessageBox(FormatString("文字イメージを保存できませんでした。\n%s", path.c_str()).c_str(), MB_OK);
+    return FALSE;
 }
 
 CString SealReversedPath(const CString& group, const CString& name)

@@ -1,6 +1,7 @@
 #include "LwRender/settings/SealImagePanel.h"
 
 #include "DataExchange.h"
+#include "panels/DlgEngraveText.h"
 #include "ImageBitmap.h"
 #include "LwRender/settings/ImageColorPickDialog.h"
 #include "renderdata/RenderMaterialPropertyColor.h"
@@ -18,6 +19,7 @@ constexpr int kTransparencyCheck = 6081;
 constexpr int kReverseCheck = 6204;
 constexpr int kImagePath = 6082;
 constexpr int kBrowse = 6201;
+constexpr int kTextImage = 8122;
 constexpr int kFit = 4201;
 constexpr int kWidth = 6013;
 constexpr int kHeight = 6010;
@@ -43,6 +45,7 @@ BEGIN_MESSAGE_MAP(CRenderSealCategory_Seal_Image3, CRenderSealPlacementCategory)
     ON_BN_CLICKED(kReverseCheck, OnReverse)
     ON_EN_CHANGE(kImagePath, OnPathTyped)
     ON_BN_CLICKED(kBrowse, OnBrowse)
+    ON_BN_CLICKED(kTextImage, OnTextImage)
     ON_BN_CLICKED(kFit, OnFit)
 END_MESSAGE_MAP()
 
@@ -72,6 +75,8 @@ BOOL CRenderSealCategory_Seal_Image3::OnInitDialog()
         m_pTextureSpace = m_pOwner->GetTextureSpaceCopy();
     }
     if (m_pTextureSpace) m_pTextureSpace->SaveReferenceAngles();
+    // Only an owner that keeps engraving-text settings draws pictures from text.
+    GetDlgItem(kTextImage)->ShowWindow(m_pOwner && m_pOwner->m_pEngraveText ? SW_SHOW : SW_HIDE);
     m_angleSlider.SetRange(0, 360, TRUE);
     m_angleSlider.m_pOwner = this;
     Exchange(FALSE);
@@ -196,9 +201,26 @@ void CRenderSealCategory_Seal_Image3::OnBrowse()
 {
     CString chosen, title;
     if (!m_pColor || !ChooseSealPicture(this, m_pColor->imagePath.GetFullPath(), chosen, title)) return;
-    m_pColor->imagePath.SetFullPath(chosen);
+    TakePicture(chosen, title);
+}
+
+void CRenderSealCategory_Seal_Image3::OnTextImage()
+{
+    EngraveTextSettings* settings = m_pOwner ? m_pOwner->m_pEngraveText : nullptr;
+    if (!settings || !m_pColor) return;
+    CDlgEngraveText panel(this);
+    panel.TakeSettings(*settings);
+    if (panel.DoModal() != IDOK) return;
+    CString saved, title;
+    if (SaveEngravedTextPicture(this, panel, m_pColor->imagePath.GetFullPath(), saved, title)) TakePicture(saved, title);
+    panel.GiveSettings(*settings);
+}
+
+void CRenderSealCategory_Seal_Image3::TakePicture(const CString& path, const CString& title)
+{
+    m_pColor->imagePath.SetFullPath(path);
     m_pColor->name = title;
-    m_strImagePath = chosen;
+    m_strImagePath = path;
     const int ready = m_bReady;
     m_bReady = 0;
     UpdateData(FALSE);

@@ -3,6 +3,7 @@
 // groups, a picture chosen in the file dialog, and a name the renderer's tree types use refused.
 #include "LwRender/settings/CatalogRegisterDialog.h"
 #include "DialogResponder.h"
+#include "panels/DlgEngraveText.h"
 #include "FileDialog.h"
 #include "ImageBitmap.h"
 #include "LwRender/LwStartup.h"
@@ -125,6 +126,56 @@ TEST_F(CatalogRegisterTest, APictureChosenInTheFileDialogAndATakenTreeTypeName)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.m_strImagePath, Picture());
     TerminateLightWorks();
+}
+
+TEST_F(CatalogRegisterTest, ATextPictureIsSavedAndShownAndItsSettingsComeBackEvenWithoutAFile)
+{
+    struct Case {
+        const char* what;
+        int saveAnswer;
+        bool taken;
+    };
+    for (const Case& c : {Case{"a file chosen", IDOK, true}, Case{"the save dialog cancelled", IDCANCEL, false}}) {
+        SCOPED_TRACE(c.what);
+        EngraveTextSettings settings;
+        CCatalogRegisterDialog dialog;
+        dialog.m_strRootFolder = Root();
+        dialog.m_strImagePath = Picture();
+        dialog.m_bShowTextButton = 1;
+        dialog.m_pTextSettings = &settings;
+        const std::string saved = (m_root / "山田家.bmp").string();
+        responder.Then(1533, [&](CDialogDriver& d) {
+            ASSERT_TRUE(d.IsVisible(8122));
+            d.Type(8220, "山田家");
+            d.Click(8122);
+            EXPECT_EQ(std::string(d.Text(8221)), c.taken ? saved : std::string(Picture()));
+            d.Click(IDOK);
+        });
+        responder.Then(1608, [](CDialogDriver& d) {
+            d.Type(4101, "山田家之墓");
+            d.Click(IDOK);
+        });
+        responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+            EXPECT_EQ(std::string(static_cast<CFileDialog&>(d.Dialog()).m_ofn.lpstrInitialDir), m_root.string());
+            d.Type(IDC_FILE_NAME, saved.c_str());
+            d.Click(c.saveAnswer);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(settings.text, "山田家之墓");
+        EXPECT_EQ(fs::exists(saved), c.taken);
+        fs::remove(saved);
+    }
+}
+
+TEST_F(CatalogRegisterTest, TheTextButtonShowsOnlyWhenAsked)
+{
+    CCatalogRegisterDialog dialog;
+    dialog.m_strRootFolder = Root();
+    responder.Then(1533, [](CDialogDriver& d) {
+        EXPECT_FALSE(d.IsVisible(8122));
+        d.Click(IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 }  // namespace

@@ -19,7 +19,8 @@
 #pragma once
 
 #include "Lib/Camera.h"
-#include "commands/StoneMaterialCommand.h"
+#include "panels/DlgEngraveText.h"
+#include "StoneMaterialCommand.h"
 #include "Lib/Vector3f.h"
 
 #include <memory>
@@ -28,15 +29,7 @@ class CRenderSealHolder;
 
 class CStoneSealCommand : public CStoneMaterialCommand {
 public:
-    struct SealText {
-        CString text = "○○家之墓";
-        int vertical = 1;
-        CString font = "ＭＳ 明朝";
-        int bold = 0;
-        int textColor = 0;
-        int backColor = 0xFFFFFF;
-        int margin = 2;
-    };
+    using SealText = EngraveTextSettings;
 
     explicit CStoneSealCommand(int id = 37002);
     ~CStoneSealCommand() override;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -479,13 +480,13 @@ TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder
     const fs::path item = m_kind / "石材" / "晴天.mat";
     const auto before = fs::last_write_time(item);
 
-    // The set last picked is offered in its group, which cannot change; writing over it asks first.
+    // The name starts empty and the kind at spot; naming the set last picked writes over it, asking first.
     int browserRuns = 0;
     const auto registerAs = [&](int answer) {
-        responder.Then(1408, [](CDialogDriver& d) {
-            EXPECT_EQ(d.Text(6038), "晴天");
-            EXPECT_FALSE(d.IsEnabled(6039));
-            EXPECT_FALSE(d.IsEnabled(6040));
+        responder.Then(1101, [](CDialogDriver& d) {
+            EXPECT_EQ(d.Text(4101), "");
+            EXPECT_EQ(d.Check(4403), 1);
+            d.Type(4101, "晴天");
             d.Click(IDOK);
         });
         if (answer == IDOK)
@@ -519,6 +520,74 @@ TEST_F(LightSetupCommandTest, RegisteringStoresTheLightsAsASetAndClosesTheHolder
     EXPECT_GT(picture.GetWidth(), 4) << "the preview's render replaced the old picture";
     // Cancelling the catalogue put back the user's own light.
     EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0}));
+}
+
+// A new user's first set: the catalogue has no group yet, the set made from a new distant light and
+// registered under a name is in the browser's list when the program starts again, and taking it gives
+// the document its lights.
+TEST_F(LightSetupCommandTest, ASetRegisteredUnderANameIsListedAndChosenAfterARestart)
+{
+    g_strDataFolder = m_previousData;   // the program's own data folder, as a restart finds it again
+    const fs::path kind = CatalogKindFolder(kCatalogLightSet).c_str();
+    fs::remove_all(kind);
+    const auto listed = [](CDialogDriver& d) {
+        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(kList));
+        std::vector<std::string> titles;
+        for (int row = 0; row < list.GetItemCount(); ++row) titles.emplace_back(list.GetItemText(row, 0));
+        return titles;
+    };
+
+    responder.Then(1406, [&](CDialogDriver& d) {
+        EXPECT_TRUE(listed(d).empty());
+        d.Click(8033);
+    });
+    ASSERT_EQ(CCommandManager::Execute(37000), 1);
+    auto* command = static_cast<CLightSetupCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    ASSERT_TRUE(command);
+    auto* holder = static_cast<CRenderLightHolder*>(command->m_pHolder);
+    ASSERT_TRUE(holder && holder->m_hWnd);
+    responder.Then(1101, [](CDialogDriver& d) {
+        d.Click(4401);
+        d.Type(4101, "朝日");
+        d.Click(IDOK);
+    });
+    CDialogDriver(holder->Sheet()).Click(6094);
+    responder.Then(1101, [](CDialogDriver& d) {
+        d.Type(4101, "朝の光");
+        d.Click(IDOK);
+    });
+    responder.Then(1406, [&](CDialogDriver& d) {
+        EXPECT_EQ(listed(d), std::vector<std::string>{"朝の光"});
+        d.Click(IDCANCEL);
+    });
+    CDialogDriver(holder->Sheet()).Click(IDOK);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_TRUE(fs::is_regular_file(kind / "石材" / "朝の光.mat"));
+    EXPECT_TRUE(fs::is_regular_file(kind / "石材" / "朝の光.bmp"));
+    EXPECT_EQ(Lights().back(), (LightRow{LIGHT_POINT, "手元", 1.0})) << "the catalogue left with Cancel";
+
+    m_document->SetModifiedFlag(FALSE);
+    Finish();
+    m_app = std::make_unique<TestModelerApp>();
+    ASSERT_TRUE(Start());
+    m_document = m_app->GetActiveModelerDoc();
+    m_view = m_app->GetActiveModelerView();
+    ASSERT_TRUE(m_document && m_view);
+    const auto morning = [](const LightRow& row) { return row.type == LIGHT_DISTANT && row.name == "朝日"; };
+    const std::vector<LightRow> fresh = Lights();
+    ASSERT_TRUE(std::none_of(fresh.begin(), fresh.end(), morning));
+    responder.Then(1406, [&](CDialogDriver& d) {
+        ASSERT_EQ(listed(d), std::vector<std::string>{"朝の光"});
+        ChooseFirst(d);
+        EXPECT_TRUE(d.IsEnabled(IDOK));
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(CCommandManager::Execute(37000), 1);
+    EXPECT_EQ(responder.Pending(), 0);
+    const std::vector<LightRow> lights = Lights();
+    ASSERT_FALSE(lights.empty());
+    EXPECT_TRUE(morning(lights.back())) << "the set's distant light is the document's, for the next render";
 }
 
 TEST_F(LightSetupCommandTest, AHandleUnderThePointerIsLitAndDraggingItMovesTheLightAndItsPageShowsIt)

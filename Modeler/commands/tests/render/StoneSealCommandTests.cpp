@@ -5,6 +5,7 @@
 #include "DialogResponder.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Element.h"
+#include "FileDialog.h"
 #include "ImageFiles.h"
 #include "ImageBitmap.h"
 #include "KitModel.h"
@@ -103,6 +104,44 @@ protected:
         argument.SetInputState(kInputClicked);
     }
 
+    // The seal catalogue holding one picture, "kamon" in the group "家紋"; the group's folder.
+    fs::path CatalogueWithOneSeal()
+    {
+        const fs::path group = m_root / "data" / "Catalog" / "シール" / "家紋";
+        fs::create_directories(group);
+        WriteSquarePicture((group / "kamon.bmp").string());
+        CRenderMaterialPropertyColor seal;
+        seal.type = CRenderMaterialPropertyColor::kWrappedImage;
+        seal.imagePath.SetFullPath((group / "kamon.bmp").string().c_str());
+        EXPECT_TRUE(seal.Save((group / "kamon.mat").string().c_str()));
+        return group;
+    }
+
+    // The seal catalogue's next run takes its only item.
+    void ChooseTheOnlySeal()
+    {
+        responder.Then(1406, [](CDialogDriver& d) {
+            auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
+            ASSERT_EQ(list.GetItemCount(), 1);
+            list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            d.Click(IDOK);
+        });
+    }
+
+    // A 200 × 200 ray-traced render looking straight at the point from the front.
+    void RenderFromTheFront(const double centre[3], CImageBitmap& image)
+    {
+        CCamera camera = m_view->GetCamera();
+        camera.SetTarget(CCoord(centre[0], centre[1], centre[2]));
+        camera.SetOrbit(-90, 0, camera.GetDistance());
+        camera.UpdateEye();
+        m_view->SetCamera(camera);
+        m_view->GetLwRender()->SetDispMode(96);
+        const std::string rendered = PathOf("sealed.bmp");
+        ASSERT_EQ(m_document->RenderToFile(m_view, kRenderOutputBmp, rendered.c_str(), 200, 200), 1);
+        ASSERT_TRUE(image.LoadBmp(rendered.c_str()));
+    }
+
     CString m_previousData;
     CDialogResponder responder;
 };
@@ -143,14 +182,7 @@ TEST_F(StoneSealCommandTest, TheViewLooksStraightAtTheFace)
 
 TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFaces)
 {
-    // A seal picture in the catalogue.
-    const fs::path group = m_root / "data" / "Catalog" / "シール" / "家紋";
-    fs::create_directories(group);
-    WriteSquarePicture((group / "kamon.bmp").string());
-    CRenderMaterialPropertyColor seal;
-    seal.type = CRenderMaterialPropertyColor::kWrappedImage;
-    seal.imagePath.SetFullPath((group / "kamon.bmp").string().c_str());
-    ASSERT_TRUE(seal.Save((group / "kamon.mat").string().c_str()));
+    const fs::path group = CatalogueWithOneSeal();
 
     // Two stones side by side: their front faces together span 0 to 1600 across and 900 up.
     const int left = AddStone(0), right = AddStone(1000);
@@ -165,12 +197,7 @@ TEST_F(StoneSealCommandTest, ASealChosenInTheCatalogueCoversTheBoxOfThePickedFac
     command->HandleEvent(m_view, kEventStart, 0, 0, 0);
     Pick(*command, m_document,
          {CId(ELEM_LOOP, rbMCurrent(), left, leftFront, 0), CId(ELEM_LOOP, rbMCurrent(), right, rightFront, 0)});
-    responder.Then(1406, [](CDialogDriver& d) {
-        auto& list = *static_cast<CListCtrl*>(d.Dialog().GetDlgItem(6089));
-        ASSERT_EQ(list.GetItemCount(), 1);
-        list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        d.Click(IDOK);
-    });
+    ChooseTheOnlySeal();
     command->NextStep(kEventLButtonUp);
     ASSERT_NE(command->m_pSealHolder, nullptr) << "the seal window opened";
     ASSERT_TRUE(command->m_pSealHolder->m_big.IsWindowVisible());
@@ -259,16 +286,8 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
 
     // Seen from the front: the square's middle is black; across the middle row the red stone, the
     // square, the red stone again, each side of the square as wide as the other.
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(centre[0], centre[1], centre[2]));
-    camera.SetOrbit(-90, 0, camera.GetDistance());
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    m_view->GetLwRender()->SetDispMode(96);
-    const std::string rendered = PathOf("sealed.bmp");
-    ASSERT_EQ(m_document->RenderToFile(m_view, kRenderOutputBmp, rendered.c_str(), 200, 200), 1);
     CImageBitmap image;
-    ASSERT_TRUE(image.LoadBmp(rendered.c_str()));
+    ASSERT_NO_FATAL_FAILURE(RenderFromTheFront(centre, image));
     const auto pixel = [&](int x, int y) {
         const BYTE* p = &image.DibBits()[std::size_t(image.GetHeight() - 1 - y) * DibStride(image.GetWidth()) + x * 3];
         return std::vector<int>{p[2], p[1], p[0]};
@@ -290,6 +309,66 @@ TEST_F(StoneSealCommandTest, ASealWithAMaskRendersItsPictureOnTheFaceAndTheStone
     const double across = stoneRight - stoneLeft, square = squareRight - squareLeft;
     EXPECT_NEAR(square / across, 1.0 / 3.0, 0.05);
     EXPECT_NEAR(squareLeft - stoneLeft, stoneRight - squareRight, 2);
+}
+
+// The family's name as a seal: the picture panel's text button draws the kept inscription, typed anew,
+// saves it where the user says, takes it as the seal's picture and keeps the text; laid on the stone,
+// the render shows its ink on the red granite.
+TEST_F(StoneSealCommandTest, AnEngravedFamilyNameBecomesTheSealAndIsSeenInTheRender)
+{
+    const fs::path group = CatalogueWithOneSeal();
+    int body = 0, front = 0;
+    double centre[3] = {};
+    ASSERT_TRUE(StoneFront(body, front, centre));
+
+    auto* command = new Recording<CStoneSealCommand>;
+    command->HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(*command, m_document, {CId(ELEM_LOOP, rbMCurrent(), body, front, 0)});
+    ChooseTheOnlySeal();
+    command->NextStep(kEventLButtonUp);
+    ASSERT_NE(command->m_pSealHolder, nullptr);
+    CRenderSealCategory_Seal_Image3& panel = command->m_pSealHolder->m_big.m_seal.m_panel;
+    CDialogDriver picture(panel);
+    ASSERT_TRUE(picture.IsVisible(8122));
+
+    const std::string saved = PathOf("山田家.bmp");
+    responder.Then(1608, [](CDialogDriver& d) {
+        EXPECT_EQ(d.Text(4101), "○○家之墓");
+        EXPECT_EQ(d.Check(4401), 1) << "vertical writing";
+        d.Type(4101, "山田家之墓");
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_FILE_SAVE, [&](CDialogDriver& d) {
+        EXPECT_EQ(std::string(static_cast<CFileDialog&>(d.Dialog()).m_ofn.lpstrInitialDir), group.string())
+            << "the folder of the picture shown";
+        d.Type(IDC_FILE_NAME, saved.c_str());
+        d.Click(IDOK);
+    });
+    picture.Click(8122);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(std::string(picture.Text(6082)), saved);
+    EXPECT_EQ(std::string(command->GetColorCopy()->imagePath.GetFullPath()), saved);
+    EXPECT_EQ(command->m_sealText.text, "山田家之墓");
+    CImageBitmap written;
+    ASSERT_TRUE(written.LoadBmp(saved.c_str()));
+    EXPECT_GT(written.GetHeight(), 2 * written.GetWidth()) << "a column of five characters";
+    command->m_pSealHolder->SendMessage(WM_CLOSE);
+    delete command;
+
+    Recording<CStoneSealCommand> laying;
+    laying.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    Pick(laying, m_document, {CId(ELEM_LOOP, rbMCurrent(), body, front, 0)});
+    PrepareSeal(laying, m_document, saved.c_str(), "", centre, 600.0f);
+    ASSERT_EQ(laying.Execute(), 1);
+    CImageBitmap image;
+    ASSERT_NO_FATAL_FAILURE(RenderFromTheFront(centre, image));
+    int ink = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const BYTE* p = &image.DibBits()[std::size_t(y) * DibStride(image.GetWidth()) + std::size_t(x) * 3];
+            ink += p[0] + p[1] + p[2] < 60 ? 1 : 0;
+        }
+    EXPECT_GT(ink, 50) << "the characters' strokes";
 }
 
 TEST_F(StoneSealCommandTest, AFailingFaceTakesTheEarlierFacesSealsBackAndIsToldOnce)

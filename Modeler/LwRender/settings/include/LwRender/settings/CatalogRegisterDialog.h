@@ -3,7 +3,9 @@
 // it goes into (combo 6039 of the leaf folders below the root; button 6040 makes a new group). OK
 // needs a name free of \ / : , ; * ? " < > |, a picture path free of , ; * ? " < > | that names
 // something that exists, and a group; a name the renderer's tree types already use is refused. After
-// OK the caller reads the name, picture, group and the group's own folder.
+// OK the caller reads the name, picture, group and the group's own folder. Button 8122, shown on request,
+// draws the picture from engraved text (CDlgEngraveText) on the caller's settings and saves it where the
+// user chooses.
 #pragma once
 
 #include "LwRender/settings/CatalogFolders.h"
@@ -11,6 +13,8 @@
 #include "Dialog.h"
 
 #include <vector>
+
+struct EngraveTextSettings;
 
 class CCatalogRegisterDialog : public CDialog {
 public:
@@ -23,6 +27,9 @@ public:
     CString m_strGroup;
     // After OK: the chosen group's folder, without a trailing separator.
     CString m_strResultFolder;
+    int m_bShowTextButton = 0;
+    // What button 8122 starts from; it takes back the panel's values after the panel's OK.
+    EngraveTextSettings* m_pTextSettings = nullptr;
 
 protected:
     BOOL OnInitDialog() override;
@@ -33,6 +40,7 @@ protected:
     void OnGroupChange();
     void OnChooseImage();
     void OnNewGroup();
+    void OnTextImage();
 
     void UpdateOkButton();
 

@@ -3,8 +3,9 @@
 // 6096 (rendered by a click on it), new (6094) and delete (6098; not for the ambient and eye lights).
 //
 // CRenderLightSheet_Big (1449) shows the page of the current light's type inside static 6010. Its OK,
-// "登録", stores every light of the document as a light-set item of the "光源セット" catalogue with a
-// render of the preview as its picture, then closes the holder; its Cancel closes the holder.
+// "登録", asks for a name (CDlgCatalogItemName) and stores every light of the document under it as a
+// light-set item in the owner's group of the "光源セット" catalogue, with a render of the preview as its
+// picture, then closes the holder; its Cancel closes the holder.
 //
 // CRenderLightSheet_Small (1446) is its compact form without the pages: its list and preview only, a
 // light added from the light catalogue (6097), the holder's full size back by 6009; OK and Cancel close
@@ -77,6 +78,9 @@ protected:
     void OnOK() override;
     // The document's lights written as a set at the path with a picture beside it; FALSE after a
     // failure was told.
+    // Stores the set under the name in the owner's group, asking before writing over an item; FALSE keeps
+    // the sheet open.
+    BOOL RegisterLightSet(const CString& name);
     BOOL WriteLightSet(const CString& folder, const CString& name);
 
     CRenderLightPage_Ambient m_ambient;

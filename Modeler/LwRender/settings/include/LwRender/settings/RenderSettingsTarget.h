@@ -28,6 +28,7 @@ class CRenderMaterialPropertyTextureSpace;
 class CRenderMaterialPropertyTransparency;
 class CRenderSettingsHolder;
 class CRenderTreeProperty;
+struct EngraveTextSettings;
 
 class IRenderSettingsTarget : public CRenderPreviewOwner {
 public:
@@ -70,6 +71,9 @@ public:
     CString m_strCatalogItem;
     // 2 opens the colour catalogue in template mode.
     int m_nCatalogMode = 0;
+    // The seal owner's engraving-text settings, from which a new catalogue picture may be drawn; null for
+    // the other owners.
+    EngraveTextSettings* m_pEngraveText = nullptr;
 };
 
 class IDecalEditTarget;

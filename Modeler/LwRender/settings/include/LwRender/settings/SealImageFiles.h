@@ -10,6 +10,7 @@
 #include "AfxTypes.h"
 #include "ImageBitmap.h"
 
+class CDlgEngraveText;
 class CRenderMaterialPropertyColor;
 class CWnd;
 
@@ -43,6 +44,12 @@ private:
 // The open dialog on seal pictures ("ビットマップファイル(*.bmp)"), starting in the folder of the current
 // picture; the chosen path and its title, FALSE when cancelled.
 BOOL ChooseSealPicture(CWnd* parent, const CString& current, CString& path, CString& title);
+
+// The engraving-text panel's picture saved as a BMP file the user names ("Bitmap Files (*.bmp)"), the
+// dialog starting in the folder of the last file or, without one, in the seal catalogue's folder; a
+// picture that cannot be written is told. The path and its title, FALSE when cancelled or not written.
+BOOL SaveEngravedTextPicture(CWnd* parent, const CDlgEngraveText& panel, const CString& last, CString& path,
+                             CString& title);
 
 // Where the reversed picture of the colour goes: the data folder's "Catalog/シール/<group>/<name>.rev.bmp".
 // Empty for a group or name that would leave the seal folder (a separator or "..") or an empty name.

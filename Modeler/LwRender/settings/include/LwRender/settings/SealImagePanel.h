@@ -6,7 +6,8 @@
 // pixels; the fit button scales it into the box the plane had when the panel opened, back at the origin
 // it had then. With the lock on, a size typed keeps the picture's ratio; a ratio or size of 0 leaves the
 // other side as it is. The reverse check swaps exact black and white into a picture of its own in the
-// seal catalogue; it stays off when that picture cannot be written.
+// seal catalogue; it stays off when that picture cannot be written. Button 8122 draws the picture from
+// engraved text on the owner's settings (CDlgEngraveText), saves it where the user chooses and takes it.
 #pragma once
 
 #include "Lib/Coord.h"
@@ -42,11 +43,14 @@ protected:
     void OnReverse();
     void OnPathTyped();
     void OnBrowse();
+    void OnTextImage();
     void OnFit();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The chosen picture as the colour's, shown and sized to.
+    void TakePicture(const CString& path, const CString& title);
     // The picture the mask is made from: the reversed one while the reverse check is on.
     CString MaskSource() const;
     // The panel's texts into its members with the handlers held off; FALSE when refused.
