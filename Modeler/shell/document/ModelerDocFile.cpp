@@ -15,6 +15,7 @@
 #include "shell/FilePreviewDialog.h"
 #include "FileReplace.h"
 #include "Lib/GLViewport.h"
+#include "Lib/MirrorModel.h"
 #include "AfxRes.h"
 #include "Helper.h"
 #include "KitCore.h"
@@ -560,7 +561,14 @@ void CModelerDoc::SetPathName(const char* path, BOOL bAddToMRU)
     }
     // The recent files list the file that was read or written, not the document name that no file
     // carries yet.
+    const CString previousTitle = GetTitle();
     COleServerDoc::SetPathName(pathName.c_str(), bAddToMRU && document);
+    // The model tree's root carries the document's name until the user gives the model another one.
+    CModel* model = m_pCurrentList ? m_pCurrentList->GetModel() : nullptr;
+    if (model && model->GetName() == std::string(previousTitle) && GetTitle() != previousTitle) {
+        model->SetName(std::string(GetTitle()));
+        UpdateAllViews(nullptr);
+    }
     if (!document) {
         SetModifiedFlag();
         std::error_code error;

@@ -88,6 +88,22 @@ protected:
     CTopologyView* m_pane = nullptr;
 };
 
+TEST_F(TopologyPaneTest, TheRootFollowsTheDocumentsNameAfterASaveUnderAnotherUnlessTheModelWasRenamed)
+{
+    m_document->UpdateAllViews(nullptr);
+    const CString first = m_document->GetTitle();
+    ASSERT_EQ(Tree().GetItemText(Tree().GetRootItem()), first);
+    ASSERT_TRUE(m_document->OnSaveDocument(PathOf("山田家.wjl").c_str()));
+    m_document->SetPathName(PathOf("山田家.wjl").c_str(), FALSE);
+    EXPECT_NE(m_document->GetTitle(), first);
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), m_document->GetTitle());
+
+    m_document->GetDisplayList()->GetModel()->SetName("山田家 墓所");
+    m_document->SetPathName(PathOf("copy.wjl").c_str(), FALSE);
+    m_document->UpdateAllViews(nullptr);
+    EXPECT_EQ(Tree().GetItemText(Tree().GetRootItem()), "山田家 墓所") << "a name the user gave stays";
+}
+
 TEST_F(TopologyPaneTest, TheTreeListsTheModelItsFrameAndBothBodiesWithTheirShells)
 {
     const int first = AddStone(0);
