@@ -91,7 +91,7 @@ int CPlugInManager::IsAvailable(int n) const
     case 2: return m_iges->IsLoaded();
     case 3: return m_xvl->IsLoaded();
     case 13: return m_torvix->IsLoaded();
-    case 19: return m_capture->IsLoaded();
+    case kScreenCaptureFeature: return m_capture->IsLoaded();
     default:
         for (int always : kAlways)
             if (always == n) return 1;

@@ -47,8 +47,6 @@ END_MESSAGE_MAP()
 namespace {
 
 const char* const kNewMark = "新規作成";
-// The plug-in manager's feature number of the screen capture.
-constexpr int kScreenCaptureFeature = 19;
 
 // The item names the step it walks to, or is disabled with its plain text.
 void UpdateHistoryItem(CCmdUI* pCmdUI, BOOL bHasStep, const CString& name, UINT plainText, UINT namedText)

@@ -653,7 +653,7 @@ TEST_F(Dr2dDocTest, TheScreenCaptureOfADrawingRunsAsThe3DCommandWhileItsPlugInIs
     EXPECT_EQ(g_capturesStarted, 1);
     CCommandManager::DeleteAll();
     RegisterCommandClass(ID_SCREEN_CAPTURE, previous);
-    EXPECT_EQ(UpdateOf(pDoc, ID_SCREEN_CAPTURE).enabled, g_pPlugInManager->IsAvailable(19) ? 1 : 0);
+    EXPECT_EQ(UpdateOf(pDoc, ID_SCREEN_CAPTURE).enabled, g_pPlugInManager->IsAvailable(kScreenCaptureFeature) ? 1 : 0);
 }
 
 TEST_F(Dr2dDocTest, CloseFromTheMenuAsksAboutChanges)

@@ -76,6 +76,17 @@ int FixedViewQuality(UINT id)
     }
 }
 
+// Renders the 3D view again at the bridge's display mode when it shows an image, else redraws it.
+void RenderViewOrRedraw(CModelerView& view)
+{
+    if (view.GetViewport()->IsImageMode()) {
+        ClearRenderAbort();
+        view.PostMessage(g_nRenderDoExecute, 0, 0);
+    } else {
+        view.Redraw();
+    }
+}
+
 void MinimiseModelWindows(CModelerAppServices* app)
 {
     if (!app || !app->m_pTemplate3D) return;
@@ -313,24 +324,14 @@ int CColorPerspectiveCommand::Execute()
         ShowPrompt(0);
         bridge->SetDispMode(quality);
         view->SetViewMode(quality);
-        if (view->GetViewport()->IsImageMode()) {
-            ClearRenderAbort();
-            view->PostMessage(g_nRenderDoExecute, 0, 0);
-        } else {
-            view->Redraw();
-        }
+        RenderViewOrRedraw(*view);
         return 1;
     }
     if (GetCommandId() == 37004) {
         // Into the 3D view at the chosen quality, or at 96 into the colour perspective.
         bridge->SetDispMode(view->GetViewMode());
         if (bridge->GetDispMode() != kPerspectiveMode) {
-            if (view->GetViewport()->IsImageMode()) {
-                ClearRenderAbort();
-                view->PostMessage(g_nRenderDoExecute, 0, 0);
-            } else {
-                view->Redraw();
-            }
+            RenderViewOrRedraw(*view);
             return 1;
         }
     }

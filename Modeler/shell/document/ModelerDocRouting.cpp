@@ -221,7 +221,7 @@ void CModelerDoc::OnUpdateCommandRange(CCmdUI* pCmdUI)
     } else {
         pCmdUI->Enable(EnabledById(id));
     }
-    if (id == ID_SCREEN_CAPTURE) pCmdUI->Enable(PlugInAvailable(19));
+    if (id == ID_SCREEN_CAPTURE) pCmdUI->Enable(PlugInAvailable(kScreenCaptureFeature));
     if (!IsBuilt(id)) pCmdUI->Enable(FALSE);
     if (id == current) pCmdUI->SetCheck(1);
 }

@@ -281,7 +281,7 @@ namespace {
 
 TEST_F(ImportTest, CaptureSavesOrCopiesTheActiveViewsPicture)
 {
-    ASSERT_EQ(g_pPlugInManager->IsAvailable(19), 1);
+    ASSERT_EQ(g_pPlugInManager->IsAvailable(kScreenCaptureFeature), 1);
     const std::string path = PathOf("capture.png");
     m_responder.Then(7921, [](CDialogDriver& d) {
         d.Click(7922);

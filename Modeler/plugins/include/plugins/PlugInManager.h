@@ -8,6 +8,9 @@
 
 #include <memory>
 
+// The feature number IsAvailable answers for the capture plug-in's screen capture (39003).
+constexpr int kScreenCaptureFeature = 19;
+
 class CPlugInManager {
 public:
     CPlugInManager();
