@@ -144,11 +144,13 @@ namespace {
 
 struct UnitRow {
     const char* name;
+    const char* symbol;
     double factor;
 };
 
 constexpr UnitRow kUnits[] = {
-    {"ミリ", 1.0}, {"寸", 30.3}, {"センチ", 10.0}, {"メートル", 1000.0}, {"分", 3.03}, {"尺", 303.0},
+    {"ミリ", "mm", 1.0},         {"寸", "寸", 30.3}, {"センチ", "cm", 10.0},
+    {"メートル", "ｍ", 1000.0}, {"分", "分", 3.03}, {"尺", "尺", 303.0},
 };
 
 } // namespace
@@ -160,6 +162,11 @@ CString CSystemSettings::SetUnit(int type)
     m_strUnitName = unit.name;
     m_dUnitFactor = unit.factor;
     return m_strUnitName;
+}
+
+CString CSystemSettings::UnitSymbol() const
+{
+    return (m_nUnitType >= 1 && m_nUnitType <= 5 ? kUnits[m_nUnitType] : kUnits[0]).symbol;
 }
 
 void CSystemSettings::FromDisplayUnit(double& value) const

@@ -6,6 +6,7 @@
 #include "shell/ModelerAppServices.h"
 #include "MessageService.h"
 #include "shell/PanelSupport.h"
+#include "shell/SystemSettings.h"
 
 #include <cmath>
 
@@ -102,6 +103,7 @@ BOOL CDlgPrimitive::OnInitDialog()
     }
     std::fill(m_changed.begin(), m_changed.end(), 0);
     AddReasonLine();
+    AddUnitMarks();
 
     const int focusId = m_nStep < m_focusByStep.size() && m_focusByStep[m_nStep] ? m_focusByStep[m_nStep] : 4101;
     CWnd* focus = GetDlgItem(focusId);
@@ -150,6 +152,22 @@ CString CDlgPrimitive::OffReason() const
         if (field.rule == LengthRule::nonZero && IsZeroLength(*field.length)) return "0以外の値を入力してください。";
     }
     return "寸法の組み合わせが正しくありません。";
+}
+
+void CDlgPrimitive::AddUnitMarks()
+{
+    RECT gap{2, 0, 16, 0};
+    MapDialogRect(&gap);
+    const CString unit = g_cSystemSettings.UnitSymbol();
+    for (const Field& field : m_fields) {
+        CWnd* edit = field.length ? GetDlgItem(field.id) : nullptr;
+        if (!edit || field.id < 4101) continue;
+        CRect place;
+        edit->GetWindowRect(&place);
+        ScreenToClient(&place);
+        AddControl(UINT(IDC_PANEL_UNIT_FIRST + field.id - 4101), "STATIC", unit.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT,
+                   RECT{place.right + gap.left, place.top + 2, place.right + gap.right, place.bottom});
+    }
 }
 
 void CDlgPrimitive::AddReasonLine()

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -389,6 +390,33 @@ TEST_F(PanelTest, SpringCancelledKeepsOnlyHeldSectionSettings)
     });
     notHeld.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed);
     EXPECT_EQ(spring.divideNumber1, 7);
+}
+
+// A number typed for 900 mm reads as 900 寸 under the default unit: the unit stands beside every length field
+// (the centre too) and beside no count.
+TEST_F(PanelTest, EveryLengthFieldShowsTheCurrentUnitAndNoCountDoes)
+{
+    const int kept = g_cSystemSettings.m_nUnitType;
+    for (const auto& [unit, mark] : {std::pair{1, "寸"}, std::pair{0, "mm"}}) {
+        g_cSystemSettings.SetUnit(unit);
+        CDlgSpring panel;
+        CShape2560 spring;
+        Attributes a;
+        responder.Then(1062, [&](CDialogDriver& d) {
+            for (int field : {4101, 4102, 4103, 4104, 4105, 4107}) {
+                EXPECT_EQ(d.Text(IDC_PANEL_UNIT_FIRST + field - 4101), mark) << field;
+                CRect edit, label;
+                d.Dialog().GetDlgItem(field)->GetWindowRect(&edit);
+                d.Dialog().GetDlgItem(IDC_PANEL_UNIT_FIRST + field - 4101)->GetWindowRect(&label);
+                EXPECT_GE(label.left, edit.right) << field;
+                EXPECT_LT(label.top, edit.bottom) << field;
+            }
+            for (int count : {4106, 4108}) EXPECT_EQ(d.Dialog().GetDlgItem(IDC_PANEL_UNIT_FIRST + count - 4101), nullptr);
+            d.Click(IDCANCEL);
+        });
+        panel.DoModalWith(0, 0, spring, a.own, a.ownLayer, a.source, 0, 0, a.changed);
+    }
+    g_cSystemSettings.SetUnit(kept);
 }
 
 TEST_F(PanelTest, PolyhedronKindComesFromItsList)

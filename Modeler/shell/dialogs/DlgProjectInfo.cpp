@@ -31,13 +31,6 @@ constexpr int kFirstUnitItem = 37318;
 constexpr int kItemEdits[12] = {4112, 4113, 4114, 4121, 4122, 4123, 4115, 4116, 4117, 4118, 4119, 4120};
 // The unit menu's items in menu order, with the unit index each sets: mm, cm, m, 分, 寸, 尺.
 constexpr int kUnitOfItem[6] = {0, 2, 3, 4, 1, 5};
-const char* const kUnitNames[6] = {"mm", "寸", "cm", "ｍ", "分", "尺"};
-
-CString UnitName()
-{
-    const int unit = g_cSystemSettings.m_nUnitType;
-    return kUnitNames[unit >= 0 && unit <= 5 ? unit : 0];
-}
 
 CString WithoutTrailingSeparator(CString text)
 {
@@ -185,9 +178,9 @@ BOOL CDlgProjectInfo::OnInitDialog()
 
 void CDlgProjectInfo::ShowUnitLabels()
 {
-    SetDlgItemText(4202, ("単位[" + UnitName() + "]").c_str());
-    SetDlgItemText(4005, ("間口[" + UnitName() + "]").c_str());
-    SetDlgItemText(4006, ("奥行[" + UnitName() + "]").c_str());
+    SetDlgItemText(4202, ("単位[" + g_cSystemSettings.UnitSymbol() + "]").c_str());
+    SetDlgItemText(4005, ("間口[" + g_cSystemSettings.UnitSymbol() + "]").c_str());
+    SetDlgItemText(4006, ("奥行[" + g_cSystemSettings.UnitSymbol() + "]").c_str());
 }
 
 void CDlgProjectInfo::ShowSiteSize()

@@ -20,6 +20,8 @@
 constexpr int IDPICKSOURCE = 3;
 // The line under the buttons that says why OK is off.
 constexpr int IDC_PANEL_REASON = 4199;
+// The unit's mark beside the length field 4101 + n is the static 4181 + n.
+constexpr int IDC_PANEL_UNIT_FIRST = 4181;
 
 // What a length field must hold for OK, so that the panel can say which field keeps it off.
 enum class LengthRule { free, positive, nonZero };
@@ -99,6 +101,8 @@ private:
     // The reason OK is off: the first field that breaks its rule, else the panel's rule over its fields.
     CString OffReason() const;
     void AddReasonLine();
+    // The current unit's mark right of every length field, so that a typed number is read as what it is.
+    void AddUnitMarks();
     std::vector<Field> m_fields;
     std::vector<double*> m_hiddenLengths;
     std::deque<CEdit> m_edits;

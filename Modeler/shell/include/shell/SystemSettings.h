@@ -94,6 +94,8 @@ public:
 
     // Length units: lengths inside the system are millimetres.
     CString SetUnit(int type);   // returns the unit name
+    // The short mark of the current unit that stands beside a length ("mm", "寸", "cm", "ｍ", "分", "尺").
+    CString UnitSymbol() const;
     void FromDisplayUnit(double& value) const override;
     void ToDisplayUnit(double& value) const override;
     // The settings as the command framework reads them.
