@@ -1,7 +1,12 @@
 #include "shell/DlgStatusBar.h"
 
 #include "CommandIds.h"
+#include "framework/CommandManager.h"
 #include "Gdi.h"
+#include "Lib/GLViewport.h"
+#include "ResourceIds.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
 #include "shell/SystemSettings.h"
 #include "WinApp.h"
 #include "WindowDC.h"
@@ -214,8 +219,31 @@ void CDlgStatusBar::DrawButton(CDC& dc) const
     DrawLine(dc, m_strText[kButton], caption, true);
 }
 
+namespace {
+
+// No command runs and the active 3D view shows a rendered picture.
+bool RenderedPictureShown()
+{
+    const CModelerAppServices* app = GetModelerAppServices();
+    const CModelerView* view = app ? app->GetActiveModelerView() : nullptr;
+    return view && view->GetViewport() && view->GetViewport()->IsImageMode() && CCommandManager::GetCurrentId() == 0;
+}
+
+}  // namespace
+
+void CDlgStatusBar::UpdatePictureNote()
+{
+    const BOOL shown = m_nMode == 1 && RenderedPictureShown();
+    if (shown == m_bPictureNote) return;
+    m_bPictureNote = shown;
+    // A command started meanwhile has put up its own prompt.
+    if (shown || CCommandManager::GetCurrentId() == 0)
+        CCommandManager::ShowPrompt(shown ? IDS_PROMPT_RENDERED_PICTURE : IDS_PROMPT_READY);
+}
+
 LRESULT CDlgStatusBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
+    UpdatePictureNote();
     CWinApp* app = AfxGetApp();
     CWnd* target = app ? app->m_pMainWnd : nullptr;
     if (m_nMode != 1 || !target) return 0;

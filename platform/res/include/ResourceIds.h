@@ -48,6 +48,7 @@ constexpr unsigned IDS_REDO = 20119;
 constexpr unsigned IDS_UNDO_LABEL = 20120;   // with the history step's label
 constexpr unsigned IDS_REDO_LABEL = 20121;
 constexpr unsigned IDS_PROMPT_READY = 20700;
+constexpr unsigned IDS_PROMPT_RENDERED_PICTURE = 20712;
 // The general questions of a pick: which of several elements, and whether the selection is complete.
 constexpr unsigned IDS_PROMPT_CHOOSE_ELEMENT = 20815;
 constexpr unsigned IDS_PROMPT_CONFIRM_SELECTION = 20831;

@@ -15,6 +15,8 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {IDS_UNDO_LABEL, "元に戻す「%s」"},
     {IDS_REDO_LABEL, "やり直し「%s」"},
     {IDS_PROMPT_READY, "コマンドを選択してください。"},
+    {IDS_PROMPT_RENDERED_PICTURE,
+     "レンダリング画像の表示中は編集できません。表示 > 表示モード でモデルの表示に戻してください。"},
     {IDS_PROMPT_CHOOSE_ELEMENT, "この要素でよろしいですか？（次の候補：右クリック）"},
     {IDS_PROMPT_CONFIRM_SELECTION, "選択を終了しますか？"},
     // The default body's history label, then the group definition's tool tip and description.

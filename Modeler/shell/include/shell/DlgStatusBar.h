@@ -34,6 +34,10 @@ public:
     // Lays the panes out over a client area of the width and height in the mode.
     static void LayoutPanes(int mode, int width, int height, CRect panes[4]);
 
+    // While no command runs and the active 3D view shows a rendered picture, the prompt says why the items are
+    // off and how to get back to the model; the ready prompt returns after it. Run at idle.
+    void UpdatePictureNote();
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnSize(UINT nType, int cx, int cy);
@@ -61,5 +65,7 @@ private:
     BOOL m_bHover = FALSE;
     BOOL m_bPressed = FALSE;
     BOOL m_bButtonEnabled = TRUE;
+    // The prompt says that the active view shows a rendered picture, in which nearly every item is off.
+    BOOL m_bPictureNote = FALSE;
     int m_nPrecision = 2;
 };

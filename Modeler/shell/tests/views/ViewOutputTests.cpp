@@ -14,6 +14,8 @@
 #include "shell/MainFrame.h"
 #include "MemFile.h"
 #include "Printing.h"
+#include "ResourceIds.h"
+#include "Resources.h"
 #include "Lib/PrimitiveText.h"
 #include "shell/SystemSettings.h"
 #include "ViewPixels.h"
@@ -83,6 +85,24 @@ TEST_F(ViewOutput, ACaptureIsAPackedImageOfTheViewsPicture)
     EXPECT_EQ(m_view->CaptureImage(FALSE), kept);
     EXPECT_EQ(m_view->CaptureLineImage(FALSE), kept);
     m_view->SetViewMode(1);
+}
+
+// In a rendered picture nearly every item is off: the prompt says so while no command runs, and the ready
+// prompt is back when the view shows the model again.
+TEST_F(ViewOutput, ThePromptExplainsTheRenderedPictureAndGivesWayAfterIt)
+{
+    auto* frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+    ASSERT_NE(frame, nullptr);
+    CDlgStatusBar& bar = frame->m_wndStatusBar;
+    CString note, ready;
+    ASSERT_TRUE(AfxLoadString(IDS_PROMPT_RENDERED_PICTURE, note));
+    ASSERT_TRUE(AfxLoadString(IDS_PROMPT_READY, ready));
+    m_view->SetViewMode(16);
+    bar.UpdatePictureNote();
+    EXPECT_EQ(bar.GetPaneText(CDlgStatusBar::kPrompt), note);
+    m_view->SetViewMode(1);
+    bar.UpdatePictureNote();
+    EXPECT_EQ(bar.GetPaneText(CDlgStatusBar::kPrompt), ready);
 }
 
 // Drawn once in memory at twice the width and height: the same scene at twice the resolution, the stone
