@@ -3,9 +3,21 @@
 #include <cmath>
 #include <utility>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepTools_ReShape.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+
 #include "KitEdits.h"
 #include "ModelFile.h"
 #include "features/FeatureFixture.h"
+#include "operations/rounds/Rounding.h"
 
 namespace {
 
@@ -48,6 +60,37 @@ protected:
         return loops;
     }
 };
+
+// The check after a rounding looks only at the faces the rounding made or changed, and at the shells: a sound
+// rounding passes, a changed face with an open outline or a shell left open does not.
+TEST(RoundedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsTheyWere)
+{
+    const TopoDS_Shape box = BRepPrimAPI_MakeBox(100, 50, 30).Shape();
+    BRepFilletAPI_MakeFillet fillet(box);
+    fillet.Add(5, TopoDS::Edge(TopExp_Explorer(box, TopAbs_EDGE).Current()));
+    ASSERT_TRUE(fillet.IsDone() || (fillet.Build(), fillet.IsDone()));
+    EXPECT_TRUE(kit::roundedSolidValid(box, fillet.Shape()));
+
+    // The box with its first face made again from its surface and its outline, whole or with one edge left out.
+    const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current());
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(face, TopAbs_EDGE, edges);
+    const auto withFace = [&](int edgeCount) {
+        BRepBuilderAPI_MakeWire wire;
+        for (int i = 1; i <= edgeCount; ++i)
+            wire.Add(TopoDS::Edge(edges(i)));
+        const TopoDS_Face made = BRepBuilderAPI_MakeFace(BRep_Tool::Surface(face), wire.Wire(), true);
+        Handle(BRepTools_ReShape) reshape = new BRepTools_ReShape;
+        reshape->Replace(face, made.Oriented(face.Orientation()));
+        return reshape->Apply(box);
+    };
+    EXPECT_TRUE(kit::roundedSolidValid(box, withFace(edges.Extent())));
+    EXPECT_FALSE(kit::roundedSolidValid(box, withFace(edges.Extent() - 1)));
+
+    Handle(BRepTools_ReShape) open = new BRepTools_ReShape;
+    open->Remove(face);
+    EXPECT_FALSE(kit::roundedSolidValid(box, open->Apply(box)));
+}
 
 TEST_F(RoundTest, ChainRoundsRemoveTheVolumeOfTheirSections)
 {
