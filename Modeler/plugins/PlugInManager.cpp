@@ -89,8 +89,8 @@ int CPlugInManager::IsAvailable(int n) const
     switch (n) {
     case 0: return m_console->IsLoaded();
     case 2: return m_iges->IsLoaded();
-    case 3: return m_xvl->IsLoaded();
-    case 13: return m_torvix->IsLoaded();
+    case kXvlFeature: return m_xvl->IsLoaded();
+    case kTorvixFeature: return m_torvix->IsLoaded();
     case kScreenCaptureFeature: return m_capture->IsLoaded();
     default:
         for (int always : kAlways)

@@ -14,8 +14,10 @@
 #include "shell/ModelerAppServices.h"
 #include "plugins/PlugInManager.h"
 #include "Resources.h"
+#include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -36,6 +38,16 @@ constexpr int kDxfFileKind = 12;
 constexpr int kDxfFilterKind = 11;
 constexpr UINT kDxfImportTitle = 20324;
 constexpr UINT kObjImportTitle = 20328;
+constexpr int kXvlFileKind = 21;
+constexpr int kXvlFilterKind = 20;
+constexpr UINT kXvlExportTitle = 20301;
+constexpr UINT kXvlImportTitle = 20321;
+constexpr int kImageFileKind = 13;
+constexpr int kDataFileKind = 0;
+constexpr int kCraftMillFileKind = 24;
+constexpr int kCraftMillFilterKind = 23;
+constexpr UINT kCraftMillTitle = 20315;
+constexpr UINT kTorvixTitle = 20316;
 constexpr const char* kRefusedPath = "このファイル名では出力できません。";  // a path the kit cannot hold
 
 
@@ -52,6 +64,42 @@ const char* ObjErrorMessage(int number)
     case 3389: return "許容誤差の指定に誤りがある。";
     default: return "未定義のエラーが発生しました。";
     }
+}
+
+// The path and folder a save dialog ended with.
+struct ChosenFile {
+    CString path;
+    CString folder;
+};
+
+// The save dialog (asking before it overwrites) starting in the folder, with the initial name when there is one; a
+// title string that does not exist leaves the dialog's own. No value on Cancel.
+std::optional<ChosenFile> AskSaveFile(const CString& extension, const CString& filter, UINT title,
+                                      const CString& folder, const char* initialName)
+{
+    CFileDialog dialog(FALSE, extension.c_str(), initialName, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST,
+                       filter.c_str());
+    CString caption;
+    if (title != kDialogOwnTitle) {
+        AfxLoadString(title, caption);
+        dialog.m_ofn.lpstrTitle = caption;
+    }
+    dialog.m_ofn.lpstrInitialDir = folder;
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return ChosenFile{dialog.GetPathName(), dialog.GetFolderPath()};
+}
+
+// The save dialog of the file kind, starting in the kind's folder; OK remembers the folder.
+std::optional<CString> AskSaveFileOfKind(int fileKind, int filterKind, UINT title, const char* initialName)
+{
+    CString extension;
+    GetFileKindExtension(fileKind, extension, 0);
+    CString filter;
+    GetFileKindFilterText(filterKind, filter);
+    const std::optional<ChosenFile> chosen = AskSaveFile(extension, filter, title, GetFolderOfKind(fileKind), initialName);
+    if (!chosen) return std::nullopt;
+    SetFolderOfKind(fileKind, chosen->folder);
+    return chosen->path;
 }
 
 // The open dialog of the file kind (a title string that does not exist leaves the dialog's own); OK remembers the
@@ -138,22 +186,10 @@ int CBodyTextExportCommand::SendExport(const CString& text)
 
 bool CBodyExportCommand::AskSavePath(int fileKind, int filterKind, UINT title)
 {
-    CString extension;
-    GetFileKindExtension(fileKind, extension, 0);
-    CString filter;
-    GetFileKindFilterText(filterKind, filter);
-    CFileDialog dialog(FALSE, extension.c_str(), m_strPath.c_str(),
-                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST, filter.c_str());
-    CString caption;
-    if (title != kDialogOwnTitle) {
-        AfxLoadString(title, caption);
-        dialog.m_ofn.lpstrTitle = caption;
-    }
-    dialog.m_ofn.lpstrInitialDir = GetFolderOfKind(fileKind);
     ShowPrompt(kPromptChoose);
-    if (dialog.DoModal() != IDOK) return false;
-    m_strPath = dialog.GetPathName();
-    SetFolderOfKind(fileKind, dialog.GetFolderPath());
+    const std::optional<CString> path = AskSaveFileOfKind(fileKind, filterKind, title, m_strPath.c_str());
+    if (!path) return false;
+    m_strPath = *path;
     return true;
 }
 
@@ -303,19 +339,91 @@ int CImportObjCommand::OnCommand()
     return 0;
 }
 
-int CUnavailableExchangeCommand::OnCommand()
+int CImportXvlCommand::OnCommand()
 {
-    AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONINFORMATION);
+    ShowPrompt(kPromptChoose);
+    OpenFileOfKind(kXvlFileKind, kXvlFilterKind, kXvlImportTitle);
     CCommandManager::EndCommand();
     return 0;
+}
+
+int CExportXvlCommand::OnCommand()
+{
+    ShowPrompt(kPromptChoose);
+    const std::optional<CString> path = AskSaveFileOfKind(kXvlFileKind, kXvlFilterKind, kXvlExportTitle, nullptr);
+    if (path && m_pDoc) m_pDoc->OnSaveDocument(path->c_str());
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+int CMachineExportCommand::OnCommand()
+{
+    if (!HasLibrary()) {
+        AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONINFORMATION);
+        CCommandManager::EndCommand();
+        return 0;
+    }
+    ShowPrompt(kPromptChoose);
+    const MachineExportTarget target = Target();
+    const std::optional<ChosenFile> chosen = AskSaveFile(target.extension, target.filter, target.title, target.folder,
+                                                         nullptr);
+    if (chosen && m_pDoc) {
+        const std::filesystem::path kernelFile = std::filesystem::path(chosen->path.c_str()).replace_extension(".D");
+        ShowPrompt(kPromptWriting);
+        if (m_pDoc->WriteKernelFile(kernelFile.c_str(), 0)) {
+            const bool exported = Export(kernelFile.c_str()) != 0;
+            // Removed before the box waits for the user, so that no scratch file outlives the command.
+            std::error_code error;
+            std::filesystem::remove(kernelFile, error);
+            AfxMessageBox(exported ? "出力を正常に終了しました。" : "出力を正常に終了できませんでした。",
+                          MB_OK | (exported ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+        }
+    }
+    CCommandManager::EndCommand();
+    return 0;
+}
+
+bool CExportCraftMillCommand::HasLibrary() const
+{
+    return g_pPlugInManager && g_pPlugInManager->GetCraftMill();
+}
+
+MachineExportTarget CExportCraftMillCommand::Target() const
+{
+    MachineExportTarget target{{}, {}, kCraftMillTitle, GetFolderOfKind(kImageFileKind)};
+    GetFileKindExtension(kCraftMillFileKind, target.extension, 0);
+    GetFileKindFilterText(kCraftMillFilterKind, target.filter);
+    return target;
+}
+
+int CExportCraftMillCommand::Export(const char* kernelFile)
+{
+    return g_pPlugInManager->GetCraftMill()->DoExport(kernelFile);
+}
+
+bool CExportTorvixCommand::HasLibrary() const
+{
+    return g_pPlugInManager && g_pPlugInManager->GetTorvix();
+}
+
+MachineExportTarget CExportTorvixCommand::Target() const
+{
+    return {"sp", "TORVIX/NPのファイル(*.sp)|*.sp|", kTorvixTitle, GetFolderOfKind(kDataFileKind)};
+}
+
+int CExportTorvixCommand::Export(const char* kernelFile)
+{
+    return g_pPlugInManager->GetTorvix()->DoExport(kernelFile);
 }
 
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes)
 {
     classes[30083] = &CreateCommandOf<CImportDxfCommand>;
     classes[30084] = &CreateCommandOf<CImportObjCommand>;
-    for (int id : {30051, 30063, 30064, 30081})
-        classes[id] = &CreateCommandOf<CUnavailableExchangeCommand>;
+    classes[30081] = &CreateCommandOf<CImportXvlCommand>;
+    classes[30051] = &CreateCommandOf<CExportXvlCommand>;
+    classes[30063] = &CreateCommandOf<CExportCraftMillCommand>;
+    classes[30064] = &CreateCommandOf<CExportTorvixCommand>;
     classes[30053] = &CreateCommandOf<CExportDxfCommand>;
     classes[30082] = &CreateCommandOf<CImportIgesCommand>;
     classes[30052] = &CreateCommandOf<CExportIgesCommand>;

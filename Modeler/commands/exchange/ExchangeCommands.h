@@ -1,7 +1,8 @@
-// The exchange commands: the IGES, DXF and OBJ imports (30082, 30083, 30084) and, on picked bodies, the STL
+// The exchange commands: the IGES, DXF, OBJ and XVL imports (30082, 30083, 30084, 30081), the XVL export (30051),
+// the machine exports through the CraftMILL and TORVIX libraries (30063, 30064) and, on picked bodies, the STL
 // export (30055), the IGES export (30052) and the OBJ export (30057) (the SCS export on the same base is in
-// ExportScsCommand.h). Each export asks for its target, takes the bodies picked up to Enter and writes them with
-// the kit's words, then asks for the next target until a dialog or the command is cancelled.
+// ExportScsCommand.h). Each body export asks for its target, takes the bodies picked up to Enter and writes them
+// with the kit's words, then asks for the next target until a dialog or the command is cancelled.
 #pragma once
 
 #include "framework/CommandFactory.h"
@@ -117,12 +118,61 @@ public:
     int OnCommand() override;
 };
 
-// The XVL, CraftMILL and TORVIX exchanges: their libraries are not there, so the command says so before any
-// dialog and ends.
-class CUnavailableExchangeCommand : public CModelCommand {
+// Opens an XVL file chosen in the open dialog as a new document, translated by the XVL library.
+class CImportXvlCommand : public CModelCommand {
 public:
-    explicit CUnavailableExchangeCommand(int id) : CModelCommand(id) {}
+    explicit CImportXvlCommand(int id = 30081) : CModelCommand(id) {}
     int OnCommand() override;
+};
+
+// Saves the document's model as the XVL file chosen in the save dialog; the document keeps its own name.
+class CExportXvlCommand : public CModelCommand {
+public:
+    explicit CExportXvlCommand(int id = 30051) : CModelCommand(id) {}
+    int OnCommand() override;
+};
+
+// The save dialog of a machine export: its file name's extension, filter, title and first folder.
+struct MachineExportTarget {
+    CString extension;
+    CString filter;
+    UINT title;
+    CString folder;
+};
+
+// The machine exports: the model goes to the machine's library as a kernel file beside the file the user names
+// (same folder and name, extension ".D"), which is removed once the library has written its file.
+class CMachineExportCommand : public CModelCommand {
+public:
+    using CModelCommand::CModelCommand;
+    int OnCommand() override;
+
+protected:
+    // Whether the manager holds the machine's library wrapper.
+    virtual bool HasLibrary() const = 0;
+    virtual MachineExportTarget Target() const = 0;
+    // The library's export of the kernel file; nonzero on success.
+    virtual int Export(const char* kernelFile) = 0;
+};
+
+class CExportCraftMillCommand : public CMachineExportCommand {
+public:
+    explicit CExportCraftMillCommand(int id = 30063) : CMachineExportCommand(id) {}
+
+protected:
+    bool HasLibrary() const override;
+    MachineExportTarget Target() const override;
+    int Export(const char* kernelFile) override;
+};
+
+class CExportTorvixCommand : public CMachineExportCommand {
+public:
+    explicit CExportTorvixCommand(int id = 30064) : CMachineExportCommand(id) {}
+
+protected:
+    bool HasLibrary() const override;
+    MachineExportTarget Target() const override;
+    int Export(const char* kernelFile) override;
 };
 
 void RegisterExchangeCommands(std::map<int, CommandCreator>& classes);

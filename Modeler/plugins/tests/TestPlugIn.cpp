@@ -88,3 +88,72 @@ TEST_EXPORT void QpIGES_GetParams(int* read, int* write)
     if (write) write[1] = 1;
 }
 #endif
+
+#if defined(TEST_CRM) || defined(TEST_TORVIX) || defined(TEST_XVL)
+#include <filesystem>
+
+namespace {
+// The kernel file the program handed over last, and what the next call answers (Test_SetResult).
+std::string s_given;
+int s_result = 1;
+
+// The stand-in translation: the source copied to the target, so a test can read back what the library was given.
+int Copy(const char* source, const std::filesystem::path& target)
+{
+    if (!s_result) return 0;
+    std::error_code error;
+    std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, error);
+    return error ? 0 : 1;
+}
+}  // namespace
+TEST_EXPORT const char* Test_Given()
+{
+    return s_given.c_str();
+}
+TEST_EXPORT void Test_SetResult(int result)
+{
+    s_result = result;
+}
+#endif
+
+#ifdef TEST_CRM
+TEST_EXPORT int QpCRM_DoExport(const char* kernelFile)
+{
+    s_given = kernelFile;
+    return Copy(kernelFile, std::filesystem::path(kernelFile).replace_extension(".crm"));
+}
+#endif
+
+#ifdef TEST_TORVIX
+TEST_EXPORT int QpTORVIX_DoExport(const char* kernelFile)
+{
+    s_given = kernelFile;
+    return Copy(kernelFile, std::filesystem::path(kernelFile).replace_extension(".sp"));
+}
+#endif
+
+#ifdef TEST_XVL
+namespace {
+int s_reduce = 0;
+int s_mode = 0;
+}  // namespace
+TEST_EXPORT void QpXVL_SetReduce(int reduce)
+{
+    s_reduce = reduce;
+}
+// Mode 1 writes the XVL file from the kernel file, mode 2 the kernel file from the XVL file: both a copy here.
+TEST_EXPORT int QpXVL_DoTranslate(int mode, const char* source, const char* target)
+{
+    s_mode = mode;
+    s_given = mode == 2 ? target : source;
+    return Copy(source, target);
+}
+TEST_EXPORT int Test_Reduce()
+{
+    return s_reduce;
+}
+TEST_EXPORT int Test_Mode()
+{
+    return s_mode;
+}
+#endif

@@ -270,7 +270,7 @@ void CModelerAppServices::OnUpdateAppCommand(CCmdUI* pCmdUI)
     }
     const auto available = [](int n) { return g_pPlugInManager && g_pPlugInManager->IsAvailable(n); };
     switch (pCmdUI->m_nID) {
-    case 30081: pCmdUI->Enable(available(3)); break;
+    case 30081: pCmdUI->Enable(available(kXvlFeature)); break;
     case 30082: pCmdUI->Enable(available(2)); break;
     case 30083: pCmdUI->Enable(available(4)); break;
     case 30084: pCmdUI->Enable(available(7)); break;

@@ -23,11 +23,9 @@ int ReadWavefrontFile(CModelerDoc& document, const char* path)
     return document.ImportWavefront(path);
 }
 
-// The XVL exchange is not offered: the file is refused before it is looked at.
-int RefuseXvlFile(CModelerDoc&, const char*)
+int ReadXvlFile(CModelerDoc& document, const char* path)
 {
-    AfxMessageBox("現在この機能は利用できません。", MB_OK | MB_ICONEXCLAMATION);
-    return 0;
+    return document.ImportXvl(path);
 }
 
 struct KindReader {
@@ -38,7 +36,7 @@ struct KindReader {
 constexpr KindReader kReaders[] = {
     {kKindKernel, ReadKernelFileKind}, {kKindQ3f, ReadKernelFileKind},     {kKindWjf, ReadKernelFileKind},
     {kKindIges, ReadIgesFile},         {kKindDxf, ReadDxfFile},            {kKindWavefront, ReadWavefrontFile},
-    {kKindXvl, RefuseXvlFile},
+    {kKindXvl, ReadXvlFile},
 };
 
 }  // namespace

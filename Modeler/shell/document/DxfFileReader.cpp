@@ -8,29 +8,15 @@
 #include "shell/ModelerDoc.h"
 #include "plugins/PlugInManager.h"
 #include "RegularFile.h"
+#include "TemporaryKernelFile.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <iterator>
 
 namespace {
 
 constexpr int kDxfVersionErrors[] = {8, 286};
 constexpr int kDxfTooLargeError = 5;   // the DXF library's refusal of a file past the reader's bounds
-
-// A fresh name for a kernel file in the temporary folder; empty when none can be made.
-CString TemporaryKernelFile()
-{
-    CString path;
-    if (!MakeTempFileName(path, ".D", 0, "IMP")) return {};
-    return path;
-}
-
-void RemoveFile(const CString& path)
-{
-    std::error_code error;
-    if (!path.IsEmpty()) std::filesystem::remove(path.c_str(), error);
-}
 
 }  // namespace
 
@@ -43,13 +29,13 @@ int ReadDxfFile(CModelerDoc& document, const char* path)
         return 0;
     }
     CQpDXF* dxf = g_pPlugInManager ? g_pPlugInManager->GetDXF() : nullptr;
-    const CString temporary = TemporaryKernelFile();
+    const CTemporaryKernelFile temporary("IMP");
     int error = 0;
-    const int translated =
-        dxf && dxf->IsLoaded() && !temporary.IsEmpty() && dxf->DoTranslate(0, path, temporary.c_str(), &error);
+    const int translated = dxf && dxf->IsLoaded() && !temporary.Path().IsEmpty() &&
+                           dxf->DoTranslate(0, path, temporary.Path().c_str(), &error);
     int read = 0;
     if (translated) {
-        read = document.ReadKernelFile(temporary.c_str(), document.GetModelDisplayList(), path);
+        read = document.ReadKernelFile(temporary.Path().c_str(), document.GetModelDisplayList(), path);
     } else if (error == kDxfTooLargeError) {
         ShowPathMessage(path, DxfBoundsMessage().c_str());
     } else {
@@ -58,6 +44,5 @@ int ReadDxfFile(CModelerDoc& document, const char* path)
         AfxMessageBox(version ? "対応していないバージョンのファイルです。" : "DXFファイルの読み込みに失敗しました。",
                       MB_OK | MB_ICONEXCLAMATION);
     }
-    RemoveFile(temporary);
     return read;
 }

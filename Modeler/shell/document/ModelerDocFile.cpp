@@ -328,8 +328,9 @@ BOOL CModelerDoc::OnSaveDocument(const char* path)
 {
     const int kind = GetFileKindOfPath(path);
     if (IsKernelFileKind(kind)) return WriteKernelFile(path, 0);
-    // Variable parts are not written this way; XVL files need their plug-in's converter.
-    if (kind == kKindQ3p || kind == kKindWjp || kind == kKindXvl) return FALSE;
+    if (kind == kKindXvl) return ExportXvl(path);
+    // Variable parts are not written this way.
+    if (kind == kKindQ3p || kind == kKindWjp) return FALSE;
     return SaveCompoundFile(path);
 }
 

@@ -89,8 +89,14 @@ bool SingleBodyWithTopology()
 bool EnabledById(UINT id)
 {
     switch (id) {
-    case 30001: case 30080: case 30081: case 30082: case 30056: case 30057: case 30084:
+    case 30001: case 30080: case 30082: case 30056: case 30057: case 30084:
         return true;
+    case 30051: case 30081:
+        return PlugInAvailable(kXvlFeature);
+    case 30063:
+        return g_pPlugInManager && g_pPlugInManager->GetCraftMill()->IsLoaded();
+    case 30064:
+        return PlugInAvailable(kTorvixFeature);
     case 30020: case 37000: case 37001: case 37002: case 37003: case 37006: case 37007: case 37008: case 37051:
     case 37052:
         return PlugInAvailable(1);

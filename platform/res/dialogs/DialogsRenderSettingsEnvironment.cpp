@@ -1,5 +1,5 @@
-// Dialog templates of the environment holder (1467) and sheet (1468), its pages, background (1476) and
-// foreground (1483), and their panels: plain (1470), graduated (1472), clouds (1473) and
+// Dialog templates of the environment holder (1467), its sheet (1468) with the pages, background (1476) and
+// foreground (1483), the compact sheet (1469) with its pages (1475, 1482), and the panels: plain (1470), graduated (1472), clouds (1473) and
 // image (1474) backgrounds, and
 // the depth cue (1477), fog (1478), snow (1479), fog light (1480) and ground fog (1481) foregrounds.
 // Each lies inside its page's control 6002.
@@ -147,6 +147,31 @@ const AfxDialogControl kEnvironmentSheetControls[] = {
 const AfxDialogTemplate kEnvironmentSheet = {1468, "", kPage, 0, 0, 396, 180, kPanelFont, 9,
                                              kEnvironmentSheetControls};
 const AfxResourceRegistration s_environmentSheet("KORVEN", kEnvironmentSheet);
+
+// The compact sheet's pages: the preview alone.
+#define ENVIRONMENT_PAGE_SMALL(name, id)                                                                  \
+    const AfxDialogControl name##Controls[] = {                                                           \
+        {6026, "BUTTON", "", kButton | BS_OWNERDRAW, 4, 4, 70, 70},                                       \
+    };                                                                                                    \
+    const AfxDialogTemplate name = {id, "", kPage, 0, 0, 78, 78, kPanelFont, 9, name##Controls};        \
+    const AfxResourceRegistration s_##name("KORVEN", name)
+
+ENVIRONMENT_PAGE_SMALL(kBackgroundPageSmall, 1475);
+ENVIRONMENT_PAGE_SMALL(kForegroundPageSmall, 1482);
+
+#undef ENVIRONMENT_PAGE_SMALL
+
+// The compact sheet: the tabs, the preview's place, the way to the full sheet, OK and cancel.
+const AfxDialogControl kEnvironmentSheetSmallControls[] = {
+    {6021, "SysTabControl32", "", kControl | WS_TABSTOP, 4, 4, 86, 98},
+    {6091, "BUTTON", "", kButton | BS_OWNERDRAW, 96, 4, 70, 70},
+    {6023, "BUTTON", "大", kButton, 96, 80, 40, 14},
+    {1, "BUTTON", "OK", kDefault, 62, 106, 50, 14},
+    {2, "BUTTON", "閉じる", kButton, 116, 106, 50, 14},
+};
+const AfxDialogTemplate kEnvironmentSheetSmall = {1469, "", kPage, 0, 0, 170, 124, kPanelFont, 9,
+                                                  kEnvironmentSheetSmallControls};
+const AfxResourceRegistration s_environmentSheetSmall("KORVEN", kEnvironmentSheetSmall);
 
 // The holder: the sheet's place.
 const AfxDialogControl kEnvironmentHolderControls[] = {

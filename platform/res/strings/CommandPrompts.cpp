@@ -31,6 +31,10 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20307, "STL ファイルの出力"},
     {20309, "WAVEFRONT ファイルの出力"},
     {20328, "WAVEFRONT ファイルの入力"},
+    {20301, "XVL ファイルの出力"},
+    {20321, "XVL ファイルの入力"},
+    {20315, "CraftMILL ファイルの出力"},
+    {20316, "TORVIX ファイルの出力"},
 
     // View images: the save dialogs' titles and the options taken.
     {20305, "BMP ファイルの出力"},

@@ -6,49 +6,61 @@
 #include "PageControls.h"
 #include "renderdata/RenderDataSettings.h"
 #include "renderdata/RenderEnvironment.h"
-#include "LwRender/settings/RenderSettingsHolder.h"
+#include "LwRender/settings/EnvironmentHolder.h"
 #include "LwRender/settings/RenderSettingsTarget.h"
-
-BEGIN_MESSAGE_MAP(CRenderEnvironmentSheet_Big, CPropertyPage)
-    ON_NOTIFY(TCN_SELCHANGE, 6000, OnTabChange)
-    ON_BN_CLICKED(6091, OnRenderPreview)
-END_MESSAGE_MAP()
 
 namespace {
 
 constexpr int kBackgroundTab = 0;
 constexpr int kForegroundTab = 1;
+constexpr int kFullTabs = 6000;
+constexpr int kCompactTabs = 6021;
+constexpr int kFullSheetButton = 6023;
 
 }  // namespace
 
-CRenderEnvironmentSheet_Big::CRenderEnvironmentSheet_Big()
-    : CPropertyPage(1468), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
+BEGIN_MESSAGE_MAP(CRenderEnvironmentSheet, CPropertyPage)
+    ON_NOTIFY(TCN_SELCHANGE, kFullTabs, OnTabChange)
+    ON_NOTIFY(TCN_SELCHANGE, kCompactTabs, OnTabChange)
+    ON_BN_CLICKED(6091, OnRenderPreview)
+END_MESSAGE_MAP()
+
+CRenderEnvironmentSheet::CRenderEnvironmentSheet(UINT nIDTemplate, int tabsId)
+    : CPropertyPage(nIDTemplate), m_nTabsId(tabsId), m_pPreview(std::make_unique<CRenderPreviewMaterialWnd>())
 {
 }
 
-CRenderEnvironmentSheet_Big::~CRenderEnvironmentSheet_Big() = default;
+CRenderEnvironmentSheet::~CRenderEnvironmentSheet() = default;
 
-CRenderEnvironment& CRenderEnvironmentSheet_Big::Environment()
+CRenderEnvironment& CRenderEnvironmentSheet::Environment()
 {
     return *m_pOwner->GetEditedEnvironment();
 }
 
-CRenderSettingsHolder* CRenderEnvironmentSheet_Big::Holder()
+CRenderSettingsHolder* CRenderEnvironmentSheet::Holder()
 {
     CWnd* place = GetParent();
     return dynamic_cast<CRenderSettingsHolder*>(place ? place->GetParent() : nullptr);
 }
 
-void CRenderEnvironmentSheet_Big::DoDataExchange(CDataExchange* pDX)
+CRenderEnvironmentPage* CRenderEnvironmentSheet::PageOfField()
 {
-    CPropertyPage::DoDataExchange(pDX);
-    DDX_Control(pDX, 6000, m_tabs);
-    if (!pDX->m_bSaveAndValidate) return;
-    if (Environment().page == kBackgroundTab) CheckChildData(pDX, &m_background);
-    else if (Environment().page == kForegroundTab) CheckChildData(pDX, &m_foreground);
+    switch (Environment().page) {
+    case kBackgroundTab: return &BackgroundPage();
+    case kForegroundTab: return &ForegroundPage();
+    default: return nullptr;
+    }
 }
 
-BOOL CRenderEnvironmentSheet_Big::OnInitDialog()
+void CRenderEnvironmentSheet::DoDataExchange(CDataExchange* pDX)
+{
+    CPropertyPage::DoDataExchange(pDX);
+    DDX_Control(pDX, m_nTabsId, m_tabs);
+    if (!pDX->m_bSaveAndValidate) return;
+    if (CRenderEnvironmentPage* page = PageOfField()) CheckChildData(pDX, page);
+}
+
+BOOL CRenderEnvironmentSheet::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
     TCITEM item;
@@ -61,8 +73,7 @@ BOOL CRenderEnvironmentSheet_Big::OnInitDialog()
     m_tabs.InsertItem(1, &item);
     CRect first;
     m_tabs.GetItemRect(0, &first);
-    for (CRenderEnvironmentPage* page : {static_cast<CRenderEnvironmentPage*>(&m_background),
-                                         static_cast<CRenderEnvironmentPage*>(&m_foreground)}) {
+    for (CRenderEnvironmentPage* page : {&BackgroundPage(), &ForegroundPage()}) {
         page->m_pOwner = m_pOwner;
         page->Create(&m_tabs);
         page->SetWindowPos(nullptr, first.left + 2, first.bottom + 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -84,28 +95,20 @@ BOOL CRenderEnvironmentSheet_Big::OnInitDialog()
         if (int(read.lParam) == Environment().page) m_tabs.SetCurSel(tab);
     }
     ShowPanel();
-    if (Environment().page == kBackgroundTab) m_background.Exchange(FALSE);
-    else if (Environment().page == kForegroundTab) m_foreground.Exchange(FALSE);
-    for (int id : {6025, 6092, 6032}) {
-        GetDlgItem(id)->EnableWindow(FALSE);
-        GetDlgItem(id)->ShowWindow(SW_HIDE);
-    }
-    SetDlgItemText(IDOK, "登録");
-    GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
-    GetDlgItem(IDCANCEL)->ShowWindow(SW_SHOW);
+    if (CRenderEnvironmentPage* page = PageOfField()) page->Exchange(FALSE);
     m_bReady = 1;
     return TRUE;
 }
 
-void CRenderEnvironmentSheet_Big::ShowPanel()
+void CRenderEnvironmentSheet::ShowPanel()
 {
     const int page = Environment().page;
     if (page != kBackgroundTab && page != kForegroundTab) return;
-    m_background.ShowWindow(page == kBackgroundTab ? SW_SHOW : SW_HIDE);
-    m_foreground.ShowWindow(page == kForegroundTab ? SW_SHOW : SW_HIDE);
+    BackgroundPage().ShowWindow(page == kBackgroundTab ? SW_SHOW : SW_HIDE);
+    ForegroundPage().ShowWindow(page == kForegroundTab ? SW_SHOW : SW_HIDE);
 }
 
-void CRenderEnvironmentSheet_Big::Exchange(BOOL save)
+void CRenderEnvironmentSheet::Exchange(BOOL save)
 {
     CRenderEnvironment& environment = Environment();
     if (save) {
@@ -123,46 +126,66 @@ void CRenderEnvironmentSheet_Big::Exchange(BOOL save)
         else m_tabs.SetCurSel(environment.page);
         ShowPanel();
     }
-    if (environment.page == kBackgroundTab) m_background.Exchange(save);
-    else if (environment.page == kForegroundTab) m_foreground.Exchange(save);
+    if (CRenderEnvironmentPage* page = PageOfField()) page->Exchange(save);
 }
 
-void CRenderEnvironmentSheet_Big::OnTypeChange()
+void CRenderEnvironmentSheet::OnTypeChange()
 {
     TCITEM read;
     read.mask = TCIF_PARAM;
     m_tabs.GetItem(m_tabs.GetCurSel(), &read);
     CRenderEnvironment& environment = Environment();
     if (int(read.lParam) == environment.page) return;
-    if (environment.page == kBackgroundTab) m_background.Exchange(TRUE);
-    else if (environment.page == kForegroundTab) m_foreground.Exchange(TRUE);
+    if (CRenderEnvironmentPage* page = PageOfField()) page->Exchange(TRUE);
     environment.page = int(read.lParam);
     ShowPanel();
-    m_background.Exchange(FALSE);
-    m_foreground.Exchange(FALSE);
+    BackgroundPage().Exchange(FALSE);
+    ForegroundPage().Exchange(FALSE);
 }
 
-void CRenderEnvironmentSheet_Big::OnTabChange(NMHDR*, LRESULT*)
+void CRenderEnvironmentSheet::OnTabChange(NMHDR*, LRESULT*)
 {
     OnTypeChange();
 }
 
-void CRenderEnvironmentSheet_Big::RepaintPreview(BOOL changed)
+void CRenderEnvironmentSheet::RepaintPreview(BOOL changed)
 {
     if (!m_bReady) return;
     if (changed) m_pPreview->MarkOutOfDate();
     else m_pPreview->Invalidate();
 }
 
-void CRenderEnvironmentSheet_Big::UpdateSubPages()
+void CRenderEnvironmentSheet::UpdateSubPages()
 {
-    m_background.UpdateWindow();
-    m_foreground.UpdateWindow();
+    BackgroundPage().UpdateWindow();
+    ForegroundPage().UpdateWindow();
 }
 
-void CRenderEnvironmentSheet_Big::OnRenderPreview()
+void CRenderEnvironmentSheet::OnRenderPreview()
 {
     if (m_bReady) m_pPreview->Render(0);
+}
+
+void CRenderEnvironmentSheet::OnCancel()
+{
+    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+}
+
+// ---- the full sheet
+
+CRenderEnvironmentSheet_Big::CRenderEnvironmentSheet_Big() : CRenderEnvironmentSheet(1468, kFullTabs) {}
+
+BOOL CRenderEnvironmentSheet_Big::OnInitDialog()
+{
+    CRenderEnvironmentSheet::OnInitDialog();
+    for (int id : {6025, 6092, 6032}) {
+        GetDlgItem(id)->EnableWindow(FALSE);
+        GetDlgItem(id)->ShowWindow(SW_HIDE);
+    }
+    SetDlgItemText(IDOK, "登録");
+    GetDlgItem(IDCANCEL)->EnableWindow(TRUE);
+    GetDlgItem(IDCANCEL)->ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 void CRenderEnvironmentSheet_Big::OnOK()
@@ -185,7 +208,20 @@ void CRenderEnvironmentSheet_Big::OnOK()
     if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
 }
 
-void CRenderEnvironmentSheet_Big::OnCancel()
+// ---- the compact sheet
+
+BEGIN_MESSAGE_MAP(CRenderEnvironmentSheet_Small, CRenderEnvironmentSheet)
+    ON_BN_CLICKED(kFullSheetButton, OnFullSheet)
+END_MESSAGE_MAP()
+
+CRenderEnvironmentSheet_Small::CRenderEnvironmentSheet_Small() : CRenderEnvironmentSheet(1469, kCompactTabs) {}
+
+void CRenderEnvironmentSheet_Small::OnOK()
 {
-    if (CRenderSettingsHolder* holder = Holder()) holder->CancelAndClose();
+    if (CRenderSettingsHolder* holder = Holder()) holder->ConfirmAndClose();
+}
+
+void CRenderEnvironmentSheet_Small::OnFullSheet()
+{
+    if (auto* holder = dynamic_cast<CRenderEnvironmentHolder*>(Holder())) holder->SetMode(0);
 }

@@ -1,6 +1,7 @@
 // The environment holder with its sheet: the tab last used shows at opening, registering closes the
 // holder also when the save dialog was cancelled, a box that holds no number refused on registering, and
-// every end tells the command in order.
+// every end tells the command in order. The compact sheet, which the holder never makes, opened in the
+// holder's place of its sheet.
 #include "DialogResponder.h"
 #include "LwRender/settings/EnvironmentHolder.h"
 #include "SettingsFixture.h"
@@ -39,12 +40,13 @@ public:
         fs::remove_all(m_root);
     }
 
-    // Opens a holder for the command, as the command does.
-    CRenderEnvironmentHolder* Open()
+    // Opens a holder for the command (the test's own when none is given), as the command does.
+    CRenderEnvironmentHolder* Open(EnvironmentCommand* owner = nullptr)
     {
+        if (!owner) owner = &command;
         auto* holder = new CRenderEnvironmentHolder;
-        holder->m_pOwner = &command;
-        command.m_pHolder = holder;
+        holder->m_pOwner = owner;
+        owner->m_pHolder = holder;
         EXPECT_TRUE(holder->Create(nullptr));
         holder->ShowWindow(SW_SHOW);
         return holder;
@@ -143,6 +145,53 @@ TEST_F(EnvironmentHolderTest, TheTabLastUsedShowsAndRegisteringWritesTheEnvironm
     EXPECT_EQ(command.m_strCatalogItem, "春");
     EXPECT_EQ(command.m_strCatalogGroup, "庭");
     EXPECT_EQ(command.m_pHolder, nullptr);
+}
+
+// The compact sheet with its pages reachable, and a command that also logs ApplyAll.
+class CompactSheet : public CRenderEnvironmentSheet_Small {
+public:
+    using CRenderEnvironmentSheet_Small::m_background;
+    using CRenderEnvironmentSheet_Small::m_foreground;
+};
+class ApplyAllLogging : public EnvironmentCommand {
+public:
+    int ApplyAll() override
+    {
+        log.push_back("ApplyAll");
+        return 1;
+    }
+};
+
+TEST_F(EnvironmentHolderTest, CompactSheetSwitchesItsPreviewPagesAndClosesWithoutRegistering)
+{
+    ApplyAllLogging owner;
+    owner.environment.page = 1;
+    CRenderEnvironmentHolder* holder = Open(&owner);
+    CompactSheet sheet;
+    sheet.m_pOwner = &owner;
+    ASSERT_TRUE(sheet.Create(holder->GetDlgItem(6002)));
+    sheet.ShowWindow(SW_SHOW);
+    CDialogDriver d(sheet);
+    EXPECT_TRUE(sheet.m_foreground.IsWindowVisible()) << "the tab last used";
+    EXPECT_FALSE(sheet.m_background.IsWindowVisible());
+    EXPECT_EQ(d.Text(IDOK), "OK");
+    EXPECT_TRUE(d.IsVisible(6023));
+
+    ClickTabOf(sheet, 0, 6021);
+    EXPECT_EQ(owner.environment.page, 0);
+    EXPECT_TRUE(sheet.m_background.IsWindowVisible());
+    EXPECT_FALSE(sheet.m_foreground.IsWindowVisible());
+
+    // A page's preview renders what the owner has applied.
+    owner.log.clear();
+    CDialogDriver(sheet.m_background).Click(6026);
+    EXPECT_EQ(owner.log, std::vector<std::string>{"ApplyAll"});
+
+    // OK closes the holder as its own OK does, and nothing goes into the catalogue.
+    owner.log.clear();
+    d.Click(IDOK);
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"Apply", "HideGuides", "OnHolderClosed"}));
+    EXPECT_TRUE(fs::is_empty(m_root / "Catalog" / kCatalogEnvironment / "庭"));
 }
 
 }  // namespace

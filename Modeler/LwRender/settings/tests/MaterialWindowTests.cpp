@@ -374,19 +374,6 @@ TEST_F(MaterialWindowTest, AColourChosenOnItsPageReachesThePreviewsRender)
 }
 
 
-// Clicks the tab of the page's tab control as the user does.
-void ClickTabOf(CDialog& page, int index, int tabsId = 6000)
-{
-    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(tabsId));
-    ASSERT_NE(tabs, nullptr);
-    CRect rect;
-    ASSERT_TRUE(tabs->GetItemRect(index, &rect));
-    POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    tabs->ClientToScreen(&at);
-    page.ScreenToClient(&at);
-    CDialogDriver(page).Mouse(WM_LBUTTONDOWN, at);
-}
-
 // The times a rendered preview's middle row passes between the two colours (the dominant channel of
 // the first against the second), the pixels that are neither skipped.
 int BandsAcross(CRenderPreviewMaterialWnd& preview, const fs::path& file, COLORREF first, COLORREF second)

@@ -1,4 +1,4 @@
-// What the settings tests share: a fresh folder for each test, the owning command of an environment
+// What the settings tests share: a fresh folder for each test, a click on a tab, the owning command of an environment
 // editor that logs what the editor asks of it, and a host window that counts the repaints its pages or
 // panels ask for.
 #pragma once
@@ -13,6 +13,7 @@
 #include "renderdata/RenderEnvironmentForeground.h"
 #include "LwRender/settings/RenderPreviewHost.h"
 #include "Resources.h"
+#include "TabCtrl.h"
 #include "commands/StoneCommand.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,19 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+// Clicks the tab of the page's tab control as the user does.
+inline void ClickTabOf(CDialog& page, int index, int tabsId = 6000)
+{
+    auto* tabs = dynamic_cast<CTabCtrl*>(page.GetDlgItem(tabsId));
+    ASSERT_NE(tabs, nullptr);
+    CRect rect;
+    ASSERT_TRUE(tabs->GetItemRect(index, &rect));
+    POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    tabs->ClientToScreen(&at);
+    page.ScreenToClient(&at);
+    CDialogDriver(page).Mouse(WM_LBUTTONDOWN, at);
+}
 
 // An empty folder named after the prefix, the process and the running test.
 inline std::filesystem::path FreshTestFolder(const char* prefix)

@@ -215,17 +215,6 @@ TEST_F(ImportTest, WavefrontFileOfTheBlockOpensAsOneSolid)
     m_document->SelectModel(model);
 }
 
-TEST_F(ImportTest, ExchangesWithoutTheirLibrariesSaySoBeforeAnyDialog)
-{
-    for (UINT id : {30051u, 30063u, 30064u, 30081u}) {
-        SCOPED_TRACE(id);
-        m_messages.Clear();
-        CCommandManager::Execute(id);
-        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
-        EXPECT_TRUE(Told("現在この機能は利用できません。"));
-    }
-}
-
 TEST_F(ImportTest, OlderModelsAreScaledOnlyWithTheSetting)
 {
     const int block = AddStone(0, 10, 10, 10);

@@ -8,7 +8,10 @@
 
 #include <memory>
 
-// The feature number IsAvailable answers for the capture plug-in's screen capture (39003).
+// The feature numbers IsAvailable answers for the XVL exchange (30051, 30081), the TORVIX export (30064) and
+// the capture plug-in's screen capture (39003).
+constexpr int kXvlFeature = 3;
+constexpr int kTorvixFeature = 13;
 constexpr int kScreenCaptureFeature = 19;
 
 class CPlugInManager {

@@ -64,12 +64,12 @@ public:
     BOOL OnNewDocument() override;
     // By the file kind of the path: documents (q3d, wjl, wjt) as compound files, the flat files qw3
     // and qx3, and the files of other programs by the reader of their kind (DocumentReaders.h: kernel
-    // and fixed-part files (d, q3f, wjf) read directly, IGES, DXF, OBJ); any other kind fails unless
+    // and fixed-part files (d, q3f, wjf) read directly, IGES, DXF, OBJ, XVL); any other kind fails unless
     // the program runs embedded; an autosave copy (WJK) opens as a document. A document whose file
     // holds no model gets a new one.
     BOOL OnOpenDocument(const char* path) override;
-    // Kernel files (d, q3f, wjf) are written directly; variable parts (q3p, wjp) and XVL files cannot
-    // be written; everything else is a compound file, its kernel model inside it unless the model
+    // Kernel files (d, q3f, wjf) are written directly, XVL files through the XVL library; variable parts
+    // (q3p, wjp) cannot be written; everything else is a compound file, its kernel model inside it unless the model
     // information keeps it in a kernel file beside the document.
     BOOL OnSaveDocument(const char* path) override;
     // Saves under path when it names a document or kernel file, else asks for a name with the file
@@ -105,6 +105,11 @@ public:
     int ImportIges(const char* path);
     // Wavefront OBJ by the kit's reader.
     int ImportWavefront(const char* path);
+    // XVL through the XVL library's translation into a kernel file (XvlExchange.cpp); 0 without the library.
+    int ImportXvl(const char* path);
+    // The model written as an XVL file by the XVL library from a temporary kernel file; FALSE, after telling
+    // the user, without the library or when the library fails.
+    BOOL ExportXvl(const char* path);
     // With "Q3d scale" on, every live body of an older document's model scaled 30.3 times about the origin.
     int ScaleOlderModel();
     // A studio file (a document saved as ".wjt") into the studio display list: its lights, environments and

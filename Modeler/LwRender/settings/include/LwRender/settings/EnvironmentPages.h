@@ -8,9 +8,13 @@
 // the picture (name.jpg for a ".jpg", else name.bmp), any other part a render of its preview as
 // name.bmp; then name.mat. A picture that cannot be copied is told and nothing is written; a part
 // stored again under its own name and group keeps its picture as it is.
+//
+// The compact sheet's pages (background 1475, foreground 1482) are the big pages' kinds on a template of the
+// preview alone: no type and no panels, so an exchange carries only the preview's two flags.
 #pragma once
 
 #include "LwRender/settings/EnvironmentPanels.h"
+#include "LwRender/settings/RenderSettingsTarget.h"
 #include "LwRender/settings/RenderTypePage.h"
 
 class CRenderEnvironment;
@@ -61,3 +65,24 @@ protected:
     std::unique_ptr<CRenderProperty> CopyOfPart() override;
     int SaveItem(CRenderProperty& copy, const CString& path) override;
 };
+
+// The compact form of an environment page: its preview renders once the owner has applied everything.
+template <class Big>
+class CRenderEnvironmentPageSmall : public Big {
+public:
+    explicit CRenderEnvironmentPageSmall(UINT nIDTemplate)
+    {
+        this->m_nIDTemplate = nIDTemplate;
+        this->m_panels.clear();
+    }
+
+protected:
+    void OnRenderPreview() override
+    {
+        this->m_pOwner->ApplyAll();
+        Big::OnRenderPreview();
+    }
+};
+
+using CRenderEnvironmentPageSmall_Background = CRenderEnvironmentPageSmall<CRenderEnvironmentPage_Background>;
+using CRenderEnvironmentPageSmall_Foreground = CRenderEnvironmentPageSmall<CRenderEnvironmentPage_Foreground>;
