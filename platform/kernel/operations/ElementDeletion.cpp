@@ -292,6 +292,46 @@ void deleteGuides(int bodyNumber, const int* numbers, int n, EntityTable<Entry> 
     }
 }
 
+// The edge between two faces on one surface goes and the faces become one; 2058 for an edge of the shell's faces
+// that does not part two faces on one surface.
+void killFaceEdge(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Edge& edge)
+{
+    const TopoDS_Shape& shell = body.shells[position].shape;
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    if (edgeFaces.FindFromKey(edge).Extent() != 2) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    unifyShell(model, bodyNumber, body, position, false, everythingBut(shell, TopAbs_EDGE, edge), edge,
+               kErrEdgeNotKilled);
+}
+
+// A wire loses the edge: an open chain falls into the pieces on either side, a closed one opens there.
+void killWireEdge(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Edge& edge)
+{
+    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(body.shells[position].shape));
+    const auto at = std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(edge); });
+    if (at == chain.end()) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    std::vector<std::vector<TopoDS_Edge>> pieces;
+    if (closedChain(chain)) {
+        pieces.emplace_back(at + 1, chain.end());
+        pieces.back().insert(pieces.back().end(), chain.begin(), at);
+    } else {
+        pieces.emplace_back(chain.begin(), at);
+        pieces.emplace_back(at + 1, chain.end());
+    }
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    shapes.erase(shapes.begin() + position);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        if (!piece->empty())
+            shapes.insert(shapes.begin() + position, wireOf(*piece));
+    replaceShells(model, bodyNumber, shapes, nullptr);
+}
+
 }  // namespace
 
 extern "C" {
@@ -348,42 +388,46 @@ try {
     if (!entry)
         return;
     const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
-    const TopoDS_Shape& shell = body->shells[position].shape;
-    if (hasFaces(shell)) {
-        TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-        TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-        const TopTools_ListOfShape& faces = edgeFaces.FindFromKey(entry->edge);
-        if (faces.Extent() != 2) {
-            raiseError(kErrEdgeNotKilled);
-            return;
-        }
-        unifyShell(*model, bodyNumber, *body, position, false, everythingBut(shell, TopAbs_EDGE, entry->edge),
-                   entry->edge, kErrEdgeNotKilled);
-        return;
-    }
+    if (hasFaces(body->shells[position].shape))
+        killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
+    else
+        killWireEdge(*model, bodyNumber, *body, position, entry->edge);
+} catch (...) {
+    kit::failed();
+}
 
-    // A wire loses the edge: an open chain falls into the pieces on either side, a closed one opens there.
-    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(shell));
-    const auto at =
-        std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(entry->edge); });
-    if (at == chain.end()) {
+void prKel(int bodyNumber, int* edge)
+try {
+    if (!given(edge))
+        return;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, *edge) : nullptr;
+    if (!entry)
+        return;
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    if (!hasFaces(body->shells[position].shape)) {
         raiseError(kErrEdgeNotKilled);
         return;
     }
-    std::vector<std::vector<TopoDS_Edge>> pieces;
-    if (closedChain(chain)) {
-        pieces.emplace_back(at + 1, chain.end());
-        pieces.back().insert(pieces.back().end(), chain.begin(), at);
-    } else {
-        pieces.emplace_back(chain.begin(), at);
-        pieces.emplace_back(at + 1, chain.end());
+    killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
+} catch (...) {
+    kit::failed();
+}
+
+void prKeml(int bodyNumber, int* edge)
+try {
+    if (!given(edge))
+        return;
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, *edge) : nullptr;
+    if (!entry)
+        return;
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    if (hasFaces(body->shells[position].shape)) {
+        raiseError(kErrWrongKind);
+        return;
     }
-    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
-    shapes.erase(shapes.begin() + position);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        if (!piece->empty())
-            shapes.insert(shapes.begin() + position, wireOf(*piece));
-    replaceShells(*model, bodyNumber, shapes, nullptr);
+    killWireEdge(*model, bodyNumber, *body, position, entry->edge);
 } catch (...) {
     kit::failed();
 }
