@@ -158,8 +158,8 @@ TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
     }
 }
 
-// A whole sphere has no single rational Bezier patch: the kit refuses it with 3212 and the failed text takes back the
-// whole list, the cylinder face converted after the sphere with it.
+// The kit gives a whole sphere no single rational Bezier patch: it refuses it with 3212, and the failed text takes
+// back the whole list, the cylinder face converted after the sphere with it.
 TEST_F(ConversionWordTest, AWholeSphereIsRefusedAsOnePatch)
 {
     const int body = BodyOnFrame();
