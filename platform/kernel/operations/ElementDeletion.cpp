@@ -332,6 +332,32 @@ void killWireEdge(Model& model, int bodyNumber, const Body& body, int position, 
     replaceShells(model, bodyNumber, shapes, nullptr);
 }
 
+// Which edges a kill takes: any (moKillEdge), only one between faces (prKel, 2058 for a wire's) or only a wire's
+// (prKeml, 2005 for one of faces).
+enum class EdgeKill { asItLies, betweenFaces, ofWire };
+
+void killEdge(int bodyNumber, int edge, EdgeKill kill)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    const bool ofFaces = hasFaces(body->shells[position].shape);
+    if (kill == EdgeKill::betweenFaces && !ofFaces) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    if (kill == EdgeKill::ofWire && ofFaces) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    if (ofFaces)
+        killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
+    else
+        killWireEdge(*model, bodyNumber, *body, position, entry->edge);
+}
+
 }  // namespace
 
 extern "C" {
@@ -383,51 +409,23 @@ try {
 
 void moKillEdge(int bodyNumber, int edge)
 try {
-    const auto [model, body] = currentModelBody(bodyNumber);
-    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
-    if (!entry)
-        return;
-    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
-    if (hasFaces(body->shells[position].shape))
-        killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
-    else
-        killWireEdge(*model, bodyNumber, *body, position, entry->edge);
+    killEdge(bodyNumber, edge, EdgeKill::asItLies);
 } catch (...) {
     kit::failed();
 }
 
 void prKel(int bodyNumber, int* edge)
 try {
-    if (!given(edge))
-        return;
-    const auto [model, body] = currentModelBody(bodyNumber);
-    const EdgeEntry* entry = body ? liveEntry(body->edges, *edge) : nullptr;
-    if (!entry)
-        return;
-    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
-    if (!hasFaces(body->shells[position].shape)) {
-        raiseError(kErrEdgeNotKilled);
-        return;
-    }
-    killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
+    if (given(edge))
+        killEdge(bodyNumber, *edge, EdgeKill::betweenFaces);
 } catch (...) {
     kit::failed();
 }
 
 void prKeml(int bodyNumber, int* edge)
 try {
-    if (!given(edge))
-        return;
-    const auto [model, body] = currentModelBody(bodyNumber);
-    const EdgeEntry* entry = body ? liveEntry(body->edges, *edge) : nullptr;
-    if (!entry)
-        return;
-    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
-    if (hasFaces(body->shells[position].shape)) {
-        raiseError(kErrWrongKind);
-        return;
-    }
-    killWireEdge(*model, bodyNumber, *body, position, entry->edge);
+    if (given(edge))
+        killEdge(bodyNumber, *edge, EdgeKill::ofWire);
 } catch (...) {
     kit::failed();
 }
