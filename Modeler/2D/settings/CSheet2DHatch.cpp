@@ -225,13 +225,13 @@ void CPage2DHatch2::DoDataExchange(CDataExchange* pDX)
 
 BOOL CPage2DHatch2::OnInitDialog()
 {
-    if (AfxSubclassDlgItem(m_patternList, 4501, this) &&
-        m_patternList.SetImageSize(kPatternPictureWidth, kPatternPictureHeight, GetSysColor(COLOR_BTNFACE)))
-        for (int i = 0; i < kHatchPresetCount; ++i) {
-            CBitmap picture;
-            picture.LoadBitmap(kFirstPatternBitmap + UINT(i));
-            m_patternList.AddItem(FindHatchPreset(i)->name, &picture, kPatternPictureMask);
-        }
+    AfxSubclassDlgItem(m_patternList, 4501, this);
+    m_patternList.SetImageSize(kPatternPictureWidth, kPatternPictureHeight, GetSysColor(COLOR_BTNFACE));
+    for (int i = 0; i < kHatchPresetCount; ++i) {
+        CBitmap picture;
+        picture.LoadBitmap(kFirstPatternBitmap + UINT(i));
+        m_patternList.AddItem(FindHatchPreset(i)->name, &picture, kPatternPictureMask);
+    }
     CPropertyPage::OnInitDialog();
     ShowPicture();
     return TRUE;
