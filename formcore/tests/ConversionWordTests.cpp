@@ -158,6 +158,28 @@ TEST_F(ConversionWordTest, FreeFormFacesTakeTheAnalyticSurfaceTheyAre)
     }
 }
 
+// The kit gives a whole sphere no single rational Bezier patch: it refuses it with 3212, and the failed text takes
+// back the whole list, the cylinder face converted after the sphere with it.
+TEST_F(ConversionWordTest, AWholeSphereIsRefusedAsOnePatch)
+{
+    const int body = BodyOnFrame();
+    Do("#c{Coord[0,0,0]} #r{50} $Sphere $pop;");
+    Do("#c{Coord[200,0,0]} #r{50} #l{200} #j{4} $Cylind $pop;");
+    const int sphere = FirstFaceOfKind(body, 32), cylinder = FirstFaceOfKind(body, 48);
+    ASSERT_NE(sphere, 0);
+    ASSERT_NE(cylinder, 0);
+    const double area = FaceArea(body, sphere);
+    for (const int mode : {1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        Fails("[ " + LoopId(body, sphere) + " " + LoopId(body, cylinder) + " ] #m{" + std::to_string(mode) +
+                  "} $ConvQuad;",
+              kErrSurfaceConversion);
+        EXPECT_EQ(rbLType(body, sphere), 32);
+        EXPECT_NEAR(FaceArea(body, sphere), area, area * 1e-9);
+        EXPECT_EQ(rbLType(body, cylinder), 48);
+    }
+}
+
 TEST_F(ConversionWordTest, StraightFreeFormEdgesBecomeLinesAndAnArcIsPassedOver)
 {
     // Free-form edges of a block whose top face is a B-spline patch, and an arc beside it.

@@ -21,6 +21,10 @@ constexpr const char* kTripleTooNarrow = "間隔1 には間隔2 の 3 倍以上�
 constexpr double kPresetAngles[4] = {0.0, 90.0, -45.0, 45.0};
 constexpr const char* kPresetAngleTexts[4] = {"0", "90", "-45", "45"};
 constexpr UINT kFirstPatternBitmap = 12081;
+constexpr int kPatternPictureWidth = 100;
+constexpr int kPatternPictureHeight = 40;
+// The pattern pictures are black marks on the button face: no pixel has this colour, so none is left out.
+constexpr COLORREF kPatternPictureMask = RGB(255, 0, 255);
 constexpr double kDegree = 0.017453292519943295;
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -221,8 +225,13 @@ void CPage2DHatch2::DoDataExchange(CDataExchange* pDX)
 
 BOOL CPage2DHatch2::OnInitDialog()
 {
-    if (auto* list = dynamic_cast<CComboBox*>(GetDlgItem(4501)))
-        for (int i = 0; i < kHatchPresetCount; ++i) list->AddString(FindHatchPreset(i)->name);
+    AfxSubclassDlgItem(m_patternList, 4501, this);
+    m_patternList.SetImageSize(kPatternPictureWidth, kPatternPictureHeight, GetSysColor(COLOR_BTNFACE));
+    for (int i = 0; i < kHatchPresetCount; ++i) {
+        CBitmap picture;
+        picture.LoadBitmap(kFirstPatternBitmap + UINT(i));
+        m_patternList.AddItem(FindHatchPreset(i)->name, &picture, kPatternPictureMask);
+    }
     CPropertyPage::OnInitDialog();
     ShowPicture();
     return TRUE;

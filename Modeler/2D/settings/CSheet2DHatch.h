@@ -5,6 +5,7 @@
 #pragma once
 
 #include "2D/Dr2dSheet.h"
+#include "panels/ImageComboBox.h"
 
 class CSheet2DHatch;
 
@@ -54,6 +55,8 @@ public:
 
     int m_patternIndex = 0;
     double m_patternSize = 0.0;
+    // Combo 4501: each pattern's picture beside its name.
+    CImageComboBox m_patternList;
 
 protected:
     BOOL OnInitDialog() override;

@@ -4,10 +4,13 @@
 #include "CSheet2DHatch.h"
 #include "CommandIds.h"
 #include "Controls.h"
+#include "Gdi.h"
 #include "PropertySheet.h"
 #include "SettingsSheetFixture.h"
 
 #include <cfloat>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -236,6 +239,53 @@ TEST_F(HatchSheetTest, PatternListShowsThePictureOfTheSelection)
         },
         choice);
     EXPECT_EQ(messages.Texts().size(), 1u);
+}
+
+TEST_F(HatchSheetTest, PatternListItemsShowTheirPictureBesideTheName)
+{
+    g_cDr2dObj.m_hatch.page = 1;
+    HatchChoice choice;
+    Run(
+        [](CDialogDriver& d) {
+            auto* list = dynamic_cast<CComboBox*>(Sheet(d).GetActivePage()->GetDlgItem(4501));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->GetItemHeight(0), 44);
+            list->ShowDropDown();
+            ASSERT_TRUE(list->GetDroppedState());
+            int width = 0, height = 0;
+            const std::vector<COLORREF> shown = AfxGrabDroppedListPixels(list->m_hWnd, &width, &height);
+            list->ShowDropDown(FALSE);
+            ASSERT_GE(width, 200);
+            const auto at = [&](int x, int y) { return shown[std::size_t(y * width + x)]; };
+            const COLORREF window = GetSysColor(COLOR_WINDOW);
+
+            // The first shown rows, 44 pixels apart: the picture inside a 2-pixel margin, the name after it.
+            ASSERT_GE(height, 3 * 44);
+            for (int item = 0; item < height / 44; ++item) {
+                SCOPED_TRACE(item);
+                const int top = item * 44;
+                CBitmap picture;
+                ASSERT_TRUE(picture.LoadBitmap(12081 + UINT(item)));
+                std::vector<std::uint8_t> bits(100 * 40 * 4);
+                ASSERT_EQ(picture.GetBitmapBits(DWORD(bits.size()), bits.data()), bits.size());
+                int differing = 0;
+                for (int y = 0; y < 40; ++y)
+                    for (int x = 0; x < 100; ++x) {
+                        const std::uint8_t* p = &bits[std::size_t(y * 100 + x) * 4];
+                        differing += at(2 + x, top + 2 + y) != RGB(p[2], p[1], p[0]) ? 1 : 0;
+                    }
+                EXPECT_EQ(differing, 0) << "the pattern's own picture";
+                int margin = 0;
+                for (int x = 0; x < 102; ++x) margin += at(x, top) != window || at(x, top + 43) != window ? 1 : 0;
+                EXPECT_EQ(margin, 0) << "the item's margin above and below the picture";
+                int text = 0;
+                for (int y = top + 2; y < top + 42; ++y)
+                    for (int x = 106; x < width; ++x) text += at(x, y) != window ? 1 : 0;
+                EXPECT_GT(text, 30) << "the name beside the picture";
+            }
+            d.Click(IDCANCEL);
+        },
+        choice);
 }
 
 TEST_F(HatchSheetTest, EachPageRecallsAndRegistersItsOwnKeys)

@@ -1,4 +1,4 @@
-#include "ImageComboBox.h"
+#include "panels/ImageComboBox.h"
 
 #include "Gdi.h"
 

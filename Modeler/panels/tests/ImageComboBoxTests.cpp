@@ -1,7 +1,7 @@
 // The combo with a picture before each entry: its item height and the pixels of its drawn entries -- the
 // picture at the shrunk item's top-left with its masked pixels left out, the text 4 pixels after it, the
 // highlight on a focus change, the edit field's text alone.
-#include "ImageComboBox.h"
+#include "panels/ImageComboBox.h"
 #include "ControlFixture.h"
 
 #include "Gdi.h"

@@ -137,9 +137,11 @@ constexpr UINT CB_RESETCONTENT = 0x014B;
 constexpr UINT CB_FINDSTRING = 0x014C;
 constexpr UINT CB_SELECTSTRING = 0x014D;
 constexpr UINT CB_SETCURSEL = 0x014E;
+constexpr UINT CB_SHOWDROPDOWN = 0x014F;
 constexpr UINT CB_GETITEMDATA = 0x0150;
 constexpr UINT CB_SETITEMDATA = 0x0151;
 constexpr UINT CB_GETITEMHEIGHT = 0x0154;
+constexpr UINT CB_GETDROPPEDSTATE = 0x0157;
 constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 
 // List box styles, notifications and messages. An owner-drawn list box (LBS_OWNERDRAWFIXED) is painted
@@ -367,7 +369,14 @@ public:
     BOOL LimitText(int nMaxChars);
     // The height of the list's items (an owner-drawn box's as its MeasureItem gave it).
     int GetItemHeight(int nIndex) const;
+    // Drops the list under the field or closes it, as a click on the arrow does, without a notification.
+    void ShowDropDown(BOOL bShowIt = TRUE);
+    BOOL GetDroppedState() const;
 };
+
+// The rows of the combo's dropped list as the screen shows them, from the top of its first shown row:
+// width × height colours, rows from the top; empty when the list is not dropped.
+std::vector<COLORREF> AfxGrabDroppedListPixels(HWND combo, int* width, int* height);
 
 class CListBox : public CWnd {
     DECLARE_DYNAMIC(CListBox)

@@ -165,6 +165,12 @@ public:
             return true;
         case CB_LIMITTEXT: m_limit = int(wParam); result = TRUE; return true;
         case CB_GETITEMHEIGHT: result = itemHeight ? itemHeight() : m_combo->fontMetrics().height(); return true;
+        case CB_SHOWDROPDOWN:
+            if (wParam) m_combo->showPopup();
+            else m_combo->hidePopup();
+            result = TRUE;
+            return true;
+        case CB_GETDROPPEDSTATE: result = m_combo->view()->isVisible() ? TRUE : FALSE; return true;
         default: return false;
         }
     }
@@ -641,6 +647,20 @@ int CComboBox::SetItemData(int nIndex, DWORD_PTR data)
 }
 int CComboBox::GetItemHeight(int nIndex) const { return Send<int>(this, CB_GETITEMHEIGHT, WPARAM(nIndex)); }
 BOOL CComboBox::LimitText(int nMaxChars) { return Send<BOOL>(this, CB_LIMITTEXT, WPARAM(nMaxChars)); }
+void CComboBox::ShowDropDown(BOOL bShowIt) { Send<BOOL>(this, CB_SHOWDROPDOWN, WPARAM(bShowIt)); }
+BOOL CComboBox::GetDroppedState() const { return Send<BOOL>(this, CB_GETDROPPEDSTATE); }
+
+std::vector<COLORREF> AfxGrabDroppedListPixels(HWND combo, int* width, int* height)
+{
+    *width = *height = 0;
+    auto* box = combo ? qobject_cast<QComboBox*>(AfxWidgetOf(combo)) : nullptr;
+    if (!box || !box->view()->isVisible()) return {};
+    QAbstractItemView* list = box->view();
+    QRect rows = list->viewport()->rect();
+    const QModelIndex first = list->indexAt(QPoint(0, 0));
+    if (first.isValid()) rows.setTop(list->visualRect(first).top());
+    return AfxPixelsOf(list->viewport()->grab(rows).toImage(), width, height);
+}
 
 int CListBox::AddString(const char* text) { return Send<int>(this, LB_ADDSTRING, 0, TextParam(text)); }
 int CListBox::InsertString(int nIndex, const char* text)

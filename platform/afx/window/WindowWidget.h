@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class CFrameWnd;
 class CFont;
@@ -149,6 +150,9 @@ protected:
 inline QWidget* AfxWidgetOf(HWND window) { return reinterpret_cast<QWidget*>(window); }
 inline HWND AfxHandleOf(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
 inline AfxWindowSite* AfxSiteOf(HWND window) { return dynamic_cast<AfxWindowSite*>(AfxWidgetOf(window)); }
+
+// The picture's colours, rows from the top, with its width and height.
+std::vector<COLORREF> AfxPixelsOf(const QImage& picture, int* width, int* height);
 
 // Puts a new window's frame widget where the record says (CW_USEDEFAULT: where Qt puts it), hidden.
 void AfxPlaceNewWindow(QWidget* outer, const CREATESTRUCT& cs);

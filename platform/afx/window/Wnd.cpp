@@ -891,6 +891,21 @@ void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
 void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
 
+std::vector<COLORREF> AfxPixelsOf(const QImage& picture, int* width, int* height)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    *width = rgb.width();
+    *height = rgb.height();
+    std::vector<COLORREF> pixels;
+    pixels.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb pixel = rgb.pixel(x, y);
+            pixels.push_back(COLORREF(qRed(pixel)) | (COLORREF(qGreen(pixel)) << 8) | (COLORREF(qBlue(pixel)) << 16));
+        }
+    return pixels;
+}
+
 std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
 {
     std::vector<COLORREF> pixels;
@@ -908,15 +923,7 @@ std::vector<COLORREF> AfxGrabWindowPixels(HWND window, int* width, int* height)
         if (!shown.isNull()) painter.drawImage(each->mapTo(widget, QPoint(0, 0)), shown);
     }
     painter.end();
-    *width = picture.width();
-    *height = picture.height();
-    pixels.reserve(std::size_t(picture.width()) * std::size_t(picture.height()));
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const QRgb rgb = picture.pixel(x, y);
-            pixels.push_back(COLORREF(qRed(rgb)) | (COLORREF(qGreen(rgb)) << 8) | (COLORREF(qBlue(rgb)) << 16));
-        }
-    return pixels;
+    return AfxPixelsOf(picture, width, height);
 }
 
 BOOL AfxWinInit()

@@ -98,6 +98,12 @@ void gmDelFace(int body, int loop);
 // Deletes the edge: a wire loses it (and falls apart there); two faces on one surface that it parts become one
 // face. 2058 for any other edge.
 void moKillEdge(int body, int edge);
+// The two halves of moKillEdge, in the kit's Euler terms, for a piece that must go. prKel kills an edge that parts
+// two faces on one surface with the loop it closes: the faces become one. 2058 for any other edge, a wire's among
+// them; the caller then tries prKeml. prKeml kills a wire's edge and makes a loop of the rest beyond it: the wire
+// falls apart there (a closed wire opens). 2005 for an edge of faces.
+void prKel(int body, int* edge);
+void prKeml(int body, int* edge);
 // Joins the two edges at the vertex into one edge, which keeps the lower number; the vertex goes. 2017 when the
 // vertex does not join exactly two edges, or the two edges of a face's boundary do not lie on one curve.
 void moMergeEdges(int body, int vertex, int* edge);

@@ -292,6 +292,72 @@ void deleteGuides(int bodyNumber, const int* numbers, int n, EntityTable<Entry> 
     }
 }
 
+// The edge between two faces on one surface goes and the faces become one; 2058 for an edge of the shell's faces
+// that does not part two faces on one surface.
+void killFaceEdge(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Edge& edge)
+{
+    const TopoDS_Shape& shell = body.shells[position].shape;
+    TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
+    TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
+    if (edgeFaces.FindFromKey(edge).Extent() != 2) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    unifyShell(model, bodyNumber, body, position, false, everythingBut(shell, TopAbs_EDGE, edge), edge,
+               kErrEdgeNotKilled);
+}
+
+// A wire loses the edge: an open chain falls into the pieces on either side, a closed one opens there.
+void killWireEdge(Model& model, int bodyNumber, const Body& body, int position, const TopoDS_Edge& edge)
+{
+    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(body.shells[position].shape));
+    const auto at = std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(edge); });
+    if (at == chain.end()) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    std::vector<std::vector<TopoDS_Edge>> pieces;
+    if (closedChain(chain)) {
+        pieces.emplace_back(at + 1, chain.end());
+        pieces.back().insert(pieces.back().end(), chain.begin(), at);
+    } else {
+        pieces.emplace_back(chain.begin(), at);
+        pieces.emplace_back(at + 1, chain.end());
+    }
+    std::vector<TopoDS_Shape> shapes = shellShapes(body);
+    shapes.erase(shapes.begin() + position);
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
+        if (!piece->empty())
+            shapes.insert(shapes.begin() + position, wireOf(*piece));
+    replaceShells(model, bodyNumber, shapes, nullptr);
+}
+
+// Which edges a kill takes: any (moKillEdge), only one between faces (prKel, 2058 for a wire's) or only a wire's
+// (prKeml, 2005 for one of faces).
+enum class EdgeKill { asItLies, betweenFaces, ofWire };
+
+void killEdge(int bodyNumber, int edge, EdgeKill kill)
+{
+    const auto [model, body] = currentModelBody(bodyNumber);
+    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
+    if (!entry)
+        return;
+    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
+    const bool ofFaces = hasFaces(body->shells[position].shape);
+    if (kill == EdgeKill::betweenFaces && !ofFaces) {
+        raiseError(kErrEdgeNotKilled);
+        return;
+    }
+    if (kill == EdgeKill::ofWire && ofFaces) {
+        raiseError(kErrWrongKind);
+        return;
+    }
+    if (ofFaces)
+        killFaceEdge(*model, bodyNumber, *body, position, entry->edge);
+    else
+        killWireEdge(*model, bodyNumber, *body, position, entry->edge);
+}
+
 }  // namespace
 
 extern "C" {
@@ -343,47 +409,23 @@ try {
 
 void moKillEdge(int bodyNumber, int edge)
 try {
-    const auto [model, body] = currentModelBody(bodyNumber);
-    const EdgeEntry* entry = body ? liveEntry(body->edges, edge) : nullptr;
-    if (!entry)
-        return;
-    const int position = shellHolding(*body, entry->edge, TopAbs_EDGE);
-    const TopoDS_Shape& shell = body->shells[position].shape;
-    if (hasFaces(shell)) {
-        TopTools_IndexedDataMapOfShapeListOfShape edgeFaces;
-        TopExp::MapShapesAndUniqueAncestors(shell, TopAbs_EDGE, TopAbs_FACE, edgeFaces);
-        const TopTools_ListOfShape& faces = edgeFaces.FindFromKey(entry->edge);
-        if (faces.Extent() != 2) {
-            raiseError(kErrEdgeNotKilled);
-            return;
-        }
-        unifyShell(*model, bodyNumber, *body, position, false, everythingBut(shell, TopAbs_EDGE, entry->edge),
-                   entry->edge, kErrEdgeNotKilled);
-        return;
-    }
+    killEdge(bodyNumber, edge, EdgeKill::asItLies);
+} catch (...) {
+    kit::failed();
+}
 
-    // A wire loses the edge: an open chain falls into the pieces on either side, a closed one opens there.
-    const std::vector<TopoDS_Edge> chain = chainEdges(TopoDS::Wire(shell));
-    const auto at =
-        std::find_if(chain.begin(), chain.end(), [&](const TopoDS_Edge& e) { return e.IsSame(entry->edge); });
-    if (at == chain.end()) {
-        raiseError(kErrEdgeNotKilled);
-        return;
-    }
-    std::vector<std::vector<TopoDS_Edge>> pieces;
-    if (closedChain(chain)) {
-        pieces.emplace_back(at + 1, chain.end());
-        pieces.back().insert(pieces.back().end(), chain.begin(), at);
-    } else {
-        pieces.emplace_back(chain.begin(), at);
-        pieces.emplace_back(at + 1, chain.end());
-    }
-    std::vector<TopoDS_Shape> shapes = shellShapes(*body);
-    shapes.erase(shapes.begin() + position);
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece)
-        if (!piece->empty())
-            shapes.insert(shapes.begin() + position, wireOf(*piece));
-    replaceShells(*model, bodyNumber, shapes, nullptr);
+void prKel(int bodyNumber, int* edge)
+try {
+    if (given(edge))
+        killEdge(bodyNumber, *edge, EdgeKill::betweenFaces);
+} catch (...) {
+    kit::failed();
+}
+
+void prKeml(int bodyNumber, int* edge)
+try {
+    if (given(edge))
+        killEdge(bodyNumber, *edge, EdgeKill::ofWire);
 } catch (...) {
     kit::failed();
 }

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <BRepCheck_Analyzer.hxx>
+
+#include "BodyMeasures.h"
 #include "Model.h"
 #include "WordTextFixture.h"
 
@@ -114,23 +118,32 @@ protected:
         return faces;
     }
 
-    // A 10 x 10 x 10 box with its bottom centred at the origin.
+    // A 10 x 10 x 10 box with its bottom centred at the origin, in the current body.
+    void blockIn(int body)
+    {
+        EXPECT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;"), 0) << code;
+        EXPECT_EQ(shellsOf(body).size(), 1u);
+    }
     int block()
     {
         const int body = bodyOnFrame();
-        EXPECT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;"), 0) << code;
+        blockIn(body);
         return body;
     }
 
     // Two such boxes side by side fused into one solid, x from -5 to 15: its top, front and bottom are each split
     // in two faces on one plane by an edge at x = 5.
-    int twinBlock()
+    void twinBlockIn(int body)
     {
-        const int body = bodyOnFrame();
         EXPECT_EQ(run("#c{Coord[0,0,0]} #l{10} #l{10} #l{10} $Block $pop;"), 0) << code;
         EXPECT_EQ(run("#c{Coord[10,0,0]} #l{10} #l{10} #l{10} $Block $pop;"), 0) << code;
         gmMergeShells(body);
         EXPECT_EQ(shellsOf(body).size(), 1u);
+    }
+    int twinBlock()
+    {
+        const int body = bodyOnFrame();
+        twinBlockIn(body);
         return body;
     }
 
@@ -308,6 +321,75 @@ TEST_F(EditWordTest, AnEdgeThatDoesNotPartTwoFacesOnOneSurfaceStays)
         EXPECT_EQ(number(), 2058);
         EXPECT_EQ(snapshot(body), before) << "the kit call itself leaves the body alone";
         dbErrCode = 0;
+    }
+}
+
+// A piece cut loose goes as the edge separation takes it: prKel, and after its 2058 prKeml with the same arguments.
+TEST_F(EditWordTest, APieceGoesByPrKelOrAfterIts2058ByPrKeml)
+{
+    enum class Remover { kel, keml, neither };
+    struct Case {
+        const char* what;
+        std::function<int(int body)> make;  // makes the shape, answers the edge to remove
+        Remover remover;
+        int kemlNumber;     // the error prKeml leaves when it is tried, 0 for none
+        int faceChange;     // faces gained
+        int shellChange;    // shells gained
+        double volume;      // of the body afterwards
+    };
+    const Case cases[] = {
+        {"between two faces on one plane",
+         [this](int body) {
+             twinBlockIn(body);
+             return edgeAt(body, {5, -5, 10}, {5, 5, 10});
+         },
+         Remover::kel, 0, -1, 0, 2000},
+        {"between faces at a right angle",
+         [this](int body) {
+             blockIn(body);
+             return edgeAt(body, {-5, -5, 10}, {5, -5, 10});
+         },
+         Remover::neither, 2005, 0, 0, 1000},
+        {"in the middle of a wire",
+         [](int body) { return chain(body, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}).edges[1]; },
+         Remover::keml, 0, 0, 1, 0},
+        {"at the end of a wire",
+         [](int body) { return chain(body, {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}}).edges[1]; },
+         Remover::keml, 0, 0, 0, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int body = bodyOnFrame();
+        int edge = k.make(body);
+        ASSERT_GT(edge, 0);
+        const int faces = faceCount(body), shells = static_cast<int>(shellsOf(body).size());
+        const Snapshot before = snapshot(body);
+
+        dbErrCode = 0;
+        Remover removedBy = Remover::kel;
+        prKel(body, &edge);
+        if (level() == 2) {
+            EXPECT_EQ(number(), 2058);
+            EXPECT_EQ(snapshot(body), before) << "a refused prKel changes nothing";
+            dbErrCode = 0;
+            removedBy = Remover::keml;
+            prKeml(body, &edge);
+            if (level() == 2) {
+                EXPECT_EQ(number(), k.kemlNumber);
+                EXPECT_EQ(snapshot(body), before) << "a refused prKeml changes nothing";
+                dbErrCode = 0;
+                removedBy = Remover::neither;
+            }
+        }
+        EXPECT_EQ(removedBy, k.remover);
+        EXPECT_EQ(rbEStatus(body, edge), k.remover == Remover::neither ? 1 : 0);
+        EXPECT_EQ(faceCount(body), faces + k.faceChange);
+        EXPECT_EQ(static_cast<int>(shellsOf(body).size()), shells + k.shellChange);
+        EXPECT_NEAR(bodyVolume(body), k.volume, 1e-6);
+        const kit::Body* b = kit::bodyIfLive(kit::currentModel(), body);
+        ASSERT_NE(b, nullptr);
+        for (const kit::Shell& shell : b->shells)
+            EXPECT_TRUE(BRepCheck_Analyzer(shell.shape).IsValid()) << "what is left is sound";
     }
 }
 

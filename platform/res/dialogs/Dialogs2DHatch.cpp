@@ -15,7 +15,8 @@ namespace {
 
 constexpr DWORD kToggle = kControl | WS_TABSTOP | WS_GROUP | BS_CHECKBOX;   // the page sets it itself
 constexpr DWORD kPicture = kControl | SS_BITMAP;
-constexpr DWORD kComboFixed = kComboList;
+// The pattern list draws each pattern's picture beside its name.
+constexpr DWORD kPatternCombo = kComboList | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
 
 const AfxDialogControl kHatchLineControls[] = {
     {4001, "STATIC", "縦間隔(&Y)", kStatic, 8, 10, 50, 8},
@@ -40,7 +41,7 @@ const AfxResourceRegistration s_hatchLine("KORVEN", kHatchLine);
 
 const AfxDialogControl kHatchPatternControls[] = {
     {0xFFFF, "STATIC", "パターン(&P)", kStatic, 8, 10, 50, 8},
-    {4501, "COMBOBOX", "", kComboFixed, 60, 8, 130, 120},
+    {4501, "COMBOBOX", "", kPatternCombo, 60, 8, 180, 120},
     {4001, "STATIC", "", kPicture, 60, 26, 67, 28},
     {0xFFFF, "STATIC", "大きさ(&S)", kStatic, 8, 62, 50, 8},
     {4101, "EDIT", "", kEdit, 60, 60, 50, 12},
