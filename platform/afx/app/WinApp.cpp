@@ -270,3 +270,13 @@ BOOL AfxReadSystemRegistryString(const char* keyPath, const char* valueName, CSt
     }
     return FALSE;
 }
+
+BOOL AfxWriteSystemRegistryString(const char* keyPath, const char* valueName, const char* value)
+{
+    if (!keyPath || !value) return FALSE;
+    const std::filesystem::path file = SettingsFolder() / "registry.ini";
+    std::error_code ignored;   // a folder that cannot be made fails the write below
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const char* name = (valueName && *valueName) ? valueName : "@";
+    return WritePrivateProfileString(NormalizeKeyPath(keyPath).c_str(), name, value, file.c_str());
+}

@@ -201,3 +201,6 @@ CString AfxGetCommonDocumentsFolder();
 // A null or empty value name, and "@", name the key's default value. A value found in the first
 // file hides the second. FALSE, with value untouched, when neither holds it.
 BOOL AfxReadSystemRegistryString(const char* keyPath, const char* valueName, CString& value);
+// Writes a string value into the first of those files (made, with its folder, when missing), where
+// AfxReadSystemRegistryString finds it; FALSE when the file cannot be written.
+BOOL AfxWriteSystemRegistryString(const char* keyPath, const char* valueName, const char* value);
