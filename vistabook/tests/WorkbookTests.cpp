@@ -2,7 +2,9 @@
 // margin and border placed fitted and centred in the picture places, one page, the file replaced whole.
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
+#include "PresentationTypes.h"
 #include "PresentationWorkbook.h"
+#include "SettingsFile.h"
 #include "VistabookFixture.h"
 #include "ZipEntries.h"
 
@@ -172,6 +174,42 @@ TEST_F(WorkbookTests, FailuresLeaveTheTargetAsItWas)
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_base / "folder.xlsx"));
     EXPECT_EQ(ReadFile(m_base / "kept.xlsx"), "old");
+}
+
+// Each default presentation type finds a picture place a slot in its sheet of the built templates, the
+// type's note below the first place and each material's note ("Txt<m>", filled from material field m)
+// below the place of the slot captioned with that material, and no other note.
+TEST_F(WorkbookTests, TheTemplatesNotesSitBelowTheirSlotsPlaces)
+{
+    std::filesystem::copy_file(Template(), ProgramFolder() / "base.xlsx");
+    WriteStartupDefaults();
+    const std::vector<PresentationType> types = LoadPresentationTypes();
+    ASSERT_EQ(types.size(), 4u);
+    for (const PresentationType& type : types) {
+        SCOPED_TRACE(type.Sheet);
+        const auto sheet = ReadTemplateSheet(type.Book, type.Sheet);
+        ASSERT_TRUE(sheet);
+        const auto place = [&](const std::string& name) {
+            const auto found = sheet->names.find(name);
+            return found == sheet->names.end() ? std::optional<CellRange>() : found->second;
+        };
+        for (size_t k = 0; k < type.Slots.size(); ++k) EXPECT_TRUE(place("Frame" + std::to_string(k + 1))) << k;
+        EXPECT_FALSE(place("Frame" + std::to_string(type.Slots.size() + 1)));
+        const auto expectBelow = [&](int note, size_t slot) {
+            const auto frame = place("Frame" + std::to_string(slot + 1)), cell = place("Txt" + std::to_string(note));
+            ASSERT_TRUE(frame && cell) << "Txt" << note;
+            EXPECT_EQ(cell->firstRow, frame->lastRow + 1) << "Txt" << note;
+            EXPECT_EQ(cell->firstColumn, frame->firstColumn) << "Txt" << note;
+        };
+        expectBelow(0, 0);
+        for (size_t m = 1; m <= type.Cmb.size(); ++m) {
+            const auto slot = std::find_if(type.Slots.begin(), type.Slots.end(),
+                                           [&](const ImageSlot& s) { return s.Cap == type.Cmb[m - 1]; });
+            ASSERT_NE(slot, type.Slots.end()) << type.Cmb[m - 1];
+            expectBelow(int(m), size_t(slot - type.Slots.begin()));
+        }
+        EXPECT_FALSE(place("Txt" + std::to_string(type.Cmb.size() + 1)));
+    }
 }
 
 }  // namespace
