@@ -224,6 +224,57 @@ TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
     }
 }
 
+// On every step each control shown lies clear of the others, the step's buttons too, and a click into a
+// field gives that field the keyboard focus.
+TEST_F(WizardTests, EveryStepsControlsLieApartAndAClickFocusesTheField)
+{
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        CDialog& wizard = d.Dialog();
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step + 1));
+            std::vector<std::pair<int, CRect>> shown;
+            for (int id = IDC_OPT_TYPE; id < 6700; ++id) {
+                CWnd* control = wizard.GetDlgItem(id);
+                if (!control || !control->IsWindowVisible()) continue;
+                CRect rect;
+                control->GetWindowRect(&rect);
+                wizard.ScreenToClient(&rect);
+                shown.emplace_back(id, rect);
+            }
+            ASSERT_GT(shown.size(), 5u);
+            CRect client;
+            wizard.GetClientRect(&client);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const CRect& a = shown[i].second;
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right && a.bottom <= client.bottom)
+                    << shown[i].first << " outside the window";
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    const CRect& b = shown[j].second;
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                        << shown[i].first << " overlaps " << shown[j].first;
+                }
+            }
+            // Clicked from the last field to the first, so that the focus always has to move.
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+                CWnd* field = wizard.GetDlgItem(it->first);
+                if (!dynamic_cast<CEdit*>(field) && !dynamic_cast<CComboBox*>(field)) continue;
+                const POINT middle{(it->second.left + it->second.right) / 2, it->second.bottom - 4};   // its lowest line
+                d.MouseOn(wizard, WM_LBUTTONDOWN, middle);
+                d.MouseOn(wizard, WM_LBUTTONUP, middle);
+                if (dynamic_cast<CComboBox*>(field) && (field->GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+                    d.Key(VK_ESCAPE);   // the list the click dropped
+                EXPECT_EQ(d.FocusId(), it->first) << "clicked into " << it->first;
+            }
+            if (step < 3) d.Click(IDC_WIZ_NEXT);
+        }
+        d.Click(IDC_WIZ_CLOSE);
+    });
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+}
+
 TEST(WizardNameTests, FileNamesAndLengths)
 {
     EXPECT_EQ(SafeFileName("a/b\\c:d*e?f\"g<h>i|j\x01k"), "a_b_c_d_e_f_g_h_i_j_k");
