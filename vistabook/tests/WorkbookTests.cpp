@@ -8,6 +8,10 @@
 #include "VistabookFixture.h"
 #include "ZipEntries.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
 namespace {
 
 class WorkbookTests : public VistabookFixture {
@@ -209,6 +213,63 @@ TEST_F(WorkbookTests, TheTemplatesNotesSitBelowTheirSlotsPlaces)
             expectBelow(int(m), size_t(slot - type.Slots.begin()));
         }
         EXPECT_FALSE(place("Txt" + std::to_string(type.Cmb.size() + 1)));
+    }
+}
+
+// A template whose fields are text boxes and whose picture place is a shape: the boxes hold the values,
+// the picture takes the place's position and size, fitted and centred, and the place's shape is gone;
+// without a picture the place stays.
+TEST_F(WorkbookTests, TextBoxesAndPictureShapesOfTheTemplate)
+{
+    const std::filesystem::path shapes = m_base / "shapes.xlsx";
+    const auto run = [](const std::string& arguments) {
+        return std::system(("/usr/bin/python3 '" VISTABOOK_SHAPES_SCRIPT "' " + arguments).c_str());
+    };
+    ASSERT_EQ(run("template '" + shapes.string() + "'"), 0);
+    const std::string photo = Png(400, 300, 0, 128, 0);
+    const std::vector<std::string> boxes = {"shape=Corp text=石材店\\n本店", "shape=Tel text=TEL:03-1234"};
+    const struct {
+        const char* what;
+        std::string picture;   // none when empty
+        bool placed;
+        std::vector<std::string> shapes;
+        double at[4];          // the picture's left, top, width and height in points
+    } cases[] = {
+        // 440 x 340 pixels fitted into the place of 200 points square at 100, 200.
+        {"a picture in the place", photo, true, boxes, {100, 222.75, 200, 154.5}},
+        {"no picture", "", false, {boxes[0], boxes[1], "shape=Frame1"}, {}},
+        // The place is taken before the picture is read, as the spreadsheet program's deletion goes first.
+        {"an unreadable picture", (m_base / "none.gif").string(), false, boxes, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPresentationWorkbook book;
+        ASSERT_TRUE(book.CopySheet(shapes.string(), "Sheet1"));
+        EXPECT_TRUE(book.SetSheetField("Corp", "石材店\r\n本店"));
+        EXPECT_TRUE(book.SetSheetField("Tel", "TEL:03-1234"));
+        EXPECT_TRUE(book.SetSheetField("Title", "山田家"));
+        if (!c.picture.empty()) EXPECT_EQ(book.InsertSheetObject(c.picture, "Frame1"), c.placed);
+        const std::filesystem::path path = m_base / "out.xlsx";
+        ASSERT_TRUE(book.SaveAs(path.string()));
+        const std::filesystem::path seen = m_base / "seen.txt";
+        ASSERT_EQ(run("read '" + path.string() + "' > '" + seen.string() + "'"), 0);
+        std::vector<std::string> lines;
+        std::vector<double> at;
+        std::istringstream in(ReadFile(seen));
+        for (std::string line; std::getline(in, line);) {
+            double left, top, width, height;
+            if (std::sscanf(line.c_str(), "picture=Picture 1 at=%lf,%lf size=%lfx%lf", &left, &top, &width, &height) == 4)
+                at = {left, top, width, height};
+            else
+                lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.shapes);
+        ASSERT_EQ(at.size(), c.placed ? 4u : 0u);
+        for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.at[i], 0.75) << i;   // a pixel
+        const auto copy = ReadTemplateSheet(path.string(), "Sheet1");
+        ASSERT_TRUE(copy);
+        const CellRange title = copy->names.at("Title");
+        EXPECT_EQ(copy->cells.at({title.firstRow, title.firstColumn}).text, "山田家");
     }
 }
 
