@@ -178,6 +178,55 @@ TEST_F(WizardTests, OtherReadersSeeTheSheetItsFieldsAndPictures)
         EXPECT_TRUE(has(std::string("cell=") + cell)) << cell;
 }
 
+// A type of three materials: each material's note below its own picture place, the remark of that place
+// the same material, the type's note below the first place.
+TEST_F(WizardTests, ThreeMaterialsEachInTheirOwnPlace)
+{
+    const std::filesystem::path three = ProgramFolder() / "three.xlsx";
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int k = 0; k < 4; ++k) {
+        const std::string row = std::to_string(2 + k);
+        names.push_back({"Frame" + std::to_string(k + 1), "$B$" + row});
+        names.push_back({"Txt" + std::to_string(k), "$C$" + row});
+        names.push_back({"Alt" + std::to_string(k + 1), "$D$" + row});
+    }
+    WriteTemplate(three, names);
+    const char* const captions[4] = {"レンダリング画像", "材質１", "材質２", "材質３"};
+    for (int k = 0; k < 4; ++k) WriteIniValue("PresenItem0", ("Cap" + std::to_string(k)).c_str(), captions[k]);
+    for (int m = 0; m < 3; ++m) WriteIniValue("PresenItem0", ("Cmb" + std::to_string(m)).c_str(), captions[m + 1]);
+    WriteIniValue("PresenItem0", "Book", "three.xlsx");
+
+    const char* const materials[3] = {"白御影", "黒御影", "赤御影"};
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        d.Click(IDC_WIZ_NEXT);
+        for (int m = 1; m <= 3; ++m) {
+            EXPECT_TRUE(d.IsVisible(IDC_CMB2 + m)) << m;
+            d.Type(IDC_CMB2 + m, materials[m - 1]);
+        }
+        EXPECT_FALSE(d.IsVisible(IDC_CMB2 + 4));
+        d.Click(IDC_WIZ_NEXT);
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.Text(IDC_TXT_ALT + k), materials[k - 1]) << k;
+        d.Click(IDC_WIZ_NEXT);
+        d.Click(IDC_WIZ_END);
+    });
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    const auto sheet = ReadTemplateSheet((m_folder / "山田家.xlsx").string(), "Sheet1");
+    ASSERT_TRUE(sheet);
+    const std::pair<const char*, const char*> notes[] = {
+        {"Txt0", "和型"},   {"Alt1", "※画像はイメージであり実物とは異なる場合があります。"},
+        {"Txt1", "白御影"}, {"Alt2", "白御影"},
+        {"Txt2", "黒御影"}, {"Alt3", "黒御影"},
+        {"Txt3", "赤御影"}, {"Alt4", "赤御影"},
+    };
+    for (const auto& [name, value] : notes) EXPECT_EQ(Field(*sheet, name), value) << name;
+}
+
 TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
 {
     const std::filesystem::path whole = ProgramFolder() / "whole.xlsx";
