@@ -141,6 +141,14 @@ CString AfxGetCommonDocumentsFolder()
     return std::filesystem::is_directory(folder, error) ? CString(folder.string()) : CString();
 }
 
+CString AfxGetSettingsFolder()
+{
+    const std::filesystem::path folder = SettingsFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error) ? CString(folder.string()) : CString();
+}
+
 void CWinApp::SetRegistryKey(const char* registryKey)
 {
     m_strRegistryKey = CString(registryKey);

@@ -193,6 +193,9 @@ CString AfxGetModuleFileName();
 // it holds an absolute path, else ~/.local/share), made when it is missing; empty when it cannot
 // be made.
 CString AfxGetCommonDocumentsFolder();
+// The user's settings folder of the system: $XDG_CONFIG_HOME/kiravel (XDG_CONFIG_HOME, when it holds an
+// absolute path, else ~/.config), made when it is missing; empty when it cannot be made.
+CString AfxGetSettingsFolder();
 
 // Reads a string value of the machine-wide registry: the INI files
 // $XDG_CONFIG_HOME/kiravel/registry.ini and then /etc/xdg/kiravel/registry.ini, whose sections are
