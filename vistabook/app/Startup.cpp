@@ -9,6 +9,7 @@
 #include "WinApp.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -57,14 +58,30 @@ CString GetUserFolder()
     return RegistryFolder("UserPath");
 }
 
+CString SettingsFilePath(const CString& programPath)
+{
+    const size_t slash = programPath.find_last_of('/');
+    const CString folder = slash == CString::npos ? CString("./") : CString(programPath.substr(0, slash + 1));
+    CString name = LastPathPart(programPath);
+    if (const size_t dot = name.find_last_of('.'); dot != CString::npos && dot > 0) name.resize(dot);
+    name += ".ini";
+    const CString beside = folder + name;
+    const bool takesFiles = ::access(folder.c_str(), W_OK | X_OK) == 0 &&
+                            (!FileExists(beside) || ::access(beside.c_str(), W_OK) == 0);
+    const CString userFolder = takesFiles ? CString() : AfxGetSettingsFolder();
+    if (userFolder.empty()) return beside;
+    const CString own = WithTrailingSlash(userFolder) + name;
+    std::error_code error;
+    if (!FileExists(own) && FileExists(beside)) std::filesystem::copy_file(beside.c_str(), own.c_str(), error);
+    return own;
+}
+
 bool InitializeStartup(const CString& programPath)
 {
     VistabookState& state = AppState();
     const size_t slash = programPath.find_last_of('/');
     state.AppFolder = slash == CString::npos ? CString("./") : CString(programPath.substr(0, slash + 1));
-    CString programName = LastPathPart(programPath);
-    if (const size_t dot = programName.find_last_of('.'); dot != CString::npos && dot > 0) programName.resize(dot);
-    state.IniFilePath = state.AppFolder + programName + ".ini";
+    state.IniFilePath = SettingsFilePath(programPath);
     ReadIniValue("Vistabook", "SearchRoot", state.SearchRoot);
 
     state.InstallFolder = GetInstallFolder(state.AppFolder);

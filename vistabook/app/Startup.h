@@ -10,11 +10,16 @@ CString GetInstallFolder(const CString& appFolder);
 // The user data folder of the Install key ("UserPath"), ending in "/"; empty when there is none.
 CString GetUserFolder();
 
+// The settings file of the program at programPath: "<program>.ini" beside it; when that folder takes no
+// file, or the file there cannot be written (an installed program), the same name in the user's
+// settings folder, made from the file beside the program the first time.
+CString SettingsFilePath(const CString& programPath);
+
 // Sets up AppState() for the program at programPath and writes the settings' defaults. FALSE, after
 // its message, when the main program or a template is missing.
 bool InitializeStartup(const CString& programPath);
 
-// Holds the lock of the one running copy (a lock file beside the settings) while it exists.
+// Holds the lock of the one running copy (a lock file in the folder, the settings file's) while it exists.
 class CSingleInstance {
 public:
     explicit CSingleInstance(const CString& folder);

@@ -11,8 +11,8 @@ CVistabookApp::CVistabookApp() : CWinApp("Vistabook") {}
 BOOL CVistabookApp::InitInstance()
 {
     const CString program = AfxGetModuleFileName();
-    const size_t slash = program.find_last_of('/');
-    m_instance = std::make_unique<CSingleInstance>(slash == CString::npos ? CString(".") : program.substr(0, slash));
+    const CString settings = SettingsFilePath(program);
+    m_instance = std::make_unique<CSingleInstance>(settings.substr(0, settings.find_last_of('/') + 1));
     if (!m_instance->IsFirst()) return FALSE;
     if (!InitializeStartup(program)) return FALSE;
     auto* form = new CMainForm;

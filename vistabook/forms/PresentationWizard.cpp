@@ -135,7 +135,7 @@ BOOL CPresentationWizard::BuildWindow(CWnd* owner)
     add(1, IDC_TXT21, "EDIT", "", kEdit, 1440, 1440, 855, 270);
     add(1, label++, "STATIC", "奥行(&D)", kShown, 240, 1845, 1150, 255);
     add(1, IDC_TXT21 + 1, "EDIT", "", kEdit, 1440, 1800, 855, 270);
-    add(1, label++, "STATIC", "単位(&U)", kShown, 2400, 1560, 855, 255);
+    add(1, label++, "STATIC", "単位(&U)", kShown, 2400, 1530, 855, 255);
     add(1, IDC_WIZ_UNIT, "COMBOBOX", "", kTab | CBS_DROPDOWNLIST, 2400, 1800, 855, 1800);
     add(1, label++, "STATIC", "墓石タイプ(&T)", kShown, 240, 2205, 1150, 255);
     add(1, IDC_CMB2, "COMBOBOX", "", kTab | CBS_DROPDOWN, 1440, 2160, 2775, 2400);
@@ -158,7 +158,7 @@ BOOL CPresentationWizard::BuildWindow(CWnd* owner)
         add(2, IDC_LBL_ITEM + k, "STATIC", "", kShown, 240, top + 45, 1300, 255);
         add(2, IDC_TXT_FILE + k, "EDIT", "", kEdit, 1560, top, 5415, 270);
         add(2, IDC_BTN_REFER + k, "BUTTON", "参照...", kTab, 7080, top, 735, 255);
-        add(2, IDC_LBL_ALT + k, "STATIC", "注記", kShown, 840, top + 405, 735, 255);
+        add(2, IDC_LBL_ALT + k, "STATIC", "注記", kShown, 840, top + 405, 705, 255);
         add(2, IDC_TXT_ALT + k, "EDIT", "", kMultiLine, 1560, top + 360, 6255, 615);
     }
 
@@ -241,6 +241,7 @@ void CPresentationWizard::SelectType(int index)
 void CPresentationWizard::ShowStep()
 {
     const PresentationType* type = m_types.empty() ? nullptr : &m_types[size_t(m_selectedType)];
+    int lowest = 0, rightmost = 0;   // pixels of the client area: the controls the step shows
     for (int s = 0; s < 4; ++s)
         for (int id : m_stepControls[size_t(s)]) {
             bool shown = s == m_step;
@@ -248,15 +249,36 @@ void CPresentationWizard::ShowStep()
                 shown = (id - IDC_LBL_ITEM) % 20 < int(type->Slots.size());
             if (shown && id > IDC_LBL_CMB && id <= IDC_LBL_CMB + 9) shown = id - IDC_LBL_CMB <= m_materialCombos;
             if (shown && id > IDC_CMB2 && id <= IDC_CMB2 + 9) shown = id - IDC_CMB2 <= m_materialCombos;
-            GetDlgItem(id)->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+            CWnd* control = GetDlgItem(id);
+            control->ShowWindow(shown ? SW_SHOW : SW_HIDE);
+            if (!shown) continue;
+            CRect place;
+            control->GetWindowRect(&place);
+            ScreenToClient(&place);
+            lowest = std::max(lowest, int(place.bottom));
+            rightmost = std::max(rightmost, int(place.right));
         }
-    const int width = m_stepWidths[size_t(m_step)] - 165;
-    const int height = m_stepHeights[size_t(m_step)] + 855;
-    MoveWindow(TwipsRect(0, 0, width, height));
-    const int top = height - 870 - 375;
-    const int lefts[4] = {width - 5250, width - 3930, width - 2730, width - 1410};
-    for (int b = 0; b < 4; ++b)
-        GetDlgItem(IDC_WIZ_CLOSE + b)->MoveWindow(TwipsRect(lefts[b], top, 1095, 375));
+
+    // The step's own size, grown where the controls reach further (the fonts are not the ones the sizes
+    // were made for), so that the buttons below them cover none.
+    const CRect button = TwipsRect(0, 0, 1095, 375);
+    const CRect margin = TwipsRect(0, 0, 240, 240);
+    CRect outer, inner;
+    GetWindowRect(&outer);
+    GetClientRect(&inner);
+    const int frameWidth = outer.Width() - inner.Width(), frameHeight = outer.Height() - inner.Height();
+    const CRect designed = TwipsRect(0, 0, m_stepWidths[size_t(m_step)] - 165, m_stepHeights[size_t(m_step)] + 855);
+    const int width = std::max(int(designed.Width()), rightmost + margin.Width() + frameWidth);
+    const int height = std::max(int(designed.Height()), lowest + margin.Height() + button.Height() +
+                                                            margin.Height() + frameHeight);
+    MoveWindow(CRect(0, 0, width, height));
+    GetClientRect(&inner);
+    const int top = inner.Height() - margin.Height() - button.Height();
+    const int fromRight[4] = {5250, 3930, 2730, 1410};
+    for (int b = 0; b < 4; ++b) {
+        const int left = inner.Width() - fromRight[b] / kTwipsPerPixel;
+        GetDlgItem(IDC_WIZ_CLOSE + b)->MoveWindow(CRect(left, top, left + button.Width(), top + button.Height()));
+    }
     GetDlgItem(IDC_WIZ_BACK)->EnableWindow(m_step > 0);
     GetDlgItem(IDC_WIZ_NEXT)->EnableWindow(m_step + 1 != 4);
     GetDlgItem(IDC_WIZ_END)->EnableWindow(m_step + 1 == 4);

@@ -1,7 +1,7 @@
 // Reads the fuzzer's bytes as a presentation template: the package's parts, the sheet "Sheet1" with its
-// cells, styles, names and merges, then what the workbook builder does with it short of saving -- every name
-// filled as a field and measured as a picture place. Damaged input may only be refused; a field or merge past
-// the template's cells must be refused, not filled.
+// cells, styles, names, merges and drawing shapes, then what the workbook builder does with it short of
+// saving -- every name filled as a field and measured as a picture place, every shape filled as a field.
+// Damaged input may only be refused; a field or merge past the template's cells must be refused, not filled.
 #include "PresentationWorkbook.h"
 #include "TemplateSheet.h"
 
@@ -48,5 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         double left = 0, top = 0, width = 0, height = 0;
         book.Sheet().RangeRectangle(range, left, top, width, height);
     }
+    // A shape without a range of its name takes any text into its text frame, if it has one.
+    for (const TemplateShape& shape : sheet->shapes)
+        if (!sheet->names.count(shape.name) && !book.SetSheetField(shape.name, "x\r\ny")) std::abort();
     return 0;
 }

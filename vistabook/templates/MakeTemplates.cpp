@@ -26,16 +26,20 @@ const Field kFields[] = {
     {"Mail", 37, 1}, {"HP", 38, 1},
 };
 
+// A picture place and the note cell below it ("Txt" + note; none when note is -1): the note of the first
+// place shows the stone's type, that of a material's place the material typed for it.
 struct Frame {
     int firstRow, firstColumn, lastRow, lastColumn;
+    int note;
 };
 
-// The picture places of each sheet, the note cell below each (Txt) and its remark (Alt).
+// The picture places of each sheet, one a slot of its presentation type: the rendering, the drawing (on
+// the first two sheets) and the two materials; each with its remark cell (Alt) beside the note cell.
 const std::vector<Frame> kFrames[4] = {
-    {{8, 1, 20, 4}, {8, 6, 20, 9}, {22, 1, 30, 4}, {22, 6, 30, 9}},
-    {{8, 1, 20, 9}, {22, 1, 30, 4}, {22, 6, 30, 9}},
-    {{8, 1, 30, 5}, {8, 6, 18, 9}, {20, 6, 30, 9}},
-    {{8, 1, 30, 9}},
+    {{8, 1, 20, 4, 0}, {8, 6, 20, 9, -1}, {22, 1, 30, 4, 1}, {22, 6, 30, 9, 2}},
+    {{8, 1, 18, 9, 0}, {20, 1, 30, 3, -1}, {20, 4, 30, 6, 1}, {20, 7, 30, 9, 2}},
+    {{8, 1, 30, 5, 0}, {8, 6, 18, 9, 1}, {20, 6, 30, 9, 2}},
+    {{8, 1, 22, 9, 0}, {24, 1, 30, 4, 1}, {24, 6, 30, 9, 2}},
 };
 
 std::string Cell(int row, int column)
@@ -84,8 +88,10 @@ bool WriteWorkbook(const std::string& path)
                                  AbsoluteRange(name.c_str(), place.firstRow, place.firstColumn, place.lastRow,
                                                place.lastColumn).c_str());
             const int below = place.lastRow + 1;
-            workbook_define_name(book, (name + "!Txt" + std::to_string(k - 1)).c_str(),
-                                 AbsoluteRange(name.c_str(), below, place.firstColumn, below, place.firstColumn).c_str());
+            if (place.note >= 0)
+                workbook_define_name(book, (name + "!Txt" + std::to_string(place.note)).c_str(),
+                                     AbsoluteRange(name.c_str(), below, place.firstColumn, below, place.firstColumn)
+                                         .c_str());
             workbook_define_name(book, (name + "!Alt" + std::to_string(k)).c_str(),
                                  AbsoluteRange(name.c_str(), below, place.firstColumn + 1, below,
                                                place.firstColumn + 1).c_str());

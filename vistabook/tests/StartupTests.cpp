@@ -5,7 +5,9 @@
 #include "Startup.h"
 #include "VistabookFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -110,6 +112,46 @@ TEST_F(StartupTests, OneRunningCopy)
               0);
     EXPECT_EQ(ReadFile(m_base / "out.txt").find("Vistabook"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(ProgramFolder() / "vistabook.ini"));
+}
+
+// An installed program's folder takes no file for its user: the settings, made from the file beside the
+// program, live in the user's settings folder, where a changed setting stays, and the lock goes there too.
+TEST_F(StartupTests, SettingsOfAProgramWhoseFolderTakesNoFile)
+{
+    WriteFile(ProgramFolder() / "vistabook.ini", "[Vistabook]\r\nThumbWidth=2400\r\n");
+    const std::string beside = ReadFile(ProgramFolder() / "vistabook.ini");
+    const std::filesystem::path own = m_base / "config" / "kiravel" / "vistabook.ini";
+    namespace fs = std::filesystem;
+    // Read by every user, written only by its owner; the user's settings folder the user's.
+    for (const fs::path& folder : {m_base, m_base / "config", m_base / "config" / "kiravel"})
+        fs::permissions(folder, fs::perms::all, fs::perm_options::replace);
+    fs::permissions(ProgramFolder(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                         fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::replace);
+    const auto asUser = [&] {
+        // Another user than the program's owner, as an installed program is run.
+        if (geteuid() == 0 ? setuid(65534) != 0 : (fs::permissions(ProgramFolder(), fs::perms::owner_write,
+                                                                   fs::perm_options::remove),
+                                                  false))
+            std::exit(2);
+        std::string wrong;
+        if (!InitializeStartup(Program())) wrong += "no start; ";
+        if (AppState().IniFilePath != own.string()) wrong += "settings at " + AppState().IniFilePath + "; ";
+        CString value;
+        ReadIniValue("Vistabook", "ThumbWidth", value);
+        if (value != "2400") wrong += "the program's settings not taken; ";
+        WriteIniValue("Vistabook", "DispExValue", "3");
+        ReadIniValue("Vistabook", "DispExValue", value);
+        if (value != "3" || Utf8FromCp932(ReadFile(own)).find("DispExValue=3") == std::string::npos)
+            wrong += "the changed setting lost; ";
+        if (ReadFile(ProgramFolder() / "vistabook.ini") != beside) wrong += "the program's file changed; ";
+        if (SettingsFilePath(Program()) != own.string()) wrong += "the lock's folder not the settings'; ";
+        const CSingleInstance lock(own.parent_path().string());
+        if (!lock.IsFirst()) wrong += "no lock; ";
+        std::fprintf(stderr, "%s", wrong.c_str());
+        std::exit(wrong.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(asUser(), ::testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

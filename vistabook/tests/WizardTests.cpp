@@ -178,6 +178,55 @@ TEST_F(WizardTests, OtherReadersSeeTheSheetItsFieldsAndPictures)
         EXPECT_TRUE(has(std::string("cell=") + cell)) << cell;
 }
 
+// A type of three materials: each material's note below its own picture place, the remark of that place
+// the same material, the type's note below the first place.
+TEST_F(WizardTests, ThreeMaterialsEachInTheirOwnPlace)
+{
+    const std::filesystem::path three = ProgramFolder() / "three.xlsx";
+    std::vector<std::pair<std::string, std::string>> names;
+    for (int k = 0; k < 4; ++k) {
+        const std::string row = std::to_string(2 + k);
+        names.push_back({"Frame" + std::to_string(k + 1), "$B$" + row});
+        names.push_back({"Txt" + std::to_string(k), "$C$" + row});
+        names.push_back({"Alt" + std::to_string(k + 1), "$D$" + row});
+    }
+    WriteTemplate(three, names);
+    const char* const captions[4] = {"レンダリング画像", "材質１", "材質２", "材質３"};
+    for (int k = 0; k < 4; ++k) WriteIniValue("PresenItem0", ("Cap" + std::to_string(k)).c_str(), captions[k]);
+    for (int m = 0; m < 3; ++m) WriteIniValue("PresenItem0", ("Cmb" + std::to_string(m)).c_str(), captions[m + 1]);
+    WriteIniValue("PresenItem0", "Book", "three.xlsx");
+
+    const char* const materials[3] = {"白御影", "黒御影", "赤御影"};
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        d.Click(IDC_WIZ_NEXT);
+        for (int m = 1; m <= 3; ++m) {
+            EXPECT_TRUE(d.IsVisible(IDC_CMB2 + m)) << m;
+            d.Type(IDC_CMB2 + m, materials[m - 1]);
+        }
+        EXPECT_FALSE(d.IsVisible(IDC_CMB2 + 4));
+        d.Click(IDC_WIZ_NEXT);
+        for (int k = 1; k <= 3; ++k) EXPECT_EQ(d.Text(IDC_TXT_ALT + k), materials[k - 1]) << k;
+        d.Click(IDC_WIZ_NEXT);
+        d.Click(IDC_WIZ_END);
+    });
+    responder.Then(IDD_FILE_SAVE, [](CDialogDriver& d) { d.Click(IDOK); });
+    CMessageRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
+    const auto sheet = ReadTemplateSheet((m_folder / "山田家.xlsx").string(), "Sheet1");
+    ASSERT_TRUE(sheet);
+    const std::pair<const char*, const char*> notes[] = {
+        {"Txt0", "和型"},   {"Alt1", "※画像はイメージであり実物とは異なる場合があります。"},
+        {"Txt1", "白御影"}, {"Alt2", "白御影"},
+        {"Txt2", "黒御影"}, {"Alt3", "黒御影"},
+        {"Txt3", "赤御影"}, {"Alt4", "赤御影"},
+    };
+    for (const auto& [name, value] : notes) EXPECT_EQ(Field(*sheet, name), value) << name;
+}
+
 TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
 {
     const std::filesystem::path whole = ProgramFolder() / "whole.xlsx";
@@ -222,6 +271,57 @@ TEST_F(WizardTests, FailedBuildKeepsTheLastStep)
         EXPECT_TRUE(AppState().CreatedWorkbookPath.empty());
         EXPECT_FALSE(std::filesystem::exists(m_folder / "山田家.xlsx"));
     }
+}
+
+// On every step each control shown lies clear of the others, the step's buttons too, and a click into a
+// field gives that field the keyboard focus.
+TEST_F(WizardTests, EveryStepsControlsLieApartAndAClickFocusesTheField)
+{
+    CDialogResponder responder;
+    responder.Then(IDD_WIZ2, [&](CDialogDriver& d) {
+        CDialog& wizard = d.Dialog();
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE("step " + std::to_string(step + 1));
+            std::vector<std::pair<int, CRect>> shown;
+            for (int id = IDC_OPT_TYPE; id < 6700; ++id) {
+                CWnd* control = wizard.GetDlgItem(id);
+                if (!control || !control->IsWindowVisible()) continue;
+                CRect rect;
+                control->GetWindowRect(&rect);
+                wizard.ScreenToClient(&rect);
+                shown.emplace_back(id, rect);
+            }
+            ASSERT_GT(shown.size(), 5u);
+            CRect client;
+            wizard.GetClientRect(&client);
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const CRect& a = shown[i].second;
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= client.right && a.bottom <= client.bottom)
+                    << shown[i].first << " outside the window";
+                for (size_t j = i + 1; j < shown.size(); ++j) {
+                    const CRect& b = shown[j].second;
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                        << shown[i].first << " overlaps " << shown[j].first;
+                }
+            }
+            // Clicked from the last field to the first, so that the focus always has to move.
+            for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+                CWnd* field = wizard.GetDlgItem(it->first);
+                if (!dynamic_cast<CEdit*>(field) && !dynamic_cast<CComboBox*>(field)) continue;
+                const POINT middle{(it->second.left + it->second.right) / 2, it->second.bottom - 4};   // its lowest line
+                d.MouseOn(wizard, WM_LBUTTONDOWN, middle);
+                d.MouseOn(wizard, WM_LBUTTONUP, middle);
+                if (dynamic_cast<CComboBox*>(field) && (field->GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+                    d.Key(VK_ESCAPE);   // the list the click dropped
+                EXPECT_EQ(d.FocusId(), it->first) << "clicked into " << it->first;
+            }
+            if (step < 3) d.Click(IDC_WIZ_NEXT);
+        }
+        d.Click(IDC_WIZ_CLOSE);
+    });
+    CPresentationWizard wizard(nullptr);
+    wizard.DoModal();
+    EXPECT_EQ(responder.Pending(), 0);
 }
 
 TEST(WizardNameTests, FileNamesAndLengths)

@@ -2,9 +2,15 @@
 // margin and border placed fitted and centred in the picture places, one page, the file replaced whole.
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
+#include "PresentationTypes.h"
 #include "PresentationWorkbook.h"
+#include "SettingsFile.h"
 #include "VistabookFixture.h"
 #include "ZipEntries.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -172,6 +178,99 @@ TEST_F(WorkbookTests, FailuresLeaveTheTargetAsItWas)
     }
     EXPECT_TRUE(std::filesystem::is_directory(m_base / "folder.xlsx"));
     EXPECT_EQ(ReadFile(m_base / "kept.xlsx"), "old");
+}
+
+// Each default presentation type finds a picture place a slot in its sheet of the built templates, the
+// type's note below the first place and each material's note ("Txt<m>", filled from material field m)
+// below the place of the slot captioned with that material, and no other note.
+TEST_F(WorkbookTests, TheTemplatesNotesSitBelowTheirSlotsPlaces)
+{
+    std::filesystem::copy_file(Template(), ProgramFolder() / "base.xlsx");
+    WriteStartupDefaults();
+    const std::vector<PresentationType> types = LoadPresentationTypes();
+    ASSERT_EQ(types.size(), 4u);
+    for (const PresentationType& type : types) {
+        SCOPED_TRACE(type.Sheet);
+        const auto sheet = ReadTemplateSheet(type.Book, type.Sheet);
+        ASSERT_TRUE(sheet);
+        const auto place = [&](const std::string& name) {
+            const auto found = sheet->names.find(name);
+            return found == sheet->names.end() ? std::optional<CellRange>() : found->second;
+        };
+        for (size_t k = 0; k < type.Slots.size(); ++k) EXPECT_TRUE(place("Frame" + std::to_string(k + 1))) << k;
+        EXPECT_FALSE(place("Frame" + std::to_string(type.Slots.size() + 1)));
+        const auto expectBelow = [&](int note, size_t slot) {
+            const auto frame = place("Frame" + std::to_string(slot + 1)), cell = place("Txt" + std::to_string(note));
+            ASSERT_TRUE(frame && cell) << "Txt" << note;
+            EXPECT_EQ(cell->firstRow, frame->lastRow + 1) << "Txt" << note;
+            EXPECT_EQ(cell->firstColumn, frame->firstColumn) << "Txt" << note;
+        };
+        expectBelow(0, 0);
+        for (size_t m = 1; m <= type.Cmb.size(); ++m) {
+            const auto slot = std::find_if(type.Slots.begin(), type.Slots.end(),
+                                           [&](const ImageSlot& s) { return s.Cap == type.Cmb[m - 1]; });
+            ASSERT_NE(slot, type.Slots.end()) << type.Cmb[m - 1];
+            expectBelow(int(m), size_t(slot - type.Slots.begin()));
+        }
+        EXPECT_FALSE(place("Txt" + std::to_string(type.Cmb.size() + 1)));
+    }
+}
+
+// A template whose fields are text boxes and whose picture place is a shape: the boxes hold the values,
+// the picture takes the place's position and size, fitted and centred, and the place's shape is gone;
+// without a picture the place stays.
+TEST_F(WorkbookTests, TextBoxesAndPictureShapesOfTheTemplate)
+{
+    const std::filesystem::path shapes = m_base / "shapes.xlsx";
+    const auto run = [](const std::string& arguments) {
+        return std::system(("/usr/bin/python3 '" VISTABOOK_SHAPES_SCRIPT "' " + arguments).c_str());
+    };
+    ASSERT_EQ(run("template '" + shapes.string() + "'"), 0);
+    const std::string photo = Png(400, 300, 0, 128, 0);
+    const std::vector<std::string> boxes = {"shape=Corp text=石材店\\n本店", "shape=Tel text=TEL:03-1234"};
+    const struct {
+        const char* what;
+        std::string picture;   // none when empty
+        bool placed;
+        std::vector<std::string> shapes;
+        double at[4];          // the picture's left, top, width and height in points
+    } cases[] = {
+        // 440 x 340 pixels fitted into the place of 200 points square at 100, 200.
+        {"a picture in the place", photo, true, boxes, {100, 222.75, 200, 154.5}},
+        {"no picture", "", false, {boxes[0], boxes[1], "shape=Frame1"}, {}},
+        // The place is taken before the picture is read, as the spreadsheet program's deletion goes first.
+        {"an unreadable picture", (m_base / "none.gif").string(), false, boxes, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CPresentationWorkbook book;
+        ASSERT_TRUE(book.CopySheet(shapes.string(), "Sheet1"));
+        EXPECT_TRUE(book.SetSheetField("Corp", "石材店\r\n本店"));
+        EXPECT_TRUE(book.SetSheetField("Tel", "TEL:03-1234"));
+        EXPECT_TRUE(book.SetSheetField("Title", "山田家"));
+        if (!c.picture.empty()) EXPECT_EQ(book.InsertSheetObject(c.picture, "Frame1"), c.placed);
+        const std::filesystem::path path = m_base / "out.xlsx";
+        ASSERT_TRUE(book.SaveAs(path.string()));
+        const std::filesystem::path seen = m_base / "seen.txt";
+        ASSERT_EQ(run("read '" + path.string() + "' > '" + seen.string() + "'"), 0);
+        std::vector<std::string> lines;
+        std::vector<double> at;
+        std::istringstream in(ReadFile(seen));
+        for (std::string line; std::getline(in, line);) {
+            double left, top, width, height;
+            if (std::sscanf(line.c_str(), "picture=Picture 1 at=%lf,%lf size=%lfx%lf", &left, &top, &width, &height) == 4)
+                at = {left, top, width, height};
+            else
+                lines.push_back(line);
+        }
+        EXPECT_EQ(lines, c.shapes);
+        ASSERT_EQ(at.size(), c.placed ? 4u : 0u);
+        for (size_t i = 0; i < at.size(); ++i) EXPECT_NEAR(at[i], c.at[i], 0.75) << i;   // a pixel
+        const auto copy = ReadTemplateSheet(path.string(), "Sheet1");
+        ASSERT_TRUE(copy);
+        const CellRange title = copy->names.at("Title");
+        EXPECT_EQ(copy->cells.at({title.firstRow, title.firstColumn}).text, "山田家");
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ImageBitmap.h"
 #include "PictureFit.h"
+#include "SheetShapes.h"
 
 #include <xlsxwriter.h>
 
@@ -102,7 +103,12 @@ bool CPresentationWorkbook::CopySheet(const std::string& bookPath, const std::st
 bool CPresentationWorkbook::SetSheetField(const std::string& name, const std::string& value)
 {
     const auto found = m_sheet.names.find(name);
-    if (found == m_sheet.names.end()) return true;
+    if (found == m_sheet.names.end()) {
+        // No range of that name: a shape's text frame of that name, if the sheet has one.
+        for (TemplateShape& shape : m_sheet.shapes)
+            if (shape.name == name && shape.hasText) shape.text = WithoutCarriageReturns(value);
+        return true;
+    }
     const CellRange range = found->second;
     if (!m_sheet.WithinUsedCells(range)) return false;
     for (int r = range.firstRow; r <= range.lastRow; ++r)
@@ -116,10 +122,24 @@ bool CPresentationWorkbook::SetSheetField(const std::string& name, const std::st
 
 bool CPresentationWorkbook::InsertSheetObject(const std::string& file, const std::string& placeholder)
 {
-    const auto found = m_sheet.names.find(placeholder);
-    if (found == m_sheet.names.end()) return false;
-    double left = 0, top = 0, widthPoints = 0, heightPoints = 0;
-    m_sheet.RangeRectangle(found->second, left, top, widthPoints, heightPoints);
+    // The place: the named range, else the shape of that name, which the picture takes the place of.
+    PlacedPicture placed;
+    double widthPoints = 0, heightPoints = 0;
+    if (const auto found = m_sheet.names.find(placeholder); found != m_sheet.names.end()) {
+        double left = 0, top = 0;
+        m_sheet.RangeRectangle(found->second, left, top, widthPoints, heightPoints);
+        placed.anchor = found->second;
+    } else {
+        const auto shape = std::find_if(m_sheet.shapes.begin(), m_sheet.shapes.end(),
+                                        [&](const TemplateShape& s) { return s.name == placeholder; });
+        if (shape == m_sheet.shapes.end()) return false;
+        // Whole points, halves to even, as the shape's place is read.
+        placed.xOffset = std::nearbyint(shape->left) * kPixelsPerPoint;
+        placed.yOffset = std::nearbyint(shape->top) * kPixelsPerPoint;
+        widthPoints = std::nearbyint(shape->width);
+        heightPoints = std::nearbyint(shape->height);
+        m_sheet.shapes.erase(shape);
+    }
     const int placeWidth = Nearest(widthPoints * kPixelsPerPoint);
     const int placeHeight = Nearest(heightPoints * kPixelsPerPoint);
 
@@ -131,16 +151,14 @@ bool CPresentationWorkbook::InsertSheetObject(const std::string& file, const std
     CImageBitmap framed;
     if (!FramePicture(picture, margin, framed)) return false;
 
-    PlacedPicture placed;
-    placed.anchor = found->second;
     placed.width = framed.GetWidth();
     placed.height = framed.GetHeight();
     int fittedHeight = 0, fittedWidth = 0;
     FitSize(placeHeight, placeWidth, placed.height, placed.width, fittedHeight, fittedWidth);
     placed.xScale = double(fittedWidth) / placed.width;
     placed.yScale = double(fittedHeight) / placed.height;
-    placed.xOffset = (placeWidth - fittedWidth) / 2.0;
-    placed.yOffset = (placeHeight - fittedHeight) / 2.0;
+    placed.xOffset += (placeWidth - fittedWidth) / 2.0;
+    placed.yOffset += (placeHeight - fittedHeight) / 2.0;
     char pattern[] = "/tmp/vistabook-picture-XXXXXX";
     const int descriptor = mkstemp(pattern);
     if (descriptor < 0) return false;
@@ -214,6 +232,16 @@ bool CPresentationWorkbook::SaveAs(const std::string& path)
     if (workbook_close(book) != LXW_NO_ERROR) {
         std::remove(temporary.c_str());
         return false;
+    }
+    if (!m_sheet.shapes.empty()) {
+        const std::string withShapes = temporary + "s";
+        const bool copied = CopyWithSheetShapes(temporary, withShapes, m_sheet);
+        std::remove(temporary.c_str());
+        if (!copied) {
+            std::remove(withShapes.c_str());
+            return false;
+        }
+        std::rename(withShapes.c_str(), temporary.c_str());
     }
     std::filesystem::rename(temporary, target, error);
     if (error) {

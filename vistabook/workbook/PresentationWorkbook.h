@@ -18,11 +18,12 @@ public:
     // Opens the template and copies its sheet; FALSE when either cannot be read, or when a merged range of
     // the sheet holds more cells than the template lists (the merge is written cell by cell).
     bool CopySheet(const std::string& bookPath, const std::string& sheetName);
-    // Writes the value (CR LF made LF) into every cell of the named range; a missing name is skipped.
-    // FALSE, nothing written, when the range holds more cells than the template lists.
+    // Writes the value (CR LF made LF) into every cell of the named range, else into the text frame of the
+    // shape of that name; a name of neither is skipped. FALSE, nothing written, when the range holds
+    // more cells than the template lists.
     bool SetSheetField(const std::string& name, const std::string& value);
-    // Places the picture file into the named picture place with a 5 % margin and a one-pixel black
-    // border, fitted and centred. A 2D drawing goes in as its preview bitmap (it cannot be embedded);
+    // Places the picture file into the named picture place (a range, else a shape, which is removed)
+    // with a 5 % margin and a one-pixel black border, fitted and centred. A 2D drawing goes in as its preview bitmap (it cannot be embedded);
     // FALSE, the place left empty, when nothing could be placed.
     bool InsertSheetObject(const std::string& file, const std::string& placeholder);
     // Prints the sheet on one page.
@@ -34,7 +35,7 @@ public:
 
     struct PlacedPicture {
         std::string pngPath;       // the prepared picture
-        CellRange anchor;          // the picture place
+        CellRange anchor;          // the picture place's cell; the sheet's corner for a shape's place
         int width = 0, height = 0; // pixels of the prepared picture
         double xOffset = 0, yOffset = 0, xScale = 1, yScale = 1;
     };

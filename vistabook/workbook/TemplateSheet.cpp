@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -167,6 +168,117 @@ std::vector<std::string> ReadSharedStrings(const std::string& path)
     return strings;
 }
 
+// The part a relationship's target names, from the folder of the part that holds the relationship.
+std::string ResolvePart(const std::string& folder, const std::string& target)
+{
+    if (target.rfind("/", 0) == 0) return target.substr(1);
+    std::vector<std::string> parts;
+    std::string piece;
+    for (char c : folder + target) {
+        if (c != '/') {
+            piece += c;
+            continue;
+        }
+        if (piece == "..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!piece.empty() && piece != ".") {
+            parts.push_back(piece);
+        }
+        piece.clear();
+    }
+    std::string path;
+    for (const std::string& part : parts) path += part + "/";
+    return path + piece;
+}
+
+// The target of the relationship with the id in the relationships part; empty when there is none.
+std::string RelationshipTarget(const std::string& path, const std::string& relationsPart, const std::string& id)
+{
+    const XmlDocument relations = ParseEntry(path, relationsPart);
+    if (!relations) return {};
+    for (const xmlNode* r = xmlDocGetRootElement(relations.get())->children; r; r = r->next)
+        if (Is(r, "Relationship") && Attribute(r, "Id") == id) return Attribute(r, "Target");
+    return {};
+}
+
+double ChildNumber(const xmlNode* node, const char* name)
+{
+    const xmlNode* child = Child(node, name);
+    return child ? std::atof(Content(child).c_str()) : 0;
+}
+
+constexpr double kEmuPerPoint = 12700;
+
+// Points from the sheet's corner to an anchor's cell marker (column and row with their offsets in EMU).
+void MarkerPoints(const TemplateSheet& sheet, const xmlNode* marker, double& x, double& y)
+{
+    x = ChildNumber(marker, "colOff") / kEmuPerPoint;
+    y = ChildNumber(marker, "rowOff") / kEmuPerPoint;
+    const int column = std::clamp(int(ChildNumber(marker, "col")), 0, 16383);
+    const int row = std::clamp(int(ChildNumber(marker, "row")), 0, 1048575);
+    for (int c = 0; c < column; ++c) x += sheet.ColumnPoints(c);
+    for (int r = 0; r < row; ++r) y += sheet.RowPoints(r);
+}
+
+// The rectangle of a two-cell, one-cell or absolute anchor in points; FALSE for any other element.
+bool AnchorRectangle(const TemplateSheet& sheet, const xmlNode* anchor, TemplateShape& shape)
+{
+    double right = 0, bottom = 0;
+    if (Is(anchor, "twoCellAnchor")) {
+        MarkerPoints(sheet, Child(anchor, "from"), shape.left, shape.top);
+        MarkerPoints(sheet, Child(anchor, "to"), right, bottom);
+        shape.width = right - shape.left;
+        shape.height = bottom - shape.top;
+        return true;
+    }
+    const xmlNode* extent = Child(anchor, "ext");
+    if (Is(anchor, "oneCellAnchor")) {
+        MarkerPoints(sheet, Child(anchor, "from"), shape.left, shape.top);
+    } else if (Is(anchor, "absoluteAnchor")) {
+        const xmlNode* position = Child(anchor, "pos");
+        shape.left = position ? std::atof(Attribute(position, "x").c_str()) / kEmuPerPoint : 0;
+        shape.top = position ? std::atof(Attribute(position, "y").c_str()) / kEmuPerPoint : 0;
+    } else {
+        return false;
+    }
+    shape.width = extent ? std::atof(Attribute(extent, "cx").c_str()) / kEmuPerPoint : 0;
+    shape.height = extent ? std::atof(Attribute(extent, "cy").c_str()) / kEmuPerPoint : 0;
+    return true;
+}
+
+// The shapes of the drawing part (pictures, charts and groups left out: they are not copied).
+std::vector<TemplateShape> ReadShapes(const TemplateSheet& sheet, const std::string& drawing)
+{
+    std::vector<TemplateShape> shapes;
+    const XmlDocument document(xmlReadMemory(drawing.data(), int(drawing.size()), "drawing.xml", nullptr,
+                                             XML_PARSE_NONET | XML_PARSE_NOBLANKS),
+                               xmlFreeDoc);
+    if (!document) return shapes;
+    size_t index = 0;
+    for (const xmlNode* anchor = xmlDocGetRootElement(document.get())->children; anchor; anchor = anchor->next) {
+        if (anchor->type != XML_ELEMENT_NODE) continue;
+        TemplateShape shape;
+        shape.anchor = index++;
+        const xmlNode* body = Child(anchor, "sp");
+        if (!body || !AnchorRectangle(sheet, anchor, shape)) continue;
+        shape.name = Attribute(Child(Child(body, "nvSpPr"), "cNvPr"), "name");
+        if (const xmlNode* text = Child(body, "txBody")) {
+            shape.hasText = true;
+            bool first = true;
+            for (const xmlNode* paragraph = text->children; paragraph; paragraph = paragraph->next) {
+                if (!Is(paragraph, "p")) continue;
+                if (!first) shape.text += '\n';
+                first = false;
+                for (const xmlNode* run = paragraph->children; run; run = run->next)
+                    if (Is(run, "r") || Is(run, "fld"))
+                        if (const xmlNode* t = Child(run, "t")) shape.text += Content(t);
+            }
+        }
+        shapes.push_back(shape);
+    }
+    return shapes;
+}
+
 }  // namespace
 
 std::optional<CellRange> ParseCellRange(const std::string& reference)
@@ -303,6 +415,14 @@ std::optional<TemplateSheet> ReadTemplateSheet(const std::string& path, const st
     if (const xmlNode* page = Child(worksheet, "pageSetup")) {
         sheet.paperSize = std::atoi(Attribute(page, "paperSize").c_str());
         sheet.landscape = Attribute(page, "orientation") == "landscape";
+    }
+    if (const xmlNode* drawing = Child(worksheet, "drawing")) {
+        const size_t slash = target.find_last_of('/');
+        const std::string folder = target.substr(0, slash + 1);
+        const std::string part = RelationshipTarget(path, folder + "_rels/" + target.substr(slash + 1) + ".rels",
+                                                    Attribute(drawing, "id"));
+        if (!part.empty() && AfxReadZipEntry(path.c_str(), ResolvePart(folder, part).c_str(), sheet.drawing))
+            sheet.shapes = ReadShapes(sheet, sheet.drawing);
     }
     return sheet;
 }

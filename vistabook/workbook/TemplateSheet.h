@@ -1,5 +1,6 @@
 // One sheet of a template workbook as the presentation builder copies it: cell values and styles,
-// column widths, row heights, merged ranges, the names defined for it and its page setup.
+// column widths, row heights, merged ranges, the names defined for it, its page setup and the shapes
+// of its drawing.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +35,16 @@ struct TemplateCell {
     int style = 0;
 };
 
+// A shape of the sheet's drawing (no picture, no chart): its name, its rectangle in points from the
+// sheet's corner and, for one with a text frame, its text (paragraphs joined by LF).
+struct TemplateShape {
+    std::string name;
+    double left = 0, top = 0, width = 0, height = 0;
+    bool hasText = false;
+    std::string text;
+    size_t anchor = 0;   // the shape's anchor among those of the drawing part
+};
+
 struct TemplateSheet {
     std::string name;
     std::map<std::pair<int, int>, TemplateCell> cells;   // by (row, column)
@@ -47,6 +58,8 @@ struct TemplateSheet {
     std::map<std::string, CellRange> names;           // the sheet's own and the workbook's names on it
     int paperSize = 0;
     bool landscape = false;
+    std::string drawing;                              // the sheet's drawing part, empty when it has none
+    std::vector<TemplateShape> shapes;                // the drawing's shapes, in its order
 
     // Whether the range holds no more cells than the template's file lists (a single cell always passes):
     // filling or merging a larger one would make cells by the billion for a range as wide as the whole sheet.

@@ -192,7 +192,7 @@ BOOL CModelerApp::StartUp()
 
     // 10. The user data folder.
     m_steps.ReachStartup(10);
-    GetUserDataFolder(g_cSystemSettings.m_strUserFolder);
+    if (!GetUserDataFolder(g_cSystemSettings.m_strUserFolder)) RecordUserDataFolder(g_cSystemSettings.m_strUserFolder);
 
     // 11. The recent-file list, still from the registry location.
     m_steps.ReachStartup(11);
@@ -425,9 +425,7 @@ BOOL CModelerApp::PreTranslateMessage(MSG* pMsg)
 int CModelerApp::GetUserDataFolder(CString& folder) const
 {
     CString installPath;
-    const CString installKey = FormatString("HKEY_LOCAL_MACHINE\\SOFTWARE\\%s\\%s\\INSTALL", kRegistryKey,
-                                            m_strProfile.c_str());
-    AfxReadSystemRegistryString(installKey.c_str(), "UserPath", installPath);
+    AfxReadSystemRegistryString(InstallKey().c_str(), "UserPath", installPath);
     if (installPath.GetLength() > 260) installPath.Empty();
     const CFileVersionInfo version;
     CString programFolder;
@@ -437,6 +435,18 @@ int CModelerApp::GetUserDataFolder(CString& folder) const
     folder = ChooseUserDataFolder(installPath, commonDocuments, m_pszAppName, version.GetProductMajor(),
                                   version.GetProductMinor(), programFolder, fromInstallKey);
     return fromInstallKey ? 1 : 0;
+}
+
+CString CModelerApp::InstallKey() const
+{
+    return FormatString("HKEY_LOCAL_MACHINE\\SOFTWARE\\%s\\%s\\INSTALL", kRegistryKey, m_strProfile.c_str());
+}
+
+void CModelerApp::RecordUserDataFolder(const CString& folder) const
+{
+    CString named;
+    if (AfxReadSystemRegistryString(InstallKey().c_str(), "UserPath", named) && !named.IsEmpty()) return;
+    AfxWriteSystemRegistryString(InstallKey().c_str(), "UserPath", folder.c_str());
 }
 
 void CModelerApp::SendStartupCommands()

@@ -48,8 +48,8 @@ protected:
 
 TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf)
 {
-    // The user data folder the installation names, its projects below "DATA".
-    const fs::path user = Files() / "user";
+    // The user data folder a fresh start chose, its projects below "DATA".
+    const fs::path user = g_cSystemSettings.m_strUserFolder.c_str();
     const fs::path data = user / "DATA";
     fs::create_directories(data);
 
@@ -78,17 +78,14 @@ TEST_F(PresentationRoad, AProjectMadeHereIsFoundAndPresentedInAWorkbookAndItsPdf
         ASSERT_TRUE(photo.SavePng((project / "photo.png").c_str()));
     }
 
-    // The presentation tool as installed beside the main program: its own folder with the templates, the
-    // install folder and the user data folder named by the registry.
+    // The presentation tool in a folder of its own with the templates; the installation names the install
+    // folder, the main program's first start named its user data folder.
     const fs::path tool = Files() / "vistabook";
     fs::create_directories(tool);
     for (const char* name : {"base.xlsx", "base1.BMP", "base2.BMP", "base3.BMP", "base4.BMP"})
         fs::copy_file(fs::path(KIRAVEL_PROGRAM_FOLDER) / name, tool / name);
-    const fs::path settings = fs::path(std::getenv("XDG_CONFIG_HOME")) / "kiravel";
-    fs::create_directories(settings);
-    std::ofstream(settings / "registry.ini", std::ios::app)
-        << "[HKLM\\SOFTWARE\\VANTREL\\Kiravel\\5.0\\Install]\r\n@=" << KIRAVEL_PROGRAM_FOLDER << "\r\nUserPath="
-        << user.string() << "\r\n";
+    ASSERT_TRUE(AfxWriteSystemRegistryString("HKLM\\SOFTWARE\\VANTREL\\Kiravel\\5.0\\Install", "",
+                                             KIRAVEL_PROGRAM_FOLDER));
     m_messages.Clear();
     ASSERT_TRUE(InitializeStartup((tool / "vistabook").string()));
     EXPECT_TRUE(m_messages.Texts().empty());

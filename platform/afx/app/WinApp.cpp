@@ -141,6 +141,14 @@ CString AfxGetCommonDocumentsFolder()
     return std::filesystem::is_directory(folder, error) ? CString(folder.string()) : CString();
 }
 
+CString AfxGetSettingsFolder()
+{
+    const std::filesystem::path folder = SettingsFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error) ? CString(folder.string()) : CString();
+}
+
 void CWinApp::SetRegistryKey(const char* registryKey)
 {
     m_strRegistryKey = CString(registryKey);
@@ -269,4 +277,14 @@ BOOL AfxReadSystemRegistryString(const char* keyPath, const char* valueName, CSt
         if (registry.GetString(section.c_str(), name, value)) return TRUE;
     }
     return FALSE;
+}
+
+BOOL AfxWriteSystemRegistryString(const char* keyPath, const char* valueName, const char* value)
+{
+    if (!keyPath || !value) return FALSE;
+    const std::filesystem::path file = SettingsFolder() / "registry.ini";
+    std::error_code ignored;   // a folder that cannot be made fails the write below
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    const char* name = (valueName && *valueName) ? valueName : "@";
+    return WritePrivateProfileString(NormalizeKeyPath(keyPath).c_str(), name, value, file.c_str());
 }

@@ -193,6 +193,9 @@ CString AfxGetModuleFileName();
 // it holds an absolute path, else ~/.local/share), made when it is missing; empty when it cannot
 // be made.
 CString AfxGetCommonDocumentsFolder();
+// The user's settings folder of the system: $XDG_CONFIG_HOME/kiravel (XDG_CONFIG_HOME, when it holds an
+// absolute path, else ~/.config), made when it is missing; empty when it cannot be made.
+CString AfxGetSettingsFolder();
 
 // Reads a string value of the machine-wide registry: the INI files
 // $XDG_CONFIG_HOME/kiravel/registry.ini and then /etc/xdg/kiravel/registry.ini, whose sections are
@@ -201,3 +204,6 @@ CString AfxGetCommonDocumentsFolder();
 // A null or empty value name, and "@", name the key's default value. A value found in the first
 // file hides the second. FALSE, with value untouched, when neither holds it.
 BOOL AfxReadSystemRegistryString(const char* keyPath, const char* valueName, CString& value);
+// Writes a string value into the first of those files (made, with its folder, when missing), where
+// AfxReadSystemRegistryString finds it; FALSE when the file cannot be written.
+BOOL AfxWriteSystemRegistryString(const char* keyPath, const char* valueName, const char* value);

@@ -59,6 +59,12 @@ private:
     // Removes the temporary files of saves that processes no longer running left in the folders of the
     // documents of the recent list.
     void RemoveUnfinishedSaves();
+    // The per-version install key, where the user data folder is named ("UserPath").
+    CString InstallKey() const;
+    // Names the user data folder chosen without the install key in that key, so that the companion
+    // programs find the same folder; a "UserPath" already there, even one naming a missing folder,
+    // is kept.
+    void RecordUserDataFolder(const CString& folder) const;
 
     CString m_hSavedResource;
     HMODULE m_hResourceDll = nullptr;

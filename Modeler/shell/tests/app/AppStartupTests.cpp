@@ -288,3 +288,45 @@ TEST_F(AppFixture, TheInstallKeyNamesTheUserDataFolderOnlyWhenItExists)
 }
 
 }  // namespace
+
+namespace {
+
+// The companion programs read the user data folder from the install key: a first start names the folder it
+// chose there, and a folder already named there stays, even while it is missing.
+TEST_F(AppFixture, TheStartNamesItsUserDataFolderInTheInstallKeyUnlessOneIsNamed)
+{
+    const fs::path registry = m_root / "config" / "kiravel" / "registry.ini";
+    const std::string section = "[HKLM\\SOFTWARE\\VANTREL\\Kiravel\\5.0\\INSTALL]\n";
+    struct Case {
+        const char* what;
+        std::string before;   // registry.ini before the start; empty for none
+        std::string named;    // "UserPath" after it
+        std::string folder;   // the user data folder the start chose
+    };
+    const std::string own = (m_root / "own data").string() + "/", missing = (m_root / "unplugged").string();
+    fs::create_directories(own);
+    const Case cases[] = {
+        {"a first start", "", UserFolder().string() + "/", UserFolder().string() + "/"},
+        {"an empty value", section + "UserPath=\n", UserFolder().string() + "/", UserFolder().string() + "/"},
+        {"a missing folder", section + "UserPath=" + missing + "\n", missing, UserFolder().string() + "/"},
+        {"a folder of the user's", section + "UserPath=" + own + "\n", own, own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(registry);
+        if (!c.before.empty()) {
+            fs::create_directories(registry.parent_path());
+            std::ofstream(registry) << c.before;
+        }
+        m_app = std::make_unique<TestModelerApp>();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(g_cSystemSettings.m_strUserFolder, c.folder);
+        CString named;
+        EXPECT_TRUE(AfxReadSystemRegistryString("HKEY_LOCAL_MACHINE\\SOFTWARE\\VANTREL\\Kiravel\\5.0\\Install",
+                                                "UserPath", named));
+        EXPECT_EQ(named, c.named);
+        Finish();
+    }
+}
+
+}  // namespace
