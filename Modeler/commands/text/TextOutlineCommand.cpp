@@ -352,7 +352,7 @@ void CTextOutlineCommand::DefineTextPlane()
 {
     if (m_pView && GetCommandView()->GetViewport()) {
         double plane[9] = {};
-        GetCommandView()->GetViewport()->GetGridPlane(plane);
+        GetCommandView()->GetViewport()->GetGridPlaneInWorkFrame(plane);
         std::copy(plane, plane + 9, m_plane.begin());
     }
     const CCoord picked = PickedPoint(m_args[0]);

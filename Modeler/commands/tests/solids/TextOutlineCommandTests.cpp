@@ -1,6 +1,7 @@
 // The text outline command on the real kernel: the panel's values, the wires of the glyph outlines where the text
 // is placed, the plates of the solid option, and a text the kernel refuses taken back.
 #include "DialogResponder.h"
+#include "Lib/GLViewport.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
 #include "TextOutlineCommand.h"
@@ -190,6 +191,27 @@ TEST_F(TextOutlineCommandTest, SolidOnMakesPlatesOfTheThicknessWithTheHoles)
         Box(box);
         EXPECT_NEAR(up ? box[5] : box[2], up ? 15.15 : -15.15, 1e-6) << "as thick as asked, up or down";
     }
+}
+
+TEST_F(TextOutlineCommandTest, OnAWorkPlaneStoodUpTheTextLiesInItAndIsThickAlongItsNormal)
+{
+    // The work plane on a front face: normal -y, x along x, so its own y runs up the model's z.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[1,0,0]]} $deffrm2 $selfrm $pop;", 1, 0));
+    const double front[9] = {0, 0, 0, 0, -1, 0, 1, 0, 0};
+    m_view->GetViewport()->SetGridPlane(front);
+    Place({"山田家之墓", "@ＭＳ 明朝", "20", "10", true, "10", 0});
+    EXPECT_TRUE(Boxes().empty());
+    const int mode = rbSetMcMode(1);
+    double box[6] = {};
+    Box(box);
+    rbSetMcMode(mode);
+    EXPECT_NEAR(box[1], -10.0, 1e-6) << "as thick as asked, out along the plane's normal";
+    EXPECT_NEAR(box[4], 0.0, 1e-6);
+    // Written down the plane from the point: five characters of two bytes 10 wide, the row 20 across.
+    EXPECT_LT(box[2], -60.0);
+    EXPECT_LT(box[5], 1e-6);
+    EXPECT_GT(box[0], -1e-6);
+    EXPECT_LT(box[3], 20.0);
 }
 
 TEST_F(TextOutlineCommandTest, ARefusedTextIsToldAndTheModelGoesBackToItsMark)
