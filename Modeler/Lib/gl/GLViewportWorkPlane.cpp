@@ -89,9 +89,7 @@ void CGLViewport::GetGridPlane(double plane[9]) const
 void CGLViewport::GetGridPlaneInWorkFrame(double plane[9]) const
 {
     GetGridPlane(plane);
-    if (InModelCoordinates())
-        return;
-    const CFrameTransform frame = CurrentWorkFrame();
+    const CFrameTransform frame = CFrameTransform::OfKitInput();
     Put(frame.TransformPointInv(Get(plane)), plane);
     Put(frame.TransformVectorInv(Get(plane + 3)), plane + 3);
     Put(frame.TransformVectorInv(Get(plane + 6)), plane + 6);

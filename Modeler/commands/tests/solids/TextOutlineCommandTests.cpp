@@ -1,6 +1,7 @@
 // The text outline command on the real kernel: the panel's values, the wires of the glyph outlines where the text
 // is placed, the plates of the solid option, and a text the kernel refuses taken back.
 #include "DialogResponder.h"
+#include "KitErrors.h"
 #include "Lib/GLViewport.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
@@ -212,6 +213,51 @@ TEST_F(TextOutlineCommandTest, OnAWorkPlaneStoodUpTheTextLiesInItAndIsThickAlong
     EXPECT_LT(box[5], 1e-6);
     EXPECT_GT(box[0], -1e-6);
     EXPECT_LT(box[3], 20.0);
+}
+
+TEST_F(TextOutlineCommandTest, OnAStandingFaceVerticalWritingRunsDownItWhateverTheWorkFramesAxes)
+{
+    // A die whose front face lies in y = 0, and a work frame on that face whose x axis points down.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,125,0]} #l{500} #l{250} #l{700} $Block $pop;", 1, 0));
+    int front = 0;
+    {
+        const int mode = rbSetMcMode(1);
+        int loops = 0;
+        rbBLoopNumber(m_body, &loops);
+        for (int loop = 1; loop <= loops && !front; ++loop) {
+            double normal[3] = {};
+            rbLNormal(m_body, loop, normal);
+            if (!dbErrPending() && std::fabs(normal[1] + 1) < 1e-9) front = loop;
+            dbErrCode = 0;
+        }
+        rbSetMcMode(mode);
+    }
+    ASSERT_NE(front, 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[0,0,-1]]} $deffrm2 $selfrm $pop;", 1, 0));
+    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
+        d.Type(5455, "山田家之墓");
+        d.Type(5460, "@ＭＳ 明朝");
+        d.Type(5453, "20");
+        d.Type(5454, "10");
+        if (!d.Check(5459)) d.Click(5459);
+        d.Type(5457, "10");
+        d.Click(4301);
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CModelCommand& command = Run<CTextOutlineCommand>(32122);
+    Record(command).QueueElement(CElementRef(CId(kKindLoop, rbMCurrent(), m_body, front, 0), m_document));
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    Click(command, 10, 0);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    // The die stands on y 0 to 250 and z 0 to 700: what lies in front of it or below it is the text's.
+    const int mode = rbSetMcMode(1);
+    double box[6] = {};
+    Box(box);
+    rbSetMcMode(mode);
+    EXPECT_NEAR(box[1], -10.0, 1e-6) << "thick along the face's normal, out of it";
+    EXPECT_LT(box[2], -60.0) << "a column written down the face from the point, not a row across it";
 }
 
 TEST_F(TextOutlineCommandTest, ARefusedTextIsToldAndTheModelGoesBackToItsMark)
