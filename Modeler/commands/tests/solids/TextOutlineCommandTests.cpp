@@ -32,16 +32,7 @@ protected:
     {
         CModelCommand* running = nullptr;
         std::vector<std::string> sent;
-        responder.Then(IDD_TEXT_OUTLINE, [panel](CDialogDriver& d) {
-            d.Type(5455, panel.text);
-            d.Type(5460, panel.face);
-            d.Type(5453, panel.height);
-            d.Type(5454, panel.width);
-            if (d.Check(5459) != panel.solid) d.Click(5459);
-            if (panel.solid) d.Type(5457, panel.thick);
-            d.Click(4301 + panel.position);
-            d.Click(IDOK);
-        });
+        Answer(panel);
         responder.Then(IDD_TEXT_OUTLINE, [&](CDialogDriver& d) {
             sent = Record(*running).sent;
             d.Click(IDCANCEL);
@@ -52,6 +43,21 @@ protected:
         Record(command).replacement = replacement;
         Click(command, 10, 0);
         return sent;
+    }
+
+    // The panel's answer: the values, then OK.
+    void Answer(const Panel& panel)
+    {
+        responder.Then(IDD_TEXT_OUTLINE, [panel](CDialogDriver& d) {
+            d.Type(5455, panel.text);
+            d.Type(5460, panel.face);
+            d.Type(5453, panel.height);
+            d.Type(5454, panel.width);
+            if (d.Check(5459) != panel.solid) d.Click(5459);
+            if (panel.solid) d.Type(5457, panel.thick);
+            d.Click(4301 + panel.position);
+            d.Click(IDOK);
+        });
     }
 
     std::vector<int> Shells() const
@@ -74,6 +80,13 @@ protected:
         return closed;
     }
     void Box(double box[6]) const { raBBoundBox(m_body, box); }
+    // The box in model coordinates, whatever the current work frame.
+    void ModelBox(double box[6]) const
+    {
+        const int mode = rbSetMcMode(1);
+        Box(box);
+        rbSetMcMode(mode);
+    }
 };
 
 TEST_F(TextOutlineCommandTest, EachGlyphContourBecomesAClosedWireOfTheCellAtThePoint)
@@ -202,10 +215,8 @@ TEST_F(TextOutlineCommandTest, OnAWorkPlaneStoodUpTheTextLiesInItAndIsThickAlong
     m_view->GetViewport()->SetGridPlane(front);
     Place({"山田家之墓", "@ＭＳ 明朝", "20", "10", true, "10", 0});
     EXPECT_TRUE(Boxes().empty());
-    const int mode = rbSetMcMode(1);
     double box[6] = {};
-    Box(box);
-    rbSetMcMode(mode);
+    ModelBox(box);
     EXPECT_NEAR(box[1], -10.0, 1e-6) << "as thick as asked, out along the plane's normal";
     EXPECT_NEAR(box[4], 0.0, 1e-6);
     // Written down the plane from the point: five characters of two bytes 10 wide, the row 20 across.
@@ -234,16 +245,7 @@ TEST_F(TextOutlineCommandTest, OnAStandingFaceVerticalWritingRunsDownItWhateverT
     }
     ASSERT_NE(front, 0);
     ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[0,0,-1]]} $deffrm2 $selfrm $pop;", 1, 0));
-    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
-        d.Type(5455, "山田家之墓");
-        d.Type(5460, "@ＭＳ 明朝");
-        d.Type(5453, "20");
-        d.Type(5454, "10");
-        if (!d.Check(5459)) d.Click(5459);
-        d.Type(5457, "10");
-        d.Click(4301);
-        d.Click(IDOK);
-    });
+    Answer({"山田家之墓", "@ＭＳ 明朝", "20", "10", true, "10", 0});
     responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
     CModelCommand& command = Run<CTextOutlineCommand>(32122);
     Record(command).QueueElement(CElementRef(CId(kKindLoop, rbMCurrent(), m_body, front, 0), m_document));
@@ -252,10 +254,8 @@ TEST_F(TextOutlineCommandTest, OnAStandingFaceVerticalWritingRunsDownItWhateverT
     EXPECT_EQ(responder.Pending(), 0);
     EXPECT_TRUE(Boxes().empty());
     // The die stands on y 0 to 250 and z 0 to 700: what lies in front of it or below it is the text's.
-    const int mode = rbSetMcMode(1);
     double box[6] = {};
-    Box(box);
-    rbSetMcMode(mode);
+    ModelBox(box);
     EXPECT_NEAR(box[1], -10.0, 1e-6) << "thick along the face's normal, out of it";
     EXPECT_LT(box[2], -60.0) << "a column written down the face from the point, not a row across it";
 }
