@@ -60,6 +60,30 @@ TEST_F(EditorTest, ATextPlacedOnANewPictureIsSavedWithItsPixels)
     EXPECT_TRUE(ViewOf(static_cast<CGlyphForgeDoc*>(reopened))->Frames().empty());
 }
 
+TEST_F(EditorTest, ANewFrameLandsWhereItIsClickedThoughTheMouseDidNotMoveBefore)
+{
+    CGlyphForgeDoc* document = NewPicture();
+    ASSERT_NE(document, nullptr);
+    CGlyphForgeView* view = ViewOf(document);
+    responder.Then(IDD_TEXT_SETUP, [](CDialogDriver& d) {
+        d.Type(IDC_TEXT_TEXT, "山田家之墓");
+        d.Click(IDOK);
+    });
+    // The command is chosen on the bar, far from the picture; the click follows with no move reported.
+    view->OnAddFrame();
+    const CPoint at(150, 100);
+    view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    ASSERT_EQ(view->Frames().size(), 1u);
+    const CRect rect = view->Frames().front()->GetFrameRect();
+    EXPECT_EQ(rect.TopLeft(), view->ImagePoint(at));
+    const CImageBitmap composed = view->ComposeFramesBitmap();
+    bool inked = false;
+    for (int y = rect.top; y < rect.bottom && !inked; ++y)
+        for (int x = rect.left; x < rect.right && !inked; ++x) inked = PixelAt(composed, x, y) != kWhite;
+    EXPECT_TRUE(inked) << "the glyphs are drawn in the frame";
+}
+
 TEST_F(EditorTest, OtherKindsOfFileAreNotOpened)
 {
     std::ofstream(Path("x.png")) << "not opened";

@@ -418,6 +418,9 @@ void CGlyphForgeView::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_nMode == int(ID_FRAME_ADD)) {
         if (CImageItem* item = m_placement.GetAt(0)) {
+            // The frame started at the cursor as the command was chosen, maybe off the picture; it lands at the
+            // click even when no move came between.
+            m_placement.DragMove(ImagePoint(point));
             CTextFrame* frame = item->m_pFrame;
             frame->SetFrameRect(item->m_rcRubber);
             LayOut(*frame);

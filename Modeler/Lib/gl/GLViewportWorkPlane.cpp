@@ -86,6 +86,15 @@ void CGLViewport::GetGridPlane(double plane[9]) const
     std::memcpy(plane, m_gridPlane, sizeof m_gridPlane);
 }
 
+void CGLViewport::GetGridPlaneInWorkFrame(double plane[9]) const
+{
+    GetGridPlane(plane);
+    const CFrameTransform frame = CFrameTransform::OfKitInput();
+    Put(frame.TransformPointInv(Get(plane)), plane);
+    Put(frame.TransformVectorInv(Get(plane + 3)), plane + 3);
+    Put(frame.TransformVectorInv(Get(plane + 6)), plane + 6);
+}
+
 void CGLViewport::AlignGridToView()
 {
     const int code = m_pCamera->standardView;

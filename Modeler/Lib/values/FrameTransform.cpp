@@ -1,6 +1,7 @@
 #include "Lib/FrameTransform.h"
 
 #include "KitGeometry.h"
+#include "KitModel.h"
 #include "Lib/Plane.h"
 
 namespace {
@@ -42,4 +43,12 @@ void CFrameTransform::GetPlane(CPlane& out) const
         out.normal[i] = frameToWorld[8 + i];
         out.xDir[i] = frameToWorld[i];
     }
+}
+
+CFrameTransform CFrameTransform::OfKitInput()
+{
+    CFrameTransform frame;
+    if (rbGetMcMode() == 0)
+        rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+    return frame;
 }

@@ -24,7 +24,8 @@ constexpr int kPromptPanel = 20843;
 constexpr int kPromptFace = 20787;
 constexpr int kPromptEdge = 20788;
 constexpr int kPromptVertex = 20789;
-constexpr int kPromptChain = 20794;
+constexpr int kPromptChain = 20795;
+constexpr int kPromptRefusedEdge = 20799;
 constexpr int kExecuteCaption = 20266;
 
 CModelerAppServices* App()
@@ -176,6 +177,13 @@ int CEdgeRoundCommand::OnLButtonDown(int x, int y)
     if (m_picks.GetKind() == kEdgeChainKind) {
         if (m_picks.HasPicks()) Activate();
         else Deactivate();
+        // An edge off the chain is left out; said so, or the click reads as lost.
+        if (m_picks.RefusedChainEdge()) {
+            MessageBeep(1);
+            ShowPrompt(kPromptRefusedEdge);
+        } else if (m_picks.HasPicks()) {
+            ShowPrompt(kPromptChain);
+        }
     }
     return result;
 }
@@ -205,7 +213,9 @@ int CEdgeRoundCommand::SetRoundData()
     if (m_picks.GetKind() == kVertexKind) m_strName = IsRound() ? "頂点丸め情報の設定" : "頂点面取り情報の設定";
     else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
-    return SendCommandText(text, 1);
+    if (!SendCommandText(text, 1)) return 0;
+    DrawRoundMarks();
+    return 1;
 }
 
 int CEdgeRoundCommand::Execute()
@@ -231,6 +241,7 @@ int CEdgeRoundCommand::ExecuteRounds()
     m_strName = IsRound() ? "丸め実行" : "面取り実行";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     if (!SendCommandText(RoundingRunText(), 1)) return 0;
+    DrawRoundMarks();
     TellUnroundedEdges(IsRound());
     return 0;
 }

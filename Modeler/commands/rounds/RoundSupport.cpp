@@ -5,10 +5,14 @@
 #include "KitCore.h"
 #include "KitErrorMessages.h"
 #include "KitFeatures.h"
+#include "KitGeometry.h"
 #include "KitModel.h"
 #include "MessageService.h"
 #include "Registry.h"
 #include "Resources.h"
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -19,6 +23,23 @@ constexpr const char* kSizeKeys[4] = {"Size 1", "Size 2", "Size 3", "Size 4"};
 CString Law(double start, double end)
 {
     return FormatString("[ #W{0} #W{1} ] [ #W{%f} #W{%f} ] $WW2g ", start, end);
+}
+
+// Edges carrying round data, in the colour the kernel shows round information in, drawn wide over the edge itself.
+constexpr int kRoundMark[3] = {3, 1, 3};
+constexpr int kEdgeType = 5;
+
+// The edges (body, edge) of the current model's live bodies that carry round data.
+std::vector<std::pair<int, int>> EdgesWithRoundData()
+{
+    std::vector<std::pair<int, int>> edges;
+    const int model = rbMCurrent();
+    for (int body = 1; body <= rbMBodyNumber(model); ++body) {
+        if (rbBInStatus(body) != 1) continue;
+        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge)
+            if (rbEStatus(body, edge) == 1 && rbERound(body, edge) != 0) edges.emplace_back(body, edge);
+    }
+    return edges;
 }
 
 }  // namespace
@@ -101,20 +122,25 @@ void ShowRoundingError(ICommandDocument* document, int commandId)
 
 bool TellUnroundedEdges(bool round)
 {
-    const int model = rbMCurrent();
-    for (int body = 1; body <= rbMBodyNumber(model); ++body) {
-        if (rbBInStatus(body) != 1) continue;
-        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
-            if (rbEStatus(body, edge) != 1 || rbERound(body, edge) == 0) continue;
-            MessageBeep(1);
-            AfxMessageBox(round ? "丸めを実行出来なかった稜線があります。" : "面取りを実行出来なかった稜線があります。", MB_OK);
-            return true;
-        }
-    }
-    return false;
+    if (EdgesWithRoundData().empty()) return false;
+    MessageBeep(1);
+    AfxMessageBox(round ? "丸めを実行出来なかった稜線があります。" : "面取りを実行出来なかった稜線があります。", MB_OK);
+    return true;
 }
 
 void EraseRoundMarks()
 {
     if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
+}
+
+void DrawRoundMarks()
+{
+    EraseRoundMarks();
+    if (!dr_Curve) return;
+    for (const auto& [body, edge] : EdgesWithRoundData()) {
+        dbCurve curve{};
+        if (!rbECurve(body, edge, &curve)) continue;
+        dr_Curve(kTemporaryDrawings, 1, &curve, kRoundMark, kEdgeType, body, edge);
+        cv_FreeCurve(&curve);
+    }
 }

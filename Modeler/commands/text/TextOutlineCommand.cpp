@@ -6,6 +6,7 @@
 #include "CommandSettings.h"
 #include "Cp932.h"
 #include "Lib/DisplayList.h"
+#include "Lib/FrameTransform.h"
 #include "panels/DlgTextOutline.h"
 #include "Formcore.h"
 #include "Gdi.h"
@@ -352,7 +353,7 @@ void CTextOutlineCommand::DefineTextPlane()
 {
     if (m_pView && GetCommandView()->GetViewport()) {
         double plane[9] = {};
-        GetCommandView()->GetViewport()->GetGridPlane(plane);
+        GetCommandView()->GetViewport()->GetGridPlaneInWorkFrame(plane);
         std::copy(plane, plane + 9, m_plane.begin());
     }
     const CCoord picked = PickedPoint(m_args[0]);
@@ -368,15 +369,16 @@ void CTextOutlineCommand::DefineTextPlane()
             clMakeAxes(toCurrent, origin, x, y, z);
             m_plane = {origin[0], origin[1], origin[2], z[0], z[1], z[2], x[0], x[1], x[2]};
         } else if (id.kind == kLoopElement) {
-            double normal[3] = {};
-            rbLNormal(id.body, id.entity, normal);
-            double x[3] = {-normal[1], normal[0], 0.0};   // (0, 0, 1) x normal
-            if (std::fabs(x[0]) <= dbEps && std::fabs(x[1]) <= dbEps && std::fabs(x[2]) <= dbEps) {
-                x[0] = normal[2];   // (0, 1, 0) x normal
-                x[1] = 0.0;
-                x[2] = -normal[0];
-            }
-            m_plane = {picked.x, picked.y, picked.z, normal[0], normal[1], normal[2], x[0], x[1], x[2]};
+            double out[3] = {};
+            rbLNormal(id.body, id.entity, out);
+            // The row runs level in the model, so vertical writing runs down a standing face, whatever the work
+            // frame the normal is given in.
+            const CFrameTransform input = CFrameTransform::OfKitInput();
+            const CCoord normal(out[0], out[1], out[2]);
+            CCoord x = input.TransformVectorInv(CCoord(0, 0, 1)).Cross(normal);
+            if (std::fabs(x.x) <= dbEps && std::fabs(x.y) <= dbEps && std::fabs(x.z) <= dbEps)
+                x = input.TransformVectorInv(CCoord(0, 1, 0)).Cross(normal);
+            m_plane = {picked.x, picked.y, picked.z, normal.x, normal.y, normal.z, x.x, x.y, x.z};
         }
     }
     m_ptLast = m_p1 = m_p2 = m_origin = CCoord(0, 0, 0);

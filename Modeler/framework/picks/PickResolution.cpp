@@ -186,6 +186,7 @@ int CPickArgument::PickInRect(int type, const RECT& rect, CIdArray& out, int fla
 
 int CPickArgument::PickAndFilter(int type, const RECT& rect, CIdArray& out, int flag)
 {
+    m_bRefusedChainEdge = 0;
     ICommandDocument* document = DocumentFace(m_pDoc);
     ICommandView* view = ViewFace(m_pView);
     if (!document || !view) return 0;
@@ -199,10 +200,14 @@ int CPickArgument::PickAndFilter(int type, const RECT& rect, CIdArray& out, int 
         CId id = hits.GetAt(i);
         if (id.model == 0) id.model = model;
         if (type == 13 && !IsAdjacentFace(id)) continue;
-        if (type == 11 && !IsConnectedEdge(id)) continue;
+        if (type == 11 && !IsConnectedEdge(id)) {
+            m_bRefusedChainEdge = 1;
+            continue;
+        }
         if (!PassesElementTests(id)) continue;
         out.ElementAt(out.GetSize()) = id;
     }
+    if (out.GetSize() > 0) m_bRefusedChainEdge = 0;
     MoveNearestToFront(type, out);
     document->PopOwnModel();
     return out.GetSize() > 0 ? 1 : 0;

@@ -574,6 +574,20 @@ void CTopologyView::OnSelChanged(NMHDR* pNotify, LRESULT* pResult)
     CId id = GetItemId(item);
     id.model = 0;
     document->SetCurrentElement(id);
+    ReleaseSelectionOutsideTree(*document);
+}
+
+void CTopologyView::ReleaseSelectionOutsideTree(CModelerDoc& document)
+{
+    CMultiTreeCtrl& tree = GetTreeCtrl();
+    const CIdArray selected = document.GetSelectedElements();
+    CIdArray released;
+    for (int i = 0; i < selected.GetSize(); ++i) {
+        HTREEITEM item = FindItem(selected.GetAt(i));
+        if (!item || !(tree.GetItemState(item, TVIS_SELECTED) & TVIS_SELECTED))
+            released.ElementAt(released.GetSize()) = selected.GetAt(i);
+    }
+    if (released.GetSize() > 0) document.DeselectElements(&released);
 }
 
 BOOL CTopologyView::OnStateClick(HTREEITEM hItem, CPoint point)

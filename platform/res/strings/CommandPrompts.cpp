@@ -107,6 +107,9 @@ const AfxStringTableRegistration s_strings("KORVEN", {
     {20625, "距離を入力してください。"},
     {20791, "オフセットする稜線の端を指示してください。"},
     {20794, "稜線列を指示し、Enter で確定してください。"},
+    // The rounds store their data on Enter; the rounding runs from the context menu.
+    {20795, "稜線列を指示し、Enter で丸め・面取りの値を設定してください。実行は右クリックメニューの「丸め・面取り実行」です。"},
+    {20799, "指示した稜線は稜線列の端に滑らかにつながっていないため、稜線列に加えられません。"},
 
     // The minimum distance: the first and the second element or set by kind.
     {20993, "１つ目の稜線を指示してください。"},

@@ -20,6 +20,9 @@ public:
     CCoord TransformVectorInv(CCoord vector) const;
     // Origin, normal and X axis of the frame in model coordinates.
     void GetPlane(CPlane& out) const;
+    // The frame points are exchanged with the kit in: its current work frame, the model itself in
+    // model-coordinate mode.
+    static CFrameTransform OfKitInput();
 
     double worldToFrame[16];
     double frameToWorld[16];   // row 3 the origin, row 2 the normal, row 0 the X axis in model coordinates

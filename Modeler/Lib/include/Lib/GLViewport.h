@@ -95,6 +95,9 @@ public:
     // viewport's grid plane.
     void SetGridPlane(const double plane[9]);
     void GetGridPlane(double plane[9]) const;
+    // The grid plane (in model coordinates) as points are exchanged: in work-frame coordinates unless in
+    // model-coordinate mode, as the kit takes a plane literal.
+    void GetGridPlaneInWorkFrame(double plane[9]) const;
     // The grid plane of the current camera's standard view, keeping the origin: 1 top, 2 right, 3 front,
     // 4 bottom, 5 left, 6 back. Code 0 changes nothing; any other code sets the current plane again.
     void AlignGridToView();

@@ -35,3 +35,6 @@ void ShowRoundingError(ICommandDocument* document, int commandId);
 bool TellUnroundedEdges(bool round);
 // Erases the kernel's temporary drawings of the round marks.
 void EraseRoundMarks();
+// Marks, as kept temporary drawings in place of the marks before, every edge of the current model that carries round
+// data: what the data steps stored stays in sight until a rounding run uses it or the command is cancelled.
+void DrawRoundMarks();

@@ -4,7 +4,10 @@
 #include "commands/EdgeRoundCommand.h"
 #include "FeatureFixture.h"
 #include "KitFeatures.h"
+#include "Lib/DisplayList.h"
+#include "Lib/GLViewport.h"
 #include "Registry.h"
+#include "shell/ToolbarManagerEx.h"
 #include "commands/RoundSupport.h"
 
 namespace {
@@ -75,6 +78,70 @@ TEST_F(EdgeRoundCommandTest, TheDiesTopEdgesAreRoundedByOneRun)
     EXPECT_NEAR((Volume() - 1e8) / 87374306.748914 - 1, 0, 1e-6);
     EXPECT_EQ(FaceCount(), 6 + 10);
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(EdgeRoundCommandTest, AChainIsStoredOnEnterMarkedUntilTheMenuRoundsItAndAnEdgeOffItIsTold)
+{
+    LookAt(CCoord(0, 0, 550), 40);
+    // The die's top edges seen from the south above: the front, the right and the back one, clicked at their
+    // middles.
+    const auto click = [&](RoundUnderTest& command, const CCoord& middle) {
+        const CPoint at = m_view->GetViewport()->ModelToScreen(middle);
+        command.HandleEvent(m_view, kEventLButtonDown, 0, at.x, at.y);
+    };
+    const CCoord front(0, -125, 900), right(250, 0, 900), back(0, 125, 900);
+    const auto prompt = [] { return g_pActiveToolbarManager->GetPromptId(); };
+    const auto marks = [&] { return m_document->GetDisplayList()->GetTemporaryPrimitiveCount(); };
+    const auto start = [&](RoundUnderTest& command) {
+        command.SetPickMode(0, 1, 0, 0, 0);
+        responder.Then(1069, [](CDialogDriver& d) {
+            d.Type(4101, "20");
+            d.Click(IDOK);
+        });
+        command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        ASSERT_EQ(command.GetArgument(0)->GetKind(), kEdgeChainKind);
+    };
+
+    RoundUnderTest command(32700);
+    start(command);
+    click(command, front);
+    ASSERT_EQ(command.GetArgument(0)->GetPickCount(), 1);
+    EXPECT_EQ(command.GetArgument(0)->GetPickedId(0).entity, EdgeAt(0, -125, 900));
+    EXPECT_EQ(prompt(), 20795u) << "the prompt names the menu's execute item";
+    const struct {
+        const char* why;
+        CCoord middle;
+    } refused[] = {{"meets the chain at a corner", right}, {"does not touch it", back}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.why);
+        const std::size_t beeps = Beeps();
+        click(command, r.middle);
+        EXPECT_EQ(command.GetArgument(0)->GetPickCount(), 1);
+        EXPECT_EQ(prompt(), 20799u);
+        EXPECT_EQ(Beeps(), beeps + 1);
+    }
+    EXPECT_TRUE(command.sent.empty());
+
+    const int before = marks();
+    command.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    ASSERT_EQ(command.sent.size(), 1u);
+    EXPECT_NE(std::string(command.sent[0]).find("$J2es#m{2} #r{20.000000} $spedrd2"), std::string::npos)
+        << command.sent[0];
+    EXPECT_EQ(marks(), before + 1) << "the stored chain is marked";
+    const double volume = Volume();
+    command.HandleEvent(m_view, kEventExecute, 0, 0, 0);
+    EXPECT_LT(Volume(), volume) << "the execute item rounds";
+    EXPECT_EQ(marks(), before) << "no data is left to mark";
+    EXPECT_TRUE(m_messages.Texts().empty());
+
+    // A stored chain cancelled before the run takes its marks along.
+    RoundUnderTest again(32700);
+    start(again);
+    click(again, back);
+    again.HandleEvent(m_view, kEventEnter, 0, 0, 0);
+    EXPECT_EQ(marks(), before + 1);
+    again.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+    EXPECT_EQ(marks(), before);
 }
 
 TEST_F(EdgeRoundCommandTest, TheBasesFrontEdgeIsChamferedWithOrWithoutTheOverflowSetting)

@@ -1,6 +1,8 @@
 // The text outline command on the real kernel: the panel's values, the wires of the glyph outlines where the text
 // is placed, the plates of the solid option, and a text the kernel refuses taken back.
 #include "DialogResponder.h"
+#include "KitErrors.h"
+#include "Lib/GLViewport.h"
 #include "MessageService.h"
 #include "ResourceIds.h"
 #include "TextOutlineCommand.h"
@@ -30,16 +32,7 @@ protected:
     {
         CModelCommand* running = nullptr;
         std::vector<std::string> sent;
-        responder.Then(IDD_TEXT_OUTLINE, [panel](CDialogDriver& d) {
-            d.Type(5455, panel.text);
-            d.Type(5460, panel.face);
-            d.Type(5453, panel.height);
-            d.Type(5454, panel.width);
-            if (d.Check(5459) != panel.solid) d.Click(5459);
-            if (panel.solid) d.Type(5457, panel.thick);
-            d.Click(4301 + panel.position);
-            d.Click(IDOK);
-        });
+        Answer(panel);
         responder.Then(IDD_TEXT_OUTLINE, [&](CDialogDriver& d) {
             sent = Record(*running).sent;
             d.Click(IDCANCEL);
@@ -50,6 +43,21 @@ protected:
         Record(command).replacement = replacement;
         Click(command, 10, 0);
         return sent;
+    }
+
+    // The panel's answer: the values, then OK.
+    void Answer(const Panel& panel)
+    {
+        responder.Then(IDD_TEXT_OUTLINE, [panel](CDialogDriver& d) {
+            d.Type(5455, panel.text);
+            d.Type(5460, panel.face);
+            d.Type(5453, panel.height);
+            d.Type(5454, panel.width);
+            if (d.Check(5459) != panel.solid) d.Click(5459);
+            if (panel.solid) d.Type(5457, panel.thick);
+            d.Click(4301 + panel.position);
+            d.Click(IDOK);
+        });
     }
 
     std::vector<int> Shells() const
@@ -72,6 +80,13 @@ protected:
         return closed;
     }
     void Box(double box[6]) const { raBBoundBox(m_body, box); }
+    // The box in model coordinates, whatever the current work frame.
+    void ModelBox(double box[6]) const
+    {
+        const int mode = rbSetMcMode(1);
+        Box(box);
+        rbSetMcMode(mode);
+    }
 };
 
 TEST_F(TextOutlineCommandTest, EachGlyphContourBecomesAClosedWireOfTheCellAtThePoint)
@@ -190,6 +205,59 @@ TEST_F(TextOutlineCommandTest, SolidOnMakesPlatesOfTheThicknessWithTheHoles)
         Box(box);
         EXPECT_NEAR(up ? box[5] : box[2], up ? 15.15 : -15.15, 1e-6) << "as thick as asked, up or down";
     }
+}
+
+TEST_F(TextOutlineCommandTest, OnAWorkPlaneStoodUpTheTextLiesInItAndIsThickAlongItsNormal)
+{
+    // The work plane on a front face: normal -y, x along x, so its own y runs up the model's z.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[1,0,0]]} $deffrm2 $selfrm $pop;", 1, 0));
+    const double front[9] = {0, 0, 0, 0, -1, 0, 1, 0, 0};
+    m_view->GetViewport()->SetGridPlane(front);
+    Place({"山田家之墓", "@ＭＳ 明朝", "20", "10", true, "10", 0});
+    EXPECT_TRUE(Boxes().empty());
+    double box[6] = {};
+    ModelBox(box);
+    EXPECT_NEAR(box[1], -10.0, 1e-6) << "as thick as asked, out along the plane's normal";
+    EXPECT_NEAR(box[4], 0.0, 1e-6);
+    // Written down the plane from the point: five characters of two bytes 10 wide, the row 20 across.
+    EXPECT_LT(box[2], -60.0);
+    EXPECT_LT(box[5], 1e-6);
+    EXPECT_GT(box[0], -1e-6);
+    EXPECT_LT(box[3], 20.0);
+}
+
+TEST_F(TextOutlineCommandTest, OnAStandingFaceVerticalWritingRunsDownItWhateverTheWorkFramesAxes)
+{
+    // A die whose front face lies in y = 0, and a work frame on that face whose x axis points down.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,125,0]} #l{500} #l{250} #l{700} $Block $pop;", 1, 0));
+    int front = 0;
+    {
+        const int mode = rbSetMcMode(1);
+        int loops = 0;
+        rbBLoopNumber(m_body, &loops);
+        for (int loop = 1; loop <= loops && !front; ++loop) {
+            double normal[3] = {};
+            rbLNormal(m_body, loop, normal);
+            if (!dbErrPending() && std::fabs(normal[1] + 1) < 1e-9) front = loop;
+            dbErrCode = 0;
+        }
+        rbSetMcMode(mode);
+    }
+    ASSERT_NE(front, 0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,0],[0,-1,0],[0,0,-1]]} $deffrm2 $selfrm $pop;", 1, 0));
+    Answer({"山田家之墓", "@ＭＳ 明朝", "20", "10", true, "10", 0});
+    responder.Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    CModelCommand& command = Run<CTextOutlineCommand>(32122);
+    Record(command).QueueElement(CElementRef(CId(kKindLoop, rbMCurrent(), m_body, front, 0), m_document));
+    command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    Click(command, 10, 0);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(Boxes().empty());
+    // The die stands on y 0 to 250 and z 0 to 700: what lies in front of it or below it is the text's.
+    double box[6] = {};
+    ModelBox(box);
+    EXPECT_NEAR(box[1], -10.0, 1e-6) << "thick along the face's normal, out of it";
+    EXPECT_LT(box[2], -60.0) << "a column written down the face from the point, not a row across it";
 }
 
 TEST_F(TextOutlineCommandTest, ARefusedTextIsToldAndTheModelGoesBackToItsMark)

@@ -76,6 +76,8 @@ public:
     void SetInputState(int state) { m_nInputState = state; }
     bool IsDecided() const { return (m_nInputState & kInputDecided) != 0; }
     int IsChoosing() const { return m_bChoosing; }
+    // The last pick found edges under the cursor, but none continued the edge chain.
+    bool RefusedChainEdge() const { return m_bRefusedChainEdge != 0; }
     int GetAuxiliary() const { return m_bAuxiliary; }
     void SetAuxiliary(int flag) { m_bAuxiliary = flag; }
 
@@ -182,6 +184,7 @@ private:
     CCoord m_cursorPoint;
     int m_nCandidate = 0;
     int m_bChoosing = 0;
+    int m_bRefusedChainEdge = 0;
     int m_bAuxiliary = 1;
     int m_bPreview = 0;
     CElementRefList m_preview;

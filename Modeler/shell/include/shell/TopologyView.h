@@ -106,6 +106,9 @@ protected:
     void RefreshFrames(HTREEITEM hBody, int bodyNumber);
     void RefreshItemStates(HTREEITEM hParent, int parentVisible);
     void SetItemStateIcon(HTREEITEM hItem, int parentVisible);
+    // Lets go of the document's selected elements whose items the tree does not hold selected, so the views mark
+    // what the tree picked and not what was picked in them before.
+    void ReleaseSelectionOutsideTree(CModelerDoc& document);
     void DeleteItemsOfImages(HTREEITEM hParent, int first, int last);
     BOOL IsCurrentFrame(int frame) const;
     BOOL IsCurrentBody(int body) const;

@@ -623,4 +623,37 @@ TEST_F(TopologyPaneTest, SelectingAnItemMakesItsElementCurrent)
     EXPECT_EQ(m_pane->m_hCurrentItem, shell);
 }
 
+TEST_F(TopologyPaneTest, AClickOnOneShellOfAGroupMarksThatShellAloneInTheView)
+{
+    const int body = AddStone(0);
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[1000,0,0]} #l{600} #l{200} #l{900} $Block;", 1, 0));
+    m_pane->RefreshTree();
+    const auto clickItem = [&](HTREEITEM item) {
+        CRect rect;
+        ASSERT_TRUE(Tree().GetItemRect(item, &rect, TRUE));
+        const CPoint at(rect.left + 4, (rect.top + rect.bottom) / 2);
+        Tree().OnTreeMouse(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Tree().OnTreeMouse(WM_LBUTTONUP, 0, at);
+    };
+    const auto marked = [&] {
+        std::vector<CId> ids;
+        for (const CPickHit& hit : m_document->GetDisplayList()->ExtraHits()) ids.push_back(hit.m_id);
+        for (const CPickHit& hit : m_document->GetDisplayList()->SelectionHits()) ids.push_back(hit.m_id);
+        return ids;
+    };
+    // The group picked in the view first, as a new user does before turning to the tree.
+    m_document->SelectElement(CId(ELEM_BODY, 0, body, 0, 0));
+    clickItem(BodyItem(body));
+    Tree().Expand(BodyItem(body), TVE_EXPAND);
+    HTREEITEM shell = FirstShellItem(body);
+    ASSERT_NE(shell, nullptr);
+    clickItem(shell);
+    const std::vector<CId> ids = marked();
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(ids[0].kind, ELEM_SHELL);
+    EXPECT_EQ(ids[0].entity, m_pane->GetItemId(shell).entity);
+    const CElement* group = Model()->FindBody(body);
+    EXPECT_EQ(group->state & (STATE_TARGET | STATE_REFERENCE), 0) << "the group is no longer marked";
+}
+
 }  // namespace
