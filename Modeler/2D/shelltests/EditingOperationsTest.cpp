@@ -1,5 +1,6 @@
 #include "CommandIds.h"
 #include "EditingFixture.h"
+#include "OverlapRun.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -394,6 +395,34 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
                                                                  m_doc->GetKernel().GetEntities().end()))
             Drop(pEntity);
     }
+}
+
+// Overlapping pieces on one line in a shuffled order, as a long edge drawn in pieces leaves them: the pieces the
+// clean-up looks at beside another grow as n log n, not with every pair.
+TEST_F(EditingOperationsTest, OverlapWorkGrowsWithTheSortedPieces)
+{
+    const auto examined = [&](int n) {
+        CObList selection;
+        for (int i = 0; i < n; ++i) {
+            const int k = int(long(i) * 7919 % n);
+            selection.AddTail(Line(2.0 * k, 0, 2.0 * k + 3.0, 0)->GetDisplayPrim());
+        }
+        std::vector<CDR2D_Entity*> work;
+        for (POSITION position = selection.GetHeadPosition(); position;)
+            work.push_back(static_cast<CDR2D_DisplayPrim*>(selection.GetNext(position))->GetEntity());
+        m_doc->BeginOperation(37634);
+        COverlapRun run(*m_doc, &m_view->GetDisplayList(), 0);
+        run.Run(work);
+        m_doc->EndOperation();
+        const auto lines = Live(DR2D_TYPE_LINE);
+        EXPECT_EQ(lines.size(), 1u);
+        for (CDR2D_Entity* pLine : lines) Drop(pLine);
+        return double(run.Examined());
+    };
+    const double small = examined(500), large = examined(4000);
+    EXPECT_GT(small, 0);
+    // Eight times the pieces: about eleven times the work for n log n, sixty-four for every pair.
+    EXPECT_LT(large / small, 16.0) << small << " and " << large;
 }
 
 TEST_F(EditingOperationsTest, AGroupEmptiedByAJoinLeavesTheDrawingAndComesBackWithUndo)
