@@ -352,6 +352,9 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
          {{'a', 0, 90, 10}, {'a', 200, 300, 10}, {'a', 60, 210, 10}, {'a', 0, 90, 20}, {'a', 80, 100, 20},
           {'a', 290, 350, 10}},
          0, " a10,0 9.8481,-1.7365 p0 L1 a20,0 -3.473,19.6962 p0 L1", " 0 2 1 5 3 4"},
+        {"a piece with a coordinate that is not a number meets none",
+         {{'l', 0, 0, 10, 0}, {'l', std::nan(""), 0, 5, 0}, {'l', 5, 0, 20, 0}}, 0, " lnan,0 5,0 p0 L1 l0,0 20,0 p0 L1",
+         " 1 0 2"},
         {"a full circle covers its arcs",
          {{'a', 10, 40, 10}, {'a', 0, 360, 10}, {'a', 100, 200, 10}}, 0, " a10,0 10,0 p0 L1", " 1 0 2"},
     };

@@ -144,6 +144,8 @@ public:
                 m_boxless.push_back(i);
                 continue;
             }
+            // A box with a coordinate that is not a number meets none.
+            if (std::any_of(m_boxes[i].begin(), m_boxes[i].end(), [](double v) { return std::isnan(v); })) continue;
             boxed.push_back(i);
             for (int axis = 0; axis < 2; ++axis) {
                 const double centre = (m_boxes[i][2 * axis] + m_boxes[i][2 * axis + 1]) / 2;
