@@ -65,41 +65,11 @@ std::vector<SchemaColumn> ParseSchemaColumns(const std::string& text)
     return columns;
 }
 
-}  // namespace
-
-void EnsureSchemaTemplate(const CString& folder)
-{
-    const CString path = folder + "schema.def";
-    if (FileExists(path)) return;
-    std::string text = "[---]\r\nColNameHeader=False\r\nCharacterSet=932\r\n";
-    int number = 1;
-    for (const SchemaColumn& column : kColumns)
-        text += "Col" + std::to_string(number++) + "=" + column.name + " Char Width " + std::to_string(column.width) +
-                "\r\n";
-    text += "\r\n";
-    if (WriteBytes(path, text)) SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
-}
-
-bool WriteSchemaIni(const CString& projectFolder)
-{
-    const VistabookState& state = AppState();
-    const std::string name = LastPathPart(projectFolder);
-    const CString target = state.SearchRoot + projectFolder + "/schema.ini";
-    EnsureSchemaTemplate(state.AppFolder);
-    std::optional<std::string> text = ReadBytes(state.AppFolder + "schema.def");
-    if (!text) return false;
-    ReplaceAll(*text, "[---]", "[" + Cp932FromUtf8(name) + ".csv]");
-    if (!WriteBytes(target, *text + "\r\n")) return false;
-    SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
-    return true;
-}
-
-std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
+// The first record of the project's CSV read through the schema's text.
+std::optional<ProjectRow> RowThroughSchema(const CString& projectFolder, const std::string& schema)
 {
     const CString folder = AppState().SearchRoot + projectFolder + "/";
-    const std::optional<std::string> schema = ReadBytes(folder + "schema.ini");
-    if (!schema) return std::nullopt;
-    const std::vector<SchemaColumn> columns = ParseSchemaColumns(*schema);
+    const std::vector<SchemaColumn> columns = ParseSchemaColumns(schema);
     const std::optional<std::string> csv = ReadBytes(folder + LastPathPart(projectFolder) + ".csv");
     if (columns.empty() || !csv) return std::nullopt;
     if (csv->empty() || csv->front() == '\r' || csv->front() == '\n') return std::nullopt;
@@ -124,6 +94,63 @@ std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
         if (!TrimBlanks(cut).empty()) row[column.name] = cut;
     }
     return row;
+}
+
+}  // namespace
+
+void EnsureSchemaTemplate(const CString& folder)
+{
+    const CString path = folder + "schema.def";
+    if (FileExists(path)) return;
+    std::string text = "[---]\r\nColNameHeader=False\r\nCharacterSet=932\r\n";
+    int number = 1;
+    for (const SchemaColumn& column : kColumns)
+        text += "Col" + std::to_string(number++) + "=" + column.name + " Char Width " + std::to_string(column.width) +
+                "\r\n";
+    text += "\r\n";
+    if (WriteBytes(path, text)) SetFileAttributes(path.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
+}
+
+CProjectSchema::CProjectSchema()
+{
+    const CString folder = AppState().AppFolder;
+    EnsureSchemaTemplate(folder);
+    m_template = ReadBytes(folder + "schema.def");
+}
+
+std::optional<std::string> CProjectSchema::Write(const CString& projectFolder) const
+{
+    if (!m_template) return std::nullopt;
+    const CString target = AppState().SearchRoot + projectFolder + "/schema.ini";
+    std::string text = *m_template;
+    ReplaceAll(text, "[---]", "[" + Cp932FromUtf8(LastPathPart(projectFolder)) + ".csv]");
+    text += "\r\n";
+    // A search writes every project's schema; one that already holds the text is left alone, since a
+    // replacement costs a new file and a flush to the disk.
+    if (ReadBytes(target) != text && !WriteBytes(target, text)) return std::nullopt;
+    SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    return text;
+}
+
+std::optional<ProjectRow> CProjectSchema::Query(const CString& projectFolder) const
+{
+    const std::optional<std::string> written = Write(projectFolder);
+    const std::optional<std::string> schema =
+        written ? written : ReadBytes(AppState().SearchRoot + projectFolder + "/schema.ini");
+    if (!schema) return std::nullopt;
+    return RowThroughSchema(projectFolder, *schema);
+}
+
+bool WriteSchemaIni(const CString& projectFolder)
+{
+    return CProjectSchema().Write(projectFolder).has_value();
+}
+
+std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder)
+{
+    const std::optional<std::string> schema = ReadBytes(AppState().SearchRoot + projectFolder + "/schema.ini");
+    if (!schema) return std::nullopt;
+    return RowThroughSchema(projectFolder, *schema);
 }
 
 std::string TrimOrEmpty(const ProjectRow& row, const char* column)
@@ -172,9 +199,7 @@ std::optional<float> ParseAmount(const std::string& value)
 
 void LoadProjectRecord(ProjectRecord& record)
 {
-    const CString folder = AppState().CurrentProjectFolder;
-    WriteSchemaIni(folder);
-    const std::optional<ProjectRow> row = QueryProjectCsv(folder);
+    const std::optional<ProjectRow> row = CProjectSchema().Query(AppState().CurrentProjectFolder);
     if (!row) return;
     record.Donor = TrimOrEmpty(*row, "donor");
     record.Cemetery = TrimOrEmpty(*row, "cemetery");

@@ -30,13 +30,27 @@ using ProjectRow = std::map<std::string, std::string>;
 
 // Writes "schema.def" into the folder (ending in "/") unless one exists; hidden and read-only.
 void EnsureSchemaTemplate(const CString& folder);
-// Writes "schema.ini" of the project folder (relative to the search root) from the template.
-// FALSE when it cannot be written.
+// Writes "schema.ini" of the project folder (relative to the search root) from the template; a file that
+// already holds that text is kept as it is. FALSE when it cannot be written.
 bool WriteSchemaIni(const CString& projectFolder);
 // Reads the first record of the project's CSV through its schema file: CP932 fields in the shared
 // field form (quoted, formula-marked) into the schema's columns, each cut at its width. Empty when
 // the folder has no readable CSV or schema, or the first line is empty.
 std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder);
+
+// The template of AppState().AppFolder, made when missing and read once for any number of project folders.
+class CProjectSchema {
+public:
+    CProjectSchema();
+    // WriteSchemaIni with this template: the schema's text, empty when it cannot be written.
+    std::optional<std::string> Write(const CString& projectFolder) const;
+    // The schema written, then the record read through it (through the folder's old schema when the new one
+    // cannot be written), as QueryProjectCsv.
+    std::optional<ProjectRow> Query(const CString& projectFolder) const;
+
+private:
+    std::optional<std::string> m_template;
+};
 // The record of AppState().CurrentProjectFolder; the record is left as it was when there is none.
 void LoadProjectRecord(ProjectRecord& record);
 

@@ -119,9 +119,9 @@ std::vector<ProjectHit> SearchProjectFolders(const SearchCriteria& criteria)
     std::vector<CString> folders;
     CollectProjectFolders(1, root, root, folders);
     std::vector<ProjectHit> hits;
+    const CProjectSchema schema;
     for (size_t i = 0; i < folders.size(); ++i) {
-        WriteSchemaIni(folders[i]);
-        const std::optional<ProjectRow> row = QueryProjectCsv(folders[i]);
+        const std::optional<ProjectRow> row = schema.Query(folders[i]);
         if (row && MatchProjectRecord(criteria, *row)) hits.push_back({int(i), folders[i]});
     }
     return hits;

@@ -5,6 +5,8 @@
 #include "VistabookFixture.h"
 #include "testing/FileSizeLimit.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 class RecordTests : public VistabookFixture {};
@@ -42,7 +44,10 @@ TEST_F(RecordTests, ASchemaThatCannotBeWrittenLeavesTheOldOneWhole)
     const std::filesystem::path schema = Root() / "山田家" / "schema.ini";
     const std::string before = ReadFile(schema);
 
-    // A full disk: the new schema cannot be written past its first bytes.
+    // The template changed since; on a full disk the new schema cannot be written past its first bytes.
+    std::filesystem::permissions(ProgramFolder() / "schema.def", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    WriteFile(ProgramFolder() / "schema.def", "[---]\r\nCol1=filename Char Width 256\r\nCol2=donor Char Width 2\r\n");
     bool written = true;
     WithFileSizeLimit(64, [&] { written = WriteSchemaIni("山田家"); });
     EXPECT_FALSE(written);
@@ -51,6 +56,30 @@ TEST_F(RecordTests, ASchemaThatCannotBeWrittenLeavesTheOldOneWhole)
     for (const auto& entry : std::filesystem::directory_iterator(Root() / "山田家"))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     EXPECT_TRUE(QueryProjectCsv("山田家"));
+}
+
+// A search writes the schema of every project it reads: one that holds the template's text already stays the
+// same file, one that differs is replaced.
+TEST_F(RecordTests, ASchemaHoldingTheTextIsNotWrittenAgain)
+{
+    MakeProject("山田家", "山田家,山田太郎,");
+    ASSERT_TRUE(WriteSchemaIni("山田家"));
+    const std::filesystem::path schema = Root() / "山田家" / "schema.ini";
+    const std::string text = ReadFile(schema);
+    const auto fileNumber = [&] {
+        struct stat info {};
+        return stat(schema.c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t first = fileNumber();
+    ASSERT_TRUE(WriteSchemaIni("山田家"));
+    EXPECT_EQ(fileNumber(), first);
+    EXPECT_EQ(ReadFile(schema), text);
+
+    WriteFile(schema, "[山田家.csv]\r\nCol1=filename Char Width 256\r\n");
+    ASSERT_TRUE(WriteSchemaIni("山田家"));
+    EXPECT_EQ(ReadFile(schema), text);
+    EXPECT_TRUE(GetFileAttributes(schema.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(QueryProjectCsv("山田家")->at("donor"), "山田太郎");
 }
 
 TEST_F(RecordTests, RecordFieldsFromTheFirstLine)

@@ -15,25 +15,23 @@ IMPLEMENT_DYNAMIC(CDR2D_DisplayList, CObject)
 int CDR2D_DisplayList::AddPrim(CDR2D_DisplayPrim* pPrim)
 {
     if (!pPrim) return 0;
-    if (m_primSet.insert(pPrim).second) m_prims.push_back(pPrim);
+    m_prims.Add(pPrim);
     return 1;
 }
 
 int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
 {
-    if (!m_primSet.erase(pPrim)) return 0;
-    m_prims.erase(std::find(m_prims.begin(), m_prims.end(), pPrim));
-    return 1;
+    return m_prims.Remove(pPrim) ? 1 : 0;
 }
 
 int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
 {
-    return m_primSet.count(pPrim) != 0;
+    return m_prims.Contains(pPrim);
 }
 
 void CDR2D_DisplayList::RebuildLayer(const CDR2D_Layer* pLayer)
 {
-    for (CDR2D_DisplayPrim* pPrim : m_prims) {
+    for (CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         const CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pLayer || (pEntity && pEntity->GetLayer() == pLayer)) pPrim->Build();
     }
@@ -65,7 +63,7 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
     m_bDrawingAll = 1;
     std::vector<CDR2D_DisplayPrim*> balloons;
     // Drawing a primitive may take it off the list: the walk runs over a copy of the order.
-    const std::vector<CDR2D_DisplayPrim*> order = m_prims;
+    const std::vector<CDR2D_DisplayPrim*> order = m_prims.Order();
     for (CDR2D_DisplayPrim* pPrim : order) {
         if (m_pendingInput && m_pendingInput()) break;
         if (!HasPrim(pPrim)) continue;

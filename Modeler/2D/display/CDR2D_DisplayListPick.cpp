@@ -179,7 +179,7 @@ int CDR2D_DisplayList::SnapPoint(int x, int y, int nMode, CDR2D_DisplayPoint* pO
 
     const RECT box {LONG(std::floor(c.x - t - 1)), LONG(std::floor(c.y - t - 1)), LONG(std::ceil(c.x + t + 1)),
                     LONG(std::ceil(c.y + t + 1))};
-    for (const CDR2D_DisplayPrim* pPrim : m_prims) {
+    for (const CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pEntity) continue;
         const int type = pEntity->GetType();
@@ -294,11 +294,11 @@ int CDR2D_DisplayList::SnapPoint(int x, int y, int nMode, CDR2D_DisplayPoint* pO
 CDR2D_Entity* CDR2D_DisplayList::PickNearestEntity(int x, int y, CDR2D_DisplayPoint* pOut, int nLayerKind) const
 {
     ScreenToWorld(x, y, pOut);
-    if (m_prims.empty()) return nullptr;
+    if (m_prims.IsEmpty()) return nullptr;
     const double cx = pOut->GetX(), cy = pOut->GetY();
     CDR2D_Entity* pWinner = nullptr;
     double best = kFar, nx = cx, ny = cy;
-    for (const CDR2D_DisplayPrim* pPrim : m_prims) {
+    for (const CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         const CDR2D_Layer* pLayer = pEntity ? pEntity->GetLayer() : nullptr;
         if (!pLayer || !pLayer->IsVisible() || !Meets(*pPrim->GetRect(), m_rcVisible)) continue;
@@ -338,8 +338,8 @@ CDR2D_Entity* TopmostOwner(CDR2D_Entity* pEntity)
 int CDR2D_DisplayList::CollectInRectangle(const CDR2D_DisplayPoint& a, const CDR2D_DisplayPoint& b, int nFlags,
                                           int nTestMode, std::vector<CDR2D_Entity*>& found, int nLayerKind) const
 {
-    if (m_prims.empty()) return 0;
-    for (const CDR2D_DisplayPrim* pPrim : m_prims) {
+    if (m_prims.IsEmpty()) return 0;
+    for (const CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         const CDR2D_Layer* pLayer = pEntity ? pEntity->GetLayer() : nullptr;
         if (!pLayer || !pLayer->IsVisible()) continue;

@@ -372,7 +372,7 @@ private:
 int CDR2D_DisplayList::FindRegion(int x, int y, std::vector<CDR2D_DisplayPrim*>& out) const
 {
     std::vector<CDR2D_Entity*> candidates;
-    for (CDR2D_DisplayPrim* pPrim : m_prims) {
+    for (CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         CDR2D_Entity* pEntity = pPrim ? pPrim->GetEntity() : nullptr;
         if (pEntity && BoundsRegions(pEntity)) candidates.push_back(pEntity);
     }

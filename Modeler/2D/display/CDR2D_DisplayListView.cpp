@@ -130,7 +130,7 @@ int CDR2D_DisplayList::FitToContents()
 {
     bool found = false;
     RECT box {0, 0, 0, 0};
-    for (const CDR2D_DisplayPrim* pPrim : m_prims) {
+    for (const CDR2D_DisplayPrim* pPrim : m_prims.Order()) {
         const CDR2D_Entity* pEntity = pPrim->GetEntity();
         const CDR2D_Layer* pLayer = pEntity ? pEntity->GetLayer() : nullptr;
         if (pLayer && pLayer->IsGuideLayer()) continue;

@@ -81,10 +81,10 @@ void CDR2D_Kernel::StoreArchive(CArchive& ar)
         for (CDR2D_Layer* pLayer : *pList) pLayer->Serialize(ar);
     }
     int nTopLevel = 0;
-    for (const CDR2D_Entity* pEntity : m_entities)
+    for (const CDR2D_Entity* pEntity : m_entities.Order())
         if (!pEntity->GetOwnerGroup()) ++nTopLevel;
     ar << nTopLevel;
-    for (CDR2D_Entity* pEntity : m_entities)
+    for (CDR2D_Entity* pEntity : m_entities.Order())
         if (!pEntity->GetOwnerGroup()) pEntity->SerializeArchive(ar, this);
     ar << (m_pCurrentLayer ? m_pCurrentLayer->GetNumber() : 0);
     ar << (m_pCurrentGuideLayer ? m_pCurrentGuideLayer->GetNumber() : 0);

@@ -1,5 +1,10 @@
 #include "CommandIds.h"
 #include "EditingFixture.h"
+#include "OverlapRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -288,6 +293,139 @@ TEST_F(EditingOperationsTest, OverlapErasesDuplicatesAndJoinsLinesAndArcs)
         EXPECT_NEAR(end.y, 10 * std::sin(a.end * kPi / 180), 1e-6);
         Drop(found[0]);
     }
+}
+
+// What the clean-up leaves depends on the order it meets the pieces in: which piece a join copies, which of two
+// a covering one erases, which pairs join first. Each case gives the pieces in selection order and what the
+// clean-up gave for them: the pieces left in the drawing's order, and the selection's pieces in the drawing's
+// order once the step is undone.
+TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
+{
+    struct Piece {
+        char kind;           // 'l' a line from (a, b) to (c, d), 'a' an arc of radius c from a to b degrees
+        double a, b, c, d = 0;
+        int layer = 1, penType = 0;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Piece> pieces;
+        int flags;
+        const char* left;
+        const char* removed;
+    };
+    // Forty pieces in a shuffled order on three lines, overlapping, touching, covered and apart.
+    std::vector<Piece> forty;
+    for (int i = 0; i < 40; ++i) {
+        const int k = i * 17 % 40;
+        const double from = k, to = from + k % 5 + 0.5;
+        if (k % 3 == 2)
+            forty.push_back({'l', from, from, to, to});
+        else
+            forty.push_back({'l', from, 5.0 * (k % 3), to, 5.0 * (k % 3), 1, k % 4 == 0 ? 2 : 0});
+    }
+    const std::vector<Case> cases = {
+        {"forty pieces on three lines", forty, 0,
+         " l0,0 0.5,0 p2 L1 l5,5 5.5,5.5 p0 L1 l39,0 43.5,0 p0 L1 l10,5 10.5,5 p0 L1 l38,38 41.5,41.5 p0 L1"
+         " l15,0 15.5,0 p0 L1 l20,20 20.5,20.5 p0 L1 l25,5 25.5,5 p0 L1 l2,2 4.5,4.5 p0 L1 l30,0 30.5,0 p0 L1"
+         " l1,5 2.5,5 p0 L1 l35,35 35.5,35.5 p0 L1 l14,14 19.5,19.5 p0 L1 l34,5 39.5,5 p0 L1 l8,8 12.5,12.5 p0 L1"
+         " l28,5 32.5,5 p0 L1 l19,5 24.5,5 p0 L1 l13,5 17.5,5 p0 L1 l33,0 37.5,0 p0 L1 l24,0 29.5,0 p0 L1"
+         " l4,5 9.5,5 p0 L1 l18,0 22.5,0 p0 L1 l29,29 34.5,34.5 p0 L1 l9,0 14.5,0 p0 L1 l23,23 27.5,27.5 p0 L1"
+         " l3,0 7.5,0 p0 L1",
+         " 0 5 7 10 14 15 20 25 26 30 33 35 1 22 2 21 3 24 4 23 6 27 8 29 9 28 11 32 12 31 13 34 16 37 17 36 18 39 19"
+         " 38"},
+        {"a shuffled chain in two runs",
+         {{'l', 6, 0, 9, 0}, {'l', 0, 0, 3, 0}, {'l', 14, 0, 16, 0}, {'l', 2, 0, 7, 0}, {'l', 15, 0, 20, 0},
+          {'l', 8, 0, 10, 0}},
+         0, " l0,0 10,0 p0 L1 l14,0 20,0 p0 L1", " 0 3 1 5 2 4"},
+        {"covered, equal and reversed pieces with pens",
+         {{'l', 0, 0, 10, 0, 1, 2}, {'l', 10, 0, 0, 0}, {'l', 2, 0, 4, 0, 1, 3}, {'l', 8, 0, 14, 0, 1, 3},
+          {'l', 0, 0, 10, 0, 1, 2}},
+         0, " l0,0 14,0 p0 L1", " 0 2 1 3 4"},
+        {"parallel, crossing and vertical lines",
+         {{'l', 0, 0, 10, 0}, {'l', 0, 5, 10, 5}, {'l', 5, 0, 15, 0}, {'l', 0, 0, 10, 10}, {'l', 5, 5, 20, 5},
+          {'l', 3, -5, 3, 5}, {'l', 3, 4, 3, 9}, {'l', 5, 5, 8, 8}},
+         0, " l0,0 10,10 p0 L1 l0,0 15,0 p0 L1 l0,5 20,5 p0 L1 l3,-5 3,9 p0 L1", " 3 0 2 1 4 7 5 6"},
+        {"layers kept apart by flag 1",
+         {{'l', 0, 0, 10, 0, 1}, {'l', 5, 0, 20, 0, 2}, {'l', 15, 0, 30, 0, 1}, {'l', 18, 0, 40, 0, 2}},
+         1, " l0,0 10,0 p0 L1 l15,0 30,0 p0 L1 l5,0 40,0 p0 L2", " 0 2 1 3"},
+        {"arcs of one circle and another",
+         {{'a', 0, 90, 10}, {'a', 200, 300, 10}, {'a', 60, 210, 10}, {'a', 0, 90, 20}, {'a', 80, 100, 20},
+          {'a', 290, 350, 10}},
+         0, " a10,0 9.8481,-1.7365 p0 L1 a20,0 -3.473,19.6962 p0 L1", " 0 2 1 5 3 4"},
+        {"a piece with a coordinate that is not a number meets none",
+         {{'l', 0, 0, 10, 0}, {'l', std::nan(""), 0, 5, 0}, {'l', 5, 0, 20, 0}}, 0, " lnan,0 5,0 p0 L1 l0,0 20,0 p0 L1",
+         " 1 0 2"},
+        {"a full circle covers its arcs",
+         {{'a', 10, 40, 10}, {'a', 0, 360, 10}, {'a', 100, 200, 10}}, 0, " a10,0 10,0 p0 L1", " 1 0 2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CDR2D_Entity*> pieces;
+        CObList selection;
+        for (const Piece& p : c.pieces) {
+            CDR2D_Entity* pEntity = nullptr;
+            if (p.kind == 'l') {
+                pEntity = Line(p.a, p.b, p.c, p.d, Layer(*m_doc, p.layer), p.penType);
+            } else {
+                pEntity = Arc(p.a, p.b, p.c);
+            }
+            pieces.push_back(pEntity);
+            selection.AddTail(pEntity->GetDisplayPrim());
+        }
+        m_doc->BeginOperation(37634);
+        m_doc->Overlap(selection, c.flags, &m_view->GetDisplayList());
+        m_doc->EndOperation();
+        std::string left;
+        char text[160];
+        for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+            const Ends e = EndsOf(pEntity);
+            std::snprintf(text, sizeof text, " %c%g,%g %g,%g p%d L%d", pEntity->GetType() == DR2D_TYPE_ARC ? 'a' : 'l',
+                          std::round(e.x0 * 1e4) / 1e4 + 0.0, std::round(e.y0 * 1e4) / 1e4 + 0.0,
+                          std::round(e.x1 * 1e4) / 1e4 + 0.0, std::round(e.y1 * 1e4) / 1e4 + 0.0,
+                          pEntity->GetCurveAttribute(), pEntity->GetLayer() ? pEntity->GetLayer()->GetNumber() : 0);
+            left += text;
+        }
+        EXPECT_EQ(left, c.left);
+        // Undo gives the removed pieces back after the untouched ones, in the order the step took them out.
+        ASSERT_GE(m_doc->Undo(&m_view->GetDisplayList()), 0);
+        std::string removed;
+        for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+            const auto at = std::find(pieces.begin(), pieces.end(), pEntity);
+            removed += at == pieces.end() ? std::string(" +") : " " + std::to_string(at - pieces.begin());
+        }
+        EXPECT_EQ(removed, c.removed);
+        for (CDR2D_Entity* pEntity : std::vector<CDR2D_Entity*>(m_doc->GetKernel().GetEntities().begin(),
+                                                                 m_doc->GetKernel().GetEntities().end()))
+            Drop(pEntity);
+    }
+}
+
+// Overlapping pieces on one line in a shuffled order, as a long edge drawn in pieces leaves them: the pieces the
+// clean-up looks at beside another grow as n log n, not with every pair.
+TEST_F(EditingOperationsTest, OverlapWorkGrowsWithTheSortedPieces)
+{
+    const auto examined = [&](int n) {
+        CObList selection;
+        for (int i = 0; i < n; ++i) {
+            const int k = int(long(i) * 7919 % n);
+            selection.AddTail(Line(2.0 * k, 0, 2.0 * k + 3.0, 0)->GetDisplayPrim());
+        }
+        std::vector<CDR2D_Entity*> work;
+        for (POSITION position = selection.GetHeadPosition(); position;)
+            work.push_back(static_cast<CDR2D_DisplayPrim*>(selection.GetNext(position))->GetEntity());
+        m_doc->BeginOperation(37634);
+        COverlapRun run(*m_doc, &m_view->GetDisplayList(), 0);
+        run.Run(work);
+        m_doc->EndOperation();
+        const auto lines = Live(DR2D_TYPE_LINE);
+        EXPECT_EQ(lines.size(), 1u);
+        for (CDR2D_Entity* pLine : lines) Drop(pLine);
+        return double(run.Examined());
+    };
+    const double small = examined(500), large = examined(4000);
+    EXPECT_GT(small, 0);
+    // Eight times the pieces: about eleven times the work for n log n, sixty-four for every pair.
+    EXPECT_LT(large / small, 16.0) << small << " and " << large;
 }
 
 TEST_F(EditingOperationsTest, AGroupEmptiedByAJoinLeavesTheDrawingAndComesBackWithUndo)

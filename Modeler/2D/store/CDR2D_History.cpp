@@ -92,8 +92,11 @@ int CDR2D_History::IsMarker() const
 
 void CDR2D_History::RecordAddedEntity(CDR2D_Entity* pEntity)
 {
-    if (Erase(m_removedEntities, pEntity)) return;
-    AppendOnce(m_addedEntities, pEntity);
+    if (m_removedSet.erase(pEntity)) {
+        Erase(m_removedEntities, pEntity);
+        return;
+    }
+    if (m_addedSet.insert(pEntity).second) m_addedEntities.push_back(pEntity);
 }
 
 void CDR2D_History::RecordAddedLayer(CDR2D_Layer* pLayer)
@@ -114,8 +117,11 @@ void CDR2D_History::RecordRemovedLayer(CDR2D_Layer* pLayer)
 
 int CDR2D_History::RecordRemovedEntity(CDR2D_Entity* pEntity)
 {
-    if (Erase(m_addedEntities, pEntity)) return 1;
-    AppendOnce(m_removedEntities, pEntity);
+    if (m_addedSet.erase(pEntity)) {
+        Erase(m_addedEntities, pEntity);
+        return 1;
+    }
+    if (m_removedSet.insert(pEntity).second) m_removedEntities.push_back(pEntity);
     return 0;
 }
 
@@ -170,7 +176,7 @@ void CDR2D_History::SetChangedLayer(CDR2D_Layer* pLayer, CDR2D_Layer* pBefore, C
 
 int CDR2D_History::RefersTo(const CDR2D_Entity* pEntity) const
 {
-    return Contains(m_addedEntities, pEntity) || Contains(m_removedEntities, pEntity);
+    return m_addedSet.count(pEntity) != 0 || m_removedSet.count(pEntity) != 0;
 }
 
 void CDR2D_History::CollectObjects(std::unordered_set<CDR2D_Entity*>& entities,

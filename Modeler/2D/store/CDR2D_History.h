@@ -66,6 +66,9 @@ private:
     CString m_strName;
     CDR2D_EntityList m_addedEntities;
     CDR2D_EntityList m_removedEntities;
+    // The same entities, for asking after one: a step of one edit may hold the whole drawing.
+    std::unordered_set<const CDR2D_Entity*> m_addedSet;
+    std::unordered_set<const CDR2D_Entity*> m_removedSet;
     CDR2D_LayerList m_addedLayers;
     CDR2D_LayerList m_removedLayers;
     CDR2D_Layer* m_pDrawLayerBefore = nullptr;

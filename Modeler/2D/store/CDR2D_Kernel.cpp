@@ -46,14 +46,14 @@ CDR2D_Kernel::~CDR2D_Kernel()
     std::unordered_set<CDR2D_Entity*> entities;
     std::unordered_set<CDR2D_Layer*> layers;
     for (const CDR2D_History* pStep : Steps()) pStep->CollectObjects(entities, layers);
-    for (CDR2D_Entity* pEntity : m_entities) entities.erase(pEntity);
+    for (CDR2D_Entity* pEntity : m_entities.Order()) entities.erase(pEntity);
     for (const CDR2D_LayerList* pList : {&m_drawLayers, &m_guideLayers})
         for (CDR2D_Layer* pLayer : *pList) layers.erase(pLayer);
     for (const CDR2D_History* pStep : Steps()) delete pStep;
     for (CDR2D_Entity* pEntity : entities) delete pEntity;
     for (CDR2D_Layer* pLayer : layers) delete pLayer;
 
-    for (CDR2D_Entity* pEntity : m_entities) delete pEntity;
+    for (CDR2D_Entity* pEntity : m_entities.Order()) delete pEntity;
     for (CDR2D_Layer* pLayer : m_drawLayers) delete pLayer;
     for (CDR2D_Layer* pLayer : m_guideLayers) delete pLayer;
 }
@@ -62,8 +62,7 @@ CDR2D_Kernel::~CDR2D_Kernel()
 
 int CDR2D_Kernel::AddEntity(CDR2D_Entity* pEntity, int bNoHistory)
 {
-    if (m_entityIndex.insert(pEntity).second) {
-        m_entities.push_back(pEntity);
+    if (m_entities.Add(pEntity)) {
         pEntity->m_pStore = this;
         if (!bNoHistory && m_pCurrentHistory) m_pCurrentHistory->RecordAddedEntity(pEntity);
     }
@@ -101,17 +100,14 @@ void CDR2D_Kernel::MoveContentTo(CDR2D_Kernel& target)
     }
     m_pCurrentLayer = nullptr;
     m_pCurrentGuideLayer = nullptr;
-    // Taken out last first so that a large drawing moves over in linear time; added in file order.
-    const CDR2D_EntityList entities = m_entities;
+    const CDR2D_EntityList entities = m_entities.Order();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) RemoveEntity(*it, 1);
     for (CDR2D_Entity* pEntity : entities) target.AddEntity(pEntity, 0);
 }
 
 int CDR2D_Kernel::RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory)
 {
-    if (m_entityIndex.erase(pEntity) == 0) return 1;
-    // Searched from the end: readers take entities out of a store last first.
-    m_entities.erase(std::find(m_entities.rbegin(), m_entities.rend(), pEntity).base() - 1);
+    if (!m_entities.Remove(pEntity)) return 1;
     pEntity->m_pStore = nullptr;
     pEntity->SetLive(0);
     if (!bNoHistory && m_pCurrentHistory && m_pCurrentHistory->RecordRemovedEntity(pEntity)) {
@@ -217,16 +213,16 @@ void CDR2D_Kernel::CountLayerEntities()
 {
     for (CDR2D_Layer* pLayer : m_guideLayers) pLayer->m_nEntityCount = 0;
     for (CDR2D_Layer* pLayer : m_drawLayers) pLayer->m_nEntityCount = 0;
-    for (const CDR2D_Entity* pEntity : m_entities)
+    for (const CDR2D_Entity* pEntity : m_entities.Order())
         if (CDR2D_Layer* pLayer = pEntity->GetLayer()) ++pLayer->m_nEntityCount;
 }
 
 void CDR2D_Kernel::RemoveEntitiesOfRemovedLayers()
 {
     // Removing with history may delete an entity the current step added, so each one is looked up again.
-    const CDR2D_EntityList entities = m_entities;
+    const CDR2D_EntityList entities = m_entities.Order();
     for (CDR2D_Entity* pEntity : entities) {
-        if (!m_entityIndex.count(pEntity)) continue;
+        if (!m_entities.Contains(pEntity)) continue;
         const CDR2D_Layer* pLayer = pEntity->GetLayer();
         if (!pLayer || pLayer->IsInUse()) continue;
         pEntity->RemoveFromOwnerGroup();
@@ -292,14 +288,14 @@ int CDR2D_Kernel::ScaleLayerEntities(CDR2D_Layer* pLayer, double dFactor)
     scaling.m[5] = dFactor;
     scaling.m[10] = dFactor;
     // Plain groups are scaled through their members; dimensions, leaders and balloons scale their own.
-    for (CDR2D_Entity* pEntity : m_entities) {
+    for (CDR2D_Entity* pEntity : m_entities.Order()) {
         if (pEntity->GetLayer() != pLayer || pEntity->GetType() == DR2D_TYPE_GROUP) continue;
         const CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
         if (pOwner && IsAnnotationType(pOwner->GetType())) continue;
         pEntity->Transform(scaling);
         pEntity->RebuildDisplayPrim();
     }
-    for (CDR2D_Entity* pEntity : m_entities) pEntity->RebuildDisplayPrim();
+    for (CDR2D_Entity* pEntity : m_entities.Order()) pEntity->RebuildDisplayPrim();
     return 1;
 }
 
@@ -367,7 +363,7 @@ void CDR2D_Kernel::DeleteUnreferenced(const std::unordered_set<CDR2D_Entity*>& e
     std::unordered_set<CDR2D_Layer*> referredLayers;
     for (const CDR2D_History* pStep : Steps()) pStep->CollectObjects(referredEntities, referredLayers);
     for (CDR2D_Entity* pEntity : entities) {
-        if (!m_entityIndex.count(pEntity) && !referredEntities.count(pEntity)) delete pEntity;
+        if (!m_entities.Contains(pEntity) && !referredEntities.count(pEntity)) delete pEntity;
     }
     for (CDR2D_Layer* pLayer : layers) {
         const bool bInDrawing = Contains(m_drawLayers, pLayer) || Contains(m_guideLayers, pLayer);

@@ -17,7 +17,9 @@
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <NCollection_DataMap.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_OrientedShapeMapHasher.hxx>
 #include <TopoDS.hxx>
 #include <gp_Ax2.hxx>
 #include <gp_Lin.hxx>
@@ -138,6 +140,26 @@ TopoDS_Shape withSplitsJoined(const TopoDS_Shape& shell)
     }
 }
 
+// The shells of the last run with their splits joined. Joining is the dearest step after the removal itself and
+// views of unchanged bodies are drawn again and again, so a shape joined once is kept while runs keep meeting it.
+// A changed shell is another shape, and the entry holds its shape, so a key never stands for a newer one.
+using JoinedShapes = NCollection_DataMap<TopoDS_Shape, TopoDS_Shape, TopTools_OrientedShapeMapHasher>;
+JoinedShapes& lastJoined()
+{
+    static JoinedShapes joined;
+    return joined;
+}
+
+TopoDS_Shape joinedOnce(const TopoDS_Shape& shell, JoinedShapes& now)
+{
+    const TopoDS_Shape* known = now.Seek(shell);
+    if (!known)
+        known = lastJoined().Seek(shell);
+    const TopoDS_Shape joined = known ? *known : withSplitsJoined(shell);
+    now.Bind(shell, joined);
+    return joined;
+}
+
 // The records as one kit array; none for an empty list.
 dbCurve* handOut(std::vector<dbCurve>& curves)
 {
@@ -171,6 +193,7 @@ try {
         return;
 
     std::vector<TopoDS_Shape> shapes;
+    JoinedShapes joined;
     for (int i = 0; i < n; ++i) {
         const Body* body = bodyIfLive(modelIfLive(models[i]), bodies[i]);
         if (!body) {
@@ -179,8 +202,9 @@ try {
         }
         for (const Shell& shell : body->shells)
             if (!shell.shape.IsNull())
-                shapes.push_back(withSplitsJoined(shell.shape));
+                shapes.push_back(joinedOnce(shell.shape, joined));
     }
+    lastJoined().Exchange(joined);
     if (shapes.empty())
         return;
 

@@ -205,6 +205,35 @@ TEST_F(HiddenLineTest, PlanViewOfAHoledBlockGivesTheHoleAsACircleTurningAboutPlu
     }
 }
 
+// Runs keep the shells they joined; a shell changed between runs is seen as it is now.
+TEST_F(HiddenLineTest, AShellChangedBetweenRunsShowsItsNewEdges)
+{
+    const int body = holedBlock(4);
+    lookFront(body);
+    run({body}, 0x3A);
+    ASSERT_EQ(dbErrCode, 0);
+    EXPECT_EQ(linesAtX(m_hidden, 15), 0);
+
+    lookPlan(body);
+    double axis[3] = {20, 30, -10};
+    gmGenCyli(axis, 5, 60, 4);
+    const std::vector<int> shells = shellsOf(body);
+    ASSERT_EQ(shells.size(), 2u);
+    int* result = nullptr;
+    int count = 0;
+    nsShellBoolean(body, shells[0], body, shells[1], 2, 1, &result, &count);
+    db_Free(result);
+    ASSERT_EQ(dbErrCode, 0);
+    lookFront(body);
+    run({body}, 0x3A);
+    ASSERT_EQ(dbErrCode, 0);
+    EXPECT_TRUE(hasLine(m_hidden, {15, 0, 15, 40}));
+    EXPECT_TRUE(hasLine(m_hidden, {25, 0, 25, 40}));
+    EXPECT_TRUE(hasLine(m_hidden, {40, 0, 40, 40}));
+    EXPECT_EQ(linesAtX(m_hidden, 20), 0);
+    EXPECT_EQ(m_visible.lines.size(), 4u);
+}
+
 TEST_F(HiddenLineTest, ViewsOfABoxCountTheEdgesTheEyeSees)
 {
     const int body = makeBox(100, 60, 40);

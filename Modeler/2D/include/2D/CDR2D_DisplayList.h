@@ -10,6 +10,7 @@
 #include "AfxTypes.h"
 #include "2D/CDR2D_Feedback.h"
 #include "2D/Geo2dTypes.h"
+#include "2D/OrderedMembers.h"
 #include "Object.h"
 
 #include <functional>
@@ -35,7 +36,7 @@ public:
     int HasPrim(const CDR2D_DisplayPrim* pPrim) const;
     // Rebuilds every primitive whose entity lies on the layer, every primitive when the layer is null.
     void RebuildLayer(const CDR2D_Layer* pLayer);
-    const std::vector<CDR2D_DisplayPrim*>& GetPrims() const { return m_prims; }
+    const std::vector<CDR2D_DisplayPrim*>& GetPrims() const { return m_prims.Order(); }
 
     // The drawing-to-screen matrix; the identity at first.
     const Geo2dMatrix& GetScreenMatrix() const { return m_screenMatrix; }
@@ -133,8 +134,7 @@ private:
     void BuildMatrices(double k);
     void BuildVisibleRect();
 
-    std::vector<CDR2D_DisplayPrim*> m_prims;
-    std::unordered_set<const CDR2D_DisplayPrim*> m_primSet;   // the same primitives, for asking after one
+    OrderedMembers<CDR2D_DisplayPrim> m_prims;
     Geo2dMatrix m_worldMatrix;    // screen to drawing
     Geo2dMatrix m_screenMatrix;   // drawing to screen
     double m_dGridX = 0.0;

@@ -14,6 +14,7 @@
 
 #include "AfxString.h"
 #include "2D/CDR2D_Entity.h"
+#include "2D/OrderedMembers.h"
 #include "Object.h"
 #include "StringArray.h"
 
@@ -48,7 +49,7 @@ public:
     // Takes the entity out, clears its live flag and records the removal (the step may delete an entity
     // it added itself). Nonzero when the entity is not in the list afterwards, also when it never was.
     int RemoveEntity(CDR2D_Entity* pEntity, int bNoHistory);
-    const CDR2D_EntityList& GetEntities() const { return m_entities; }
+    const CDR2D_EntityList& GetEntities() const { return m_entities.Order(); }
     // AddEntity for the entity and, for the group family, each member in turn, recursively.
     int AddEntityTree(CDR2D_Entity* pEntity, int bNoHistory);
 
@@ -201,8 +202,7 @@ private:
     CStringArray m_attributeValues;
     CDR2D_LayerList m_drawLayers;
     CDR2D_LayerList m_guideLayers;
-    CDR2D_EntityList m_entities;
-    std::unordered_set<const CDR2D_Entity*> m_entityIndex;   // the members of m_entities, for quick look-up
+    OrderedMembers<CDR2D_Entity> m_entities;
     std::vector<CDR2D_History*> m_history;
     CDR2D_Layer* m_pCurrentLayer = nullptr;
     CDR2D_Layer* m_pCurrentGuideLayer = nullptr;

@@ -2,6 +2,7 @@
 // and lines on one line or arcs on one circle that overlap become one piece. A group that the clean-up empties
 // leaves the drawing in the same undo step.
 #include "2D/CDr2dDoc.h"
+#include "OverlapRun.h"
 
 #include "2D/CDR2D_DisplayPrim.h"
 #include "2D/CDR2D_Group.h"
@@ -11,8 +12,10 @@
 #include "KitGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -30,33 +33,37 @@ bool Comparable(CDR2D_Entity* pS, CDR2D_Entity* pO, int nFlags)
     return pO->GetCurve() != nullptr;
 }
 
-// Whether the boxes of two lines or arcs (an arc by its whole circle) meet within the tolerance; curves whose
-// boxes lie apart can be neither the same nor joined, so the comparison stops there without the kit.
-bool BoxesMeet(const dbCurve* pA, const dbCurve* pB)
+// The box of a line, or of an arc's whole circle: x from out[0] to out[1], y from out[2] to out[3]; false for
+// other curves, which have none here.
+bool CurveBox(const dbCurve* pCurve, double out[4])
 {
-    const auto box = [](const dbCurve* pCurve, double out[4]) {
-        if (pCurve->kind == kLineCurve) {
-            const auto& line = *static_cast<const dbCvLine*>(pCurve->data);
-            out[0] = std::min(line.start[0], line.end[0]);
-            out[1] = std::max(line.start[0], line.end[0]);
-            out[2] = std::min(line.start[1], line.end[1]);
-            out[3] = std::max(line.start[1], line.end[1]);
-            return true;
-        }
-        if (pCurve->kind == kArcCurve) {
-            const auto& arc = *static_cast<const dbCvArc*>(pCurve->data);
-            out[0] = arc.centre[0] - arc.radius;
-            out[1] = arc.centre[0] + arc.radius;
-            out[2] = arc.centre[1] - arc.radius;
-            out[3] = arc.centre[1] + arc.radius;
-            return true;
-        }
-        return false;
-    };
-    double a[4], b[4];
-    if (!box(pA, a) || !box(pB, b)) return true;
-    constexpr double kMargin = 1e-6;
-    return a[0] <= b[1] + kMargin && b[0] <= a[1] + kMargin && a[2] <= b[3] + kMargin && b[2] <= a[3] + kMargin;
+    if (pCurve->kind == kLineCurve) {
+        const auto& line = *static_cast<const dbCvLine*>(pCurve->data);
+        out[0] = std::min(line.start[0], line.end[0]);
+        out[1] = std::max(line.start[0], line.end[0]);
+        out[2] = std::min(line.start[1], line.end[1]);
+        out[3] = std::max(line.start[1], line.end[1]);
+        return true;
+    }
+    if (pCurve->kind == kArcCurve) {
+        const auto& arc = *static_cast<const dbCvArc*>(pCurve->data);
+        out[0] = arc.centre[0] - arc.radius;
+        out[1] = arc.centre[0] + arc.radius;
+        out[2] = arc.centre[1] - arc.radius;
+        out[3] = arc.centre[1] + arc.radius;
+        return true;
+    }
+    return false;
+}
+
+constexpr double kBoxMargin = 1e-6;
+
+// Whether two boxes meet within the tolerance; curves whose boxes lie apart can be neither the same nor joined,
+// so the comparison stops there without the kit.
+bool BoxesMeet(const double a[4], const double b[4])
+{
+    return a[0] <= b[1] + kBoxMargin && b[0] <= a[1] + kBoxMargin && a[2] <= b[3] + kBoxMargin &&
+           b[2] <= a[3] + kBoxMargin;
 }
 
 Geo2dPoint Start(const dbCurve* pCurve)
@@ -119,54 +126,146 @@ ArcJoin JoinArcs(const dbCvArc& s, const dbCvArc& o, Geo2dPoint* pStart, Geo2dPo
     return ArcJoin::joined;
 }
 
-class OverlapRun {
-public:
-    OverlapRun(CDr2dDoc& doc, CDR2D_DisplayList* pList, int nFlags) : m_doc(doc), m_pList(pList), m_nFlags(nFlags) {}
+}  // namespace
 
-    void Run(std::vector<CDR2D_Entity*> work)
+// The pieces not yet taken up, found by their boxes: the boxes sorted along the axis over which they spread most,
+// so that a box finds the ones it meets among its neighbours in that order. Pieces of other curves have no box and
+// meet every piece, pieces without a curve meet none.
+class COverlapRun::Sweep {
+public:
+    explicit Sweep(const std::vector<CDR2D_Entity*>& work) : m_work(work), m_boxes(work.size())
     {
-        m_work = std::move(work);
-        while (!m_work.empty()) {
-            CDR2D_Entity* pS = m_work.front();
-            m_work.erase(m_work.begin());
-            if (pS->GetCurve()) Compare(pS);
+        double spread[2][2] = {{HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, -HUGE_VAL}};
+        std::vector<std::size_t> boxed;
+        for (std::size_t i = 0; i < work.size(); ++i) {
+            const dbCurve* pCurve = work[i]->GetCurve();
+            if (!pCurve) continue;
+            if (!CurveBox(pCurve, m_boxes[i].data())) {
+                m_boxless.push_back(i);
+                continue;
+            }
+            // A box with a coordinate that is not a number meets none.
+            if (std::any_of(m_boxes[i].begin(), m_boxes[i].end(), [](double v) { return std::isnan(v); })) continue;
+            boxed.push_back(i);
+            for (int axis = 0; axis < 2; ++axis) {
+                const double centre = (m_boxes[i][2 * axis] + m_boxes[i][2 * axis + 1]) / 2;
+                spread[axis][0] = std::min(spread[axis][0], centre);
+                spread[axis][1] = std::max(spread[axis][1], centre);
+            }
         }
+        m_axis = !boxed.empty() && spread[1][1] - spread[1][0] > spread[0][1] - spread[0][0] ? 1 : 0;
+        std::sort(boxed.begin(), boxed.end(),
+                  [&](std::size_t a, std::size_t b) { return Low(a) < Low(b) || (Low(a) == Low(b) && a < b); });
+        m_sorted = std::move(boxed);
+        m_lows.reserve(m_sorted.size());
+        for (std::size_t i : m_sorted) {
+            m_lows.push_back(Low(i));
+            m_widest = std::max(m_widest, High(i) - Low(i));
+        }
+        m_next.resize(m_sorted.size() + 1);
+        for (std::size_t k = 0; k < m_next.size(); ++k) m_next[k] = k;
+        m_place.resize(work.size(), m_sorted.size());
+        for (std::size_t k = 0; k < m_sorted.size(); ++k) m_place[m_sorted[k]] = k;
+        m_taken.assign(work.size(), false);
+    }
+
+    // The pieces not taken up that the curve's box meets, in work order; with the number of pieces looked at.
+    std::vector<std::size_t> Meeting(const dbCurve* pCurve, std::size_t& examined)
+    {
+        std::vector<std::size_t> found;
+        double box[4];
+        if (!CurveBox(pCurve, box)) {
+            for (std::size_t i = 0; i < m_work.size(); ++i)
+                if (!m_taken[i] && m_work[i]->GetCurve()) found.push_back(i);
+            examined += found.size();
+            return found;
+        }
+        for (std::size_t i : m_boxless)
+            if (!m_taken[i]) found.push_back(i);
+        // A box that meets this one starts no further back than the widest box reaches.
+        const double low = box[2 * m_axis] - kBoxMargin - m_widest, high = box[2 * m_axis + 1] + kBoxMargin;
+        const auto first = std::lower_bound(m_lows.begin(), m_lows.end(), low - kBoxMargin);
+        for (std::size_t k = Next(std::size_t(first - m_lows.begin())); k < m_sorted.size() && m_lows[k] <= high;
+             k = Next(k + 1)) {
+            ++examined;
+            if (BoxesMeet(box, m_boxes[m_sorted[k]].data())) found.push_back(m_sorted[k]);
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+    const std::vector<CDR2D_Entity*>& Work() const { return m_work; }
+    bool Taken(std::size_t i) const { return m_taken[i]; }
+
+    void Take(std::size_t i)
+    {
+        m_taken[i] = true;
+        if (m_place[i] < m_sorted.size()) m_next[m_place[i]] = m_place[i] + 1;
     }
 
 private:
-    // S against every entity left in the work list; a joined piece becomes S and starts again from the head.
-    void Compare(CDR2D_Entity* pS)
+    double Low(std::size_t i) const { return m_boxes[i][2 * m_axis]; }
+    double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
+
+    // The first place from k on in the sorted boxes that is not taken up.
+    std::size_t Next(std::size_t k)
     {
-        std::size_t i = 0;
-        while (i < m_work.size()) {
-            CDR2D_Entity* pO = m_work[i];
-            if (!Comparable(pS, pO, m_nFlags)) {
-                ++i;
-                continue;
-            }
+        while (m_next[k] != k) {
+            m_next[k] = m_next[m_next[k]];
+            k = m_next[k];
+        }
+        return k;
+    }
+
+    const std::vector<CDR2D_Entity*>& m_work;
+    std::vector<std::array<double, 4>> m_boxes;
+    std::vector<std::size_t> m_boxless;
+    int m_axis = 0;
+    std::vector<std::size_t> m_sorted;   // work places by the low end of their box
+    std::vector<double> m_lows;
+    double m_widest = 0.0;
+    std::vector<std::size_t> m_next;     // place in m_sorted -> itself, or a later place when taken up
+    std::vector<std::size_t> m_place;    // work place -> place in m_sorted
+    std::vector<bool> m_taken;
+};
+
+void COverlapRun::Run(std::vector<CDR2D_Entity*> work)
+{
+    Sweep sweep(work);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (sweep.Taken(i)) continue;
+        sweep.Take(i);
+        if (work[i]->GetCurve()) Compare(work[i], sweep);
+    }
+}
+
+// Every piece left whose box meets S, in work order; a joined piece becomes S and starts again from the first.
+void COverlapRun::Compare(CDR2D_Entity* pS, Sweep& sweep)
+{
+    const std::vector<CDR2D_Entity*>& work = sweep.Work();
+    for (bool again = true; again;) {
+        again = false;
+        for (const std::size_t i : sweep.Meeting(pS->GetCurve(), m_examined)) {
+            CDR2D_Entity* pO = work[i];
+            if (!Comparable(pS, pO, m_nFlags)) continue;
             const dbCurve* pSc = pS->GetCurve();
             const dbCurve* pOc = pO->GetCurve();
-            if (!BoxesMeet(pSc, pOc)) {
-                ++i;
-                continue;
-            }
             if (Geo2dSameCurve(pSc, pOc)) {
                 if (pS->GetCurveAttribute() != 0) {
                     Erase(pS);
                     return;
                 }
-                TakeAndErase(i);
+                sweep.Take(i);
+                Erase(pO);
                 continue;
             }
             CDR2D_Entity* pJoined = nullptr;
             if (pSc->kind == kLineCurve && pOc->kind == kLineCurve) {
                 const Geo2dPoint sa = Start(pSc), sb = End(pSc), oa = Start(pOc), ob = End(pOc);
-                if (!Geo2dSameLine(sa, sb, oa, ob)) {
-                    ++i;
-                    continue;
-                }
+                if (!Geo2dSameLine(sa, sb, oa, ob)) continue;
                 if (Geo2dSegmentInSegment(sa, sb, oa, ob)) {
-                    TakeAndErase(i);
+                    sweep.Take(i);
+                    Erase(pO);
                     continue;
                 }
                 if (Geo2dSegmentInSegment(oa, ob, sa, sb)) {
@@ -174,28 +273,20 @@ private:
                     return;
                 }
                 Geo2dPoint joined[2] = {oa, ob};
-                if (!Geo2dMergeCollinearSegments(sa, sb, joined)) {
-                    ++i;
-                    continue;
-                }
+                if (!Geo2dMergeCollinearSegments(sa, sb, joined)) continue;
                 const int oPen = pO->GetCurveAttribute();
                 CDR2D_Entity* pModel = oPen != 0 && oPen != pS->GetCurveAttribute() ? pS : pO;
                 pJoined = pModel->Clone();
-                if (!pJoined) {
-                    ++i;
-                    continue;
-                }
+                if (!pJoined) continue;
                 pJoined->SetStartPoint(&joined[0], 0);
                 pJoined->SetEndPoint(&joined[1], 0);
             } else if (pSc->kind == kArcCurve && pOc->kind == kArcCurve) {
                 const auto& s = *static_cast<const dbCvArc*>(pSc->data);
                 const auto& o = *static_cast<const dbCvArc*>(pOc->data);
-                if (!OnOneCircle(s, o)) {
-                    ++i;
-                    continue;
-                }
+                if (!OnOneCircle(s, o)) continue;
                 if (IsFullCircle(pSc)) {
-                    TakeAndErase(i);
+                    sweep.Take(i);
+                    Erase(pO);
                     continue;
                 }
                 if (IsFullCircle(pOc)) {
@@ -204,12 +295,10 @@ private:
                 }
                 Geo2dPoint start, end;
                 const ArcJoin join = JoinArcs(s, o, &start, &end);
-                if (join == ArcJoin::apart) {
-                    ++i;
-                    continue;
-                }
+                if (join == ArcJoin::apart) continue;
                 if (join == ArcJoin::oInsideS) {
-                    TakeAndErase(i);
+                    sweep.Take(i);
+                    Erase(pO);
                     continue;
                 }
                 if (join == ArcJoin::sInsideO) {
@@ -217,79 +306,63 @@ private:
                     return;
                 }
                 pJoined = (pS->GetCurveAttribute() != 0 ? pO : pS)->Clone();
-                if (!pJoined) {
-                    ++i;
-                    continue;
-                }
+                if (!pJoined) continue;
                 pJoined->SetStartPoint(&start, 0);
                 pJoined->SetEndPoint(&end, 0);
             } else {
-                ++i;
                 continue;
             }
-            m_work.erase(m_work.begin() + std::ptrdiff_t(i));
+            sweep.Take(i);
             Replace(pS, pO, pJoined);
             pS = pJoined;
-            i = 0;
+            again = true;
+            break;
         }
     }
+}
 
-    void TakeAndErase(std::size_t i)
-    {
-        CDR2D_Entity* pO = m_work[i];
-        m_work.erase(m_work.begin() + std::ptrdiff_t(i));
-        Erase(pO);
+// The entity leaves the drawing; the groups it empties leave with it.
+void COverlapRun::Erase(CDR2D_Entity* pEntity)
+{
+    CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
+    m_doc.EraseEntity(pEntity, m_pList);
+    EraseEmptied(pOwner);
+}
+
+// S and O leave, the joined piece takes their place in the group of the entity it copies.
+void COverlapRun::Replace(CDR2D_Entity* pS, CDR2D_Entity* pO, CDR2D_Entity* pJoined)
+{
+    CDR2D_Group* pSGroup = pS->GetOwnerGroup();
+    CDR2D_Group* pOGroup = pO->GetOwnerGroup();
+    CDR2D_Group* pTarget = pJoined->GetOwnerGroup();
+    m_doc.EraseEntity(pS, m_pList);
+    m_doc.EraseEntity(pO, m_pList);
+    pJoined->AddToKernel(&m_doc.GetKernel(), 0);
+    if (m_pList) pJoined->AddToDisplayList(m_pList);
+    if (pTarget) pTarget->AddChild(pJoined);
+    EraseEmptied(pSGroup);
+    if (pOGroup != pSGroup) EraseEmptied(pOGroup);
+}
+
+void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
+{
+    while (pGroup && pGroup->GetChildren().empty() && pGroup->GetStore() == &m_doc.GetKernel()) {
+        CDR2D_Group* pOwner = pGroup->GetOwnerGroup();
+        m_doc.EraseEntity(pGroup, m_pList);
+        pGroup = pOwner;
     }
-
-    // The entity leaves the drawing; the groups it empties leave with it.
-    void Erase(CDR2D_Entity* pEntity)
-    {
-        CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
-        m_doc.EraseEntity(pEntity, m_pList);
-        EraseEmptied(pOwner);
-    }
-
-    // S and O leave, the joined piece takes their place in the group of the entity it copies.
-    void Replace(CDR2D_Entity* pS, CDR2D_Entity* pO, CDR2D_Entity* pJoined)
-    {
-        CDR2D_Group* pSGroup = pS->GetOwnerGroup();
-        CDR2D_Group* pOGroup = pO->GetOwnerGroup();
-        CDR2D_Group* pTarget = pJoined->GetOwnerGroup();
-        m_doc.EraseEntity(pS, m_pList);
-        m_doc.EraseEntity(pO, m_pList);
-        pJoined->AddToKernel(&m_doc.GetKernel(), 0);
-        if (m_pList) pJoined->AddToDisplayList(m_pList);
-        if (pTarget) pTarget->AddChild(pJoined);
-        EraseEmptied(pSGroup);
-        if (pOGroup != pSGroup) EraseEmptied(pOGroup);
-    }
-
-    void EraseEmptied(CDR2D_Group* pGroup)
-    {
-        while (pGroup && pGroup->GetChildren().empty() && pGroup->GetStore() == &m_doc.GetKernel()) {
-            CDR2D_Group* pOwner = pGroup->GetOwnerGroup();
-            m_doc.EraseEntity(pGroup, m_pList);
-            pGroup = pOwner;
-        }
-    }
-
-    CDr2dDoc& m_doc;
-    CDR2D_DisplayList* m_pList;
-    int m_nFlags;
-    std::vector<CDR2D_Entity*> m_work;
-};
-
-}  // namespace
+}
 
 int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
     std::vector<CDR2D_Entity*> work;
+    std::unordered_set<const CDR2D_Entity*> chosen;
     for (POSITION position = selection.GetHeadPosition(); position;)
         if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
             if (CDR2D_Entity* pEntity = pPrim->GetEntity())
-                if (std::find(work.begin(), work.end(), pEntity) == work.end()) work.push_back(pEntity);
+                if (chosen.insert(pEntity).second) work.push_back(pEntity);
     selection.RemoveAll();
     if (work.empty()) return 0;
-    OverlapRun(*this, pList, nFlags).Run(std::move(work));
+    COverlapRun(*this, pList, nFlags).Run(std::move(work));
     return 1;
 }
