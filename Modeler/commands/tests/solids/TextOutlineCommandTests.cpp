@@ -1,5 +1,6 @@
 // The text outline command on the real kernel: the panel's values, the wires of the glyph outlines where the text
 // is placed, the plates of the solid option, and a text the kernel refuses taken back.
+#include "BooleanCommand.h"
 #include "DialogResponder.h"
 #include "KitErrors.h"
 #include "Lib/GLViewport.h"
@@ -258,6 +259,49 @@ TEST_F(TextOutlineCommandTest, OnAStandingFaceVerticalWritingRunsDownItWhateverT
     ModelBox(box);
     EXPECT_NEAR(box[1], -10.0, 1e-6) << "thick along the face's normal, out of it";
     EXPECT_LT(box[2], -60.0) << "a column written down the face from the point, not a row across it";
+}
+
+// The family name cut into the die: the letters made as solids into its front face from a work plane on it, then
+// the shell difference takes them out of the die, which loses exactly their volume.
+TEST_F(TextOutlineCommandTest, TheNameMadeIntoTheDiesFaceIsCutOutOfIt)
+{
+    // The die 500 x 250 x 700 with its front face in y = 0; the work plane on that face, x along the die, y up.
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[0,125,0]} #l{500} #l{250} #l{700} $Block $pop;", 1, 0));
+    const int die = Shells().back();
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[0,0,100],[0,-1,0],[1,0,0]]} $deffrm2 $selfrm $pop;", 1, 0));
+    const auto volumeOf = [this](int shell) {
+        double v[4] = {};
+        raShVolume(m_body, shell, 0, nullptr, v);
+        return v[0];
+    };
+    const double whole = volumeOf(die);
+    Place({"山田家之墓", "@ＭＳ 明朝", "50", "50", true, "-10", 6});
+    double letters = 0;
+    for (const int shell : Shells())
+        if (shell != die) letters += volumeOf(shell);
+    ASSERT_GT(letters, 1000.0) << "the letters are solids";
+
+    CModelerApp* app = GetModelerApp();
+    app->SetPickModeBits(2);
+    CBooleanStepCommand difference(32601);
+    difference.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    for (int operand = 0; operand < 2; ++operand) {
+        CPickArgument& argument = *difference.GetArgument(operand);
+        for (const int shell : Shells()) {
+            if ((shell == die) != (operand == 0)) continue;
+            CElementRef pick(CId(5, rbMCurrent(), m_body, shell, 0), m_document);
+            pick.m_nPickType = argument.GetPickType();
+            argument.AddPick(pick);
+        }
+        argument.SetInputState(kInputClicked);
+        difference.NextStep(kEventLButtonUp);
+    }
+    app->SetPickModeBits(1);
+    EXPECT_FALSE(difference.HasFailed());
+    const std::vector<int> left = Shells();
+    ASSERT_EQ(left.size(), 1u) << "the letters went into the die";
+    // All of each letter lay inside the die: what it lost is their whole volume.
+    EXPECT_NEAR(volumeOf(left.front()), whole - letters, letters * 1e-4);
 }
 
 TEST_F(TextOutlineCommandTest, ARefusedTextIsToldAndTheModelGoesBackToItsMark)
