@@ -237,15 +237,19 @@ TEST_F(PhotoMatch, ThePromptCountsThePickedPointsOfTheFive)
         "モデル上で 3 つ目の基準点を指示してください。（基準点 5 点のうち 2 点を指示済み）",
         "モデル上で 4 つ目の基準点を指示してください。（基準点 5 点のうち 3 点を指示済み）",
         "モデル上で 5 つ目の基準点を指示してください。（基準点 5 点のうち 4 点を指示済み）",
+        // The photo's window cancelled: the five picks stay.
+        "基準点の指示を終了しました。（基準点 5 点のうち 5 点を指示済み）",
     };
     CPhotoMatchCommand command;
     command.m_points.SetView(m_view);
     ASSERT_EQ(command.OnCommand(), 1);
-    for (int picked = 0; picked < 5; ++picked) {
+    CDialogResponder responder;
+    responder.Then(1576, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    for (int picked = 0; picked <= 5; ++picked) {
         CString shown;
         ASSERT_TRUE(AfxLoadString(g_pActiveToolbarManager->GetPromptId(), shown));
         EXPECT_EQ(std::string(shown.c_str()), prompts[picked]) << picked << " picked";
-        if (picked == 4) break;
+        if (picked == 5) break;
         command.m_points.AddPoint(CCoord(100.0 * picked, 0, 0));
         command.NextStep(kEventLButtonDown);
     }
