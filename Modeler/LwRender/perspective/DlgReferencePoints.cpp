@@ -233,11 +233,21 @@ void CDlgReferencePoints::DrawPicture(CDC* dc, const RECT& client) const
                       int(image.GetHeight() * scale), 0, 0, image.GetWidth(), image.GetHeight(),
                       image.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
     dc->SetStretchBltMode(previous);
+    // Each mark with its number to its right, white on black to stand out on any photo: the points
+    // pair with the model's in this order.
+    const COLORREF previousText = dc->SetTextColor(RGB(255, 255, 255));
+    const COLORREF previousBack = dc->SetBkColor(RGB(0, 0, 0));
+    const int previousMode = dc->SetBkMode(OPAQUE);
     for (int i = 0; i < marks.Count(); ++i) {
         const POINT p = marks.Point(i);
         const int x = inside.left + int(p.x * scale) - hPos;
         const int y = inside.top + int(p.y * scale) - vPos;
         dc->FillSolidRect(x - 4, y - 4, 9, 9, RGB(0, 0, 0));
         dc->FillSolidRect(x - 2, y - 2, 5, 5, RGB(255, 0, 0));
+        const CString number = FormatString("%d", i + 1);
+        dc->TextOut(x + 6, y - dc->GetTextExtent(number).cy / 2, number);
     }
+    dc->SetBkMode(previousMode);
+    dc->SetBkColor(previousBack);
+    dc->SetTextColor(previousText);
 }

@@ -45,16 +45,21 @@ CMDIChildWnd* ChildOf(QMdiSubWindow* sub)
     return sub && sub->widget() ? dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(AfxHandleOf(sub->widget()))) : nullptr;
 }
 
-// A child frame's close box asks the frame, which decides in its WM_CLOSE handler.
-class SubWindowCloseFilter : public QObject {
+// A child frame's close box asks the frame, which decides in its WM_CLOSE handler. Qt activates a
+// document window whenever it is shown, also when the window system shows a minimised one of its own
+// again after the minimise: a minimised window that is not the active one is not shown so.
+class SubWindowFilter : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Close) return false;
         auto* sub = static_cast<QMdiSubWindow*>(watched);
+        if (event->type() == QEvent::Show)
+            return event->spontaneous() && sub->isMinimized() && sub->mdiArea() &&
+                   sub->mdiArea()->activeSubWindow() != sub;
+        if (event->type() != QEvent::Close) return false;
         event->ignore();
         if (CMDIChildWnd* child = ChildOf(sub)) child->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
         return true;
@@ -239,7 +244,7 @@ HWND CMDIChildWnd::CreatePlatformWindow(const CREATESTRUCT& cs)
     inner->setCentralWidget(AfxMakeFrameClient(this));
     QMdiSubWindow* sub = area->addSubWindow(inner);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
-    sub->installEventFilter(new SubWindowCloseFilter(sub));
+    sub->installEventFilter(new SubWindowFilter(sub));
     AfxPlaceNewWindow(sub, cs);
     // Without a size of its own a document window takes three quarters of the client area, as new
     // MDI windows do.

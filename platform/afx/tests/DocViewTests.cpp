@@ -114,6 +114,7 @@ END_MESSAGE_MAP()
 
 class TestMain : public CMDIFrameWnd {
 public:
+    HMENU MenuShown() const { return m_hMenuShown; }
     void OnMainOnly() { g_log.push_back("main"); }
     void OnUpdateMain(CCmdUI* ui) { ui->SetCheck(1); }
     void OnMainGreyed() { g_log.push_back("greyed"); }
@@ -533,6 +534,42 @@ TEST_F(DocViewTest, AMaximisedDocumentWindowMinimisesAndRestoresWhileAnotherIsMa
     first->ShowWindow(SW_RESTORE);
     RunLoopFor(20);
     EXPECT_FALSE(first->IsIconic());
+}
+
+// A window minimised while another is active, or while it is active itself, gives way to the one activated
+// after it: that one stays active, with its own menu on the frame.
+TEST_F(DocViewTest, AWindowActivatedAfterAnotherIsMinimisedStaysActive)
+{
+    for (const bool minimisedWasActive : {false, true}) {
+        SCOPED_TRACE(minimisedWasActive ? "the minimised window was active" : "another window was active");
+        ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+        CMDIChildWnd* minimised = m_main->MDIGetActive();
+        minimised->ActivateFrame(SW_SHOWMAXIMIZED);
+        ASSERT_NE(Template()->OpenDocumentFile(nullptr), nullptr);
+        CMDIChildWnd* shown = m_main->MDIGetActive();
+        ASSERT_NE(minimised, shown);
+        CMenu shownMenu;
+        ASSERT_TRUE(shownMenu.CreateMenu());
+        shown->m_hMenuShared = shownMenu.GetSafeHmenu();
+        m_main->OnUpdateFrameMenu(nullptr);
+        // A view of a window of its own, as a GL view has: the window system shows it again after the minimise.
+        reinterpret_cast<QWidget*>(minimised->GetActiveView()->m_hWnd)->winId();
+        if (minimisedWasActive) minimised->MDIActivate();
+        RunLoopFor(20);
+
+        minimised->ShowWindow(SW_MINIMIZE);
+        if (!minimisedWasActive) EXPECT_EQ(m_main->MDIGetActive(), shown) << "minimising did not activate";
+        shown->ShowWindow(SW_SHOWMAXIMIZED);
+        shown->ActivateFrame();
+        RunLoopFor(50);
+        EXPECT_TRUE(minimised->IsIconic());
+        EXPECT_TRUE(shown->IsZoomed());
+        EXPECT_EQ(m_main->MDIGetActive(), shown);
+        EXPECT_EQ(m_main->MenuShown(), shownMenu.GetSafeHmenu());
+
+        m_app.CloseAllDocuments(FALSE);
+        RunLoopFor(20);
+    }
 }
 
 TEST_F(DocViewTest, TheFrameNamesTheDocumentOnlyWhileItsWindowIsNotMaximised)

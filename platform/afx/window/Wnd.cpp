@@ -144,14 +144,18 @@ void ApplyTrackingSizes(CWnd& wnd)
 }
 
 // A document window in an MDI area that shows its windows maximised would be maximised again as
-// soon as it gave up activation: minimising, it asks the area not to.
+// soon as it gave up activation: minimising, it asks the area not to. Qt activates a document window
+// each time it shows it, as minimising does; one that was not active stays so, kept disabled meanwhile.
 void ShowMinimised(QWidget* outer)
 {
     auto* sub = qobject_cast<QMdiSubWindow*>(outer);
     QMdiArea* area = sub ? sub->mdiArea() : nullptr;
     const bool kept = area && area->testOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    const bool keptInactive = area && area->activeSubWindow() != sub && sub->isEnabled();
     if (area) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, true);
+    if (keptInactive) sub->setEnabled(false);
     outer->showMinimized();
+    if (keptInactive) sub->setEnabled(true);
     if (area) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, kept);
 }
 
@@ -531,7 +535,9 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         break;
     default: outer->show(); break;
     }
-    if (outer != AfxWidgetOf(m_hWnd) && nCmdShow != SW_HIDE) AfxWidgetOf(m_hWnd)->show();
+    // A minimised document window hides its inside itself; shown, the inside would activate the window.
+    const bool minimised = nCmdShow == SW_MINIMIZE || nCmdShow == SW_SHOWMINIMIZED;
+    if (outer != AfxWidgetOf(m_hWnd) && nCmdShow != SW_HIDE && !minimised) AfxWidgetOf(m_hWnd)->show();
     return wasVisible;
 }
 

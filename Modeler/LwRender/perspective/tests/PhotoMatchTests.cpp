@@ -13,6 +13,8 @@
 #include "LwRender/perspective/PhotoCameraFit.h"
 #include "commands/PhotoMatchCommand.h"
 #include "renderdata/RenderEnvironmentBackground.h"
+#include "Resources.h"
+#include "shell/ToolbarManagerEx.h"
 
 #include <cmath>
 #include <sstream>
@@ -223,6 +225,34 @@ TEST_F(PhotoMatch, WithoutAnImageBackgroundTheCommandTellsAndEnds)
     ASSERT_FALSE(m_messages.Texts().empty());
     EXPECT_EQ(m_messages.Texts().back(),
               CString("画像の背景が選択されていません。\n「背景／前景設定」コマンドで背景画像を選択してください。"));
+}
+
+// The status bar names the point asked for, how many the fit needs and how many are picked.
+TEST_F(PhotoMatch, ThePromptCountsThePickedPointsOfTheFive)
+{
+    UsePhoto(WritePhoto());
+    const char* const prompts[] = {
+        "モデル上で 1 つ目の基準点を指示してください。（基準点 5 点のうち 0 点を指示済み）",
+        "モデル上で 2 つ目の基準点を指示してください。（基準点 5 点のうち 1 点を指示済み）",
+        "モデル上で 3 つ目の基準点を指示してください。（基準点 5 点のうち 2 点を指示済み）",
+        "モデル上で 4 つ目の基準点を指示してください。（基準点 5 点のうち 3 点を指示済み）",
+        "モデル上で 5 つ目の基準点を指示してください。（基準点 5 点のうち 4 点を指示済み）",
+        // The photo's window cancelled: the five picks stay.
+        "基準点の指示を終了しました。（基準点 5 点のうち 5 点を指示済み）",
+    };
+    CPhotoMatchCommand command;
+    command.m_points.SetView(m_view);
+    ASSERT_EQ(command.OnCommand(), 1);
+    CDialogResponder responder;
+    responder.Then(1576, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    for (int picked = 0; picked <= 5; ++picked) {
+        CString shown;
+        ASSERT_TRUE(AfxLoadString(g_pActiveToolbarManager->GetPromptId(), shown));
+        EXPECT_EQ(std::string(shown.c_str()), prompts[picked]) << picked << " picked";
+        if (picked == 5) break;
+        command.m_points.AddPoint(CCoord(100.0 * picked, 0, 0));
+        command.NextStep(kEventLButtonDown);
+    }
 }
 
 TEST_F(PhotoMatch, TheFittedCameraBecomesTheMatchedCameraAndIsKeptOnYes)

@@ -1,6 +1,8 @@
 // The reference points marked on a site photo: the image they are marked on, the prompt and OK, and
 // clicks and scrolling in the dialog.
 #include "DialogResponder.h"
+#include "Gdi.h"
+#include "ImageBitmap.h"
 #include "LwRender/perspective/DlgReferencePoints.h"
 #include "ImageFiles.h"
 #include "MessageService.h"
@@ -123,6 +125,41 @@ TEST_F(ReferencePointDialog, ClicksOnThePictureMarkFivePointsAndEnableOk)
     EXPECT_EQ(dialog.marks.Point(0).y, 20);
     EXPECT_EQ(dialog.marks.Point(2).x, 100);
     EXPECT_EQ(dialog.marks.Point(4).y, 60);
+}
+
+// Each marked point is drawn with its number beside it: light ink to its right, a different figure for each.
+TEST_F(ReferencePointDialog, EachMarkedPointIsDrawnWithItsNumber)
+{
+    CDlgReferencePoints dialog;
+    dialog.image.SetDib(200, 200, std::vector<BYTE>(DibStride(200) * 200, 90));
+    const POINT points[] = {{20, 30}, {120, 30}, {20, 130}, {120, 130}, {70, 80}};
+    for (const POINT& point : points) ASSERT_TRUE(dialog.marks.Add(point));
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap picture;
+    ASSERT_TRUE(picture.CreateCompatibleBitmap(&dc, 204, 204));
+    CBitmap* old = dc.SelectObject(&picture);
+    dialog.DrawPicture(&dc, RECT{0, 0, 204, 204});
+    // The light pixels right of each point, as a pattern, within 40 by 30 pixels.
+    std::vector<std::vector<bool>> inks;
+    for (const POINT& point : points) {
+        // The picture lies inside a 2-pixel border.
+        const int cx = point.x + 2, cy = point.y + 2;
+        EXPECT_EQ(dc.GetPixel(cx, cy), RGB(255, 0, 0)) << "the mark itself";
+        std::vector<bool> ink;
+        int count = 0;
+        for (int y = cy - 15; y < cy + 15; ++y)
+            for (int x = cx + 5; x < cx + 45; ++x) {
+                const COLORREF colour = dc.GetPixel(x, y);
+                ink.push_back(GetGValue(colour) > 160);
+                count += ink.back() ? 1 : 0;
+            }
+        EXPECT_GT(count, 4) << "a number beside the point at " << point.x << ", " << point.y;
+        inks.push_back(ink);
+    }
+    dc.SelectObject(old);
+    for (std::size_t i = 0; i < inks.size(); ++i)
+        for (std::size_t j = i + 1; j < inks.size(); ++j) EXPECT_NE(inks[i], inks[j]) << i + 1 << " and " << j + 1;
 }
 
 TEST_F(ReferencePointDialog, TheBarsScrollTheZoomedPhotoByPixelsAndPagesOfTwo)
