@@ -2,6 +2,7 @@
 
 #include "AfxRes.h"
 #include "korven/AppFolders.h"
+#include "korven/InstalledPresets.h"
 #include "2D/C2dDrawModeBar.h"
 #include "2D/CChildFrame2D.h"
 #include "2D/CComKernel.h"
@@ -193,6 +194,9 @@ BOOL CModelerApp::StartUp()
     // 10. The user data folder.
     m_steps.ReachStartup(10);
     GetUserDataFolder(g_cSystemSettings.m_strUserFolder);
+    CString programFolder;
+    GetModuleFolder(programFolder);
+    InstallPresetsIn(InstalledUserDataFolder(programFolder), g_cSystemSettings.m_strUserFolder);
 
     // 11. The recent-file list, still from the registry location.
     m_steps.ReachStartup(11);
@@ -209,12 +213,17 @@ BOOL CModelerApp::StartUp()
     // entity model as its host and lend the stone form their dimension style sheet. The plug-ins keep
     // none yet.
     m_steps.ReachStartup(13);
-    // A fresh installation has no attribute format file yet: its lists start empty without a message.
-    g_settingsNeighbours.readAttributeFormatFile = [] {
+    // A fresh installation has no attribute format file yet: it starts with the lists installed beside the
+    // program (the attribute format command writes the user's own file), or with empty lists and no message
+    // where the program folder has none.
+    g_settingsNeighbours.readAttributeFormatFile = [programFolder] {
         g_cPartsList.m_strAttrFile = g_settingsNeighbours.StoneAttribute;
-        std::error_code error;
-        if (std::filesystem::exists(g_cPartsList.m_strAttrFile.c_str(), error))
-            g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
+        for (const CString& path : {g_cPartsList.m_strAttrFile, InstalledAttributeFile(programFolder)}) {
+            std::error_code error;
+            if (!std::filesystem::exists(path.c_str(), error)) continue;
+            g_cPartsList.m_attrFormat.ReadAttrFormat(path);
+            return;
+        }
     };
     g_settingsNeighbours.showShelfbook = [](BOOL show) {
         if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(show);
