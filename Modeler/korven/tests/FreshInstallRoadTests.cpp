@@ -1,9 +1,13 @@
 // A fresh installation as the program meets it: the user data folder gets what the build installed beside
-// the program (files the user has are kept), and the attribute drop-downs offer the installed lists.
+// the program (files the user has are kept), the attribute drop-downs offer the installed lists, and File New
+// starts from each installed stone template.
+#include "Controls.h"
 #include "korven/InstalledPresets.h"
+#include "ResourceIds.h"
 #include "shell/SettingsNeighbours.h"
 #include "stone/PartsList.h"
 #include "StoneRoad.h"
+#include "TemplateChoice.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -72,6 +76,63 @@ TEST_F(FreshInstallRoad, TheAttributeListsOfferWhatWasInstalled)
         EXPECT_TRUE(Holds(lists.m_finishes, finish)) << finish;
     EXPECT_FALSE(lists.m_bodyNames.empty());
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
+{
+    using Rows = std::vector<std::pair<CString, CString>>;
+    const struct {
+        const char* name;
+        UINT panel;   // 0: none
+        Rows rows;    // the deformed part's named dimensions with their values
+        std::size_t stones;
+        const char* siteSize;   // in the project record; null: not a site
+    } cases[] = {
+        {"白紙", 0, {}, 0, nullptr},
+        {"敷地", IDD_VARIABLE_PART, {}, 0, ",1999.999980,2499.999980,"},
+        {"和型三段", IDD_DEFORM_PART, {{"台石の高さ", "250.00"}, {"台石の幅", "800.00"}, {"竿石の高さ", "800.00"}}, 4,
+         nullptr},
+        {"洋型", IDD_DEFORM_PART, {{"台石の高さ", "250.00"}, {"台石の幅", "900.00"}}, 2, nullptr},
+    };
+    // The fresh installation's stone template folder (the settings object outlives the programs of earlier tests).
+    const fs::path folder = UserFolder() / "TEMPLATE";
+    std::size_t empty = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const CString owner = FormatString("施主%zu", i);
+        const std::string path = (folder / (std::string(c.name) + ".STR")).string();
+        ASSERT_TRUE(fs::exists(path)) << path;
+        OpenTemplatesIn(path);
+        CDialogResponder responder;
+        responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
+            .Then(1523, [&](CDialogDriver& d) {
+                d.Type(4101, owner.c_str());
+                d.Click(IDOK);
+            })
+            .Then(kTemplateManager, [&](CDialogDriver& d) { ChooseTemplateItem(d, path); });
+        Rows shown;
+        if (c.panel)
+            responder.Then(c.panel, [&](CDialogDriver& d) {
+                auto* list = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(4601));
+                for (int row = 0; list && c.panel == IDD_DEFORM_PART && row < list->GetItemCount(); ++row)
+                    shown.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+                d.Click(IDOK);
+            });
+        EXPECT_EQ(CCommandManager::Execute(57600), 1);
+        Pump();
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(shown, c.rows);
+        ASSERT_NE(m_app->GetActiveModelerDoc(), m_document);
+        if (i == 0) empty = LiveBodies().size();
+        EXPECT_EQ(LiveBodies().size(), empty + c.stones);
+        if (c.siteSize) {
+            const fs::path record = fs::path(g_cSystemSettings.m_strDataFolder.c_str()) / owner.c_str() /
+                                    (std::string(owner.c_str()) + ".csv");
+            EXPECT_NE(ReadCp932File(record).find(c.siteSize), std::string::npos) << ReadCp932File(record);
+        }
+        EXPECT_TRUE(m_messages.Texts().empty());
+    }
 }
 
 }  // namespace
