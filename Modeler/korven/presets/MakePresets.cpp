@@ -1,5 +1,6 @@
 // Writes what the program folder holds for a fresh user data folder: make-presets <program folder>. The models
 // are built and saved by the program itself, started without a screen.
+#include "Accessories.h"
 #include "PresetAttributes.h"
 #include "PresetProgram.h"
 #include "StoneTemplates.h"
@@ -39,5 +40,7 @@ int main(int argc, char** argv)
     PresetProgram program;
     if (!program.Started()) return Fail("the program"), 1;
     if (!WriteStoneTemplates(program, InstalledFolder(programFolder, "TEMPLATE"))) return Fail("the stone templates"), 1;
+    if (!WriteAccessories(program, InstalledFolder(programFolder, "墓石部品/標準付属品")))
+        return Fail("the standard accessories"), 1;
     return 0;
 }

@@ -59,13 +59,22 @@ bool RunTexts(CModelerDoc& document, const std::vector<CString>& texts)
     return true;
 }
 
-int AddBlock(CModelerDoc& document, double x, double y, double z, double width, double depth, double height)
+int AddBody(CModelerDoc& document, double x, double y, double z, const CString& shapes)
 {
-    // A new frame is placed in the current one: frame 1 first, so that every block's place is in the model's.
+    // A new frame is placed in the current one: frame 1 first, so that every body's place is in the model's.
     const CString frame = FormatString(
         "#F{FID[1]} $selfrm $pop #h{Plane[[%f,%f,%f],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;", x, y, z);
-    const CString block = FormatString("#c{Coord[0,0,0]} #l{%f} #l{%f} #l{%f} $Block;", width, depth, height);
-    return RunTexts(document, {frame, block}) ? rbBCurrent() : 0;
+    return RunTexts(document, {frame, shapes}) ? rbBCurrent() : 0;
+}
+
+int AddBlock(CModelerDoc& document, double x, double y, double z, double width, double depth, double height)
+{
+    return AddBody(document, x, y, z, BlockText(0, 0, 0, width, depth, height) + ";");
+}
+
+CString BlockText(double x, double y, double z, double width, double depth, double height)
+{
+    return FormatString("#c{Coord[%f,%f,%f]} #l{%f} #l{%f} #l{%f} $Block", x, y, z, width, depth, height);
 }
 
 bool WritePicture(CModelerDoc& document, const CString& path, int size)

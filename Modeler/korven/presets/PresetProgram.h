@@ -28,6 +28,11 @@ public:
     void Close(CModelerDoc* document);
 
 private:
+public:
+    // A folder of the program's own for working files.
+    std::filesystem::path Folder() const { return m_root; }
+
+private:
     std::filesystem::path m_root;
     CShelfbook m_shelfbook;
     CPlugInManager m_plugIns;
@@ -39,8 +44,13 @@ private:
 
 // Runs each text through the document; false at the first that fails.
 bool RunTexts(CModelerDoc& document, const std::vector<CString>& texts);
+// A body on a frame of its own whose origin is the point, its shells made by the kernel text in that frame; the
+// body's number, 0 when it failed.
+int AddBody(CModelerDoc& document, double x, double y, double z, const CString& shapes);
 // A block on a body and frame of its own, its bottom centre at the point; the body's number, 0 when it failed.
 int AddBlock(CModelerDoc& document, double x, double y, double z, double width, double depth, double height);
+// The kernel text of a block in the current body, its bottom centre at the point.
+CString BlockText(double x, double y, double z, double width, double depth, double height);
 // The picture of the document's model, size by size pixels, written to the path as a BMP file; false when it
 // cannot be written.
 bool WritePicture(CModelerDoc& document, const CString& path, int size);

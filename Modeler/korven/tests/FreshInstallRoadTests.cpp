@@ -2,6 +2,7 @@
 // the program (files the user has are kept), the attribute drop-downs offer the installed lists, and File New
 // starts from each installed stone template.
 #include "Controls.h"
+#include "ImageBitmap.h"
 #include "korven/InstalledPresets.h"
 #include "ResourceIds.h"
 #include "shell/SettingsNeighbours.h"
@@ -60,7 +61,15 @@ TEST(InstalledPresets, MissingFilesAreCopiedAndTheUsersOwnAreKept)
     fs::remove_all(root);
 }
 
-class FreshInstallRoad : public StoneRoad {};
+class FreshInstallRoad : public StoneRoad {
+protected:
+    // The settings object outlives the programs of earlier tests: its folders are a fresh installation's again.
+    void BeforeStart() override
+    {
+        g_cSystemSettings.m_strPartsFolder.Empty();
+        g_cSystemSettings.m_strStoneTemplateFolder.Empty();
+    }
+};
 
 TEST_F(FreshInstallRoad, TheAttributeListsOfferWhatWasInstalled)
 {
@@ -94,8 +103,8 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
          nullptr},
         {"洋型", IDD_DEFORM_PART, {{"台石の高さ", "250.00"}, {"台石の幅", "900.00"}}, 2, nullptr},
     };
-    // The fresh installation's stone template folder (the settings object outlives the programs of earlier tests).
-    const fs::path folder = UserFolder() / "TEMPLATE";
+    const fs::path folder = g_cSystemSettings.m_strStoneTemplateFolder.c_str();
+    EXPECT_EQ(folder, UserFolder() / "TEMPLATE/");
     std::size_t empty = 0;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -103,7 +112,6 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
         const CString owner = FormatString("施主%zu", i);
         const std::string path = (folder / (std::string(c.name) + ".STR")).string();
         ASSERT_TRUE(fs::exists(path)) << path;
-        OpenTemplatesIn(path);
         CDialogResponder responder;
         responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
             .Then(1523, [&](CDialogDriver& d) {
@@ -133,6 +141,33 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
         }
         EXPECT_TRUE(m_messages.Texts().empty());
     }
+}
+
+// The catalogue's standard accessories: each part has its 96 x 96 thumbnail, its folder has its tab in the pane,
+// and each part placed at a point adds its stone there.
+TEST_F(FreshInstallRoad, TheStandardAccessoriesAreInTheCatalogueAndPlace)
+{
+    const fs::path folder = UserFolder() / "墓石部品" / "標準付属品";
+    EXPECT_EQ(fs::path(m_shelfbook.GetRootPath().c_str()), folder.parent_path() / "");
+    const int tab = m_shelfbook.m_wndBar.FindViewIndex(folder.string().c_str());
+    ASSERT_GE(tab, 0);
+    EXPECT_EQ(m_shelfbook.m_wndBar.GetTab(tab)->label, "標準付属品");
+    double x = 0;
+    for (const char* name : {"花立（対）", "水鉢", "香炉", "塔婆立", "墓誌", "外柵"}) {
+        SCOPED_TRACE(name);
+        const fs::path part = folder / (std::string(name) + ".wjp");
+        ASSERT_TRUE(fs::exists(part));
+        CImageBitmap thumbnail;
+        ASSERT_TRUE(thumbnail.LoadBmp((folder / (std::string(name) + ".BMP")).c_str()));
+        EXPECT_EQ(thumbnail.GetWidth(), 96);
+        EXPECT_EQ(thumbnail.GetHeight(), 96);
+
+        const std::size_t before = LiveBodies().size();
+        const CCoord at(x += 2000, 0, 0);
+        EXPECT_EQ(m_document->PutParts(part.string().c_str(), &at), 1);
+        EXPECT_EQ(LiveBodies().size(), before + 1);
+    }
+    EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 }  // namespace
