@@ -18,6 +18,14 @@ class CGLViewport;
 class CItemFileReader;
 class CItemFileWriter;
 
+// Where the sun of the installed light set stands, aimed at the origin: high in front of a stone that faces -y,
+// a little to its left, so that its face and left side are lit and its shadow falls behind it. A new distant
+// light starts there too.
+inline CCoord DefaultSunLocation()
+{
+    return CCoord(-3000.0, -5000.0, 8000.0);
+}
+
 enum LightType {
     LIGHT_UNDEFINED = 0,
     LIGHT_AMBIENT = 1,
