@@ -3,6 +3,14 @@
 // starts from each installed stone template.
 #include "Controls.h"
 #include "ImageBitmap.h"
+#include "LwRender/RenderPreviewMaterialWnd.h"
+#include "renderdata/RenderEnvironment.h"
+#include "renderdata/RenderEnvironmentBackground.h"
+#include "renderdata/RenderEnvironmentList.h"
+#include "renderdata/RenderLightProperty.h"
+#include "renderdata/RenderMaterialProperty.h"
+#include "renderdata/RenderMaterialPropertyColor.h"
+#include "renderdata/RenderMaterialPropertyList.h"
 #include "korven/InstalledPresets.h"
 #include "ResourceIds.h"
 #include "shell/SettingsNeighbours.h"
@@ -168,6 +176,97 @@ TEST_F(FreshInstallRoad, TheStandardAccessoriesAreInTheCatalogueAndPlace)
         EXPECT_EQ(LiveBodies().size(), before + 1);
     }
     EXPECT_TRUE(m_messages.Texts().empty());
+}
+
+// The lists a preview renders from, as a settings page holds them.
+class PreviewLists : public CRenderPreviewOwner {
+public:
+    PreviewLists()
+    {
+        materials.Reset();
+        environments.Reset();
+    }
+    CRenderMaterialPropertyList* GetMaterialList() override { return &materials; }
+    CRenderEnvironmentList* GetEnvironmentList() override { return &environments; }
+    CRenderTreeCatalogEntry* GetCurrentTreeEntry() override { return nullptr; }
+    void StoreValues() override {}
+
+    CRenderMaterialPropertyList materials;
+    CRenderEnvironmentList environments;
+};
+
+// The mean brightness (0 to 255) of the middle of the preview of the material, rendered as a settings page
+// renders it into its picture file.
+double PreviewBrightness(PreviewLists& lists, CRenderMaterialProperty& material, CWnd* parent, const fs::path& file)
+{
+    CRenderPreviewMaterialWnd preview;
+    preview.renderer.owner = &lists;
+    preview.renderer.currentMaterial = &material;
+    preview.noCaption = 1;
+    preview.Create(nullptr, "", WS_CHILD, RECT{0, 0, 100, 100}, parent, 0);
+    preview.RenderToFile(file.c_str());
+    preview.DestroyWindow();
+    material.DestroyShader();
+    CImageBitmap picture;
+    if (!picture.LoadBmp(file.c_str())) return -1.0;
+    double sum = 0;
+    int count = 0;
+    for (int y = 40; y < 60; ++y)
+        for (int x = 40; x < 60; ++x) {
+            const Colour c = PixelAt(picture, x, y);
+            sum += (c.r + c.g + c.b) / 3.0;
+            ++count;
+        }
+    return sum / count;
+}
+
+// The render catalogue: a preset material for each stone with its texture picture, which renders in the
+// stone's shade; the light set of a clear day with the sun where a new distant light starts; the sky and the
+// white environments. Every item is marked as installed, so the browser keeps it from deletion.
+TEST_F(FreshInstallRoad, TheRenderCatalogueHoldsThePresetMaterialsLightsAndEnvironments)
+{
+    const fs::path catalogue = UserFolder() / "Catalog";
+    PreviewLists lists;
+    std::map<std::string, double> brightness;
+    for (const char* stone : {"庵治石", "大島石", "稲田石", "万成石", "本小松石", "浮金石", "G603", "G623", "G654",
+                              "インド黒"}) {
+        SCOPED_TRACE(stone);
+        CRenderMaterialProperty material(&lists.materials);
+        ASSERT_EQ(material.LoadItemFile((catalogue / "質感" / "石材" / (std::string(stone) + ".mat")).c_str(), 0), 1);
+        EXPECT_EQ(material.name, stone);
+        EXPECT_EQ(material.preset, 1);
+        const CRenderMaterialPropertyColor* colour = material.GetColorProperty();
+        ASSERT_NE(colour, nullptr);
+        EXPECT_TRUE(colour->IsWrappedImage());
+        CImageBitmap texture;
+        ASSERT_TRUE(texture.LoadBmp(colour->imagePath.GetFullPath().c_str())) << colour->imagePath.GetFullPath();
+        EXPECT_EQ(texture.GetWidth(), 128);
+        brightness[stone] = PreviewBrightness(lists, material, m_view, m_root / "preview.bmp");
+    }
+    EXPECT_GT(brightness["稲田石"], brightness["大島石"]) << "a white granite renders lighter than a blue-grey one";
+    EXPECT_GT(brightness["大島石"], brightness["インド黒"] + 30) << "and a black one darkest";
+
+    CRenderLightSet set;
+    ASSERT_EQ(set.LoadItemFile((catalogue / "光源セット" / "標準" / "晴天.mat").c_str()), 1);
+    EXPECT_EQ(set.preset, 1);
+    ASSERT_EQ(set.lights.size(), 2u);
+    EXPECT_EQ(set.lights[0]->type, LIGHT_DISTANT);
+    EXPECT_EQ(set.lights[0]->location.z, DefaultSunLocation().z);
+    EXPECT_EQ(set.lights[1]->type, LIGHT_DISTANT);
+    set.DeleteLights();
+
+    const struct {
+        const char* name;
+        int background;
+    } environments[] = {{"空", CRenderEnvironment_Background::kGraduated}, {"白（印刷用）", CRenderEnvironment_Background::kPlain}};
+    for (const auto& [name, background] : environments) {
+        SCOPED_TRACE(name);
+        CRenderEnvironment environment(&lists.environments);
+        ASSERT_EQ(environment.LoadItemFile((catalogue / "環境" / "標準" / (std::string(name) + ".mat")).c_str()), 1);
+        EXPECT_EQ(environment.preset, 1);
+        ASSERT_NE(environment.GetBackground(), nullptr);
+        EXPECT_EQ(environment.GetBackground()->type, background);
+    }
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ public:
     int ScaleSpotDistances(float factor);
 
     // "name", then per light "light-begin" n, its lines and "light-end" n (n its place in the array + 1; null
-    // places are skipped).
+    // places are skipped). A "preset" line anywhere marks the set as installed with the catalogue.
     int LoadItemFile(const CString& path);
     int SaveItemFile(const CString& path);
 
