@@ -145,7 +145,7 @@ bool WriteSite(PresetProgram& program, const CString& folder)
 
 // A deformed part: the stacked stones saved as the template's model, the functions read off its loops.
 bool WriteDeformedPart(PresetProgram& program, const CString& folder, const char* name, const char* description,
-                       const std::vector<Stone>& stones, const CString& topText)
+                       const std::vector<Stone>& stones, const CString& roundedDie = {}, double dieZ = 0)
 {
     CDeformTemplate files = TemplateFiles(folder, name, description);
     CModelerDoc* document = program.NewDocument();
@@ -156,14 +156,18 @@ bool WriteDeformedPart(PresetProgram& program, const CString& folder, const char
         if (!body) break;
         bodies.push_back(body);
     }
-    bool made = bodies.size() == stones.size() && (topText.IsEmpty() || RunTexts(*document, {topText}));
-    if (made && !topText.IsEmpty()) bodies.push_back(rbBCurrent());
+    bool made = bodies.size() == stones.size();
+    if (made && !roundedDie.IsEmpty()) {
+        const int die = AddBody(*document, 0, 0, dieZ, roundedDie);
+        made = die != 0;
+        bodies.push_back(die);
+    }
     if (made) {
         const int base = bodies.front();
         const std::vector<int> above(bodies.begin() + 1, bodies.end());
         files.m_aFunctions.push_back(HeightOf(FormatString("%sの高さ", stones.front().name).c_str(), base, above));
         files.m_aFunctions.push_back(WidthOf(FormatString("%sの幅", stones.front().name).c_str(), base));
-        if (topText.IsEmpty())
+        if (roundedDie.IsEmpty())
             files.m_aFunctions.push_back(HeightOf(FormatString("%sの高さ", stones.back().name).c_str(),
                                                   bodies.back(), {}));
         made = WritePicture(*document, files.m_strBmpPath, 128) &&
@@ -173,16 +177,16 @@ bool WriteDeformedPart(PresetProgram& program, const CString& folder, const char
     return made;
 }
 
-// The 洋型's die on a body of its own, its frame turned so that its height runs up and its depth along y: a
-// block cut by a cylinder across its depth, which rounds its top and leaves its sides straight.
-CString RoundedDieText(double z, double width, double depth, double height)
+// The 洋型's die: a block cut by a cylinder across its depth, which rounds its top and leaves its sides straight.
+// The cylinder is made upright on the die's front and turned down about the front's line to lie along y.
+CString RoundedDieShapes(double width, double depth, double height)
 {
     const double radius = width * 0.75;
     const double centre = height - radius;
-    return FormatString("#F{FID[1]} $selfrm $pop #h{Plane[[0,%f,%f],[0,1,0],[-1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm "
-                        "#c{Coord[0,%f,0]} #l{%f} #l{%f} #l{%f} $Block "
-                        "#c{Coord[0,%f,0]} #r{%f} #l{%f} #j{1} $Cylind $inter3 $pop;",
-                        -depth / 2.0, z, height / 2.0, width, height, depth, centre, radius, depth);
+    return BlockText(0, 0, 0, width, depth, height) +
+           FormatString(" #c{Coord[0,%f,%f]} #r{%f} #l{%f} #j{1} $Cylind #d{Line[[0,%f,%f],[1,%f,%f]]} #a{-90} #m{0} "
+                        "$rotshl $inter3 $pop;",
+                        -depth / 2.0, centre, radius, depth, -depth / 2.0, centre, -depth / 2.0, centre);
 }
 
 }  // namespace
@@ -193,8 +197,7 @@ bool WriteStoneTemplates(PresetProgram& program, const CString& folder)
         {"台石", 0, 800, 800, 250}, {"中台", 250, 600, 600, 220}, {"上台", 470, 450, 450, 200}, {"竿石", 670, 270, 270, 800}};
     const std::vector<Stone> westernBase = {{"台石", 0, 900, 500, 250}};
     return WriteBlankSheet(folder) && WriteSite(program, folder) &&
-           WriteDeformedPart(program, folder, "和型三段", "台石、中台、上台と竿石を積んだ和型の三段墓です。", threeTier,
-                             {}) &&
+           WriteDeformedPart(program, folder, "和型三段", "台石、中台、上台と竿石を積んだ和型の三段墓です。", threeTier) &&
            WriteDeformedPart(program, folder, "洋型", "台石に上を丸めた竿石を載せた洋型です。", westernBase,
-                             RoundedDieText(250, 800, 180, 650));
+                             RoundedDieShapes(800, 180, 650), 250);
 }
