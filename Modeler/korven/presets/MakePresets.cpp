@@ -43,6 +43,6 @@ int main(int argc, char** argv)
     if (!WriteStoneTemplates(program, InstalledFolder(programFolder, "TEMPLATE"))) return Fail("the stone templates"), 1;
     if (!WriteAccessories(program, InstalledFolder(programFolder, "墓石部品/標準付属品")))
         return Fail("the standard accessories"), 1;
-    if (!WriteRenderPresets(InstalledUserDataFolder(programFolder))) return Fail("the render catalogue"), 1;
+    if (!WriteRenderPresets(program, InstalledUserDataFolder(programFolder))) return Fail("the render catalogue"), 1;
     return 0;
 }

@@ -1,6 +1,11 @@
 #include "RenderPresets.h"
 
 #include "ImageBitmap.h"
+#include "LwRender/RenderPreviewMaterialWnd.h"
+#include "PresetProgram.h"
+#include "PreviewLists.h"
+#include "shell/ModelerDoc.h"
+#include "shell/ModelerView.h"
 #include "ImageFiles.h"
 #include "renderdata/RenderDataSettings.h"
 #include "renderdata/RenderEnvironment.h"
@@ -159,6 +164,23 @@ bool WriteStoneMaterial(const StoneLook& stone, unsigned seed, const CString& da
            material.GetColorProperty()->WriteThumbnail(Join(materials, CString(stone.name) + ".bmp"));
 }
 
+// The item's thumbnail as the settings pages make it: the preview's sample rendered with the lights or the
+// environment of the item into the picture file.
+bool RenderThumbnail(CWnd* parent, PreviewLists& lists, const CString& path,
+                     std::vector<CRenderLightProperty*>* lights, CRenderEnvironment* environment)
+{
+    CRenderPreviewMaterialWnd preview;
+    preview.renderer.owner = &lists;
+    preview.renderer.externalLights = lights;
+    preview.renderer.currentEnvironment = environment;
+    preview.noCaption = 1;
+    preview.Create(nullptr, "", WS_CHILD, RECT{0, 0, 100, 100}, parent, 0);
+    preview.RenderToFile(path.c_str());
+    preview.DestroyWindow();
+    std::error_code error;
+    return fs::exists(path.c_str(), error);
+}
+
 CRenderLightProperty* DistantLight(const char* name, const CCoord& location, float intensity)
 {
     auto* light = new CRenderLightProperty;
@@ -172,7 +194,7 @@ CRenderLightProperty* DistantLight(const char* name, const CCoord& location, flo
 
 // The sun where a new distant light also starts, and a weaker fill from the right that keeps its shadows
 // readable and casts none of its own.
-bool WriteLightSet()
+bool WriteLightSet(CWnd* parent)
 {
     const CString folder = Join(CatalogKindFolder(kCatalogLightSet), "標準");
     if (!MakeFolder(folder)) return false;
@@ -182,26 +204,29 @@ bool WriteLightSet()
     CRenderLightProperty* fill = DistantLight("補助光", CCoord(4000.0, -3000.0, 2000.0), 0.35f);
     fill->shadows = 0;
     set.Append(fill);
-    const bool written = set.SaveItemFile(Join(folder, "晴天.mat"));
+    PreviewLists lists;
+    const bool written = set.SaveItemFile(Join(folder, "晴天.mat")) &&
+                         RenderThumbnail(parent, lists, Join(folder, "晴天.bmp"), &set.lights, nullptr);
     set.DeleteLights();
     return written;
 }
 
-bool WriteEnvironment(const CString& folder, const char* name, const CRenderEnvironment_Background& background)
+bool WriteEnvironment(CWnd* parent, const CString& folder, const char* name,
+                      const CRenderEnvironment_Background& background)
 {
-    CRenderEnvironmentList list;
-    list.Reset();
-    CRenderEnvironment environment(&list);
+    PreviewLists lists;
+    CRenderEnvironment environment(&lists.environments);
     environment.name = name;
     CRenderEnvironment_Background shown(background);
     environment.SetCurrentBackground(shown);
     CRenderEnvironment_Foreground none;
     environment.SetCurrentForeground(none);
-    return environment.SaveItemFile(Join(folder, CString(name) + ".mat"));
+    return environment.SaveItemFile(Join(folder, CString(name) + ".mat")) &&
+           RenderThumbnail(parent, lists, Join(folder, CString(name) + ".bmp"), nullptr, &environment);
 }
 
 // A sky from deep blue above to pale at the horizon for the screen; plain white for print.
-bool WriteEnvironments()
+bool WriteEnvironments(CWnd* parent)
 {
     const CString folder = Join(CatalogKindFolder(kCatalogEnvironment), "標準");
     if (!MakeFolder(folder)) return false;
@@ -214,7 +239,7 @@ bool WriteEnvironments()
     white.type = CRenderEnvironment_Background::kPlain;
     white.name = "白";
     white.plainColour = CColor(1.0f, 1.0f, 1.0f, 1.0f);
-    return WriteEnvironment(folder, "空", sky) && WriteEnvironment(folder, "白（印刷用）", white);
+    return WriteEnvironment(parent, folder, "空", sky) && WriteEnvironment(parent, folder, "白（印刷用）", white);
 }
 
 // Every item file of the catalogue (the thumbnails aside) gets the mark of an item installed with it, which the
@@ -233,14 +258,19 @@ bool MarkPresets(const CString& catalogue)
 
 }  // namespace
 
-bool WriteRenderPresets(const CString& dataFolder)
+bool WriteRenderPresets(PresetProgram& program, const CString& dataFolder)
 {
+    CModelerDoc* document = program.NewDocument();
+    POSITION at = document ? document->GetFirstViewPosition() : nullptr;
+    CView* view = at ? document->GetNextView(at) : nullptr;
+    if (!view) return false;
     const CString previous = g_strDataFolder;
     g_strDataFolder = dataFolder;
     bool written = true;
     unsigned seed = 1;
     for (const StoneLook& stone : kStones) written = written && WriteStoneMaterial(stone, seed++, dataFolder);
-    written = written && WriteLightSet() && WriteEnvironments() && MarkPresets(Join(dataFolder, "Catalog"));
+    written = written && WriteLightSet(view) && WriteEnvironments(view) && MarkPresets(Join(dataFolder, "Catalog"));
     g_strDataFolder = previous;
+    program.Close(document);
     return written;
 }

@@ -6,5 +6,8 @@
 
 #include "AfxString.h"
 
-// Writes them below the installed data folder (ending with "/"); false at the first that cannot be made.
-bool WriteRenderPresets(const CString& dataFolder);
+class PresetProgram;
+
+// Writes them below the installed data folder (ending with "/"), the thumbnails rendered in a document of the
+// program; false at the first that cannot be made.
+bool WriteRenderPresets(PresetProgram& program, const CString& dataFolder);

@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "ImageBitmap.h"
 #include "LwRender/RenderPreviewMaterialWnd.h"
+#include "PreviewLists.h"
 #include "renderdata/RenderEnvironment.h"
 #include "renderdata/RenderEnvironmentBackground.h"
 #include "renderdata/RenderEnvironmentList.h"
@@ -177,23 +178,6 @@ TEST_F(FreshInstallRoad, TheStandardAccessoriesAreInTheCatalogueAndPlace)
     }
     EXPECT_TRUE(m_messages.Texts().empty());
 }
-
-// The lists a preview renders from, as a settings page holds them.
-class PreviewLists : public CRenderPreviewOwner {
-public:
-    PreviewLists()
-    {
-        materials.Reset();
-        environments.Reset();
-    }
-    CRenderMaterialPropertyList* GetMaterialList() override { return &materials; }
-    CRenderEnvironmentList* GetEnvironmentList() override { return &environments; }
-    CRenderTreeCatalogEntry* GetCurrentTreeEntry() override { return nullptr; }
-    void StoreValues() override {}
-
-    CRenderMaterialPropertyList materials;
-    CRenderEnvironmentList environments;
-};
 
 // The mean brightness (0 to 255) of the middle of the preview of the material, rendered as a settings page
 // renders it into its picture file.
