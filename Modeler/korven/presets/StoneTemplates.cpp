@@ -127,7 +127,15 @@ bool WriteBlankSheet(const CString& folder)
     return WriteKindOnly(files, "白紙") && files.SaveText();
 }
 
-// A site of 2 by 2.5 metres: a slab whose top outline becomes the site's outline.
+// A site of 2 by 2.5 metres: a slab 100 thick whose first face is its bottom, since File New takes the site's
+// outline from a site body's first face. A block lists its faces from its -x side on, so the slab is made
+// standing on its -x side and laid down about the y axis.
+CString SiteSlabShapes()
+{
+    return BlockText(-50, 0, -1000, 100, 2500, 2000) + " #d{Line[[0,0,0],[0,1,0]]} #a{90} #m{0} $rotshl $pop;";
+}
+
+
 bool WriteSite(PresetProgram& program, const CString& folder)
 {
     const CDeformTemplate files = TemplateFiles(folder, "敷地", "間口 2000、奥行 2500 の敷地から始めます。");
@@ -136,7 +144,7 @@ bool WriteSite(PresetProgram& program, const CString& folder)
     CString partPath = files.m_strModelPath;
     partPath.Replace(".WJL", ".WJP");
     const std::optional<std::string> file = KernelQuote(partPath.c_str());
-    const bool made = file && AddBlock(*document, 0, 0, 0, 2000, 2500, 100) != 0 &&
+    const bool made = file && AddBody(*document, 0, 0, 0, SiteSlabShapes()) != 0 &&
                       RunTexts(*document, {FormatString("$getfrm2 #f{%s} $save1;", file->c_str())}) &&
                       WritePicture(*document, files.m_strBmpPath, 128);
     program.Close(document);

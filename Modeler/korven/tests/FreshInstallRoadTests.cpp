@@ -3,6 +3,8 @@
 // starts from each installed stone template.
 #include "Controls.h"
 #include "ImageBitmap.h"
+#include "framework/LiveBodies.h"
+#include "Lib/KitScopes.h"
 #include "LwRender/RenderPreviewMaterialWnd.h"
 #include "PreviewLists.h"
 #include "renderdata/RenderEnvironment.h"
@@ -20,6 +22,7 @@
 #include "TemplateChoice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,6 +71,21 @@ TEST(InstalledPresets, MissingFilesAreCopiedAndTheUsersOwnAreKept)
     };
     for (const auto& [file, text] : expected) EXPECT_EQ(FileText(file), text) << file;
     fs::remove_all(root);
+}
+
+// Whether the body's first face, which File New takes the site's outline from, lies level.
+bool OutlineFaceIsLevel(int body)
+{
+    const ModelCoordinates coordinates;
+    int loops = 0;
+    rbBLoopNumber(body, &loops);
+    for (int loop = 0; loop <= loops; ++loop) {
+        if (rbLStatus(body, loop) != 1) continue;
+        double normal[3] = {};
+        rbLNormal(body, loop, normal);
+        return std::abs(normal[2]) > 0.999;
+    }
+    return false;
 }
 
 class FreshInstallRoad : public StoneRoad {
@@ -134,6 +152,7 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
                 auto* list = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(4601));
                 for (int row = 0; list && c.panel == IDD_DEFORM_PART && row < list->GetItemCount(); ++row)
                     shown.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
+                if (c.siteSize) EXPECT_TRUE(OutlineFaceIsLevel(HighestLiveBody())) << "the site's outline is its plan";
                 d.Click(IDOK);
             });
         EXPECT_EQ(CCommandManager::Execute(57600), 1);
