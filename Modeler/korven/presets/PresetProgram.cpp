@@ -12,7 +12,6 @@
 #include "shell/SplashWnd.h"
 
 #include <cstdlib>
-#include <unistd.h>
 
 PresetProgram::PresetProgram()
 {

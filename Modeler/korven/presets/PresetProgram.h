@@ -26,9 +26,6 @@ public:
     CModelerDoc* NewDocument();
     // Closes the document unchanged.
     void Close(CModelerDoc* document);
-
-private:
-public:
     // A folder of the program's own for working files.
     std::filesystem::path Folder() const { return m_root; }
 

@@ -1,12 +1,12 @@
 #include "RenderPresets.h"
 
 #include "ImageBitmap.h"
+#include "ImageFiles.h"
 #include "LwRender/RenderPreviewMaterialWnd.h"
 #include "PresetProgram.h"
 #include "PreviewLists.h"
 #include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
-#include "ImageFiles.h"
 #include "renderdata/RenderDataSettings.h"
 #include "renderdata/RenderEnvironment.h"
 #include "renderdata/RenderEnvironmentBackground.h"
