@@ -1,6 +1,7 @@
 // A fresh installation as the program meets it: the user data folder gets what the build installed beside
-// the program (files the user has are kept), the attribute drop-downs offer the installed lists, and File New
-// starts from each installed stone template.
+// the program (files the user has are kept), the attribute drop-downs offer the installed lists, File New starts
+// from each installed stone template, the parts pane offers the standard accessories, which place, and the render
+// catalogue holds preset materials that render, a light set and environments.
 #include "Controls.h"
 #include "ImageBitmap.h"
 #include "framework/LiveBodies.h"
