@@ -194,9 +194,6 @@ BOOL CModelerApp::StartUp()
     // 10. The user data folder.
     m_steps.ReachStartup(10);
     GetUserDataFolder(g_cSystemSettings.m_strUserFolder);
-    CString programFolder;
-    GetModuleFolder(programFolder);
-    InstallPresetsIn(InstalledUserDataFolder(programFolder), g_cSystemSettings.m_strUserFolder);
 
     // 11. The recent-file list, still from the registry location.
     m_steps.ReachStartup(11);
@@ -207,6 +204,13 @@ BOOL CModelerApp::StartUp()
     g_cSystemSettings.LoadConfigurationFileName();
     m_pszRegistryKey = nullptr;
     m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
+    // The first start with this configuration file takes the presets installed beside the program; later
+    // starts leave a preset the user deleted deleted.
+    CString programFolder;
+    GetModuleFolder(programFolder);
+    std::error_code noFile;
+    if (!std::filesystem::exists(g_cSystemSettings.m_szConfigurationFile, noFile))
+        InstallPresetsIn(InstalledUserDataFolder(programFolder), g_cSystemSettings.m_strUserFolder);
 
     // 13. The settings, also as the display side reads them: the system settings (which read the
     // attribute format file), then the stone settings and the 2D settings, which also answer the 2D

@@ -197,6 +197,16 @@ TEST_F(FreshInstallRoad, TheStandardAccessoriesAreInTheCatalogueAndPlace)
         EXPECT_EQ(LiveBodies().size(), before + 1);
     }
     EXPECT_TRUE(m_messages.Texts().empty());
+
+    // A preset the user deleted stays deleted when the program starts again; only the first start installs.
+    fs::remove(folder / "水鉢.wjp");
+    m_document->SetModifiedFlag(FALSE);
+    Finish();
+    ASSERT_TRUE(fs::exists(g_cSystemSettings.m_szConfigurationFile));
+    m_app = std::make_unique<TestModelerApp>();
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(folder / "水鉢.wjp"));
+    EXPECT_TRUE(fs::exists(folder / "墓誌.wjp"));
 }
 
 // The mean brightness (0 to 255) of the middle of the preview of the material, rendered as a settings page
