@@ -203,6 +203,8 @@ int CLightSetupCommand::AddItem(int type, const CString& name)
     light.type = type == LIGHT_DISTANT || type == LIGHT_SPOT ? type : LIGHT_POINT;
     light.Reset();
     if (!name.IsEmpty()) light.name = name;
+    // A distant light shines from its location to its target: both at the origin it would have no direction.
+    if (light.type == LIGHT_DISTANT) light.location = DefaultSunLocation();
     const int id = AddItemCopy(light);
     MarkModified();
     return id;

@@ -2,6 +2,7 @@
 
 #include "AfxRes.h"
 #include "korven/AppFolders.h"
+#include "korven/InstalledPresets.h"
 #include "2D/C2dDrawModeBar.h"
 #include "2D/CChildFrame2D.h"
 #include "2D/CComKernel.h"
@@ -203,18 +204,30 @@ BOOL CModelerApp::StartUp()
     g_cSystemSettings.LoadConfigurationFileName();
     m_pszRegistryKey = nullptr;
     m_pszProfileName = g_cSystemSettings.m_szConfigurationFile;
+    // The first start with this configuration file takes the presets installed beside the program; later
+    // starts leave a preset the user deleted deleted.
+    CString programFolder;
+    GetModuleFolder(programFolder);
+    std::error_code noFile;
+    if (!std::filesystem::exists(g_cSystemSettings.m_szConfigurationFile, noFile))
+        InstallPresetsIn(InstalledUserDataFolder(programFolder), g_cSystemSettings.m_strUserFolder);
 
     // 13. The settings, also as the display side reads them: the system settings (which read the
     // attribute format file), then the stone settings and the 2D settings, which also answer the 2D
     // entity model as its host and lend the stone form their dimension style sheet. The plug-ins keep
     // none yet.
     m_steps.ReachStartup(13);
-    // A fresh installation has no attribute format file yet: its lists start empty without a message.
-    g_settingsNeighbours.readAttributeFormatFile = [] {
+    // A fresh installation has no attribute format file yet: it starts with the lists installed beside the
+    // program (the attribute format command writes the user's own file), or with empty lists and no message
+    // where the program folder has none.
+    g_settingsNeighbours.readAttributeFormatFile = [programFolder] {
         g_cPartsList.m_strAttrFile = g_settingsNeighbours.StoneAttribute;
-        std::error_code error;
-        if (std::filesystem::exists(g_cPartsList.m_strAttrFile.c_str(), error))
-            g_cPartsList.m_attrFormat.ReadAttrFormat(g_cPartsList.m_strAttrFile);
+        for (const CString& path : {g_cPartsList.m_strAttrFile, InstalledAttributeFile(programFolder)}) {
+            std::error_code error;
+            if (!std::filesystem::exists(path.c_str(), error)) continue;
+            g_cPartsList.m_attrFormat.ReadAttrFormat(path);
+            return;
+        }
     };
     g_settingsNeighbours.showShelfbook = [](BOOL show) {
         if (g_pcShelfbook) g_pcShelfbook->ShowShelfbook(show);

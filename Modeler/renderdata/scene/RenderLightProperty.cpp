@@ -449,6 +449,8 @@ int CRenderLightSet::LoadItemFile(const CString& path)
             auto* light = new CRenderLightProperty;
             light->ReadLightLines(file);
             lights.push_back(light);
+        } else if (key == "preset") {
+            preset = 1;
         }
     }
     return 1;

@@ -175,6 +175,12 @@ TEST_F(ItemFileKindTest, ReadersTakeTheTokensTheyKnow)
     ASSERT_EQ(background.LoadItemFile(path), 1);
     EXPECT_EQ(background.type, CRenderEnvironment_Background::kNone);
     EXPECT_EQ(background.preset, 1) << "a preset line marks the item whatever its value";
+    WriteText(path, "name\t晴天\nlight-begin\t1\ntype\tDISTANT\nlight-end\t1\npreset\t1\n");
+    CRenderLightSet set;
+    ASSERT_EQ(set.LoadItemFile(path), 1);
+    EXPECT_EQ(set.lights.size(), 1u);
+    EXPECT_EQ(set.preset, 1) << "a light set is marked as every kind is";
+    set.DeleteLights();
 }
 
 TEST_F(ItemFileKindTest, AKeepAspectRealIsTruncatedAndOneOutsideTheIntegersReadsAsZero)

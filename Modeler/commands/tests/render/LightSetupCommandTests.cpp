@@ -838,6 +838,32 @@ TEST_F(LightSetupCommandTest, TheCompactSheetAddsACatalogueLightAndGivesTheFullS
     EXPECT_EQ(browserRuns, 1) << "no save dialog came before the catalogue";
 }
 
+// A new light of each kind: a distant one shines from the sun's place to the origin, never from the origin onto
+// itself; the others start where their defaults put them.
+TEST_F(LightSetupCommandTest, ANewDistantLightHasTheSunsDirection)
+{
+    OpenLightCommand command;
+    const struct {
+        int type;
+        CCoord location;
+    } cases[] = {
+        {LIGHT_DISTANT, DefaultSunLocation()},
+        {LIGHT_SPOT, CCoord()},
+        {LIGHT_POINT, CCoord()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const CRenderLightProperty* light = List().FindLight(command.AddItem(c.type, ""));
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->type, c.type);
+        EXPECT_EQ(light->location.x, c.location.x);
+        EXPECT_EQ(light->location.y, c.location.y);
+        EXPECT_EQ(light->location.z, c.location.z);
+        EXPECT_EQ(light->target.x, 0.0);
+        EXPECT_EQ(light->target.z, 0.0);
+    }
+}
+
 TEST_F(LightSetupCommandTest, TheParameterSheetShowsTheHolderAgain)
 {
     OpenLightCommand command;

@@ -18,6 +18,14 @@ class CGLViewport;
 class CItemFileReader;
 class CItemFileWriter;
 
+// Where the sun of the installed light set stands, aimed at the origin: high in front of a stone that faces -y,
+// a little to its left, so that its face and left side are lit and its shadow falls behind it. A new distant
+// light starts there too.
+inline CCoord DefaultSunLocation()
+{
+    return CCoord(-3000.0, -5000.0, 8000.0);
+}
+
 enum LightType {
     LIGHT_UNDEFINED = 0,
     LIGHT_AMBIENT = 1,
@@ -132,7 +140,7 @@ public:
     int ScaleSpotDistances(float factor);
 
     // "name", then per light "light-begin" n, its lines and "light-end" n (n its place in the array + 1; null
-    // places are skipped).
+    // places are skipped). A "preset" line anywhere marks the set as installed with the catalogue.
     int LoadItemFile(const CString& path);
     int SaveItemFile(const CString& path);
 
