@@ -1217,6 +1217,53 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
     g_cSystemSettings.SetUnit(m_settings.unit);
 }
 
+// The two points of the vector typed in the keyboard value window: on the work plane, or with a height above it.
+TEST_F(EditCommandTest, AShellMoveTakesTheVectorsPointsTypedInTheValueWindow)
+{
+    const std::array<double, 6> before = BoxOf(m_body);
+    const int entryMode = g_cSystemSettings.m_nEntryMode;
+    g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
+    g_cSystemSettings.SetUnit(0);         // typed in millimetres
+    m_app->SetPickMode(127, 2);
+    m_app->SetPickModeBits(2);
+    const struct {
+        std::vector<std::string> typed;
+        int step;   // where the command stands after them
+        CCoord moved;
+    } cases[] = {
+        {{"0,0,0", "0,0,200"}, 0, {0, 0, 200}},
+        {{"10,20", "110,20"}, 0, {100, 0, 0}},
+        {{"0,0,200"}, 1, {0, 0, 0}},   // the vector's first point only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        CCommandManager::Execute(31030);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        ASSERT_NE(command, nullptr);
+        PickElements(*command->GetArgument(0), kKindShell, {m_shell});
+        responder.Then(1023, [](CDialogDriver& d) {
+            d.Type(4101, "1");
+            d.Type(4102, "0");
+            d.Click(IDOK);
+        });
+        command->NextStep(kEventLButtonUp);
+        ASSERT_EQ(command->GetStep(), 1);
+        for (const std::string& text : c.typed) TypeInValueWindow(*command, text);
+        EXPECT_EQ(command->GetStep(), c.step);
+        const CCoord& m = c.moved;
+        ExpectBox(BoxOf(m_body), {before[0] + m.x, before[1] + m.y, before[2] + m.z, before[3] + m.x,
+                                  before[4] + m.y, before[5] + m.z}, "moved by the typed vector");
+        CCommandManager::DeleteAll();
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        if (c.step == 0) {
+            ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        }
+    }
+    g_wndValueInput.SetPrompt(0);
+    g_cSystemSettings.m_nEntryMode = entryMode;
+    g_cSystemSettings.SetUnit(m_settings.unit);
+}
+
 TEST_F(EditCommandTest, ShellMirrorsTurnTheShellsOrCopiesOfThemAboutTheUprightPlaneThroughTwoPoints)
 {
     double before[6] = {};
