@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int kCurveChainKind = 0x1000000c;
-constexpr int kTypedPoints = 0x2201;
 constexpr UINT kInputBasePoint = 20507;
 constexpr UINT kInputPoint = 20500;
 
@@ -83,9 +82,7 @@ int CShellMoveCommand::TakeTypedPoint(int code)
 {
     CCoord point;
     if (m_nStep != 1 || !g_wndValueInput.ReadSpacePoint(code, point)) return 0;
-    m_ptLast = point;
-    m_args[1].AddPoint(point);
-    if (m_args[1].GetPickCount() >= m_args[1].GetMaximumCount()) m_args[1].SetInputState(kTypedPoints);
+    AppendTypedPoint(point);
     return 1;
 }
 

@@ -99,6 +99,25 @@ protected:
     // after a turn would be read in the turned frame.
     void FirstFrameCurrent() { ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm;", 1, 0)); }
 
+    // Shells picked and values typed absolute, in millimetres, while it lives; the value window closed after it.
+    struct TypedInMillimetres {
+        explicit TypedInMillimetres(EditCommandTest& test) : test(test), entryMode(g_cSystemSettings.m_nEntryMode)
+        {
+            g_cSystemSettings.m_nEntryMode = 0;
+            g_cSystemSettings.SetUnit(0);
+            test.m_app->SetPickMode(127, 2);
+            test.m_app->SetPickModeBits(2);
+        }
+        ~TypedInMillimetres()
+        {
+            g_wndValueInput.SetPrompt(0);
+            g_cSystemSettings.m_nEntryMode = entryMode;
+            g_cSystemSettings.SetUnit(test.m_settings.unit);
+        }
+        EditCommandTest& test;
+        int entryMode;
+    };
+
     // Starts the command in body (1) or shell (2) mode with the box picked and the rotation panel answered.
     void StartOnBox(CDragCommand& command, int mode, bool rotate, double angle = 0, int position = 0)
     {
@@ -1179,11 +1198,7 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
 {
     double before[6] = {};
     raBBoundBox(m_body, before);
-    const int entryMode = g_cSystemSettings.m_nEntryMode;
-    g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
-    g_cSystemSettings.SetUnit(0);         // typed in millimetres
-    m_app->SetPickMode(127, 2);
-    m_app->SetPickModeBits(2);
+    const TypedInMillimetres typing(*this);
     const struct {
         std::vector<std::string> typed;
         int step;           // where the command stands after them
@@ -1212,20 +1227,13 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
             ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
         }
     }
-    g_wndValueInput.SetPrompt(0);
-    g_cSystemSettings.m_nEntryMode = entryMode;
-    g_cSystemSettings.SetUnit(m_settings.unit);
 }
 
 // The two points of the vector typed in the keyboard value window: on the work plane, or with a height above it.
 TEST_F(EditCommandTest, AShellMoveTakesTheVectorsPointsTypedInTheValueWindow)
 {
     const std::array<double, 6> before = BoxOf(m_body);
-    const int entryMode = g_cSystemSettings.m_nEntryMode;
-    g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
-    g_cSystemSettings.SetUnit(0);         // typed in millimetres
-    m_app->SetPickMode(127, 2);
-    m_app->SetPickModeBits(2);
+    const TypedInMillimetres typing(*this);
     const struct {
         std::vector<std::string> typed;
         int step;   // where the command stands after them
@@ -1259,9 +1267,6 @@ TEST_F(EditCommandTest, AShellMoveTakesTheVectorsPointsTypedInTheValueWindow)
             ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
         }
     }
-    g_wndValueInput.SetPrompt(0);
-    g_cSystemSettings.m_nEntryMode = entryMode;
-    g_cSystemSettings.SetUnit(m_settings.unit);
 }
 
 TEST_F(EditCommandTest, ShellMirrorsTurnTheShellsOrCopiesOfThemAboutTheUprightPlaneThroughTwoPoints)
