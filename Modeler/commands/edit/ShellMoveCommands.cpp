@@ -77,7 +77,6 @@ int CShellMoveCommand::OnParamInput(int code)
     return 1;
 }
 
-// A point typed in the keyboard value window is the next point of the vector.
 int CShellMoveCommand::TakeTypedPoint(int code)
 {
     CCoord point;

@@ -1,9 +1,8 @@
 // What the part file commands share. CPartInsertBase: the insertions (32800, 32810) ask for a part file, then
 // place it at every picked point until cancelled, the part following the cursor while the point is picked;
 // context item 39301 toggles their keep-body switch (the menu checks it while the part will be merged: the check
-// value 0). CPartSaveBase: the saves (32801, 32811) ask
-// for the target, make its thumbnail ready, let the kit write a working file, then replace the thumbnail and
-// the target, and tell the catalogue of the folder.
+// value 0). CPartSaveBase: the saves (32801, 32811) ask for the target, make its thumbnail ready, let the kit
+// write a working file, then replace the thumbnail and the target, and tell the catalogue of the folder.
 #pragma once
 
 #include "commands/PartCursorPreview.h"
