@@ -1,6 +1,7 @@
 // The preview of the move and copy commands: the elements, or their stone boxes, drawn at the cursor while the
 // target point is chosen. It is built once per target step by running the command's own kernel work with the
-// target at the origin and winding the model back to the node before that trial at once.
+// target on the base point and winding the model back to the node before that trial at once; it is then shown
+// moved by the cursor's offset from the base point, as the click there would move the elements.
 #include "commands/DragCommand.h"
 
 #include "framework/BoxFeedback.h"
@@ -70,7 +71,7 @@ int CDragCommand::BuildDragPreview(CModelerView* view)
     m_bCrossDocument = across ? 1 : 0;
     const CPickArgument target = m_args[3];
     m_args[3].Reset();
-    m_args[3].AddPoint(CCoord());
+    m_args[3].AddPoint(BasePoint());
     void* sourceBefore = nullptr;
     if (across) {
         sourceFace->SelectModel(m_nSourceModel);
@@ -154,11 +155,12 @@ void CDragCommand::DrawFeedback(CModelerView* view, int show)
     if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bBusy ||
         !m_args[0].HasPicks())
         return;
-    CCoord offset = m_ptLast;
+    CCoord target = m_ptLast;
     if (m_args[3].GetSubKind() == 4 && m_args[3].GetPickCount() == 1) {
         const CCoord first = m_args[3].GetValue(0);
-        offset = CCoord((first.x + offset.x) / 2, (first.y + offset.y) / 2, (first.z + offset.z) / 2);
+        target = CCoord((first.x + target.x) / 2, (first.y + target.y) / 2, (first.z + target.z) / 2);
     }
+    const CCoord offset = target.Minus(BasePoint());
     m_bBusy = 1;
     if (m_pTargetDoc && m_pTargetDoc != document) RemovePreview(m_pTargetDoc);
     CDisplayList* list = DocumentFace(document)->GetDisplayList();

@@ -9,6 +9,7 @@ constexpr int kCurveKind = 0x10000009;
 constexpr int kCurveChainKind = 0x1000000c;
 constexpr int kFilterBit = 0x400000;
 constexpr int kPickSet = 2;
+constexpr int kTypedPoints = 0x2201;
 
 }  // namespace
 
@@ -81,4 +82,11 @@ CString CShellMapCommand::SecondText()
     CString text;
     m_args[1].GetCommandText(text);
     return text;
+}
+
+void CShellMapCommand::AppendTypedPoint(const CCoord& point)
+{
+    m_ptLast = point;
+    m_args[1].AddPoint(point);
+    if (m_args[1].GetPickCount() >= m_args[1].GetMaximumCount()) m_args[1].SetInputState(kTypedPoints);
 }

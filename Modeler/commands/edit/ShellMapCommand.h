@@ -27,6 +27,9 @@ protected:
     void ShowElementPrompt();
     CString CopyPart() const;
     CString SecondText();
+    // A point typed in the keyboard value window, appended to the second argument, which counts as typed once it
+    // holds its points.
+    void AppendTypedPoint(const CCoord& point);
 
     CPickArgument m_args[2];
     bool m_bCopies;

@@ -7,7 +7,6 @@ namespace {
 
 constexpr int kCurveChainKind = 0x1000000c;
 constexpr int kTwoPoints = 7;
-constexpr int kTypedPoints = 0x2201;
 
 }  // namespace
 
@@ -45,9 +44,7 @@ int CShellMirrorCommand::OnParamInput(int code)
     // A point typed in the keyboard value window is one of the two points of the mirror's upright plane.
     CCoord point;
     if (m_nStep != 1 || !g_wndValueInput.ReadPlanePoint(code, point)) return 0;
-    m_ptLast = point;
-    m_args[1].AddPoint(point);
-    if (m_args[1].GetPickCount() >= m_args[1].GetMaximumCount()) m_args[1].SetInputState(kTypedPoints);
+    AppendTypedPoint(point);
     return 1;
 }
 

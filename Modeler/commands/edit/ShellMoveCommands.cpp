@@ -3,12 +3,15 @@
 #include "panels/DlgCopyMoveParams.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
+#include "shell/CValueInputWnd.h"
 
 #include <vector>
 
 namespace {
 
 constexpr int kCurveChainKind = 0x1000000c;
+constexpr UINT kInputBasePoint = 20507;
+constexpr UINT kInputPoint = 20500;
 
 }  // namespace
 
@@ -44,7 +47,7 @@ int CShellMoveCommand::OnCommand()
     m_args[1].SetKind(4, 1, 0);
     if (m_pSheet) m_pSheet->AddPages(515, 20017);
     ResetArguments();
-    ShowElementPrompt();
+    ShowElementStep();
     return 1;
 }
 
@@ -63,7 +66,8 @@ int CShellMoveCommand::GetContextMenuRow()
 int CShellMoveCommand::OnParamInput(int code)
 {
     if (code == 261 || code == 513) return CModelCommand::OnParamInput(code);
-    if (code != 515 || !m_pSheet) return 0;
+    if (code != 515) return TakeTypedPoint(code);
+    if (!m_pSheet) return 0;
     double vector[3] = {};
     m_pSheet->GetValues(515, vector);
     m_args[1].Reset();
@@ -71,6 +75,20 @@ int CShellMoveCommand::OnParamInput(int code)
     m_args[1].SetInputState(0x2000);
     m_nStep = 1;
     return 1;
+}
+
+int CShellMoveCommand::TakeTypedPoint(int code)
+{
+    CCoord point;
+    if (m_nStep != 1 || !g_wndValueInput.ReadSpacePoint(code, point)) return 0;
+    AppendTypedPoint(point);
+    return 1;
+}
+
+void CShellMoveCommand::ShowElementStep()
+{
+    ShowElementPrompt();
+    g_wndValueInput.SetPrompt(kInputBasePoint);
 }
 
 void CShellMoveCommand::NextStep(unsigned code)
@@ -81,7 +99,7 @@ void CShellMoveCommand::NextStep(unsigned code)
         CDlgCopyMoveParams panel;
         if (panel.DoModalWith(UINT(m_nID), m_dRatio, m_dAngle) != IDOK) {
             ResetArguments();
-            ShowElementPrompt();
+            ShowElementStep();
             return;
         }
     }
@@ -90,16 +108,18 @@ void CShellMoveCommand::NextStep(unsigned code)
             if (m_nID == 31030) Activate();
             SetCurrentArgument(&m_args[1]);
         }
+        g_wndValueInput.SetPrompt(kInputPoint);
         const bool one = m_args[1].GetPickCount() == 1;
         if (m_nID == 31030) ShowPrompt(one ? 20764 : 20763);
         else ShowPrompt(one ? 20782 : 20781);
+        g_wndValueInput.SetPointText(m_ptLast, TRUE);
         return;
     }
     if (m_nStep >= 2) {
         Execute();
         ResetArguments();
     }
-    ShowElementPrompt();
+    ShowElementStep();
 }
 
 CString CShellMoveCommand::VectorPart()

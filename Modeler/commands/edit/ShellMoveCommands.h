@@ -24,6 +24,10 @@ public:
 
 protected:
     bool Typed() const { return (m_args[1].GetInputState() & 0xf000) == 0x2000; }
+    // A point of the vector typed in the keyboard value window, taken at the vector's step; 1 when taken.
+    int TakeTypedPoint(int code);
+    // The element step's prompts, with the base point's in the keyboard value window.
+    void ShowElementStep();
     CString VectorPart();
     CString ScalePart();
     CString TurnPart();

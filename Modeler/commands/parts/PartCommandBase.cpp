@@ -1,6 +1,12 @@
 #include "PartCommandBase.h"
 
 #include "framework/CommandManager.h"
+#include "framework/LiveBodies.h"
+#include "shell/CQuietTextScope.h"
+#include "shell/HistoryBranch.h"
+#include "KitModel.h"
+#include "shell/ModelerAppServices.h"
+#include "shell/ModelerView.h"
 #include "FileDialog.h"
 #include "shell/FileKinds.h"
 #include "FolderEntries.h"
@@ -11,6 +17,8 @@
 #include "Resources.h"
 #include "framework/SheetParam.h"
 #include "shell/SystemSettings.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +66,11 @@ CPickArgument* CPartInsertBase::GetArgument(int index)
     return index == 0 ? &m_point : nullptr;
 }
 
+CPartInsertBase::~CPartInsertBase()
+{
+    DiscardPreview();
+}
+
 int CPartInsertBase::GetContextMenuRow() { return kPlacementMenuRow; }
 int CPartInsertBase::GetExecuteCheck() { return m_bKeepBody; }
 int CPartInsertBase::GetExecuteCaption() { return kKeepBodyCaption; }
@@ -101,6 +114,56 @@ void CPartInsertBase::NextStep(unsigned code)
     m_nStep = 0;
     SetCurrentArgument(&m_point);
     ShowPrompt(kPromptPlacement);
+}
+
+void CPartInsertBase::DrawFeedback(CModelerView* view, int show)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    if (simulation == 0 || m_strPath.IsEmpty()) {
+        CModelCommand::DrawFeedback(view, show);
+        return;
+    }
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    CModelerAppServices* app = GetModelerAppServices();
+    if (!document || !IsForDocument(document) || !app || app->GetActiveModelerDoc() != document || m_bDrawing)
+        return;
+    m_bDrawing = 1;
+    if (m_pPreviewDoc != document) DiscardPreview();
+    if (!m_preview.IsCaptured(*document, simulation)) BuildPreview(view);
+    m_preview.Show(*document, m_ptLast, simulation);
+    m_bDrawing = 0;
+}
+
+bool CPartInsertBase::BuildPreview(CModelerView* view)
+{
+    CModelerDoc* document = view ? view->GetDocument() : nullptr;
+    if (!document) return false;
+    const CQuietTextScope quiet(document);
+    const CAutosaveOff off;
+    m_pPreviewDoc = document;
+    const int keepBody = m_bKeepBody;
+    m_bKeepBody = 1;
+    m_point.Reset();
+    m_point.AddPoint(CCoord());
+    document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", rbFCurrent()), 1, 0);
+    void* before = trGetCurrentNode();
+    const std::vector<int> was = LiveBodyNumbers();
+    std::vector<int> made;
+    if (Execute())
+        for (int body : LiveBodyNumbers())
+            if (std::find(was.begin(), was.end(), body) == was.end()) made.push_back(body);
+    const bool captured = m_preview.Capture(*view, made, g_cSystemSettings.m_bSimulation);
+    // Only what the trial made is taken back: a refused text added no step of the user's to undo.
+    RollBackAfter(document, before);
+    m_point.Reset();
+    m_bKeepBody = keepBody;
+    return captured;
+}
+
+void CPartInsertBase::DiscardPreview()
+{
+    m_preview.Discard(m_pPreviewDoc);
+    m_pPreviewDoc = nullptr;
 }
 
 CPartSaveBase::CPartSaveBase(int id, int fileKind, int filterKind)

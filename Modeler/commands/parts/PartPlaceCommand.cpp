@@ -1,6 +1,5 @@
 #include "commands/PartPlaceCommand.h"
 
-#include "framework/BoxFeedback.h"
 #include "framework/CommandHost.h"
 #include "shell/CQuietTextScope.h"
 #include "framework/CommandManager.h"
@@ -23,6 +22,7 @@
 #include "KitGeometry.h"
 #include "Lib/KitScopes.h"
 #include "framework/LiveBodies.h"
+#include "commands/PartCursorPreview.h"
 #include "PartPreviewDocument.h"
 #include "Registry.h"
 #include "framework/SheetParam.h"
@@ -702,16 +702,8 @@ void CPartPlaceCommand::DrawFeedback(CModelerView* view, int show)
     if (!list || !IsForDocument(document) || m_bDrawing || !m_dialog.m_nPlacedModel) return;
     if (rbFCurrent() != m_nPreviewFrame) DiscardPreview(document);
     m_bDrawing = 1;
-    if (simulation == 2) {
-        if (list->m_nDragLists == 0) BuildPreview(view);
-        const CCoord at = m_ptLast;
-        const CCoord shown = list->m_ptDragOffset;
-        list->m_ptDragOffset = at;
-        if (at.x != shown.x || at.y != shown.y || at.z != shown.z) document->RedrawViews();
-    } else if (simulation == 1) {
-        if (!m_previewCorners) BuildPreview(view);
-        if (m_previewCorners) DrawBoxFeedback(*list, *m_previewCorners, m_ptLast);
-    }
+    if (!m_preview.IsCaptured(*document, simulation)) BuildPreview(view);
+    m_preview.Show(*document, m_ptLast, simulation);
     m_bDrawing = 0;
 }
 
@@ -734,15 +726,7 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
     if (imported) {
         const int body = rbBCurrent();
         document->ExecuteCommand(FormatString("#F{FID[%d]} $selfrm;", frame), 1, 0);
-        if (g_cSystemSettings.m_bSimulation == 2) {
-            CIdArray ids;
-            ids.ElementAt(0) = CId(kKindBody, rbMCurrent(), body, 0, 0);
-            captured = list->PickSelection(ids, view->GetViewport(), 1) != 0;
-        } else {
-            std::array<CCoord, 8> corners{};
-            if (GetBodyStoneBoxCorners(*document, body, corners, 1)) m_previewCorners = corners;
-            captured = m_previewCorners.has_value();
-        }
+        captured = m_preview.Capture(*view, {body}, g_cSystemSettings.m_bSimulation);
     }
     // Only what the trial made is taken back: a refused text added no step of the user's to undo.
     RollBackAfter(document, before);
@@ -752,15 +736,7 @@ bool CPartPlaceCommand::BuildPreview(CModelerView* view)
 
 void CPartPlaceCommand::DiscardPreview(CModelerDoc* document)
 {
-    bool shown = m_previewCorners.has_value();
-    m_previewCorners.reset();
-    if (!document) return;
-    if (CDisplayList* list = document->GetDisplayList()) {
-        shown = shown || list->m_nDragLists > 0;
-        list->DeleteDragLists();
-    }
-    // Only a preview on the screen needs the views drawn again.
-    if (shown) document->RedrawViews();
+    m_preview.Discard(document);
 }
 
 CString CPartPlaceCommand::PlacedPartImportText(int frame) const

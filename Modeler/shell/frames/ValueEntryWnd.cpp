@@ -293,8 +293,11 @@ int CValueEntryWnd::Evaluate()
         m_dTyped = first;
         m_dResult = IsRelative() ? first + (m_bAngleMode ? m_dBaseAngle : m_dBase) : first;
     } else {
+        // A third number is the point's height above the work plane.
+        double height = count == 3 ? m_calc.GetResults()[2] : 0.0;
+        if (m_bConvertUnit) ToMillimetres(height);
         const CCoord origin = Origin();
-        m_ptTyped = CCoord(first + origin.x, second + origin.y, 0.0);
+        m_ptTyped = CCoord(first + origin.x, second + origin.y, height);
         m_ptResult = IsRelative() ? m_ptBase.Plus(m_ptTyped) : m_ptTyped;
     }
     m_nEntryKind = count;

@@ -35,8 +35,8 @@ public:
     void DrawFeedback(CModelerView* view, int show) override;
     int Execute() override;
 
-    // Builds the preview of the elements for the view's document by a trial of Execute with the target at the
-    // origin, wound back at once (in another document's view, of the transfer into its model, both models wound
+    // Builds the preview of the elements for the view's document by a trial of Execute with the target on the
+    // base point, wound back at once (in another document's view, of the transfer into its model, both models wound
     // back); the result of the last box-corner call (0 when none was made).
     int BuildDragPreview(CModelerView* view);
     // Drops the document's preview lists and the box corners; redraws its views unless "Simulation" is 0.

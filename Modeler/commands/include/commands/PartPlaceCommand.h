@@ -10,12 +10,12 @@
 // cursor ("Simulation" 1: its box's edges, 2: its faces), made by a trial import taken back at once.
 #pragma once
 
+#include "commands/PartCursorPreview.h"
 #include "panels/DlgPartPut3.h"
 #include "framework/ModelCommand.h"
 #include "shell/PartTakers.h"
 #include "framework/PickArgument.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -138,7 +138,7 @@ private:
     double m_dReferenceAngle = 0;
     CString m_strPath;
     int m_bClosingPreview = 0;
-    std::optional<std::array<CCoord, 8>> m_previewCorners;
+    CPartCursorPreview m_preview;
     int m_nPreviewFrame = 0;   // the work frame the preview was made in
     int m_bDrawing = 0;
 };

@@ -5,6 +5,7 @@
 #include "ArrayCommands.h"
 #include "Lib/DisplayList.h"
 #include "Lib/DisplaySettings.h"
+#include "Lib/FrameTransform.h"
 #include "Lib/GLViewport.h"
 #include "shell/HistoryBranch.h"
 #include "KitCore.h"
@@ -98,12 +99,39 @@ protected:
     // after a turn would be read in the turned frame.
     void FirstFrameCurrent() { ASSERT_TRUE(m_document->ExecuteCommand("#F{FID[1]} $selfrm;", 1, 0)); }
 
+    // Shells picked and values typed absolute, in millimetres, while it lives; the value window closed after it.
+    struct TypedInMillimetres {
+        explicit TypedInMillimetres(EditCommandTest& test) : test(test), entryMode(g_cSystemSettings.m_nEntryMode)
+        {
+            g_cSystemSettings.m_nEntryMode = 0;
+            g_cSystemSettings.SetUnit(0);
+            test.m_app->SetPickMode(127, 2);
+            test.m_app->SetPickModeBits(2);
+        }
+        ~TypedInMillimetres()
+        {
+            g_wndValueInput.SetPrompt(0);
+            g_cSystemSettings.m_nEntryMode = entryMode;
+            g_cSystemSettings.SetUnit(test.m_settings.unit);
+        }
+        EditCommandTest& test;
+        int entryMode;
+    };
+
     // Starts the command in body (1) or shell (2) mode with the box picked and the rotation panel answered.
     void StartOnBox(CDragCommand& command, int mode, bool rotate, double angle = 0, int position = 0)
     {
         m_app->SetPickMode(127, mode);
         m_app->SetPickModeBits(mode);
         command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+        PickTheBox(command, mode, rotate, angle, position);
+        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
+        ASSERT_EQ(command.GetStep(), 2);
+    }
+    // The box picked in the started command and the rotation panel answered: the axis step, whose end the command
+    // posts when no axis is to be picked.
+    void PickTheBox(CDragCommand& command, int mode, bool rotate, double angle = 0, int position = 0)
+    {
         CPickArgument& elements = *command.GetArgument(0);
         const CId id = mode == 1 ? CId(kKindBody, rbMCurrent(), m_body, 0, 0)
                                  : CId(kKindShell, rbMCurrent(), m_body, m_shell, 0);
@@ -121,8 +149,6 @@ protected:
         });
         command.NextStep(kEventLButtonUp);
         ASSERT_EQ(command.GetStep(), 1);
-        command.HandleEvent(m_view, kEventFinishList, 0, 0, 0);
-        ASSERT_EQ(command.GetStep(), 2);
     }
 
     // Glues the shell's mirror in the frame's YZ plane on, answering the panel.
@@ -175,6 +201,58 @@ protected:
         camera.viewSize = 600;
         camera.UpdateEye();
         view->SetCamera(camera);
+    }
+
+    // A grab of the view against its plain picture: every changed pixel lies on one of the twelve edges of the box
+    // (minimum x, y, z, maximum x, y, z) moved by the offset, and every edge is drawn along its length.
+    static void ExpectBoxEdges(CModelerView* view, const std::vector<COLORREF>& plain,
+                               const std::vector<COLORREF>& shown, int width, int height,
+                               const std::array<double, 6>& box, const CCoord& offset, const char* what)
+    {
+        ASSERT_EQ(shown.size(), plain.size()) << what;
+        CGLViewport* viewport = view->GetViewport();
+        const double x[2] = {box[0], box[3]}, y[2] = {box[1], box[4]}, z[2] = {box[2], box[5]};
+        std::vector<std::pair<CPoint, CPoint>> edges;
+        const auto corner = [&](int i, int j, int k) {
+            return viewport->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
+        };
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                edges.push_back({corner(0, a, b), corner(1, a, b)});
+                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
+                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
+            }
+        const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
+            const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
+            const double length = dx * dx + dy * dy;
+            const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+            return std::hypot(px - ax - t * dx, py - ay - t * dy);
+        };
+        const auto changed = [&](int px, int py) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int qx = px + dx, qy = py + dy;
+                    if (qx >= 0 && qy >= 0 && qx < width && qy < height &&
+                        shown[std::size_t(qy * width + qx)] != plain[std::size_t(qy * width + qx)])
+                        return true;
+                }
+            return false;
+        };
+        int off = 0;
+        for (int py = 0; py < height; ++py)
+            for (int px = 0; px < width; ++px) {
+                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
+                double nearest = 1e9;
+                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
+                if (nearest > 2.0) ++off;
+            }
+        EXPECT_EQ(off, 0) << what << ": changed pixels off the box's edges";
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+                const auto& [a, b] = edges[e];
+                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
+                EXPECT_TRUE(changed(px, py)) << what << ": edge " << e << " at " << t;
+            }
     }
 
     // A second document holding a copy of the box, and its view.
@@ -450,57 +528,8 @@ TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
     const std::vector<COLORREF> plain = grab();
     ASSERT_GT(width * height, 0);
 
-    // The screen segments of the box's twelve edges moved by the offset.
-    CGLViewport* viewport = m_view->GetViewport();
-    const auto edgesAt = [&](const CCoord& offset) {
-        const double x[2] = {-40, 60}, y[2] = {-5, 45}, z[2] = {0, 30};
-        std::vector<std::pair<CPoint, CPoint>> edges;
-        const auto corner = [&](int i, int j, int k) {
-            return viewport->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
-        };
-        for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b) {
-                edges.push_back({corner(0, a, b), corner(1, a, b)});
-                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
-                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
-            }
-        return edges;
-    };
-    const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
-        const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
-        const double length = dx * dx + dy * dy;
-        const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
-        return std::hypot(px - ax - t * dx, py - ay - t * dy);
-    };
-    // Every changed pixel lies on an edge, and every edge is drawn along its length.
     const auto expectEdges = [&](const std::vector<COLORREF>& shown, const CCoord& offset, const char* what) {
-        ASSERT_EQ(shown.size(), plain.size()) << what;
-        const auto edges = edgesAt(offset);
-        const auto changed = [&](int px, int py) {
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int qx = px + dx, qy = py + dy;
-                    if (qx >= 0 && qy >= 0 && qx < width && qy < height &&
-                        shown[std::size_t(qy * width + qx)] != plain[std::size_t(qy * width + qx)])
-                        return true;
-                }
-            return false;
-        };
-        int off = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px) {
-                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
-                double nearest = 1e9;
-                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
-                if (nearest > 2.0) ++off;
-            }
-        EXPECT_EQ(off, 0) << what << ": changed pixels off the box's edges";
-        for (std::size_t e = 0; e < edges.size(); ++e)
-            for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-                const auto& [a, b] = edges[e];
-                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
-                EXPECT_TRUE(changed(px, py)) << what << ": edge " << e << " at " << t;
-            }
+        ExpectBoxEdges(m_view, plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, offset, what);
     };
 
     const CCoord first(300, 0, 0), second(250, 150, 0);
@@ -516,6 +545,58 @@ TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
     EXPECT_EQ(command.sent.size(), 1u) << "one trial for the whole target step";
     ExpectBox(BoxOf(m_body), {-40, -5, 0, 60, 45, 30}, "the box stays");
     command.RemovePreview(m_document);
+}
+
+// On a work plane upright on the box's front face, the move driven by the mouse in the view: the preview follows
+// the cursor's point on the plane, and the click that ends the move puts the box where the preview showed it.
+TEST_F(EditCommandTest, OnAnUprightWorkPlaneThePreviewShowsWhereTheClickPutsTheBox)
+{
+    g_cSystemSettings.m_bSimulation = 1;
+    LookAtTheBoxAndRightOfIt(m_view);
+    // Its origin at the face's centre, its x along the model's X and its y along the model's Z.
+    ASSERT_TRUE(m_document->ExecuteCommand("#h{Plane[[10,-5,15],[0,-1,0],[1,0,0]]} $deffrm2 $selfrm $pop;", 1, 0));
+    CFrameTransform frame;
+    rbFMatrix(rbFCurrent(), frame.frameToWorld, frame.worldToFrame);
+
+    m_app->SetPickMode(127, 1);
+    m_app->SetPickModeBits(1);
+    CCommandManager::Execute(31010);
+    auto* command = dynamic_cast<CDragCommand*>(CCommandManager::GetCommand(0));
+    ASSERT_NE(command, nullptr);
+    PickTheBox(*command, 1, false);
+    AfxDeliverPostedMessages();
+    ASSERT_EQ(command->GetStep(), 2);
+    // The cursor moved to a window point right of the box; the model point on the plane under it.
+    CGLViewport* viewport = m_view->GetViewport();
+    const auto moveTo = [&](const CCoord& near) {
+        const CPoint at = viewport->ModelToScreen(near);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        return std::pair{at, frame.TransformPoint(m_view->GetCursorPoint())};
+    };
+    const auto click = [&](const CPoint& at) {
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    };
+    const auto [basePixel, base] = moveTo(CCoord(200, -5, 60));
+    EXPECT_NEAR(base.y, -5, 1e-6) << "the cursor's point lies on the plane";
+    click(basePixel);
+    ASSERT_EQ(command->GetStep(), 3);
+    const auto [targetPixel, target] = moveTo(CCoord(320, -5, 150));
+    const CCoord moved = target.Minus(base);
+    int width = 0, height = 0;
+    const std::vector<COLORREF> shown = Grab(m_view, width, height);
+    command->DrawFeedback(m_view, 0);
+    const std::vector<COLORREF> plain = Grab(m_view, width, height);
+    command->DrawFeedback(m_view, 1);
+    { int x0=9999,y0=9999,x1=-1,y1=-1; for(int py=0;py<height;++py)for(int px=0;px<width;++px) if(shown[py*width+px]!=plain[py*width+px]){x0=std::min(x0,px);y0=std::min(y0,py);x1=std::max(x1,px);y1=std::max(y1,py);} printf("DBG changed %d %d %d %d\n",x0,y0,x1,y1);
+      for (double cx : {-40.0, 60.0}) for (double cz : {0.0, 30.0}) { CPoint q = viewport->ModelToScreen(CCoord(cx+moved.x, -5, cz+moved.z)); printf("DBG corner %ld %ld\n", long(q.x), long(q.y)); }
+      printf("DBG cursor px %ld %ld moved %f %f %f\n", long(targetPixel.x), long(targetPixel.y), moved.x, moved.y, moved.z); }
+    ExpectBoxEdges(m_view, plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, moved, "the preview at the cursor");
+    click(targetPixel);
+    EXPECT_EQ(command->GetStep(), 0) << "the move is done";
+    ExpectBox(BoxOf(m_body), {-40 + moved.x, -5 + moved.y, moved.z, 60 + moved.x, 45 + moved.y, 30 + moved.z},
+              "the box where the preview showed it");
+    CCommandManager::DeleteAll();
 }
 
 TEST_F(EditCommandTest, RotationsTurnTheElementsOrCopiesAboutAFrameAxis)
@@ -1117,11 +1198,7 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
 {
     double before[6] = {};
     raBBoundBox(m_body, before);
-    const int entryMode = g_cSystemSettings.m_nEntryMode;
-    g_cSystemSettings.m_nEntryMode = 0;   // absolute entries
-    g_cSystemSettings.SetUnit(0);         // typed in millimetres
-    m_app->SetPickMode(127, 2);
-    m_app->SetPickModeBits(2);
+    const TypedInMillimetres typing(*this);
     const struct {
         std::vector<std::string> typed;
         int step;           // where the command stands after them
@@ -1150,9 +1227,46 @@ TEST_F(EditCommandTest, AShellMirrorTakesItsPointsTypedInTheValueWindow)
             ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
         }
     }
-    g_wndValueInput.SetPrompt(0);
-    g_cSystemSettings.m_nEntryMode = entryMode;
-    g_cSystemSettings.SetUnit(m_settings.unit);
+}
+
+// The two points of the vector typed in the keyboard value window: on the work plane, or with a height above it.
+TEST_F(EditCommandTest, AShellMoveTakesTheVectorsPointsTypedInTheValueWindow)
+{
+    const std::array<double, 6> before = BoxOf(m_body);
+    const TypedInMillimetres typing(*this);
+    const struct {
+        std::vector<std::string> typed;
+        int step;   // where the command stands after them
+        CCoord moved;
+    } cases[] = {
+        {{"0,0,0", "0,0,200"}, 0, {0, 0, 200}},
+        {{"10,20", "110,20"}, 0, {100, 0, 0}},
+        {{"0,0,200"}, 1, {0, 0, 0}},   // the vector's first point only
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.back());
+        CCommandManager::Execute(31030);
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        ASSERT_NE(command, nullptr);
+        PickElements(*command->GetArgument(0), kKindShell, {m_shell});
+        responder.Then(1023, [](CDialogDriver& d) {
+            d.Type(4101, "1");
+            d.Type(4102, "0");
+            d.Click(IDOK);
+        });
+        command->NextStep(kEventLButtonUp);
+        ASSERT_EQ(command->GetStep(), 1);
+        for (const std::string& text : c.typed) TypeInValueWindow(*command, text);
+        EXPECT_EQ(command->GetStep(), c.step);
+        const CCoord& m = c.moved;
+        ExpectBox(BoxOf(m_body), {before[0] + m.x, before[1] + m.y, before[2] + m.z, before[3] + m.x,
+                                  before[4] + m.y, before[5] + m.z}, "moved by the typed vector");
+        CCommandManager::DeleteAll();
+        if (g_wndValueInput.m_hWnd) g_wndValueInput.DestroyWindow();
+        if (c.step == 0) {
+            ASSERT_TRUE(m_document->ExecuteCommand("$undo;", 1, 0));
+        }
+    }
 }
 
 TEST_F(EditCommandTest, ShellMirrorsTurnTheShellsOrCopiesOfThemAboutTheUprightPlaneThroughTwoPoints)

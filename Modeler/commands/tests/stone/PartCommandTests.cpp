@@ -443,6 +443,51 @@ protected:
         PartCommandTest::TearDown();
     }
 
+    // A parallel view from above the front onto the stone and the places right of it the previews go to.
+    void LookAtTheStoneAndRightOfIt()
+    {
+        CCamera camera = m_view->GetCamera();
+        camera.SetTarget(CCoord(1500, 0, 100));
+        camera.SetOrbit(-60, 30, camera.GetDistance());
+        camera.projection = 0;
+        camera.viewSize = 4000;
+        camera.UpdateEye();
+        m_view->SetCamera(camera);
+    }
+    // What a preview's trial must leave as it was.
+    struct ModelState {
+        void* node;
+        std::vector<int> bodies;
+        int body, frame;
+    };
+    static ModelState StateNow() { return {trGetCurrentNode(), LiveBodies(), rbBCurrent(), rbFCurrent()}; }
+    // After the cursor moved over the view: the trial taken back, the part at the command's last point ("Simulation"
+    // 1: its box's edges, 2: its faces, 0: nothing) and no preview left once the command ends.
+    void ExpectPartAtTheCursor(CModelCommand& command, const ModelState& before, const std::vector<COLORREF>& plain,
+                               int mode)
+    {
+        int width = 0, height = 0;
+        const std::vector<COLORREF> shown = Grab(m_view, width, height);
+        const ModelState after = StateNow();
+        EXPECT_EQ(after.node, before.node) << "the trial is taken back";
+        EXPECT_EQ(after.bodies, before.bodies);
+        EXPECT_EQ(after.body, before.body);
+        EXPECT_EQ(after.frame, before.frame);
+        CCoord at;
+        command.GetLastPoint(at);
+        CDisplayList* list = m_document->GetDisplayList();
+        EXPECT_EQ(list->m_nDragLists > 0, mode == 2);
+        // The changed pixels, all within the part's box at the cursor.
+        const auto [inside, outside] =
+            ChangedAroundBox(plain, shown, width, height, m_view->GetViewport(), Box(m_block), at);
+        EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
+        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
+        if (mode != 2) {
+            EXPECT_EQ(outside, 0);
+        }
+        CCommandManager::DeleteAll();
+        EXPECT_EQ(list->m_nDragLists, 0) << "the end of the command takes the preview away";
+    }
     // The catalogue's double click on the part; the panel answered by the responder's next step.
     CPartPlaceCommand* Start(const std::string& path)
     {
@@ -1156,15 +1201,7 @@ TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
 {
     const int simulation = g_cSystemSettings.m_bSimulation;
     const int style = g_displaySettings.dragPreviewStyle;
-    const std::array<double, 6> stone = Box(m_block);
-    CCamera camera = m_view->GetCamera();
-    camera.SetTarget(CCoord(1500, 0, 100));
-    camera.SetOrbit(-60, 30, camera.GetDistance());
-    camera.projection = 0;
-    camera.viewSize = 4000;
-    camera.UpdateEye();
-    m_view->SetCamera(camera);
-    CGLViewport* viewport = m_view->GetViewport();
+    LookAtTheStoneAndRightOfIt();
     RegisterCommandClass(32721, &CreateCommandOf<CursorPlace>);
     for (const int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
@@ -1180,30 +1217,44 @@ TEST_F(PartPlaceCommandTest, PreviewFollowsTheCursorAndLeavesTheModelAsItWas)
         m_view->Redraw();
         const std::vector<COLORREF> plain = Grab(m_view, width, height);
         ASSERT_GT(width * height, 0);
-        void* node = trGetCurrentNode();
-        const std::vector<int> bodies = LiveBodies();
-        const int body = rbBCurrent(), frame = rbFCurrent();
+        const ModelState before = StateNow();
         static_cast<CursorPlace*>(command)->MoveTo(m_view, CCoord(1800, 0, 0));
-        EXPECT_EQ(rbBCurrent(), body);
-        EXPECT_EQ(rbFCurrent(), frame);
-        const std::vector<COLORREF> shown = Grab(m_view, width, height);
-        EXPECT_EQ(trGetCurrentNode(), node) << "the trial is taken back";
-        EXPECT_EQ(LiveBodies(), bodies);
-        CCoord at;
-        command->GetLastPoint(at);
-        CDisplayList* list = m_document->GetDisplayList();
-        EXPECT_EQ(list->m_nDragLists > 0, mode == 2);
-        // The changed pixels, all within the part's box at the cursor.
-        const auto [inside, outside] = ChangedAroundBox(plain, shown, width, height, viewport, stone, at);
-        EXPECT_EQ(inside > 0, mode != 0) << "the part at the cursor";
-        // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
-        if (mode != 2) {
-            EXPECT_EQ(outside, 0);
-        }
-        CCommandManager::DeleteAll();
-        EXPECT_EQ(list->m_nDragLists, 0) << "the end of the command takes the preview away";
-
+        ExpectPartAtTheCursor(*command, before, plain, mode);
     }
+    g_cSystemSettings.m_bSimulation = simulation;
+    g_displaySettings.dragPreviewStyle = style;
+}
+
+// While the placement point of a part file's insertion is picked, the part follows the cursor moving over the
+// view as 32721's does: its box's edges ("Simulation" 1) or its faces (2), nothing with 0; the trial leaves the
+// model and its history as they were.
+TEST_F(PartPlaceCommandTest, InsertionsFromAFileShowThePartAtTheCursor)
+{
+    const int simulation = g_cSystemSettings.m_bSimulation;
+    const int style = g_displaySettings.dragPreviewStyle;
+    const std::string variablePart = PathOf("灯籠.wjp");
+    ASSERT_EQ(SaveVariablePart(variablePart), 1);
+    LookAtTheStoneAndRightOfIt();
+    CGLViewport* viewport = m_view->GetViewport();
+    for (const UINT id : {32810u, 32800u})
+        for (const int mode : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(id) + " " + std::to_string(mode));
+            g_cSystemSettings.m_bSimulation = mode;
+            g_displaySettings.dragPreviewStyle = mode;
+            AnswerFileDialog(IDD_FILE_OPEN, id == 32810u ? m_part : variablePart);
+            ASSERT_TRUE(CCommandManager::Execute(id));
+            CModelCommand* command = CCommandManager::GetCommand(0);
+            ASSERT_NE(command, nullptr);
+            m_app->SetActiveModelerView(m_view);
+            m_app->SetActiveModelerDoc(m_document);
+            int width = 0, height = 0;
+            m_view->Redraw();
+            const std::vector<COLORREF> plain = Grab(m_view, width, height);
+            const ModelState before = StateNow();
+            const CPoint cursor = viewport->ModelToScreen(CCoord(1800, 0, 0));
+            m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));
+            ExpectPartAtTheCursor(*command, before, plain, mode);
+        }
     g_cSystemSettings.m_bSimulation = simulation;
     g_displaySettings.dragPreviewStyle = style;
 }

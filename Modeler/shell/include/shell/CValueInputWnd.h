@@ -15,7 +15,8 @@ public:
     // The input code a confirmed entry reaches the command's parameter input with, and the entry's kinds.
     static constexpr int kEntryInputCode = 0;
     static constexpr int kNumberEntry = 1;
-    static constexpr int kPointEntry = 2;   // two numbers: a point of the work plane
+    static constexpr int kPointEntry = 2;        // two numbers: a point of the work plane
+    static constexpr int kSpacePointEntry = 3;   // three numbers: a point with its height above the work plane
 
     // Stores the prompt in the running command's entry; an open window shows it, and 0 closes it.
     void SetPrompt(UINT nId);
@@ -38,6 +39,13 @@ public:
     bool ReadPlanePoint(int code, CCoord& point)
     {
         return code == kEntryInputCode && GetEntryKind() == kPointEntry && GetPoint(&point) == kPointEntry;
+    }
+    // The entry confirmed with the input code, when it is a point of the work plane or one above it.
+    bool ReadSpacePoint(int code, CCoord& point)
+    {
+        if (code != kEntryInputCode) return false;
+        const int kind = GetEntryKind();
+        return (kind == kPointEntry || kind == kSpacePointEntry) && GetPoint(&point) == kind;
     }
     int GetValue(double* value, BOOL bConvertUnit);
     int GetAngle(C2DAngle* angle);   // degrees typed, radians out

@@ -1,8 +1,8 @@
 // CValueEntryWnd: what the two keyboard value windows share. A small modeless dialog (template 1000)
 // that opens on the first typed character, shows the prompt as its title and holds one entry box
 // (5179) and a mode box (5178) showing absolute (string 20221) or relative (20222) entry. The entry
-// is evaluated by CExprCalc as one number or two (a point), taken as given or added to the base the
-// command set (relative entry, switched by the space bar). The relative flag and the keyboard-entry
+// is evaluated by CExprCalc as one number, two (a point of the work plane) or three (a point with its
+// height above the plane), taken as given or added to the base the command set (relative entry, switched by the space bar). The relative flag and the keyboard-entry
 // mode are the program's, in the system settings.
 #pragma once
 
