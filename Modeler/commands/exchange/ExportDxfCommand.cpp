@@ -136,7 +136,7 @@ void CExportDxfCommand::Apply()
             CString plane;
             m_arg.GetCommandText(plane);
             // A frame that could not be made added no step, so there is nothing to take back.
-            if (SendCommandText(plane + " " + kDrawingFrameText, 1)) {
+            if (SendCommandText(plane + kDrawingFrameText, 1)) {
                 WriteFile(path);
                 SendCommandText("$cancel", 1);
             }
