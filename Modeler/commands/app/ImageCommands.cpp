@@ -11,7 +11,10 @@
 #include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
 #include "plugins/PlugInManager.h"
+#include "LwRender/LwRender.h"
 #include "LwRender/RenderOutput.h"
+#include "FileReplace.h"
+#include "RegularFile.h"
 #include "Resources.h"
 
 #include <filesystem>
@@ -29,6 +32,8 @@ constexpr int kRenderTiff = 2;
 constexpr int kRenderJpeg = 5;
 constexpr int kWaitCursor = 3;
 constexpr int kArrowCursor = 0;
+// Render styles whose picture is not the one the document keeps in its render file.
+constexpr int kStylesWithoutRenderFile[] = {80, 112};
 
 struct FormatRow {
     int fileKind;
@@ -67,6 +72,13 @@ CString ChooseTarget(CModelCommand& command, int fileKind, int filterKind, UINT 
     return dialog.GetPathName();
 }
 
+void ShowWriteFailure(const FormatRow& row)
+{
+    CString message;
+    message.Format("%sファイルへの書き出しが失敗しました。ディスク容量をチェックしてください", row.name);
+    AfxMessageBox(message.c_str());
+}
+
 }  // namespace
 
 int CSaveViewImageCommand::OnCommand()
@@ -83,6 +95,14 @@ int CSaveViewImageCommand::OnCommand()
         CCommandManager::EndCommand();
         return 0;
     }
+    if (m_pView->GetViewport()->IsImageMode() && m_format != ImageFileFormat::Png) {
+        const CString renderFile = LastRenderFile();
+        if (!renderFile.IsEmpty()) {
+            if (!WriteFromRenderFile(renderFile, path)) ShowWriteFailure(row);
+            CCommandManager::EndCommand();
+            return 0;
+        }
+    }
     if (m_pView->GetViewport()->IsImageMode()) {
         int width = 0, height = 0;
         switch (AskRenderSize(width, height)) {
@@ -95,13 +115,35 @@ int CSaveViewImageCommand::OnCommand()
         }
     }
     const std::shared_ptr<const PackedImage> picture = m_pView->CaptureImage(FALSE);
-    if (!WriteImageFile(BitmapOfPicture(picture.get()), m_format, path.c_str())) {
-        CString message;
-        message.Format("%sファイルへの書き出しが失敗しました。ディスク容量をチェックしてください", row.name);
-        AfxMessageBox(message.c_str());
-    }
+    if (!WriteImageFile(BitmapOfPicture(picture.get()), m_format, path.c_str())) ShowWriteFailure(row);
     CCommandManager::EndCommand();
     return 0;
+}
+
+CString CSaveViewImageCommand::LastRenderFile() const
+{
+    const CLwRender* bridge = m_pView->GetLwRender();
+    if (!bridge || !m_pDoc) return CString();
+    for (int style : kStylesWithoutRenderFile)
+        if (bridge->GetDispMode() == style) return CString();
+    const CString& file = m_pDoc->GetPictureFile();
+    // The document makes the file empty; only a render fills it.
+    std::error_code error;
+    if (file.IsEmpty() || !std::filesystem::is_regular_file(file.c_str(), error) ||
+        std::filesystem::file_size(file.c_str(), error) == 0 || error)
+        return CString();
+    return file;
+}
+
+bool CSaveViewImageCommand::WriteFromRenderFile(const CString& renderFile, const CString& path) const
+{
+    if (m_format == ImageFileFormat::Bmp) {
+        std::vector<unsigned char> bytes;
+        return AfxReadRegularFile(renderFile.c_str(), bytes) == 0 &&
+               AfxWriteFileReplacing(path.c_str(), bytes.data(), bytes.size());
+    }
+    CImageBitmap picture;
+    return picture.LoadBmp(renderFile.c_str()) && WriteImageFile(picture, m_format, path.c_str());
 }
 
 CSaveViewImageCommand::RenderSize CSaveViewImageCommand::AskRenderSize(int& width, int& height)
@@ -142,11 +184,7 @@ void CSaveViewImageCommand::RenderAtSize(const CString& path, int width, int hei
         written = m_pDoc->RenderToFile(m_pView, type, path.c_str(), width, height) != 0;
     }
     app->SetCursorKind(kArrowCursor);
-    if (!written) {
-        CString message;
-        message.Format("%sファイルへの書き出しが失敗しました。ディスク容量をチェックしてください", row.name);
-        AfxMessageBox(message.c_str());
-    }
+    if (!written) ShowWriteFailure(row);
 }
 
 int CSaveQtvrCommand::OnCommand()

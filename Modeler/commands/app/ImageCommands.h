@@ -5,8 +5,9 @@
 #include "ViewImageFiles.h"
 
 // The save dialog of the format's file kind, then the picture the view shows at its size (in an image
-// display mode the rendered picture) written in that format. A failed write shows the format's
-// message and leaves an existing file as it was.
+// display mode the rendered picture) written in that format. In an image display mode BMP, TIFF and
+// JPEG take the document's last render file instead when there is one, with no new render. A failed
+// write shows the format's message and leaves an existing file as it was.
 class CSaveViewImageCommand : public CModelCommand {
 public:
     CSaveViewImageCommand(int id, ImageFileFormat format) : CModelCommand(id), m_format(format) {}
@@ -18,6 +19,11 @@ private:
     RenderSize AskRenderSize(int& width, int& height);
     // The view rendered at the size into the file; a failure is told.
     void RenderAtSize(const CString& path, int width, int height);
+    // The document's render file when it holds a render and the view's render style keeps its
+    // picture there; empty otherwise.
+    CString LastRenderFile() const;
+    // The render file copied (BMP) or converted into the format; false when nothing was written.
+    bool WriteFromRenderFile(const CString& renderFile, const CString& path) const;
 
     ImageFileFormat m_format;
 };

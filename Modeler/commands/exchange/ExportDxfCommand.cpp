@@ -17,6 +17,12 @@ constexpr int kDxfFilterKind = 11;
 constexpr UINT kTitle = 20304;
 constexpr int kModelCoordinates = 1;
 constexpr int kPromptOptions = 20843;
+constexpr int kPromptFace = 20776;
+constexpr int kMenuRowNoPick = 4;
+constexpr int kMenuRowPicked = 5;
+// The picked element's plane as a frame of the current body, made current; the old one is dropped from
+// the stack, and the frame goes again with "$cancel".
+constexpr const char* kDrawingFrameText = "$deffrm2 $selfrm $pop;";
 
 }  // namespace
 
@@ -72,7 +78,51 @@ bool CExportDxfCommand::AskOptions()
     return true;
 }
 
+CExportDxfCommand::CExportDxfCommand(int id) : CModelCommand(id)
+{
+    // The drawing plane is a face's: the plane through its centre along its surface.
+    m_arg.SetKind(2, 4, 0);
+    SetArgumentCount(1);
+}
+
+CPickArgument* CExportDxfCommand::GetArgument(int index)
+{
+    return index == 0 ? &m_arg : nullptr;
+}
+
 int CExportDxfCommand::OnCommand()
+{
+    if (!g_cSystemSettings.m_bDxfExport2D) {
+        Apply();
+        return 0;
+    }
+    ResetArguments();
+    ShowArgumentPrompt();
+    return 1;
+}
+
+void CExportDxfCommand::NextStep(unsigned code)
+{
+    m_nStep = FindArgumentFor(code);
+    if (m_nStep == 1) {
+        Apply();
+        return;
+    }
+    ShowArgumentPrompt();
+}
+
+int CExportDxfCommand::GetContextMenuRow()
+{
+    return m_arg.HasPicks() ? kMenuRowPicked : kMenuRowNoPick;
+}
+
+void CExportDxfCommand::ShowArgumentPrompt()
+{
+    if (!m_arg.HasPicks()) SetCurrentArgument(&m_arg);
+    ShowPrompt(kPromptFace);
+}
+
+void CExportDxfCommand::Apply()
 {
     // The options panel's Cancel goes back to the choice of the file.
     CString path;
@@ -80,10 +130,20 @@ int CExportDxfCommand::OnCommand()
         EndExportWriting();
         if (!AskOptions()) continue;
         BeginExportWriting(*this);
-        WriteFile(path);
+        if (!g_cSystemSettings.m_bDxfExport2D) {
+            WriteFile(path);
+        } else {
+            CString plane;
+            m_arg.GetCommandText(plane);
+            // A frame that could not be made added no step, so there is nothing to take back.
+            if (SendCommandText(plane + kDrawingFrameText, 1)) {
+                WriteFile(path);
+                SendCommandText("$cancel", 1);
+            }
+        }
         EndExportWriting();
         break;
     }
+    ResetArguments();
     CCommandManager::EndCommand();
-    return 0;
 }

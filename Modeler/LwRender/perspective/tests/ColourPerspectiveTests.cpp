@@ -6,6 +6,7 @@
 #include "Lib/Camera.h"
 #include "LwRender/perspective/ChildFrameRenderScroll.h"
 #include "DialogResponder.h"
+#include "framework/CommandManager.h"
 #include "Lib/DisplayList.h"
 #include "DocTemplate.h"
 #include "FileDialog.h"
@@ -253,6 +254,48 @@ TEST_F(ColourPerspective, APhotoShowsWhereNoStoneIsAndTheExportsHoldThePicture)
     // Back to the plain render.
     ASSERT_TRUE(view->RestoreBackground());
     EXPECT_EQ(PixelAt(view->GetPicture(), 0, 0)[1], view->GetRenderCopy().colour[1]);
+}
+
+// The 3D view's JPEG output of a colour perspective composed over a photo: one save dialog, and the picture
+// as composed, at its own size with the photo out to its sides, not the view's window with bands beside it.
+TEST_F(ColourPerspective, TheViewsJpegOfAComposedPictureHoldsThePhotosFrame)
+{
+    PrepareStone();
+    MakePerspective();
+    CRenderScrollView* view = PerspectiveView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->IsImageReady());
+    const std::string photoPath = PathOf("site.jpg");
+    ASSERT_TRUE(SolidPicture(320, 240, 40, 160, 80).SaveJpeg(photoPath.c_str(), 95, TRUE));
+    ASSERT_TRUE(view->LoadBackgroundFile(photoPath.c_str()));
+    m_view->GetParentFrame()->ActivateFrame();
+    ASSERT_EQ(m_app->GetActiveModelerView(), m_view);
+    // The view in the rendered mode the render command leaves it in when it renders into a perspective.
+    const int mode = m_view->GetViewMode();
+    m_view->SetViewMode(96);
+    int viewWidth = 0, viewHeight = 0;
+    m_view->GetViewport()->GetSize(viewWidth, viewHeight);
+    ASSERT_NE(viewWidth, 160) << "the view's size differs from the picture's";
+
+    CDialogResponder responder;
+    responder.Then(IDD_FILE_SAVE, [this](CDialogDriver& d) {
+        d.Type(IDC_FILE_NAME, PathOf("composed.jpg").c_str());
+        d.Click(IDOK);
+    });
+    CCommandManager::Execute(30060);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(responder.Runs().size(), 1u) << "the save dialog once";
+    CImageBitmap written;
+    ASSERT_TRUE(written.LoadJpeg(PathOf("composed.jpg").c_str(), FALSE));
+    ASSERT_EQ(written.GetWidth(), 160);
+    ASSERT_EQ(written.GetHeight(), 120);
+    for (int x : {0, 159})
+        for (int y : {0, 60, 119}) {
+            SCOPED_TRACE(testing::Message() << x << "," << y);
+            const BYTE* pixel = PixelAt(written, x, y);
+            EXPECT_NEAR(pixel[1], 160, 6) << "the photo, not black";
+        }
+    m_view->SetViewMode(mode);
 }
 
 TEST_F(ColourPerspective, ThePictureDialogsStartInTheirKindsFoldersAndKeepTheFolderChosen)

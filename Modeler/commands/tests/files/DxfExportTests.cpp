@@ -4,6 +4,9 @@
 #include "commands/ExportDxfCommand.h"
 #include "EzdxfAudit.h"
 #include "FileDialog.h"
+#include "framework/ElementRef.h"
+#include "framework/PickArgument.h"
+#include "KitCore.h"
 #include "KitModel.h"
 #include "korven/ModelerApp.h"
 #include "plugins/PlugInManager.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,17 +70,49 @@ protected:
     }
 
     // Runs 30053 with the save dialog answered with name in the test's folder and the options panel with
-    // its values as the settings preset them; the file's text.
-    std::string Export(const char* name)
+    // its values as the settings preset them; the file's text. In 2D mode the command first waits for the
+    // drawing plane's element: the loop of the body is picked.
+    std::string Export(const char* name, int body = 0, int loop = 0)
     {
         responder.Then(IDD_FILE_SAVE, [this, name](CDialogDriver& d) {
             d.Type(IDC_FILE_NAME, PathOf(name).c_str());
             d.Click(IDOK);
         });
         responder.Then(kOptionsPanel, [](CDialogDriver& d) { d.Click(IDOK); });
+        const size_t dialogsBefore = responder.Runs().size();
         EXPECT_EQ(CCommandManager::Execute(30053U), 1);
+        if (g_cSystemSettings.m_bDxfExport2D) {
+            EXPECT_EQ(responder.Runs().size(), dialogsBefore) << "no dialog before the pick";
+            EXPECT_EQ(CCommandManager::GetCurrentId(), 30053u);
+            CModelCommand* command = CCommandManager::GetCommand(0);
+            CPickArgument* plane = command ? command->GetArgument(0) : nullptr;
+            if (!plane) {
+                ADD_FAILURE() << "the command waits for a pick";
+                return std::string();
+            }
+            CElementRef pick(CId(kKindLoop, rbMCurrent(), body, loop, 0), m_document);
+            pick.m_nPickType = plane->GetPickType();
+            pick.m_nSnapFlags = plane->GetSubKind();   // as the view's pick of a face sets it
+            plane->AddPick(pick);
+            plane->SetInputState(kInputClicked);
+            command->NextStep(kEventLButtonUp);
+        }
         EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u) << "ended itself";
         return ReadText(PathOf(name));
+    }
+
+    // The planar loop of the body whose normal is the one given; 0 when there is none.
+    static int LoopWithNormal(int body, const double normal[3])
+    {
+        for (int loop = 1; loop <= rbBLoopNumber(body); ++loop) {
+            if (rbLStatus(body, loop) != 1) continue;
+            double n[3];
+            rbLPrNormal(body, loop, n);
+            if (std::fabs(n[0] - normal[0]) + std::fabs(n[1] - normal[1]) + std::fabs(n[2] - normal[2]) < 1e-6)
+                return loop;
+        }
+        return 0;
     }
 
     static std::string Entities(const std::string& dxf)
@@ -127,7 +163,11 @@ TEST_F(DxfExportTest, BlockFacesCoverTheBlocksAreaOnItsLayer)
 
 TEST_F(DxfExportTest, EdgesAndTwoDimensionalOutput)
 {
-    ASSERT_GT(AddStone(0, 100, 50, 30), 0);
+    const int body = AddStone(0, 100, 50, 30);
+    ASSERT_GT(body, 0);
+    const double up[3] = {0, 0, 1};
+    const int top = LoopWithNormal(body, up);
+    ASSERT_GT(top, 0);
     g_cSystemSettings.m_nDxfSurfaceMode = 0;
     const struct {
         const char* what;
@@ -145,7 +185,7 @@ TEST_F(DxfExportTest, EdgesAndTwoDimensionalOutput)
         SCOPED_TRACE(c.what);
         g_cSystemSettings.m_nDxfExportMode = c.exportMode;
         g_cSystemSettings.m_bDxfExport2D = c.twoD;
-        const std::string dxf = Export("edges.dxf");
+        const std::string dxf = Export("edges.dxf", body, top);
         const std::string entities = Entities(dxf);
         ASSERT_FALSE(entities.empty());
         if (c.twoD) {
@@ -160,6 +200,48 @@ TEST_F(DxfExportTest, EdgesAndTwoDimensionalOutput)
                                  "    print(kind, n)\n");
         if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
         EXPECT_EQ(report.output, std::string("errors 0\n") + c.counts);
+    }
+}
+
+// A 2D file of a block turned 30 degrees about the x axis within its body's frame, drawn on the plane of a
+// picked slanted face: the edges in that plane keep their true lengths and those across it vanish, and the
+// frame made for the drawing goes again with its step.
+TEST_F(DxfExportTest, TwoDimensionalOutputLiesInThePickedFacesPlane)
+{
+    const int body = AddStone(0, 100, 50, 30);
+    ASSERT_GT(body, 0);
+    int shells = 0;
+    const int* shell = rbBShell(body, &shells);
+    ASSERT_EQ(shells, 1);
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        FormatString("#S{SH[%d,%d]} #d{Line[[0,0,0],[1,0,0]]} #a{30} #m{0} $rotshl $pop;", body, shell[0]), 1, 0));
+    const double s = std::sin(M_PI / 6), c = std::cos(M_PI / 6);
+    const struct {
+        const char* what;
+        double normal[3];
+        const char* lengths;   // of the LINE entities, as ezdxf measures them
+    } cases[] = {
+        {"the top face", {0, -s, c}, "[50.0, 50.0, 50.0, 50.0, 100.0, 100.0, 100.0, 100.0]"},
+        {"the front face", {0, -c, -s}, "[30.0, 30.0, 30.0, 30.0, 100.0, 100.0, 100.0, 100.0]"},
+    };
+    g_cSystemSettings.m_nDxfSurfaceMode = 0;
+    g_cSystemSettings.m_nDxfExportMode = 2;
+    g_cSystemSettings.m_bDxfExport2D = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int loop = LoopWithNormal(body, c.normal);
+        ASSERT_GT(loop, 0);
+        const int frame = rbFCurrent();
+        void* step = trGetCurrentNode();
+        Export("slanted.dxf", body, loop);
+        EXPECT_EQ(rbFCurrent(), frame) << "the user's frame is current again";
+        EXPECT_EQ(trGetCurrentNode(), step) << "the drawing frame's step is gone";
+        const EzdxfReport report =
+            RunEzdxf(PathOf("slanted.dxf"),
+                     "lines = doc.modelspace().query('LINE')\n"
+                     "print(sorted(round((l.dxf.end - l.dxf.start).magnitude, 3) for l in lines))\n");
+        if (!report.readerFound) GTEST_SKIP() << "python3-ezdxf is not installed";
+        EXPECT_EQ(report.output, std::string("errors 0\n") + c.lengths + "\n");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "FileDialog.h"
 #include "Lib/GLRender.h"
 #include "Lib/GLViewport.h"
+#include "LwRender/LwRender.h"
 #include "IdentifiedPicture.h"
 #include "ImageCodecs.h"
 #include "ImageFiles.h"
@@ -495,6 +496,105 @@ TEST_F(ImageCommandTest, TheRenderSizeListShowsTheEntryOfTheTypedSize)
                                                                           {"width 700", ""},
                                                                           {"width 1748", "A5 (300dpi)"},
                                                                           {"width 640 in the view's aspect", viewEntry}}));
+}
+
+}  // namespace
+
+namespace {
+
+// A view showing a render: BMP, TIFF and JPEG take the document's last render file as it stands, unless the
+// render style keeps its picture elsewhere (80, 112) or no render filled the file; then the render-size
+// dialog is asked as for any render. A conversion that fails is told in the format's words.
+TEST_F(ImageCommandTest, ARenderedViewWritesTheLastRenderFile)
+{
+    g_pPlugInManager->LoadAll(KIRAVEL_PLUGIN_DIR);
+    CLwRender* bridge = m_view->GetLwRender();
+    ASSERT_NE(bridge, nullptr);
+    const CString renderFile = m_document->GetPictureFile();
+    ASSERT_FALSE(renderFile.IsEmpty());
+    // The last render: 50 × 40, unlike the view's 640 × 480, one colour a column.
+    std::vector<BYTE> dib(DibStride(50) * 40);
+    for (std::size_t i = 0; i < dib.size(); ++i) dib[i] = BYTE(i % DibStride(50) * 5);
+    CImageBitmap render;
+    ASSERT_TRUE(render.SetDib(50, 40, dib));
+    ASSERT_TRUE(render.SaveBmp(renderFile.c_str()));
+    const std::vector<BYTE> renderBytes = ReadFileBytes(renderFile.c_str());
+    m_view->SetViewMode(16);
+    constexpr UINT kRenderSizeDialog = 7901;
+    const struct {
+        const char* what;
+        UINT id;
+        int style;
+        const char* renderContent;   // null: the render above; "": emptied as the document made it
+        const char* name;
+        bool fifo;                   // the target is a pipe that cannot be replaced
+        const char* format;          // what is written; null: the render-size dialog asked, then cancelled
+        const char* message;         // null: none
+    } cases[] = {
+        {"BMP copies the file", 30058, 16, nullptr, "copy.bmp", false, "BMP3", nullptr},
+        {"JPEG converts it", 30060, 16, nullptr, "convert.jpg", false, "JPEG", nullptr},
+        {"TIFF converts it", 30059, 16, nullptr, "convert.tif", false, "TIFF", nullptr},
+        {"style 96 also keeps it", 30060, 96, nullptr, "photo.jpg", false, "JPEG", nullptr},
+        {"style 80 asks and renders", 30058, 80, nullptr, "style80.bmp", false, nullptr, nullptr},
+        {"style 112 asks and renders", 30060, 112, nullptr, "style112.jpg", false, nullptr, nullptr},
+        {"no render in the file", 30058, 16, "", "none.bmp", false, nullptr, nullptr},
+        {"JPEG into a pipe", 30060, 16, nullptr, "blocked.jpg", true, nullptr,
+         "JPEGファイルへの書き出しが失敗しました。ディスク容量をチェックしてください"},
+        {"TIFF of a damaged file", 30059, 16, "not a bitmap", "damaged.tif", false, nullptr,
+         "TIFFファイルへの書き出しが失敗しました。ディスク容量をチェックしてください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.renderContent) {
+            std::FILE* file = std::fopen(renderFile.c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs(c.renderContent, file);
+            std::fclose(file);
+        } else {
+            ASSERT_TRUE(render.SaveBmp(renderFile.c_str()));
+        }
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(PathOf(c.name).c_str(), 0644), 0);
+        }
+        bridge->SetDispMode(c.style);
+        m_messages.Clear();
+        if (c.fifo) m_messages.QueueAnswer(IDYES);   // replace the existing name
+        CDialogResponder responder;
+        AnswerSave(responder, c.name);
+        const bool asks = !c.format && !c.message;
+        if (asks) responder.Then(kRenderSizeDialog, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        EXPECT_EQ(CCommandManager::Execute(c.id), 1);
+        EXPECT_EQ(responder.Pending(), 0) << "the dialogs expected were shown";
+        EXPECT_EQ(responder.Runs().size(), asks ? 2u : 1u);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0u);
+        const std::vector<CString> texts = m_messages.Texts();
+        if (c.message) {
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.back(), CString(c.message));
+        } else {
+            EXPECT_TRUE(texts.empty());
+        }
+        if (!c.format) {
+            EXPECT_TRUE(!std::filesystem::exists(PathOf(c.name)) || std::filesystem::is_fifo(PathOf(c.name)));
+            continue;
+        }
+        const Identified identified = Identify(PathOf(c.name));
+        EXPECT_EQ(identified.format, c.format);
+        EXPECT_EQ(identified.width, 50);
+        EXPECT_EQ(identified.height, 40);
+        if (c.id == 30058) {
+            EXPECT_EQ(ReadFileBytes(PathOf(c.name)), renderBytes) << "the file's bytes as they were";
+        }
+        if (c.id == 30060) {
+            EXPECT_EQ(identified.quality, kJpegQuality);
+        }
+        if (c.id != 30058) {
+            const DecodedImage decoded = Decode(PathOf(c.name), c.format);
+            EXPECT_EQ(decoded.width, 50);
+            EXPECT_EQ(decoded.height, 40);
+        }
+    }
+    bridge->SetDispMode(kRenderDispModeSaved);
 }
 
 }  // namespace
