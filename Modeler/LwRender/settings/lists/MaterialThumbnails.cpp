@@ -60,7 +60,7 @@ std::shared_ptr<CImageBitmap> CMaterialThumbnails::Of(const CRenderMaterialPrope
     } else if (colour && colour->IsWrappedImage()) {
         thumbnail = std::make_shared<CImageBitmap>();
         const CString& image = colour->imagePath.GetFullPath();
-        if (image.IsEmpty() || !thumbnail->LoadImageFile(image.c_str(), 0, 0)) *thumbnail = DefaultMaterialThumbnail();
+        if (image.IsEmpty() || !thumbnail->LoadPictureFile(image.c_str(), 0, 0)) *thumbnail = DefaultMaterialThumbnail();
     } else {
         thumbnail = std::make_shared<CImageBitmap>(Rendered(*material));
     }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,7 +63,7 @@ protected:
         if (preset) std::ofstream((group / file).string(), std::ios::app) << "preset\t1\r\n";
     }
 
-    // A picture of one colour, BMP or JPEG by the name's extension.
+    // A picture of one colour, BMP, JPEG, PNG or TIFF by the name's extension.
     static void AddPicture(const fs::path& path, COLORREF colour, int size = 32)
     {
         const int stride = (size * 3 + 3) & ~3;
@@ -77,6 +78,8 @@ protected:
         CImageBitmap image;
         ASSERT_TRUE(image.SetDib(size, size, bits));
         if (path.extension() == ".jpg") ASSERT_TRUE(image.SaveJpeg(path.string().c_str(), 95, TRUE));
+        else if (path.extension() == ".png") ASSERT_TRUE(image.SavePng(path.string().c_str()));
+        else if (path.extension() == ".tif") ASSERT_TRUE(image.SaveTiff(path.string().c_str()));
         else ASSERT_TRUE(image.SaveBmp(path.string().c_str()));
     }
 
@@ -182,6 +185,61 @@ TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
     EXPECT_EQ(fs::path(std::string(panel.m_strSelectedPath)), group / "x.jpg");
     EXPECT_EQ(panel.m_property.scale, 3.0f);
     EXPECT_EQ(panel.m_property.secondText, "g");
+}
+
+// The panel with its preview in reach.
+class PanelWithPreview : public CRenderCatalogPanel_Bump {
+public:
+    using CRenderCatalogPanel_Bump::m_pPreview;
+};
+
+// The pixel at the middle of the window, with each channel within the tolerance of the colour (JPEG is lossy).
+void ExpectMiddleColour(HWND window, COLORREF colour, const char* what)
+{
+    int width = 0, height = 0;
+    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(window, &width, &height);
+    ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height)) << what;
+    ASSERT_GT(width, 0) << what;
+    const COLORREF got = pixels[std::size_t(height / 2 * width + width / 2)];
+    EXPECT_LE(std::abs(GetRValue(got) - GetRValue(colour)) + std::abs(GetGValue(got) - GetGValue(colour)) +
+                  std::abs(GetBValue(got) - GetBValue(colour)),
+              12)
+        << what << ": " << std::hex << got;
+}
+
+// An item whose only picture is a JPEG, PNG or TIFF shows it as its thumbnail and, chosen, in the preview;
+// OK takes that picture.
+TEST_F(CatalogPanelTest, APictureOfEachTextureKindIsTheThumbnailAndThePreview)
+{
+    const COLORREF blue = RGB(20, 40, 220);
+    for (const char* ending : {".jpg", ".png", ".tif"}) {
+        SCOPED_TRACE(ending);
+        fs::remove_all(Kind());
+        const fs::path group = Kind() / "g";
+        AddItemFile(group, "x.mat", 1);
+        AddPicture(group / (std::string("x") + ending), blue);
+        messages.Clear();
+        PanelWithPreview panel;
+        EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
+                      CListCtrl& list = ListOf(panel);
+                      CRect icon;
+                      ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
+                      int width = 0, height = 0;
+                      const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+                      const std::size_t middle = std::size_t((icon.top + icon.bottom) / 2 * width + (icon.left + icon.right) / 2);
+                      ASSERT_LT(middle, pixels.size());
+                      EXPECT_LE(std::abs(GetBValue(pixels[middle]) - GetBValue(blue)) +
+                                    std::abs(GetRValue(pixels[middle]) - GetRValue(blue)), 12) << "the thumbnail";
+                      ClickRow(d, list, 0);
+                      for (int i = 0; i < 3; ++i) AfxPumpMessage();
+                      EXPECT_EQ(panel.m_pPreview->upToDate, 1);
+                      ExpectMiddleColour(panel.m_pPreview->m_hWnd, blue, "the preview");
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(fs::path(std::string(panel.m_strSelectedPath)), group / (std::string("x") + ending));
+    }
 }
 
 TEST_F(CatalogPanelTest, OkTakesOnlyAScaleAboveZero)
