@@ -97,6 +97,17 @@ protected:
         return labels;
     }
 
+    // The colour at the middle of the row's thumbnail; white outside the list's picture.
+    static COLORREF ThumbnailMiddle(CListCtrl& list, int row)
+    {
+        CRect icon;
+        if (!list.GetItemRect(row, &icon, LVIR_ICON)) return RGB(255, 255, 255);
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+        const std::size_t at = std::size_t((icon.top + icon.bottom) / 2 * width + (icon.left + icon.right) / 2);
+        return at < pixels.size() ? pixels[at] : RGB(255, 255, 255);
+    }
+
     // Clicks the row's thumbnail.
     static void ClickRow(CDialogDriver& d, CListCtrl& list, int row)
     {
@@ -170,13 +181,7 @@ TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
     CRenderCatalogPanel_Bump panel;
     EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
                   CListCtrl& list = ListOf(panel);
-                  CRect icon;
-                  ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
-                  int width = 0, height = 0;
-                  const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
-                  const int x = (icon.left + icon.right) / 2, y = (icon.top + icon.bottom) / 2;
-                  ASSERT_LT(std::size_t(y * width + x), pixels.size());
-                  EXPECT_EQ(pixels[std::size_t(y * width + x)], RGB(255, 0, 0));
+                  EXPECT_EQ(ThumbnailMiddle(list, 0), RGB(255, 0, 0));
                   ClickRow(d, list, 0);
                   EXPECT_TRUE(d.IsEnabled(IDOK));
                   d.Click(IDOK);
@@ -193,18 +198,11 @@ public:
     using CRenderCatalogPanel_Bump::m_pPreview;
 };
 
-// The pixel at the middle of the window, with each channel within the tolerance of the colour (JPEG is lossy).
-void ExpectMiddleColour(HWND window, COLORREF colour, const char* what)
+// The channels' differences added up (a JPEG is lossy).
+int ColourDistance(COLORREF a, COLORREF b)
 {
-    int width = 0, height = 0;
-    const std::vector<COLORREF> pixels = AfxGrabWindowPixels(window, &width, &height);
-    ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height)) << what;
-    ASSERT_GT(width, 0) << what;
-    const COLORREF got = pixels[std::size_t(height / 2 * width + width / 2)];
-    EXPECT_LE(std::abs(GetRValue(got) - GetRValue(colour)) + std::abs(GetGValue(got) - GetGValue(colour)) +
-                  std::abs(GetBValue(got) - GetBValue(colour)),
-              12)
-        << what << ": " << std::hex << got;
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
 }
 
 // An item whose only picture is a JPEG, PNG or TIFF shows it as its thumbnail and, chosen, in the preview;
@@ -222,18 +220,16 @@ TEST_F(CatalogPanelTest, APictureOfEachTextureKindIsTheThumbnailAndThePreview)
         PanelWithPreview panel;
         EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
                       CListCtrl& list = ListOf(panel);
-                      CRect icon;
-                      ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
-                      int width = 0, height = 0;
-                      const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
-                      const std::size_t middle = std::size_t((icon.top + icon.bottom) / 2 * width + (icon.left + icon.right) / 2);
-                      ASSERT_LT(middle, pixels.size());
-                      EXPECT_LE(std::abs(GetBValue(pixels[middle]) - GetBValue(blue)) +
-                                    std::abs(GetRValue(pixels[middle]) - GetRValue(blue)), 12) << "the thumbnail";
+                      EXPECT_LE(ColourDistance(ThumbnailMiddle(list, 0), blue), 12) << "the thumbnail";
                       ClickRow(d, list, 0);
                       for (int i = 0; i < 3; ++i) AfxPumpMessage();
                       EXPECT_EQ(panel.m_pPreview->upToDate, 1);
-                      ExpectMiddleColour(panel.m_pPreview->m_hWnd, blue, "the preview");
+                      int width = 0, height = 0;
+                      const std::vector<COLORREF> pixels = AfxGrabWindowPixels(panel.m_pPreview->m_hWnd, &width, &height);
+                      ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height));
+                      ASSERT_GT(width, 0);
+                      EXPECT_LE(ColourDistance(pixels[std::size_t(height / 2 * width + width / 2)], blue), 12)
+                          << "the preview";
                       d.Click(IDOK);
                   }),
                   IDOK);
