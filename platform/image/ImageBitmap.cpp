@@ -20,6 +20,36 @@ bool EndsWith(const char* path, const char* suffix)
     return n >= m && std::memcmp(path + n - m, suffix, m) == 0;
 }
 
+constexpr size_t kMaxPictureFileBytes = size_t(256) << 20;
+
+// A PNG or TIFF file by its leading bytes, decoded whole; FALSE for any other file.
+bool DecodePngOrTiffFile(const char* path, const BYTE lead[4], DecodedImage& image)
+{
+    const bool png = std::memcmp(lead, "\x89PNG", 4) == 0;
+    const bool tiff = std::memcmp(lead, "II*\0", 4) == 0 || std::memcmp(lead, "MM\0*", 4) == 0;
+    std::vector<BYTE> file;
+    if ((!png && !tiff) || !ReadWholeFile(path, file, kMaxPictureFileBytes))
+        return false;
+    return png ? DecodePngImage(file.data(), file.size(), image) : DecodeTiffImage(file.data(), file.size(), image);
+}
+
+// Top-down RGB(A) rows as bottom-up BGR DIB rows; an alpha channel is dropped.
+std::vector<BYTE> DibRowsOf(const DecodedImage& image)
+{
+    const size_t stride = DibStride(image.width);
+    std::vector<BYTE> dib(stride * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        const BYTE* src = image.pixels.data() + image.RowBytes() * y;
+        BYTE* out = dib.data() + stride * (image.height - 1 - y);
+        for (int x = 0; x < image.width; ++x, src += image.channels) {
+            out[x * 3] = src[2];
+            out[x * 3 + 1] = src[1];
+            out[x * 3 + 2] = src[0];
+        }
+    }
+    return dib;
+}
+
 }   // namespace
 
 BOOL CImageBitmap::SetDib(int width, int height, std::vector<BYTE> bits)
@@ -112,6 +142,23 @@ BOOL CImageBitmap::LoadImageFile(const char* path, int width, int height)
     if (result && width != 0 && height != 0 && (width != m_width || height != m_height))
         Resize(width, height);
     return result;
+}
+
+BOOL CImageBitmap::LoadPictureFile(const char* path, int width, int height)
+{
+    BYTE lead[4] = {};
+    size_t got = 0;
+    DecodedImage decoded;
+    if (AfxReadRegularFileHead(path, lead, sizeof lead, got) != 0 || got < sizeof lead ||
+        !DecodePngOrTiffFile(path, lead, decoded))
+        return LoadImageFile(path, width, height);
+    CImageBitmap loaded;
+    if (!loaded.SetDib(decoded.width, decoded.height, DibRowsOf(decoded)) ||
+        ((width != 0 || height != 0) &&
+         !loaded.ResampleTo(width != 0 ? width : decoded.width, height != 0 ? height : decoded.height)))
+        return FALSE;
+    *this = std::move(loaded);
+    return TRUE;
 }
 
 BOOL CImageBitmap::EncodeBmp(std::vector<BYTE>& file) const

@@ -32,6 +32,9 @@ public:
     BOOL LoadPng(const char* path);
     // By a lower-case ".bmp", ".jpg" or ".jpeg" ending, else by the leading bytes "BM" or FF D8.
     BOOL LoadImageFile(const char* path, int width, int height);
+    // Every picture the renderer reads as a texture: a PNG or TIFF told by its leading bytes, else as
+    // LoadImageFile reads it; resampled as LoadBitmapFile.
+    BOOL LoadPictureFile(const char* path, int width, int height);
     // FALSE for an empty image; throws CFileException when the file cannot be written.
     BOOL SaveBmp(const char* path) const;
     // The bytes SaveBmp writes; FALSE, file untouched, for an empty image.

@@ -168,7 +168,7 @@ void CRenderPreviewMaterialWnd::OnPaint()
     const int height = client.bottom - client.top;
     if (hasImage && !imagePath.IsEmpty() && !IsRenderOutputOpen()) {
         CImageBitmap picture;
-        if (picture.LoadImageFile(imagePath.c_str(), width, height)) {
+        if (picture.LoadPictureFile(imagePath.c_str(), width, height)) {
             const RECT place {0, 0, picture.GetWidth() - 1, picture.GetHeight() - 1};
             picture.Draw(&dc, &place, nullptr);
         }

@@ -33,6 +33,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -127,11 +128,18 @@ int CFileNewCommand::OnCommand()
 
 bool CFileNewCommand::RunProjectInformation(CModelerDoc& document, bool fromTemplate)
 {
+    // Each OK before a failed template flow made its folder and record; a cancel at the end takes them back,
+    // the last first, as the new document goes too.
+    std::vector<CProjectFolderWrite> written;
     for (;;) {
         ShowPrompt(kPromptProjectInfo);
         CDlgProjectInfo dialog;
-        if (dialog.RunForDocument(&document, fromTemplate ? kTemplateMode : kProjectMode) != IDOK) return false;
+        if (dialog.RunForDocument(&document, fromTemplate ? kTemplateMode : kProjectMode) != IDOK) {
+            for (auto write = written.rbegin(); write != written.rend(); ++write) TakeBackProjectFolder(*write);
+            return false;
+        }
         if (!fromTemplate || RunTemplateFlow()) return true;
+        if (dialog.m_written) written.push_back(std::move(*dialog.m_written));
     }
 }
 

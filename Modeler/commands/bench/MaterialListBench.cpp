@@ -1,9 +1,10 @@
 // The material lists and the catalogue browser in the program started offscreen: the assignment list opened
-// on the document benchmark's fifty stones in five materials of the document (never saved, so each is
-// rendered), beside one render of the preview the thumbnails are made with; and a catalogue group of 300
-// items filled into the browser, beside decoding the same 300 pictures with the image class alone.
+// on the document benchmark's fifty stones in five materials of the document (never saved, so each needs a
+// render) and closed once it shows, beside one render of the preview the thumbnails are made with; and a
+// catalogue group of 300 items filled into the browser, beside decoding the same 300 pictures with the image
+// class alone.
 //
-// Counters: the thumbnails the list rendered; the items the group listed.
+// Counters: the thumbnails the list rendered before it was closed; the items the group listed.
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"

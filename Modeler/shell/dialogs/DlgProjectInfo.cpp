@@ -2,6 +2,7 @@
 
 #include "CommandIds.h"
 #include "DataExchange.h"
+#include "FileReplace.h"
 #include "shell/DlgSelFolder.h"
 #include "shell/FilePreviewDialog.h"
 #include "Menu.h"
@@ -10,6 +11,7 @@
 #include "shell/ModelerDoc.h"
 #include "shell/PanelSupport.h"
 #include "ProjectRecord.h"
+#include "RegularFile.h"
 #include "shell/SystemSettings.h"
 
 #include <algorithm>
@@ -46,7 +48,30 @@ bool EndsWithNoCase(const CString& text, const char* tail)
                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
+// The folder and those above it that are not there yet, deepest first.
+std::vector<std::string> MissingFolders(const std::filesystem::path& folder)
+{
+    std::vector<std::string> missing;
+    std::error_code error;
+    for (std::filesystem::path at = folder; !at.empty() && !std::filesystem::exists(at, error); at = at.parent_path()) {
+        missing.push_back(at.string());
+        if (at == at.parent_path()) break;
+    }
+    return missing;
+}
+
 }  // namespace
+
+void TakeBackProjectFolder(const CProjectFolderWrite& write)
+{
+    std::error_code error;
+    if (write.formerRecord)
+        AfxWriteFileReplacing(write.record.c_str(), write.formerRecord->data(), write.formerRecord->size());
+    else
+        std::filesystem::remove(write.record, error);
+    // remove() leaves a folder that holds anything else.
+    for (const std::string& folder : write.madeFolders) std::filesystem::remove(folder, error);
+}
 
 BEGIN_MESSAGE_MAP(CDlgProjectInfo, CDialog)
     ON_CONTROL_RANGE(EN_CHANGE, 4101, 4123, OnEditChange)
@@ -288,14 +313,20 @@ void CDlgProjectInfo::OnOK()
     }
     if (!m_strProjectFolder.IsEmpty() && !EndsWithNoCase(m_strModelName, ".d")) {
         const CString folder = m_strRoot + "/" + WithoutTrailingSeparator(m_strProjectFolder);
+        CProjectFolderWrite written;
+        written.madeFolders = MissingFolders(folder.c_str());
         std::error_code error;
         if (!std::filesystem::is_directory(folder.c_str(), error) &&
             !std::filesystem::create_directories(folder.c_str(), error)) {
             AfxMessageBox("物件フォルダが作成できません", MB_OK);
             return;
         }
+        written.record = ProjectRecordFile(folder);
+        if (std::string former; AfxReadRegularFile(written.record.c_str(), former) == 0)
+            written.formerRecord = std::move(former);
         CString model = m_strModelName.IsEmpty() && m_pDoc ? m_pDoc->GetTitle() : m_strModelName;
         WriteProjectRecord(folder, ProjectRecordLine(*m_info, model));
+        m_written = std::move(written);
     }
     EndDialog(IDOK);
 }

@@ -34,10 +34,14 @@ CString ProjectRecordLine(const CInfModel& information, const CString& modelName
     return CString(CsvLine(fields));
 }
 
-BOOL WriteProjectRecord(const CString& projectFolder, const CString& line)
+std::string ProjectRecordFile(const CString& projectFolder)
 {
     const std::filesystem::path folder(projectFolder.c_str());
-    const std::filesystem::path file = folder / (folder.filename().string() + ".csv");
+    return (folder / (folder.filename().string() + ".csv")).string();
+}
+
+BOOL WriteProjectRecord(const CString& projectFolder, const CString& line)
+{
     const std::string bytes = Cp932FromUtf8(line.c_str());
-    return AfxWriteFileReplacing(file.c_str(), bytes.data(), bytes.size());
+    return AfxWriteFileReplacing(ProjectRecordFile(projectFolder).c_str(), bytes.data(), bytes.size());
 }

@@ -5,6 +5,8 @@
 #include "AfxString.h"
 #include "AfxTypes.h"
 
+#include <string>
+
 class CInfModel;
 
 // The twelve items of the project information, in record order.
@@ -15,5 +17,7 @@ extern const char* const kProjectItemNames[12];
 bool IsAllowedProjectName(const CString& name);
 // "model,donor,cemetery,item1,...,item12," with an empty field for a missing item; each field in the shared form.
 CString ProjectRecordLine(const CInfModel& information, const CString& modelName);
-// The record file <folder>/<folder name>.csv replaced whole; FALSE when it cannot be written.
+// <folder>/<folder name>.csv
+std::string ProjectRecordFile(const CString& projectFolder);
+// The record file replaced whole; FALSE when it cannot be written.
 BOOL WriteProjectRecord(const CString& projectFolder, const CString& line);

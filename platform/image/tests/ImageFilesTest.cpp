@@ -551,6 +551,36 @@ TEST_F(ImageFilesTest, PngKindsNotReadAndHostileFilesGiveZeroAndKeepTheImage)
     }
 }
 
+// Every picture kind the renderer takes as a texture, told by its bytes whatever its name, reads the same
+// pixels; a damaged PNG and a file of no picture kind read nothing and leave the image as it was.
+TEST_F(ImageFilesTest, LoadPictureFileReadsEachTextureKindByItsBytes)
+{
+    const CImageBitmap original = ThreeByTwo();
+    ASSERT_EQ(original.SaveBmp(Path("p.bmp").c_str()), 1);
+    ASSERT_EQ(original.SavePng(Path("p.png").c_str()), 1);
+    ASSERT_EQ(original.SaveTiff(Path("p.tif").c_str()), 1);
+    fs::copy_file(Path("p.png"), Path("png.tmp"));
+    fs::copy_file(Path("p.tif"), Path("tiff.bmp.tmp"));
+    for (const char* name : {"p.bmp", "p.png", "p.tif", "png.tmp", "tiff.bmp.tmp"}) {
+        SCOPED_TRACE(name);
+        CImageBitmap image;
+        ASSERT_EQ(image.LoadPictureFile(Path(name).c_str(), 0, 0), 1);
+        EXPECT_EQ(image.DibBits(), original.DibBits());
+        ASSERT_EQ(image.LoadPictureFile(Path(name).c_str(), 6, 4), 1);
+        EXPECT_EQ(image.GetWidth(), 6);
+        EXPECT_EQ(image.GetHeight(), 4);
+    }
+    Bytes damaged = Read(Path("p.png"));
+    damaged.resize(damaged.size() / 2);
+    for (const std::string& path : {Write("damaged.png", damaged), Write("text.png", Bytes {'t', 'e', 'x', 't'}),
+                                    Path("missing.png")}) {
+        SCOPED_TRACE(path);
+        CImageBitmap image = ThreeByTwo();
+        EXPECT_EQ(image.LoadPictureFile(path.c_str(), 0, 0), 0);
+        EXPECT_EQ(image.DibBits(), original.DibBits());
+    }
+}
+
 TEST_F(ImageFilesTest, LoadImageFileDoesNotRecognisePng)
 {
     CImageBitmap image;

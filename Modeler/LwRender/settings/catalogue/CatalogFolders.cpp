@@ -100,8 +100,9 @@ std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder)
 CString CatalogPicturePath(const CString& base)
 {
     std::error_code error;
-    const CString jpeg = base + ".jpg";
-    return std::filesystem::exists(std::string(jpeg), error) ? jpeg : CString(base + ".bmp");
+    for (const char* ending : kCatalogPictureEndings)
+        if (const CString picture = base + ending; std::filesystem::exists(std::string(picture), error)) return picture;
+    return base + ".bmp";
 }
 
 bool CopyFileWhole(const CString& from, const CString& to)

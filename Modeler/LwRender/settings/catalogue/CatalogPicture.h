@@ -1,5 +1,6 @@
 // The picture of an image-type item registered in the catalogue: its own copy beside the item, named
-// name.jpg for a ".jpg" picture (without case), else name.bmp.
+// name.jpg, name.png or name.tif for a picture of those kinds (".jpeg" and ".tiff" too, without case), else
+// name.bmp.
 #pragma once
 
 #include "AfxTypes.h"

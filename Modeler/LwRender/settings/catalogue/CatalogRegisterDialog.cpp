@@ -101,8 +101,11 @@ void CCatalogRegisterDialog::OnGroupChange()
 
 void CCatalogRegisterDialog::OnChooseImage()
 {
+    // Every kind the renderer reads as a texture first.
     CFileDialog dialog(TRUE, "bmp", nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
-                       "ビットマップファイル(*.bmp;*.lwi)|*.bmp; *.lwi|全てのファイル(*.*)|*.*||", this);
+                       "画像ファイル(*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff;*.lwi)|*.bmp;*.jpg;*.jpeg;*.png;*.tif;*.tiff;*.lwi|"
+                       "ビットマップファイル(*.bmp;*.lwi)|*.bmp; *.lwi|全てのファイル(*.*)|*.*||",
+                       this);
     const CString start = m_strImagePath.IsEmpty() ? JoinPath(g_strDataFolder, "シール")
                                                    : std::filesystem::path(std::string(m_strImagePath)).parent_path().string().c_str();
     dialog.m_ofn.lpstrInitialDir = start;

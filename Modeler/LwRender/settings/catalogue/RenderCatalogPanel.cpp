@@ -47,19 +47,21 @@ void Tell(const CString& text)
     ShowMessageBox(text.c_str(), "", MB_OK);
 }
 
-// The item's thumbnail at the size: its ".bmp", else its ".jpg"; empty (white) when neither reads.
+// The item's thumbnail at the size: its ".bmp", else its picture of another kind; empty (white) when none
+// reads.
 CImageBitmap MakeThumbnail(const CString& base, int width, int height)
 {
     CImageBitmap image;
     const CString bmp = base + ".bmp";
-    const CString jpeg = base + ".jpg";
+    const CString picture = CatalogPicturePath(base);
     // The ".bmp" is read first; only when it does not read is it looked for.
     if (!image.LoadBitmapFile(bmp.c_str(), width, height)) {
         if (PathLeadsToEntry(bmp.c_str())) {
             Tell(FormatString("LoadBitmapFile Error! : %s", bmp.c_str()));
-        } else if (PathLeadsToEntry(jpeg.c_str())) {
-            if (!image.LoadJpeg(jpeg.c_str()) || !image.ResampleTo(width, height))
-                Tell(FormatString("LoadJpegFile Error! : %s", jpeg.c_str()));
+        } else if (picture != bmp && PathLeadsToEntry(picture.c_str())) {
+            if (!image.LoadPictureFile(picture.c_str(), width, height))
+                Tell(FormatString(picture.Right(4) == ".jpg" ? "LoadJpegFile Error! : %s" : "LoadImageFile Error! : %s",
+                                  picture.c_str()));
         } else {
             Tell("LoadImageFile Error!");
         }

@@ -23,6 +23,7 @@ constexpr int kChoose = 4201;
 constexpr int kGroups = 4401;
 constexpr int kShells = 4402;
 constexpr const char* kNoMaterial = "未設定";
+const UINT kRenderNextThumbnail = RegisterWindowMessage("MATERIAL_LIST_RENDER_THUMBNAIL");
 
 // Every shell with its loop of the same numbers, of every live body of the current model that has
 // shells, in the bodies' and the shells' order.
@@ -60,6 +61,7 @@ BEGIN_MESSAGE_MAP(CMaterialListDialog, CDialog)
     ON_NOTIFY(NM_RCLICK, kList, OnRightClick)
     ON_NOTIFY(LVN_COLUMNCLICK, kList, OnColumnClick)
     ON_MESSAGE(WM_DRAWITEM, OnDrawItem)
+    ON_REGISTERED_MESSAGE(kRenderNextThumbnail, OnRenderNextThumbnail)
 END_MESSAGE_MAP()
 
 CMaterialThumbnails& CMaterialListDialog::Thumbnails()
@@ -75,6 +77,15 @@ BOOL CMaterialListDialog::OnInitDialog()
     PlaceWindowNearCursor(this, -1);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
     return TRUE;
+}
+
+LRESULT CMaterialListDialog::OnRenderNextThumbnail(WPARAM, LPARAM)
+{
+    if (m_pThumbnails && m_pThumbnails->RenderNext()) m_list.Invalidate();
+    // One render a message, so that the dialog answers the user between them.
+    m_bRendering = m_pThumbnails && m_pThumbnails->HasWaiting();
+    if (m_bRendering) PostMessage(kRenderNextThumbnail);
+    return 0;
 }
 
 void CMaterialListDialog::SetThumbnailSize(int size)
@@ -108,6 +119,11 @@ LRESULT CMaterialListDialog::OnDrawItem(WPARAM, LPARAM lParam)
     if (!draw || int(draw->CtlID) != kList || int(draw->itemID) >= RowCount()) return FALSE;
     CDC* dc = CDC::FromHandle(draw->hDC);
     DrawThumbnailRow(*dc, m_list, int(draw->itemID), draw->rcItem, m_nThumbnailSize, CellsOf(int(draw->itemID)));
+    // The renders start once rows have been drawn, so that the dialog shows without waiting for them.
+    if (!m_bRendering && m_pThumbnails && m_pThumbnails->HasWaiting()) {
+        m_bRendering = true;
+        PostMessage(kRenderNextThumbnail);
+    }
     return TRUE;
 }
 

@@ -47,10 +47,7 @@ CImageBitmap CatalogueThumbnail(const CString& itemPath)
 
 std::shared_ptr<CImageBitmap> CMaterialThumbnails::Of(const CRenderMaterialProperty* material)
 {
-    if (!material) {
-        if (!m_default) m_default = std::make_shared<CImageBitmap>(DefaultMaterialThumbnail());
-        return m_default;
-    }
+    if (!material) return Default();
     for (auto& [made, thumbnail] : m_made)
         if (!made.IsDifferent(*material) && made.itemPath == material->itemPath) return thumbnail;
     std::shared_ptr<CImageBitmap> thumbnail;
@@ -60,12 +57,28 @@ std::shared_ptr<CImageBitmap> CMaterialThumbnails::Of(const CRenderMaterialPrope
     } else if (colour && colour->IsWrappedImage()) {
         thumbnail = std::make_shared<CImageBitmap>();
         const CString& image = colour->imagePath.GetFullPath();
-        if (image.IsEmpty() || !thumbnail->LoadImageFile(image.c_str(), 0, 0)) *thumbnail = DefaultMaterialThumbnail();
+        if (image.IsEmpty() || !thumbnail->LoadPictureFile(image.c_str(), 0, 0)) *thumbnail = DefaultMaterialThumbnail();
     } else {
-        thumbnail = std::make_shared<CImageBitmap>(Rendered(*material));
+        thumbnail = std::make_shared<CImageBitmap>(*Default());
+        m_waiting.push_back(m_made.size());
     }
     m_made.emplace_back(*material, thumbnail);
     return thumbnail;
+}
+
+const std::shared_ptr<CImageBitmap>& CMaterialThumbnails::Default()
+{
+    if (!m_default) m_default = std::make_shared<CImageBitmap>(DefaultMaterialThumbnail());
+    return m_default;
+}
+
+bool CMaterialThumbnails::RenderNext()
+{
+    if (m_waiting.empty()) return false;
+    auto& [material, thumbnail] = m_made[m_waiting.front()];
+    m_waiting.erase(m_waiting.begin());
+    *thumbnail = Rendered(material);
+    return true;
 }
 
 CImageBitmap CMaterialThumbnails::Rendered(const CRenderMaterialProperty& material)

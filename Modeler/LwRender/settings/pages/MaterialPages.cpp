@@ -538,8 +538,8 @@ BOOL RegisterMaterial(CWnd* page, IRenderMaterialTarget& owner, CRenderPreviewMa
     owner.m_strCatalogItem = dialog.m_strName;
     copy.SaveItemFile(path);
     CRenderMaterialPropertyColor* colour = material.GetColorProperty();
-    if (colour && colour->IsWrappedImage()) {
-        colour->WriteThumbnail(picture);
+    // A picture the thumbnail writer has no driver for (PNG) gets a render, as any other material.
+    if (colour && colour->IsWrappedImage() && colour->WriteThumbnail(picture)) {
         preview.upToDate = 1;
         preview.hasImage = 1;
     } else {

@@ -7,12 +7,18 @@
 #include "Helper.h"
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
 constexpr int kImageFolderKind = 13;
-constexpr int kBitmapFilter = 12;
-constexpr int kJpegFilter = 14;
+// The filters in the dialog's order, each with the extensions it preselects.
+struct PictureFilter {
+    int kind;
+    const char* extensions[2];
+};
+constexpr PictureFilter kPictureFilters[] = {
+    {12, {"bmp", nullptr}}, {14, {"jpg", "jpeg"}}, {13, {"tif", "tiff"}}, {15, {"png", nullptr}}};
 
 CString ExtensionOf(const CString& path)
 {
@@ -26,8 +32,7 @@ BOOL ChooseImageFile(CDialog* panel, int boxId, const CString& currentFile, CStr
 {
     namespace fs = std::filesystem;
     CString filter;
-    GetFileKindFilterText(kBitmapFilter, filter);
-    GetFileKindFilterText(kJpegFilter, filter);
+    for (const PictureFilter& kind : kPictureFilters) GetFileKindFilterText(kind.kind, filter);
     filter += "|";
     CString current = currentFile;
     CString ext = current.IsEmpty() ? CString() : ExtensionOf(current);
@@ -62,7 +67,9 @@ BOOL ChooseImageFile(CDialog* panel, int boxId, const CString& currentFile, CStr
     const CString name = current.IsEmpty() ? CString() : CString(fs::path(std::string(current)).filename().string());
     CFileDialogEx dialog(TRUE, nullptr, name.c_str(), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter.c_str(), panel);
     dialog.m_ofn.lpstrInitialDir = folder;
-    if (ext.CompareNoCase("jpg") == 0) dialog.m_ofn.nFilterIndex = 2;
+    for (std::size_t index = 0; index < std::size(kPictureFilters); ++index)
+        for (const char* extension : kPictureFilters[index].extensions)
+            if (extension && ext.CompareNoCase(extension) == 0) dialog.m_ofn.nFilterIndex = DWORD(index + 1);
     if (dialog.DoModal() != IDOK) return FALSE;
     chosen = dialog.GetPathName();
     title = dialog.GetFileTitle();

@@ -1,7 +1,7 @@
-// The image file dialog of the panels that take a picture (BMP or JPEG): it starts in the folder of the
-// path typed in the panel's box when that folder exists, offering the typed file when it exists,
-// else in the remembered image folder; a current ".jpg" preselects the JPEG filter. The folder of the
-// chosen file is remembered for the next choice.
+// The image file dialog of the panels that take a picture (BMP, JPEG, TIFF or PNG, the kinds the renderer
+// reads): it starts in the folder of the path typed in the panel's box when that folder exists, offering
+// the typed file when it exists, else in the remembered image folder; the current file's extension
+// preselects its filter. The folder of the chosen file is remembered for the next choice.
 #pragma once
 
 #include "AfxTypes.h"

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -62,7 +63,7 @@ protected:
         if (preset) std::ofstream((group / file).string(), std::ios::app) << "preset\t1\r\n";
     }
 
-    // A picture of one colour, BMP or JPEG by the name's extension.
+    // A picture of one colour, BMP, JPEG, PNG or TIFF by the name's extension.
     static void AddPicture(const fs::path& path, COLORREF colour, int size = 32)
     {
         const int stride = (size * 3 + 3) & ~3;
@@ -77,6 +78,8 @@ protected:
         CImageBitmap image;
         ASSERT_TRUE(image.SetDib(size, size, bits));
         if (path.extension() == ".jpg") ASSERT_TRUE(image.SaveJpeg(path.string().c_str(), 95, TRUE));
+        else if (path.extension() == ".png") ASSERT_TRUE(image.SavePng(path.string().c_str()));
+        else if (path.extension() == ".tif") ASSERT_TRUE(image.SaveTiff(path.string().c_str()));
         else ASSERT_TRUE(image.SaveBmp(path.string().c_str()));
     }
 
@@ -92,6 +95,17 @@ protected:
         std::vector<std::string> labels;
         for (int row = 0; row < list.GetItemCount(); ++row) labels.push_back(std::string(list.GetItemText(row, 0)));
         return labels;
+    }
+
+    // The colour at the middle of the row's thumbnail; white outside the list's picture.
+    static COLORREF ThumbnailMiddle(CListCtrl& list, int row)
+    {
+        CRect icon;
+        if (!list.GetItemRect(row, &icon, LVIR_ICON)) return RGB(255, 255, 255);
+        int width = 0, height = 0;
+        const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+        const std::size_t at = std::size_t((icon.top + icon.bottom) / 2 * width + (icon.left + icon.right) / 2);
+        return at < pixels.size() ? pixels[at] : RGB(255, 255, 255);
     }
 
     // Clicks the row's thumbnail.
@@ -167,13 +181,7 @@ TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
     CRenderCatalogPanel_Bump panel;
     EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
                   CListCtrl& list = ListOf(panel);
-                  CRect icon;
-                  ASSERT_TRUE(list.GetItemRect(0, &icon, LVIR_ICON));
-                  int width = 0, height = 0;
-                  const std::vector<COLORREF> pixels = AfxGrabWindowPixels(list.m_hWnd, &width, &height);
-                  const int x = (icon.left + icon.right) / 2, y = (icon.top + icon.bottom) / 2;
-                  ASSERT_LT(std::size_t(y * width + x), pixels.size());
-                  EXPECT_EQ(pixels[std::size_t(y * width + x)], RGB(255, 0, 0));
+                  EXPECT_EQ(ThumbnailMiddle(list, 0), RGB(255, 0, 0));
                   ClickRow(d, list, 0);
                   EXPECT_TRUE(d.IsEnabled(IDOK));
                   d.Click(IDOK);
@@ -182,6 +190,52 @@ TEST_F(CatalogPanelTest, TheThumbnailIsTheBmpAndThePreviewAndOkTakeTheJpeg)
     EXPECT_EQ(fs::path(std::string(panel.m_strSelectedPath)), group / "x.jpg");
     EXPECT_EQ(panel.m_property.scale, 3.0f);
     EXPECT_EQ(panel.m_property.secondText, "g");
+}
+
+// The panel with its preview in reach.
+class PanelWithPreview : public CRenderCatalogPanel_Bump {
+public:
+    using CRenderCatalogPanel_Bump::m_pPreview;
+};
+
+// The channels' differences added up (a JPEG is lossy).
+int ColourDistance(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+}
+
+// An item whose only picture is a JPEG, PNG or TIFF shows it as its thumbnail and, chosen, in the preview;
+// OK takes that picture.
+TEST_F(CatalogPanelTest, APictureOfEachTextureKindIsTheThumbnailAndThePreview)
+{
+    const COLORREF blue = RGB(20, 40, 220);
+    for (const char* ending : {".jpg", ".png", ".tif"}) {
+        SCOPED_TRACE(ending);
+        fs::remove_all(Kind());
+        const fs::path group = Kind() / "g";
+        AddItemFile(group, "x.mat", 1);
+        AddPicture(group / (std::string("x") + ending), blue);
+        messages.Clear();
+        PanelWithPreview panel;
+        EXPECT_EQ(Run(panel, [&](CDialogDriver& d) {
+                      CListCtrl& list = ListOf(panel);
+                      EXPECT_LE(ColourDistance(ThumbnailMiddle(list, 0), blue), 12) << "the thumbnail";
+                      ClickRow(d, list, 0);
+                      for (int i = 0; i < 3; ++i) AfxPumpMessage();
+                      EXPECT_EQ(panel.m_pPreview->upToDate, 1);
+                      int width = 0, height = 0;
+                      const std::vector<COLORREF> pixels = AfxGrabWindowPixels(panel.m_pPreview->m_hWnd, &width, &height);
+                      ASSERT_EQ(pixels.size(), std::size_t(width) * std::size_t(height));
+                      ASSERT_GT(width, 0);
+                      EXPECT_LE(ColourDistance(pixels[std::size_t(height / 2 * width + width / 2)], blue), 12)
+                          << "the preview";
+                      d.Click(IDOK);
+                  }),
+                  IDOK);
+        EXPECT_TRUE(messages.Texts().empty());
+        EXPECT_EQ(fs::path(std::string(panel.m_strSelectedPath)), group / (std::string("x") + ending));
+    }
 }
 
 TEST_F(CatalogPanelTest, OkTakesOnlyAScaleAboveZero)

@@ -115,7 +115,8 @@ TEST_F(EnvironmentPageTest, TypesWithoutAnEntryKeepTheirType)
 TEST_F(EnvironmentPageTest, AnImageBackgroundRegistersWithItsOwnCopyOfThePicture)
 {
     const fs::path group = m_root / "Catalog" / kCatalogBackground / "空";
-    for (const char* picture : {"x.JPG", "y.png"}) std::ofstream((m_root / picture).string()) << picture;
+    for (const char* picture : {"x.JPG", "y.png", "z.TIFF", "w.jpeg", "v.gif"})
+        std::ofstream((m_root / picture).string()) << picture;
     struct Case {
         const char* picture;
         const char* name;
@@ -124,7 +125,10 @@ TEST_F(EnvironmentPageTest, AnImageBackgroundRegistersWithItsOwnCopyOfThePicture
     };
     const Case cases[] = {
         {"x.JPG", "晴れ", "晴れ.jpg", {}},
-        {"y.png", "夕焼け", "夕焼け.bmp", {}},
+        {"y.png", "夕焼け", "夕焼け.png", {}},
+        {"z.TIFF", "朝焼け", "朝焼け.tif", {}},
+        {"w.jpeg", "薄曇り", "薄曇り.jpg", {}},
+        {"v.gif", "霧", "霧.bmp", {}},
         {"missing.bmp", "曇り", nullptr,
          {FormatString("CopyFile error! : %s %s %d!\n", (m_root / "missing.bmp").c_str(), (group / "曇り.bmp/jpg").c_str(), ENOENT)}},
     };

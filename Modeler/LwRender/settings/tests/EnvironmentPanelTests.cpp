@@ -147,7 +147,8 @@ TEST_F(EnvironmentPanelTest, AnImagePathIsTakenOnlyWhenTheFileExistsAndTheChoice
     namespace fs = std::filesystem;
     const fs::path root = fs::temp_directory_path() / ("environment-image-" + std::to_string(::getpid()));
     fs::create_directories(root / "other");
-    for (const char* name : {"sky.JPG", "other/sea.bmp"}) std::ofstream((root / name).string()) << "x";
+    for (const char* name : {"sky.JPG", "dusk.jpeg", "moon.tiff", "sun.png", "other/sea.bmp"})
+        std::ofstream((root / name).string()) << "x";
     command.background.image.SetFullPath((root / "other" / "sea.bmp").string().c_str());
     CRenderEnvironmentCategory_Background_Image panel;
     struct Case {
@@ -157,6 +158,9 @@ TEST_F(EnvironmentPanelTest, AnImagePathIsTakenOnlyWhenTheFileExistsAndTheChoice
     };
     const Case cases[] = {
         {(root / "sky.JPG").string(), "sky.JPG", 2},
+        {(root / "dusk.jpeg").string(), "dusk.jpeg", 2},
+        {(root / "moon.tiff").string(), "moon.tiff", 3},
+        {(root / "sun.png").string(), "sun.png", 4},
         {(root / "nothing").string(), "", 1},
     };
     Run(panel, [&](CDialogDriver& d, CountingHost& page) {

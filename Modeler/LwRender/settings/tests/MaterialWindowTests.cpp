@@ -1022,17 +1022,24 @@ TEST_F(MaterialWindowTest, AnImageColourRegistersItsOwnPictureAndAnyOtherARender
     // A picture of a red left half and a white right half; a render of it shows the floor at its corners.
     const fs::path picture = m_root / "halves.bmp";
     WritePicture(picture, 64, 64, [](int x, int) { return x < 32 ? RGB(200, 0, 0) : RGB(255, 255, 255); });
+    // The same as a PNG, which the renderer reads but the thumbnail writer does not: it gets a render.
+    const fs::path png = m_root / "halves.png";
+    CImageBitmap halves;
+    ASSERT_TRUE(halves.LoadBmp(picture.string().c_str()));
+    ASSERT_TRUE(halves.SavePng(png.string().c_str()));
     const fs::path group = m_root / "Catalog" / kCatalogMaterial / "石材";
     const struct {
         const char* name;
         bool image;
-    } cases[] = {{"image", true}, {"plain", false}};
+        const fs::path& picture;
+        bool ownPicture;
+    } cases[] = {{"image", true, picture, true}, {"plain", false, picture, false}, {"png", true, png, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CRenderMaterialPropertyColor& colour = *owner.GetColorCopy();
         colour.type = c.image ? CRenderMaterialPropertyColor::kWrappedImage : CRenderMaterialPropertyColor::kPlain;
         colour.colour = CColor(0.2f, 0.2f, 0.8f, 1.0f);
-        colour.imagePath.SetFullPath(picture.string().c_str());
+        colour.imagePath.SetFullPath(c.picture.string().c_str());
         CRenderMaterialHolder* holder = Open();
         responder.Then(1408, [&](CDialogDriver& save) {
             save.Type(6038, c.name);
@@ -1045,7 +1052,7 @@ TEST_F(MaterialWindowTest, AnImageColourRegistersItsOwnPictureAndAnyOtherARender
         BmpRowToRgb(written, written.height / 2, rgb.data());
         const BYTE* left = rgb.data();
         const BYTE* right = &rgb[std::size_t(written.width - 1) * 3];
-        EXPECT_EQ(left[0] > 150 && left[1] < 50 && right[1] > 200, c.image)
+        EXPECT_EQ(left[0] > 150 && left[1] < 50 && right[1] > 200, c.ownPicture)
             << "the picture's own halves: " << int(left[0]) << "," << int(left[1]) << " " << int(right[1]);
     }
 }

@@ -332,6 +332,67 @@ TEST_F(AppCommandTest, FileNewFromATemplateKeepsTheProjectAndTakesABlankSheet)
     EXPECT_EQ(g_cSystemSettings.m_strStoneTemplateFolder, CString(Files().string() + "/"));
 }
 
+// A File New road cancelled at its last dialog leaves the data folder as it was: the folders and records that
+// each earlier OK made go again (an existing project's record gets its bytes back) and no new document stays.
+TEST_F(AppCommandTest, FileNewCancelledLeavesNoProjectFolderBehind)
+{
+    namespace fs = std::filesystem;
+    const fs::path data(g_cSystemSettings.m_strDataFolder.c_str());
+    OpenTemplatesIn(PathOf("none.str"));
+    const auto documents = [&] {
+        int count = 0;
+        for (POSITION at = m_app->m_pTemplate3D->GetFirstDocPosition(); at; ++count)
+            m_app->m_pTemplate3D->GetNextDoc(at);
+        return count;
+    };
+    using Names = std::vector<std::string>;
+    const struct {
+        const char* name;
+        int choice;
+        Names confirmed;     // the project folder of each OK, the template manager cancelled after it
+        const char* former;  // the record of 山田家 before the road; null: no such project
+    } kCases[] = {
+        {"with project information", 4201, {}, nullptr},
+        {"from a template, none chosen", 4204, {"山田家"}, nullptr},
+        {"from a template, two folders tried", 4204, {"山田家", "佐藤家"}, nullptr},
+        {"from a template, the same folder twice", 4204, {"山田家", "山田家"}, nullptr},
+        {"from a template, an existing project", 4204, {"山田家"}, "既存,"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* folder : {"山田家", "佐藤家"}) fs::remove_all(data / folder);
+        if (c.former) {
+            fs::create_directories(data / "山田家");
+            std::ofstream(data / "山田家" / "山田家.csv", std::ios::binary) << Cp932FromUtf8(c.former);
+        }
+        const int before = documents();
+        CDialogResponder responder;
+        responder.Then(IDD_NEW_DOCUMENT_CHOICE, [&](CDialogDriver& d) { d.Click(c.choice); });
+        for (const std::string& folder : c.confirmed) {
+            responder
+                .Then(1523, [folder](CDialogDriver& d) {
+                    d.Type(4101, folder.c_str());
+                    d.Click(IDOK);
+                })
+                .Then(kTemplateManager, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        }
+        responder.Then(1523, [](CDialogDriver& d) {
+            d.Type(4101, "山田家");
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(CCommandManager::Execute(57600), 1);
+        for (int i = 0; i < 3; ++i) AfxPumpMessage();
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(documents(), before);
+        EXPECT_FALSE(fs::exists(data / "佐藤家"));
+        if (c.former) {
+            EXPECT_EQ(ReadCp932File((data / "山田家" / "山田家.csv").string()), c.former);
+        } else {
+            EXPECT_FALSE(fs::exists(data / "山田家"));
+        }
+    }
+}
+
 // Print setup runs the printer dialog, print writes the view's page into the print file, the preview shows
 // it; each command ends itself.
 TEST_F(AppCommandTest, PrintCommandsRunTheirDialogAndEnd)

@@ -124,7 +124,20 @@ TEST_F(ShellAttributeCommandTest, TheListShowsEachShellOrGroupWithItsMaterialAnd
         CListCtrl& list = ListOf(d);
         ASSERT_EQ(list.GetItemCount(), 5);
         EXPECT_EQ(list.GetColumnCount(), 4);
+        EXPECT_LT(dialog.RenderedThumbnails(), 2) << "the dialog shows before the renders, one an event";
+        for (int i = 0; i < 4; ++i) AfxPumpMessage();
         EXPECT_EQ(dialog.RenderedThumbnails(), 2) << "one render per distinct material";
+        // Each row of a material holds that material's render, made as the same thumbnails would make it.
+        CMaterialThumbnails reference(&command);
+        for (const auto& row : dialog.m_shellRows) {
+            if (row->name == "未設定") continue;
+            SCOPED_TRACE(row->name.c_str());
+            const std::shared_ptr<CImageBitmap> expected = reference.Of(row->material.get());
+            while (reference.RenderNext()) {
+            }
+            EXPECT_NE(expected->DibBits(), DefaultMaterialThumbnail().DibBits());
+            EXPECT_EQ(row->thumbnail->DibBits(), expected->DibBits());
+        }
         // The last stone is listed first.
         EXPECT_EQ(list.GetItemText(0, 3), "灰");
         EXPECT_EQ(list.GetItemText(1, 3), "未設定");

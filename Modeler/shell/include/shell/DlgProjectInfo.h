@@ -9,8 +9,22 @@
 #include "Lib/InfModel.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class CModelerDoc;
+
+// What an OK put on disk: the folders it made, deepest first, and the record file with the bytes it held before
+// (none when it was new), so that a road cancelled after the OK can take it back.
+struct CProjectFolderWrite {
+    std::vector<std::string> madeFolders;
+    std::string record;
+    std::optional<std::string> formerRecord;
+};
+
+// The record gets its former bytes back, or goes when it was new; then the folders made for it go, if empty.
+void TakeBackProjectFolder(const CProjectFolderWrite& write);
 
 class CDlgProjectInfo : public CDialog {
 public:
@@ -25,6 +39,8 @@ public:
     CString m_strRoot;
     CString m_strProjectFolder;
     CString m_strModelName;
+    // Set by OK when it made the project folder or wrote its record.
+    std::optional<CProjectFolderWrite> m_written;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

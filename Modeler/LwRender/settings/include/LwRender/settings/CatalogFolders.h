@@ -27,7 +27,9 @@ struct CatalogItem {
 CString CatalogFileTitle(const CString& name);
 std::vector<CatalogGroup> ListCatalogGroups(const CString& kindFolder);
 std::vector<CatalogItem> ListCatalogItems(const CString& groupFolder);
-// The item's picture: base + ".jpg" when that file exists, else base + ".bmp".
+// The picture kinds an item keeps under their own ending; its picture of any other kind ends in ".bmp".
+inline constexpr const char* kCatalogPictureEndings[] = {".jpg", ".png", ".tif"};
+// The item's picture: base + the first of those endings whose file exists, else base + ".bmp".
 CString CatalogPicturePath(const CString& base);
 
 // Copies the file as a whole: into a temporary file beside the target, then renamed over it, so that

@@ -1,5 +1,6 @@
 // The material lists of the stones (template 1609), rows of an owner-drawn report list 4601 with the
-// thumbnails of their materials (bitmap 12006 where none is set). A right click in the list steps the
+// thumbnails of their materials (bitmap 12006 where none is set), the renders among them made one a
+// message once the rows have been drawn. A right click in the list steps the
 // thumbnail size (32 more up to 128, then 32), a column click sorts by it (descending first, then
 // ascending), button 4201 or a double click gives the selected rows a material chosen in the material
 // catalogue; a row whose material equals the chosen one stays unchanged. The dialogs change nothing in
@@ -54,6 +55,7 @@ protected:
     void OnRightClick(NMHDR*, LRESULT*);
     void OnColumnClick(NMHDR* header, LRESULT*);
     LRESULT OnDrawItem(WPARAM, LPARAM lParam);
+    LRESULT OnRenderNextThumbnail(WPARAM, LPARAM);
     // The columns made again and the rows listed in their shown order.
     void FillList();
     // The row's texts shown again.
@@ -64,6 +66,8 @@ protected:
     CListCtrl m_list;
     CImageList m_rowHeight;
     std::unique_ptr<CMaterialThumbnails> m_pThumbnails;
+    // A render of the thumbnails is on its way.
+    bool m_bRendering = false;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,7 +1,8 @@
 // The thumbnails of the material lists: a material's catalogue picture (its item path with ".mat"
 // made ".bmp"), else the picture of an image colour, else a render of the material on the preview's
 // sample; the default thumbnail (bitmap 12006) where none reads. Equal materials share one thumbnail,
-// so a list of many stones in a few materials renders each material once.
+// so a list of many stones in a few materials renders each material once. Renders wait for RenderNext,
+// which a list calls once it shows; the default thumbnail stands in until then.
 #pragma once
 
 #include "ImageBitmap.h"
@@ -23,16 +24,24 @@ public:
     // Renders through the preview's renderer for the owner, into memory.
     explicit CMaterialThumbnails(CRenderPreviewOwner* owner) : m_pOwner(owner) {}
 
-    // The material's thumbnail; null (no material) gives the default one.
+    // The material's thumbnail; null (no material) gives the default one. A thumbnail still to be
+    // rendered is filled in place by RenderNext.
     std::shared_ptr<CImageBitmap> Of(const CRenderMaterialProperty* material);
+    // Renders the first thumbnail still waiting; false when none waits.
+    bool RenderNext();
+    bool HasWaiting() const { return !m_waiting.empty(); }
     // How many renders the thumbnails took.
     int Renders() const { return m_nRenders; }
 
 private:
     CImageBitmap Rendered(const CRenderMaterialProperty& material);
+    // Read once: the stand-ins of the renders are copies of it.
+    const std::shared_ptr<CImageBitmap>& Default();
 
     CRenderPreviewOwner* m_pOwner;
     std::vector<std::pair<CRenderMaterialProperty, std::shared_ptr<CImageBitmap>>> m_made;
+    // Indices into m_made of the thumbnails still to be rendered, in the order they were asked for.
+    std::vector<std::size_t> m_waiting;
     std::shared_ptr<CImageBitmap> m_default;
     int m_nRenders = 0;
 };
