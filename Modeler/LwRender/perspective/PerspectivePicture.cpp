@@ -157,6 +157,41 @@ CImageBitmap ComposeOverPicture(const CImageBitmap& picture, const std::vector<s
     return PictureOfBitmap(work);
 }
 
+const CImageBitmap& CComposedPicture::Of(const CImageBitmap& picture,
+                                         const std::vector<std::unique_ptr<CSceneryBitmap>>& scenery,
+                                         const std::vector<std::unique_ptr<CTextFrame>>& frames)
+{
+    // The key is gathered into a kept vector: a paint allocates nothing of its own.
+    std::vector<std::uintptr_t>& key = m_gathered;
+    key.assign({std::uintptr_t(picture.DibBits().data()), std::uintptr_t(picture.GetWidth()),
+                std::uintptr_t(picture.GetHeight())});
+    bool anyShown = false;
+    for (const auto& item : scenery)
+        if (item->m_bValid) {
+            key.insert(key.end(), {std::uintptr_t(item.get()), std::uintptr_t(item->m_bTransparent)});
+            anyShown = true;
+        }
+    key.push_back(0);
+    for (const auto& frame : frames)
+        if (frame->IsValidate()) {
+            key.insert(key.end(), {std::uintptr_t(frame.get()), std::uintptr_t(frame->IsVisible())});
+            anyShown = true;
+        }
+    if (key != m_key) {
+        m_key.swap(key);
+        m_bOwnPicture = anyShown;
+        m_composed = anyShown ? ComposeOverPicture(picture, scenery, frames) : CImageBitmap();
+    }
+    return m_bOwnPicture ? m_composed : picture;
+}
+
+void CComposedPicture::Forget()
+{
+    m_key.clear();
+    m_composed = CImageBitmap();
+    m_bOwnPicture = false;
+}
+
 BITMAPINFO PictureInfo(const CImageBitmap& picture)
 {
     BITMAPINFO info = picture.DibInfo();

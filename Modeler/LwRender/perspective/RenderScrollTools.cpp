@@ -39,9 +39,15 @@ BOOL CRenderScrollView::IsRendering() const
     return IsRenderOutputOpen();
 }
 
-CImageBitmap CRenderScrollView::ComposePicture() const
+const CImageBitmap& CRenderScrollView::ComposePicture() const
 {
-    return ComposeOverPicture(m_picture, m_aScenery, m_aTextFrames);
+    return m_composed.Of(m_picture, m_aScenery, m_aTextFrames);
+}
+
+void CRenderScrollView::SetPicture(CImageBitmap picture)
+{
+    m_picture = std::move(picture);
+    m_composed.Forget();
 }
 
 void CRenderScrollView::DrawOverlay(CDC* dc)
@@ -62,6 +68,7 @@ CPoint CRenderScrollView::CursorImagePoint() const
 
 void CRenderScrollView::PurgeDeleted()
 {
+    m_composed.Forget();
     std::erase_if(m_aTextFrames, [](const auto& frame) { return !frame || frame->IsErase(); });
     std::erase_if(m_aScenery, [](const auto& item) { return !item || item->m_bErase; });
 }
@@ -489,7 +496,7 @@ void CRenderScrollView::CopySceneryToBackground()
     if (m_render.width == burnt.GetWidth() && m_render.height == burnt.GetHeight() &&
         BlendRenderOverPhoto(m_render, burnt, blended))
         burnt = std::move(blended);
-    m_picture = std::move(burnt);
+    SetPicture(std::move(burnt));
     SavePictureToSource();
     if (AfxMessageBox("添景を背景にｺﾋﾟｰしました。\n　　ｺﾋﾟｰした添景を削除しますか？", MB_YESNO | MB_ICONQUESTION) ==
         IDYES) {

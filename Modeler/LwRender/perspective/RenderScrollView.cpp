@@ -248,7 +248,7 @@ void CRenderScrollView::OnEndPrinting(CDC*, CPrintInfo*)
 BOOL CRenderScrollView::CopyPictureToClipboard() const
 {
     if (IsRenderOutputOpen() || m_picture.IsEmpty()) return FALSE;
-    const CImageBitmap composed = ComposePicture();
+    const CImageBitmap& composed = ComposePicture();
     return AfxSetClipboardImage(composed.DibBits().data(), composed.GetWidth(), composed.GetHeight());
 }
 
@@ -279,7 +279,7 @@ void CRenderScrollView::OnDraw(CDC* pDC)
     }
     const CSize display = GetDisplaySize();
     const CPoint scroll = GetScrollPosition();
-    const CImageBitmap composed = ComposePicture();
+    const CImageBitmap& composed = ComposePicture();
     const int previous = pDC->SetStretchBltMode(m_dScale > 1.0 ? HALFTONE : COLORONCOLOR);
     const BITMAPINFO info = PictureInfo(composed);
     pDC->StretchDIBits(-scroll.x, -scroll.y, display.cx, display.cy, 0, 0, composed.GetWidth(), composed.GetHeight(),
@@ -325,11 +325,11 @@ void CRenderScrollView::BuildPicture()
     CImageBitmap picture;
     if (!PictureOfRender(m_render, picture)) {
         AfxMessageBox(kOutOfMemory, MB_OK);
-        m_picture = CImageBitmap();
+        SetPicture(CImageBitmap());
         m_bImageReady = FALSE;
         return;
     }
-    m_picture = std::move(picture);
+    SetPicture(std::move(picture));
     if (m_strRenderFile.IsEmpty()) {
         CString path;
         if (CreateTempFile(path, nullptr, "BMP")) m_strRenderFile = path;
@@ -350,7 +350,7 @@ void CRenderScrollView::BuildPicture()
 void CRenderScrollView::ShowImage(CImageBitmap picture)
 {
     m_render = RenderCopy();
-    m_picture = std::move(picture);
+    SetPicture(std::move(picture));
     m_bImageReady = !m_picture.IsEmpty();
     SetZoom(1.0);
     if (auto* frame = dynamic_cast<CChildFrameRenderScroll*>(GetParentFrame())) frame->SyncZoomBox(m_dZoom);
@@ -382,7 +382,7 @@ BOOL CRenderScrollView::LoadBackgroundFile(const char* path)
         AfxMessageBox(kConversionError, MB_OK);
         return FALSE;
     }
-    m_picture = std::move(blended);
+    SetPicture(std::move(blended));
     SavePictureToSource();
     if (m_hWnd) Invalidate(TRUE);
     return TRUE;
@@ -396,7 +396,7 @@ BOOL CRenderScrollView::RestoreBackground()
         AfxMessageBox(kConversionError, MB_OK);
         return FALSE;
     }
-    m_picture = std::move(plain);
+    SetPicture(std::move(plain));
     SavePictureToSource();
     if (m_hWnd) Invalidate(TRUE);
     return TRUE;
@@ -405,7 +405,7 @@ BOOL CRenderScrollView::RestoreBackground()
 BOOL CRenderScrollView::WritePicture(UINT kind, const char* path) const
 {
     if (m_picture.IsEmpty() || !path || !*path) return FALSE;
-    const CImageBitmap composed = ComposePicture();
+    const CImageBitmap& composed = ComposePicture();
     try {
         switch (kind) {
         case 30058: return composed.SaveBmp(path);

@@ -156,7 +156,9 @@ int CDC::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int 
     if (destHeight < 0) y += destHeight, destHeight = -destHeight;
     const long long top = info->bmiHeader.biHeight > 0 ? dib.height() - sy - srcHeight : sy;
     if (sx < 0 || top < 0 || sx + srcWidth > dib.width() || top + srcHeight > dib.height()) return 0;
-    QImage source = dib.copy(int(sx), int(top), srcWidth, srcHeight);
+    // The whole DIB is used as it is: a copy of a page-sized picture on every paint costs as much again.
+    const bool whole = sx == 0 && top == 0 && srcWidth == dib.width() && srcHeight == dib.height();
+    QImage source = whole ? dib : dib.copy(int(sx), int(top), srcWidth, srcHeight);
     if (mirrorX || mirrorY) source = source.mirrored(mirrorX, mirrorY);
     const QImage shrunk = Shrunk(source, destWidth, destHeight, m_device->stretchMode);
     DevicePainter painter(*m_device, false);

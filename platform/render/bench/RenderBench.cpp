@@ -3,8 +3,11 @@
 // as the model mirror builds faces: triangle strips gathered into one instance a stone.
 //
 // Render: 1280 x 960 pixels, four samples, the photo-realistic style, against a bare Embree loop that
-// casts the same primary rays (rtcIntersect1) over the same tiles and threads. Counters: primary rays a
-// second of each; the per-ray time of the render over the bare cast is the shading's cost.
+// casts the same primary rays (rtcIntersect1) over the same tiles and threads, and against a loop that
+// also shades each hit with the same material terms (ambient, diffuse, highlight) and casts one shadow
+// ray (rtcOccluded1) towards the sun, as a plain ray tracer would. Counters: primary rays a second of
+// each; the per-ray time of the render over the bare cast is the shading's cost, over the shaded cast
+// the integrator's own.
 // Build: the scene's triangles to a committed BVH as the kit does it for an execution, against
 // rtcCommitScene of the same triangles.
 #include <benchmark/benchmark.h>
@@ -15,15 +18,19 @@
 #include "output/Execution.h"
 #include "scene/RayDevice.h"
 #include "scene/RenderScene.h"
+#include "shading/Lighting.h"
+#include "shading/ShaderSet.h"
 #include "shading/Noise.h"
 #include "trace/Rays.h"
 #include "trace/TileRenderer.h"
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -198,11 +205,87 @@ void BareCast(benchmark::State& state)
             camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
             RTCIntersectContext context;
             rtcInitIntersectContext(&context);
-            RTCRayHit rh = lw::MakeRayHit(origin, direction, tNear, tFar);
+            RTCRayHit rh;
+            lw::SetRayHit(rh, origin, direction, tNear, tFar);
             rtcIntersect1(bvh, &context, &rh);
             hits += rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
         }
         rgba[0] = float(hits);
+    };
+    const double start = ProcessSeconds();
+    for (auto _ : state)
+        lw::RenderInTiles(whole, cast, sink);
+    SetRays(state, ProcessSeconds() - start);
+}
+
+// The primary rays of BareCast, each hit shaded as the render shades a matte, plastic or conductor
+// surface lit by the ambient light and the sun: the interpolated normal, the colour, ambient, diffuse
+// and highlight terms of its material, and one shadow ray. No reflections, no soft shadows.
+void ShadedCast(benchmark::State& state)
+{
+    Scene();
+    lw::Kit& kit = lw::TheKit();
+    const lw::Camera camera = CurrentCamera();
+    lw::RenderScene scene;
+    lw::PrepareRenderScene(kit, camera, true, scene);
+    const lw::SceneGeometry& g = *scene.geometry;
+    const lw::Light& sun = scene.lights.at(0);
+    lw::Vec3 towards;
+    float distance;
+    lw::Rgb arriving;
+    sun.Illuminate(lw::Vec3(0, 0, 0), towards, distance, arriving);
+    std::vector<lw::Rgb> colours;
+    for (const lw::PieceShading& piece : scene.pieces) colours.push_back(piece.material->AverageColour());
+    NullSink sink;
+    const lw::PixelRect whole {0, 0, kWidth - 1, kHeight - 1};
+    const auto cast = [&](int x, int y, float* rgba) {
+        lw::Rgb sum;
+        for (int i = 0; i < kSamples; ++i) {
+            const float fx = (float(i % 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 1))) / 2;
+            const float fy = (float(i / 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 2))) / 2;
+            lw::Vec3 origin, direction;
+            float tNear, tFar;
+            camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
+            RTCIntersectContext context;
+            rtcInitIntersectContext(&context);
+            RTCRayHit rh;
+            lw::SetRayHit(rh, origin, direction, tNear, tFar);
+            rtcIntersect1(g.bvh, &context, &rh);
+            if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
+                continue;
+            const uint32_t* v = &g.indices[size_t(rh.hit.primID) * 3];
+            const float b0 = 1 - rh.hit.u - rh.hit.v;
+            const lw::Vec3 point = origin + direction * rh.ray.tfar;
+            lw::Vec3 n = lw::Normalize(g.VertexNormal(v[0]) * b0 + g.VertexNormal(v[1]) * rh.hit.u +
+                                       g.VertexNormal(v[2]) * rh.hit.v);
+            lw::Vec3 facing = lw::Normalize(lw::Vec3(rh.hit.Ng_x, rh.hit.Ng_y, rh.hit.Ng_z));
+            if (lw::Dot(facing, direction) > 0)
+                facing = -facing;
+            if (lw::Dot(n, facing) < 0)
+                n = -n;
+            const uint32_t piece = g.pieceOf[rh.hit.primID];
+            const lw::Reflectance& r = scene.pieces[piece].material->reflectance;
+            const lw::Rgb colour = colours[piece];
+            sum += colour * scene.ambient * r.ambient;
+            const float cosine = lw::Dot(n, towards);
+            if (cosine <= 0)
+                continue;
+            lw::Rgb lit = colour * (r.diffuse * cosine);
+            if (r.kind != lw::ShaderKind::Matte && r.specular > 0) {
+                const lw::Vec3 half = lw::Normalize(towards - direction);
+                lit += r.specularColour * (r.specular * std::pow(std::max(lw::Dot(n, half), 0.0f), r.Shininess()));
+            }
+            const float offset = 1e-4f * (1 + std::max({std::fabs(point.x), std::fabs(point.y), std::fabs(point.z)}));
+            const lw::Vec3 lifted = point + facing * offset;
+            RTCRay shadow;
+            lw::SetRay(shadow, lifted, towards, 0, lw::kInfinity);
+            rtcOccluded1(g.bvh, &context, &shadow);
+            if (shadow.tfar >= 0)
+                sum += arriving * lit;
+        }
+        rgba[0] = sum.r;
+        rgba[1] = sum.g;
+        rgba[2] = sum.b;
     };
     const double start = ProcessSeconds();
     for (auto _ : state)
@@ -258,6 +341,7 @@ void BareCommit(benchmark::State& state)
 
 BENCHMARK(Render)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BareCast)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(ShadedCast)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(SceneBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(BareCommit)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 

@@ -38,16 +38,18 @@ bool Refract(const Vec3& incoming, const Vec3& normal, float eta, Vec3& out)
 
 }  // namespace
 
+// Filled by Intersect, read only after it answers true; its scalars are left unset until then, so that
+// the hit of every pass of every ray costs no clearing.
 struct Integrator::Hit {
-    float t = 0;
+    float t;
     Vec3 point;
     Vec3 geometric;   // facing the side the ray came from
     Vec3 shading;     // the same side
-    bool front = true;
-    uint32_t piece = 0;
-    TexturePoint ownCoordinates;
-    const SurfacePiece* surface = nullptr;
-    const PieceShading* shadingOf = nullptr;
+    bool front;
+    uint32_t piece;
+    TexturePoint ownCoordinates;   // set for pieces of trees
+    const SurfacePiece* surface;
+    const PieceShading* shadingOf;
 
     ShadeContext Context() const
     {
@@ -74,18 +76,20 @@ bool Integrator::Intersect(const Vec3& origin, const Vec3& direction, float tNea
 {
     if (!m_geometry.bvh || m_geometry.pieceOf.empty())
         return false;
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRayHit rh;
     float from = tNear;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        RTCIntersectContext context;
-        rtcInitIntersectContext(&context);
-        RTCRayHit rh = MakeRayHit(origin, direction, from, tFar);
+        SetRayHit(rh, origin, direction, from, tFar);
         rtcIntersect1(m_geometry.bvh, &context, &rh);
         if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
             return false;
         const uint32_t triangle = rh.hit.primID;
         const uint32_t* v = &m_geometry.indices[size_t(triangle) * 3];
-        const SurfacePiece& piece = m_geometry.pieces[m_geometry.pieceOf[triangle]];
-        const PieceShading& shading = m_scene.pieces[m_geometry.pieceOf[triangle]];
+        const uint32_t pieceIndex = m_geometry.pieceOf[triangle];
+        const SurfacePiece& piece = m_geometry.pieces[pieceIndex];
+        const PieceShading& shading = m_scene.pieces[pieceIndex];
         const float u = rh.hit.u, w = rh.hit.v, b0 = 1 - u - w;
         hit.t = rh.ray.tfar;
         hit.point = origin + direction * hit.t;
@@ -113,7 +117,7 @@ bool Integrator::Intersect(const Vec3& origin, const Vec3& direction, float tNea
             n = Normalize(n - direction * (1.01f * Dot(n, direction)));
         hit.geometric = g;
         hit.shading = n;
-        hit.piece = m_geometry.pieceOf[triangle];
+        hit.piece = pieceIndex;
         hit.surface = &piece;
         hit.shadingOf = &shading;
         if (piece.tree) {
@@ -344,7 +348,8 @@ Rgb Integrator::Transmittance(const Vec3& origin, const Vec3& direction, float l
     if (!m_scene.anySeeThrough) {
         RTCIntersectContext context;
         rtcInitIntersectContext(&context);
-        RTCRay ray = MakeRay(origin, direction, 0, length);
+        RTCRay ray;
+        SetRay(ray, origin, direction, 0, length);
         rtcOccluded1(m_geometry.bvh, &context, &ray);
         return ray.tfar < 0 ? Rgb(0) : Rgb(1);
     }

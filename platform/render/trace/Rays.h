@@ -5,29 +5,35 @@
 
 #include <embree3/rtcore.h>
 
+#include <cstring>
+
 namespace lw {
 
-inline RTCRay MakeRay(const Vec3& origin, const Vec3& direction, float tNear, float tFar)
+// The records are filled where Embree reads them, sixteen bytes a store as Embree loads them: a record
+// made elsewhere and copied in, or filled field by field, is written in pieces and read back in wider
+// loads, and every such load waits for the pieces to reach the cache.
+namespace rays {
+using Floats = float __attribute__((vector_size(16)));
+using Words = unsigned __attribute__((vector_size(16)));
+}  // namespace rays
+
+inline void SetRay(RTCRay& ray, const Vec3& origin, const Vec3& direction, float tNear, float tFar)
 {
-    RTCRay ray {};
-    ray.org_x = origin.x;
-    ray.org_y = origin.y;
-    ray.org_z = origin.z;
-    ray.dir_x = direction.x;
-    ray.dir_y = direction.y;
-    ray.dir_z = direction.z;
-    ray.tnear = tNear;
-    ray.tfar = tFar;
-    ray.mask = ~0u;
-    return ray;
+    const rays::Floats from = {origin.x, origin.y, origin.z, tNear};
+    const rays::Floats along = {direction.x, direction.y, direction.z, 0};
+    unsigned far;
+    std::memcpy(&far, &tFar, sizeof far);
+    const rays::Words last = {far, ~0u, 0, 0};   // tfar, mask, id, flags
+    std::memcpy(&ray.org_x, &from, sizeof from);
+    std::memcpy(&ray.dir_x, &along, sizeof along);
+    std::memcpy(&ray.tfar, &last, sizeof last);
 }
 
-inline RTCRayHit MakeRayHit(const Vec3& origin, const Vec3& direction, float tNear, float tFar)
+inline void SetRayHit(RTCRayHit& rh, const Vec3& origin, const Vec3& direction, float tNear, float tFar)
 {
-    RTCRayHit rh {};
-    rh.ray = MakeRay(origin, direction, tNear, tFar);
+    SetRay(rh.ray, origin, direction, tNear, tFar);
     rh.hit.geomID = RTC_INVALID_GEOMETRY_ID;
-    return rh;
+    rh.hit.instID[0] = RTC_INVALID_GEOMETRY_ID;
 }
 
 }  // namespace lw

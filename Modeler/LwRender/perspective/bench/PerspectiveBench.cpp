@@ -1,6 +1,6 @@
 // The colour perspective's heavy steps against their plain counterparts: painting an A4 picture at
-// 180 dpi (2105 × 1488) with twenty text frames and ten scenery items at fit, against one stretch of
-// the bare picture; a photograph of 3508 × 2480 (A4 at 300 dpi) blended under the render by its
+// 180 dpi (2105 × 1488) with twenty text frames and ten scenery items at fit, again and again as a
+// drag or a scroll paints it, against one stretch of the picture composed beforehand; a photograph of 3508 × 2480 (A4 at 300 dpi) blended under the render by its
 // alpha, against copying the same rows; and one photo match (the start, then fifteen refinements) on
 // five stone corners seen by a known camera.
 #include <benchmark/benchmark.h>
@@ -114,30 +114,34 @@ void StretchToFit(CDC& screen, const CImageBitmap& picture)
                          picture.DibBits().data(), &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
-// What the view's painting does at fit: the picture composed with its items, then stretched.
+// What the view's painting does at fit: the picture composed with its items as the view keeps it,
+// then stretched.
 void PaintPageWithItems(benchmark::State& state)
 {
     const PaintedPage& page = Page();
+    CComposedPicture composed;
+    composed.Of(page.picture, page.scenery, page.frames);   // the first paint after a change
     CDC screen;
     screen.CreateMemoryDC(1000, 800);
     for (auto _ : state) {
-        StretchToFit(screen, ComposeOverPicture(page.picture, page.scenery, page.frames));
+        StretchToFit(screen, composed.Of(page.picture, page.scenery, page.frames));
         benchmark::DoNotOptimize(screen.GetPixel(10, 10));
     }
 }
 BENCHMARK(PaintPageWithItems)->Unit(benchmark::kMillisecond);
 
-void StretchTheBarePage(benchmark::State& state)
+void StretchTheComposedPage(benchmark::State& state)
 {
     const PaintedPage& page = Page();
+    const CImageBitmap composed = ComposeOverPicture(page.picture, page.scenery, page.frames);
     CDC screen;
     screen.CreateMemoryDC(1000, 800);
     for (auto _ : state) {
-        StretchToFit(screen, page.picture);
+        StretchToFit(screen, composed);
         benchmark::DoNotOptimize(screen.GetPixel(10, 10));
     }
 }
-BENCHMARK(StretchTheBarePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(StretchTheComposedPage)->Unit(benchmark::kMillisecond);
 
 // ---- the photo under the render
 

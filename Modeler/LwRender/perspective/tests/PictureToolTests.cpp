@@ -15,6 +15,9 @@
 #include "shell/SystemSettings.h"
 #include "TextFrame.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 class PictureTools : public ColourPerspective {
@@ -124,6 +127,60 @@ TEST_F(PictureTools, AFrameIsPlacedByAClickMovedByADragAndUndone)
     view->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
     EXPECT_TRUE(Shown(view).empty());
     EXPECT_EQ(view->GetTextFrames().size(), 1u) << "the undone copy was purged";
+}
+
+// The view keeps its composed picture between paints: after every kind of change the window shows, and
+// the exports take, what a composition of the picture and items as they now are gives.
+TEST_F(PictureTools, EveryChangeShowsOnThePaintedPage)
+{
+    CRenderScrollView* view = Showing(400, 300);
+    ASSERT_NE(view, nullptr);
+    const std::string tree = SceneryFile("tree.bmp", 100, 50, 0, 200, 0);
+    const CPoint empty(390, 290);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a frame placed", [&] { PlaceFrame(view, "山田家之墓", CPoint(40, 30)); }},
+        {"a second frame placed", [&] { PlaceFrame(view, "建之", CPoint(200, 150)); }},
+        {"a frame moved", [&] { Drag(view, CPoint(52, 42), CPoint(92, 82)); }},
+        {"the move undone", [&] { view->SendMessage(WM_COMMAND, 57643, 0); }},
+        {"the move redone", [&] { view->SendMessage(WM_COMMAND, 57644, 0); }},
+        {"a frame deleted",
+         [&] {
+             Drag(view, CPoint(210, 160), CPoint(210, 160));
+             view->SendMessage(WM_KEYDOWN, VK_DELETE, 0);
+         }},
+        {"a scenery item placed",
+         [&] {
+             ASSERT_TRUE(view->BeginPlaceScenery(tree.c_str(), CPoint(250, 20)));
+             view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 20));
+         }},
+        {"another picture of the same size", [&] { view->ShowImage(SolidPicture(400, 300, 10, 60, 200)); }},
+    };
+    for (const auto& step : changes) {
+        SCOPED_TRACE(step.change);
+        step.make();
+        Drag(view, empty, empty, MK_CONTROL);   // no handles on the page
+        ASSERT_TRUE(view->GetSelection().IsEmpty());
+        const CImageBitmap expected = ComposeOverPicture(view->GetPicture(), view->GetScenery(), view->GetTextFrames());
+        EXPECT_TRUE(view->ComposePicture().DibBits() == expected.DibBits()) << "the picture the exports take";
+        for (int i = 0; i < 5; ++i) {
+            AfxDeliverPostedMessages();
+            AfxPumpMessage();
+        }
+        int width = 0;
+        int height = 0;
+        const std::vector<COLORREF> painted = AfxGrabWindowPixels(view->m_hWnd, &width, &height);
+        ASSERT_EQ(painted.size(), size_t(width) * height);
+        ASSERT_GT(width, 100);
+        ASSERT_GT(height, 100);
+        int differing = 0;
+        for (int y = 0; y < std::min(height, 300); ++y)
+            for (int x = 0; x < std::min(width, 400); ++x)
+                differing += painted[size_t(y) * width + x] != ColourAt(expected, x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(PictureTools, DeletingAllFramesThenUndoShowsExactlyTheFramesShownBefore)

@@ -9,6 +9,7 @@
 #include "DibInfo.h"
 #include "ImageBitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,23 @@ BOOL BlendRenderOverPhoto(const RenderCopy& render, const CImageBitmap& photo, C
 // picture's size; the picture itself when nothing is shown.
 CImageBitmap ComposeOverPicture(const CImageBitmap& picture, const std::vector<std::unique_ptr<CSceneryBitmap>>& scenery,
                                 const std::vector<std::unique_ptr<CTextFrame>>& frames);
+
+// The composed picture kept between paints and made again only when the picture or what is shown of
+// the items changes. Items are never edited in place (an edit hides the item and shows a changed
+// copy), so the items shown, their order and how each is drawn tell whether the kept picture still
+// holds. Forget() when items are freed or the picture is replaced: a new one may take a freed address.
+class CComposedPicture {
+public:
+    const CImageBitmap& Of(const CImageBitmap& picture, const std::vector<std::unique_ptr<CSceneryBitmap>>& scenery,
+                           const std::vector<std::unique_ptr<CTextFrame>>& frames);
+    void Forget();
+
+private:
+    std::vector<std::uintptr_t> m_key;
+    std::vector<std::uintptr_t> m_gathered;
+    CImageBitmap m_composed;
+    bool m_bOwnPicture = false;   // FALSE: nothing was shown, Of answers the picture itself
+};
 
 // The header that draws the picture's rows (24 bits, bottom-up, 2925 pixels a metre).
 BITMAPINFO PictureInfo(const CImageBitmap& picture);

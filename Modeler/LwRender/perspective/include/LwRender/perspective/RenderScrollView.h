@@ -77,8 +77,8 @@ public:
     // when not written.
     BOOL WritePicture(UINT kind, const char* path) const;
     // The picture with the shown scenery items and then the shown text frames drawn over it, at the
-    // picture's size; never handles or rubber frames.
-    CImageBitmap ComposePicture() const;
+    // picture's size; never handles or rubber frames. Made again only after a change.
+    const CImageBitmap& ComposePicture() const;
     const CString& GetRenderFile() const { return m_strRenderFile; }
 
     void OnDraw(CDC* pDC) override;
@@ -170,6 +170,7 @@ private:
     // Asks to fit a frame narrower or lower than its text to the text.
     void AskToFit(CTextFrame& frame);
     void PurgeDeleted();
+    void SetPicture(CImageBitmap picture);
     void DrawOverlay(CDC* dc);
     BOOL IsRendering() const;
 
@@ -181,6 +182,7 @@ private:
     BOOL m_bImageReady = FALSE;
     RenderCopy m_render;
     CImageBitmap m_picture;
+    mutable CComposedPicture m_composed;
     CString m_strRenderFile;
     CImageBitmap m_printPicture;
 
