@@ -135,6 +135,7 @@ private:
 
     std::vector<CDR2D_DisplayPrim*> m_prims;
     std::unordered_set<const CDR2D_DisplayPrim*> m_primSet;   // the same primitives, for asking after one
+    std::size_t m_nRemovals = 0;   // primitives taken out so far, which tells a walk that its copy is stale
     Geo2dMatrix m_worldMatrix;    // screen to drawing
     Geo2dMatrix m_screenMatrix;   // drawing to screen
     double m_dGridX = 0.0;
