@@ -6,6 +6,7 @@
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDR2D_Group.h"
 #include "CDR2D_Leader.h"
+#include "EntityKinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +22,9 @@ int CDR2D_DisplayList::AddPrim(CDR2D_DisplayPrim* pPrim)
 
 int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
 {
-    return m_prims.Remove(pPrim) ? 1 : 0;
+    if (!m_prims.Remove(pPrim)) return 0;
+    ++m_nRemovals;
+    return 1;
 }
 
 int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
@@ -62,23 +65,28 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
 {
     m_bDrawingAll = 1;
     std::vector<CDR2D_DisplayPrim*> balloons;
-    // Drawing a primitive may take it off the list: the walk runs over a copy of the order.
+    // Drawing a primitive may take it off the list: the walk runs over a copy of the order, and once a
+    // primitive went off it asks after each one whether it is still listed.
     const std::vector<CDR2D_DisplayPrim*> order = m_prims.Order();
+    const std::size_t removalsBefore = m_nRemovals;
     for (CDR2D_DisplayPrim* pPrim : order) {
         if (m_pendingInput && m_pendingInput()) break;
-        if (!HasPrim(pPrim)) continue;
+        if (m_nRemovals != removalsBefore && !HasPrim(pPrim)) continue;
         CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pEntity) continue;
-        if (auto* pBalloon = dynamic_cast<CDR2D_Balloon*>(pEntity)) {
-            // Its parts now, its own outline after the walk.
-            balloons.push_back(pPrim);
-            if (!pBalloon->IsTargetInside())
-                for (CDR2D_Entity* pChild : pBalloon->GetChildren())
-                    if (CDR2D_DisplayPrim* pChildPrim = pChild->GetDisplayPrim())
-                        pChildPrim->Draw(pDC, this, dPatternScale, 0);
-            continue;
+        // Only the group family can be a balloon, a leader or a plain group.
+        if (IsGroupType(pEntity->GetType())) {
+            if (auto* pBalloon = dynamic_cast<CDR2D_Balloon*>(pEntity)) {
+                // Its parts now, its own outline after the walk.
+                balloons.push_back(pPrim);
+                if (!pBalloon->IsTargetInside())
+                    for (CDR2D_Entity* pChild : pBalloon->GetChildren())
+                        if (CDR2D_DisplayPrim* pChildPrim = pChild->GetDisplayPrim())
+                            pChildPrim->Draw(pDC, this, dPatternScale, 0);
+                continue;
+            }
+            if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;
         }
-        if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;
         const CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
         if (dynamic_cast<const CDR2D_Balloon*>(pOwner) || dynamic_cast<const CDR2D_Leader*>(pOwner)) continue;
         pPrim->Draw(pDC, this, dPatternScale, 0);

@@ -185,8 +185,7 @@ void CDR2D_DisplayPrim::DrawWithState(CDC* pDC, CDR2D_DisplayList* pList, int nS
 void CDR2D_DisplayPrim::Draw(CDC* pDC, CDR2D_DisplayList* pList, double dPatternScale, int bOverlay)
 {
     if (!m_pEntity || m_nColor == 0) return;
-    const bool balloon = dynamic_cast<CDR2D_Balloon*>(m_pEntity) != nullptr;
-    if (IsGroupType(m_pEntity->GetType()) && !balloon) {
+    if (IsGroupType(m_pEntity->GetType()) && !dynamic_cast<CDR2D_Balloon*>(m_pEntity)) {
         for (CDR2D_Entity* pChild : static_cast<CDR2D_Group*>(m_pEntity)->GetChildren())
             if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->Draw(pDC, pList, dPatternScale, bOverlay);
         return;
@@ -289,7 +288,7 @@ void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF c
     }
     default: break;
     }
-    if (dynamic_cast<const CDR2D_Balloon*>(m_pEntity)) {
+    if (IsGroupType(m_pEntity->GetType()) && dynamic_cast<const CDR2D_Balloon*>(m_pEntity)) {
         if (!pList->IsDrawingAll())
             for (CDR2D_Entity* pChild : static_cast<const CDR2D_Group*>(m_pEntity)->GetChildren())
                 if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim())
@@ -297,6 +296,7 @@ void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF c
         return;
     }
     std::vector<CDR2D_DisplayPoint> points;
+    points.reserve(std::size_t(m_points.GetSize()));
     for (int i = 0; i < m_points.GetSize(); ++i) points.push_back(m_points[i]);
     const CDR2D_Layer* pLayer = m_pEntity->GetLayer();
     if (pLayer && pLayer->IsGuideLayer() && points.size() >= 2) {

@@ -60,7 +60,7 @@ BOOL DrawInBox(HDC__& device, int left, int top, int right, int bottom, Figure f
     if (top > bottom) std::swap(top, bottom);
     if (left == right || top == bottom) return TRUE;
     DevicePainter painter(device, true);
-    painter->setPen(device.qpen);
+    painter->setPen(device.Pen());
     painter->setBrush(device.qbrush);
     // A QRect of width w outlines w + 1 pixels, and without a pen fills w: both as GDI wants.
     figure(*painter, QRect(left, top, right - left - 1, bottom - top - 1));
@@ -114,11 +114,20 @@ QPolygon QPolygonOf(const POINT* points, int count)
 void DrawPolyline(HDC__& device, const POINT* points, int count)
 {
     DevicePainter painter(device, true);
-    painter->setPen(device.qpen);
+    painter->setPen(device.Pen());
     painter->drawPolyline(QPolygonOf(points, count));
 }
 
 }  // namespace
+
+const QPen& HDC__::Pen()
+{
+    if (m_builtPenSettings != penSettings) {
+        m_builtPen = QPenOf(penSettings.style, penSettings.width, penSettings.color);
+        m_builtPenSettings = penSettings;
+    }
+    return m_builtPen;
+}
 
 BOOL CPen::CreatePen(int style, int width, COLORREF color)
 {
@@ -211,7 +220,7 @@ BOOL CDC::CreatePrinterDC(int width, int height, int dotsPerInch)
 CPen* CDC::SelectObject(CPen* pen)
 {
     if (!pen || !pen->IsCreated()) return nullptr;
-    m_device->qpen = QPenOf(pen->m_style, pen->m_width, pen->m_color);
+    m_device->penSettings = {pen->m_style, pen->m_width, pen->m_color};
     return std::exchange(m_device->pen, pen);
 }
 
@@ -321,7 +330,7 @@ BOOL CDC::LineTo(int x, int y)
     const CPoint from = std::exchange(m_device->position, CPoint(x, y));
     if (!m_device->CanDraw()) return FALSE;
     DevicePainter painter(*m_device, true);
-    painter->setPen(m_device->qpen);
+    painter->setPen(m_device->Pen());
     painter->drawLine(from.x, from.y, x, y);
     return TRUE;
 }
@@ -335,7 +344,7 @@ BOOL CDC::Rectangle(int left, int top, int right, int bottom)
 
 BOOL CDC::Polyline(const POINT* points, int count)
 {
-    if (points && count > 0) Log(CDrawCall::polyline, PointsOf(points, count));
+    if (m_logging && points && count > 0) Log(CDrawCall::polyline, PointsOf(points, count));
     if (!m_device->CanDraw() || !points || count < 2) return FALSE;
     DrawPolyline(*m_device, points, count);
     return TRUE;
@@ -347,7 +356,7 @@ BOOL CDC::PolyPolyline(const POINT* points, const DWORD* counts, int count)
     std::vector<int> sizes(counts, counts + count);
     qsizetype total = 0;
     for (int size : sizes) total += size;
-    Log(CDrawCall::polyPolyline, PointsOf(points, total), sizes);
+    if (m_logging) Log(CDrawCall::polyPolyline, PointsOf(points, total), sizes);
     if (!m_device->CanDraw() || std::any_of(sizes.begin(), sizes.end(), [](int size) { return size < 2; }))
         return FALSE;
     const POINT* first = points;
@@ -367,10 +376,10 @@ BOOL CDC::Ellipse(int left, int top, int right, int bottom)
 
 BOOL CDC::Polygon(const POINT* points, int count)
 {
-    if (points && count > 0) Log(CDrawCall::polygon, PointsOf(points, count));
+    if (m_logging && points && count > 0) Log(CDrawCall::polygon, PointsOf(points, count));
     if (!m_device->CanDraw() || !points || count < 2) return FALSE;
     DevicePainter painter(*m_device, true);
-    painter->setPen(m_device->qpen);
+    painter->setPen(m_device->Pen());
     painter->setBrush(m_device->qbrush);
     painter->drawPolygon(QPolygonOf(points, count), m_device->polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
     return TRUE;

@@ -27,7 +27,14 @@ struct HDC__ {
     CPen* pen = nullptr;
     CBrush* brush = nullptr;
     CFont* font = nullptr;
-    QPen qpen;
+    // The selected pen's settings as the DC took them; Pen() builds the painter's pen from them.
+    struct PenSettings {
+        int style = PS_SOLID;
+        int width = 0;
+        COLORREF color = 0;
+        bool operator==(const PenSettings&) const = default;
+    };
+    PenSettings penSettings;
     QBrush qbrush;
     // The selected font as taken: null until text needs the stock system font.
     std::shared_ptr<const FontInstance> fontInstance;
@@ -57,6 +64,11 @@ struct HDC__ {
     bool pathEnded = false;
     std::vector<PathPoint> path;
 
+    // The selected pen as the painter draws with it. Drawing code selects a pen and the one before it back
+    // around every figure, so the Qt pen is built when a call draws, and again only when the pen drawn with
+    // has other settings than the last one built.
+    const QPen& Pen();
+
     // Whether there is an image or a page to draw on.
     bool CanDraw() const { return page || !image.isNull(); }
     // The image's (or the page's) rectangle in device pixels.
@@ -67,6 +79,10 @@ struct HDC__ {
         const QRect all = DeviceRect();
         return clip ? all & *clip : all;
     }
+
+private:
+    QPen m_builtPen;
+    std::optional<PenSettings> m_builtPenSettings;   // what m_builtPen was built from
 };
 
 // The painter of one drawing call: on the image, or on the page of a page DC, whose painter gets its

@@ -34,7 +34,7 @@ BOOL CDC::Arc(int left, int top, int right, int bottom, int xStart, int yStart, 
     double span = ArcAngle(box, xEnd, yEnd) - start;
     while (span <= 0) span += 360;
     DevicePainter painter(*m_device, true);
-    painter->setPen(m_device->qpen);
+    painter->setPen(m_device->Pen());
     painter->drawArc(box, int(std::lround(start * 16)), int(std::lround(span * 16)));
     return TRUE;
 }

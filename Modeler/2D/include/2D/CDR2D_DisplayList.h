@@ -135,6 +135,7 @@ private:
     void BuildVisibleRect();
 
     OrderedMembers<CDR2D_DisplayPrim> m_prims;
+    std::size_t m_nRemovals = 0;   // primitives taken out so far, which tells a walk that its copy is stale
     Geo2dMatrix m_worldMatrix;    // screen to drawing
     Geo2dMatrix m_screenMatrix;   // drawing to screen
     double m_dGridX = 0.0;
