@@ -32,6 +32,12 @@ int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
     return m_prims.Contains(pPrim);
 }
 
+void CDR2D_DisplayList::AddEntities(const std::vector<CDR2D_Entity*>& entities)
+{
+    m_prims.Reserve(entities.size());
+    for (CDR2D_Entity* pEntity : entities) pEntity->AddToDisplayList(this);
+}
+
 void CDR2D_DisplayList::RebuildLayer(const CDR2D_Layer* pLayer)
 {
     for (CDR2D_DisplayPrim* pPrim : m_prims.Order()) {

@@ -742,6 +742,9 @@ void ReadEntityRecords(CDR2D_Kernel& kernel, CArchive& ar, CDR2D_Group* pOwner)
     int count = 0;
     RecReadLongToInt(ar, count);
     Dr2dCheckRecordCount(ar, count, INT_MAX, kRecHeaderSize);
+    // The count is checked against the bytes left; a group's members come in lists of their own, and
+    // making room for each of them would grow the store a group at a time.
+    if (!pOwner) kernel.ReserveEntities(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         RecReadFrame frame;
         RecBeginRead(ar, frame);

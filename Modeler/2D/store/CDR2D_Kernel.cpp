@@ -80,6 +80,11 @@ int CDR2D_Kernel::AddEntityTree(CDR2D_Entity* pEntity, int bNoHistory)
     return nAnswer;
 }
 
+void CDR2D_Kernel::ReserveEntities(std::size_t count)
+{
+    m_entities.Reserve(count);
+}
+
 void CDR2D_Kernel::MoveContentTo(CDR2D_Kernel& target)
 {
     for (const CString& revision : m_revisions) target.m_revisions.Add(revision);
@@ -100,8 +105,10 @@ void CDR2D_Kernel::MoveContentTo(CDR2D_Kernel& target)
     }
     m_pCurrentLayer = nullptr;
     m_pCurrentGuideLayer = nullptr;
+    // Taken out last first and added in file order, with room made for them all first.
     const CDR2D_EntityList entities = m_entities.Order();
     for (auto it = entities.rbegin(); it != entities.rend(); ++it) RemoveEntity(*it, 1);
+    target.ReserveEntities(entities.size());
     for (CDR2D_Entity* pEntity : entities) target.AddEntity(pEntity, 0);
 }
 

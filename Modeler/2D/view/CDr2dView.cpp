@@ -185,7 +185,7 @@ void CDr2dView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 BOOL CDr2dView::RefreshAfterDocument()
 {
     if (CDr2dDoc* pDoc = GetDocument())
-        for (CDR2D_Entity* pEntity : pDoc->GetKernel().GetEntities()) pEntity->AddToDisplayList(&m_displayList);
+        m_displayList.AddEntities(pDoc->GetKernel().GetEntities());
     ZoomToPaper();
     RefreshLayerPanes();
     return TRUE;

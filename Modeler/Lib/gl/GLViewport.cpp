@@ -114,7 +114,8 @@ CGLViewport::CGLViewport(CWnd* window, BOOL fontLists)
 
 CGLViewport::~CGLViewport()
 {
-    if (HasContext() && (m_gradientTexture || m_pictureTexture) && m_pRender->MakeCurrent()) {
+    if (HasContext() && (m_gradientTexture || m_pictureTexture || m_grid.m_nList) && m_pRender->MakeCurrent()) {
+        m_grid.DeleteList();
         if (m_pictureTexture)
             glDeleteTextures(1, &m_pictureTexture);
         if (m_gradientTexture)

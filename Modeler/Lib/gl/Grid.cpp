@@ -109,9 +109,9 @@ void CGrid::Draw(const CDisplayAttributes* displayList, CGLViewport* view)
     };
     if (GetGLSetting(kGLShareList)) {
         if (!m_nList || !glIsList(m_nList) || m_bChanged) {
-            if (m_nList && glIsList(m_nList))
-                glDeleteLists(m_nList, 1);
+            DeleteList();
             m_nList = glGenLists(1);
+            m_listSpace = CGLContext::CurrentListSpace();
             glNewList(m_nList, GL_COMPILE);
             drawing();
             glEndList();
@@ -122,6 +122,13 @@ void CGrid::Draw(const CDisplayAttributes* displayList, CGLViewport* view)
         drawing();
     }
     glPopAttrib();
+}
+
+void CGrid::DeleteList()
+{
+    if (m_nList && m_listSpace == CGLContext::CurrentListSpace() && glIsList(m_nList))
+        glDeleteLists(m_nList, 1);
+    m_nList = 0;
 }
 
 // The ends of a segment in the plane, between glBegin(GL_LINES) and glEnd.

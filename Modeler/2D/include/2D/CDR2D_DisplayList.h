@@ -34,6 +34,9 @@ public:
     // Takes the primitive out; 0 when it was not listed.
     int RemovePrim(CDR2D_DisplayPrim* pPrim);
     int HasPrim(const CDR2D_DisplayPrim* pPrim) const;
+    // Puts each entity on the list in order (its AddToDisplayList), with room made for them all first, as
+    // a view shows a drawing it opens.
+    void AddEntities(const std::vector<CDR2D_Entity*>& entities);
     // Rebuilds every primitive whose entity lies on the layer, every primitive when the layer is null.
     void RebuildLayer(const CDR2D_Layer* pLayer);
     const std::vector<CDR2D_DisplayPrim*>& GetPrims() const { return m_prims.Order(); }

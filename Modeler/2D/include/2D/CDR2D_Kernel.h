@@ -52,6 +52,9 @@ public:
     const CDR2D_EntityList& GetEntities() const { return m_entities.Order(); }
     // AddEntity for the entity and, for the group family, each member in turn, recursively.
     int AddEntityTree(CDR2D_Entity* pEntity, int bNoHistory);
+    // Makes room for count more entities, so that a reader adding a large drawing does not grow the list
+    // step by step.
+    void ReserveEntities(std::size_t count);
 
     // ---- layers
 

@@ -26,6 +26,12 @@ public:
         ++m_holes;
         return true;
     }
+    // Makes room for count more members.
+    void Reserve(std::size_t count)
+    {
+        m_order.reserve(m_order.size() + count);
+        m_places.reserve(m_places.size() + count);
+    }
     bool Contains(const T* pMember) const { return m_places.count(pMember) != 0; }
     bool IsEmpty() const { return m_places.empty(); }
     // The members in order; valid until the next change.

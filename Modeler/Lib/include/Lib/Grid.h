@@ -4,6 +4,7 @@
 // list that it rebuilds after every change of plane or grid.
 #pragma once
 
+#include "GLContext.h"
 #include "Lib/Matrix.h"
 #include "Object.h"
 
@@ -31,6 +32,9 @@ public:
     // attribute 0, or points in attribute 9. Nothing while the grid is hidden, while the viewport prints
     // without its print-grid flag, or while it shows a white background or hides the grid.
     void Draw(const CDisplayAttributes* displayList, CGLViewport* view);
+    // Deletes the compiled list while a context of its list space is current: a view that shares another's
+    // lists leaves no grid behind in them when it closes.
+    void DeleteList();
 
     // Index k of the point sequence 0, 1, -1, 2, -2, ... for n = 1, 2, 3, ...
     static int PointIndex(int n) { return n % 2 == 0 ? n / 2 : -(n - 1) / 2; }
@@ -47,6 +51,7 @@ public:
     int m_anFurther[3] = {1, 1, 0};   // carried along with the grid; its drawing does not read them
     int m_bChanged = 1;           // the list must be compiled again
     unsigned m_nList = 0;         // the compiled grid; 0 before the first compilation
+    GLListSpace m_listSpace = 0;  // the list space m_nList was compiled in
     CMatrix m_placement;          // grid plane to model
     CMatrix m_inverse;            // model to grid plane
 

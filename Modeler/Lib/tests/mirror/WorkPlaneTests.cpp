@@ -230,6 +230,25 @@ TEST_F(WorkPlaneTest, SharedListsCompileOnceUntilThePlaneChanges)
     EXPECT_EQ(grid.m_bChanged, 0);
 }
 
+// A view sharing the lists of one that stays open leaves no grid behind in the shared lists when it closes.
+TEST_F(WorkPlaneTest, AClosedViewDeletesItsGridFromTheSharedLists)
+{
+    SetGLSetting(kGLShareList, 1);
+    view.EndFrame();
+    unsigned list = 0;
+    {
+        CGLViewport closing(8, 8, FALSE);
+        ASSERT_EQ(closing.ShareLists(&view), 1);
+        ASSERT_EQ(closing.BeginGL(), 1);
+        closing.Grid().Draw(&attributes, &closing);
+        list = closing.Grid().m_nList;
+        closing.EndGL();
+    }
+    ASSERT_TRUE(view.BeginFrame());
+    ASSERT_NE(list, 0u);
+    EXPECT_FALSE(glIsList(list));
+}
+
 // ---- the plane
 
 TEST_F(WorkPlaneTest, StandardViewsSetTheirPlaneKeepingTheOrigin)
