@@ -3,6 +3,7 @@
 // clicks and keys alike, OK with its scale, deleting items and groups, and the files it cannot read.
 #include "LwRender/settings/CatalogFolders.h"
 #include "DialogResponder.h"
+#include "Helper.h"
 #include "ImageBitmap.h"
 #include "MessageService.h"
 #include "PopupMenuChooser.h"
@@ -37,9 +38,14 @@ protected:
         m_root = FreshTestFolder("catalog");
         m_previousData = g_strDataFolder;
         g_strDataFolder = m_root.string().c_str();
+        // The preview's picture file has a fixed name in the temporary folder: a folder of the test's own keeps
+        // tests that run beside it off the file.
+        m_previousTemp = GetTempFolder();
+        SetTempFolder(m_root.string().c_str());
     }
     void TearDown() override
     {
+        SetTempFolder(m_previousTemp.c_str());
         g_strDataFolder = m_previousData;
         fs::remove_all(m_root);
     }
@@ -120,6 +126,7 @@ protected:
 
     fs::path m_root;
     CString m_previousData;
+    CString m_previousTemp;
     CDialogResponder responder;
     CMessageRecorder messages;
 };
