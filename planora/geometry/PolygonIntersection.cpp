@@ -32,6 +32,7 @@ CDRect Edge(const Outline& outline, std::size_t from, std::size_t to)
 std::vector<CDPoint> InputVertices(const Outline& outline)
 {
     std::vector<CDPoint> vertices;
+    vertices.reserve(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) vertices.push_back(outline[i].point);
     return vertices;
 }
@@ -191,6 +192,7 @@ Traced TraceOutline(Outline& a, Outline& b, std::vector<CDPoint>& traced)
 overlay::Ring RingOf(const Outline& outline)
 {
     overlay::Ring ring;
+    ring.reserve(outline.size());
     for (std::size_t i = 0; i < outline.size(); ++i) ring.push_back(outline[i].point);
     return ring;
 }
@@ -214,9 +216,8 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     const overlay::Ring ringA = RingOf(a), ringB = RingOf(b);
     if (overlay::OutlinesTouch(ringA, ringB)) {
         for (const overlay::Ring& ring : overlay::CommonArea(ringA, ringB)) {
-            CDPoints outline;
+            CDPoints& outline = out = CDPoints();   // filled where it is held, not copied there
             for (const CDPoint& p : ring) outline = p;
-            out = outline;
         }
         return out.GetSize() > 0;
     }
@@ -239,9 +240,8 @@ int CDPoints::RegionClippingPolygon(CDRegionArray& out, const CDPoints& clip) co
     std::vector<CDPoint> traced;
     while (TraceOutline(a, b, traced) == Traced::outline) {
         if (traced.size() <= 2) continue;
-        CDPoints outline;
+        CDPoints& outline = out = CDPoints();
         for (const CDPoint& p : traced) outline = p;
-        out = outline;
     }
     return out.GetSize() > 0;
 }

@@ -49,12 +49,12 @@ std::optional<std::size_t> Outline::Locate(std::uint32_t k) const
 void Outline::DropRepeatedPoints()
 {
     // Removing the first of each pair and looking at the same index again keeps exactly the points
-    // that are not the same point as their successor.
-    std::vector<Vertex> kept;
-    kept.reserve(m_points.size());
+    // that are not the same point as their successor. Kept points move down in place: a point is
+    // compared with its successor before anything is written over that.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < m_points.size(); ++i)
-        if (i + 1 == m_points.size() || !SamePoint(m_points[i].point, m_points[i + 1].point)) kept.push_back(m_points[i]);
-    m_points.swap(kept);
+        if (i + 1 == m_points.size() || m_points[i].point != m_points[i + 1].point) m_points[kept++] = m_points[i];
+    m_points.erase(m_points.begin() + std::ptrdiff_t(kept), m_points.end());
     m_vertexIndex.clear();
     m_crossings.clear();
 }
@@ -72,6 +72,7 @@ void Outline::Prepare()
 Outline FromPoints(const CDPoints& points)
 {
     Outline outline;
+    outline.reserve(std::size_t(points.GetSize()) + 1);   // room for the closing point
     for (int i = 0; i < points.GetSize(); ++i) outline.push_back({*points.GetAt(i), 0});
     return outline;
 }

@@ -35,6 +35,7 @@ public:
     const Vertex& front() const { return m_points.front(); }
     const Vertex& back() const { return m_points.back(); }
     void push_back(const Vertex& vertex) { m_points.push_back(vertex); }
+    void reserve(std::size_t n) { m_points.reserve(n); }
 
     void Insert(std::size_t position, const Vertex& vertex);
     void Erase(std::size_t position);

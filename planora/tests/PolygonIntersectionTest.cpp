@@ -172,6 +172,39 @@ TEST(PolygonIntersection, TouchingOutlinesGiveTheirCommonArea)
     }
 }
 
+// An outline on the other's edges from a hair outside, its vertices beyond the other's box by less
+// than the tolerance: it touches the other all the same, and is the common area, its vertices as
+// they are.
+TEST(PolygonIntersection, OutlinesTouchingFromAHairOutsideKeepTheirVertices)
+{
+    struct Case {
+        const char* name;
+        CDPoints polygon, clip, inner;
+    };
+    const double hair = 5e-9;
+    const CDPoints onOneEdge = Points({{2, -hair}, {6, -hair}, {6, 4}, {2, 4}});
+    const CDPoints onThreeEdges = Points({{-hair, -hair}, {10 + hair, -hair}, {10 + hair, 4}, {-hair, 4}});
+    const CDPoints inACorner = Points({{-hair, -hair}, {4, -hair}, {4, 4}, {-hair, 4}});
+    const Case cases[] = {
+        {"inside, on one edge", kSquare, onOneEdge, onOneEdge},
+        {"inside, on three edges", kSquare, onThreeEdges, onThreeEdges},
+        {"inside, in a corner", kSquare, inACorner, inACorner},
+        {"around, on one edge", onOneEdge, kSquare, onOneEdge},
+    };
+    for (const Case& c : cases) {
+        CDRegionArray out;
+        ASSERT_EQ(c.polygon.RegionClippingPolygon(out, c.clip), 1) << c.name;
+        ASSERT_EQ(out.GetSize(), 1) << c.name;
+        ASSERT_EQ(out[0].GetSize(), 5) << c.name << ": " << Text(out[0]);
+        for (int i = 0; i < c.inner.GetSize(); ++i) {
+            const CDPoint& vertex = *c.inner.GetAt(i);
+            int found = 0;
+            for (int k = 0; k < 4; ++k) found += out[0][k].x == vertex.x && out[0][k].y == vertex.y;
+            EXPECT_EQ(found, 1) << c.name << ": vertex " << i << " in " << Text(out[0]);
+        }
+    }
+}
+
 TEST(PolygonIntersection, AgreesWithClipperOnRandomTouchingPolygons)
 {
     // Polygons on a small grid share vertices and edges. Of every four pairs, one is a polygon twice,
