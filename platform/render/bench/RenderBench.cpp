@@ -184,6 +184,22 @@ void Render(benchmark::State& state)
     SetRays(state, ProcessSeconds() - start);
 }
 
+// Sample i of pixel (x, y) as the integrator places it, cast into the scene; its ray is given back too.
+RTCRayHit CastPrimary(const lw::Camera& camera, RTCScene bvh, int x, int y, int i, lw::Vec3& origin,
+                      lw::Vec3& direction)
+{
+    const float fx = (float(i % 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 1))) / 2;
+    const float fy = (float(i / 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 2))) / 2;
+    float tNear, tFar;
+    camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
+    RTCIntersectContext context;
+    rtcInitIntersectContext(&context);
+    RTCRayHit rh;
+    lw::SetRayHit(rh, origin, direction, tNear, tFar);
+    rtcIntersect1(bvh, &context, &rh);
+    return rh;
+}
+
 // The same primary rays the integrator casts, with nothing done at the hits.
 void BareCast(benchmark::State& state)
 {
@@ -198,17 +214,8 @@ void BareCast(benchmark::State& state)
     const auto cast = [&](int x, int y, float* rgba) {
         unsigned hits = 0;
         for (int i = 0; i < kSamples; ++i) {
-            const float fx = (float(i % 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 1))) / 2;
-            const float fy = (float(i / 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 2))) / 2;
             lw::Vec3 origin, direction;
-            float tNear, tFar;
-            camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
-            RTCIntersectContext context;
-            rtcInitIntersectContext(&context);
-            RTCRayHit rh;
-            lw::SetRayHit(rh, origin, direction, tNear, tFar);
-            rtcIntersect1(bvh, &context, &rh);
-            hits += rh.hit.geomID != RTC_INVALID_GEOMETRY_ID;
+            hits += CastPrimary(camera, bvh, x, y, i, origin, direction).hit.geomID != RTC_INVALID_GEOMETRY_ID;
         }
         rgba[0] = float(hits);
     };
@@ -241,16 +248,8 @@ void ShadedCast(benchmark::State& state)
     const auto cast = [&](int x, int y, float* rgba) {
         lw::Rgb sum;
         for (int i = 0; i < kSamples; ++i) {
-            const float fx = (float(i % 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 1))) / 2;
-            const float fy = (float(i / 2) + lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), 0, 2))) / 2;
             lw::Vec3 origin, direction;
-            float tNear, tFar;
-            camera.Ray(float(x) + fx, float(y) + fy, origin, direction, tNear, tFar);
-            RTCIntersectContext context;
-            rtcInitIntersectContext(&context);
-            RTCRayHit rh;
-            lw::SetRayHit(rh, origin, direction, tNear, tFar);
-            rtcIntersect1(g.bvh, &context, &rh);
+            const RTCRayHit rh = CastPrimary(camera, g.bvh, x, y, i, origin, direction);
             if (rh.hit.geomID == RTC_INVALID_GEOMETRY_ID)
                 continue;
             const uint32_t* v = &g.indices[size_t(rh.hit.primID) * 3];
@@ -279,6 +278,8 @@ void ShadedCast(benchmark::State& state)
             const lw::Vec3 lifted = point + facing * offset;
             RTCRay shadow;
             lw::SetRay(shadow, lifted, towards, 0, lw::kInfinity);
+            RTCIntersectContext context;
+            rtcInitIntersectContext(&context);
             rtcOccluded1(g.bvh, &context, &shadow);
             if (shadow.tfar >= 0)
                 sum += arriving * lit;
