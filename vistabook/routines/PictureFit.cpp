@@ -1,5 +1,6 @@
 #include "PictureFit.h"
 
+#include "2D/DrawingPicture.h"
 #include "FileIcons.h"
 #include "FileRoutines.h"
 #include "ImageBitmap.h"
@@ -7,6 +8,7 @@
 #include "ImageFiles.h"
 #include "RegularFile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -83,6 +85,20 @@ bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth, i
         }
     }
     return picture.SetDib(decoded.width, decoded.height, std::move(dib));
+}
+
+bool LoadDrawingPicture(const CString& path, int boxWidth, int boxHeight, CImageBitmap& picture)
+{
+    CString error;
+    const std::vector<BYTE> packed = RenderDrawingFilePicture(path.c_str(), boxWidth, boxHeight, error);
+    if (packed.empty()) return false;
+    // The packed rows run bottom-up without padding; the bitmap's rows are padded to whole words.
+    const int width = PackedPictureWidth(packed), height = PackedPictureHeight(packed);
+    const size_t row = size_t(width) * 3, stride = DibStride(width);
+    std::vector<BYTE> dib(stride * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(packed.data() + kPackedPictureHeader + row * size_t(y), row, dib.data() + stride * size_t(y));
+    return picture.SetDib(width, height, std::move(dib));
 }
 
 bool LoadFileIcon(const CString& path, int size, CImageBitmap& icon)

@@ -1,5 +1,5 @@
-// Pictures fitted into boxes: the fitted size, the preview bitmap that stands for a document, and
-// the loading of the picture files the sheets show.
+// Pictures fitted into boxes: the fitted size, the preview bitmap that stands for a document, the
+// loading of the picture files the sheets show, and a 2D drawing drawn from its file.
 #pragma once
 
 #include "AfxString.h"
@@ -21,5 +21,8 @@ void GetBitmapSize(const CString& path, int& width, int& height);
 // A JPEG about to be shown within a box of boxWidth × boxHeight may be decoded smaller, never below
 // the fitted size.
 bool LoadPictureFile(const CString& path, CImageBitmap& picture, int boxWidth = 0, int boxHeight = 0);
+// The sheet of a 2D drawing file drawn afresh, as the main program draws it, as large as fits into
+// boxWidth × boxHeight with the sheet's proportions; FALSE when the file cannot be read as a drawing.
+bool LoadDrawingPicture(const CString& path, int boxWidth, int boxHeight, CImageBitmap& picture);
 // The icon of the file's type, size × size, laid over white; FALSE when the desktop has none.
 bool LoadFileIcon(const CString& path, int size, CImageBitmap& icon);

@@ -1,13 +1,26 @@
 // The presentation workbook: the template's sheet copied, its named fields filled, pictures with their
-// margin and border placed fitted and centred in the picture places, one page, the file replaced whole.
+// margin and border placed fitted and centred in the picture places, a 2D drawing drawn from its file for
+// its place, one page, the file replaced whole.
+#include "2D/CDR2D_Dimension.h"
+#include "2D/CDR2D_DisplayList.h"
+#include "2D/CDR2D_Kernel.h"
+#include "2D/CDR2D_Layer.h"
+#include "2D/CDR2D_Line.h"
+#include "2D/CDR2D_Text.h"
+#include "2D/Dr2dHost.h"
+#include "2D/DrawingFile.h"
+#include "2D/DrawingPicture.h"
 #include "ImageBitmap.h"
 #include "ImageCodecs.h"
+#include "ImageFiles.h"
 #include "PresentationTypes.h"
 #include "PresentationWorkbook.h"
 #include "SettingsFile.h"
 #include "VistabookFixture.h"
 #include "ZipEntries.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -32,6 +45,82 @@ protected:
         EXPECT_TRUE(picture.SavePng(path.c_str()));
         return path;
     }
+
+    // The one picture of the written workbook.
+    static DecodedImage PlacedImage(const std::string& book)
+    {
+        std::string media;
+        EXPECT_TRUE(AfxReadZipEntry(book.c_str(), "xl/media/image1.png", media));
+        DecodedImage image;
+        EXPECT_TRUE(DecodePngImage(reinterpret_cast<const BYTE*>(media.data()), media.size(), image));
+        return image;
+    }
+};
+
+// Drawings made as the main program makes them: drawing units of millimetres at 1:10, so a dimension's
+// text of 4 mm on paper, 4 mm a full-width character, is 40 units high.
+class DrawingScale : public Dr2dHost {
+public:
+    double GetActiveScale() const override { return 10.0; }
+    tagDimAttr GetDimensionSettings() const override
+    {
+        tagDimAttr settings;
+        settings.StrWidth = 4.0;
+        return settings;
+    }
+};
+
+// A stone 900 wide and 600 high on an A4 sheet at 1:10 with its width dimensioned "900" above it.
+struct StoneDrawing {
+    StoneDrawing()
+    {
+        Dr2dHost* previous = Dr2dHost::Install(&scale);
+        kernel.SetScale(1, 10);
+        kernel.SetPaperWidth(297);
+        kernel.SetPaperHeight(210);
+        auto* layer = new CDR2D_Layer(1, "1", 0x000000);
+        kernel.AddDrawLayer(layer, 1);
+        const Geo2dPoint corners[] = {{1000, 600, 0}, {1900, 600, 0}, {1900, 1200, 0}, {1000, 1200, 0}};
+        for (int k = 0; k < 4; ++k) {
+            auto* line = new CDR2D_Line(layer);
+            line->Set(&corners[k], &corners[(k + 1) % 4], 0, 1);
+            line->AddToKernel(&kernel, 1);
+        }
+        auto* dimension = new CDR2D_Dimension(layer);
+        dimension->CreateLinear(corners[3], corners[2], {1450, 1500, 0}, {}, "900", 0, 1.5707963267948966, 0, 5, 5,
+                                1, 1, 0);
+        dimension->AddToKernel(&kernel, 1);
+        for (CDR2D_Entity* child : dimension->GetChildren())
+            if (child->GetType() == DR2D_TYPE_TEXT) text = static_cast<CDR2D_Text*>(child);
+        Dr2dHost::Install(previous);
+    }
+
+    // The file, and beside it the preview bitmap the main program saves with it: 320 × 240.
+    void Write(const std::filesystem::path& path)
+    {
+        CString message;
+        EXPECT_EQ(WriteQdwFile(path.c_str(), kernel, QdwFileForm::compound, {}, message), QdwWriteResult::written);
+        CDR2D_DisplayList list;
+        list.AddEntities(kernel.GetEntities());
+        const std::vector<BYTE> preview = RenderDrawingPicture(list, kernel, 320, 240, FALSE);
+        std::filesystem::path bitmap = path;
+        std::ofstream out(bitmap.replace_extension(".WJB"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(preview.data()), 54);
+        out.write(reinterpret_cast<const char*>(preview.data()) + kPackedPictureHeader,
+                  std::streamsize(preview.size() - kPackedPictureHeader));
+    }
+
+    // The text alone drawn as the sheet at width × height: the picture to compare the text with.
+    std::vector<BYTE> TextAlone(int width, int height)
+    {
+        CDR2D_DisplayList list;
+        text->AddToDisplayList(&list);
+        return RenderDrawingPicture(list, kernel, width, height, FALSE);
+    }
+
+    DrawingScale scale;
+    CDR2D_Kernel kernel;
+    CDR2D_Text* text = nullptr;
 };
 
 TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
@@ -94,6 +183,107 @@ TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
     ASSERT_TRUE(AfxReadZipEntry(path.c_str(), "xl/drawings/drawing1.xml", drawing));
     EXPECT_NE(drawing.find("<xdr:col>" + std::to_string(book.Sheet().names.at("Frame1").firstColumn) + "</xdr:col>"),
               std::string::npos);
+}
+
+// The drawing goes in drawn afresh from its file for its place at 200 pixels an inch, not as the small preview
+// bitmap beside it, and its dimension's text is drawn there as the 2D view draws it: letters, not a block.
+TEST_F(WorkbookTests, ADrawingIsDrawnFromItsFileForItsPlace)
+{
+    StoneDrawing drawing;
+    const std::filesystem::path file = m_base / "stone.qdw";
+    drawing.Write(file);
+    CPresentationWorkbook book;
+    ASSERT_TRUE(book.CopySheet(Template(), "Sheet1"));
+    ASSERT_TRUE(book.InsertSheetObject(file.string(), "Frame2"));
+    const std::string path = (m_base / "out.xlsx").string();
+    ASSERT_TRUE(book.SaveAs(path));
+
+    // Fitted into the place at 200 pixels an inch: the picture's pixels shown at 96 an inch scale by 0.48.
+    const DecodedImage image = PlacedImage(path);
+    const CPresentationWorkbook::PlacedPicture& placed = book.Pictures().at(0);
+    EXPECT_EQ(image.width, placed.width);
+    double left, top, width, height;
+    book.Sheet().RangeRectangle(book.Sheet().names.at("Frame2"), left, top, width, height);
+    const double placeWidth = width * 4 / 3, placeHeight = height * 4 / 3;
+    const double shownWidth = image.width * placed.xScale, shownHeight = image.height * placed.yScale;
+    EXPECT_TRUE(std::abs(shownWidth - placeWidth) < 1 || std::abs(shownHeight - placeHeight) < 1);
+    EXPECT_NEAR(placed.xScale, 96.0 / 200, 0.01);
+    EXPECT_NEAR(placed.yScale, 96.0 / 200, 0.01);
+    ASSERT_GT(image.width, 400) << "not the preview bitmap";
+
+    // The sheet inside the margin of 5 % of its longer side; the text alone drawn at the sheet's size.
+    int margin = 0;
+    while (margin < image.width / 2 &&
+           margin != int(std::nearbyint(0.05 * std::max(image.width - 2 * margin, image.height - 2 * margin))))
+        ++margin;
+    const int sheetWidth = image.width - 2 * margin, sheetHeight = image.height - 2 * margin;
+    const std::vector<BYTE> alone = drawing.TextAlone(sheetWidth, sheetHeight);
+    ASSERT_EQ(PackedPictureWidth(alone), sheetWidth);
+    const auto inkAlone = [&](int x, int y) {
+        const BYTE* p = alone.data() + kPackedPictureHeader + (size_t(sheetHeight - 1 - y) * sheetWidth + x) * 3;
+        return p[0] + p[1] + p[2] < 3 * 128;
+    };
+    const auto inkPlaced = [&](int x, int y) {
+        const BYTE* p = image.pixels.data() + image.RowBytes() * size_t(y + margin) +
+                        size_t(x + margin) * size_t(image.channels);
+        return p[0] + p[1] + p[2] < 3 * 128;
+    };
+    int left0 = sheetWidth, right = -1, top0 = sheetHeight, bottom = -1;
+    for (int y = 0; y < sheetHeight; ++y)
+        for (int x = 0; x < sheetWidth; ++x)
+            if (inkAlone(x, y)) {
+                left0 = std::min(left0, x), right = std::max(right, x);
+                top0 = std::min(top0, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, left0) << "the text draws";
+    EXPECT_GE(bottom - top0 + 1, 5) << "drawn with its font, as a text of 5 pixels and more is";
+    int inked = 0, differing = 0;
+    for (int y = top0; y <= bottom; ++y)
+        for (int x = left0; x <= right; ++x) {
+            inked += inkPlaced(x, y) ? 1 : 0;
+            differing += inkPlaced(x, y) != inkAlone(x, y) ? 1 : 0;
+        }
+    const int box = (right - left0 + 1) * (bottom - top0 + 1);
+    EXPECT_LT(inked, box / 2) << "strokes of letters, not a filled block";
+    EXPECT_LT(differing, box / 20) << "the text as the text drawing draws it";
+}
+
+// A drawing that cannot be read goes in by the preview bitmap beside it, as before; without one the place
+// stays empty.
+TEST_F(WorkbookTests, ADrawingThatCannotBeReadGoesInByItsPreview)
+{
+    const struct {
+        const char* what;
+        const char* drawing;   // the file's bytes
+        bool preview;          // a 200 × 100 red preview bitmap beside it
+        bool placed;
+    } cases[] = {
+        {"no drawing file", "x", true, true},
+        {"a damaged drawing", "QDW.VANTREL\x01\x02", true, true},
+        {"no preview either", "x", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path folder = m_base / c.what;
+        std::filesystem::create_directories(folder);
+        WriteFile(folder / "d.QDW", c.drawing);
+        if (c.preview) {
+            CImageBitmap preview;
+            std::vector<BYTE> bits(DibStride(200) * 100);
+            for (size_t i = 2; i < bits.size(); i += 3) bits[i] = 255;
+            ASSERT_TRUE(preview.SetDib(200, 100, std::move(bits)));
+            ASSERT_TRUE(preview.SaveBmp((folder / "d.WJB").c_str()));
+        }
+        CPresentationWorkbook book;
+        ASSERT_TRUE(book.CopySheet(Template(), "Sheet1"));
+        EXPECT_EQ(book.InsertSheetObject((folder / "d.QDW").string(), "Frame2"), c.placed);
+        if (!c.placed) continue;
+        const std::string path = (folder / "out.xlsx").string();
+        ASSERT_TRUE(book.SaveAs(path));
+        const DecodedImage image = PlacedImage(path);
+        EXPECT_EQ(image.width, 220) << "the preview with its margin";
+        EXPECT_EQ(image.height, 120);
+    }
 }
 
 TEST(CellReferenceTests, RangesInsideTheSheet)

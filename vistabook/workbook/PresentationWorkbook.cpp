@@ -16,6 +16,12 @@
 namespace {
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
+// A drawing is drawn for its place at 200 pixels an inch, so that its lines and texts print sharp; its
+// longer side at most 4000 pixels, a place of 20 inches.
+constexpr double kDrawingPixelsPerPoint = 200.0 / 72.0;
+constexpr double kLargestDrawingSide = 4000;
+// The white margin round a picture, of its longer side.
+constexpr double kMarginShare = 0.05;
 
 std::string WithoutCarriageReturns(std::string text)
 {
@@ -30,6 +36,20 @@ bool EndsWithNoCase(const std::string& text, const char* end)
     for (size_t i = 0; i < n; ++i)
         if (std::toupper(static_cast<unsigned char>(text[text.size() - n + i])) != end[i]) return false;
     return true;
+}
+
+// The picture for a place of widthPoints × heightPoints: a 2D drawing drawn afresh from its file at the
+// place's size, less the margin, at print resolution; by its preview bitmap when it cannot be drawn, as a
+// document is; any other picture file as it is.
+bool LoadPlacePicture(const std::string& file, double widthPoints, double heightPoints, CImageBitmap& picture)
+{
+    if (EndsWithNoCase(file, ".QDW")) {
+        const double width = widthPoints * kDrawingPixelsPerPoint / (1 + 2 * kMarginShare);
+        const double height = heightPoints * kDrawingPixelsPerPoint / (1 + 2 * kMarginShare);
+        const double bound = std::min(1.0, kLargestDrawingSide / std::max({width, height, 1.0}));
+        if (LoadDrawingPicture(file.c_str(), int(width * bound), int(height * bound), picture)) return true;
+    }
+    return LoadPictureFile(GetPreviewPath(file.c_str(), true), picture);
 }
 
 // The picture with a white margin on every side and a black line round it all.
@@ -143,11 +163,9 @@ bool CPresentationWorkbook::InsertSheetObject(const std::string& file, const std
     const int placeWidth = Nearest(widthPoints * kPixelsPerPoint);
     const int placeHeight = Nearest(heightPoints * kPixelsPerPoint);
 
-    // A drawing cannot be embedded; its preview bitmap stands in for it.
-    const std::string source = EndsWithNoCase(file, ".QDW") ? file.substr(0, file.size() - 4) + ".WJB" : file;
     CImageBitmap picture;
-    if (!LoadPictureFile(GetPreviewPath(source.c_str(), true), picture)) return false;
-    const int margin = Nearest(0.05 * std::max(picture.GetWidth(), picture.GetHeight()));
+    if (!LoadPlacePicture(file, widthPoints, heightPoints, picture)) return false;
+    const int margin = Nearest(kMarginShare * std::max(picture.GetWidth(), picture.GetHeight()));
     CImageBitmap framed;
     if (!FramePicture(picture, margin, framed)) return false;
 

@@ -23,7 +23,8 @@ public:
     // more cells than the template lists.
     bool SetSheetField(const std::string& name, const std::string& value);
     // Places the picture file into the named picture place (a range, else a shape, which is removed)
-    // with a 5 % margin and a one-pixel black border, fitted and centred. A 2D drawing goes in as its preview bitmap (it cannot be embedded);
+    // with a 5 % margin and a one-pixel black border, fitted and centred. A 2D drawing is drawn afresh from
+    // its file at the place's size in print resolution (by its preview bitmap when it cannot be read);
     // FALSE, the place left empty, when nothing could be placed.
     bool InsertSheetObject(const std::string& file, const std::string& placeholder);
     // Prints the sheet on one page.

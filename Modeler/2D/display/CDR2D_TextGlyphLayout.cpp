@@ -23,6 +23,9 @@ namespace {
 constexpr double kUnrotated = 0.001;
 // Texts smaller than this many pixels are drawn as glyphs.
 constexpr double kSmallestFontPixels = 5.0;
+// A picture is looked at shrunk or printed: its texts keep their font down to this size, where cell boxes
+// would fill into blocks.
+constexpr double kSmallestPictureFontPixels = 2.0;
 
 bool IsTrailByte(unsigned char byte)
 {
@@ -162,8 +165,9 @@ LOGFONT CDR2D_TextGlyphLayout::FontFor(const CDR2D_Text& text, double dZoom, BOO
 int CDR2D_TextGlyphLayout::DrawWithFont(CDC* pDC, CDR2D_DisplayList* pList, const CDR2D_Text* pText, COLORREF colour)
 {
     const double dZoom = pList->GetZoom();
+    const double dSmallest = pList->IsDrawingPicture() ? kSmallestPictureFontPixels : kSmallestFontPixels;
     if (Dr2dHost::Current().IsSimpleTextDisplay() || IsStrokeFontFace(pText->GetFontFace()) ||
-        pText->GetCharHeight() * dZoom < kSmallestFontPixels)
+        pText->GetCharHeight() * dZoom < dSmallest)
         return 0;
     TakeText(*pText, *pText->GetOrigin());
     const LOGFONT logFont = FontFor(*pText, dZoom, pDC->IsPrinting(), pList->IsQuarterTurn());

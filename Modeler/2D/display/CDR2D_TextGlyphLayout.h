@@ -30,7 +30,8 @@ public:
     // Draws every glyph as one polyline in view pixels with the device context's pen.
     void DrawGlyphs(CDC* pDC, CDR2D_DisplayList* pList);
     // Draws the text with a system font in the colour; 0, drawing nothing, when the glyphs must be drawn
-    // instead: with the simplified text display, in the stroke font, or below 5 pixels of character height.
+    // instead: with the simplified text display, in the stroke font, or below 5 pixels of character height
+    // (2 pixels while the list draws a picture).
     int DrawWithFont(CDC* pDC, CDR2D_DisplayList* pList, const CDR2D_Text* pText, COLORREF colour);
     // The font DrawWithFont makes for the text at the zoom: its sizes in pixels (a vertical text's swapped),
     // the escapement from the angle (negated for a printer, a quarter turn less for a printout turned by one).

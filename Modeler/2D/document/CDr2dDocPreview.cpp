@@ -1,6 +1,7 @@
 #include "2D/CDr2dDoc.h"
 
 #include "framework/CommandHost.h"
+#include "2D/CDr2dObj.h"
 #include "2D/DrawingPicture.h"
 #include "2D/Dr2dListView.h"
 #include "File.h"
@@ -16,6 +17,28 @@ namespace {
 constexpr int kPreviewWidth = 320;
 constexpr int kPreviewHeight = 240;
 
+// The background colour and the simplified text display of the settings, as the picture wants them.
+class PictureSettings {
+public:
+    explicit PictureSettings(BOOL keepBackground)
+        : m_back(g_cDr2dObj.m_display.back), m_dispText(g_cDr2dObj.m_display.dispText)
+    {
+        g_cDr2dObj.m_display.dispText = 0;
+        if (!keepBackground) g_cDr2dObj.m_display.back = 0xFFFFFF;
+    }
+    ~PictureSettings()
+    {
+        g_cDr2dObj.m_display.back = m_back;
+        g_cDr2dObj.m_display.dispText = m_dispText;
+    }
+    PictureSettings(const PictureSettings&) = delete;
+    PictureSettings& operator=(const PictureSettings&) = delete;
+
+private:
+    COLORREF m_back;
+    int m_dispText;
+};
+
 }  // namespace
 
 std::vector<BYTE> CDr2dDoc::RenderPreviewDib(int width, int height, BOOL keepBackground)
@@ -24,7 +47,8 @@ std::vector<BYTE> CDr2dDoc::RenderPreviewDib(int width, int height, BOOL keepBac
     for (POSITION pos = GetFirstViewPosition(); pos;)
         if (auto* pView = dynamic_cast<CDr2dListView*>(GetNextView(pos))) pListView = pView;
     if (!pListView) return {};
-    return RenderDrawingPicture(pListView->GetDisplayList(), m_kernel, width, height, keepBackground);
+    const PictureSettings settings(keepBackground);
+    return RenderDrawingPicture(pListView->GetDisplayList(), m_kernel, width, height, !keepBackground);
 }
 
 BOOL CDr2dDoc::WritePreviewFile(const char* path)

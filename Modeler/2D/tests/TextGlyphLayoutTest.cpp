@@ -121,7 +121,8 @@ TEST_F(StrokeFontLayout, SimplifiedDisplayDrawsBoxes)
     Dr2dHost::Install(pPrevious);
 }
 
-TEST(CDR2D_TextGlyphLayout, FontOnlyFromFivePixelsAndNeverForTheStrokeFont)
+// A picture keeps the font of its small texts down to 2 pixels, where the view draws cell boxes.
+TEST(CDR2D_TextGlyphLayout, FontFromFivePixelsTwoInAPictureAndNeverForTheStrokeFont)
 {
     CDC dc;
     dc.CreateMemoryDC(20, 20);
@@ -130,15 +131,21 @@ TEST(CDR2D_TextGlyphLayout, FontOnlyFromFivePixelsAndNeverForTheStrokeFont)
         const char* what;
         double height;
         const char* face;
+        int picture;
         int drawn;
     } cases[] = {
-        {"4.9 pixels", 4.9, "ＭＳ ゴシック", 0},
-        {"5 pixels", 5.0, "ＭＳ ゴシック", 1},
-        {"the stroke font", 50, CDR2D_Text::kStrokeFontFace, 0},
-        {"the stroke font, vertical", 50, "@Queloフォント", 0},
+        {"4.9 pixels", 4.9, "ＭＳ ゴシック", 0, 0},
+        {"5 pixels", 5.0, "ＭＳ ゴシック", 0, 1},
+        {"the stroke font", 50, CDR2D_Text::kStrokeFontFace, 0, 0},
+        {"the stroke font, vertical", 50, "@Queloフォント", 0, 0},
+        {"4.9 pixels in a picture", 4.9, "ＭＳ ゴシック", 1, 1},
+        {"2 pixels in a picture", 2.0, "ＭＳ ゴシック", 1, 1},
+        {"1.9 pixels in a picture", 1.9, "ＭＳ ゴシック", 1, 0},
+        {"the stroke font in a picture", 50, CDR2D_Text::kStrokeFontFace, 1, 0},
     };
     for (const auto& c : cases) {
         const TestText text("A", c.face, c.height);
+        list.SetDrawingPicture(c.picture);
         EXPECT_EQ(g_cTextGlyphLayout.DrawWithFont(&dc, &list, &text, 0), c.drawn) << c.what;
     }
 }

@@ -127,6 +127,9 @@ public:
     // Set while a printout is drawn turned by a quarter turn.
     int IsQuarterTurn() const { return m_bQuarterTurn; }
     void SetQuarterTurn(int bQuarterTurn) { m_bQuarterTurn = bQuarterTurn; }
+    // Set while the list draws a picture of the sheet (DrawingPicture.h), whose small texts keep their font.
+    int IsDrawingPicture() const { return m_bDrawingPicture; }
+    void SetDrawingPicture(int bDrawingPicture) { m_bDrawingPicture = bDrawingPicture; }
 
 private:
     struct View {
@@ -158,6 +161,7 @@ private:
     std::vector<View> m_history;
     int m_bDrawingAll = 0;
     int m_bQuarterTurn = 0;
+    int m_bDrawingPicture = 0;
     std::function<bool()> m_pendingInput;
     CDR2D_Feedback m_feedback;
 };

@@ -3,6 +3,7 @@
 // blue, green, red, without padding), as the preview file and the thumbnail record store it.
 #pragma once
 
+#include "AfxString.h"
 #include "AfxTypes.h"
 
 #include <vector>
@@ -14,11 +15,15 @@ class CDR2D_Kernel;
 constexpr int kPackedPictureHeader = 58;
 
 // Draws the sheet (paper size times the drawing's scale) into a width × height memory picture through the
-// list, filled with the settings' background colour (white unless keepBackground) and with texts drawn as
-// they are set; the list's view comes back as it was. A portrait request (width below height) without
-// keepBackground is stored turned a quarter turn clockwise: height wide, width high. Empty for an empty size.
+// list, filled with the host's background colour, lines and texts as the view draws them; the list's view
+// comes back as it was. A portrait request (width below height) with turnPortrait is stored turned a quarter
+// turn clockwise: height wide, width high. Empty for an empty size.
 std::vector<BYTE> RenderDrawingPicture(CDR2D_DisplayList& list, const CDR2D_Kernel& kernel, int width, int height,
-                                       BOOL keepBackground);
+                                       BOOL turnPortrait);
+// The sheet of the drawing file read afresh, drawn as large as fits into boxWidth × boxHeight with the sheet's
+// proportions, unturned, through a display list of its own. Empty, with a message naming the file, when the
+// file cannot be read or the box or the sheet is empty.
+std::vector<BYTE> RenderDrawingFilePicture(const char* path, int boxWidth, int boxHeight, CString& error);
 // The width and height the packed picture's header gives.
 int PackedPictureWidth(const std::vector<BYTE>& picture);
 int PackedPictureHeight(const std::vector<BYTE>& picture);

@@ -2,10 +2,12 @@
 
 #include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_Kernel.h"
-#include "2D/CDr2dObj.h"
+#include "2D/Dr2dHost.h"
+#include "2D/DrawingFile.h"
 #include "Gdi.h"
 
-#include <cstring>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +23,8 @@ unsigned GetLe32(const std::vector<BYTE>& buffer, std::size_t at)
     return value;
 }
 
-// The list shows the sheet in a width × height viewport while it lives; the view it had comes back after.
+// The list shows the sheet in a width × height viewport, as a picture, while it lives; the view it had comes
+// back after.
 class SheetView {
 public:
     SheetView(CDR2D_DisplayList& list, const CDR2D_Kernel& kernel, int width, int height) : m_list(list)
@@ -36,9 +39,11 @@ public:
         list.SetCenter(sheetWidth / 2, sheetHeight / 2);
         list.SetVisibleSize(sheetWidth, sheetHeight, 0);
         list.UpdateTransform();
+        list.SetDrawingPicture(1);
     }
     ~SheetView()
     {
+        m_list.SetDrawingPicture(0);
         m_list.SetViewportSize(m_nWidth, m_nHeight);
         m_list.SetCenter(m_dCentreX, m_dCentreY);
         m_list.SetVisibleSize(m_dVisibleWidth, m_dVisibleHeight, 0);
@@ -53,46 +58,9 @@ private:
     double m_dVisibleWidth = 0, m_dVisibleHeight = 0, m_dCentreX = 0, m_dCentreY = 0;
 };
 
-// The background colour and the simplified text display of the settings, as the picture wants them.
-class PictureSettings {
-public:
-    explicit PictureSettings(BOOL keepBackground)
-        : m_back(g_cDr2dObj.m_display.back), m_dispText(g_cDr2dObj.m_display.dispText)
-    {
-        g_cDr2dObj.m_display.dispText = 0;
-        if (!keepBackground) g_cDr2dObj.m_display.back = 0xFFFFFF;
-    }
-    ~PictureSettings()
-    {
-        g_cDr2dObj.m_display.back = m_back;
-        g_cDr2dObj.m_display.dispText = m_dispText;
-    }
-    PictureSettings(const PictureSettings&) = delete;
-    PictureSettings& operator=(const PictureSettings&) = delete;
-
-private:
-    COLORREF m_back;
-    int m_dispText;
-};
-
-}  // namespace
-
-std::vector<BYTE> RenderDrawingPicture(CDR2D_DisplayList& list, const CDR2D_Kernel& kernel, int width, int height,
-                                       BOOL keepBackground)
+// The picture of the memory DC, width × height, packed; turned a quarter turn clockwise when asked.
+std::vector<BYTE> PackPicture(const CDC& dc, int width, int height, bool turned)
 {
-    if (width <= 0 || height <= 0) return {};
-    CDC dc;
-    if (!dc.CreateMemoryDC(width, height)) return {};
-    {
-        const SheetView sheet(list, kernel, width, height);
-        const PictureSettings settings(keepBackground);
-        dc.SetROP2(R2_COPYPEN);
-        dc.SetBkColor(g_cDr2dObj.m_display.back);
-        dc.FillSolidRect(0, 0, width, height, g_cDr2dObj.m_display.back);
-        list.Draw(&dc, 1.0);
-    }
-
-    const bool turned = !keepBackground && width < height;
     const int storedWidth = turned ? height : width;
     const int storedHeight = turned ? width : height;
     const unsigned imageSize = unsigned(width) * unsigned(height) * 3;
@@ -116,6 +84,50 @@ std::vector<BYTE> RenderDrawingPicture(CDR2D_DisplayList& list, const CDR2D_Kern
             *pixel++ = GetGValue(colour);
             *pixel++ = GetRValue(colour);
         }
+    return picture;
+}
+
+}  // namespace
+
+std::vector<BYTE> RenderDrawingPicture(CDR2D_DisplayList& list, const CDR2D_Kernel& kernel, int width, int height,
+                                       BOOL turnPortrait)
+{
+    if (width <= 0 || height <= 0) return {};
+    CDC dc;
+    if (!dc.CreateMemoryDC(width, height)) return {};
+    {
+        const SheetView sheet(list, kernel, width, height);
+        const COLORREF back = Dr2dHost::Current().GetDisplayStyle().back;
+        dc.SetROP2(R2_COPYPEN);
+        dc.SetBkColor(back);
+        dc.FillSolidRect(0, 0, width, height, back);
+        list.Draw(&dc, 1.0);
+    }
+    return PackPicture(dc, width, height, turnPortrait && width < height);
+}
+
+std::vector<BYTE> RenderDrawingFilePicture(const char* path, int boxWidth, int boxHeight, CString& error)
+{
+    const CString noSize = CString("図面「") + path + "」を描く大きさがありません。";
+    if (boxWidth <= 0 || boxHeight <= 0) {
+        error = noSize;
+        return {};
+    }
+    CDR2D_Kernel drawing;
+    if (!ReadQdwFile(path, drawing, error)) return {};
+    const double sheetWidth = drawing.GetPaperWidth(), sheetHeight = drawing.GetPaperHeight();
+    if (!(sheetWidth > 0) || !(sheetHeight > 0) || !std::isfinite(sheetWidth * sheetHeight)) {
+        error = noSize;
+        return {};
+    }
+    const double fit = std::min(boxWidth / sheetWidth, boxHeight / sheetHeight);
+    const int width = std::clamp(int(std::lround(sheetWidth * fit)), 1, boxWidth);
+    const int height = std::clamp(int(std::lround(sheetHeight * fit)), 1, boxHeight);
+    // The list goes before the store, as a view goes before its document.
+    CDR2D_DisplayList list;
+    list.AddEntities(drawing.GetEntities());
+    std::vector<BYTE> picture = RenderDrawingPicture(list, drawing, width, height, FALSE);
+    if (picture.empty()) error = CString("図面「") + path + "」の絵を作れません。";
     return picture;
 }
 
