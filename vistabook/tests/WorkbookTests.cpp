@@ -185,7 +185,7 @@ TEST_F(WorkbookTests, FieldsPicturesAndPageOfTheCopiedSheet)
               std::string::npos);
 }
 
-// The drawing goes in drawn afresh from its file for its place at 200 pixels an inch, not as the small preview
+// The drawing goes in drawn afresh from its file for its place at 400 pixels an inch, not as the small preview
 // bitmap beside it, and its dimension's text is drawn there as the 2D view draws it: letters, not a block.
 TEST_F(WorkbookTests, ADrawingIsDrawnFromItsFileForItsPlace)
 {
@@ -198,7 +198,7 @@ TEST_F(WorkbookTests, ADrawingIsDrawnFromItsFileForItsPlace)
     const std::string path = (m_base / "out.xlsx").string();
     ASSERT_TRUE(book.SaveAs(path));
 
-    // Fitted into the place at 200 pixels an inch: the picture's pixels shown at 96 an inch scale by 0.48.
+    // Fitted into the place at 400 pixels an inch: the picture's pixels shown at 96 an inch scale by 0.24.
     const DecodedImage image = PlacedImage(path);
     const CPresentationWorkbook::PlacedPicture& placed = book.Pictures().at(0);
     EXPECT_EQ(image.width, placed.width);
@@ -207,8 +207,8 @@ TEST_F(WorkbookTests, ADrawingIsDrawnFromItsFileForItsPlace)
     const double placeWidth = width * 4 / 3, placeHeight = height * 4 / 3;
     const double shownWidth = image.width * placed.xScale, shownHeight = image.height * placed.yScale;
     EXPECT_TRUE(std::abs(shownWidth - placeWidth) < 1 || std::abs(shownHeight - placeHeight) < 1);
-    EXPECT_NEAR(placed.xScale, 96.0 / 200, 0.01);
-    EXPECT_NEAR(placed.yScale, 96.0 / 200, 0.01);
+    EXPECT_NEAR(placed.xScale, 96.0 / 400, 0.01);
+    EXPECT_NEAR(placed.yScale, 96.0 / 400, 0.01);
     ASSERT_GT(image.width, 400) << "not the preview bitmap";
 
     // The sheet inside the margin of 5 % of its longer side; the text alone drawn at the sheet's size.

@@ -16,9 +16,9 @@
 namespace {
 
 constexpr double kPixelsPerPoint = 96.0 / 72.0;
-// A drawing is drawn for its place at 200 pixels an inch, so that its lines and texts print sharp; its
-// longer side at most 4000 pixels, a place of 20 inches.
-constexpr double kDrawingPixelsPerPoint = 200.0 / 72.0;
+// A drawing is drawn for its place at 400 pixels an inch, so that its lines and the small texts of a sheet fitted
+// into a place stay legible in print; its longer side at most 4000 pixels, a place of 10 inches.
+constexpr double kDrawingPixelsPerPoint = 400.0 / 72.0;
 constexpr double kLargestDrawingSide = 4000;
 // The white margin round a picture, of its longer side.
 constexpr double kMarginShare = 0.05;
