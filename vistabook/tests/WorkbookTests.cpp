@@ -406,16 +406,19 @@ TEST_F(WorkbookTests, TheTemplatesNotesSitBelowTheirSlotsPlaces)
     }
 }
 
+// The shapes script (drawing_shapes.py) with its arguments; its exit status.
+int RunShapesScript(const std::string& arguments)
+{
+    return std::system(("/usr/bin/python3 '" VISTABOOK_SHAPES_SCRIPT "' " + arguments).c_str());
+}
+
 // A template whose fields are text boxes and whose picture place is a shape: the boxes hold the values,
 // the picture takes the place's position and size, fitted and centred, and the place's shape is gone;
 // without a picture the place stays.
 TEST_F(WorkbookTests, TextBoxesAndPictureShapesOfTheTemplate)
 {
     const std::filesystem::path shapes = m_base / "shapes.xlsx";
-    const auto run = [](const std::string& arguments) {
-        return std::system(("/usr/bin/python3 '" VISTABOOK_SHAPES_SCRIPT "' " + arguments).c_str());
-    };
-    ASSERT_EQ(run("template '" + shapes.string() + "'"), 0);
+    ASSERT_EQ(RunShapesScript("template '" + shapes.string() + "'"), 0);
     const std::string photo = Png(400, 300, 0, 128, 0);
     const std::vector<std::string> boxes = {"shape=Corp text=石材店\\n本店", "shape=Tel text=TEL:03-1234"};
     const struct {
@@ -442,7 +445,7 @@ TEST_F(WorkbookTests, TextBoxesAndPictureShapesOfTheTemplate)
         const std::filesystem::path path = m_base / "out.xlsx";
         ASSERT_TRUE(book.SaveAs(path.string()));
         const std::filesystem::path seen = m_base / "seen.txt";
-        ASSERT_EQ(run("read '" + path.string() + "' > '" + seen.string() + "'"), 0);
+        ASSERT_EQ(RunShapesScript("read '" + path.string() + "' > '" + seen.string() + "'"), 0);
         std::vector<std::string> lines;
         std::vector<double> at;
         std::istringstream in(ReadFile(seen));
@@ -461,6 +464,21 @@ TEST_F(WorkbookTests, TextBoxesAndPictureShapesOfTheTemplate)
         const CellRange title = copy->names.at("Title");
         EXPECT_EQ(copy->cells.at({title.firstRow, title.firstColumn}).text, "山田家");
     }
+}
+
+// A text box that lacks its properties has no name: the template still reads, the box as a shape of no name.
+TEST_F(WorkbookTests, AShapeWithoutItsPropertiesIsReadWithoutAName)
+{
+    const std::filesystem::path shapes = m_base / "unnamed.xlsx";
+    ASSERT_EQ(RunShapesScript("template '" + shapes.string() + "' unnamed"), 0);
+    const auto sheet = ReadTemplateSheet(shapes.string(), "Sheet1");
+    ASSERT_TRUE(sheet);
+    std::vector<std::string> names;
+    for (const TemplateShape& shape : sheet->shapes) names.push_back(shape.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Corp", "", "Frame1"}));
+    CPresentationWorkbook book;
+    ASSERT_TRUE(book.CopySheet(shapes.string(), "Sheet1"));
+    EXPECT_TRUE(book.SetSheetField("Corp", "石材店"));
 }
 
 }  // namespace

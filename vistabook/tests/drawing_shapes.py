@@ -3,7 +3,7 @@
 #   shape=<name> text=<text, LF as \n>      (text= only for a shape with a text frame)
 #   picture=<name> at=<left>,<top> size=<width>x<height>
 #
-#   /usr/bin/python3 drawing_shapes.py template <book.xlsx>
+#   /usr/bin/python3 drawing_shapes.py template <book.xlsx> [unnamed]   (unnamed: the Tel box has no properties)
 #   /usr/bin/python3 drawing_shapes.py read <book.xlsx>
 import sys
 import zipfile
@@ -69,9 +69,11 @@ TEMPLATE = {
 }
 
 
-def write_template(path):
+def write_template(path, unnamed):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as book:
         for name, text in TEMPLATE.items():
+            if unnamed:
+                text = text.replace('<nvSpPr><cNvPr id="3" name="Tel"/><cNvSpPr txBox="1"/></nvSpPr>', "")
             book.writestr(name, text.encode("utf-8"))
 
 
@@ -104,6 +106,6 @@ def read(path):
 
 
 if sys.argv[1] == "template":
-    write_template(sys.argv[2])
+    write_template(sys.argv[2], sys.argv[3:] == ["unnamed"])
 else:
     read(sys.argv[2])

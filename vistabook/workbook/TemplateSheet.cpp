@@ -261,7 +261,7 @@ std::vector<TemplateShape> ReadShapes(const TemplateSheet& sheet, const std::str
         shape.anchor = index++;
         const xmlNode* body = Child(anchor, "sp");
         if (!body || !AnchorRectangle(sheet, anchor, shape)) continue;
-        shape.name = Attribute(Child(Child(body, "nvSpPr"), "cNvPr"), "name");
+        if (const xmlNode* properties = Child(Child(body, "nvSpPr"), "cNvPr")) shape.name = Attribute(properties, "name");
         if (const xmlNode* text = Child(body, "txBody")) {
             shape.hasText = true;
             bool first = true;
