@@ -126,9 +126,12 @@ std::optional<std::string> CProjectSchema::Write(const CString& projectFolder) c
     ReplaceAll(text, "[---]", "[" + Cp932FromUtf8(LastPathPart(projectFolder)) + ".csv]");
     text += "\r\n";
     // A search writes every project's schema; one that already holds the text is left alone, since a
-    // replacement costs a new file and a flush to the disk.
-    if (ReadBytes(target) != text && !WriteBytes(target, text)) return std::nullopt;
-    SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    // replacement costs a new file and a flush to the disk, and its attributes are set only when they differ.
+    std::string old;
+    DWORD attributes = INVALID_FILE_ATTRIBUTES;
+    const bool kept = AfxReadRegularFile(target.c_str(), old, attributes) == 0 && old == text;
+    if (!kept && !WriteBytes(target, text)) return std::nullopt;
+    if (!kept || attributes != FILE_ATTRIBUTE_HIDDEN) SetFileAttributes(target.c_str(), FILE_ATTRIBUTE_HIDDEN);
     return text;
 }
 

@@ -39,13 +39,9 @@ float UnitFactor(int unitIndex)
 void CollectProjectFolders(int level, const CString& folder, const CString& root, std::vector<CString>& list)
 {
     if (level > 3) return;
-    for (const FolderEntry& entry : ListFolder(folder.c_str())) {
-        if (!entry.folder) continue;
+    for (const FolderEntry& entry : ListSubfolders(folder.c_str())) {
         const CString path = folder + entry.name;
-        const DWORD attributes = GetFileAttributes(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES ||
-            (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN)))
-            continue;
+        if (!IsWritablePath(path.c_str())) continue;
         const CString relative = path.substr(root.size());
         list.push_back(relative);
         CollectProjectFolders(level + 1, root + relative + "/", root, list);

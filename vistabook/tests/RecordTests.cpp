@@ -74,6 +74,11 @@ TEST_F(RecordTests, ASchemaHoldingTheTextIsNotWrittenAgain)
     ASSERT_TRUE(WriteSchemaIni("山田家"));
     EXPECT_EQ(fileNumber(), first);
     EXPECT_EQ(ReadFile(schema), text);
+    // The same text without the hidden mark and read-only: the file stays, hidden and writable again.
+    ASSERT_TRUE(SetFileAttributes(schema.c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(WriteSchemaIni("山田家"));
+    EXPECT_EQ(fileNumber(), first);
+    EXPECT_EQ(GetFileAttributes(schema.c_str()), FILE_ATTRIBUTE_HIDDEN);
 
     WriteFile(schema, "[山田家.csv]\r\nCol1=filename Char Width 256\r\n");
     ASSERT_TRUE(WriteSchemaIni("山田家"));

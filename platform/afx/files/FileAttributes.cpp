@@ -20,22 +20,40 @@ bool SetHidden(const char* path, bool hidden)
     return removexattr(path, kHiddenAttribute) == 0 || errno == ENODATA;
 }
 
+DWORD Attributes(const struct stat& info, bool hidden)
+{
+    DWORD attributes = 0;
+    if ((info.st_mode & kWriteBits) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
+    if (S_ISDIR(info.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
+    if (hidden) attributes |= FILE_ATTRIBUTE_HIDDEN;
+    return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+}
+
 }  // namespace
 
 DWORD GetFileAttributes(const char* path)
 {
     struct stat info {};
     if (!path || stat(path, &info) != 0) return INVALID_FILE_ATTRIBUTES;
-    DWORD attributes = 0;
-    if ((info.st_mode & kWriteBits) == 0) attributes |= FILE_ATTRIBUTE_READONLY;
-    if (S_ISDIR(info.st_mode)) attributes |= FILE_ATTRIBUTE_DIRECTORY;
-    if (IsHidden(path)) attributes |= FILE_ATTRIBUTE_HIDDEN;
-    return attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+    return Attributes(info, IsHidden(path));
+}
+
+DWORD GetOpenFileAttributes(int fd)
+{
+    struct stat info {};
+    if (fstat(fd, &info) != 0) return INVALID_FILE_ATTRIBUTES;
+    return Attributes(info, fgetxattr(fd, kHiddenAttribute, nullptr, 0) >= 0);
 }
 
 BOOL IsHiddenPath(const char* path)
 {
     return path && IsHidden(path);
+}
+
+BOOL IsWritablePath(const char* path)
+{
+    struct stat info {};
+    return path && stat(path, &info) == 0 && (info.st_mode & kWriteBits) != 0;
 }
 
 BOOL SetFileAttributes(const char* path, DWORD attributes)

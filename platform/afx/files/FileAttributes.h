@@ -15,8 +15,12 @@ constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 // The attributes of the file or folder (FILE_ATTRIBUTE_NORMAL when none is set);
 // INVALID_FILE_ATTRIBUTES when it does not exist.
 DWORD GetFileAttributes(const char* path);
+// The same for an open file or folder; INVALID_FILE_ATTRIBUTES when they cannot be read.
+DWORD GetOpenFileAttributes(int fd);
 // Whether the file or folder carries the hidden mark (one look, without the other attributes).
 BOOL IsHiddenPath(const char* path);
+// Whether the file or folder exists without the read-only attribute (one look, as IsHiddenPath).
+BOOL IsWritablePath(const char* path);
 // Sets the read-only and hidden attributes as given (the others are ignored). FALSE when the file does
 // not exist or an attribute could not be changed.
 BOOL SetFileAttributes(const char* path, DWORD attributes);

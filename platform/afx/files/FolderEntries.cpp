@@ -21,9 +21,10 @@ namespace {
 
 fs::path PathOf(const char* path) { return fs::path(std::string(ToSlashPath(path))); }
 
-}  // namespace
-
-std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool(const CString& name)>& wanted)
+// The entries of ListFolder with the names wanted takes, folders alone when foldersOnly; an entry is looked at for
+// its hidden mark last.
+std::vector<FolderEntry> ListEntries(const char* folder, const std::function<bool(const CString& name)>& wanted,
+                                     bool foldersOnly)
 {
     std::vector<FolderEntry> entries;
     std::error_code error;
@@ -35,10 +36,11 @@ std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool
         FolderEntry item;
         item.name = entry.path().filename().string();
         if (wanted && !wanted(item.name)) continue;
-        const std::string full = entry.path().string();
-        if (IsHiddenPath(full.c_str())) continue;
         item.link = entry.is_symlink(error);
         item.folder = !item.link && entry.is_directory(error);
+        if (foldersOnly && !item.folder) continue;
+        const std::string full = entry.path().string();
+        if (IsHiddenPath(full.c_str())) continue;
         entries.push_back(item);
     }
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
@@ -46,6 +48,18 @@ std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool
         return byCase != 0 ? byCase < 0 : a.name < b.name;
     });
     return entries;
+}
+
+}  // namespace
+
+std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool(const CString& name)>& wanted)
+{
+    return ListEntries(folder, wanted, false);
+}
+
+std::vector<FolderEntry> ListSubfolders(const char* folder)
+{
+    return ListEntries(folder, {}, true);
 }
 
 BOOL PathExists(const char* path)

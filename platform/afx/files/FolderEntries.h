@@ -23,6 +23,9 @@ CString ToSlashPath(const char* path);
 // letters compared without case (an exact comparison breaks ties); empty when it cannot be read. With wanted,
 // only the entries whose names it takes, the others never looked at.
 std::vector<FolderEntry> ListFolder(const char* folder, const std::function<bool(const CString& name)>& wanted = {});
+// The folders among those entries (links to folders left out), in the same order; the other entries are never
+// looked at.
+std::vector<FolderEntry> ListSubfolders(const char* folder);
 
 // Whether something (a link too, even a dangling one) lies at the path.
 BOOL PathExists(const char* path);

@@ -1,5 +1,7 @@
 #include "RegularFile.h"
 
+#include "FileAttributes.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,11 +64,12 @@ ssize_t ReadUpTo(int fd, char* buffer, std::size_t size)
 }
 
 template <class Bytes>
-int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes)
+int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes, DWORD* attributes = nullptr)
 {
     bytes.clear();
     const int fd = path ? AfxOpenRegularFile(path, O_RDONLY) : -1;
     if (fd < 0) return path ? errno : ENOENT;
+    if (attributes) *attributes = GetOpenFileAttributes(fd);
     int error = 0;
     char chunk[65536];
     for (;;) {
@@ -81,6 +84,8 @@ int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes)
             break;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);
+        // A short chunk means the file ended.
+        if (std::size_t(got) < sizeof chunk) break;
     }
     ::close(fd);
     if (error) bytes.clear();
@@ -97,6 +102,11 @@ int AfxReadRegularFile(const char* path, std::string& bytes, std::size_t maxByte
 int AfxReadRegularFile(const char* path, std::vector<unsigned char>& bytes, std::size_t maxBytes)
 {
     return ReadWhole(path, bytes, maxBytes);
+}
+
+int AfxReadRegularFile(const char* path, std::string& bytes, DWORD& attributes)
+{
+    return ReadWhole(path, bytes, SIZE_MAX, &attributes);
 }
 
 int AfxReadRegularFileHead(const char* path, void* head, std::size_t size, std::size_t& got)

@@ -3,6 +3,8 @@
 // its file through here.
 #pragma once
 
+#include "AfxTypes.h"
+
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,8 @@ int AfxNotRegularFileError(const char* path);
 // or the read's.
 int AfxReadRegularFile(const char* path, std::string& bytes, std::size_t maxBytes = SIZE_MAX);
 int AfxReadRegularFile(const char* path, std::vector<unsigned char>& bytes, std::size_t maxBytes = SIZE_MAX);
+// The same, with the attributes of the file read (as GetFileAttributes gives them, taken from the open file).
+int AfxReadRegularFile(const char* path, std::string& bytes, DWORD& attributes);
 
 // Reads at most size leading bytes of the regular file at path into head; got tells how many
 // (fewer for a shorter file). 0 on success, else the errno value as AfxReadRegularFile gives it.

@@ -9,6 +9,7 @@
 #include "OleFormats.h"
 #include "OleServerDoc.h"
 #include "Printing.h"
+#include "RegularFile.h"
 #include "View.h"
 #include "WindowDC.h"
 #include "testing/FileSizeLimit.h"
@@ -152,6 +153,23 @@ TEST_F(Folder, FileAttributesTellReadOnlyHiddenAndFolders)
     ASSERT_TRUE(SetFileAttributes(file.c_str(), FILE_ATTRIBUTE_NORMAL));
     EXPECT_EQ(GetFileAttributes(file.c_str()), FILE_ATTRIBUTE_NORMAL);
     EXPECT_FALSE(SetFileAttributes(PathOf("missing").c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_FALSE(IsWritablePath(PathOf("missing").c_str()));
+    EXPECT_TRUE(IsWritablePath(m_folder.c_str()));
+
+    // The one-look checks and the attributes a read takes from the open file agree with GetFileAttributes.
+    for (const DWORD set : {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_READONLY,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY}) {
+        SCOPED_TRACE(set);
+        ASSERT_TRUE(SetFileAttributes(file.c_str(), set));
+        EXPECT_EQ(GetFileAttributes(file.c_str()), set);
+        EXPECT_EQ(IsHiddenPath(file.c_str()) != FALSE, (set & FILE_ATTRIBUTE_HIDDEN) != 0);
+        EXPECT_EQ(IsWritablePath(file.c_str()) != FALSE, (set & FILE_ATTRIBUTE_READONLY) == 0);
+        std::string text;
+        DWORD read = 0;
+        EXPECT_EQ(AfxReadRegularFile(file.c_str(), text, read), 0);
+        EXPECT_EQ(text, "x");
+        EXPECT_EQ(read, set);
+    }
 }
 
 // A view that records the drags and prints a frame along its page's edge.

@@ -1,5 +1,5 @@
 // Folder work on Linux: entries in name order without regard to case, links told apart, hidden entries left
-// out, the names wanted alone, both separators, and moves across file systems.
+// out, the names wanted alone, the folders alone, both separators, and moves across file systems.
 #include "FileAttributes.h"
 #include "FolderEntries.h"
 
@@ -53,6 +53,15 @@ TEST_F(FolderEntriesTest, EntriesComeInNameOrderWithoutCase)
     for (const FolderEntry& entry : ListFolder(m_folder.c_str(), wanted)) names.push_back(entry.name);
     expected = {"A.WJF", "b.wjf"};
     if (hiddenKept) expected.push_back("hidden.wjf");
+    EXPECT_EQ(names, expected);
+
+    // The folders alone, neither files nor the link to one, hidden ones still left out.
+    fs::create_directory(m_folder / "hidden");
+    SetFileAttributes((m_folder / "hidden").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    names.clear();
+    for (const FolderEntry& entry : ListSubfolders(m_folder.c_str())) names.push_back(entry.name);
+    expected = {"基礎"};
+    if (hiddenKept) expected.insert(expected.begin(), "hidden");
     EXPECT_EQ(names, expected);
 }
 
