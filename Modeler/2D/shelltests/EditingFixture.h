@@ -98,7 +98,7 @@ protected:
         return Add(pArc);
     }
 
-    CDR2D_Group* Group(std::initializer_list<CDR2D_Entity*> children)
+    CDR2D_Group* Group(const std::vector<CDR2D_Entity*>& children)
     {
         auto* pGroup = new CDR2D_Group;
         pGroup->SetLayer(m_layer);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
@@ -305,6 +306,7 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
         char kind;           // 'l' a line from (a, b) to (c, d), 'a' an arc of radius c from a to b degrees
         double a, b, c, d = 0;
         int layer = 1, penType = 0;
+        int group = 0;       // pieces of one number above 0 make a group
     };
     struct Case {
         const char* what;
@@ -357,6 +359,9 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
          " 1 0 2"},
         {"a full circle covers its arcs",
          {{'a', 10, 40, 10}, {'a', 0, 360, 10}, {'a', 100, 200, 10}}, 0, " a10,0 10,0 p0 L1", " 1 0 2"},
+        {"a joined piece keeps its group until it is joined again",
+         {{'l', 0, 0, 10, 0, 1, 0, 1}, {'l', 5, 0, 20, 0, 1, 0, 2}, {'l', 12, 0, 14, 0, 1, 0, 2}, {'l', 18, 0, 30, 0}},
+         0, " l0,0 30,0 p0 L1", " 0 1 + 2 3 +"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -372,12 +377,20 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
             pieces.push_back(pEntity);
             selection.AddTail(pEntity->GetDisplayPrim());
         }
+        std::map<int, std::vector<CDR2D_Entity*>> groups;
+        for (std::size_t i = 0; i < c.pieces.size(); ++i)
+            if (c.pieces[i].group > 0) groups[c.pieces[i].group].push_back(pieces[i]);
+        for (const auto& [number, members] : groups) Group(members);
         m_doc->BeginOperation(37634);
         m_doc->Overlap(selection, c.flags, &m_view->GetDisplayList());
         m_doc->EndOperation();
         std::string left;
         char text[160];
         for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+            if (pEntity->GetType() == DR2D_TYPE_GROUP) {
+                left += " g";
+                continue;
+            }
             const Ends e = EndsOf(pEntity);
             std::snprintf(text, sizeof text, " %c%g,%g %g,%g p%d L%d", pEntity->GetType() == DR2D_TYPE_ARC ? 'a' : 'l',
                           std::round(e.x0 * 1e4) / 1e4 + 0.0, std::round(e.y0 * 1e4) / 1e4 + 0.0,

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <unordered_set>
 #include <vector>
@@ -64,6 +65,21 @@ bool BoxesMeet(const double a[4], const double b[4])
 {
     return a[0] <= b[1] + kBoxMargin && b[0] <= a[1] + kBoxMargin && a[2] <= b[3] + kBoxMargin &&
            b[2] <= a[3] + kBoxMargin;
+}
+
+// False when two bounded lines cannot be the same curve: no pairing of their ends lies within twice the
+// tolerance of the kit's match or of the reversed-ends test. It spares the kit's sampling for pieces that only
+// overlap.
+bool MaySameCurve(const dbCurve* pA, const dbCurve* pB)
+{
+    if (pA->kind != kLineCurve || pB->kind != kLineCurve || pA->bound == 0 || pB->bound == 0) return true;
+    const auto& a = *static_cast<const dbCvLine*>(pA->data);
+    const auto& b = *static_cast<const dbCvLine*>(pB->data);
+    const double reach = 2.0 * std::max(10.0 * dbEps, 1e-6);
+    const auto near = [reach](const double p[3], const double q[3]) {
+        return std::fabs(p[0] - q[0]) <= reach && std::fabs(p[1] - q[1]) <= reach && std::fabs(p[2] - q[2]) <= reach;
+    };
+    return (near(a.start, b.start) && near(a.end, b.end)) || (near(a.start, b.end) && near(a.end, b.start));
 }
 
 Geo2dPoint Start(const dbCurve* pCurve)
@@ -229,20 +245,38 @@ private:
     std::vector<bool> m_taken;
 };
 
+COverlapRun::COverlapRun(CDr2dDoc& doc, CDR2D_DisplayList* pList, int nFlags)
+    : m_doc(doc), m_pList(pList), m_nFlags(nFlags)
+{
+}
+
+COverlapRun::~COverlapRun() = default;
+
 void COverlapRun::Run(std::vector<CDR2D_Entity*> work)
 {
     Sweep sweep(work);
+    // No more changes than pieces: each takes one out.
+    m_changes.reserve(work.size());
     for (std::size_t i = 0; i < work.size(); ++i) {
         if (sweep.Taken(i)) continue;
         sweep.Take(i);
         if (work[i]->GetCurve()) Compare(work[i], sweep);
     }
+    Apply();
 }
 
 // Every piece left whose box meets S, in work order; a joined piece becomes S and starts again from the first.
-void COverlapRun::Compare(CDR2D_Entity* pS, Sweep& sweep)
+void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
 {
     const std::vector<CDR2D_Entity*>& work = sweep.Work();
+    CDR2D_Entity* pS = pFirst;
+    std::unique_ptr<CDR2D_Entity> pJoinedS;   // S once it is a joined piece
+    std::size_t lastJoin = 0;
+    const auto eraseS = [&] { m_changes.push_back({pJoinedS ? nullptr : pS, nullptr, pS->GetOwnerGroup()}); };
+    const auto eraseO = [&](std::size_t i) {
+        sweep.Take(i);
+        m_changes.push_back({work[i], nullptr, work[i]->GetOwnerGroup()});
+    };
     for (bool again = true; again;) {
         again = false;
         for (const std::size_t i : sweep.Meeting(pS->GetCurve(), m_examined)) {
@@ -250,33 +284,31 @@ void COverlapRun::Compare(CDR2D_Entity* pS, Sweep& sweep)
             if (!Comparable(pS, pO, m_nFlags)) continue;
             const dbCurve* pSc = pS->GetCurve();
             const dbCurve* pOc = pO->GetCurve();
-            if (Geo2dSameCurve(pSc, pOc)) {
+            if (MaySameCurve(pSc, pOc) && Geo2dSameCurve(pSc, pOc)) {
                 if (pS->GetCurveAttribute() != 0) {
-                    Erase(pS);
+                    eraseS();
                     return;
                 }
-                sweep.Take(i);
-                Erase(pO);
+                eraseO(i);
                 continue;
             }
-            CDR2D_Entity* pJoined = nullptr;
+            std::unique_ptr<CDR2D_Entity> pJoined;
             if (pSc->kind == kLineCurve && pOc->kind == kLineCurve) {
                 const Geo2dPoint sa = Start(pSc), sb = End(pSc), oa = Start(pOc), ob = End(pOc);
                 if (!Geo2dSameLine(sa, sb, oa, ob)) continue;
                 if (Geo2dSegmentInSegment(sa, sb, oa, ob)) {
-                    sweep.Take(i);
-                    Erase(pO);
+                    eraseO(i);
                     continue;
                 }
                 if (Geo2dSegmentInSegment(oa, ob, sa, sb)) {
-                    Erase(pS);
+                    eraseS();
                     return;
                 }
                 Geo2dPoint joined[2] = {oa, ob};
                 if (!Geo2dMergeCollinearSegments(sa, sb, joined)) continue;
                 const int oPen = pO->GetCurveAttribute();
                 CDR2D_Entity* pModel = oPen != 0 && oPen != pS->GetCurveAttribute() ? pS : pO;
-                pJoined = pModel->Clone();
+                pJoined.reset(pModel->Clone());
                 if (!pJoined) continue;
                 pJoined->SetStartPoint(&joined[0], 0);
                 pJoined->SetEndPoint(&joined[1], 0);
@@ -285,27 +317,25 @@ void COverlapRun::Compare(CDR2D_Entity* pS, Sweep& sweep)
                 const auto& o = *static_cast<const dbCvArc*>(pOc->data);
                 if (!OnOneCircle(s, o)) continue;
                 if (IsFullCircle(pSc)) {
-                    sweep.Take(i);
-                    Erase(pO);
+                    eraseO(i);
                     continue;
                 }
                 if (IsFullCircle(pOc)) {
-                    Erase(pS);
+                    eraseS();
                     return;
                 }
                 Geo2dPoint start, end;
                 const ArcJoin join = JoinArcs(s, o, &start, &end);
                 if (join == ArcJoin::apart) continue;
                 if (join == ArcJoin::oInsideS) {
-                    sweep.Take(i);
-                    Erase(pO);
+                    eraseO(i);
                     continue;
                 }
                 if (join == ArcJoin::sInsideO) {
-                    Erase(pS);
+                    eraseS();
                     return;
                 }
-                pJoined = (pS->GetCurveAttribute() != 0 ? pO : pS)->Clone();
+                pJoined.reset((pS->GetCurveAttribute() != 0 ? pO : pS)->Clone());
                 if (!pJoined) continue;
                 pJoined->SetStartPoint(&start, 0);
                 pJoined->SetEndPoint(&end, 0);
@@ -313,40 +343,50 @@ void COverlapRun::Compare(CDR2D_Entity* pS, Sweep& sweep)
                 continue;
             }
             sweep.Take(i);
-            Replace(pS, pO, pJoined);
-            pS = pJoined;
+            lastJoin = m_changes.size();
+            m_changes.push_back({pJoinedS ? nullptr : pS, pO, pS->GetOwnerGroup(), pO->GetOwnerGroup(),
+                                 pJoined->GetOwnerGroup()});
+            pJoinedS = std::move(pJoined);
+            pS = pJoinedS.get();
             again = true;
             break;
         }
     }
+    if (pJoinedS) m_changes[lastJoin].pKept = std::move(pJoinedS);
 }
 
-// The entity leaves the drawing; the groups it empties leave with it.
-void COverlapRun::Erase(CDR2D_Entity* pEntity)
+// The changes in the order the run decided them. A joined piece that is joined again never enters the drawing;
+// its group counts it as held meanwhile, so that the group is not taken for empty while the piece would be in it.
+void COverlapRun::Apply()
 {
-    CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
-    m_doc.EraseEntity(pEntity, m_pList);
-    EraseEmptied(pOwner);
-}
-
-// S and O leave, the joined piece takes their place in the group of the entity it copies.
-void COverlapRun::Replace(CDR2D_Entity* pS, CDR2D_Entity* pO, CDR2D_Entity* pJoined)
-{
-    CDR2D_Group* pSGroup = pS->GetOwnerGroup();
-    CDR2D_Group* pOGroup = pO->GetOwnerGroup();
-    CDR2D_Group* pTarget = pJoined->GetOwnerGroup();
-    m_doc.EraseEntity(pS, m_pList);
-    m_doc.EraseEntity(pO, m_pList);
-    pJoined->AddToKernel(&m_doc.GetKernel(), 0);
-    if (m_pList) pJoined->AddToDisplayList(m_pList);
-    if (pTarget) pTarget->AddChild(pJoined);
-    EraseEmptied(pSGroup);
-    if (pOGroup != pSGroup) EraseEmptied(pOGroup);
+    for (Change& change : m_changes) {
+        if (change.pS)
+            m_doc.EraseEntity(change.pS, m_pList);
+        else if (change.pSGroup)
+            --m_held[change.pSGroup];
+        if (!change.pO) {
+            EraseEmptied(change.pSGroup);
+            continue;
+        }
+        m_doc.EraseEntity(change.pO, m_pList);
+        if (change.pKept) {
+            CDR2D_Entity* pJoined = change.pKept.release();
+            pJoined->AddToKernel(&m_doc.GetKernel(), 0);
+            if (m_pList) pJoined->AddToDisplayList(m_pList);
+            if (change.pTarget) change.pTarget->AddChild(pJoined);
+        } else if (change.pTarget) {
+            ++m_held[change.pTarget];
+        }
+        EraseEmptied(change.pSGroup);
+        if (change.pOGroup != change.pSGroup) EraseEmptied(change.pOGroup);
+    }
+    m_changes.clear();
 }
 
 void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
 {
     while (pGroup && pGroup->GetChildren().empty() && pGroup->GetStore() == &m_doc.GetKernel()) {
+        if (const auto held = m_held.find(pGroup); held != m_held.end() && held->second > 0) return;
         CDR2D_Group* pOwner = pGroup->GetOwnerGroup();
         m_doc.EraseEntity(pGroup, m_pList);
         pGroup = pOwner;
