@@ -55,11 +55,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Other events reach the filter also while the window is destroyed, when it is no sub-window any more.
+        if (event->type() != QEvent::Show && event->type() != QEvent::Close) return false;
         auto* sub = static_cast<QMdiSubWindow*>(watched);
         if (event->type() == QEvent::Show)
             return event->spontaneous() && sub->isMinimized() && sub->mdiArea() &&
                    sub->mdiArea()->activeSubWindow() != sub;
-        if (event->type() != QEvent::Close) return false;
         event->ignore();
         if (CMDIChildWnd* child = ChildOf(sub)) child->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
         return true;

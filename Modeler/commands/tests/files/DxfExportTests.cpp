@@ -211,10 +211,12 @@ TEST_F(DxfExportTest, TwoDimensionalOutputLiesInThePickedFacesPlane)
     const int body = AddStone(0, 100, 50, 30);
     ASSERT_GT(body, 0);
     int shells = 0;
-    const int* shell = rbBShell(body, &shells);
+    int* shell = rbBShell(body, &shells);
+    const int firstShell = shells == 1 ? shell[0] : 0;
+    db_Free(shell);
     ASSERT_EQ(shells, 1);
     ASSERT_TRUE(m_document->ExecuteCommand(
-        FormatString("#S{SH[%d,%d]} #d{Line[[0,0,0],[1,0,0]]} #a{30} #m{0} $rotshl $pop;", body, shell[0]), 1, 0));
+        FormatString("#S{SH[%d,%d]} #d{Line[[0,0,0],[1,0,0]]} #a{30} #m{0} $rotshl $pop;", body, firstShell), 1, 0));
     const double s = std::sin(M_PI / 6), c = std::cos(M_PI / 6);
     const struct {
         const char* what;
