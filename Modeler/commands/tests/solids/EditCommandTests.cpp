@@ -588,9 +588,6 @@ TEST_F(EditCommandTest, OnAnUprightWorkPlaneThePreviewShowsWhereTheClickPutsTheB
     command->DrawFeedback(m_view, 0);
     const std::vector<COLORREF> plain = Grab(m_view, width, height);
     command->DrawFeedback(m_view, 1);
-    { int x0=9999,y0=9999,x1=-1,y1=-1; for(int py=0;py<height;++py)for(int px=0;px<width;++px) if(shown[py*width+px]!=plain[py*width+px]){x0=std::min(x0,px);y0=std::min(y0,py);x1=std::max(x1,px);y1=std::max(y1,py);} printf("DBG changed %d %d %d %d\n",x0,y0,x1,y1);
-      for (double cx : {-40.0, 60.0}) for (double cz : {0.0, 30.0}) { CPoint q = viewport->ModelToScreen(CCoord(cx+moved.x, -5, cz+moved.z)); printf("DBG corner %ld %ld\n", long(q.x), long(q.y)); }
-      printf("DBG cursor px %ld %ld moved %f %f %f\n", long(targetPixel.x), long(targetPixel.y), moved.x, moved.y, moved.z); }
     ExpectBoxEdges(m_view, plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, moved, "the preview at the cursor");
     click(targetPixel);
     EXPECT_EQ(command->GetStep(), 0) << "the move is done";
