@@ -1,9 +1,15 @@
 // The edit road as a user takes it in the running program: a block typed into its panel and seen from above, moved
 // by the move command of the shape-editing toolbar with its base and target clicked on the work plane, saved and
-// opened again, then copied twice by the repeated copy; with what the view's picture and the kernel show.
+// opened again, then copied twice by the repeated copy; with what the view's picture and the kernel show. And a
+// block moved on a work plane stood up on its front face, its preview at the cursor and the click putting it there.
 #include "CommandIds.h"
+#include "commands/DragCommand.h"
 #include "framework/ElementRef.h"
+#include "Lib/FrameTransform.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
+
+#include <cmath>
 
 namespace {
 
@@ -11,6 +17,9 @@ constexpr UINT kShapeEditBar = 39202;
 constexpr UINT kEditModeBar = 39207;
 constexpr UINT kViewChangeBar = 39210;
 constexpr UINT kMovePanel = 1025;
+constexpr UINT kFrameDefine = 36108;
+constexpr int kFrameOnFace = 5210;
+constexpr int kFrameReverse = 5219;
 
 class EditRoad : public StoneRoad {
 protected:
@@ -52,6 +61,66 @@ protected:
     {
         const CPoint at = m_view->GetViewport()->ModelToScreen(point);
         return IsStoneGrey(picture.At(at.x, at.y), background);
+    }
+
+    // The box's twelve edges (minimum x, y, z, maximum x, y, z) moved by the offset, as the view shows them.
+    std::vector<std::pair<CPoint, CPoint>> ShownEdges(const std::array<double, 6>& box, const CCoord& offset) const
+    {
+        const double x[2] = {box[0], box[3]}, y[2] = {box[1], box[4]}, z[2] = {box[2], box[5]};
+        const auto corner = [&](int i, int j, int k) {
+            return m_view->GetViewport()->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
+        };
+        std::vector<std::pair<CPoint, CPoint>> edges;
+        for (int a = 0; a < 2; ++a)
+            for (int b = 0; b < 2; ++b) {
+                edges.push_back({corner(0, a, b), corner(1, a, b)});
+                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
+                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
+            }
+        return edges;
+    }
+
+    // What the preview adds to the plain picture is the box's edges moved by the offset: every changed pixel lies on
+    // one of them, and each is drawn along its length.
+    void ExpectPreviewOfBoxAt(const Picture& plain, const Picture& shown, const std::array<double, 6>& box,
+                              const CCoord& offset) const
+    {
+        ASSERT_EQ(shown.pixels.size(), plain.pixels.size());
+        const auto edges = ShownEdges(box, offset);
+        const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
+            const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
+            const double length = dx * dx + dy * dy;
+            const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
+            return std::hypot(px - ax - t * dx, py - ay - t * dy);
+        };
+        const auto changedNear = [&](int px, int py) {
+            for (int y = std::max(py - 1, 0); y <= std::min(py + 1, shown.height - 1); ++y)
+                for (int x = std::max(px - 1, 0); x <= std::min(px + 1, shown.width - 1); ++x)
+                    if (shown.At(x, y) != plain.At(x, y)) return true;
+            return false;
+        };
+        int off = 0;
+        for (int py = 0; py < shown.height; ++py)
+            for (int px = 0; px < shown.width; ++px) {
+                if (shown.At(px, py) == plain.At(px, py)) continue;
+                double nearest = 1e9;
+                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
+                if (nearest > 2.0) ++off;
+            }
+        EXPECT_EQ(off, 0) << "changed pixels off the moved box's edges";
+        for (std::size_t e = 0; e < edges.size(); ++e)
+            for (double t : {0.1, 0.5, 0.9}) {
+                const auto& [a, b] = edges[e];
+                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
+                EXPECT_TRUE(changedNear(px, py)) << "edge " << e << " at " << t;
+            }
+    }
+
+    std::array<double, 6> BoxOfBody(int body) const
+    {
+        std::array<double, 6> box{};
+        EXPECT_TRUE(m_document->QueryModelGeometry(CId(kKindBody, rbMCurrent(), body, 0, 0), box.data(), 1));
+        return box;
     }
 };
 
@@ -109,6 +178,75 @@ TEST_F(EditRoad, ABlockMovedByTwoClicksStaysThereWhenOpenedAgainAndIsCopiedTwice
     const std::vector<double> volumes = LiveBodyVolumes();
     ASSERT_EQ(volumes.size(), 3u) << "the stone and two copies";
     for (double volume : volumes) EXPECT_NEAR(volume, 150000, 1e-6);
+}
+
+// The move on a work plane stood up on the block's front face: the preview follows the cursor's point on the plane
+// and the click puts the block where the preview showed it.
+TEST_F(EditRoad, OnAWorkPlaneUprightOnTheFrontFaceTheClickPutsTheBlockWhereThePreviewShowedIt)
+{
+    const std::array<double, 6> box = {-40, -5, 0, 60, 45, 30};
+    TypeBlockIntoPanel({10, 20, 0}, {100, 50, 30}, [](CDialogDriver& d) { d.Click(IDOK); });
+    ASSERT_EQ(LiveBodies().size(), 1u);
+    const int body = LiveBodies()[0];
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ZoomOutUntilSeen({{-40, -5, 0}, {200, -5, 60}, {380, -5, 180}});
+
+    // The work plane defined on the face the click meets first, the front one.
+    CDialogResponder responder;
+    responder.Then(IDD_FRAME_SELECT, [](CDialogDriver& d) {
+        d.Click(kFrameOnFace);
+        if (d.Check(kFrameReverse)) d.Click(kFrameReverse);
+        d.Click(IDOK);
+    });
+    responder.Then(IDD_MAINFRAME_KEYS, [](CDialogDriver& d) { d.End(IDOK); });
+    Command(kFrameDefine);
+    ClickOn({10, -5, 15});
+    EXPECT_EQ(responder.Pending(), 0);
+    const CFrameTransform frame = CFrameTransform::OfKitInput();
+    const CCoord normal(frame.frameToWorld[8], frame.frameToWorld[9], frame.frameToWorld[10]);
+    ASSERT_NEAR(std::fabs(normal.y), 1, 1e-9) << "the plane stands upright on the front face";
+    ASSERT_NEAR(frame.frameToWorld[13], -5, 1e-6);
+    PressKey(VK_ESCAPE);
+
+    ClickToolbarButton(kEditModeBar, ID_PICK_BODY);
+    ClickToolbarButton(kShapeEditBar, ID_EDIT_MOVE);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), int(ID_EDIT_MOVE));
+    PickWithoutTurn({10, -5, 15});
+    auto* move = dynamic_cast<CDragCommand*>(CCommandManager::GetCommand(CCommandManager::GetCurrentMode()));
+    ASSERT_NE(move, nullptr);
+    ASSERT_EQ(move->GetStep(), 2) << "the base point is asked for";
+
+    // The cursor moved to a pixel; the model point on the plane under it, as the view takes it.
+    const auto moveTo = [&](const CCoord& near) {
+        const CPoint at = m_view->GetViewport()->ModelToScreen(near);
+        m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+        return std::pair{at, frame.TransformPoint(m_view->GetCursorPoint())};
+    };
+    const auto click = [&](const CPoint& at) {
+        m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+        m_view->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+        Pump();
+    };
+    const auto [basePixel, base] = moveTo({200, -5, 60});
+    EXPECT_NEAR(base.y, -5, 1e-6) << "the cursor's point lies on the plane";
+    click(basePixel);
+    ASSERT_EQ(move->GetStep(), 3) << "the target point is asked for";
+    const auto [targetPixel, target] = moveTo({320, -5, 150});
+    EXPECT_NEAR(target.y, -5, 1e-6);
+    const CCoord moved = target.Minus(base);
+    ASSERT_GT(moved.z, 50) << "the move goes up the plane";
+
+    const Picture shown = Grab(m_view);
+    move->DrawFeedback(m_view, 0);
+    const Picture plain = Grab(m_view);
+    move->DrawFeedback(m_view, 1);
+    ExpectPreviewOfBoxAt(plain, shown, box, moved);
+
+    click(targetPixel);
+    EXPECT_EQ(move->GetStep(), 0) << "the move is done";
+    const std::array<double, 6> after = BoxOfBody(body);
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_NEAR(after[i], box[i] + (i % 3 == 0 ? moved.x : i % 3 == 1 ? moved.y : moved.z), 1e-6) << i;
 }
 
 }  // namespace

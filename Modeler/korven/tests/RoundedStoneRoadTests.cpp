@@ -1,17 +1,21 @@
 // A monument rounded, chamfered and drilled in the running program: the base and the die typed into the block
 // panel, the die's top edges rounded and the base's front edge chamfered by clicking them in edge mode and running
 // the rounds from the context menu, two vase holes drilled by clicking the base's top and a circle on it; with what
-// the view's picture, the kernel and the reopened file show.
+// the view's picture, the kernel and the reopened file show. And a chain of edges rounded through its prompts, its
+// marks and the context menu's execute item.
 #include "CommandIds.h"
+#include "Lib/DisplayList.h"
 #include "Lib/KitScopes.h"
 #include "MessageService.h"
 #include "framework/ModelCommand.h"
 #include "framework/PickArgument.h"
 #include "ResourceIds.h"
+#include "shell/DlgStatusBar.h"
 #include "StoneRoad.h"
 #include "TabCtrl.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -196,6 +200,70 @@ TEST_F(RoundedStoneRoad, TheDieRoundedTheBaseChamferedAndDrilledStayAsMadeWhenOp
     if (HasFatalFailure()) return;
     ExpectVolumes(kDie, kDrilledBase);
     EXPECT_EQ(FacesOfTheBase(), 11);
+}
+
+// A chain of edges rounded as a user meets it: the chain's first edge clicked, edges off it left out with the
+// prompt saying so, the chain stored on Enter and marked, then rounded by the context menu's execute item.
+TEST_F(RoundedStoneRoad, AnEdgeChainIsStoredOnEnterMarkedAndRoundedByTheMenusExecuteItem)
+{
+    constexpr double kRadius = 20;
+    constexpr double kLength = 1000;
+    TypeBlockIntoPanel({0, 0, 0}, {kLength, 500, 200}, [](CDialogDriver& d) { d.Click(IDOK); });
+    ASSERT_EQ(SolidVolumes(), std::vector<double>{1e8});
+    ASSERT_EQ(FacesOfTheBase(), 6);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    const auto prompt = [&] { return m_frame->GetToolbarManager3D()->GetPromptId(); };
+    const auto promptText = [&] { return std::string(m_frame->m_wndStatusBar.GetPaneText(CDlgStatusBar::kPrompt)); };
+    const auto marks = [&] { return m_document->GetDisplayList()->GetTemporaryPrimitiveCount(); };
+
+    StartRounding(ID_ROUND_EDGES, kRadius);
+    ClickToolbarButton(kEditModeBar, ID_PICK_EDGE);
+    ASSERT_EQ(UpdateOf(m_view, ID_PICK_EDGE_SEQUENCE).checked, 1) << "edges are picked as a chain";
+    const auto picks = [] { return CCommandManager::GetCommand(CCommandManager::GetCurrentMode())->GetArgument(0); };
+    ClickOn({0, -250, 200});
+    ASSERT_EQ(picks()->GetPickCount(), 1) << "the front top edge";
+    EXPECT_EQ(prompt(), 20795u);
+    EXPECT_NE(promptText().find("「丸め・面取り実行」"), std::string::npos) << promptText();
+
+    const struct {
+        const char* why;
+        CCoord middle;
+    } refused[] = {{"meets the chain at a corner", {500, 0, 200}}, {"does not touch it", {0, 250, 200}}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.why);
+        ClickOn(r.middle);
+        EXPECT_EQ(picks()->GetPickCount(), 1);
+        EXPECT_EQ(prompt(), 20799u);
+        EXPECT_EQ(promptText(), "指示した稜線は稜線列の端に滑らかにつながっていないため、稜線列に加えられません。");
+    }
+
+    const int before = marks();
+    PressEnter();
+    EXPECT_EQ(marks(), before + 1) << "the stored chain is marked";
+    EXPECT_EQ(SolidVolumes(), std::vector<double>{1e8}) << "Enter stores the data, it does not round";
+
+    // The context menu offers the item the prompt names, and choosing it rounds the chain.
+    CPopupMenuChooser chooser;
+    chooser.Then(ID_CONTEXT_EXECUTE);
+    CRect client;
+    m_view->GetClientRect(&client);
+    const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
+    m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
+    m_view->SendMessage(WM_RBUTTONUP, 0, where);
+    ASSERT_EQ(chooser.Pending(), 0) << "the context menu opened";
+    ASSERT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
+    const auto& shown = chooser.Shown();
+    const auto execute =
+        std::find_if(shown.begin(), shown.end(), [](const auto& item) { return item.id == ID_CONTEXT_EXECUTE; });
+    ASSERT_NE(execute, shown.end());
+    EXPECT_EQ(execute->text, CString("丸め・面取り実行"));
+    Pump();
+    const std::vector<double> volumes = SolidVolumes();
+    ASSERT_EQ(volumes.size(), 1u);
+    EXPECT_NEAR(1e8 - volumes[0], (1 - std::numbers::pi / 4) * kRadius * kRadius * kLength, 1e-3) << "one edge rounded";
+    EXPECT_EQ(FacesOfTheBase(), 7);
+    EXPECT_EQ(marks(), before) << "no data is left to mark";
+    EXPECT_TRUE(m_messages.Texts().empty()) << "every edge of the chain rounded";
 }
 
 }  // namespace
