@@ -1,8 +1,10 @@
 // A fresh installation as the program meets it: the user data folder gets what the build installed beside
 // the program (files the user has are kept), the attribute drop-downs offer the installed lists, File New starts
-// from each installed stone template, the parts pane offers the standard accessories, which place, and the render
-// catalogue holds preset materials that render, a light set and environments.
+// from each installed stone template and, cancelled, leaves no project behind, the parts pane offers the standard
+// accessories, which place, and the render catalogue holds preset materials that render, a light set and
+// environments.
 #include "Controls.h"
+#include "DocTemplate.h"
 #include "ImageBitmap.h"
 #include "framework/LiveBodies.h"
 #include "Lib/KitScopes.h"
@@ -170,6 +172,39 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
         }
         EXPECT_TRUE(m_messages.Texts().empty());
     }
+}
+
+// File New from a template, its project information confirmed, the template manager cancelled and then the
+// project information: the project folder its OK made goes again and no new document stays open.
+TEST_F(FreshInstallRoad, FileNewCancelledAfterTheProjectInformationLeavesNoProjectBehind)
+{
+    const fs::path project = fs::path(g_cSystemSettings.m_strDataFolder.c_str()) / "山田家";
+    fs::remove_all(project);
+    const auto documents = [&] {
+        int count = 0;
+        for (POSITION at = m_app->m_pTemplate3D->GetFirstDocPosition(); at; ++count) m_app->m_pTemplate3D->GetNextDoc(at);
+        return count;
+    };
+    const int before = documents();
+    bool recorded = false;
+    CDialogResponder responder;
+    responder.Then(IDD_NEW_DOCUMENT_CHOICE, [](CDialogDriver& d) { d.Click(4204); })
+        .Then(1523, [](CDialogDriver& d) {
+            d.Type(4101, "山田家");
+            d.Click(IDOK);
+        })
+        .Then(kTemplateManager, [&](CDialogDriver& d) {
+            recorded = fs::exists(project / "山田家.csv");
+            d.Click(IDCANCEL);
+        })
+        .Then(1523, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_TRUE(recorded) << "the project information's OK made the project's record";
+    EXPECT_FALSE(fs::exists(project));
+    EXPECT_EQ(documents(), before);
+    EXPECT_EQ(m_app->GetActiveModelerDoc(), m_document);
+    EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 // The catalogue's standard accessories: each part has its 96 x 96 thumbnail, its folder has its tab in the pane,

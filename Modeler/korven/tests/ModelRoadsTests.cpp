@@ -1,12 +1,14 @@
 // The modelling roads of the running program a monument maker takes from the menu: a new body defined on a
 // base plane, on a picked origin or on a picked face, with a stone made in it, or stepped back to its sheet;
-// edges of a stone wrapped round a column; a body's overlapping shells merged; with what the kernel, the view
-// and the messages show after each.
+// edges of a stone wrapped round a column; a body's overlapping shells merged; the family name cut into the
+// die's front face; with what the kernel, the view and the messages show after each.
 #include "CommandIds.h"
 #include "KitGeometry.h"
 #include "framework/ModelCommand.h"
 #include "framework/PickArgument.h"
+#include "Lib/KitScopes.h"
 #include "PropertySheet.h"
+#include "ResourceIds.h"
 #include "StoneRoad.h"
 
 #include <cmath>
@@ -17,6 +19,10 @@ constexpr UINT kConfirmPick = 1017;   // the question whether the element under 
 constexpr int kBodySheetName = 4501;
 constexpr int kBodySheetFirstPosition = 5207;
 constexpr int kBodySheetOriginPick = 5220;
+constexpr UINT kFrameDefine = 36108;
+constexpr int kFrameOnFace = 5210;
+constexpr int kFrameReverse = 5219;
+constexpr UINT kTextOutline = 32122;
 
 using Box = std::array<double, 6>;
 
@@ -88,6 +94,96 @@ protected:
         raBBoundBox(body, box.data());
         rbSetMcMode(mode);
         return box;
+    }
+
+    // The shell's box in model coordinates.
+    static Box ShellBox(int body, int shell)
+    {
+        Box box{};
+        int count = 0;
+        int* loops = rbShLoop(body, shell, &count);
+        const ModelCoordinates model;
+        for (int i = 0; i < count; ++i) {
+            double face[6] = {};
+            raLBoundBox(body, loops[i], face);
+            for (std::size_t k = 0; k < 3; ++k) {
+                box[k] = i == 0 ? face[k] : std::min(box[k], face[k]);
+                box[k + 3] = i == 0 ? face[k + 3] : std::max(box[k + 3], face[k + 3]);
+            }
+        }
+        db_Free(loops);
+        return box;
+    }
+
+    static std::vector<int> Shells(int body)
+    {
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        std::vector<int> list(shells, shells + count);
+        db_Free(shells);
+        return list;
+    }
+
+    static double ShellVolume(int body, int shell)
+    {
+        std::array<double, 4> volume{};
+        raShVolume(body, shell, 0, nullptr, volume.data());
+        return volume[0];
+    }
+
+    // The shell's face (its loop) whose normal in model coordinates is the given one; 0 when there is none.
+    static int FaceFacing(int body, int shell, const CCoord& normal)
+    {
+        int count = 0;
+        int* loops = rbShLoop(body, shell, &count);
+        const ModelCoordinates model;
+        int face = 0;
+        for (int i = 0; i < count && !face; ++i) {
+            double n[3] = {};
+            rbLNormal(body, loops[i], n);
+            if (std::fabs(n[0] - normal.x) + std::fabs(n[1] - normal.y) + std::fabs(n[2] - normal.z) < 1e-9)
+                face = loops[i];
+        }
+        db_Free(loops);
+        return face;
+    }
+
+    // The first corner of the face, in model coordinates.
+    static CCoord CornerOf(int body, int face)
+    {
+        int count = 0;
+        int* pairs = rbLEdgeVertex(body, face, &count);   // (edge, vertex) pairs along the loop
+        const ModelCoordinates model;
+        double p[3] = {};
+        if (count > 0) rbVPosition(body, pairs[1], p);
+        db_Free(pairs);
+        return CCoord(p[0], p[1], p[2]);
+    }
+
+    // A click on the model point for the running command's operand; where several elements lie under the
+    // cursor, the offered one is taken when it is the one meant, else the next is asked for.
+    void ClickTaking(const CCoord& point, int operand, int entity)
+    {
+        SCOPED_TRACE(testing::Message() << "taking " << entity);
+        std::vector<int> offered;
+        CDialogResponder responder;
+        for (int question = 0; question < 8; ++question)
+            responder.Then(kConfirmPick, [&, operand, entity](CDialogDriver& d) {
+                offered.push_back(CCommandManager::GetCommand(0)->GetArgument(operand)->GetCurrentCandidate().entity);
+                d.End(offered.back() == entity ? IDOK : IDNO);
+            });
+        CModelCommand* command = CCommandManager::GetCommand(0);
+        const int picks = command->GetArgument(operand)->GetPickCount();
+        StoneRoad::ClickOn(point);
+        if (!offered.empty()) {
+            EXPECT_EQ(offered.back(), entity) << "offered under the cursor and taken";
+        } else {
+            // The only element under the cursor is taken without a question.
+            ASSERT_EQ(CCommandManager::GetCommand(0), command);
+            CPickArgument* argument = command->GetArgument(operand);
+            ASSERT_EQ(argument->GetPickCount(), picks + 1);
+            EXPECT_EQ(argument->GetPickedId(picks).entity, entity);
+        }
     }
 
     static void ExpectBox(const Box& box, const Box& expected, double tolerance)
@@ -257,6 +353,80 @@ TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
     const Picture shown = Grab(m_view);
     const CPoint lower = m_view->GetViewport()->ModelToScreen(CCoord(800, -100, 250));
     EXPECT_TRUE(IsStoneGrey(shown.At(lower.x, lower.y), shown.At(shown.width - 3, 3)));
+}
+
+TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
+{
+    // The die 500 x 250 x 700 with its front face in y = 0.
+    TypeBlockIntoPanel(CCoord(0, 125, 0), CCoord(500, 250, 700), [](CDialogDriver& d) { d.Click(IDOK); });
+    CCommandManager::DeleteAll();
+    Pump();
+    const int body = rbBCurrent();
+    ASSERT_EQ(Shells(body).size(), 1u);
+    const int die = Shells(body).front();
+    const double whole = ShellVolume(body, die);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+
+    // The work plane defined on the front face picked at its middle.
+    CDialogResponder responder;
+    responder.Then(IDD_FRAME_SELECT, [](CDialogDriver& d) {
+        d.Click(kFrameOnFace);
+        if (d.Check(kFrameReverse)) d.Click(kFrameReverse);
+        d.Click(IDOK);
+    });
+    const int frame = rbFCurrent();
+    Command(kFrameDefine);
+    EXPECT_EQ(responder.Pending(), 0);
+    const int front = FaceFacing(body, die, CCoord(0, -1, 0));
+    ASSERT_NE(front, 0);
+    ClickTaking(CCoord(0, 0, 350), 0, front);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0) << "the work plane is defined";
+    EXPECT_NE(rbFCurrent(), frame);
+
+    // The name in vertical Mincho, 50 high and wide, cut 10 into the face, centred on the face's middle and
+    // written down it; the panel shown again afterwards is cancelled.
+    responder
+        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
+            d.Type(5455, "山田家之墓");
+            d.Type(5460, "@ＭＳ 明朝");
+            d.Type(5453, "50");
+            d.Type(5454, "50");
+            if (!d.Check(5459)) d.Click(5459);
+            d.Type(5457, "-10");
+            d.Click(4305);
+            d.Click(IDOK);
+        })
+        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Command(kTextOutline);
+    ClickTaking(CCoord(0, 0, 350), 0, front);
+    StoneRoad::ClickOn(CCoord(100, 0, 350));
+    EXPECT_EQ(responder.Pending(), 0);
+    EXPECT_EQ(CCommandManager::GetCurrentId(), 0);
+    std::vector<int> letters = Shells(body);
+    letters.erase(std::find(letters.begin(), letters.end(), die));
+    ASSERT_FALSE(letters.empty());
+    double lettersVolume = 0;
+    for (const int letter : letters) {
+        SCOPED_TRACE(letter);
+        const Box box = ShellBox(body, letter);
+        EXPECT_NEAR(box[1], 0, 1e-6) << "from the face";
+        EXPECT_NEAR(box[4], 10, 1e-6) << "as deep as the thickness";
+        EXPECT_TRUE(box[0] > -250 && box[3] < 250 && box[2] > 0 && box[5] < 700) << "within the face";
+        lettersVolume += ShellVolume(body, letter);
+    }
+    ASSERT_GT(lettersVolume, 1000.0) << "the letters are solids";
+
+    // The difference: the die the target, picked beside the name, every letter a tool.
+    Command(ID_BOOLEAN_DIFFERENCE);
+    ClickTaking(CCoord(-150, 0, 350), 0, die);
+    PressEnter();
+    for (const int letter : letters) ClickTaking(CornerOf(body, FaceFacing(body, letter, CCoord(0, -1, 0))), 1, letter);
+    PressEnter();
+    PressKey(VK_ESCAPE);
+    const std::vector<int> left = Shells(body);
+    ASSERT_EQ(left.size(), 1u) << "the letters went into the die";
+    EXPECT_NEAR(ShellVolume(body, left.front()), whole - lettersVolume, lettersVolume * 1e-4);
+    EXPECT_TRUE(m_messages.Texts().empty());
 }
 
 TEST_F(ModelRoad, ABodyDefinitionSteppedBackBeforeItsPickShowsTheSheetAgain)
