@@ -28,6 +28,8 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kPointRecordKind = 10;
 constexpr int kDirectionRecordKind = 9;
+// The snap to the point where the click meets a face, ahead of the face's centre.
+constexpr int kPointOnFaceSnap = 0x100;
 constexpr int kPickedRow = 18;
 constexpr int kOpenRow = 4;
 constexpr int kFrameElement = 1;
@@ -265,6 +267,13 @@ void CTextOutlineCommand::ResetArguments()
     CModelCommand::ResetArguments();
     for (CPickArgument& record : m_args) record.Reset();
     m_nStep = 0;
+}
+
+int CTextOutlineCommand::AcceptPick(int x, int y, int action)
+{
+    // The text starts where the face was clicked, whatever snaps the program has chosen.
+    if (m_pArg == &m_args[0]) m_args[0].SetFlags(m_args[0].GetFlags() | kPointOnFaceSnap);
+    return CModelCommand::AcceptPick(x, y, action);
 }
 
 int CTextOutlineCommand::OnCommand()

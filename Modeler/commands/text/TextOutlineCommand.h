@@ -25,6 +25,7 @@ public:
     CPickArgument* GetArgument(int index) override;
     void NextStep(unsigned code) override;
     void ResetArguments() override;
+    int AcceptPick(int x, int y, int action) override;
     int Execute() override;
     int OnCommand() override;
     void OnCancel() override;
