@@ -429,9 +429,9 @@ TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
-// The name is centred on the point clicked on the die's front face, off its middle: first with the level work
-// plane of a new document, then with the work plane defined on the face.
-TEST_F(ModelRoad, TheNameWrittenOnTheDiesFrontFaceIsCentredWhereTheFaceWasClicked)
+// The name starts at the point clicked on the die's front face off its middle, not at the face's centre: the
+// column of letters stands centred across the face on the clicked point.
+TEST_F(ModelRoad, TheNameWrittenOnTheDiesFrontFaceStandsWhereTheFaceWasClicked)
 {
     TypeBlockIntoPanel(CCoord(0, 125, 0), CCoord(500, 250, 700), [](CDialogDriver& d) { d.Click(IDOK); });
     CCommandManager::DeleteAll();
@@ -445,59 +445,42 @@ TEST_F(ModelRoad, TheNameWrittenOnTheDiesFrontFaceIsCentredWhereTheFaceWasClicke
 
     // 150 above the die's foot and 100 right of its middle.
     const CCoord clicked(100, 0, 150);
-    struct Case {
-        const char* name;
-        bool workPlaneOnFace;
-    };
-    for (const Case& c : {Case{"the level work plane", false}}) {
-        SCOPED_TRACE(c.name);
-        CDialogResponder responder;
-        if (c.workPlaneOnFace) {
-            responder.Then(IDD_FRAME_SELECT, [](CDialogDriver& d) {
-                d.Click(kFrameOnFace);
-                if (d.Check(kFrameReverse)) d.Click(kFrameReverse);
-                d.Click(IDOK);
-            });
-            Command(kFrameDefine);
-            ClickTaking(CCoord(-150, 0, 550), 0, front);
-            ASSERT_EQ(CCommandManager::GetCurrentId(), 0) << "the work plane is defined";
-        }
-        const std::vector<int> before = Shells(body);
-        responder
-            .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
-                d.Type(5455, "山田家之墓");
-                d.Type(5460, "@ＭＳ 明朝");
-                d.Type(5453, "50");
-                d.Type(5454, "50");
-                if (!d.Check(5459)) d.Click(5459);
-                d.Type(5457, "-10");
-                d.Click(4305);
-                d.Click(IDOK);
-            })
-            .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
-        Command(kTextOutline);
-        ClickTaking(clicked, 0, front);
-        StoneRoad::ClickOn(clicked.Plus(CCoord(100, 0, 0)));
-        EXPECT_EQ(responder.Pending(), 0);
-        ASSERT_EQ(CCommandManager::GetCurrentId(), 0);
+    const std::vector<int> before = Shells(body);
+    CDialogResponder responder;
+    responder
+        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
+            d.Type(5455, "山田家之墓");
+            d.Type(5460, "@ＭＳ 明朝");
+            d.Type(5453, "50");
+            d.Type(5454, "50");
+            if (!d.Check(5459)) d.Click(5459);
+            d.Type(5457, "-10");
+            d.Click(4305);
+            d.Click(IDOK);
+        })
+        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+    Command(kTextOutline);
+    ClickTaking(clicked, 0, front);
+    StoneRoad::ClickOn(clicked.Plus(CCoord(100, 0, 0)));
+    EXPECT_EQ(responder.Pending(), 0);
+    ASSERT_EQ(CCommandManager::GetCurrentId(), 0);
 
-        Box letters{};
-        bool first = true;
-        for (const int shell : Shells(body)) {
-            if (std::find(before.begin(), before.end(), shell) != before.end()) continue;
-            const Box box = ShellBox(body, shell);
-            for (std::size_t k = 0; k < 3; ++k) {
-                letters[k] = first ? box[k] : std::min(letters[k], box[k]);
-                letters[k + 3] = first ? box[k + 3] : std::max(letters[k + 3], box[k + 3]);
-            }
-            first = false;
+    Box letters{};
+    bool first = true;
+    for (const int shell : Shells(body)) {
+        if (std::find(before.begin(), before.end(), shell) != before.end()) continue;
+        const Box box = ShellBox(body, shell);
+        for (std::size_t k = 0; k < 3; ++k) {
+            letters[k] = first ? box[k] : std::min(letters[k], box[k]);
+            letters[k + 3] = first ? box[k + 3] : std::max(letters[k + 3], box[k + 3]);
         }
-        ASSERT_FALSE(first) << "letters were made";
-        EXPECT_NEAR(letters[1], 0, 1e-6) << "from the face";
-        EXPECT_NEAR(letters[4], 10, 1e-6) << "as deep as the thickness";
-        EXPECT_NEAR((letters[0] + letters[3]) / 2, clicked.x, 5) << "across the face";
-        EXPECT_GT(letters[5] - letters[2], 150) << "the column of five letters runs down the face";
+        first = false;
     }
+    ASSERT_FALSE(first) << "letters were made";
+    EXPECT_NEAR(letters[1], 0, 1e-6) << "from the face";
+    EXPECT_NEAR(letters[4], 10, 1e-6) << "as deep as the thickness";
+    EXPECT_NEAR((letters[0] + letters[3]) / 2, clicked.x, 5) << "across the face";
+    EXPECT_GT(letters[5] - letters[2], 150) << "the column of five letters runs down the face";
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
