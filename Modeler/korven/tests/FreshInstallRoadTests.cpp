@@ -155,7 +155,9 @@ TEST_F(FreshInstallRoad, FileNewStartsFromEachInstalledTemplate)
                 auto* list = dynamic_cast<CListCtrl*>(d.Dialog().GetDlgItem(4601));
                 for (int row = 0; list && c.panel == IDD_DEFORM_PART && row < list->GetItemCount(); ++row)
                     shown.emplace_back(list->GetItemText(row, 0), list->GetItemText(row, 1));
-                if (c.siteSize) EXPECT_TRUE(OutlineFaceIsLevel(HighestLiveBody())) << "the site's outline is its plan";
+                if (c.siteSize) {
+                    EXPECT_TRUE(OutlineFaceIsLevel(HighestLiveBody())) << "the site's outline is its plan";
+                }
                 d.Click(IDOK);
             });
         EXPECT_EQ(CCommandManager::Execute(57600), 1);

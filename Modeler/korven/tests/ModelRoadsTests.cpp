@@ -186,6 +186,31 @@ protected:
         }
     }
 
+    // The name in vertical Mincho, 50 high and wide, made 10 into the picked face of the die as solids, centred on
+    // the clicked point and written down the face (the direction clicked 100 to the right); the panel shown again
+    // afterwards is cancelled.
+    void WriteNameOnFace(const CCoord& at, int face)
+    {
+        CDialogResponder responder;
+        responder
+            .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
+                d.Type(5455, "山田家之墓");
+                d.Type(5460, "@ＭＳ 明朝");
+                d.Type(5453, "50");
+                d.Type(5454, "50");
+                if (!d.Check(5459)) d.Click(5459);
+                d.Type(5457, "-10");
+                d.Click(4305);
+                d.Click(IDOK);
+            })
+            .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
+        Command(kTextOutline);
+        ClickTaking(at, 0, face);
+        StoneRoad::ClickOn(at.Plus(CCoord(100, 0, 0)));
+        EXPECT_EQ(responder.Pending(), 0);
+        EXPECT_EQ(CCommandManager::GetCurrentId(), 0);
+    }
+
     static void ExpectBox(const Box& box, const Box& expected, double tolerance)
     {
         for (std::size_t i = 0; i < box.size(); ++i) EXPECT_NEAR(box[i], expected[i], tolerance) << "box value " << i;
@@ -383,25 +408,7 @@ TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0) << "the work plane is defined";
     EXPECT_NE(rbFCurrent(), frame);
 
-    // The name in vertical Mincho, 50 high and wide, cut 10 into the face, centred on the face's middle and
-    // written down it; the panel shown again afterwards is cancelled.
-    responder
-        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
-            d.Type(5455, "山田家之墓");
-            d.Type(5460, "@ＭＳ 明朝");
-            d.Type(5453, "50");
-            d.Type(5454, "50");
-            if (!d.Check(5459)) d.Click(5459);
-            d.Type(5457, "-10");
-            d.Click(4305);
-            d.Click(IDOK);
-        })
-        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
-    Command(kTextOutline);
-    ClickTaking(CCoord(0, 0, 350), 0, front);
-    StoneRoad::ClickOn(CCoord(100, 0, 350));
-    EXPECT_EQ(responder.Pending(), 0);
-    EXPECT_EQ(CCommandManager::GetCurrentId(), 0);
+    WriteNameOnFace(CCoord(0, 0, 350), front);
     std::vector<int> letters = Shells(body);
     letters.erase(std::find(letters.begin(), letters.end(), die));
     ASSERT_FALSE(letters.empty());
@@ -446,23 +453,7 @@ TEST_F(ModelRoad, TheNameWrittenOnTheDiesFrontFaceStandsWhereTheFaceWasClicked)
     // 150 above the die's foot and 100 right of its middle.
     const CCoord clicked(100, 0, 150);
     const std::vector<int> before = Shells(body);
-    CDialogResponder responder;
-    responder
-        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) {
-            d.Type(5455, "山田家之墓");
-            d.Type(5460, "@ＭＳ 明朝");
-            d.Type(5453, "50");
-            d.Type(5454, "50");
-            if (!d.Check(5459)) d.Click(5459);
-            d.Type(5457, "-10");
-            d.Click(4305);
-            d.Click(IDOK);
-        })
-        .Then(IDD_TEXT_OUTLINE, [](CDialogDriver& d) { d.Click(IDCANCEL); });
-    Command(kTextOutline);
-    ClickTaking(clicked, 0, front);
-    StoneRoad::ClickOn(clicked.Plus(CCoord(100, 0, 0)));
-    EXPECT_EQ(responder.Pending(), 0);
+    WriteNameOnFace(clicked, front);
     ASSERT_EQ(CCommandManager::GetCurrentId(), 0);
 
     Box letters{};

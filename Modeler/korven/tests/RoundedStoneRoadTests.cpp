@@ -243,21 +243,11 @@ TEST_F(RoundedStoneRoad, AnEdgeChainIsStoredOnEnterMarkedAndRoundedByTheMenusExe
     EXPECT_EQ(SolidVolumes(), std::vector<double>{1e8}) << "Enter stores the data, it does not round";
 
     // The context menu offers the item the prompt names, and choosing it rounds the chain.
-    CPopupMenuChooser chooser;
-    chooser.Then(ID_CONTEXT_EXECUTE);
-    CRect client;
-    m_view->GetClientRect(&client);
-    const LPARAM where = MAKELPARAM(client.Width() / 2, client.Height() / 2);
-    m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, where);
-    m_view->SendMessage(WM_RBUTTONUP, 0, where);
-    ASSERT_EQ(chooser.Pending(), 0) << "the context menu opened";
-    ASSERT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
-    const auto& shown = chooser.Shown();
+    const auto shown = ChooseFromContextMenu(ID_CONTEXT_EXECUTE);
     const auto execute =
         std::find_if(shown.begin(), shown.end(), [](const auto& item) { return item.id == ID_CONTEXT_EXECUTE; });
     ASSERT_NE(execute, shown.end());
     EXPECT_EQ(execute->text, CString("丸め・面取り実行"));
-    Pump();
     const std::vector<double> volumes = SolidVolumes();
     ASSERT_EQ(volumes.size(), 1u);
     EXPECT_NEAR(1e8 - volumes[0], (1 - std::numbers::pi / 4) * kRadius * kRadius * kLength, 1e-3) << "one edge rounded";

@@ -187,8 +187,9 @@ protected:
         Pump();
     }
 
-    // A right click on the middle of the view, which opens its context menu; the chooser takes the item.
-    void ChooseFromContextMenu(UINT item)
+    // A right click on the middle of the view, which opens its context menu; the chooser takes the item. The items
+    // the menu offered.
+    std::vector<CPopupMenuChooser::ShownItem> ChooseFromContextMenu(UINT item)
     {
         CPopupMenuChooser chooser;
         chooser.Then(item);
@@ -200,6 +201,7 @@ protected:
         EXPECT_EQ(chooser.Pending(), 0) << "the context menu opened";
         EXPECT_TRUE(chooser.Missed().empty()) << "the item was offered enabled";
         Pump();
+        return chooser.Shown();
     }
 
     // The document saved under the path, closed and opened again from its file, with its view.
