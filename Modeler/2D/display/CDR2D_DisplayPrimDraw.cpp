@@ -30,19 +30,26 @@ constexpr int kDeviceStyle[8] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHD
 
 constexpr double kTiny = 1e-6;
 
-std::vector<POINT> Pixels(const std::vector<CDR2D_DisplayPoint>& points, const CDR2D_DisplayList* pList)
+// The pixels of the points, on the stack for the few points of most primitives; one point is a pixel wide.
+template <typename Points>
+void Polyline(CDC* pDC, const Points& points, int count, const CDR2D_DisplayList* pList)
 {
-    std::vector<POINT> pixels;
-    pixels.reserve(points.size());
-    for (const CDR2D_DisplayPoint& point : points) pixels.push_back(pList->WorldToScreen(point));
-    return pixels;
+    constexpr int kOnStack = 16;
+    POINT onStack[kOnStack];
+    std::vector<POINT> onHeap;
+    POINT* pixels = onStack;
+    if (count + 1 > kOnStack) {
+        onHeap.resize(std::size_t(count) + 1);
+        pixels = onHeap.data();
+    }
+    for (int i = 0; i < count; ++i) pixels[i] = pList->WorldToScreen(points[i]);
+    if (count == 1) pixels[count++] = POINT {pixels[0].x + 1, pixels[0].y};
+    if (count >= 2) pDC->Polyline(pixels, count);
 }
 
 void Polyline(CDC* pDC, const std::vector<CDR2D_DisplayPoint>& points, const CDR2D_DisplayList* pList)
 {
-    std::vector<POINT> pixels = Pixels(points, pList);
-    if (pixels.size() == 1) pixels.push_back(POINT {pixels[0].x + 1, pixels[0].y});
-    if (pixels.size() >= 2) pDC->Polyline(pixels.data(), int(pixels.size()));
+    Polyline(pDC, points, int(points.size()), pList);
 }
 
 CDR2D_DisplayPoint Along(const CDR2D_DisplayPoint& from, const CDR2D_DisplayPoint& to, double distance)
@@ -295,11 +302,20 @@ void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF c
                     pPrim->Draw(pDC, pList, dPatternScale, bOverlay);
         return;
     }
+    const CDR2D_Layer* pLayer = m_pEntity->GetLayer();
+    const bool guide = pLayer && pLayer->IsGuideLayer() && m_points.GetSize() >= 2;
+    // A solid line on screen goes straight from the primitive's points to pixels.
+    if (!guide && !printing && (nStyle & 0x10000) == 0) {
+        if (m_points.GetSize() == 0) return;
+        const int oldMode = pDC->SetBkMode(TRANSPARENT);
+        Polyline(pDC, m_points, m_points.GetSize(), pList);
+        pDC->SetBkMode(oldMode);
+        return;
+    }
     std::vector<CDR2D_DisplayPoint> points;
     points.reserve(std::size_t(m_points.GetSize()));
     for (int i = 0; i < m_points.GetSize(); ++i) points.push_back(m_points[i]);
-    const CDR2D_Layer* pLayer = m_pEntity->GetLayer();
-    if (pLayer && pLayer->IsGuideLayer() && points.size() >= 2) {
+    if (guide) {
         // A guide line runs across the whole visible area.
         double width = 0, height = 0, cx = 0, cy = 0;
         pList->GetVisibleSize(&width, &height);
