@@ -2,6 +2,7 @@
 // by the move command of the shape-editing toolbar with its base and target clicked on the work plane, saved and
 // opened again, then copied twice by the repeated copy; with what the view's picture and the kernel show. And a
 // block moved on a work plane stood up on its front face, its preview at the cursor and the click putting it there.
+#include "BoxPreviewCheck.h"
 #include "CommandIds.h"
 #include "commands/DragCommand.h"
 #include "framework/ElementRef.h"
@@ -61,59 +62,6 @@ protected:
     {
         const CPoint at = m_view->GetViewport()->ModelToScreen(point);
         return IsStoneGrey(picture.At(at.x, at.y), background);
-    }
-
-    // The box's twelve edges (minimum x, y, z, maximum x, y, z) moved by the offset, as the view shows them.
-    std::vector<std::pair<CPoint, CPoint>> ShownEdges(const std::array<double, 6>& box, const CCoord& offset) const
-    {
-        const double x[2] = {box[0], box[3]}, y[2] = {box[1], box[4]}, z[2] = {box[2], box[5]};
-        const auto corner = [&](int i, int j, int k) {
-            return m_view->GetViewport()->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
-        };
-        std::vector<std::pair<CPoint, CPoint>> edges;
-        for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b) {
-                edges.push_back({corner(0, a, b), corner(1, a, b)});
-                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
-                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
-            }
-        return edges;
-    }
-
-    // What the preview adds to the plain picture is the box's edges moved by the offset: every changed pixel lies on
-    // one of them, and each is drawn along its length.
-    void ExpectPreviewOfBoxAt(const Picture& plain, const Picture& shown, const std::array<double, 6>& box,
-                              const CCoord& offset) const
-    {
-        ASSERT_EQ(shown.pixels.size(), plain.pixels.size());
-        const auto edges = ShownEdges(box, offset);
-        const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
-            const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
-            const double length = dx * dx + dy * dy;
-            const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
-            return std::hypot(px - ax - t * dx, py - ay - t * dy);
-        };
-        const auto changedNear = [&](int px, int py) {
-            for (int y = std::max(py - 1, 0); y <= std::min(py + 1, shown.height - 1); ++y)
-                for (int x = std::max(px - 1, 0); x <= std::min(px + 1, shown.width - 1); ++x)
-                    if (shown.At(x, y) != plain.At(x, y)) return true;
-            return false;
-        };
-        int off = 0;
-        for (int py = 0; py < shown.height; ++py)
-            for (int px = 0; px < shown.width; ++px) {
-                if (shown.At(px, py) == plain.At(px, py)) continue;
-                double nearest = 1e9;
-                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
-                if (nearest > 2.0) ++off;
-            }
-        EXPECT_EQ(off, 0) << "changed pixels off the moved box's edges";
-        for (std::size_t e = 0; e < edges.size(); ++e)
-            for (double t : {0.1, 0.5, 0.9}) {
-                const auto& [a, b] = edges[e];
-                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
-                EXPECT_TRUE(changedNear(px, py)) << "edge " << e << " at " << t;
-            }
     }
 
     std::array<double, 6> BoxOfBody(int body) const
@@ -240,7 +188,8 @@ TEST_F(EditRoad, OnAWorkPlaneUprightOnTheFrontFaceTheClickPutsTheBlockWhereThePr
     move->DrawFeedback(m_view, 0);
     const Picture plain = Grab(m_view);
     move->DrawFeedback(m_view, 1);
-    ExpectPreviewOfBoxAt(plain, shown, box, moved);
+    ExpectBoxEdgesDrawn(m_view->GetViewport(), plain.pixels, shown.pixels, shown.width, shown.height, box, moved,
+                        {0.1, 0.5, 0.9}, "the preview at the cursor");
 
     click(targetPixel);
     EXPECT_EQ(move->GetStep(), 0) << "the move is done";

@@ -28,6 +28,29 @@ using Box = std::array<double, 6>;
 
 class ModelRoad : public StoneRoad {
 protected:
+    // The die 500 x 250 x 700 typed into the block panel, its front face in y = 0, the view fitted to it.
+    struct Die {
+        int body = 0;
+        int shell = 0;
+        int front = 0;   // the front face's loop
+    };
+    Die TypeDie()
+    {
+        TypeBlockIntoPanel(CCoord(0, 125, 0), CCoord(500, 250, 700), [](CDialogDriver& d) { d.Click(IDOK); });
+        CCommandManager::DeleteAll();
+        Pump();
+        Die die;
+        die.body = rbBCurrent();
+        const std::vector<int> shells = Shells(die.body);
+        EXPECT_EQ(shells.size(), 1u);
+        if (shells.empty()) return die;
+        die.shell = shells.front();
+        die.front = FaceFacing(die.body, die.shell, CCoord(0, -1, 0));
+        EXPECT_NE(die.front, 0);
+        ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+        return die;
+    }
+
     // A click on the model point; the question whether the element under the cursor is the one meant, where
     // asked, is answered yes.
     void ClickOn(const CCoord& point)
@@ -94,41 +117,6 @@ protected:
         raBBoundBox(body, box.data());
         rbSetMcMode(mode);
         return box;
-    }
-
-    // The shell's box in model coordinates.
-    static Box ShellBox(int body, int shell)
-    {
-        Box box{};
-        int count = 0;
-        int* loops = rbShLoop(body, shell, &count);
-        const ModelCoordinates model;
-        for (int i = 0; i < count; ++i) {
-            double face[6] = {};
-            raLBoundBox(body, loops[i], face);
-            for (std::size_t k = 0; k < 3; ++k) {
-                box[k] = i == 0 ? face[k] : std::min(box[k], face[k]);
-                box[k + 3] = i == 0 ? face[k + 3] : std::max(box[k + 3], face[k + 3]);
-            }
-        }
-        db_Free(loops);
-        return box;
-    }
-
-    static std::vector<int> Shells(int body)
-    {
-        int count = 0;
-        int* shells = rbBShell(body, &count);
-        std::vector<int> list(shells, shells + count);
-        db_Free(shells);
-        return list;
-    }
-
-    static double ShellVolume(int body, int shell)
-    {
-        std::array<double, 4> volume{};
-        raShVolume(body, shell, 0, nullptr, volume.data());
-        return volume[0];
     }
 
     // The shell's face (its loop) whose normal in model coordinates is the given one; 0 when there is none.
@@ -382,15 +370,10 @@ TEST_F(ModelRoad, TheOverlappingShellsOfAPickedBodyAreMergedIntoOne)
 
 TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
 {
-    // The die 500 x 250 x 700 with its front face in y = 0.
-    TypeBlockIntoPanel(CCoord(0, 125, 0), CCoord(500, 250, 700), [](CDialogDriver& d) { d.Click(IDOK); });
-    CCommandManager::DeleteAll();
-    Pump();
-    const int body = rbBCurrent();
-    ASSERT_EQ(Shells(body).size(), 1u);
-    const int die = Shells(body).front();
-    const double whole = ShellVolume(body, die);
-    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    const Die die = TypeDie();
+    ASSERT_NE(die.front, 0);
+    const int body = die.body;
+    const double whole = ShellVolume(body, die.shell);
 
     // The work plane defined on the front face picked at its middle.
     CDialogResponder responder;
@@ -402,15 +385,13 @@ TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
     const int frame = rbFCurrent();
     Command(kFrameDefine);
     EXPECT_EQ(responder.Pending(), 0);
-    const int front = FaceFacing(body, die, CCoord(0, -1, 0));
-    ASSERT_NE(front, 0);
-    ClickTaking(CCoord(0, 0, 350), 0, front);
+    ClickTaking(CCoord(0, 0, 350), 0, die.front);
     EXPECT_EQ(CCommandManager::GetCurrentId(), 0) << "the work plane is defined";
     EXPECT_NE(rbFCurrent(), frame);
 
-    WriteNameOnFace(CCoord(0, 0, 350), front);
+    WriteNameOnFace(CCoord(0, 0, 350), die.front);
     std::vector<int> letters = Shells(body);
-    letters.erase(std::find(letters.begin(), letters.end(), die));
+    letters.erase(std::find(letters.begin(), letters.end(), die.shell));
     ASSERT_FALSE(letters.empty());
     double lettersVolume = 0;
     for (const int letter : letters) {
@@ -425,7 +406,7 @@ TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
 
     // The difference: the die the target, picked beside the name, every letter a tool.
     Command(ID_BOOLEAN_DIFFERENCE);
-    ClickTaking(CCoord(-150, 0, 350), 0, die);
+    ClickTaking(CCoord(-150, 0, 350), 0, die.shell);
     PressEnter();
     for (const int letter : letters) ClickTaking(CornerOf(body, FaceFacing(body, letter, CCoord(0, -1, 0))), 1, letter);
     PressEnter();
@@ -440,25 +421,20 @@ TEST_F(ModelRoad, TheFamilyNameWrittenOnTheDiesFrontFaceIsCutIntoIt)
 // column of letters stands centred across the face on the clicked point.
 TEST_F(ModelRoad, TheNameWrittenOnTheDiesFrontFaceStandsWhereTheFaceWasClicked)
 {
-    TypeBlockIntoPanel(CCoord(0, 125, 0), CCoord(500, 250, 700), [](CDialogDriver& d) { d.Click(IDOK); });
-    CCommandManager::DeleteAll();
-    Pump();
-    const int body = rbBCurrent();
-    ASSERT_EQ(Shells(body).size(), 1u);
-    const int die = Shells(body).front();
-    const int front = FaceFacing(body, die, CCoord(0, -1, 0));
-    ASSERT_NE(front, 0);
-    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    const Die die = TypeDie();
+    ASSERT_NE(die.front, 0);
+    const int body = die.body;
 
     // 150 above the die's foot and 100 right of its middle.
     const CCoord clicked(100, 0, 150);
     const std::vector<int> before = Shells(body);
-    WriteNameOnFace(clicked, front);
+    WriteNameOnFace(clicked, die.front);
     ASSERT_EQ(CCommandManager::GetCurrentId(), 0);
 
     Box letters{};
     bool first = true;
-    for (const int shell : Shells(body)) {
+    const std::vector<int> after = Shells(body);
+    for (const int shell : after) {
         if (std::find(before.begin(), before.end(), shell) != before.end()) continue;
         const Box box = ShellBox(body, shell);
         for (std::size_t k = 0; k < 3; ++k) {

@@ -18,41 +18,6 @@ constexpr UINT kStandardBar = 39200;
 
 using ProfileRoad = StoneRoad;
 
-double ShellVolume(int body, int shell)
-{
-    std::array<double, 4> volume{};
-    raShVolume(body, shell, 5, nullptr, volume.data());
-    return volume[0];
-}
-
-// The shell's box in model coordinates: minimum x, y, z, maximum x, y, z.
-std::array<double, 6> ShellBox(int body, int shell)
-{
-    std::array<double, 6> box{};
-    int count = 0;
-    int* loops = rbShLoop(body, shell, &count);
-    const ModelCoordinates model;
-    for (int i = 0; i < count; ++i) {
-        double face[6] = {};
-        raLBoundBox(body, loops[i], face);
-        for (int k = 0; k < 3; ++k) {
-            box[k] = i == 0 ? face[k] : std::min(box[k], face[k]);
-            box[k + 3] = i == 0 ? face[k + 3] : std::max(box[k + 3], face[k + 3]);
-        }
-    }
-    db_Free(loops);
-    return box;
-}
-
-std::vector<int> Shells(int body)
-{
-    int count = 0;
-    int* shells = rbBShell(body, &count);
-    std::vector<int> out(shells, shells + count);
-    db_Free(shells);
-    return out;
-}
-
 TEST_F(ProfileRoad, AHalfDiscOnTheDieIsExtrudedIntoACurvedTopAndTheBasesFrontFaceIsLifted)
 {
     TypeBlockIntoPanel(CCoord(0, 0, 0), CCoord(1000, 500, 200), [](CDialogDriver& d) { d.Click(IDOK); });

@@ -14,6 +14,7 @@
 #include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
+#include "Lib/KitScopes.h"
 #include "shell/MainFrame.h"
 #include "PopupMenuChooser.h"
 #include "ProgramRun.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +253,41 @@ protected:
         Pump();
     }
     void PressEnter() { PressKey(VK_RETURN); }
+
+    static std::vector<int> Shells(int body)
+    {
+        int count = 0;
+        int* shells = rbBShell(body, &count);
+        std::vector<int> list(shells, shells + count);
+        db_Free(shells);
+        return list;
+    }
+
+    static double ShellVolume(int body, int shell)
+    {
+        std::array<double, 4> volume{};
+        raShVolume(body, shell, 5, nullptr, volume.data());
+        return volume[0];
+    }
+
+    // The shell's box in model coordinates: minimum x, y, z, maximum x, y, z.
+    static std::array<double, 6> ShellBox(int body, int shell)
+    {
+        std::array<double, 6> box{};
+        int count = 0;
+        int* loops = rbShLoop(body, shell, &count);
+        const ModelCoordinates model;
+        for (int i = 0; i < count; ++i) {
+            double face[6] = {};
+            raLBoundBox(body, loops[i], face);
+            for (int k = 0; k < 3; ++k) {
+                box[k] = i == 0 ? face[k] : std::min(box[k], face[k]);
+                box[k + 3] = i == 0 ? face[k + 3] : std::max(box[k + 3], face[k + 3]);
+            }
+        }
+        db_Free(loops);
+        return box;
+    }
 
     static int ShellCount(int body)
     {

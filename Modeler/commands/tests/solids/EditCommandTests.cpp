@@ -3,6 +3,7 @@
 // model, its history and the automatic save as they were; rotations, mirrors, arrays and the scale, each checked
 // where the kernel then has the box.
 #include "ArrayCommands.h"
+#include "BoxPreviewCheck.h"
 #include "Lib/DisplayList.h"
 #include "Lib/DisplaySettings.h"
 #include "Lib/FrameTransform.h"
@@ -201,58 +202,6 @@ protected:
         camera.viewSize = 600;
         camera.UpdateEye();
         view->SetCamera(camera);
-    }
-
-    // A grab of the view against its plain picture: every changed pixel lies on one of the twelve edges of the box
-    // (minimum x, y, z, maximum x, y, z) moved by the offset, and every edge is drawn along its length.
-    static void ExpectBoxEdges(CModelerView* view, const std::vector<COLORREF>& plain,
-                               const std::vector<COLORREF>& shown, int width, int height,
-                               const std::array<double, 6>& box, const CCoord& offset, const char* what)
-    {
-        ASSERT_EQ(shown.size(), plain.size()) << what;
-        CGLViewport* viewport = view->GetViewport();
-        const double x[2] = {box[0], box[3]}, y[2] = {box[1], box[4]}, z[2] = {box[2], box[5]};
-        std::vector<std::pair<CPoint, CPoint>> edges;
-        const auto corner = [&](int i, int j, int k) {
-            return viewport->ModelToScreen(CCoord(x[i] + offset.x, y[j] + offset.y, z[k] + offset.z));
-        };
-        for (int a = 0; a < 2; ++a)
-            for (int b = 0; b < 2; ++b) {
-                edges.push_back({corner(0, a, b), corner(1, a, b)});
-                edges.push_back({corner(a, 0, b), corner(a, 1, b)});
-                edges.push_back({corner(a, b, 0), corner(a, b, 1)});
-            }
-        const auto distance = [](double px, double py, const std::pair<CPoint, CPoint>& edge) {
-            const double ax = edge.first.x, ay = edge.first.y, dx = edge.second.x - ax, dy = edge.second.y - ay;
-            const double length = dx * dx + dy * dy;
-            const double t = length > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length, 0.0, 1.0) : 0.0;
-            return std::hypot(px - ax - t * dx, py - ay - t * dy);
-        };
-        const auto changed = [&](int px, int py) {
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int qx = px + dx, qy = py + dy;
-                    if (qx >= 0 && qy >= 0 && qx < width && qy < height &&
-                        shown[std::size_t(qy * width + qx)] != plain[std::size_t(qy * width + qx)])
-                        return true;
-                }
-            return false;
-        };
-        int off = 0;
-        for (int py = 0; py < height; ++py)
-            for (int px = 0; px < width; ++px) {
-                if (shown[std::size_t(py * width + px)] == plain[std::size_t(py * width + px)]) continue;
-                double nearest = 1e9;
-                for (const auto& edge : edges) nearest = std::min(nearest, distance(px, py, edge));
-                if (nearest > 2.0) ++off;
-            }
-        EXPECT_EQ(off, 0) << what << ": changed pixels off the box's edges";
-        for (std::size_t e = 0; e < edges.size(); ++e)
-            for (double t : {0.1, 0.3, 0.5, 0.7, 0.9}) {
-                const auto& [a, b] = edges[e];
-                const int px = int(std::lround(a.x + t * (b.x - a.x))), py = int(std::lround(a.y + t * (b.y - a.y)));
-                EXPECT_TRUE(changed(px, py)) << what << ": edge " << e << " at " << t;
-            }
     }
 
     // A second document holding a copy of the box, and its view.
@@ -529,7 +478,8 @@ TEST_F(EditCommandTest, TheBoxPreviewDrawsTheTwelveEdgesAtTheOffset)
     ASSERT_GT(width * height, 0);
 
     const auto expectEdges = [&](const std::vector<COLORREF>& shown, const CCoord& offset, const char* what) {
-        ExpectBoxEdges(m_view, plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, offset, what);
+        ExpectBoxEdgesDrawn(m_view->GetViewport(), plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, offset,
+                            {0.1, 0.3, 0.5, 0.7, 0.9}, what);
     };
 
     const CCoord first(300, 0, 0), second(250, 150, 0);
@@ -588,7 +538,8 @@ TEST_F(EditCommandTest, OnAnUprightWorkPlaneThePreviewShowsWhereTheClickPutsTheB
     command->DrawFeedback(m_view, 0);
     const std::vector<COLORREF> plain = Grab(m_view, width, height);
     command->DrawFeedback(m_view, 1);
-    ExpectBoxEdges(m_view, plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, moved, "the preview at the cursor");
+    ExpectBoxEdgesDrawn(m_view->GetViewport(), plain, shown, width, height, {-40, -5, 0, 60, 45, 30}, moved,
+                        {0.1, 0.3, 0.5, 0.7, 0.9}, "the preview at the cursor");
     click(targetPixel);
     EXPECT_EQ(command->GetStep(), 0) << "the move is done";
     ExpectBox(BoxOf(m_body), {-40 + moved.x, -5 + moved.y, moved.z, 60 + moved.x, 45 + moved.y, 30 + moved.z},
