@@ -7,6 +7,10 @@
 #include "FuzzCorpus.h"
 #include "KitModel.h"
 
+// Open CASCADE is built without frame pointers: the leak suppressions that name its frames see them only through the
+// slow unwinder.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     coInit(1);
