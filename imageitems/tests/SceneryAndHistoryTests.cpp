@@ -14,10 +14,17 @@
 
 #include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include <unistd.h>
 
 namespace {
+
+// The folder of this process's test pictures.
+std::filesystem::path PictureFolder()
+{
+    return std::filesystem::temp_directory_path() / ("scenery-" + std::to_string(::getpid()));
+}
 
 // A BMP picture whose pixel colour is given by a function of x and y (y from the top).
 std::string WritePicture(const char* name, int width, int height, const std::function<COLORREF(int, int)>& colour)
@@ -33,7 +40,7 @@ std::string WritePicture(const char* name, int width, int height, const std::fun
         }
     CImageBitmap picture;
     picture.SetDib(width, height, std::move(bits));
-    const auto folder = std::filesystem::temp_directory_path() / ("scenery-" + std::to_string(::getpid()));
+    const auto folder = PictureFolder();
     std::filesystem::create_directories(folder);
     const std::string path = (folder / name).string();
     picture.SaveBmp(path.c_str());
@@ -57,6 +64,11 @@ protected:
         ASSERT_TRUE(item.Load(FALSE));
         ASSERT_TRUE(item.LoadWithMask(nullptr));
         item.m_rect = {10, 10, 18, 16};
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(PictureFolder(), ignored);
     }
 
     CDC dc;
