@@ -64,11 +64,25 @@ POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
     return POINT {pixel(x), pixel(y)};
 }
 
+const Dr2dDisplayStyle& CDR2D_DisplayList::DisplayStyle(bool printing) const
+{
+    if (!m_bDrawingAll) ReadDisplayStyle();
+    return printing ? m_printStyle : m_style;
+}
+
+void CDR2D_DisplayList::ReadDisplayStyle() const
+{
+    m_style = Dr2dHost::Current().GetDisplayStyle();
+    m_printStyle = m_style;
+    m_printStyle.lineTypeMode = 2;
+}
+
 // Members of plain groups and dimensions have primitives of their own in the list; the members of balloons
 // and leaders are drawn by their owner, a balloon's when the walk meets it (none when its target lies inside
 // the frame), the balloons themselves after the walk.
 void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
 {
+    ReadDisplayStyle();
     m_bDrawingAll = 1;
     std::vector<CDR2D_DisplayPrim*> balloons;
     // Drawing a primitive may take it off the list: the walk runs over a copy of the order, and once a

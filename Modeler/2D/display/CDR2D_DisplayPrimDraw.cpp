@@ -207,8 +207,7 @@ void CDR2D_DisplayPrim::Draw(CDC* pDC, CDR2D_DisplayList* pList, double dPattern
     if (m_rect.right < area.left || m_rect.left > area.right || m_rect.bottom < area.top || m_rect.top > area.bottom)
         return;
 
-    Dr2dDisplayStyle style = Dr2dHost::Current().GetDisplayStyle();
-    if (printing) style.lineTypeMode = 2;
+    const Dr2dDisplayStyle& style = pList->DisplayStyle(printing);
     COLORREF colour = style.monochrome ? 0 : COLORREF(m_pEntity->GetLayerColor());
     if (m_nState == 1 || m_nState == 2) colour = style.select;
     if (!live) colour = style.back;

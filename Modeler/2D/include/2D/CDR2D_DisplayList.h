@@ -9,6 +9,7 @@
 
 #include "AfxTypes.h"
 #include "2D/CDR2D_Feedback.h"
+#include "2D/Dr2dHost.h"
 #include "2D/Geo2dTypes.h"
 #include "2D/OrderedMembers.h"
 #include "Object.h"
@@ -123,6 +124,9 @@ public:
     CDR2D_Feedback& GetFeedback() { return m_feedback; }
     void SetPendingInputCheck(std::function<bool()> check) { m_pendingInput = std::move(check); }
     int IsDrawingAll() const { return m_bDrawingAll; }
+    // The host's display style, read once for a walk of the whole list and afresh for a primitive drawn
+    // alone; a printout's lays its dashes by hand in drawing units (line-type mode 2).
+    const Dr2dDisplayStyle& DisplayStyle(bool printing) const;
 
     // Set while a printout is drawn turned by a quarter turn.
     int IsQuarterTurn() const { return m_bQuarterTurn; }
@@ -139,6 +143,7 @@ private:
     // Both matrices and the visible rectangle for k drawing units a pixel.
     void BuildMatrices(double k);
     void BuildVisibleRect();
+    void ReadDisplayStyle() const;
 
     OrderedMembers<CDR2D_DisplayPrim> m_prims;
     std::size_t m_nRemovals = 0;   // primitives taken out so far, which tells a walk that its copy is stale
@@ -160,6 +165,8 @@ private:
     bool m_bViewRequested = false;   // UpdateTransform came before the window had a size
     std::vector<View> m_history;
     int m_bDrawingAll = 0;
+    mutable Dr2dDisplayStyle m_style;
+    mutable Dr2dDisplayStyle m_printStyle;
     int m_bQuarterTurn = 0;
     int m_bDrawingPicture = 0;
     std::function<bool()> m_pendingInput;
