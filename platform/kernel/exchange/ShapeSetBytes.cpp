@@ -586,7 +586,8 @@ private:
     }
 };
 
-// Reads from the bytes in place and never past them. The reader of format 4 asks for its position in the stream.
+// Reads from the bytes in place and never past them. The reader of format 4 looks ahead at each sub-shape and steps
+// back to where it was.
 class ByteBuffer : public std::streambuf {
 public:
     explicit ByteBuffer(std::string_view bytes)
