@@ -356,24 +356,25 @@ private:
 // them (free boundaries, inner wires as faces run them, the edges carrying seam curves).
 class BodyShapesOut {
 public:
+    // The map is made as the parts go in, in the order TopExp::MapShapes gives the finished compound: the compound,
+    // then each part with the sub-shapes not met before.
     explicit BodyShapesOut(const Body& body)
     {
-        std::vector<TopoDS_Shape> parts = heldShapes(body);
         BRep_Builder builder;
+        builder.MakeCompound(compound_);
+        map_.Add(compound_);
+        takeHeldShapes(body, map_, [&](const TopoDS_Shape& part) { builder.Add(compound_, part); });
         for (const SeamEntry& seam : body.seams.entries()) {
             TopoDS_Edge carrier;
             if (seam.live) {
                 if (seam.curve.IsNull())
                     throw Broken{kErrFileBroken};
                 builder.MakeEdge(carrier, seam.curve, Precision::Confusion());
-                parts.push_back(carrier);
+                builder.Add(compound_, carrier);
+                TopExp::MapShapes(carrier, map_);
             }
             seamCarriers_.push_back(carrier);
         }
-        builder.MakeCompound(compound_);
-        for (const TopoDS_Shape& part : parts)
-            builder.Add(compound_, part);
-        TopExp::MapShapes(compound_, map_);
     }
 
     const TopoDS_Compound& compound() const { return compound_; }
