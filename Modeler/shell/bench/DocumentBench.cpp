@@ -1,11 +1,13 @@
 // Saving and reopening a 3D document of fifty stones (each a block with a hole cut through it): the
 // compound file with the kernel model inside, written through the document's save and read back
-// into a new document, its model mirrored.
+// into a new document, its model mirrored; beside them the reference, the same solids written and read as Open
+// CASCADE's own binary shape file and nothing more (ShapeFileBaseline.h).
 //
-// Counters: the document file's bytes and the kernel model's share of them.
+// Counters: the document file's bytes and the kernel model's share of them; the shape file's bytes.
 #include <benchmark/benchmark.h>
 
 #include "Lib/DisplayList.h"
+#include "ShapeFileBaseline.h"
 #include "shell/ModelerDoc.h"
 #include "StartedKit.h"
 #include "StoneModel.h"
@@ -78,8 +80,45 @@ void ReopenFiftyStones(benchmark::State& state)
     state.counters["bodies"] = bodies;
 }
 
+// The reference of both: the solids of the same fifty stones written to, or read from, a shape file.
+void ShapeFile(benchmark::State& state, bool reading)
+{
+    if (!StartedKit().started) {
+        state.SkipWithError("the kit did not start");
+        return;
+    }
+    std::unique_ptr<CModelerDoc> document = StoneDocument();
+    if (!document) {
+        state.SkipWithError("the stones could not be built");
+        return;
+    }
+    const ShapeFileBaseline baseline(document->GetKernelModel());
+    const std::string path = BenchFolder() + "/stones.bin";
+    if (baseline.Solids() != stonemodel::kStones || !baseline.Write(path)) {
+        state.SkipWithError("the solids could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        if (reading ? baseline.Read(path) != stonemodel::kStones : !baseline.Write(path))
+            state.SkipWithError(reading ? "the shape file did not read" : "the shape file was not written");
+    }
+    state.counters["file_bytes"] = double(std::filesystem::file_size(path));
+}
+
+void WriteShapeFile(benchmark::State& state)
+{
+    ShapeFile(state, false);
+}
+
+void ReadShapeFile(benchmark::State& state)
+{
+    ShapeFile(state, true);
+}
+
 }  // namespace
 
 BENCHMARK(SaveFiftyStones)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(ReopenFiftyStones)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(WriteShapeFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(ReadShapeFile)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_MAIN();

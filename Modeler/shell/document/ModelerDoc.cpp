@@ -84,6 +84,7 @@ CModelerDoc::~CModelerDoc()
     m_pCurrentList = m_pOtherList = nullptr;
     m_pModelList.reset();
     m_pStudioList.reset();
+    m_pPreviewViewport.reset();
     m_pOffscreenViewport.reset();
     m_pGLWnd.reset();
 }

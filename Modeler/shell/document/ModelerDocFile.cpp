@@ -586,14 +586,19 @@ std::unique_ptr<CGLViewport> CModelerDoc::MakePreviewViewport(int width, int hei
     auto viewport = std::make_unique<CGLViewport>(width, height, FALSE);
     if (!viewport->HasContext()) return nullptr;
     viewport->ShareLists(m_pOffscreenViewport.get());
-    ApplySettingsToViewport(g_cSystemSettings, *viewport);
-    const int mode = g_cSystemSettings.GetViewMode();
-    viewport->SetDisplayMode(mode == 4 || mode == 8 ? mode : 1);
-    CCamera camera = viewport->GetCamera();
-    FitCameraToModel(camera);
-    viewport->SetCamera(camera);
-    viewport->m_backgroundColor = m_pModelList->Colour(DA_BACKGROUND);
+    FitPreviewViewport(*viewport);
     return viewport;
+}
+
+void CModelerDoc::FitPreviewViewport(CGLViewport& viewport)
+{
+    ApplySettingsToViewport(g_cSystemSettings, viewport);
+    const int mode = g_cSystemSettings.GetViewMode();
+    viewport.SetDisplayMode(mode == 4 || mode == 8 ? mode : 1);
+    CCamera camera = viewport.GetCamera();
+    FitCameraToModel(camera);
+    viewport.SetCamera(camera);
+    viewport.m_backgroundColor = m_pModelList->Colour(DA_BACKGROUND);
 }
 
 PackedImage CModelerDoc::DrawPreviewImage(CGLViewport& viewport)
@@ -613,8 +618,14 @@ PackedImage CModelerDoc::DrawPreviewImage(CGLViewport& viewport)
 
 PackedImage CModelerDoc::RenderPreviewImage(int width, int height)
 {
-    std::unique_ptr<CGLViewport> viewport = MakePreviewViewport(width, height);
-    return viewport ? DrawPreviewImage(*viewport) : PackedImage{};
+    int keptWidth = 0;
+    int keptHeight = 0;
+    if (m_pPreviewViewport) m_pPreviewViewport->GetSize(keptWidth, keptHeight);
+    if (m_pPreviewViewport && keptWidth == width && keptHeight == height)
+        FitPreviewViewport(*m_pPreviewViewport);
+    else
+        m_pPreviewViewport = MakePreviewViewport(width, height);
+    return m_pPreviewViewport ? DrawPreviewImage(*m_pPreviewViewport) : PackedImage{};
 }
 
 int CModelerDoc::WritePreviewFile(const char* path)

@@ -4,8 +4,10 @@
 //            when some stored body carries round data or tapers, the feature section
 //   features the stored bodies that carry them: position, the edges with their round data and taper, the vertices with
 //            their round data kind
-//   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the stored bodies, the
-//            model's content (its bodies as positions among the stored ones, frames, attributes, colours)
+//   model    the shape set (u64 size, bytes: a compound of one compound per stored body), the attribute sets of the
+//            stored bodies and their entities (each distinct set once), the stored bodies (each attribute set named
+//            by its position, u32), the model's content (its bodies as positions among the stored ones, frames,
+//            attributes, colours). Versions 1 to 4 had no attribute sets, each body and entity storing its own.
 //   history  the snapshots, the nodes with their children, the current and the marked node. Each snapshot holds
 //            what changed since the content before it (the first: since the model's content): its revision, the
 //            body count and the changed bodies as (index, position among the stored ones), the frame count and
@@ -33,6 +35,7 @@
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 
 #include <BRep_Builder.hxx>
@@ -58,12 +61,13 @@ namespace kit {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kMagic = {'K', 'R', 'V', 'M', 'O', 'D', 'E', 'L'};
-constexpr std::uint32_t kVersion = 4;
+constexpr std::uint32_t kVersion = 5;
 // Version 1 stored every snapshot of the history whole, version 2 had no feature section, versions 1 to 3 no
 // command texts of the steps and no literals of the roles; they are still read, their steps without texts.
 constexpr std::uint32_t kFirstVersion = 1;
 constexpr std::uint32_t kFeatureVersion = 3;
 constexpr std::uint32_t kFirstVersionWithTexts = 4;
+constexpr std::uint32_t kFirstVersionWithAttributeSets = 5;
 constexpr std::size_t kVersionEnd = 12;
 constexpr std::size_t kHeaderBytes = 24;
 constexpr std::size_t kLongestName = 15;
@@ -73,30 +77,42 @@ struct Broken {
     int number;
 };
 
-std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
-{
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < size; ++i)
-        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
-}
-
 std::uint64_t littleAt(const std::uint8_t* data, int bytes)
 {
     std::uint64_t value = 0;
     for (int i = 0; i < bytes; ++i)
         value |= std::uint64_t(data[i]) << (8 * i);
     return value;
+}
+
+// Eight bytes a step: table k gives the remainder of a byte followed by k zero bytes.
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
+{
+    static const std::array<std::array<std::uint32_t, 256>, 8> tables = [] {
+        std::array<std::array<std::uint32_t, 256>, 8> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[0][i] = c;
+        }
+        for (std::uint32_t i = 0; i < 256; ++i)
+            for (int k = 1; k < 8; ++k)
+                t[k][i] = t[0][t[k - 1][i] & 0xFF] ^ (t[k - 1][i] >> 8);
+        return t;
+    }();
+    std::uint32_t c = 0xFFFFFFFFu;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const std::uint32_t low = c ^ static_cast<std::uint32_t>(littleAt(data + i, 4));
+        const auto high = static_cast<std::uint32_t>(littleAt(data + i + 4, 4));
+        c = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+            tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+            tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+    }
+    for (; i < size; ++i)
+        c = tables[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
 }
 
 // ---- Bytes ----------------------------------------------------------------------------------------------------------
@@ -279,30 +295,86 @@ Attributes readAttributes(ByteReader& in, ReadTotals& totals)
     return attrs;
 }
 
+// The attribute sets of the stored bodies and their entities: most entities of a model carry one of a few sets,
+// so each distinct set is written once and named by its position.
+class AttributeSetsOut {
+public:
+    void write(ByteWriter& out, const Attributes& attrs)
+    {
+        ByteWriter set;
+        writeAttributes(set, attrs);
+        std::string key(set.bytes().begin(), set.bytes().end());
+        const auto [it, added] = positions_.try_emplace(std::move(key), static_cast<std::uint32_t>(positions_.size()));
+        if (added)
+            sets_.raw(set.bytes().data(), set.bytes().size());
+        out.u32(it->second);
+    }
+
+    // The sets in the order of their positions.
+    void writeSets(ByteWriter& out)
+    {
+        out.count(positions_.size());
+        out.raw(sets_.bytes().data(), sets_.bytes().size());
+    }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> positions_;
+    ByteWriter sets_;
+};
+
+// How the stored bodies' attributes are read: from the sets before them, or each in place in the older files.
+class AttributeSetsIn {
+public:
+    AttributeSetsIn() = default;
+
+    AttributeSetsIn(ByteReader& in, ReadTotals& totals) : shared_(true)
+    {
+        const std::uint32_t count = in.count(16);
+        sets_.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            sets_.push_back(readAttributes(in, totals));
+    }
+
+    Attributes read(ByteReader& in, ReadTotals& totals) const
+    {
+        if (!shared_)
+            return readAttributes(in, totals);
+        const std::uint32_t position = in.u32();
+        if (position >= sets_.size())
+            in.fail();
+        return sets_[position];
+    }
+
+private:
+    bool shared_ = false;
+    std::vector<Attributes> sets_;
+};
+
 // ---- A body's shapes ------------------------------------------------------------------------------------------------
 
 // The compound a body is stored as: its shells, then the other shapes its tables hold that are not sub-shapes of
 // them (free boundaries, inner wires as faces run them, the edges carrying seam curves).
 class BodyShapesOut {
 public:
+    // The map is made as the parts go in, in the order TopExp::MapShapes gives the finished compound: the compound,
+    // then each part with the sub-shapes not met before.
     explicit BodyShapesOut(const Body& body)
     {
-        std::vector<TopoDS_Shape> parts = heldShapes(body);
         BRep_Builder builder;
+        builder.MakeCompound(compound_);
+        map_.Add(compound_);
+        takeHeldShapes(body, map_, [&](const TopoDS_Shape& part) { builder.Add(compound_, part); });
         for (const SeamEntry& seam : body.seams.entries()) {
             TopoDS_Edge carrier;
             if (seam.live) {
                 if (seam.curve.IsNull())
                     throw Broken{kErrFileBroken};
                 builder.MakeEdge(carrier, seam.curve, Precision::Confusion());
-                parts.push_back(carrier);
+                builder.Add(compound_, carrier);
+                TopExp::MapShapes(carrier, map_);
             }
             seamCarriers_.push_back(carrier);
         }
-        builder.MakeCompound(compound_);
-        for (const TopoDS_Shape& part : parts)
-            builder.Add(compound_, part);
-        TopExp::MapShapes(compound_, map_);
     }
 
     const TopoDS_Compound& compound() const { return compound_; }
@@ -450,13 +522,13 @@ void readBodyFeatures(ByteReader& in, Body& body)
     }
 }
 
-void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
+void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes, AttributeSetsOut& sets)
 {
     out.flag(body.live);
     if (!body.live)
         return;
     out.text(body.name);
-    writeAttributes(out, body.attrs);
+    sets.write(out, body.attrs);
     out.i32(body.firstFrame);
 
     out.count(body.shells.size());
@@ -473,7 +545,7 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
             out.flag(entry.live);
             if (entry.live) {
                 writeEntry(entry, number);
-                writeAttributes(out, entry.attrs);
+                sets.write(out, entry.attrs);
             }
         }
     };
@@ -599,7 +671,8 @@ bool tablesMatchShells(const Body& body)
 }
 
 template <class Entry, class ReadEntry>
-void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, ReadEntry readEntry)
+void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, const AttributeSetsIn& sets,
+                 ReadEntry readEntry)
 {
     const std::uint32_t n = in.count(1);
     for (std::uint32_t i = 0; i < n; ++i) {
@@ -607,14 +680,14 @@ void readEntries(ByteReader& in, EntityTable<Entry>& table, ReadTotals& totals, 
         entry.live = in.flag();
         if (entry.live) {
             readEntry(entry);
-            entry.attrs = readAttributes(in, totals);
+            entry.attrs = sets.read(in, totals);
         }
         table.appendAsIs(std::move(entry));
     }
 }
 
 std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, ReadTotals& totals,
-                               std::uint32_t version)
+                               const AttributeSetsIn& sets, std::uint32_t version)
 {
     auto body = std::make_shared<Body>();
     body->live = in.flag();
@@ -625,7 +698,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
     }
     const BodyShapesIn shapes(compound);
     body->name = in.text();
-    body->attrs = readAttributes(in, totals);
+    body->attrs = sets.read(in, totals);
     body->firstFrame = in.within(0, INT_MAX);
 
     const std::uint32_t shells = in.count(9);
@@ -638,7 +711,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         body->shells.push_back(shell);
     }
 
-    readEntries(in, body->loops, totals, [&](LoopEntry& loop) {
+    readEntries(in, body->loops, totals, sets, [&](LoopEntry& loop) {
         loop.cls = in.u8();
         if (loop.cls < kInnerLoop || loop.cls > kFaceLoop)
             in.fail();
@@ -649,11 +722,11 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         loop.face = TopoDS::Face(shapes.ref(in, TopAbs_FACE, loop.cls != kWireLoop));
         loop.wire = TopoDS::Wire(shapes.ref(in, TopAbs_WIRE, !isFace));
     });
-    readEntries(in, body->edges, totals,
+    readEntries(in, body->edges, totals, sets,
                 [&](EdgeEntry& edge) { edge.edge = TopoDS::Edge(shapes.ref(in, TopAbs_EDGE, true)); });
-    readEntries(in, body->vertices, totals,
+    readEntries(in, body->vertices, totals, sets,
                 [&](VertexEntry& vertex) { vertex.vertex = TopoDS::Vertex(shapes.ref(in, TopAbs_VERTEX, true)); });
-    readEntries(in, body->seams, totals, [&](SeamEntry& seam) {
+    readEntries(in, body->seams, totals, sets, [&](SeamEntry& seam) {
         const TopoDS_Edge carrier = TopoDS::Edge(shapes.ref(in, TopAbs_EDGE, true));
         double first = 0.0, last = 0.0;
         seam.curve = BRep_Tool::Curve(carrier, first, last);
@@ -665,7 +738,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         seam.display = in.i32();
         seam.hidden = in.flag();
     });
-    readEntries(in, body->points, totals, [&](PointEntry& point) {
+    readEntries(in, body->points, totals, sets, [&](PointEntry& point) {
         const double x = in.f64();
         const double y = in.f64();
         const double z = in.f64();
@@ -673,7 +746,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
         point.display = in.i32();
         point.hidden = in.flag();
     });
-    readEntries(in, body->roles, totals, [&](RoleEntry& role) {
+    readEntries(in, body->roles, totals, sets, [&](RoleEntry& role) {
         RoleDim& d = role.dimension;
         d.kind = in.i32();
         d.value = in.f64();
@@ -1191,11 +1264,13 @@ ReadModel readModelSection(ByteReader& in, ReadTotals& totals, ByteReader* featu
             throw Broken{kErrFileShapes};
         compounds.push_back(it.Value());
     }
+    const AttributeSetsIn sets =
+        version >= kFirstVersionWithAttributeSets ? AttributeSetsIn(in, totals) : AttributeSetsIn();
     if (in.count(1) != compounds.size())
         throw Broken{kErrFileShapes};
     std::uint32_t featureBody = features && features->left() ? features->u32() : UINT32_MAX;
     for (const TopoDS_Shape& compound : compounds) {
-        std::shared_ptr<Body> body = readBody(in, compound, totals, version);
+        std::shared_ptr<Body> body = readBody(in, compound, totals, sets, version);
         if (read.pool.size() == featureBody) {
             readBodyFeatures(*features, *body);
             featureBody = features->left() ? features->u32() : UINT32_MAX;
@@ -1317,12 +1392,17 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     if (!checkShapeSet(shapeSet))
         throw Broken{kErrFileBroken};
 
+    AttributeSetsOut sets;
+    ByteWriter bodies;
+    for (size_t i = 0; i < pool.bodies().size(); ++i)
+        writeBody(bodies, *pool.bodies()[i], shapes[i], sets);
+
     ByteWriter modelSection;
     modelSection.u64(shapeSet.size());
     modelSection.raw(shapeSet.data(), shapeSet.size());
+    sets.writeSets(modelSection);
     modelSection.count(pool.bodies().size());
-    for (size_t i = 0; i < pool.bodies().size(); ++i)
-        writeBody(modelSection, *pool.bodies()[i], shapes[i]);
+    modelSection.raw(bodies.bytes().data(), bodies.bytes().size());
     writeContent(modelSection, model.content, pool);
 
     ByteWriter historySection;

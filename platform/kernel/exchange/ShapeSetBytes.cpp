@@ -20,8 +20,9 @@ namespace kit {
 
 namespace {
 
-constexpr int kFormat = 3;
-constexpr std::string_view kVersionLine = "\nOpen CASCADE Topology V3 (c)\n";
+// Format 4 is written; format 3, which also stores the end points of every curve on a surface, is still read.
+constexpr std::string_view kVersionLine3 = "\nOpen CASCADE Topology V3 (c)\n";
+constexpr std::string_view kVersionLine4 = "\nOpen CASCADE Topology V4, (c) Open Cascade\n";
 
 constexpr int kMaxDegree = 25;          // of Bezier and B-spline curves and surfaces
 constexpr int kMaxBasisNesting = 8;     // trimmed and offset geometry on its basis
@@ -48,7 +49,12 @@ public:
 
     void check()
     {
-        literal(kVersionLine);
+        if (data_.starts_with(kVersionLine3)) {
+            literal(kVersionLine3);
+            withEndPoints_ = true;
+        } else {
+            literal(kVersionLine4);
+        }
         locations_ = checkLocations();
         curves2d_ = checkTable("Curve2ds", [this] { curve2d(0); });
         curves_ = checkTable("Curves", [this] { curve3d(0); });
@@ -68,6 +74,7 @@ private:
     int curves2d_ = 0;
     int curves_ = 0;
     int surfaces_ = 0;
+    bool withEndPoints_ = false;  // of curves on surfaces
 
     size_t left() const { return data_.size() - pos_; }
 
@@ -505,7 +512,7 @@ private:
                 }
                 index(1, surfaces_);
                 index(0, locations_);
-                reals(6);  // range, end points in the surface
+                reals(withEndPoints_ ? 6 : 2);  // range, end points in the surface
                 break;
             case 4:  // regularity between two surfaces
                 continuity();
@@ -579,13 +586,33 @@ private:
     }
 };
 
-// Reads from the bytes in place and never past them.
+// Reads from the bytes in place and never past them. The reader of format 4 looks ahead at each sub-shape and steps
+// back to where it was.
 class ByteBuffer : public std::streambuf {
 public:
     explicit ByteBuffer(std::string_view bytes)
     {
         char* begin = const_cast<char*>(bytes.data());
         setg(begin, begin, begin + bytes.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override
+    {
+        if (!(which & std::ios_base::in))
+            return pos_type(off_type(-1));
+        const off_type base = from == std::ios_base::beg ? 0 : from == std::ios_base::cur ? gptr() - eback()
+                                                                                            : egptr() - eback();
+        const off_type target = base + offset;
+        if (target < 0 || target > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + target, egptr());
+        return pos_type(target);
+    }
+
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
+    {
+        return seekoff(off_type(position), std::ios_base::beg, which);
     }
 };
 
@@ -594,7 +621,7 @@ public:
 std::string writeShapeSet(const TopoDS_Shape& shape)
 {
     BinTools_ShapeSet set;
-    set.SetFormatNb(kFormat);
+    set.SetFormatNb(BinTools_FormatVersion_VERSION_4);
     set.SetWithTriangles(Standard_False);
     set.SetWithNormals(Standard_False);
     set.Add(shape);

@@ -1,4 +1,4 @@
-// Shapes as the bytes of an Open CASCADE binary shape set (format 3, without triangulations).
+// Shapes as the bytes of an Open CASCADE binary shape set (format 4, without triangulations; format 3 is read too).
 //
 // The shape set reader trusts its input: it allocates arrays of the sizes it reads, follows nested curves and
 // locations without limit and reads header words into fixed buffers. So bytes are checked before they reach it:

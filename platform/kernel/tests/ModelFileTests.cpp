@@ -239,8 +239,34 @@ protected:
         ASSERT_EQ(dbErrCode, 0);
     }
 
+    // buildModel's bodies with names, flags, a marker and a colour on some of their holders, as a file of the
+    // earlier versions was kept of it (files/).
+    void buildNamedModel()
+    {
+        buildModel();
+        ASSERT_EQ(atSet(1, 0, 2, "BDNAME", 6, "stone"), 1);
+        const int shown = 7;
+        for (int edge : {1, 2, 3})
+            ASSERT_EQ(atFSet(1, edge, 4, "DISP", 4, &shown), 1);
+        ASSERT_EQ(atSet(3, shellsOf(3).front(), 3, "SHNAME", 6, "sheet"), 1);
+        ASSERT_EQ(atMSet(1, shellsOf(1).front(), 3, atMGenId(), 4, 1), 1);
+        ColorRec red{};
+        std::strcpy(red.name, "red");
+        red.diffuse[0] = 1.0;
+        ASSERT_EQ(enRegColor(&red), 0);
+        ASSERT_EQ(enSetBodyColor(2, &red), 0);
+        ASSERT_EQ(dbErrCode, 0);
+    }
+
     static size_t modelCount() { return kit::state().models.size(); }
 };
+
+// A file kept in files/, as an earlier version wrote it.
+std::vector<std::uint8_t> keptFile(const char* name)
+{
+    std::ifstream in(fs::path(KERNEL_TEST_FILES) / name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST_F(ModelFileTest, AttributesOfEveryHolderSurviveSaveAndLoad)
 {
@@ -521,12 +547,40 @@ size_t afterShapeSet(const std::vector<std::uint8_t>& bytes)
     return kShapeSet + readLittle(bytes, kShapeSetSize, 8);
 }
 
-// The face reference of loop 1 of the only body of a box's file: after the body count, its live flag, an empty
-// name, empty attributes (16 bytes), the first frame, one shell (count, number, reference: 13 bytes before), the
-// loop count and the loop's flag, class and two flags. Each loop takes 30 bytes.
+// The stored body count, after the attribute sets: each set two name spaces of named texts, the markers and the
+// colour's text.
+size_t afterAttributeSets(const std::vector<std::uint8_t>& bytes)
+{
+    size_t at = afterShapeSet(bytes);
+    const std::uint64_t sets = readLittle(bytes, at, 4);
+    at += 4;
+    auto text = [&] { at += 4 + readLittle(bytes, at, 4); };
+    for (std::uint64_t i = 0; i < sets; ++i) {
+        for (int space = 0; space < 2; ++space) {
+            const std::uint64_t values = readLittle(bytes, at, 4);
+            at += 4;
+            for (std::uint64_t v = 0; v < 2 * values; ++v)
+                text();
+        }
+        at += 4 + 8 * readLittle(bytes, at, 4);
+        text();
+    }
+    return at;
+}
+
+// The attribute set position of the only body of a box's file: after the body count, its live flag and an empty
+// name.
+size_t bodyAttributes(const std::vector<std::uint8_t>& bytes)
+{
+    return afterAttributeSets(bytes) + 4 + 1 + 4;
+}
+
+// The face reference of loop 1 of that body: after its attribute set position, the first frame, one shell (count,
+// number, reference: 13 bytes before), the loop count and the loop's flag, class and two flags. Each loop takes 18
+// bytes.
 size_t firstFace(const std::vector<std::uint8_t>& bytes)
 {
-    return afterShapeSet(bytes) + 4 + 1 + 4 + 16 + 4 + 4 + 9 + 4 + 4;
+    return bodyAttributes(bytes) + 4 + 4 + 4 + 9 + 4 + 4;
 }
 
 TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
@@ -542,7 +596,7 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     };
     const Case cases[] = {
         {"magic", [](auto& b) { b[0] = 'X'; }, false, kit::kErrFileNotKit},
-        {"version", [](auto& b) { writeLittle(b, 8, 5, 4); }, false, kit::kErrFileVersion},
+        {"version", [](auto& b) { writeLittle(b, 8, 6, 4); }, false, kit::kErrFileVersion},
         {"a payload byte", [](auto& b) { b[b.size() / 2] ^= 0x10; }, false, kit::kErrFileBroken},
         {"payload size", [](auto& b) { b.push_back(0); }, false, kit::kErrFileBroken},
         {"model section size",
@@ -551,11 +605,17 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
         {"shape set version line", [](auto& b) { b[kShapeSet + 1] = 'o'; }, true, kit::kErrFileShapes},
         {"shape set size", [](auto& b) { writeLittle(b, kShapeSetSize, readLittle(b, kShapeSetSize, 8) - 1, 8); },
          true, kit::kErrFileShapes},
-        {"stored body count", [](auto& b) { writeLittle(b, afterShapeSet(b), 7, 4); }, true, kit::kErrFileShapes},
-        {"a body's live flag", [](auto& b) { b[afterShapeSet(b) + 4] = 2; }, true, kit::kErrFileBroken},
-        {"a body's name size", [](auto& b) { writeLittle(b, afterShapeSet(b) + 5, 0x7FFFFFFF, 4); }, true,
+        {"attribute set count", [](auto& b) { writeLittle(b, afterShapeSet(b), 0x7FFFFFFF, 4); }, true,
          kit::kErrFileBroken},
-        {"two loops naming one face", [](auto& b) { writeLittle(b, firstFace(b), readLittle(b, firstFace(b) + 30, 4), 4); },
+        {"stored body count", [](auto& b) { writeLittle(b, afterAttributeSets(b), 7, 4); }, true,
+         kit::kErrFileShapes},
+        {"a body's live flag", [](auto& b) { b[afterAttributeSets(b) + 4] = 2; }, true, kit::kErrFileBroken},
+        {"a body's name size", [](auto& b) { writeLittle(b, afterAttributeSets(b) + 5, 0x7FFFFFFF, 4); }, true,
+         kit::kErrFileBroken},
+        {"an attribute set past the sets",
+         [](auto& b) { writeLittle(b, bodyAttributes(b), readLittle(b, afterShapeSet(b), 4), 4); }, true,
+         kit::kErrFileBroken},
+        {"two loops naming one face", [](auto& b) { writeLittle(b, firstFace(b), readLittle(b, firstFace(b) + 18, 4), 4); },
          true, kit::kErrFileBroken},
         {"a loop naming its solid", [](auto& b) { writeLittle(b, firstFace(b), readLittle(b, firstFace(b) - 13, 4), 4); },
          true, kit::kErrFileBroken},
@@ -575,20 +635,46 @@ TEST_F(ModelFileTest, GarbledFilesAreRefusedWithoutAModel)
     dbErrCode = 0;
 }
 
-// Files of the earlier versions, which stored every snapshot whole (1), had no feature section (1, 2) and kept no
-// command texts (1 to 3), are still read: a model without roles and history is laid out alike in all of them.
+// Files of the earlier versions, which stored every snapshot whole (1), had no feature section (1, 2), kept no
+// command texts (1 to 3), stored the attributes of each body and entity in place and the shapes as a set of format
+// 3 (1 to 4), are still read: a model without roles and history is laid out alike in all of them, as a box's file
+// kept from version 4 is.
 TEST_F(ModelFileTest, EarlierVersionFilesAreRead)
 {
     makeBox();
     const std::vector<std::string> described = describe(rbMCurrent());
-    for (std::uint32_t version : {1u, 2u, 3u}) {
-        std::vector<std::uint8_t> bytes = kit::writeModelBytes(rbMCurrent(), false);
+    const std::vector<std::uint8_t> kept = keptFile("box-v4.kvm");
+    ASSERT_FALSE(kept.empty());
+    for (std::uint32_t version : {1u, 2u, 3u, 4u}) {
+        std::vector<std::uint8_t> bytes = kept;
         writeLittle(bytes, 8, version, 4);
         const int read = kit::readModelBytes(bytes.data(), bytes.size(), true);
         ASSERT_NE(read, 0) << version;
         EXPECT_EQ(dbErrCode, 0) << version;
         EXPECT_EQ(describe(read), described) << version;
     }
+}
+
+// A model of every kind of shell, with guides, roles and attributes, kept as version 4 wrote it (with its history),
+// reads as the same model built now does; written again, its attribute sets are shared and the file is smaller.
+TEST_F(ModelFileTest, AKeptFileOfTheLastVersionReadsAsTheModelItWasWrittenOf)
+{
+    buildNamedModel();
+    const std::vector<std::string> described = describe(rbMCurrent());
+    const std::vector<std::uint8_t> kept = keptFile("named-model-v4.kvm");
+    ASSERT_FALSE(kept.empty());
+    const int read = kit::readModelBytes(kept.data(), kept.size(), true);
+    ASSERT_NE(read, 0);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(describe(read), described);
+
+    const std::vector<std::uint8_t> written = kit::writeModelBytes(read, true);
+    ASSERT_FALSE(written.empty());
+    EXPECT_LT(written.size(), kept.size());
+    const int again = kit::readModelBytes(written.data(), written.size(), true);
+    ASSERT_NE(again, 0);
+    EXPECT_EQ(dbErrCode, 0);
+    EXPECT_EQ(describe(again), described);
 }
 
 TEST_F(ModelFileTest, BrokenHistoryIsLeftOutWithAWarning)

@@ -346,6 +346,7 @@ const std::string kFlags = std::string("\1\0\0\1\0\0\0", 7);
 
 // The sections of a shape set; by default an empty compound and nothing else.
 struct Sections {
+    std::string versionLine = "\nOpen CASCADE Topology V3 (c)\n";
     std::string locationsHeader = "Locations";
     int locations = 0;
     std::string locationBytes;
@@ -360,7 +361,7 @@ struct Sections {
 
     std::string bytes() const
     {
-        return "\nOpen CASCADE Topology V3 (c)\n" + locationsHeader + " " + std::to_string(locations) + "\n" +
+        return versionLine + locationsHeader + " " + std::to_string(locations) + "\n" +
                locationBytes + "Curve2ds 0\nCurves " + std::to_string(curves) + "\n" + curveBytes +
                "Polygon3D " + std::to_string(polygons) + "\nPolygonOnTriangulations 0\nSurfaces " +
                std::to_string(surfaces) + "\n" + surfaceBytes + "Triangulations 0\n\nTShapes " +
@@ -395,6 +396,10 @@ TEST(ShapeSetBytesTest, SetsTheReaderCannotTakeAreRefused)
     };
     const Case cases[] = {
         {"an empty compound", [](Sections&) {}, true},
+        {"an empty compound of format 4",
+         [](Sections& s) { s.versionLine = "\nOpen CASCADE Topology V4, (c) Open Cascade\n"; }, true},
+        {"a format the reader does not know",
+         [](Sections& s) { s.versionLine = "\nOpen CASCADE Topology V5, (c) Open Cascade\n"; }, false},
         {"a line", [](Sections& s) { s.curves = 1; s.curveBytes = line(); }, true},
         {"a line with a NaN coordinate",
          [](Sections& s) {

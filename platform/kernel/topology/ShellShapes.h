@@ -60,16 +60,17 @@ inline std::vector<TopoDS_Shape> shellShapesWithout(const Body& body, const std:
     return shapes;
 }
 
-// The shells, then the shapes the loop, edge and vertex tables hold that are not sub-shapes of those before them
-// (free boundaries, inner wires as faces run them): each shape once, shared ones shared.
-inline std::vector<TopoDS_Shape> heldShapes(const Body& body)
+// Calls take with the shells, then the shapes the loop, edge and vertex tables hold that are not sub-shapes of those
+// before them (free boundaries, inner wires as faces run them): each shape once, shared ones shared. Each shape
+// taken is mapped into known with its sub-shapes, as TopExp::MapShapes maps them; what known holds already is not
+// taken.
+template <class Take>
+void takeHeldShapes(const Body& body, TopTools_IndexedMapOfShape& known, Take take)
 {
-    std::vector<TopoDS_Shape> shapes;
-    TopTools_IndexedMapOfShape known;
     auto add = [&](const TopoDS_Shape& shape) {
         if (shape.IsNull() || known.Contains(shape))
             return;
-        shapes.push_back(shape);
+        take(shape);
         TopExp::MapShapes(shape, known);
     };
     for (const Shell& shell : body.shells)
@@ -82,6 +83,13 @@ inline std::vector<TopoDS_Shape> heldShapes(const Body& body)
         add(edge.edge);
     for (const VertexEntry& vertex : body.vertices.entries())
         add(vertex.vertex);
+}
+
+inline std::vector<TopoDS_Shape> heldShapes(const Body& body)
+{
+    std::vector<TopoDS_Shape> shapes;
+    TopTools_IndexedMapOfShape known;
+    takeHeldShapes(body, known, [&](const TopoDS_Shape& shape) { shapes.push_back(shape); });
     return shapes;
 }
 

@@ -133,6 +133,8 @@ public:
     // A memory viewport of width × height as the previews draw: the document's lists and display
     // settings, the model fitted to its bounding box; null without a rendering context.
     std::unique_ptr<CGLViewport> MakePreviewViewport(int width, int height);
+    // The preview's display settings and camera put on viewport afresh, the model fitted as it is now.
+    void FitPreviewViewport(CGLViewport& viewport);
     // The model drawn on viewport as a packed image of its size; empty when it cannot be drawn.
     PackedImage DrawPreviewImage(CGLViewport& viewport);
     // The picture the next save stores as the document's preview in place of one drawn then.
@@ -398,6 +400,9 @@ private:
 
     std::unique_ptr<CWnd> m_pGLWnd;
     std::unique_ptr<CGLViewport> m_pOffscreenViewport;
+    // The memory viewport the last preview was rendered in, kept for the next one of its size: a new context
+    // compiles its shaders again.
+    std::unique_ptr<CGLViewport> m_pPreviewViewport;
     CSceneLists m_sceneLists;
     CCommand m_command;
     CId m_currentElement;

@@ -4,6 +4,7 @@
 #include "DocumentFixture.h"
 
 #include "DialogResponder.h"
+#include "Lib/GLViewport.h"
 #include "shell/FilePreviewDialog.h"
 #include "shell/FilePreviewOpenDialog.h"
 #include "shell/FilePreviews.h"
@@ -168,4 +169,17 @@ TEST_F(FilePreviewSaveDialog, AnotherOpenDocumentsNameIsRefusedAndTheDialogStays
               CString("開いているモデルデータと同じ名前を指定することはできません。\n保存するモデルデータに異なる名前をつけてください。\n(") +
                   otherInAnotherCase + ")");
     EXPECT_EQ(second->GetPathName(), PathOf("mine.wjl"));
+}
+
+TEST_F(FilePreviewSaveDialog, APreviewDrawnAgainFramesTheModelAsItIsNow)
+{
+    ASSERT_GT(AddStone(0), 0);
+    const Picture first = PictureOf(m_document->RenderPreviewImage(96, 96));
+    ASSERT_GT(AddStone(3000), 0);
+    const Picture again = PictureOf(m_document->RenderPreviewImage(96, 96));
+    std::unique_ptr<CGLViewport> fresh = m_document->MakePreviewViewport(96, 96);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(again, PictureOf(m_document->DrawPreviewImage(*fresh))) << "as a new viewport draws it";
+    EXPECT_NE(again, first) << "the second stone is in the picture";
+    EXPECT_EQ(PackedImageWidth(m_document->RenderPreviewImage(64, 48)), 64) << "another size has its own viewport";
 }
