@@ -45,29 +45,40 @@ void FrameFromPlacement(const double matrix[16], CStoneFrame& frame)
     clUnitVector(frame.xDirection);
 }
 
-// Defines the stone frame on the body and makes it current; the roll-back undoes it with what follows.
+// Makes a frame on the stone's placement current in the document's model for the scope; a fence taken before
+// takes it back with its number, so that neither the history nor the frame table nor the mirror sees it.
 class StoneFrameScope {
 public:
-    StoneFrameScope(IStoneDocument& document, int body, const CStoneFrame& f) : m_document(document)
+    StoneFrameScope(IStoneDocument& document, int body, const CStoneFrame& f)
+        : m_switched(rbMCurrent() != document.StoneModelNumber())
     {
-        const CString text = FormatString(
-            "#F{FID[1]} $selfrm $pop #B{BID[%d]} #h{Plane[[%.16f,%.16f,%.16f],[%.16f,%.16f,%.16f],"
-            "[%.16f,%.16f,%.16f]]} $deffrm3 $selfrm ;",
-            body, f.origin[0], f.origin[1], f.origin[2], f.normal[0], f.normal[1], f.normal[2], f.xDirection[0],
-            f.xDirection[1], f.xDirection[2]);
-        if (!m_document.RunStoneText(text)) return;
-        void* node = trGetCurrentNode();
-        if (!node) return;
-        m_stage = trGetStage(node);
-        m_step = trGetStep(node);
-        m_defined = true;
-        m_previousMode = rbSetMcMode(0);
+        if (m_switched) prPushModel(document.StoneModelNumber());
+        if (rbBInStatus(body) != 1) return;
+        m_fence = trMarkFence();
+        if (!m_fence) return;
+        double origin[3];
+        double x[3];
+        std::copy(f.origin, f.origin + 3, origin);
+        std::copy(f.xDirection, f.xDirection + 3, x);
+        double y[3] = {f.normal[1] * x[2] - f.normal[2] * x[1], f.normal[2] * x[0] - f.normal[0] * x[2],
+                       f.normal[0] * x[1] - f.normal[1] * x[0]};
+        m_previousMode = rbSetMcMode(1);
+        int frame = 0;
+        prCreFrame(&frame, 0, origin, x, y);
+        rbSetMcMode(0);
+        m_defined = frame != 0 && gmChgFrame(frame) != 0;
+        if (dbErrPending()) {
+            dbErrCode = 0;
+            m_defined = false;
+        }
     }
     ~StoneFrameScope()
     {
-        if (!m_defined) return;
-        rbSetMcMode(m_previousMode);
-        m_document.RunStoneText(FormatString("$undo #N{NID[%d,%d]} #m{0} $prune", m_stage, m_step));
+        if (m_fence) {
+            rbSetMcMode(m_previousMode);
+            trUdDropFence(m_fence);
+        }
+        if (m_switched) prPopModel();
     }
     StoneFrameScope(const StoneFrameScope&) = delete;
     StoneFrameScope& operator=(const StoneFrameScope&) = delete;
@@ -75,9 +86,8 @@ public:
     bool Defined() const { return m_defined; }
 
 private:
-    IStoneDocument& m_document;
-    int m_stage = 0;
-    int m_step = 0;
+    bool m_switched;
+    int m_fence = 0;
     int m_previousMode = 0;
     bool m_defined = false;
 };

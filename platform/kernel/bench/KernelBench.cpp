@@ -1,6 +1,6 @@
 // The kit against Open CASCADE used directly, over the same work: a row of stones, each a box with a cylindrical
 // hole cut through it, every face of the result tessellated with the mirror's settings. DirectCut times one bare
-// cut, what an edit of a stone in a plot costs Open CASCADE alone.
+// cut, what an edit of a stone in a plot costs Open CASCADE alone; KitCut the same cut by the kit's body difference.
 #include <benchmark/benchmark.h>
 
 #include <BRepAlgoAPI_Cut.hxx>
@@ -14,8 +14,11 @@
 #include <TopoDS.hxx>
 
 #include "CutBaseline.h"
+#include "KitLanguage.h"
 #include "KitModel.h"
+#include "PlotMeasures.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -223,10 +226,91 @@ void DirectCut(benchmark::State& state)
         benchmark::DoNotOptimize(baseline.Cut());
 }
 
+bool runText(const std::string& text)
+{
+    const ioCiStat* status = ioInputObject(text.c_str());
+    return status && status->status == 0;
+}
+
+std::string number(double value)
+{
+    return std::to_string(value);
+}
+
+// A new body on a frame of its own at the point (model coordinates), current.
+bool newBodyOnFrame(double x, double y, double z)
+{
+    const int previous = rbSetMcMode(1);
+    const bool ran = runText("#h{Plane[[" + number(x) + "," + number(y) + "," + number(z) +
+                             "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
+    rbSetMcMode(previous);
+    return ran;
+}
+
+// The text that cuts the tool body out of the die body and deletes the tool.
+std::string differenceText(int die, int tool)
+{
+    return "#B{BID[" + std::to_string(die) + "]} #B{BID[" + std::to_string(tool) + "]} $differ2 $pop;";
+}
+
+// A quartered cylinder of the radius along z from below the plot's ground, as the plot's holes are made; its body.
+int holeTool(double x, double y, double radius)
+{
+    if (!newBodyOnFrame(x, y, -10.0) || !runText("#c{Coord[0,0,0]} #r{" + number(radius) + "} #l{2000} #j{4} $Cylind;"))
+        return 0;
+    return rbBCurrent();
+}
+
+// DirectCut's die and hole built by kernel text in a fresh model; the die's body, 0 when the kit refused.
+int kitDie(int stone)
+{
+    using namespace plotmodel;
+    const double x = StoneX(stone), y = StoneY(stone);
+    const Die die = DieOf(stone);
+    if (!runText("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl $pop;") ||
+        !newBodyOnFrame(x, y, kBaseHeight) ||
+        !runText("#c{Coord[0,0,0]} #l{" + number(die.width) + "} #l{" + number(kDieDepth) + "} #l{" +
+                 number(die.height) + "} $Block;"))
+        return 0;
+    const int body = rbBCurrent();
+    const int tool = holeTool(x + die.holeOffset, y, die.holeRadius);
+    return tool && runText(differenceText(body, tool)) ? body : 0;
+}
+
+// DirectCut's cut by the kit's body difference, the word alone: the tool is made before the clock runs, and the cut
+// goes back to a fence after it, which also frees the numbers the tool took.
+void KitCut(benchmark::State& state)
+{
+    static const bool started = coInit(1) == 0;
+    const int stone = 500 / 2;
+    const int die = started ? kitDie(stone) : 0;
+    if (!die) {
+        state.SkipWithError("the kit could not build the die");
+        return;
+    }
+    const double x = plotmodel::StoneX(stone) + plotmodel::kEditHoleOffset, y = plotmodel::StoneY(stone);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int fence = trMarkFence();
+        const int tool = holeTool(x, y, plotmodel::kEditHoleRadius);
+        const std::string cut = differenceText(die, tool);
+        state.ResumeTiming();
+        const bool done = tool && runText(cut);
+        state.PauseTiming();
+        trUdDropFence(fence);
+        state.ResumeTiming();
+        if (!done) {
+            state.SkipWithError("the kit refused the cut");
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 BENCHMARK(KitStones)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectStones)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(KitCut)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Arguments.h"
+#include "HistoryEdits.h"
 #include "KitArrays.h"
 #include "KitCore.h"
 #include "KitError.h"
@@ -574,6 +575,25 @@ try {
     fences.active.erase(it);
     if (fences.dropped.size() > kDroppedFencesKept)
         fences.dropped.pop_front();
+} catch (...) {
+    kit::failed();
+}
+
+void trUdDropFence(int id)
+try {
+    FenceStore& fences = state().fences;
+    auto it = std::find_if(fences.active.begin(), fences.active.end(),
+                           [id](const Fence& fence) { return fence.id == id; });
+    if (it == fences.active.end()) {
+        raiseError(kErrNoNode);
+        return;
+    }
+    const Fence fence = std::move(*it);
+    fences.active.erase(it);
+    if (Model* model = liveModel(fence.model)) {
+        restoreContent(*model, *fence.content);
+        freeUnheldNumbers(*model);
+    }
 } catch (...) {
     kit::failed();
 }

@@ -25,10 +25,9 @@ void dropUnheldTail(Table& table, size_t held, IsLive isLive)
         table.pop_back();
 }
 
-// Numbers that only pruned steps gave out are free again: the present's dead bodies and frames beyond every number
-// a kept step or a fence of the model holds go. A definition undone and pruned at once thus leaves the tables as
-// they were, however often it is repeated.
-void freeNumbersOfPrunedSteps(Model& model)
+}  // namespace
+
+void freeUnheldNumbers(Model& model)
 {
     size_t bodies = 0;
     size_t frames = 0;
@@ -48,8 +47,6 @@ void freeNumbersOfPrunedSteps(Model& model)
     dropUnheldTail(model.content.bodies, bodies, [](const BodyRef& body) { return body.live(); });
     dropUnheldTail(model.content.frames, frames, [](const Frame& frame) { return frame.live; });
 }
-
-}  // namespace
 
 void goToNode(Model& model, HistoryNode* node)
 {
@@ -72,7 +69,7 @@ bool pruneNode(Model& model, HistoryNode* node)
     }
     std::erase(node->parent->children, node);
     tree.erase(doomed);
-    freeNumbersOfPrunedSteps(model);
+    freeUnheldNumbers(model);
     return true;
 }
 

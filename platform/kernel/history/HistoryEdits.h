@@ -15,6 +15,11 @@ void goToNode(Model& model, HistoryNode* node);
 // subtree held are given out again.
 bool pruneNode(Model& model, HistoryNode* node);
 
+// Numbers that no step of the history and no fence of the model hold are free again: the present's dead bodies and
+// frames beyond every number they hold go. A definition undone and pruned at once thus leaves the tables as they
+// were, however often it is repeated.
+void freeUnheldNumbers(Model& model);
+
 // The steps from below the ancestor down to the node, in order; empty when the node does not lie below it.
 std::vector<HistoryNode*> stepsBelow(HistoryNode* ancestor, HistoryNode* node);
 

@@ -195,6 +195,9 @@ int trCompact(void* from, void* to, const char* label);
 int trMarkFence(void);
 void trUdGotoFence(int fence);
 void trDeleteFence(int fence);
+// Goes back to the active fence and deletes it; the numbers given out since that no step and no other fence hold
+// are given out again, as after a pruned step. For work taken back before the mirror has seen it.
+void trUdDropFence(int fence);
 void trOpen(void);
 void trClose(void);
 int trIsClose(void);

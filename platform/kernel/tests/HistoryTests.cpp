@@ -219,6 +219,42 @@ TEST_F(HistoryTest, NumbersMadeAfterAFenceStayCountedAndUnused)
     EXPECT_EQ(dbErrCode, 0);
 }
 
+TEST_F(HistoryTest, DroppingAFenceGivesBackOnlyTheNumbersNoStepHolds)
+{
+    const int model = rbMCurrent();
+    double origin[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    const int bodies = rbMBodyNumber(model), frames = rbMFrameNumber(model);
+    const BodyState before = stateOf(body);
+    const int current = rbFCurrent();
+    void* node = trGetCurrentNode();
+
+    int fence = trMarkFence();
+    int extra = 0, frame = 0;
+    prCreBody(&extra, 0);
+    prCreFrame(&frame, 0, origin, x, y);
+    ASSERT_EQ(gmChgFrame(frame), current);
+    trUdDropFence(fence);
+    EXPECT_EQ(rbMBodyNumber(model), bodies);
+    EXPECT_EQ(rbMFrameNumber(model), frames);
+    EXPECT_EQ(rbFCurrent(), current);
+    EXPECT_EQ(stateOf(body), before);
+    EXPECT_EQ(trGetCurrentNode(), node) << "the history is left alone";
+    trUdGotoFence(fence);
+    EXPECT_NE(dbErrCode, 0) << "the fence is gone";
+    dbErrCode = 0;
+
+    // Numbers a step took after the fence stay taken.
+    fence = trMarkFence();
+    trOpen();
+    prCreFrame(&frame, 0, origin, x, y);
+    trClose();
+    ASSERT_NE(trGetCurrentNode(), node);
+    trUdDropFence(fence);
+    EXPECT_EQ(rbMFrameNumber(model), frames + 1);
+    EXPECT_EQ(rbFInStatus(frame), 0);
+    EXPECT_EQ(dbErrCode, 0);
+}
+
 TEST_F(HistoryTest, TransactionsMakeLabelledNodesAndCancelGoesBack)
 {
     void* root = trGetRootNode();

@@ -1,6 +1,6 @@
-// What the stone workflow needs of the 3D document whose kernel model it measures and lists: kernel
-// command texts, boxes of the model's elements in the current frame, its mirror, its model information
-// and the display unit. The 3D document implements it.
+// What the stone workflow needs of the 3D document whose kernel model it measures and lists: boxes of the
+// model's elements in the current frame, its mirror, its model information and the display unit. The 3D
+// document implements it.
 #pragma once
 
 #include "AfxString.h"
@@ -22,9 +22,6 @@ class IStoneDocument {
 public:
     virtual ~IStoneDocument() = default;
 
-    // Runs a kernel command text on the document's model; nonzero on success. The text changes the
-    // kernel only: the mirror and the document's modified flag are left for the caller's own steps.
-    virtual int RunStoneText(const CString& text) = 0;
     // The box (minimum x, y, z, maximum x, y, z) of the visible faces of the model (kind 0), a body (2)
     // or a shell (35) in the kernel's current frame; 1 when a box was found.
     virtual int QueryStoneBox(int kind, int body, int shell, double box[6]) = 0;
