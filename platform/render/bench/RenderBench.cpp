@@ -5,7 +5,7 @@
 // Render: 1280 x 960 pixels, four samples, the photo-realistic style, against a bare Embree loop that
 // casts the same primary rays (rtcIntersect1) over the same tiles and threads, and against a loop that
 // also shades each hit with the same material terms (ambient, diffuse, highlight) and casts one shadow
-// ray (rtcOccluded1) towards the sun, as a plain ray tracer would. Counters: primary rays a second of
+// ray (rtcOccluded1) towards the sun's disk, as a plain ray tracer with a soft-edged sun would. Counters: primary rays a second of
 // each; the per-ray time of the render over the bare cast is the shading's cost, over the shaded cast
 // the integrator's own.
 // Build: the scene's triangles to a committed BVH as the kit does it for an execution, against
@@ -200,6 +200,10 @@ RTCRayHit CastPrimary(const lw::Camera& camera, RTCScene bvh, int x, int y, int 
     return rh;
 }
 
+// The draws of the integrator's random numbers for the shadow ray of the first light: its bounce
+// word and purposes.
+constexpr uint32_t kSunBounce = 1, kShadowU = 3, kShadowV = 4;
+
 // The same primary rays the integrator casts, with nothing done at the hits.
 void BareCast(benchmark::State& state)
 {
@@ -227,7 +231,9 @@ void BareCast(benchmark::State& state)
 
 // The primary rays of BareCast, each hit shaded as the render shades a matte, plastic or conductor
 // surface lit by the ambient light and the sun: the interpolated normal, the colour, ambient, diffuse
-// and highlight terms of its material, and one shadow ray. No reflections, no soft shadows.
+// and highlight terms of its material, and one shadow ray towards the point of the sun's disk the
+// render's shadow ray of the sample aims at (the photo-realistic style's soft shadows, one ray a sample
+// at four samples). No reflections.
 void ShadedCast(benchmark::State& state)
 {
     Scene();
@@ -276,8 +282,14 @@ void ShadedCast(benchmark::State& state)
             }
             const float offset = 1e-4f * (1 + std::max({std::fabs(point.x), std::fabs(point.y), std::fabs(point.z)}));
             const lw::Vec3 lifted = point + facing * offset;
+            // The style's soft shadow: the ray aims at a point of the sun's disk, in the sample's stratum.
+            const float du = lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), 0, kSunBounce, kShadowU));
+            const float dv = lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), kSunBounce, kShadowV));
+            const float radius = sun.softnessTangent * std::sqrt((float(i) + du) / kSamples), turn = 2 * lw::kPi * dv;
+            const lw::Vec3 aim = lw::Normalize(towards + sun.across * (radius * std::cos(turn)) +
+                                               sun.along * (radius * std::sin(turn)));
             RTCRay shadow;
-            lw::SetRay(shadow, lifted, towards, 0, lw::kInfinity);
+            lw::SetRay(shadow, lifted, aim, 0, lw::kInfinity);
             RTCIntersectContext context;
             rtcInitIntersectContext(&context);
             rtcOccluded1(g.bvh, &context, &shadow);

@@ -4,12 +4,6 @@
 
 namespace lw {
 
-float Reflectance::Shininess() const
-{
-    const float r = std::clamp(roughness, 0.01f, 1.0f);
-    return std::min(2 / (r * r), 10000.0f);
-}
-
 float FresnelConductor(float cosine, float eta, float k)
 {
     const float c = Clamp01(cosine), c2 = c * c, s2 = 1 - c2;
@@ -85,22 +79,6 @@ bool Light::Illuminate(const Vec3& point, Vec3& towards, float& distance, Rgb& a
     default:
         return false;
     }
-}
-
-void Light::ShadowTarget(const Vec3& point, const Vec3& towards, float distance, float u, float v, Vec3& ray,
-                         float& rayLength) const
-{
-    rayLength = distance;
-    ray = towards;
-    if (softness <= 0)
-        return;
-    // A point of a disk of the light's angular size, seen from the shaded point.
-    Vec3 a = across, b = along;
-    if (kind != ShaderKind::DistantLight)
-        OrthonormalBasis(towards, a, b);
-    const float radius = softnessTangent * std::sqrt(u);
-    const float angle = 2 * kPi * v;
-    ray = Normalize(towards + a * (radius * std::cos(angle)) + b * (radius * std::sin(angle)));
 }
 
 }  // namespace lw

@@ -17,7 +17,11 @@ struct Reflectance {
     Rgb refraction, absorption;   // conductors, per channel
 
     // The exponent of the highlight from the roughness.
-    float Shininess() const;
+    float Shininess() const
+    {
+        const float r = std::clamp(roughness, 0.01f, 1.0f);
+        return std::min(2 / (r * r), 10000.0f);
+    }
     // The share reflected as a mirror at the angle whose cosine is given: complex Fresnel for conductors,
     // dielectric Fresnel for dielectrics, none for the others.
     Rgb MirrorFresnel(float cosine) const;
@@ -51,5 +55,21 @@ struct Light {
 };
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+inline void Light::ShadowTarget(const Vec3& point, const Vec3& towards, float distance, float u, float v,
+                                Vec3& ray, float& rayLength) const
+{
+    rayLength = distance;
+    ray = towards;
+    if (softness <= 0)
+        return;
+    // A point of a disk of the light's angular size, seen from the shaded point.
+    Vec3 a = across, b = along;
+    if (kind != ShaderKind::DistantLight)
+        OrthonormalBasis(towards, a, b);
+    const float radius = softnessTangent * std::sqrt(u);
+    const float angle = 2 * kPi * v;
+    ray = Normalize(towards + a * (radius * std::cos(angle)) + b * (radius * std::sin(angle)));
+}
 
 }  // namespace lw

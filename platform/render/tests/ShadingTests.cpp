@@ -144,6 +144,55 @@ TEST(Shading, LightsReachPointsByTheirKind)
     }
 }
 
+TEST(Shading, ShadowRaysAimWithinTheLightsDisk)
+{
+    const Vec3 sunward = Normalize(Vec3(-1, -1, 2));
+    Light sun;
+    sun.kind = ShaderKind::DistantLight;
+    sun.direction = -sunward;
+    sun.softness = 2;
+    sun.softnessTangent = std::tan(Radians(2));
+    OrthonormalBasis(sunward, sun.across, sun.along);
+    Light lamp;
+    lamp.kind = ShaderKind::PointLight;
+    lamp.location = {0, 0, 1000};
+    lamp.softness = 5;
+    lamp.softnessTangent = std::tan(Radians(5));
+    Light hard = sun;
+    hard.softness = 0;
+    const auto degrees = [](float radians) { return radians * 180 / kPi; };
+    // u picks the distance from the disk's centre (as its square root, so that the disk is covered evenly),
+    // v the turn around it.
+    const struct {
+        const char* what;
+        const Light& light;
+        Vec3 towards;
+        float distance, u, v;
+        float degrees;   // between the shadow ray and the way to the light's centre
+    } cases[] = {
+        {"soft sun, the disk's rim", sun, sunward, kInfinity, 1, 0.3f, 2},
+        {"soft sun, a quarter of the way out in area", sun, sunward, kInfinity, 0.25f, 0.7f,
+         degrees(std::atan(0.5f * std::tan(Radians(2))))},
+        {"soft sun, the centre", sun, sunward, kInfinity, 0, 0.5f, 0},
+        {"soft lamp, the rim", lamp, {0, 0, 1}, 1000, 1, 0.9f, 5},
+        {"hard sun, whatever the draw", hard, sunward, kInfinity, 1, 0.3f, 0},
+    };
+    for (const auto& c : cases) {
+        Vec3 ray;
+        float length = 0;
+        c.light.ShadowTarget({0, 0, 0}, c.towards, c.distance, c.u, c.v, ray, length);
+        EXPECT_NEAR(Length(ray), 1, 1e-5f) << c.what;
+        EXPECT_NEAR(degrees(std::acos(std::min(Dot(ray, c.towards), 1.0f))), c.degrees, 0.02f) << c.what;
+        EXPECT_EQ(length, c.distance) << c.what;
+    }
+    // Draws half a turn apart land on opposite sides of the centre.
+    Vec3 one, other;
+    float length;
+    sun.ShadowTarget({0, 0, 0}, sunward, kInfinity, 1, 0.1f, one, length);
+    sun.ShadowTarget({0, 0, 0}, sunward, kInfinity, 1, 0.6f, other, length);
+    EXPECT_LT(Dot(one - sunward, other - sunward), 0);
+}
+
 TEST(Shading, BackgroundsByRayKindAndPlaceOnTheScreen)
 {
     const PlainBackground red(Rgb(1, 0, 0)), green(Rgb(0, 1, 0)), blue(Rgb(0, 0, 1));

@@ -98,7 +98,7 @@ bool Integrator::Intersect(const Vec3& origin, const Vec3& direction, float tNea
                                  m_geometry.VertexNormal(v[2]) * w)
                      : piece.ShapeNormal(hit.point);
         Vec3 g = Normalize(Vec3(rh.hit.Ng_x, rh.hit.Ng_y, rh.hit.Ng_z));
-        if (Length(n) == 0 || !IsFinite(n))
+        if (Dot(n, n) == 0 || !IsFinite(n))
             n = g;
         if (Dot(g, n) < 0)
             g = -g;
