@@ -2,6 +2,7 @@
 #include "2D/Geo2d.h"
 
 #include "2D/CDR2D_DisplayPoint.h"
+#include "Geo2dAxisLine.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -19,6 +20,7 @@ Line LineOf(const Geo2dPoint& a, const Geo2dPoint& b)
 
 int Collinear(const Geo2dPoint& a1, const Geo2dPoint& a2, const Geo2dPoint& p)
 {
+    if (Geo2dAxisOfPoints({&a1, &a2, &p}) >= 0) return 1;
     const double a[3] = {a1.x, a1.y, a1.z};
     const double b[3] = {a2.x, a2.y, a2.z};
     const double q[3] = {p.x, p.y, p.z};
@@ -117,6 +119,10 @@ int Geo2dCrossLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2, 
 
 int Geo2dSameLine(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2)
 {
+    // Ends within the tolerance of each other give the kit no line; it answers for them.
+    if (const int axis = Geo2dAxisOfPoints({&a1, &a2, &b1, &b2});
+        axis >= 0 && std::fabs(Geo2dAlong(a2, axis) - Geo2dAlong(a1, axis)) > 2.0 * dbEps)
+        return 1;
     const Line a = LineOf(a1, a2);
     const Line b = LineOf(b1, b2);
     const int same = clSameLine(a.v, b.v);
