@@ -125,6 +125,12 @@ int CDR2D_History::RecordRemovedEntity(CDR2D_Entity* pEntity)
     return 0;
 }
 
+void CDR2D_History::ReserveRemovedEntities(std::size_t count)
+{
+    m_removedEntities.reserve(m_removedEntities.size() + count);
+    m_removedSet.reserve(m_removedSet.size() + count);
+}
+
 void CDR2D_History::Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel)
 {
     for (CDR2D_Entity* pEntity : m_addedEntities) TakeOut(pEntity, pList, pKernel);

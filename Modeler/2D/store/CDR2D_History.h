@@ -40,6 +40,8 @@ public:
     // An entity this step added is forgotten (nonzero answer: the store decides whether it is deleted); any
     // other is appended to the removed list once.
     int RecordRemovedEntity(CDR2D_Entity* pEntity);
+    // Makes room for count more removed entities.
+    void ReserveRemovedEntities(std::size_t count);
 
     // Takes the step back in the store, or applies it again; the display list may be null.
     void Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel);

@@ -390,6 +390,9 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
 // its group counts it as held meanwhile, so that the group is not taken for empty while the piece would be in it.
 void COverlapRun::Apply()
 {
+    std::size_t erasures = 0;
+    for (const Change& change : m_changes) erasures += (change.pS != nullptr) + (change.pO != nullptr);
+    m_doc.GetKernel().ReserveRemovals(erasures);
     for (Change& change : m_changes) {
         if (change.pS)
             m_doc.EraseEntity(change.pS, m_pList);
@@ -428,6 +431,8 @@ int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
     std::vector<CDR2D_Entity*> work;
     std::unordered_set<const CDR2D_Entity*> chosen;
+    chosen.reserve(std::size_t(selection.GetCount()));
+    work.reserve(std::size_t(selection.GetCount()));
     for (POSITION position = selection.GetHeadPosition(); position;)
         if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
             if (CDR2D_Entity* pEntity = pPrim->GetEntity())
