@@ -8,6 +8,7 @@
 #include "2D/CDR2D_Group.h"
 #include "Collections.h"
 #include "2D/Geo2d.h"
+#include "2D/OrderedMembers.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -429,16 +429,14 @@ void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
 
 int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
-    std::vector<CDR2D_Entity*> work;
-    std::unordered_set<const CDR2D_Entity*> chosen;
-    chosen.reserve(std::size_t(selection.GetCount()));
-    work.reserve(std::size_t(selection.GetCount()));
+    OrderedMembers<CDR2D_Entity> chosen;
+    chosen.Reserve(std::size_t(selection.GetCount()));
     for (POSITION position = selection.GetHeadPosition(); position;)
         if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
             if (CDR2D_Entity* pEntity = pPrim->GetEntity())
-                if (chosen.insert(pEntity).second) work.push_back(pEntity);
+                chosen.Add(pEntity);
     selection.RemoveAll();
-    if (work.empty()) return 0;
-    COverlapRun(*this, pList, nFlags).Run(std::move(work));
+    if (chosen.IsEmpty()) return 0;
+    COverlapRun(*this, pList, nFlags).Run(chosen.Order());
     return 1;
 }
