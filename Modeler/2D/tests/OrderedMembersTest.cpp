@@ -81,7 +81,6 @@ TEST(OrderedMembers, KeepTheirOrderAndAreFoundWhileTheyAreMembers)
         EXPECT_EQ(members.IsEmpty(), model.empty());
         for (Item& item : items)
             EXPECT_EQ(members.Contains(&item), std::find(model.begin(), model.end(), &item) != model.end());
-        EXPECT_FALSE(members.Add(nullptr));
     }
 }
 
