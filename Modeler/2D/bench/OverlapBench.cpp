@@ -1,5 +1,6 @@
 // The overlap clean-up of 10,000 collinear segments on one line, each overlapping the next, into one line;
-// beside the same intervals merged by a plain sort and sweep.
+// beside the same intervals merged by a plain sort and sweep. The drawing is made and destroyed outside the
+// timing: the clean-up's own step, the erasures and the joined line recorded for undo, is what is timed.
 #include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_DisplayPrim.h"
 #include "2D/CDR2D_Kernel.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -34,8 +36,10 @@ void BM_OverlapCollinear(benchmark::State& state)
     const auto segments = Segments();
     for (auto _ : state) {
         state.PauseTiming();
-        CDr2dDoc doc;
-        CDR2D_DisplayList list;
+        auto pDoc = std::make_unique<CDr2dDoc>();
+        CDr2dDoc& doc = *pDoc;
+        auto pList = std::make_unique<CDR2D_DisplayList>();
+        CDR2D_DisplayList& list = *pList;
         CDR2D_Layer* pLayer = doc.GetKernel().SerchLayer(1);
         if (!pLayer) {
             pLayer = new CDR2D_Layer(1, "1", RGB(0, 0, 0));
@@ -59,6 +63,8 @@ void BM_OverlapCollinear(benchmark::State& state)
         for (CDR2D_Entity* pEntity : doc.GetKernel().GetEntities()) live += pEntity->GetType() == DR2D_TYPE_LINE;
         state.counters["lines left"] = double(live);
         for (CDR2D_Entity* pEntity : doc.GetKernel().GetEntities()) pEntity->RemoveFromDisplayList(&list);
+        pList.reset();
+        pDoc.reset();
         state.ResumeTiming();
     }
 }

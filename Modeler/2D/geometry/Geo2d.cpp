@@ -1,5 +1,6 @@
 #include "2D/Geo2d.h"
 
+#include "Geo2dAxisLine.h"
 #include "KitCore.h"
 #include "KitModel.h"
 
@@ -178,6 +179,8 @@ void Geo2dProjectOnLine(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end, Geo2
 
 int Geo2dOnSegment(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end)
 {
+    if (const int axis = Geo2dAxisOfPoints({&point, &start, &end}); axis >= 0)
+        if (const int on = Geo2dAxisOnSegment(point, start, end, axis); on >= 0) return on;
     const Xyz p = ToArray(point);
     const Xyz a = ToArray(start);
     const Xyz b = ToArray(end);

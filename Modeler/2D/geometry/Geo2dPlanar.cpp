@@ -2,6 +2,7 @@
 #include "2D/Geo2d.h"
 
 #include "2D/CDR2D_DisplayPoint.h"
+#include "Geo2dAxisLine.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -17,13 +18,23 @@ Line LineOf(const Geo2dPoint& a, const Geo2dPoint& b)
     return Line {{a.x, a.y, a.z, b.x, b.y, b.z}};
 }
 
-int Collinear(const Geo2dPoint& a1, const Geo2dPoint& a2, const Geo2dPoint& p)
+// Points of two segments whose four ends lie on one axis line (axis 0 or 1, else -1) are collinear without a
+// test, and most of them on or off a segment without the kit.
+int Collinear(const Geo2dPoint& a1, const Geo2dPoint& a2, const Geo2dPoint& p, int axis)
 {
+    if (axis >= 0 || Geo2dAxisOfPoints({&a1, &a2, &p}) >= 0) return 1;
     const double a[3] = {a1.x, a1.y, a1.z};
     const double b[3] = {a2.x, a2.y, a2.z};
     const double q[3] = {p.x, p.y, p.z};
     const int collinear = clIsLine(a, b, q);
     return Geo2dTakeKitError() ? 0 : collinear;
+}
+
+int OnSegment(const Geo2dPoint& p, const Geo2dPoint& a, const Geo2dPoint& b, int axis)
+{
+    if (axis >= 0)
+        if (const int on = Geo2dAxisOnSegment(p, a, b, axis); on >= 0) return on;
+    return Geo2dOnSegment(p, a, b);
 }
 
 // The end of the pair nearer to the point (the second when both are as near).
@@ -117,6 +128,10 @@ int Geo2dCrossLines(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2, 
 
 int Geo2dSameLine(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2)
 {
+    // Ends within the tolerance of each other give the kit no line; it answers for them.
+    if (const int axis = Geo2dAxisOfPoints({&a1, &a2, &b1, &b2});
+        axis >= 0 && std::fabs(Geo2dAlong(a2, axis) - Geo2dAlong(a1, axis)) > 2.0 * dbEps)
+        return 1;
     const Line a = LineOf(a1, a2);
     const Line b = LineOf(b1, b2);
     const int same = clSameLine(a.v, b.v);
@@ -125,14 +140,17 @@ int Geo2dSameLine(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2)
 
 int Geo2dSegmentInSegment(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoint b2)
 {
-    return Collinear(a1, a2, b1) && Collinear(a1, a2, b2) && Geo2dOnSegment(b1, a1, a2) && Geo2dOnSegment(b2, a1, a2);
+    const int axis = Geo2dAxisOfPoints({&a1, &a2, &b1, &b2});
+    return Collinear(a1, a2, b1, axis) && Collinear(a1, a2, b2, axis) && OnSegment(b1, a1, a2, axis) &&
+           OnSegment(b2, a1, a2, axis);
 }
 
 int Geo2dMergeCollinearSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2])
 {
-    if (!Collinear(a1, a2, inout[0]) || !Collinear(a1, a2, inout[1])) return 0;
-    const bool a1OnB = Geo2dOnSegment(a1, inout[0], inout[1]);
-    const bool a2OnB = Geo2dOnSegment(a2, inout[0], inout[1]);
+    const int axis = Geo2dAxisOfPoints({&a1, &a2, &inout[0], &inout[1]});
+    if (!Collinear(a1, a2, inout[0], axis) || !Collinear(a1, a2, inout[1], axis)) return 0;
+    const bool a1OnB = OnSegment(a1, inout[0], inout[1], axis);
+    const bool a2OnB = OnSegment(a2, inout[0], inout[1], axis);
     if (a1OnB && a2OnB) return 1;
     if (a1OnB) {
         NearerEnd(inout, a2) = a2;
@@ -142,8 +160,8 @@ int Geo2dMergeCollinearSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2
         NearerEnd(inout, a1) = a1;
         return 1;
     }
-    const bool b1OnA = Geo2dOnSegment(inout[0], a1, a2);
-    const bool b2OnA = Geo2dOnSegment(inout[1], a1, a2);
+    const bool b1OnA = OnSegment(inout[0], a1, a2, axis);
+    const bool b2OnA = OnSegment(inout[1], a1, a2, axis);
     if (!b1OnA && !b2OnA) return 0;
     Geo2dPoint merged[2] = {a1, a2};
     if (b1OnA != b2OnA) {

@@ -92,11 +92,8 @@ int CDR2D_History::IsMarker() const
 
 void CDR2D_History::RecordAddedEntity(CDR2D_Entity* pEntity)
 {
-    if (m_removedSet.erase(pEntity)) {
-        Erase(m_removedEntities, pEntity);
-        return;
-    }
-    if (m_addedSet.insert(pEntity).second) m_addedEntities.push_back(pEntity);
+    if (m_removedEntities.Remove(pEntity)) return;
+    m_addedEntities.Add(pEntity);
 }
 
 void CDR2D_History::RecordAddedLayer(CDR2D_Layer* pLayer)
@@ -117,18 +114,20 @@ void CDR2D_History::RecordRemovedLayer(CDR2D_Layer* pLayer)
 
 int CDR2D_History::RecordRemovedEntity(CDR2D_Entity* pEntity)
 {
-    if (m_addedSet.erase(pEntity)) {
-        Erase(m_addedEntities, pEntity);
-        return 1;
-    }
-    if (m_removedSet.insert(pEntity).second) m_removedEntities.push_back(pEntity);
+    if (m_addedEntities.Remove(pEntity)) return 1;
+    m_removedEntities.Add(pEntity);
     return 0;
+}
+
+void CDR2D_History::ReserveRemovedEntities(std::size_t count)
+{
+    m_removedEntities.Reserve(count);
 }
 
 void CDR2D_History::Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel)
 {
-    for (CDR2D_Entity* pEntity : m_addedEntities) TakeOut(pEntity, pList, pKernel);
-    for (CDR2D_Entity* pEntity : m_removedEntities) PutBack(pEntity, pList, pKernel);
+    for (CDR2D_Entity* pEntity : m_addedEntities.Order()) TakeOut(pEntity, pList, pKernel);
+    for (CDR2D_Entity* pEntity : m_removedEntities.Order()) PutBack(pEntity, pList, pKernel);
     for (CDR2D_Layer* pLayer : m_addedLayers) TakeOutLayer(pLayer, pKernel);
     for (CDR2D_Layer* pLayer : m_removedLayers) PutBackLayer(pLayer, pKernel);
     pKernel->SetCurrentLayer(m_pDrawLayerBefore);
@@ -141,8 +140,8 @@ void CDR2D_History::Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel)
 
 void CDR2D_History::Redo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel)
 {
-    for (CDR2D_Entity* pEntity : m_addedEntities) PutBack(pEntity, pList, pKernel);
-    for (CDR2D_Entity* pEntity : m_removedEntities) TakeOut(pEntity, pList, pKernel);
+    for (CDR2D_Entity* pEntity : m_addedEntities.Order()) PutBack(pEntity, pList, pKernel);
+    for (CDR2D_Entity* pEntity : m_removedEntities.Order()) TakeOut(pEntity, pList, pKernel);
     for (CDR2D_Layer* pLayer : m_addedLayers) PutBackLayer(pLayer, pKernel);
     for (CDR2D_Layer* pLayer : m_removedLayers) TakeOutLayer(pLayer, pKernel);
     pKernel->SetCurrentLayer(m_pDrawLayerAfter);
@@ -176,14 +175,14 @@ void CDR2D_History::SetChangedLayer(CDR2D_Layer* pLayer, CDR2D_Layer* pBefore, C
 
 int CDR2D_History::RefersTo(const CDR2D_Entity* pEntity) const
 {
-    return m_addedSet.count(pEntity) != 0 || m_removedSet.count(pEntity) != 0;
+    return m_addedEntities.Contains(pEntity) || m_removedEntities.Contains(pEntity);
 }
 
 void CDR2D_History::CollectObjects(std::unordered_set<CDR2D_Entity*>& entities,
                                    std::unordered_set<CDR2D_Layer*>& layers) const
 {
-    entities.insert(m_addedEntities.begin(), m_addedEntities.end());
-    entities.insert(m_removedEntities.begin(), m_removedEntities.end());
+    entities.insert(m_addedEntities.Order().begin(), m_addedEntities.Order().end());
+    entities.insert(m_removedEntities.Order().begin(), m_removedEntities.Order().end());
     for (const CDR2D_LayerList* pList : {&m_addedLayers, &m_removedLayers, &m_discardedLayers})
         layers.insert(pList->begin(), pList->end());
 }

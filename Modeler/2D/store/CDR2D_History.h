@@ -11,6 +11,7 @@
 #include "AfxString.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDR2D_Kernel.h"
+#include "2D/OrderedMembers.h"
 #include "Object.h"
 
 #include <unordered_set>
@@ -40,6 +41,8 @@ public:
     // An entity this step added is forgotten (nonzero answer: the store decides whether it is deleted); any
     // other is appended to the removed list once.
     int RecordRemovedEntity(CDR2D_Entity* pEntity);
+    // Makes room for count more removed entities.
+    void ReserveRemovedEntities(std::size_t count);
 
     // Takes the step back in the store, or applies it again; the display list may be null.
     void Undo(CDR2D_DisplayList* pList, CDR2D_Kernel* pKernel);
@@ -52,8 +55,8 @@ public:
     // the step takes over the two copies.
     void SetChangedLayer(CDR2D_Layer* pLayer, CDR2D_Layer* pBefore, CDR2D_Layer* pAfter);
 
-    const CDR2D_EntityList& GetAddedEntities() const { return m_addedEntities; }
-    const CDR2D_EntityList& GetRemovedEntities() const { return m_removedEntities; }
+    const CDR2D_EntityList& GetAddedEntities() const { return m_addedEntities.Order(); }
+    const CDR2D_EntityList& GetRemovedEntities() const { return m_removedEntities.Order(); }
     const CDR2D_LayerList& GetAddedLayers() const { return m_addedLayers; }
     const CDR2D_LayerList& GetRemovedLayers() const { return m_removedLayers; }
 
@@ -64,11 +67,9 @@ public:
 
 private:
     CString m_strName;
-    CDR2D_EntityList m_addedEntities;
-    CDR2D_EntityList m_removedEntities;
-    // The same entities, for asking after one: a step of one edit may hold the whole drawing.
-    std::unordered_set<const CDR2D_Entity*> m_addedSet;
-    std::unordered_set<const CDR2D_Entity*> m_removedSet;
+    // Kept so that one is asked after in constant time: a step of one edit may hold the whole drawing.
+    OrderedMembers<CDR2D_Entity> m_addedEntities;
+    OrderedMembers<CDR2D_Entity> m_removedEntities;
     CDR2D_LayerList m_addedLayers;
     CDR2D_LayerList m_removedLayers;
     CDR2D_Layer* m_pDrawLayerBefore = nullptr;

@@ -85,6 +85,11 @@ void CDR2D_Kernel::ReserveEntities(std::size_t count)
     m_entities.Reserve(count);
 }
 
+void CDR2D_Kernel::ReserveRemovals(std::size_t count)
+{
+    if (m_pCurrentHistory) m_pCurrentHistory->ReserveRemovedEntities(count);
+}
+
 void CDR2D_Kernel::MoveContentTo(CDR2D_Kernel& target)
 {
     for (const CString& revision : m_revisions) target.m_revisions.Add(revision);

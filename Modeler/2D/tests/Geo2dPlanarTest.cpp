@@ -4,11 +4,14 @@
 #include "2D/Geo2d.h"
 
 #include "EntityTesting.h"
+#include "KernelTolerance.h"
 #include "KitCore.h"
+#include "KitGeometry.h"
 
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <vector>
 
 using namespace entitytest;
 
@@ -107,6 +110,43 @@ TEST(Geo2dPlanar, CollinearSegmentsMerge)
         EXPECT_NEAR(std::min(inout[0].x, inout[1].x), c.from, 1e-9) << c.what;
         EXPECT_NEAR(std::max(inout[0].x, inout[1].x), c.to, 1e-9) << c.what;
     }
+}
+
+// Points on one line along an axis are answered without the kit where the answer is certain: the answers must
+// be the kit's, on either side of the tolerance at the segment's ends, for short segments, far from the origin
+// and beyond the reach of that answer.
+TEST(Geo2dPlanar, PointsOnAnAxisLineAreAnsweredAsTheKitAnswersThem)
+{
+    const double offsets[] = {-1e-3, -2e-8, -1e-8, -5e-9, -1e-10, 0, 1e-10, 5e-9, 1e-8, 2e-8, 1e-3};
+    for (const double base : {0.0, 1234.5678, -9.87e5, 2e6, 1e9})
+        for (const double length : {1.5 * dbEps, 2.5 * dbEps, 10.0, 1e5})
+            for (const int axis : {0, 1})
+                for (const bool reversed : {false, true}) {
+                    const auto at = [&](double along) {
+                        const double v = reversed ? base + length - along : base + along;
+                        return axis == 0 ? Geo2dPoint {v, 7.25, 0} : Geo2dPoint {-3.5, v, 0};
+                    };
+                    const Geo2dPoint start = at(0), end = at(length);
+                    std::vector<double> alongs = {length / 2, -2 * length, 3 * length};
+                    for (const double offset : offsets) {
+                        alongs.push_back(-dbEps + offset);
+                        alongs.push_back(length + dbEps + offset);
+                    }
+                    for (const double along : alongs) {
+                        const Geo2dPoint p = at(along), q = at(along + length / 3);
+                        const double a[3] = {start.x, start.y, 0}, b[3] = {end.x, end.y, 0};
+                        const double pv[3] = {p.x, p.y, 0}, qv[3] = {q.x, q.y, 0};
+                        const double lineA[6] = {a[0], a[1], 0, b[0], b[1], 0}, lineB[6] = {p.x, p.y, 0, q.x, q.y, 0};
+                        double t = 0;
+                        SCOPED_TRACE(testing::Message() << "base " << base << " length " << length << " axis "
+                                                        << axis << (reversed ? " reversed" : "") << " at " << along);
+                        EXPECT_EQ(Geo2dOnSegment(p, start, end), clOnLineSeg(pv, a, b, &t));
+                        EXPECT_EQ(Geo2dSameLine(start, end, p, q), clSameLine(lineA, lineB));
+                        EXPECT_EQ(Geo2dSegmentInSegment(start, end, p, q),
+                                  clIsLine(a, b, pv) && clIsLine(a, b, qv) && clOnLineSeg(pv, a, b, &t) &&
+                                      clOnLineSeg(qv, a, b, &t));
+                    }
+                }
 }
 
 TEST(Geo2dPlanar, ScaleRatios)

@@ -55,6 +55,9 @@ public:
     // Makes room for count more entities, so that a reader adding a large drawing does not grow the list
     // step by step.
     void ReserveEntities(std::size_t count);
+    // Makes room in the open step for count more removals, so that an edit erasing many entities does not
+    // grow the step's record of them step by step.
+    void ReserveRemovals(std::size_t count);
 
     // ---- layers
 

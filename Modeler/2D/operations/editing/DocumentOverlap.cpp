@@ -8,6 +8,7 @@
 #include "2D/CDR2D_Group.h"
 #include "Collections.h"
 #include "2D/Geo2d.h"
+#include "2D/OrderedMembers.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 
@@ -16,7 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -153,6 +154,7 @@ public:
     {
         double spread[2][2] = {{HUGE_VAL, -HUGE_VAL}, {HUGE_VAL, -HUGE_VAL}};
         std::vector<std::size_t> boxed;
+        boxed.reserve(work.size());
         for (std::size_t i = 0; i < work.size(); ++i) {
             const dbCurve* pCurve = work[i]->GetCurve();
             if (!pCurve) continue;
@@ -170,13 +172,19 @@ public:
             }
         }
         m_axis = !boxed.empty() && spread[1][1] - spread[1][0] > spread[0][1] - spread[0][0] ? 1 : 0;
-        std::sort(boxed.begin(), boxed.end(),
-                  [&](std::size_t a, std::size_t b) { return Low(a) < Low(b) || (Low(a) == Low(b) && a < b); });
-        m_sorted = std::move(boxed);
-        m_lows.reserve(m_sorted.size());
-        for (std::size_t i : m_sorted) {
-            m_lows.push_back(Low(i));
+        // Sorted with their low ends beside them, by the low end and then by work order.
+        std::vector<std::pair<double, std::size_t>> byLow;
+        byLow.reserve(boxed.size());
+        for (std::size_t i : boxed) {
+            byLow.emplace_back(Low(i), i);
             m_widest = std::max(m_widest, High(i) - Low(i));
+        }
+        std::sort(byLow.begin(), byLow.end());
+        m_sorted.reserve(byLow.size());
+        m_lows.reserve(byLow.size());
+        for (const auto& [low, i] : byLow) {
+            m_lows.push_back(low);
+            m_sorted.push_back(i);
         }
         m_next.resize(m_sorted.size() + 1);
         for (std::size_t k = 0; k < m_next.size(); ++k) m_next[k] = k;
@@ -185,10 +193,12 @@ public:
         m_taken.assign(work.size(), false);
     }
 
-    // The pieces not taken up that the curve's box meets, in work order; with the number of pieces looked at.
-    std::vector<std::size_t> Meeting(const dbCurve* pCurve, std::size_t& examined)
+    // The pieces not taken up that the curve's box meets, in work order, valid until the next call; with the
+    // number of pieces looked at.
+    const std::vector<std::size_t>& Meeting(const dbCurve* pCurve, std::size_t& examined)
     {
-        std::vector<std::size_t> found;
+        std::vector<std::size_t>& found = m_found;
+        found.clear();
         double box[4];
         if (!CurveBox(pCurve, box)) {
             for (std::size_t i = 0; i < m_work.size(); ++i)
@@ -243,6 +253,7 @@ private:
     std::vector<std::size_t> m_next;     // place in m_sorted -> itself, or a later place when taken up
     std::vector<std::size_t> m_place;    // work place -> place in m_sorted
     std::vector<bool> m_taken;
+    std::vector<std::size_t> m_found;
 };
 
 COverlapRun::COverlapRun(CDr2dDoc& doc, CDR2D_DisplayList* pList, int nFlags)
@@ -266,23 +277,29 @@ void COverlapRun::Run(std::vector<CDR2D_Entity*> work)
 }
 
 // Every piece left whose box meets S, in work order; a joined piece becomes S and starts again from the first.
+// A joined line is held as the line it copies and its ends, and made only once it is joined no further; any
+// other joined piece is made at once.
 void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
 {
     const std::vector<CDR2D_Entity*>& work = sweep.Work();
-    CDR2D_Entity* pS = pFirst;
-    std::unique_ptr<CDR2D_Entity> pJoinedS;   // S once it is a joined piece
+    CDR2D_Entity* pS = pFirst;                // S, or the line a joined line copies
+    bool joined = false;
+    std::unique_ptr<CDR2D_Entity> pMadeS;     // S once it is a joined piece other than a line
+    dbCvLine joinedEnds {};
+    dbCurve joinedLine {kLineCurve, &joinedEnds, 1, {0, 0}};
     std::size_t lastJoin = 0;
-    const auto eraseS = [&] { m_changes.push_back({pJoinedS ? nullptr : pS, nullptr, pS->GetOwnerGroup()}); };
+    const auto curveOfS = [&] { return joined && !pMadeS ? &joinedLine : pS->GetCurve(); };
+    const auto eraseS = [&] { m_changes.push_back({joined ? nullptr : pS, nullptr, pS->GetOwnerGroup()}); };
     const auto eraseO = [&](std::size_t i) {
         sweep.Take(i);
         m_changes.push_back({work[i], nullptr, work[i]->GetOwnerGroup()});
     };
     for (bool again = true; again;) {
         again = false;
-        for (const std::size_t i : sweep.Meeting(pS->GetCurve(), m_examined)) {
+        for (const std::size_t i : sweep.Meeting(curveOfS(), m_examined)) {
             CDR2D_Entity* pO = work[i];
             if (!Comparable(pS, pO, m_nFlags)) continue;
-            const dbCurve* pSc = pS->GetCurve();
+            const dbCurve* pSc = curveOfS();
             const dbCurve* pOc = pO->GetCurve();
             if (MaySameCurve(pSc, pOc) && Geo2dSameCurve(pSc, pOc)) {
                 if (pS->GetCurveAttribute() != 0) {
@@ -292,6 +309,7 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
                 eraseO(i);
                 continue;
             }
+            CDR2D_Entity* pNextS = nullptr;
             std::unique_ptr<CDR2D_Entity> pJoined;
             if (pSc->kind == kLineCurve && pOc->kind == kLineCurve) {
                 const Geo2dPoint sa = Start(pSc), sb = End(pSc), oa = Start(pOc), ob = End(pOc);
@@ -304,14 +322,19 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
                     eraseS();
                     return;
                 }
-                Geo2dPoint joined[2] = {oa, ob};
-                if (!Geo2dMergeCollinearSegments(sa, sb, joined)) continue;
+                Geo2dPoint ends[2] = {oa, ob};
+                if (!Geo2dMergeCollinearSegments(sa, sb, ends)) continue;
                 const int oPen = pO->GetCurveAttribute();
                 CDR2D_Entity* pModel = oPen != 0 && oPen != pS->GetCurveAttribute() ? pS : pO;
-                pJoined.reset(pModel->Clone());
-                if (!pJoined) continue;
-                pJoined->SetStartPoint(&joined[0], 0);
-                pJoined->SetEndPoint(&joined[1], 0);
+                if (pModel->GetType() == DR2D_TYPE_LINE) {
+                    pNextS = pModel;
+                    joinedEnds = dbCvLine {{ends[0].x, ends[0].y, 0.0}, {ends[1].x, ends[1].y, 0.0}};
+                } else {
+                    pJoined.reset(pModel->Clone());
+                    if (!pJoined) continue;
+                    pJoined->SetStartPoint(&ends[0], 0);
+                    pJoined->SetEndPoint(&ends[1], 0);
+                }
             } else if (pSc->kind == kArcCurve && pOc->kind == kArcCurve) {
                 const auto& s = *static_cast<const dbCvArc*>(pSc->data);
                 const auto& o = *static_cast<const dbCvArc*>(pOc->data);
@@ -344,21 +367,32 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
             }
             sweep.Take(i);
             lastJoin = m_changes.size();
-            m_changes.push_back({pJoinedS ? nullptr : pS, pO, pS->GetOwnerGroup(), pO->GetOwnerGroup(),
-                                 pJoined->GetOwnerGroup()});
-            pJoinedS = std::move(pJoined);
-            pS = pJoinedS.get();
+            CDR2D_Group* pTarget = (pJoined ? pJoined.get() : pNextS)->GetOwnerGroup();
+            m_changes.push_back({joined ? nullptr : pS, pO, pS->GetOwnerGroup(), pO->GetOwnerGroup(), pTarget});
+            pMadeS = std::move(pJoined);
+            pS = pMadeS ? pMadeS.get() : pNextS;
+            joined = true;
             again = true;
             break;
         }
     }
-    if (pJoinedS) m_changes[lastJoin].pKept = std::move(pJoinedS);
+    if (!joined) return;
+    if (!pMadeS) {
+        pMadeS.reset(pS->Clone());
+        const Geo2dPoint start = Geo2dFromArray(joinedEnds.start), end = Geo2dFromArray(joinedEnds.end);
+        pMadeS->SetStartPoint(&start, 0);
+        pMadeS->SetEndPoint(&end, 0);
+    }
+    m_changes[lastJoin].pKept = std::move(pMadeS);
 }
 
 // The changes in the order the run decided them. A joined piece that is joined again never enters the drawing;
 // its group counts it as held meanwhile, so that the group is not taken for empty while the piece would be in it.
 void COverlapRun::Apply()
 {
+    std::size_t erasures = 0;
+    for (const Change& change : m_changes) erasures += (change.pS != nullptr) + (change.pO != nullptr);
+    m_doc.GetKernel().ReserveRemovals(erasures);
     for (Change& change : m_changes) {
         if (change.pS)
             m_doc.EraseEntity(change.pS, m_pList);
@@ -395,14 +429,14 @@ void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
 
 int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
-    std::vector<CDR2D_Entity*> work;
-    std::unordered_set<const CDR2D_Entity*> chosen;
+    OrderedMembers<CDR2D_Entity> chosen;
+    chosen.Reserve(std::size_t(selection.GetCount()));
     for (POSITION position = selection.GetHeadPosition(); position;)
         if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
             if (CDR2D_Entity* pEntity = pPrim->GetEntity())
-                if (chosen.insert(pEntity).second) work.push_back(pEntity);
+                chosen.Add(pEntity);
     selection.RemoveAll();
-    if (work.empty()) return 0;
-    COverlapRun(*this, pList, nFlags).Run(std::move(work));
+    if (chosen.IsEmpty()) return 0;
+    COverlapRun(*this, pList, nFlags).Run(chosen.Order());
     return 1;
 }
