@@ -26,11 +26,22 @@ std::unique_ptr<CModelerDoc> NewStoneDocument()
     return document;
 }
 
+// The documents the runs made, closed at the end of main while the kit and the drawing context they use still
+// stand (after main the statics that hold those go in no set order).
+std::vector<std::unique_ptr<CModelerDoc>>& OpenDocuments()
+{
+    static std::vector<std::unique_ptr<CModelerDoc>> documents;
+    return documents;
+}
+
 CModelerDoc* StoneDocument()
 {
-    static std::unique_ptr<CModelerDoc> document;
-    if (!document) document = NewStoneDocument();
-    return document.get();
+    static CModelerDoc* document = nullptr;
+    if (!document) {
+        OpenDocuments().push_back(NewStoneDocument());
+        document = OpenDocuments().back().get();
+    }
+    return document;
 }
 
 // The document's model made current for the scope: the list and the kit's queries work on the current model, as
@@ -88,11 +99,10 @@ void BuildAndCheckFiftyStones(benchmark::State& state)
 // that no closing changes the current model under the other runs.
 void BuildAfterEarlierBuilds(benchmark::State& state)
 {
-    static std::vector<std::unique_ptr<CModelerDoc>> documents;
     CModelerDoc* document = nullptr;
     if (StartedKit().started) {
-        documents.push_back(NewStoneDocument());
-        document = documents.back().get();
+        OpenDocuments().push_back(NewStoneDocument());
+        document = OpenDocuments().back().get();
     }
     if (!document) {
         state.SkipWithError("the stones could not be built");
@@ -142,4 +152,13 @@ void KitBoxesOfFiftyStones(benchmark::State& state)
 BENCHMARK(BuildAndCheckFiftyStones)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(KitBoxesOfFiftyStones)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAfterEarlierBuilds)->Arg(10)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    OpenDocuments().clear();
+    benchmark::Shutdown();
+    return 0;
+}
