@@ -456,7 +456,7 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
     if (!body.live)
         return;
     out.text(body.name);
-    writeAttributes(out, body.attrs);
+    writeAttributes(out, body.attrs.get());
     out.i32(body.firstFrame);
 
     out.count(body.shells.size());
@@ -473,7 +473,7 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes)
             out.flag(entry.live);
             if (entry.live) {
                 writeEntry(entry, number);
-                writeAttributes(out, entry.attrs);
+                writeAttributes(out, entry.attrs.get());
             }
         }
     };
@@ -779,7 +779,7 @@ void writeFrame(ByteWriter& out, const Frame& frame)
     writeDirection(out, frame.axes.XDirection());
     writeDirection(out, frame.axes.YDirection());
     out.i32(frame.owner);
-    writeAttributes(out, frame.attrs);
+    writeAttributes(out, frame.attrs.get());
 }
 
 void writeColours(ByteWriter& out, const std::map<std::string, ColorRec>& colours)

@@ -1,4 +1,4 @@
-// A vector whose copies share their storage: a tree of 32-way branches over leaves of about 2 KB, copied only along
+// A vector whose copies share their storage: a tree of 16-way branches over leaves of at most 512 bytes, copied only along
 // the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change O(log n),
 // so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
@@ -14,11 +14,20 @@ namespace kit {
 
 template <class T>
 class PersistentVector {
-    static constexpr unsigned kBits = 5;
+    static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
-    // Leaves of large entries hold fewer of them, so that a change copies a few kilobytes at most.
-    static constexpr unsigned kLeafBits = sizeof(T) > 128 ? 3 : sizeof(T) > 64 ? 4 : 5;
+    // Leaves hold as many entries as fit in 512 bytes (2 to 32): a change copies its leaf, and a history that keeps
+    // every version keeps that copy.
+    static constexpr std::size_t kLeafBytes = 512;
+    static constexpr unsigned leafBits()
+    {
+        unsigned bits = 1;
+        while (bits < 5 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
+            ++bits;
+        return bits;
+    }
+    static constexpr unsigned kLeafBits = leafBits();
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
     // A branch holds children, a leaf values; every node but the last at its level is full.
@@ -129,6 +138,8 @@ public:
                 node->children.push_back(std::make_shared<Node>());
             node = &own(node->children[child]);
         }
+        // Grown one entry at a time: a leaf a version keeps holds no spare room, and a leaf holds a few entries.
+        node->values.reserve(node->values.size() + 1);
         node->values.push_back(std::move(value));
         ++size_;
     }
