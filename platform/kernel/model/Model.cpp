@@ -133,6 +133,10 @@ const Frame* frameIfLive(const Model* model, int number)
 
 std::vector<int> ownedFrames(const Model& model, int body)
 {
+    // A live body that owns a frame names one as its first, so one without it owns none and the frames need no
+    // walk: moving a stone of a plot does not go through every frame defined so far.
+    if (const Body* b = bodyIfLive(&model, body); b && b->firstFrame == 0)
+        return {};
     std::vector<int> owned;
     int number = 0;
     for (const Frame& frame : model.content.frames) {
