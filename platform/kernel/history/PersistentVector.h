@@ -28,6 +28,7 @@ class PersistentVector {
         return bits;
     }
     static constexpr unsigned kLeafBits = leafBits();
+    static constexpr unsigned kMaxLevels = (64 - kLeafBits + kBits - 1) / kBits;  // branch levels of the largest
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
     // A branch holds children, a leaf values; every node but the last at its level is full.
@@ -51,11 +52,9 @@ public:
 
         reference operator*() const
         {
-            if (!leaf_ || (index_ & ~kLeafMask) != leafBase_) {
-                leaf_ = owner_->leafOf(index_);
-                leafBase_ = index_ & ~kLeafMask;
-            }
-            return leaf_->values[index_ & kLeafMask];
+            if (!path_[0] || (index_ & ~kLeafMask) != leafBase_)
+                seek();
+            return path_[0]->values[index_ & kLeafMask];
         }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
@@ -72,9 +71,27 @@ public:
         bool operator==(const const_iterator& other) const { return index_ == other.index_; }
 
     private:
+        // The nodes on the way to the entry: those above the last leaf that also hold this entry stay, so a walk
+        // in order goes down one level a leaf on average instead of from the root.
+        void seek() const
+        {
+            const unsigned levels = owner_->levels_;
+            unsigned level = levels;
+            if (path_[0])
+                for (unsigned l = 1; l < levels; ++l)
+                    if ((index_ >> (kLeafBits + l * kBits)) == (leafBase_ >> (kLeafBits + l * kBits))) {
+                        level = l;
+                        break;
+                    }
+            path_[levels] = owner_->root_.get();
+            for (; level > 0; --level)
+                path_[level - 1] = path_[level]->children[slot(index_, level)].get();
+            leafBase_ = index_ & ~kLeafMask;
+        }
+
         const PersistentVector* owner_ = nullptr;
         std::size_t index_ = 0;
-        mutable const Node* leaf_ = nullptr;
+        mutable const Node* path_[kMaxLevels + 1] = {};  // by level, the leaf first
         mutable std::size_t leafBase_ = 0;
     };
 
