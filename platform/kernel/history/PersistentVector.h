@@ -1,6 +1,6 @@
-// A vector whose copies share their storage: a tree of 16-way branches over leaves of at most 512 bytes, copied only along
-// the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change O(log n),
-// so the design history can keep every version of a table and each version costs what changed in it.
+// A vector whose copies share their storage: a tree of 16-way branches over leaves of at most 512 bytes, copied only
+// along the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change
+// O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
 #include <cstddef>
