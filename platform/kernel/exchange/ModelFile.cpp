@@ -528,7 +528,7 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes, A
     if (!body.live)
         return;
     out.text(body.name);
-    sets.write(out, body.attrs);
+    sets.write(out, body.attrs.get());
     out.i32(body.firstFrame);
 
     out.count(body.shells.size());
@@ -545,7 +545,7 @@ void writeBody(ByteWriter& out, const Body& body, const BodyShapesOut& shapes, A
             out.flag(entry.live);
             if (entry.live) {
                 writeEntry(entry, number);
-                sets.write(out, entry.attrs);
+                sets.write(out, entry.attrs.get());
             }
         }
     };
@@ -852,7 +852,7 @@ void writeFrame(ByteWriter& out, const Frame& frame)
     writeDirection(out, frame.axes.XDirection());
     writeDirection(out, frame.axes.YDirection());
     out.i32(frame.owner);
-    writeAttributes(out, frame.attrs);
+    writeAttributes(out, frame.attrs.get());
 }
 
 void writeColours(ByteWriter& out, const std::map<std::string, ColorRec>& colours)

@@ -1,6 +1,6 @@
-// A vector whose copies share their storage: a tree of 32-way branches over leaves of about 2 KB, copied only along
-// the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change O(log n),
-// so the design history can keep every version of a table and each version costs what changed in it.
+// A vector whose copies share their storage: a tree of 16-way branches over leaves of at most 512 bytes, copied only
+// along the path to an entry that changes while another copy still holds it. Copying costs one pointer, a change
+// O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
 #include <cstddef>
@@ -14,11 +14,21 @@ namespace kit {
 
 template <class T>
 class PersistentVector {
-    static constexpr unsigned kBits = 5;
+    static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
-    // Leaves of large entries hold fewer of them, so that a change copies a few kilobytes at most.
-    static constexpr unsigned kLeafBits = sizeof(T) > 128 ? 3 : sizeof(T) > 64 ? 4 : 5;
+    // Leaves hold as many entries as fit in 512 bytes (2 to 32): a change copies its leaf, and a history that keeps
+    // every version keeps that copy.
+    static constexpr std::size_t kLeafBytes = 512;
+    static constexpr unsigned leafBits()
+    {
+        unsigned bits = 1;
+        while (bits < 5 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
+            ++bits;
+        return bits;
+    }
+    static constexpr unsigned kLeafBits = leafBits();
+    static constexpr unsigned kMaxLevels = (64 - kLeafBits + kBits - 1) / kBits;  // branch levels of the largest
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
     // A branch holds children, a leaf values; every node but the last at its level is full.
@@ -42,11 +52,9 @@ public:
 
         reference operator*() const
         {
-            if (!leaf_ || (index_ & ~kLeafMask) != leafBase_) {
-                leaf_ = owner_->leafOf(index_);
-                leafBase_ = index_ & ~kLeafMask;
-            }
-            return leaf_->values[index_ & kLeafMask];
+            if (!path_[0] || (index_ & ~kLeafMask) != leafBase_)
+                seek();
+            return path_[0]->values[index_ & kLeafMask];
         }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
@@ -63,9 +71,27 @@ public:
         bool operator==(const const_iterator& other) const { return index_ == other.index_; }
 
     private:
+        // The nodes on the way to the entry: those above the last leaf that also hold this entry stay, so a walk
+        // in order goes down one level a leaf on average instead of from the root.
+        void seek() const
+        {
+            const unsigned levels = owner_->levels_;
+            unsigned level = levels;
+            if (path_[0])
+                for (unsigned l = 1; l < levels; ++l)
+                    if ((index_ >> (kLeafBits + l * kBits)) == (leafBase_ >> (kLeafBits + l * kBits))) {
+                        level = l;
+                        break;
+                    }
+            path_[levels] = owner_->root_.get();
+            for (; level > 0; --level)
+                path_[level - 1] = path_[level]->children[slot(index_, level)].get();
+            leafBase_ = index_ & ~kLeafMask;
+        }
+
         const PersistentVector* owner_ = nullptr;
         std::size_t index_ = 0;
-        mutable const Node* leaf_ = nullptr;
+        mutable const Node* path_[kMaxLevels + 1] = {};  // by level, the leaf first
         mutable std::size_t leafBase_ = 0;
     };
 
@@ -129,6 +155,8 @@ public:
                 node->children.push_back(std::make_shared<Node>());
             node = &own(node->children[child]);
         }
+        // Grown one entry at a time: a leaf a version keeps holds no spare room, and a leaf holds a few entries.
+        node->values.reserve(node->values.size() + 1);
         node->values.push_back(std::move(value));
         ++size_;
     }

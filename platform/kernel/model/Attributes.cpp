@@ -28,15 +28,22 @@ bool validName(const char* name)
 }
 
 template <class Table>
-auto entityAttrs(Table& table, int n) -> decltype(&table.find(n)->attrs)
+const Attributes* entityAttrs(const Table& table, int n)
+{
+    const auto* entry = liveEntry(table, n);
+    return entry ? &entry->attrs.get() : nullptr;
+}
+
+template <class Table>
+Attributes* entityAttrs(Table& table, int n)
 {
     auto* entry = liveEntry(table, n);
-    return entry ? &entry->attrs : nullptr;
+    return entry ? &entry->attrs.edit() : nullptr;
 }
 
 // The entity's attributes in a body (const or not), or null with an error.
 template <class BodyType>
-auto attributesIn(BodyType& body, int kind, int n) -> decltype(&body.attrs)
+auto attributesIn(BodyType& body, int kind, int n) -> decltype(entityAttrs(body.loops, n))
 {
     switch (kind) {
     case kLoopKind: return entityAttrs(body.loops, n);
@@ -80,13 +87,13 @@ const Attributes* readHolder(int number, int entity, int kind)
         return &model->content.attrs.get();
     if (kind == kFrameKind) {
         const Frame* frame = liveFrame(*model, number);
-        return frame ? &frame->attrs : nullptr;
+        return frame ? &frame->attrs.get() : nullptr;
     }
     const Body* body = liveBody(*model, number);
     if (!body)
         return nullptr;
     if (kind == kBodyKind)
-        return &body->attrs;
+        return &body->attrs.get();
     return attributesIn(*body, kind, entity);
 }
 
@@ -102,10 +109,10 @@ Attributes* writeHolder(int number, int entity, int kind)
         return &model->content.attrs.edit();
     case kFrameKind:
         noteFrame(*model, number, kAttributes);
-        return &editFrame(*model, number).attrs;
+        return &editFrame(*model, number).attrs.edit();
     case kBodyKind:
         noteBody(*model, number, kAttributes);
-        return &editBodyRecords(*model, number).attrs;
+        return &editBodyRecords(*model, number).attrs.edit();
     default:
         noteEntity(*model, number, kind, entity, kAttributes);
         return attributesIn(editBodyRecords(*model, number), kind, entity);

@@ -71,7 +71,7 @@ try {
     Model* model = currentModelBody(body).model;
     if (!model)
         return 1;
-    editBodyRecords(*model, body).attrs.colour = colourName(rec->name);
+    editBodyRecords(*model, body).attrs.edit().colour = colourName(rec->name);
     noteBody(*model, body, kAttributes);
     return 0;
 } catch (...) {
@@ -85,7 +85,7 @@ try {
     const auto [model, b] = currentModelBody(body);
     if (!b || !liveEntry(b->loops, loop))
         return 1;
-    editBodyRecords(*model, body).loops.at(loop).attrs.colour = colourName(name);
+    editBodyRecords(*model, body).loops.at(loop).attrs.edit().colour = colourName(name);
     noteEntity(*model, body, kLoopKind, loop, kAttributes);
     return 0;
 } catch (...) {
@@ -97,7 +97,7 @@ try {
     if (!given(name))
         return 1;
     const Body* b = liveBody(body);
-    return giveName(b ? &b->attrs.colour : nullptr, name);
+    return giveName(b ? &b->attrs.get().colour : nullptr, name);
 } catch (...) {
     return kit::failed(1);
 }
@@ -107,7 +107,7 @@ try {
     if (!given(name))
         return 1;
     const LoopEntry* l = liveEntity(body, loop, &Body::loops);
-    return giveName(l ? &l->attrs.colour : nullptr, name);
+    return giveName(l ? &l->attrs.get().colour : nullptr, name);
 } catch (...) {
     return kit::failed(1);
 }

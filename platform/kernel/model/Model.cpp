@@ -32,6 +32,29 @@ int mergeAccess(int current, int incoming)
     return rank(incoming) > rank(current) ? incoming : current;
 }
 
+const Attributes& SharedAttributes::get() const
+{
+    static const Attributes none;
+    return value_ ? *value_ : none;
+}
+
+Attributes& SharedAttributes::edit()
+{
+    if (!value_)
+        value_ = std::make_shared<Attributes>();
+    else if (value_.use_count() > 1)
+        value_ = std::make_shared<Attributes>(*value_);
+    return *value_;
+}
+
+void SharedAttributes::set(Attributes value)
+{
+    if (value == Attributes())
+        value_.reset();
+    else
+        value_ = std::make_shared<Attributes>(std::move(value));
+}
+
 bool sameFrame(const Frame& a, const Frame& b)
 {
     if (a.live != b.live || a.owner != b.owner)
@@ -110,6 +133,10 @@ const Frame* frameIfLive(const Model* model, int number)
 
 std::vector<int> ownedFrames(const Model& model, int body)
 {
+    // A live body that owns a frame names one as its first, so one without it owns none and the frames need no
+    // walk: moving a stone of a plot does not go through every frame defined so far.
+    if (const Body* b = bodyIfLive(&model, body); b && b->firstFrame == 0)
+        return {};
     std::vector<int> owned;
     int number = 0;
     for (const Frame& frame : model.content.frames) {

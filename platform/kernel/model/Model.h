@@ -27,7 +27,7 @@ struct Frame {
     bool live = false;
     gp_Ax3 axes;    // model coordinates
     int owner = 0;  // owning body, 0 for none
-    Attributes attrs;
+    SharedAttributes attrs;
 };
 
 // Exactly equal frames.

@@ -71,7 +71,7 @@ std::vector<std::string> describe(int model)
         dbMatrix m{};
         rbFMatrix(f, m, nullptr);
         lines.push_back("frame " + std::to_string(f) + " of " + std::to_string(rbFBody(f)) + point(m) + point(m + 4) +
-                        point(m + 12) + attributes(content.frames[f - 1].attrs));
+                        point(m + 12) + attributes(content.frames[f - 1].attrs.get()));
     }
     for (int b = 1; b <= rbMBodyNumber(model); ++b) {
         if (rbBInStatus(b) != 1) {
@@ -84,14 +84,14 @@ std::vector<std::string> describe(int model)
             shells += " " + std::to_string(shell) + ":" + std::to_string(rbShType(b, shell)) + "/" +
                       std::to_string(gmIsShNegate(b, shell));
         lines.push_back("body " + std::to_string(b) + " frame " + std::to_string(rbBFirstFrame(b)) + " shells" +
-                        shells + attributes(body.attrs));
+                        shells + attributes(body.attrs.get()));
         for (int l = 1; l <= rbBLoopNumber(b); ++l) {
             std::string line = "loop " + std::to_string(l);
             if (rbLStatus(b, l) == 1) {
                 int n = 0;
                 int* pairs = rbLEdgeVertex(b, l, &n);
                 line += " class " + std::to_string(rbLGCType(b, l)) + " parent " + std::to_string(rbLPloop(b, l)) +
-                        numbers(pairs, 2 * n) + attributes(body.loops.at(l).attrs);
+                        numbers(pairs, 2 * n) + attributes(body.loops.at(l).attrs.get());
                 db_Free(pairs);
             }
             lines.push_back(line);
@@ -102,7 +102,7 @@ std::vector<std::string> describe(int model)
                 int ends[4] = {};
                 rbEVertex(b, e, &ends[0], &ends[1]);
                 rbELoop(b, e, &ends[2], &ends[3]);
-                line += numbers(ends, 4) + attributes(body.edges.at(e).attrs);
+                line += numbers(ends, 4) + attributes(body.edges.at(e).attrs.get());
             }
             lines.push_back(line);
         }
@@ -111,7 +111,7 @@ std::vector<std::string> describe(int model)
             if (rbVStatus(b, v) == 1) {
                 double p[3];
                 rbVPosition(b, v, p);
-                line += point(p) + attributes(body.vertices.at(v).attrs);
+                line += point(p) + attributes(body.vertices.at(v).attrs.get());
             }
             lines.push_back(line);
         }
@@ -119,7 +119,7 @@ std::vector<std::string> describe(int model)
             std::string line = "seam " + std::to_string(s);
             if (rbSStatus(b, s) == 1)
                 line += " kind " + std::to_string(rbSType(b, s)) + " display " + std::to_string(rbSAttribute(b, s)) +
-                        " hidden " + std::to_string(rbSHidden(b, s)) + attributes(body.seams.at(s).attrs);
+                        " hidden " + std::to_string(rbSHidden(b, s)) + attributes(body.seams.at(s).attrs.get());
             lines.push_back(line);
         }
         for (int p = 1; p <= rbBPointNumber(b); ++p) {
@@ -128,7 +128,7 @@ std::vector<std::string> describe(int model)
                 double position[3];
                 rbPPosition(b, p, position);
                 line += point(position) + " display " + std::to_string(rbPAttribute(b, p)) +
-                        attributes(body.points.at(p).attrs);
+                        attributes(body.points.at(p).attrs.get());
             }
             lines.push_back(line);
         }
@@ -141,7 +141,7 @@ std::vector<std::string> describe(int model)
                 int* members = rbRCrole(b, r, &n);
                 line += " kind " + std::to_string(d.kind) + " value " + std::to_string(d.value) + " no seed " +
                         std::to_string(rbRNoSeed(b, r)) + " members" + numbers(members, n) +
-                        attributes(body.roles.at(r).attrs);
+                        attributes(body.roles.at(r).attrs.get());
                 db_Free(members);
             }
             lines.push_back(line);

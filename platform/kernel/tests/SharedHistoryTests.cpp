@@ -1,6 +1,7 @@
 // Versions that share their state: the persistent tables under the history, and the shape index the renumbering
 // keeps up to date instead of building it again.
 #include <functional>
+#include <malloc.h>
 #include <map>
 #include <set>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 
 using kit::PersistentVector;
 
-// An entry large enough to get leaves of 8 entries instead of 32.
+// An entry large enough to get leaves of 2 entries instead of 32.
 struct Wide {
     int value = 0;
     char padding[200] = {};
@@ -41,11 +42,12 @@ std::set<size_t> differences(const PersistentVector<int>& a, const PersistentVec
     return found;
 }
 
-// Sizes around the places where a tree grows a level: leaves of 8 or 32 entries, branches of 32.
+// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16.
 template <class T>
 void expectCopiesStayApart()
 {
-    for (const int size : {1, 7, 8, 9, 31, 32, 33, 255, 256, 257, 1023, 1024, 1025, 40000}) {
+    for (const int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 8191, 8192,
+                           8193, 40000}) {
         PersistentVector<T> original;
         std::vector<int> expected;
         for (int i = 0; i < size; ++i) {
@@ -270,6 +272,43 @@ TEST_F(WordTextTest, ANodeHoldsWhatItsCommandChanged)
         beforeFrame.bodies, lastFrame.bodies, [&](size_t i) { bodies += beforeFrame.bodies[i] != lastFrame.bodies[i]; });
     EXPECT_EQ(bodies, 0u);
     EXPECT_TRUE(beforeFrame.attrs.sharedWith(lastFrame.attrs));
+}
+
+// The history grows by what each command changed, counted in the heap the process holds: stones moved to and fro,
+// intersected with a block enclosing them (the stone comes back with new shapes), frames defined.
+TEST_F(WordTextTest, AHistoryKeepsAFewKilobytesACommand)
+{
+    if (mallinfo2().uordblks == 0)
+        GTEST_SKIP() << "the allocator keeps no counts";
+    constexpr int kStones = 5;
+    for (int i = 0; i < kStones; ++i)
+        ASSERT_EQ(run("$defbd $pop #c{Coord[" + std::to_string(1000 * i) + ",0,0]} #l{600} #l{200} #l{800} $Block;"),
+                  0)
+            << code;
+    ASSERT_EQ(run("$defbd $pop;"), 0) << code;
+    auto command = [](int i) -> std::string {
+        const int stone = 1 + (i / 3) % kStones;
+        const std::string body = std::to_string(stone);
+        switch (i % 3) {
+        case 0:
+            return "#B{BID[" + body + "]} #v{Coord[" + std::string((i / 3) % 2 ? "-0.5" : "0.5") + ",0,0]} $mvbd;";
+        case 1:
+            return "#S{SH[" + body + "," + std::to_string(shellsOf(stone).front()) + "]} #c{Coord[" +
+                   std::to_string(1000 * (stone - 1)) + ",0,-1]} #l{602} #l{202} #l{802} $Block $inter4;";
+        default:
+            return "#h{Plane[[" + std::to_string(i) + ",0,1000],[0,0,1],[1,0,0]]} $deffrm1;";
+        }
+    };
+    // The first round of every stone makes what a model builds once (indexes, tables' first levels).
+    constexpr int kFirst = 6 * kStones;
+    constexpr int kCommands = 300;
+    for (int i = 0; i < kFirst; ++i)
+        ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
+    const double before = double(mallinfo2().uordblks);
+    for (int i = kFirst; i < kFirst + kCommands; ++i)
+        ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
+    const double perCommand = (double(mallinfo2().uordblks) - before) / kCommands;
+    EXPECT_LE(perCommand, 10.0 * 1024);
 }
 
 // Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the

@@ -148,7 +148,7 @@ struct LoopStep {
 struct Body {
     bool live = false;
     std::string name;
-    Attributes attrs;
+    SharedAttributes attrs;
     int firstFrame = 0;
     PersistentVector<Shell> shells;  // in increasing number
     EntityTable<LoopEntry> loops;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,29 @@ struct Attributes {
     bool operator==(const Attributes&) const = default;
 };
 
+// An entity's or frame's attributes, held apart and shared by its versions until one of them changes them: most
+// holders have none and keep a null pointer, and a version copied for a change of its shape copies none of them.
+class SharedAttributes {
+public:
+    SharedAttributes() = default;
+    SharedAttributes(Attributes value) { set(std::move(value)); }
+
+    const Attributes& get() const;
+    Attributes& edit();
+    void set(Attributes value);
+
+    friend bool operator==(const SharedAttributes& a, const SharedAttributes& b)
+    {
+        return a.value_ == b.value_ || a.get() == b.get();
+    }
+
+private:
+    std::shared_ptr<Attributes> value_;
+};
+
 struct EntityState {
     bool live = false;
-    Attributes attrs;
+    SharedAttributes attrs;
 };
 
 template <class Entry>

@@ -148,7 +148,7 @@ void enumerate(const std::vector<TopoDS_Shape>& shells, const std::vector<int>& 
 struct Claim {
     int number = 0;
     int code = kUnchanged;
-    std::optional<Attributes> inherited;
+    std::optional<SharedAttributes> inherited;
 };
 
 template <class Entry>
