@@ -3,18 +3,18 @@
 // library level in the same binary: the kit without the program's progress panel, a display list of their own and
 // one memory viewport of the view's size and camera.
 //
-//   ProgramBuild/<stones>: every text of the plot sent to the document as a command sends it (the stack cleared,
+//   ProgramBuild/<stones>: every text of the plot sent to a new document as a command sends it (the stack cleared,
 //     the mirror and the views brought up to date after each, the automatic copy asked for but turned off: it is
-//     the document's work and not the texts'), all in one event,
-//     then the waiting messages handled, which paints the view; the plot taken back through the history off the
-//     clock.
+//     the document's work and not the texts'), all in one event, then the waiting messages handled, which paints
+//     its view; the document made and closed off the clock, so that the edits' document and its history are
+//     those of one plot whatever ran before.
 //   LibraryBuild/<stones>: the same texts straight to the kit in a model of their own, the display list made of
 //     the model once and one frame drawn.
 //   ProgramEdit/<stones>: a hole cut through the middle stone's die in the same way, one event and its paint;
 //     undone off the clock.
 //   LibraryEdit/<stones>: the same cut straight to the kit, the display list brought up to date, one frame.
 //
-// Counters: the view's paints in one build or edit; the stones.
+// Counters: the view's paints in one build or edit and its size in pixels; the stones.
 #define GL_GLEXT_PROTOTYPES 1
 #include <benchmark/benchmark.h>
 
@@ -26,8 +26,10 @@
 #include "PlotModel.h"
 #include "framework/RepaintFold.h"
 #include "panels/KernelProgress.h"
+#include "shell/ModelerAppServices.h"
 #include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
+#include "FrameWnd.h"
 #include "WinApp.h"
 
 #include <GL/gl.h>
@@ -53,7 +55,17 @@ ProgramSetup& Setup()
     return setup;
 }
 
-// The program started, its view shaded and turned to a plot of the size; null when it did not start.
+// The view shaded and turned to a plot of the size.
+void LookAtPlot(CModelerView* modelerView, int stones)
+{
+    CGLViewport& view = *modelerView->GetViewport();
+    view.SetDisplayMode(4);
+    const double width = plotmodel::kPitchX * plotmodel::kRow;
+    const double depth = plotmodel::kPitchY * ((stones + plotmodel::kRow - 1) / plotmodel::kRow);
+    LookFromAboveAtAnAngle(view, CCoord(width / 2, depth / 2, 400), 60000, std::max(width, depth) * 1.1);
+}
+
+// The program started, its first view turned to a plot of the size; null when it did not start.
 ProgramSetup* Started(int stones, benchmark::State& state)
 {
     static const bool ready = [] {
@@ -67,11 +79,8 @@ ProgramSetup* Started(int stones, benchmark::State& state)
         state.SkipWithError("the program did not start");
         return nullptr;
     }
-    CGLViewport& view = *Setup().program.view->GetViewport();
-    view.SetDisplayMode(4);
-    const double width = plotmodel::kPitchX * plotmodel::kRow;
-    const double depth = plotmodel::kPitchY * ((stones + plotmodel::kRow - 1) / plotmodel::kRow);
-    LookFromAboveAtAnAngle(view, CCoord(width / 2, depth / 2, 400), 60000, std::max(width, depth) * 1.1);
+    LookAtPlot(Setup().program.view, stones);
+    Setup().document->SelectModel(0);
     return &Setup();
 }
 
@@ -106,22 +115,29 @@ void ProgramBuild(benchmark::State& state)
     const int stones = int(state.range(0));
     ProgramSetup* setup = Started(stones, state);
     if (!setup) return;
-    if (!setup->dies.empty()) {
-        state.SkipWithError("the edits' plot is in the document already");
-        return;
-    }
-    CModelerView* view = setup->program.view;
-    int paints = 0;
+    CModelerAppServices* services = GetModelerAppServices();
+    int paints = 0, width = 0, height = 0;
     for (auto _ : state) {
-        const int fence = trMarkFence();
+        state.PauseTiming();
+        CModelerDoc* document = services ? services->NewModelDocument() : nullptr;
+        POSITION first = document ? document->GetFirstViewPosition() : nullptr;
+        auto* view = first ? dynamic_cast<CModelerView*>(document->GetNextView(first)) : nullptr;
+        if (!view) {
+            state.SkipWithError("no new document");
+            return;
+        }
+        LookAtPlot(view, stones);
+        AfxPumpMessage();
         const int painted = view->GetPaintCount();
-        const bool built = int(BuildInProgram(setup->document, stones).size()) == stones;
+        state.ResumeTiming();
+        const bool built = int(BuildInProgram(document, stones).size()) == stones;
         state.PauseTiming();
         paints = view->GetPaintCount() - painted;
-        trUdGotoFence(fence);
-        trDeleteFence(fence);
-        setup->document->UpdateMirror(0);
+        view->GetViewport()->GetSize(width, height);
+        document->SetModifiedFlag(FALSE);
+        if (CFrameWnd* frame = view->GetParentFrame()) frame->SendMessage(WM_CLOSE);
         AfxPumpMessage();
+        setup->document->SelectModel(0);
         state.ResumeTiming();
         if (!built) {
             state.SkipWithError("the kernel refused a text of the plot");
@@ -129,6 +145,7 @@ void ProgramBuild(benchmark::State& state)
         }
     }
     state.counters["paints"] = paints;
+    state.counters["pixels"] = double(width) * height;
     state.counters["stones"] = stones;
 }
 
@@ -169,7 +186,10 @@ void ProgramEdit(benchmark::State& state)
             return;
         }
     }
+    int width = 0, height = 0;
+    view->GetViewport()->GetSize(width, height);
     state.counters["paints"] = paints;
+    state.counters["pixels"] = double(width) * height;
     state.counters["stones"] = stones;
 }
 
@@ -280,7 +300,7 @@ void LibraryEdit(benchmark::State& state)
 
 }  // namespace
 
-// The builds first: the edits keep their plot in the document.
+// The builds first: the edits keep their plot in the program's first document.
 BENCHMARK(ProgramBuild)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LibraryBuild)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ProgramEdit)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
