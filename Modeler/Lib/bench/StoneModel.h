@@ -7,6 +7,7 @@
 #include "KitModel.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace stonemodel {
@@ -23,6 +24,9 @@ inline bool Run(const std::string& text)
     return true;
 }
 
+// What sends one kernel text; false when the kernel refused it.
+using TextRunner = std::function<bool(const std::string&)>;
+
 inline std::string Number(double v)
 {
     return std::to_string(v);
@@ -30,10 +34,10 @@ inline std::string Number(double v)
 
 // Makes a new body on a new frame at the point, given in model coordinates (not the current frame's); both become
 // current.
-inline bool NewBodyOnFrame(double x, double y, double z)
+inline bool NewBodyOnFrame(double x, double y, double z, const TextRunner& run = Run)
 {
     const int previous = rbSetMcMode(1);
-    const bool ran = Run("#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
+    const bool ran = run("#h{Plane[[" + Number(x) + "," + Number(y) + "," + Number(z) +
                          "],[0,0,1],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm;");
     rbSetMcMode(previous);
     return ran;

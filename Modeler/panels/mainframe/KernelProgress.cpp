@@ -3,14 +3,22 @@
 #include "panels/DlgProgress.h"
 #include "KitCore.h"
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 namespace {
+
+// A kit operation shows its panel only once it has run this long: most booleans end sooner, and showing the panel
+// disables the owner, whose enabling afterwards repaints every bar and pane of the window.
+constexpr std::chrono::milliseconds kPanelDelay{400};
 
 struct KernelProgress {
     CWnd* owner = nullptr;
     std::unique_ptr<CDlgProgress> panel;
     int total = 0;
+    std::chrono::steady_clock::time_point started;
+    std::thread::id thread;   // the window's: steps reported from the kit's workers show nothing
 };
 
 KernelProgress& Progress()
@@ -33,17 +41,20 @@ void OnKernelProgressStart(int total, int first)
     if (g_pDlgProgress) return;
     progress.panel = std::make_unique<CDlgProgress>();
     progress.total = total;
-    if (!progress.panel->Show(progress.owner)) {
-        progress.panel.reset();
-        return;
-    }
+    progress.started = std::chrono::steady_clock::now();
+    progress.thread = std::this_thread::get_id();
     OnKernelProgressStep(first);
 }
 
 void OnKernelProgressStep(int value)
 {
     KernelProgress& progress = Progress();
-    if (progress.panel) progress.panel->SetProgress(progress.total ? double(value) / progress.total : 0.0);
+    if (!progress.panel) return;
+    progress.panel->SetProgress(progress.total ? double(value) / progress.total : 0.0);
+    if (progress.panel->m_hWnd || std::this_thread::get_id() != progress.thread ||
+        std::chrono::steady_clock::now() - progress.started < kPanelDelay)
+        return;
+    if (!progress.panel->Show(progress.owner)) progress.panel.reset();
 }
 
 void OnKernelProgressEnd()

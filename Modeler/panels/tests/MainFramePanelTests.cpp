@@ -201,6 +201,35 @@ TEST_F(PanelTest, KernelProgressMakesNoSecondPanel)
     EXPECT_TRUE(owner.IsWindowEnabled());
 }
 
+// A kit operation that ends before the delay never disables the owner (whose enabling repaints the whole window);
+// a long one shows its panel from the first step after the delay, on the kit's own thread only.
+TEST_F(PanelTest, KernelProgressPanelShowsOnlyForALongOperation)
+{
+    CountingWindow owner;
+    ASSERT_TRUE(owner.CreateTopLevel("owner", CRect(0, 0, 400, 300)));
+    InstallKernelProgressCallbacks(&owner);
+    OnKernelProgressStart(100, 0);
+    OnKernelProgressStep(50);
+    ASSERT_NE(g_pDlgProgress, nullptr);
+    EXPECT_EQ(g_pDlgProgress->m_hWnd, nullptr);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+    OnKernelProgressEnd();
+    EXPECT_EQ(g_pDlgProgress, nullptr);
+
+    OnKernelProgressStart(100, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    std::thread([] { OnKernelProgressStep(30); }).join();
+    ASSERT_NE(g_pDlgProgress, nullptr);
+    EXPECT_EQ(g_pDlgProgress->m_hWnd, nullptr);
+    OnKernelProgressStep(60);
+    EXPECT_NE(g_pDlgProgress->m_hWnd, nullptr);
+    EXPECT_DOUBLE_EQ(g_pDlgProgress->m_dFraction, 0.6);
+    EXPECT_FALSE(owner.IsWindowEnabled());
+    OnKernelProgressEnd();
+    EXPECT_EQ(g_pDlgProgress, nullptr);
+    EXPECT_TRUE(owner.IsWindowEnabled());
+}
+
 TEST_F(PanelTest, FolderBrowserStartsAtTheGivenFolderOrTheBaseFolder)
 {
     namespace fs = std::filesystem;

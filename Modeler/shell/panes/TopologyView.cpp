@@ -521,24 +521,28 @@ std::string CTopologyView::ShownSignature() const
     CDisplayList* list = DisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
     if (!model) return std::string();
+    // Made after every handled event that changed the model: the current frame and body are asked of the kernel
+    // once, and the names are read in place.
     std::string shown = model->GetName();
     const auto add = [&shown](const CElement& element, int current) {
         const int values[] = {element.kind, element.number, element.visible, element.GetLock(),
                               IsSelected(element) ? 1 : 0, current};
         shown.append(reinterpret_cast<const char*>(values), sizeof values);
-        shown += element.GetName();
+        shown += element.name;
         shown += '\0';
     };
+    const CFrame* currentFrame = model->GetCurrentFrame();
+    const CBody* currentBody = model->GetCurrentBody();
     const int options[] = {m_bShowTopology, m_bShowGuides, m_nSortOrder};
     shown.append(reinterpret_cast<const char*>(options), sizeof options);
     for (CElement* element : model->frames.Elements()) {
-        add(*element, IsCurrentFrame(element->number) ? 1 : 0);
+        add(*element, currentFrame && currentFrame->number == element->number ? 1 : 0);
         const int owner = static_cast<CFrame*>(element)->bodyNumber;
         shown.append(reinterpret_cast<const char*>(&owner), sizeof owner);
     }
     for (CElement* element : model->bodies.Elements()) {
         auto* body = static_cast<CBody*>(element);
-        add(*body, IsCurrentBody(body->number) ? 1 : 0);
+        add(*body, currentBody && currentBody->number == body->number ? 1 : 0);
         for (CElement* item : body->shells.Elements()) {
             auto* shell = static_cast<CShell*>(item);
             add(*shell, 0);

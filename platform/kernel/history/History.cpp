@@ -74,6 +74,7 @@ void HistoryTree::erase(const std::set<HistoryNode*>& doomed)
         ids_.erase({node->stage, node->step});
         held_.erase(node);
     }
+    lastHeld_.handle = nullptr;
     std::erase_if(nodes_, [&](const std::unique_ptr<HistoryNode>& node) { return doomed.count(node.get()); });
 }
 
@@ -106,7 +107,18 @@ HistoryNode* HistoryTree::find(int stage, int step) const
 
 HistoryNode* HistoryTree::nodeOf(const void* handle) const
 {
-    return held_.count(handle) ? static_cast<HistoryNode*>(const_cast<void*>(handle)) : nullptr;
+    if (!handle || (handle != lastHeld_.handle && !held_.count(handle)))
+        return nullptr;
+    lastHeld_.handle = handle;
+    return static_cast<HistoryNode*>(const_cast<void*>(handle));
+}
+
+HistoryNode* HistoryTree::firstChildOf(const HistoryNode* node) const
+{
+    HistoryNode* child = node->children.empty() ? nullptr : node->children.front();
+    if (child)
+        lastHeld_.handle = child;
+    return child;
 }
 
 int HistoryTree::highestStage() const
@@ -296,7 +308,7 @@ try {
 void* trGetChildNode(void* handle)
 try {
     HistoryNode* node = nodeOf(handle);
-    return node && !node->children.empty() ? node->children.front() : nullptr;
+    return node ? requireCurrentModel()->history.firstChildOf(node) : nullptr;
 } catch (...) {
     return kit::failed(nullptr);
 }

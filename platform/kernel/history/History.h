@@ -80,12 +80,27 @@ public:
     HistoryNode* find(int stage, int step) const;
     // The node behind a handle, or null when it is none of this tree's.
     HistoryNode* nodeOf(const void* handle) const;
+    // The node's first child (null when it has none), whose handle is then known to be held: a walk down the main
+    // line asks for each node's label and child in turn without looking the handle up again.
+    HistoryNode* firstChildOf(const HistoryNode* node) const;
     int highestStage() const;
 
 private:
     std::vector<std::unique_ptr<HistoryNode>> nodes_;
     std::map<std::pair<int, int>, HistoryNode*> ids_;
     std::unordered_set<const void*> held_;
+    // The handle found held last; a moved tree takes it along and leaves none behind.
+    struct LastHeld {
+        const void* handle = nullptr;
+        LastHeld() = default;
+        LastHeld(LastHeld&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
+        LastHeld& operator=(LastHeld&& other) noexcept
+        {
+            handle = std::exchange(other.handle, nullptr);
+            return *this;
+        }
+    };
+    mutable LastHeld lastHeld_;
 };
 
 // What the running command leaves for the step it makes: roles whose value came from a literal of its text, and

@@ -308,6 +308,31 @@ TEST_F(HistoryTest, CompactFoldsARunOfNodes)
     EXPECT_EQ(dbErrCode, 0);
 }
 
+// A walk down the main line reaches each node through its parent; a node folded away right after the walk reached
+// it is no node of the history any more.
+TEST_F(HistoryTest, AWalkReachesEveryNodeAndAFoldedOneIsRefusedAfterIt)
+{
+    const std::vector<void*> nodes = makeNodes({"a", "b", "c"});
+    std::vector<void*> walked;
+    for (void* node = trGetChildNode(trGetRootNode()); node; node = trGetChildNode(node)) {
+        EXPECT_EQ(trGetLabel(node), nullptr);   // nodes made without a label
+        walked.push_back(node);
+    }
+    ASSERT_GE(walked.size(), nodes.size());
+    EXPECT_EQ(std::vector<void*>(walked.end() - 3, walked.end()), nodes);
+    EXPECT_EQ(dbErrCode, 0);
+
+    ASSERT_EQ(trGetChildNode(nodes[1]), nodes[2]);
+    ASSERT_EQ(trCompact(nodes[1], nodes[2], "both"), 1);
+    EXPECT_EQ(trGetLabel(nodes[2]), nullptr);
+    EXPECT_NE(dbErrCode, 0);
+    dbErrCode = 0;
+    EXPECT_EQ(trGetChildNode(nodes[2]), nullptr);
+    EXPECT_NE(dbErrCode, 0);
+    dbErrCode = 0;
+    EXPECT_STREQ(trGetLabel(nodes[1]), "both");
+}
+
 TEST_F(HistoryTest, CompactRefusesTheCurrentNodeOrABranchInside)
 {
     // Two lines: root - a - b - c, with the current node moved back inside, or a second child of a.

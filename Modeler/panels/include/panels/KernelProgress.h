@@ -1,5 +1,6 @@
 // The kit's progress callbacks: a long kit operation shows a progress panel of its own on the owner
-// window -- unless a progress panel is already up (a command's own), which then is not doubled.
+// window, from its first step after a short delay -- unless a progress panel is already up (a command's own),
+// which then is not doubled.
 #pragma once
 
 #include "AfxTypes.h"
