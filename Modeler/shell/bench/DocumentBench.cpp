@@ -26,26 +26,27 @@ std::string BenchFolder()
     return folder.string();
 }
 
-// A new document holding the fifty stones; null when they could not be built.
-std::unique_ptr<CModelerDoc> StoneDocument()
+// A new document holding the fifty stones; null, the run skipped with the reason, when the kit did not start or
+// the stones could not be built.
+std::unique_ptr<CModelerDoc> StoneDocument(benchmark::State& state)
 {
+    if (!StartedKit().started) {
+        state.SkipWithError("the kit did not start");
+        return nullptr;
+    }
     auto document = std::make_unique<CModelerDoc>();
-    if (!document->OnNewDocument() || !stonemodel::MakeStones()) return nullptr;
+    if (!document->OnNewDocument() || !stonemodel::MakeStones()) {
+        state.SkipWithError("the stones could not be built");
+        return nullptr;
+    }
     document->UpdateMirror(0);
     return document;
 }
 
 void SaveFiftyStones(benchmark::State& state)
 {
-    if (!StartedKit().started) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    std::unique_ptr<CModelerDoc> document = StoneDocument();
-    if (!document) {
-        state.SkipWithError("the stones could not be built");
-        return;
-    }
+    std::unique_ptr<CModelerDoc> document = StoneDocument(state);
+    if (!document) return;
     const std::string path = BenchFolder() + "/stones.wjl";
     for (auto _ : state)
         if (!document->OnSaveDocument(path.c_str())) state.SkipWithError("the save failed");
@@ -55,13 +56,10 @@ void SaveFiftyStones(benchmark::State& state)
 
 void ReopenFiftyStones(benchmark::State& state)
 {
-    if (!StartedKit().started) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    std::unique_ptr<CModelerDoc> document = StoneDocument();
+    std::unique_ptr<CModelerDoc> document = StoneDocument(state);
+    if (!document) return;
     const std::string path = BenchFolder() + "/reopened.wjl";
-    if (!document || !document->OnSaveDocument(path.c_str())) {
+    if (!document->OnSaveDocument(path.c_str())) {
         state.SkipWithError("the document could not be saved");
         return;
     }
@@ -83,15 +81,8 @@ void ReopenFiftyStones(benchmark::State& state)
 // The reference of both: the solids of the same fifty stones written to, or read from, a shape file.
 void ShapeFile(benchmark::State& state, bool reading)
 {
-    if (!StartedKit().started) {
-        state.SkipWithError("the kit did not start");
-        return;
-    }
-    std::unique_ptr<CModelerDoc> document = StoneDocument();
-    if (!document) {
-        state.SkipWithError("the stones could not be built");
-        return;
-    }
+    std::unique_ptr<CModelerDoc> document = StoneDocument(state);
+    if (!document) return;
     const ShapeFileBaseline baseline(document->GetKernelModel());
     const std::string path = BenchFolder() + "/stones.bin";
     if (baseline.Solids() != stonemodel::kStones || !baseline.Write(path)) {

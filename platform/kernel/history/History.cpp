@@ -1,5 +1,6 @@
 // The design history (a tree of snapshots), undo fences and transactions.
 #include <algorithm>
+#include <optional>
 
 #include "Arguments.h"
 #include "HistoryEdits.h"
@@ -224,6 +225,21 @@ Fence* findFence(int id)
         if (fence.id == id)
             return &fence;
     return nullptr;
+}
+
+// The active fence of the id, taken off the active ones; none, with kErrNoNode, when no active fence has it.
+std::optional<Fence> takeActiveFence(int id)
+{
+    FenceStore& fences = state().fences;
+    auto it = std::find_if(fences.active.begin(), fences.active.end(),
+                           [id](const Fence& fence) { return fence.id == id; });
+    if (it == fences.active.end()) {
+        raiseError(kErrNoNode);
+        return std::nullopt;
+    }
+    Fence fence = std::move(*it);
+    fences.active.erase(it);
+    return fence;
 }
 
 // The nodes from a to b along first-child links; empty when b does not lie on a's main line.
@@ -576,15 +592,11 @@ try {
 
 void trDeleteFence(int id)
 try {
-    FenceStore& fences = state().fences;
-    auto it = std::find_if(fences.active.begin(), fences.active.end(),
-                           [id](const Fence& fence) { return fence.id == id; });
-    if (it == fences.active.end()) {
-        raiseError(kErrNoNode);
+    std::optional<Fence> fence = takeActiveFence(id);
+    if (!fence)
         return;
-    }
-    fences.dropped.push_back(std::move(*it));
-    fences.active.erase(it);
+    FenceStore& fences = state().fences;
+    fences.dropped.push_back(std::move(*fence));
     if (fences.dropped.size() > kDroppedFencesKept)
         fences.dropped.pop_front();
 } catch (...) {
@@ -593,17 +605,11 @@ try {
 
 void trUdDropFence(int id)
 try {
-    FenceStore& fences = state().fences;
-    auto it = std::find_if(fences.active.begin(), fences.active.end(),
-                           [id](const Fence& fence) { return fence.id == id; });
-    if (it == fences.active.end()) {
-        raiseError(kErrNoNode);
+    const std::optional<Fence> fence = takeActiveFence(id);
+    if (!fence)
         return;
-    }
-    const Fence fence = std::move(*it);
-    fences.active.erase(it);
-    if (Model* model = liveModel(fence.model)) {
-        restoreContent(*model, *fence.content);
+    if (Model* model = liveModel(fence->model)) {
+        restoreContent(*model, *fence->content);
         freeUnheldNumbers(*model);
     }
 } catch (...) {
