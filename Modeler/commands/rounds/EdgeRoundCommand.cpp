@@ -115,6 +115,7 @@ int CEdgeRoundCommand::OnCommand()
     if (CModelerAppServices* app = App()) app->SetPickMode(kFaceMode | kEdgeMode | kVertexMode, kEdgeMode);
     SetKindFromPickMode();
     SetArgumentCount(1);
+    m_marks.Forget();
     if (!m_bRestarted && RunPanel() != 1) {
         CCommandManager::EndCommand();
         return 0;
@@ -191,6 +192,7 @@ int CEdgeRoundCommand::OnLButtonDown(int x, int y)
 void CEdgeRoundCommand::OnCancel()
 {
     EraseRoundMarks();
+    m_marks.Forget();
     CModelCommand::OnCancel();
 }
 
@@ -214,7 +216,7 @@ int CEdgeRoundCommand::SetRoundData()
     else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     if (!SendCommandText(text, 1)) return 0;
-    DrawRoundMarks();
+    m_marks.Draw();
     return 1;
 }
 
@@ -241,7 +243,9 @@ int CEdgeRoundCommand::ExecuteRounds()
     m_strName = IsRound() ? "丸め実行" : "面取り実行";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     if (!SendCommandText(RoundingRunText(), 1)) return 0;
-    DrawRoundMarks();
+    // The run gives the rounded bodies new edges: every mark is drawn again.
+    m_marks.Forget();
+    m_marks.Draw();
     TellUnroundedEdges(IsRound());
     return 0;
 }

@@ -80,6 +80,28 @@ TEST_F(EdgeRoundCommandTest, TheDiesTopEdgesAreRoundedByOneRun)
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
+TEST_F(EdgeRoundCommandTest, EachEdgeWithDataIsMarkedOnceAndMarksOfDataTakenAwayGo)
+{
+    const auto marks = [&] { return m_document->GetDisplayList()->GetTemporaryPrimitiveCount(); };
+    const int top[] = {EdgeAt(0, -125, 900), EdgeAt(250, 0, 900), EdgeAt(0, 125, 900), EdgeAt(-250, 0, 900)};
+    RoundUnderTest command(32700);
+    Start(command, 20);
+    const int before = marks();
+    for (int i = 0; i < 4; ++i) {
+        PickEdge(command, top[i]);
+        EXPECT_EQ(marks(), before + i + 1) << "pick " << i;
+    }
+    PickEdge(command, top[1]);
+    EXPECT_EQ(marks(), before + 4) << "an edge given data again keeps its one mark";
+
+    // The data of the die's top is taken away outside the command: the next pick's marks are its own only.
+    ASSERT_TRUE(Run(FormatString("#L{LID[%d,1,%d]} $canlrd2;", rbMCurrent(), PlaneFaceAt(900, 1))));
+    PickEdge(command, EdgeAt(0, -250, 200));
+    EXPECT_EQ(marks(), before + 1);
+    command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+    EXPECT_EQ(marks(), before);
+}
+
 TEST_F(EdgeRoundCommandTest, AChainIsStoredOnEnterMarkedUntilTheMenuRoundsItAndAnEdgeOffItIsTold)
 {
     LookAt(CCoord(0, 0, 550), 40);
