@@ -19,10 +19,14 @@ public:
     // Shows the picture in the window, unless the surface is hidden.
     void SwapBuffers() override;
     void ShowSurface(bool shown) override { m_shown = shown; }
+    // The memory keeps the frame shown until the window's size changes or another frame is drawn.
+    bool DrawOverShownFrame(const std::function<void()>& draw) override;
 
 private:
     HWND__* m_window;
     bool m_shown = true;
+    // The memory holds the frame SwapBuffers showed last.
+    bool m_frameShown = false;
 };
 
 // Whether the platform makes OpenGL window contexts of the compatibility profile; decided once.

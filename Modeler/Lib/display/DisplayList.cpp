@@ -414,6 +414,8 @@ void CDisplayList::DrawHitLists(CGLViewport* view)
 
 void CDisplayList::AddMarkedPoints(int count, const CCoord* points)
 {
+    if (count > 0)
+        ++m_nHitChanges;
     const CFrame* frame = GetCurrentFrame();
     for (int i = 0; i < count; ++i)
         m_aMarkedPoints.push_back(frame ? frame->TransformPoint(points[i]) : points[i]);
@@ -421,6 +423,8 @@ void CDisplayList::AddMarkedPoints(int count, const CCoord* points)
 
 void CDisplayList::ClearMarkedPoints()
 {
+    if (!m_aMarkedPoints.empty())
+        ++m_nHitChanges;
     m_aMarkedPoints.clear();
 }
 
@@ -563,7 +567,17 @@ void CDisplayList::DrawElementFront(CGLViewport* view, CElement*)
     ScheduleRedraw(view);
 }
 
-void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive*)
+void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive)
 {
+    // Drawn as Draw draws the kept primitives; the next paint puts it in its place among the rest.
+    const bool kept = primitive && !m_aTempPrimitives.empty() && m_aTempPrimitives.back().get() == primitive;
+    if (kept && m_bDrawEnabled && m_pModel && view && !IsImageMode(view) && m_pDocument &&
+        m_pDocument->ShowsLastFrame(view) && view->DrawOverShownFrame([&] {
+            const ModelCoordinates modelCoordinates;
+            const KernelScope kernel(m_pModel->number, false);
+            const LightingOff lighting;
+            primitive->Draw(view);
+        }))
+        return;
     ScheduleRedraw(view);
 }

@@ -7,6 +7,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "commands/RoundSupport.h"
 
@@ -215,7 +216,9 @@ int CEdgeRoundCommand::SetRoundData()
     if (m_picks.GetKind() == kVertexKind) m_strName = IsRound() ? "頂点丸め情報の設定" : "頂点面取り情報の設定";
     else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
-    if (!SendCommandText(text, 1)) return 0;
+    if (!SendCommandText(text, 0)) return 0;
+    // Round data shows only in the marks, drawn over the view's picture: the view keeps it.
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(kHintPictureUnchanged);
     m_marks.Draw();
     return 1;
 }
