@@ -51,7 +51,8 @@ bool CGLImageWindowContext::DrawOverShownFrame(const std::function<void()>& draw
 {
     if (!m_frameShown || !m_shown || !MakeCurrent() || !m_frameShown) return false;
     const std::size_t row = std::size_t(Width()) * 4;
-    const std::vector<unsigned char> before(Pixels(), Pixels() + row * std::size_t(Height()));
+    m_before.assign(Pixels(), Pixels() + row * std::size_t(Height()));
+    const std::vector<unsigned char>& before = m_before;
     draw();
     glFinish();
     // The rectangle around the pixels the drawing changed.

@@ -8,6 +8,8 @@
 
 #include "OffscreenContext.h"
 
+#include <vector>
+
 struct HWND__;
 
 class CGLImageWindowContext : public COffscreenContext {
@@ -27,6 +29,8 @@ private:
     bool m_shown = true;
     // The memory holds the frame SwapBuffers showed last.
     bool m_frameShown = false;
+    // The picture before a drawing over it, kept from one drawing to the next for its memory.
+    std::vector<unsigned char> m_before;
 };
 
 // Whether the platform makes OpenGL window contexts of the compatibility profile; decided once.

@@ -554,10 +554,14 @@ int CDisplayList::EraseTemporary(CGLViewport* view, int mode, const CId& id)
 {
     if (!view || !view->HasContext())
         return 0;
-    if (mode == kTempKept)
+    if (mode == kTempKept) {
+        // With nothing kept the picture stays as it is.
+        if (m_aTempPrimitives.empty())
+            return 1;
         m_aTempPrimitives.clear();
-    else if (CElement* element = FindElementById(id))
+    } else if (CElement* element = FindElementById(id)) {
         element->DeletePrimitives();
+    }
     ScheduleRedraw(view);
     return 1;
 }

@@ -152,7 +152,8 @@ public:
     // primitive that was not kept.
     int AddTemporaryPrimitive(int mode, CPrimitive* primitive, const CId& id);
     // Mode 768: every temporary primitive deleted; other modes: the element's primitives. The view is
-    // scheduled for a repaint. 0 when the viewport has no context (nothing is erased then).
+    // scheduled for a repaint, unless mode 768 found nothing kept. 0 when the viewport has no context (nothing is
+    // erased then).
     int EraseTemporary(CGLViewport* view, int mode, const CId& id);
     // An element or primitive the kernel drew is shown by the view's next paint, which is scheduled. A primitive
     // kept until erased is drawn over the picture at once instead when the view shows its last frame.
