@@ -115,7 +115,7 @@ TEST_F(EdgeRoundCommandTest, APicksMarkIsDrawnOverThePictureAsARepaintDrawsIt)
         LookAt(CCoord(0, 0, 550), 40);
         RoundUnderTest command(32700);
         Start(command, 20);
-        PickEdge(command, EdgeAt(0, 125, 900));   // the command's first marks are drawn after erasing the drawings
+        PickEdge(command, EdgeAt(0, 125, 900));   // a mark in sight, which the next one joins
         if (c.highlighted) m_document->HighlightElement(CId(3, rbMCurrent(), 1, PlaneFaceAt(200, 1), 0));
         int width = 0, height = 0;
         const std::vector<COLORREF> before = Grab(m_view, width, height);
