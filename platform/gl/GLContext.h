@@ -6,6 +6,8 @@
 // space: drawing code that keeps compiled lists notes the space they were compiled in.
 #pragma once
 
+#include <functional>
+
 // A list space's number; numbers are never used again, 0 is none.
 using GLListSpace = unsigned long long;
 
@@ -41,6 +43,10 @@ public:
     // A window's surface lies over the window's own painting while shown; hidden, the window shows
     // what it paints itself. A memory surface has nothing to hide.
     virtual void ShowSurface(bool shown) {}
+    // Runs draw, current, over the last frame SwapBuffers showed, its colours and depths as they were, and
+    // shows the rows the drawing changed in place of the same rows shown. False, running nothing, when the
+    // surface no longer holds that frame or shows nothing of its own.
+    virtual bool DrawOverShownFrame(const std::function<void()>& draw) { return false; }
 
 protected:
     CGLContext();

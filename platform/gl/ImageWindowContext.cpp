@@ -5,6 +5,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QWidget>
@@ -27,16 +31,45 @@ CGLImageWindowContext::CGLImageWindowContext(HWND__* window, int depthBits)
 bool CGLImageWindowContext::MakeCurrent()
 {
     const QSize size = ClientSize(m_window);
-    if (size.width() != Width() || size.height() != Height()) return Resize(size.width(), size.height());
+    if (size.width() != Width() || size.height() != Height()) {
+        m_frameShown = false;
+        return Resize(size.width(), size.height());
+    }
     return COffscreenContext::MakeCurrent();
 }
 
 void CGLImageWindowContext::SwapBuffers()
 {
+    m_frameShown = false;
     if (!IsCurrent()) return;
     glFinish();
     if (!m_shown) return;
-    AfxShowWindowPixels(m_window, Pixels(), Width(), Height());
+    m_frameShown = AfxShowWindowPixels(m_window, Pixels(), Width(), Height()) != FALSE;
+}
+
+bool CGLImageWindowContext::DrawOverShownFrame(const std::function<void()>& draw)
+{
+    if (!m_frameShown || !m_shown || !MakeCurrent() || !m_frameShown) return false;
+    const std::size_t row = std::size_t(Width()) * 4;
+    m_before.assign(Pixels(), Pixels() + row * std::size_t(Height()));
+    const std::vector<unsigned char>& before = m_before;
+    draw();
+    glFinish();
+    // The rectangle around the pixels the drawing changed.
+    int bottom = 0, top = Height() - 1;
+    const auto rowChanged = [&](int y) { return std::memcmp(Pixels() + row * y, before.data() + row * y, row) != 0; };
+    while (bottom <= top && !rowChanged(bottom)) ++bottom;
+    while (top >= bottom && !rowChanged(top)) --top;
+    if (bottom > top) return true;
+    int left = Width() - 1, right = 0;
+    for (int y = bottom; y <= top; ++y)
+        for (int x = 0; x < Width(); ++x)
+            if (std::memcmp(Pixels() + row * y + x * 4, before.data() + row * y + x * 4, 4) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    AfxShowWindowPart(m_window, Pixels(), Width(), Height(), left, bottom, right, top);
+    return true;
 }
 
 bool GLWindowContextsAvailable()

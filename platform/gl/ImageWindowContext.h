@@ -8,6 +8,8 @@
 
 #include "OffscreenContext.h"
 
+#include <vector>
+
 struct HWND__;
 
 class CGLImageWindowContext : public COffscreenContext {
@@ -19,10 +21,16 @@ public:
     // Shows the picture in the window, unless the surface is hidden.
     void SwapBuffers() override;
     void ShowSurface(bool shown) override { m_shown = shown; }
+    // The memory keeps the frame shown until the window's size changes or another frame is drawn.
+    bool DrawOverShownFrame(const std::function<void()>& draw) override;
 
 private:
     HWND__* m_window;
     bool m_shown = true;
+    // The memory holds the frame SwapBuffers showed last.
+    bool m_frameShown = false;
+    // The picture before a drawing over it, kept from one drawing to the next for its memory.
+    std::vector<unsigned char> m_before;
 };
 
 // Whether the platform makes OpenGL window contexts of the compatibility profile; decided once.

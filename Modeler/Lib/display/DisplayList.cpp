@@ -414,6 +414,8 @@ void CDisplayList::DrawHitLists(CGLViewport* view)
 
 void CDisplayList::AddMarkedPoints(int count, const CCoord* points)
 {
+    if (count > 0)
+        ++m_nHitChanges;
     const CFrame* frame = GetCurrentFrame();
     for (int i = 0; i < count; ++i)
         m_aMarkedPoints.push_back(frame ? frame->TransformPoint(points[i]) : points[i]);
@@ -421,6 +423,8 @@ void CDisplayList::AddMarkedPoints(int count, const CCoord* points)
 
 void CDisplayList::ClearMarkedPoints()
 {
+    if (!m_aMarkedPoints.empty())
+        ++m_nHitChanges;
     m_aMarkedPoints.clear();
 }
 
@@ -550,10 +554,14 @@ int CDisplayList::EraseTemporary(CGLViewport* view, int mode, const CId& id)
 {
     if (!view || !view->HasContext())
         return 0;
-    if (mode == kTempKept)
+    if (mode == kTempKept) {
+        // With nothing kept the picture stays as it is.
+        if (m_aTempPrimitives.empty())
+            return 1;
         m_aTempPrimitives.clear();
-    else if (CElement* element = FindElementById(id))
+    } else if (CElement* element = FindElementById(id)) {
         element->DeletePrimitives();
+    }
     ScheduleRedraw(view);
     return 1;
 }
@@ -563,7 +571,17 @@ void CDisplayList::DrawElementFront(CGLViewport* view, CElement*)
     ScheduleRedraw(view);
 }
 
-void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive*)
+void CDisplayList::DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive)
 {
+    // Drawn as Draw draws the kept primitives; the next paint puts it in its place among the rest.
+    const bool kept = primitive && !m_aTempPrimitives.empty() && m_aTempPrimitives.back().get() == primitive;
+    if (kept && m_bDrawEnabled && m_pModel && view && !IsImageMode(view) && m_pDocument &&
+        m_pDocument->ShowsLastFrame(view) && view->DrawOverShownFrame([&] {
+            const ModelCoordinates modelCoordinates;
+            const KernelScope kernel(m_pModel->number, false);
+            const LightingOff lighting;
+            primitive->Draw(view);
+        }))
+        return;
     ScheduleRedraw(view);
 }

@@ -227,6 +227,8 @@ int CDisplayList::SetHitState(const CId& id, int bit, CPickHit& hit)
 
 void CDisplayList::AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary)
 {
+    if (ids.GetSize() > 0)
+        ++m_nHitChanges;
     for (int i = 0; i < ids.GetSize(); ++i) {
         const CId id = ids.GetAt(i);
         if (skipPresent && list.Contains(id))
@@ -255,6 +257,9 @@ void CDisplayList::AddOverrideHits(const CIdArray& ids)
 
 void CDisplayList::RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits)
 {
+    if (list.IsEmpty())
+        return;
+    ++m_nHitChanges;
     const auto clear = [bits](CPickHit& hit) {
         for (CElement* element : {hit.m_pPrimary, hit.m_pSecondary})
             if (element)

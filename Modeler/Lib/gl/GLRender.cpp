@@ -315,6 +315,11 @@ void CGLRender::SwapBuffers()
         m_context->SwapBuffers();
 }
 
+int CGLRender::DrawOverShownFrame(const std::function<void()>& draw)
+{
+    return m_context && m_context->DrawOverShownFrame(draw) ? 1 : 0;
+}
+
 void CGLRender::GetSurfaceSize(int& width, int& height) const
 {
     width = m_context ? m_context->Width() : 0;

@@ -179,22 +179,8 @@ int CGLViewport::BeginFrame()
     if (m_bInFrame)
         return 0;
     m_bInFrame = 1;
-    m_pRender->SetDefaultState();
-
-    if (GetGLSetting(kGLAntialias) || m_bBlend) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glEnable(GL_BLEND);
-    } else {
-        glDisable(GL_LINE_SMOOTH);
-        glDisable(GL_POINT_SMOOTH);
-        if (GetGLSetting(kGLPixelBlend))
-            glEnable(GL_BLEND);
-        else
-            glDisable(GL_BLEND);
-    }
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_LIGHTING);
-    glEnable(GL_DITHER);
+    m_bFrameShown = 0;
+    ApplyFrameState();
 
     bool backgroundDrawn = false;
     if (m_bPrinting && m_bPrintWithBackground) {
@@ -232,7 +218,28 @@ int CGLViewport::BeginFrame()
     glPopMatrix();
 
     ReadBackMatrices();
+    glGetDoublev(GL_MODELVIEW_MATRIX, m_frameModelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, m_frameProjection);
     return 1;
+}
+
+void CGLViewport::ApplyFrameState()
+{
+    m_pRender->SetDefaultState();
+    if (GetGLSetting(kGLAntialias) || m_bBlend) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_LINE_SMOOTH);
+        glDisable(GL_POINT_SMOOTH);
+        if (GetGLSetting(kGLPixelBlend))
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_DITHER);
 }
 
 void CGLViewport::EndFrame()
@@ -243,12 +250,30 @@ void CGLViewport::EndFrame()
         m_pRender->SwapBuffers();
     EndGL();
     m_bInFrame = 0;
+    m_bFrameShown = !m_bPrinting && !m_bImage && !m_bLineImage;
+}
+
+int CGLViewport::DrawOverShownFrame(const std::function<void()>& draw)
+{
+    if (m_bInFrame || !m_bFrameShown || !BeginGL())
+        return 0;
+    const int drawn = m_pRender->DrawOverShownFrame([&] {
+        ApplyFrameState();
+        glMatrixMode(GL_PROJECTION);
+        glLoadMatrixd(m_frameProjection);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadMatrixd(m_frameModelView);
+        draw();
+    });
+    EndGL();
+    return drawn;
 }
 
 int CGLViewport::BeginMemorySurface(int width, int height)
 {
     if (!HasContext() || !m_pRender->BeginMemorySurface(width, height))
         return 0;
+    m_bFrameShown = 0;
     m_nParkedWidth = m_nWidth;
     m_nParkedHeight = m_nHeight;
     m_pRender->RestorePrevious();
@@ -267,6 +292,7 @@ void CGLViewport::EndMemorySurface()
 
 void CGLViewport::Resize(int width, int height)
 {
+    m_bFrameShown = 0;
     if (HasContext() && !m_pRender->ResizeSurface(width, height))
         return;
     m_nWidth = width;

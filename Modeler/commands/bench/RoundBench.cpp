@@ -3,7 +3,8 @@
 // to date) and rounded by one execute item; then the same 200 data texts and one rounding run through
 // CFormcore::ioInputObject, the mirror brought up to date once. The counters give the surfaces the kit tessellated,
 // by the picks alone and in all, and the view's paints during the picks. With the argument 1 the waiting messages
-// are handled after every pick, as the program's loop does between two clicks, so each pick paints the view once.
+// are handled after every pick, as the program's loop does between two clicks, so each pick's mark is in sight before
+// the next pick, and once before the first, so that the dies are in sight before they are picked.
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
@@ -94,6 +95,7 @@ void ThroughTheCommand(benchmark::State& state)
         command.SetRestarted(1);
         command.m_values.size[0] = 20;
         command.HandleEvent(program.view, kEventStart, 0, 0, 0);
+        if (state.range(0)) AfxPumpMessage();
         const long meshed = kitcalls::tessellations;
         const int painted = program.view->GetPaintCount();
         state.ResumeTiming();

@@ -7,6 +7,7 @@
 #include "KitModel.h"
 #include "MessageService.h"
 #include "shell/ModelerAppServices.h"
+#include "shell/ModelerDoc.h"
 #include "Registry.h"
 #include "commands/RoundSupport.h"
 
@@ -115,6 +116,7 @@ int CEdgeRoundCommand::OnCommand()
     if (CModelerAppServices* app = App()) app->SetPickMode(kFaceMode | kEdgeMode | kVertexMode, kEdgeMode);
     SetKindFromPickMode();
     SetArgumentCount(1);
+    m_marks.Forget();
     if (!m_bRestarted && RunPanel() != 1) {
         CCommandManager::EndCommand();
         return 0;
@@ -191,6 +193,7 @@ int CEdgeRoundCommand::OnLButtonDown(int x, int y)
 void CEdgeRoundCommand::OnCancel()
 {
     EraseRoundMarks();
+    m_marks.Forget();
     CModelCommand::OnCancel();
 }
 
@@ -213,8 +216,10 @@ int CEdgeRoundCommand::SetRoundData()
     if (m_picks.GetKind() == kVertexKind) m_strName = IsRound() ? "頂点丸め情報の設定" : "頂点面取り情報の設定";
     else m_strName = IsRound() ? "丸め値の設定" : "面取り値の設定";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
-    if (!SendCommandText(text, 1)) return 0;
-    DrawRoundMarks();
+    if (!SendCommandText(text, 0)) return 0;
+    // Round data shows only in the marks, drawn over the view's picture: the view keeps it.
+    if (m_pDoc) GetCommandDocument()->UpdateMirror(kHintPictureUnchanged);
+    m_marks.Draw();
     return 1;
 }
 
@@ -241,7 +246,9 @@ int CEdgeRoundCommand::ExecuteRounds()
     m_strName = IsRound() ? "丸め実行" : "面取り実行";
     if (m_pDoc) GetCommandDocument()->SetErrorEnable(1);
     if (!SendCommandText(RoundingRunText(), 1)) return 0;
-    DrawRoundMarks();
+    // The run gives the rounded bodies new edges: every mark is drawn again.
+    m_marks.Forget();
+    m_marks.Draw();
     TellUnroundedEdges(IsRound());
     return 0;
 }

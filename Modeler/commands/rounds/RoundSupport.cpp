@@ -11,6 +11,8 @@
 #include "Registry.h"
 #include "Resources.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -133,14 +135,31 @@ void EraseRoundMarks()
     if (dr_Erase) dr_Erase(kTemporaryDrawings, 0, 0, 0);
 }
 
-void DrawRoundMarks()
+void RoundMarks::Draw()
 {
-    EraseRoundMarks();
+    const int model = rbMCurrent();
+    const std::vector<std::pair<int, int>> edges = EdgesWithRoundData();
+    const bool kept =
+        m_drawn && model == m_model && std::includes(edges.begin(), edges.end(), m_shown.begin(), m_shown.end());
+    std::vector<std::pair<int, int>> added;
+    if (kept)
+        std::set_difference(edges.begin(), edges.end(), m_shown.begin(), m_shown.end(), std::back_inserter(added));
+    else
+        EraseRoundMarks();
+    m_model = model;
+    m_shown = edges;
+    m_drawn = true;
     if (!dr_Curve) return;
-    for (const auto& [body, edge] : EdgesWithRoundData()) {
+    for (const auto& [body, edge] : kept ? added : edges) {
         dbCurve curve{};
         if (!rbECurve(body, edge, &curve)) continue;
         dr_Curve(kTemporaryDrawings, 1, &curve, kRoundMark, kEdgeType, body, edge);
         cv_FreeCurve(&curve);
     }
+}
+
+void RoundMarks::Forget()
+{
+    m_shown.clear();
+    m_drawn = false;
 }

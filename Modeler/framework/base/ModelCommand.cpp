@@ -442,7 +442,8 @@ void CModelCommand::ResetArguments()
     m_bActive = 0;
     if (ICommandDocument* document = DocumentFace(m_pDoc)) {
         ClearDocumentMarks(true);
-        if (hadPicks) document->RedrawViews();
+        // The picks show in the document's marks: the views repaint unless they show the marks as they are.
+        if (hadPicks && document->MarksChangedSincePaint()) document->RedrawViews();
     }
 }
 

@@ -327,3 +327,19 @@ void CModelerDoc::ScheduleRedraw(CGLViewport* viewport)
         if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position)); view && view->GetViewport() == viewport)
             view->Invalidate(FALSE);
 }
+
+bool CModelerDoc::MarksChangedSincePaint()
+{
+    for (POSITION position = GetFirstViewPosition(); position;)
+        if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position)); view && !view->ShowsCurrentMarks())
+            return true;
+    return false;
+}
+
+bool CModelerDoc::ShowsLastFrame(CGLViewport* viewport)
+{
+    for (POSITION position = GetFirstViewPosition(); position;)
+        if (auto* view = dynamic_cast<CModelerView*>(GetNextView(position)); view && view->GetViewport() == viewport)
+            return view->ShowsLastFrame();
+    return false;
+}

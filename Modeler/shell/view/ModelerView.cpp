@@ -167,10 +167,12 @@ void CModelerView::FollowWorkFrame()
     m_pViewport->SetGridPlane(record);
 }
 
-void CModelerView::OnUpdate(CView*, LPARAM, CObject*)
+void CModelerView::OnUpdate(CView*, LPARAM lHint, CObject*)
 {
     CModelerDoc* document = GetDocument();
     if (!document) return;
+    // The picture stays unless the text's marks taken away (its hits, its marked points) show in it.
+    if (lHint == kHintPictureUnchanged && ShowsCurrentMarks()) return;
     if (m_bInitialized && m_pViewport->GetCamera().standardView == 0) FollowWorkFrame();
     if (m_bInitialized && !m_bShowsModel) FitToFirstModel();
     m_pViewport->m_backgroundColor = document->GetDisplayList()->Colour(DA_BACKGROUND);
@@ -211,7 +213,23 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
         document->GetDisplayList()->DrawOverlays(m_pViewport.get());
     }
     m_pViewport->EndFrame();
+    m_bListsShown = !readBack && m_pViewport->GetDisplayMode() != kLiveRenderMode;
+    m_nHitChangesShown = HitChanges();
     return TRUE;
+}
+
+unsigned CModelerView::HitChanges() const
+{
+    const CModelerDoc* document = GetDocument();
+    return document ? document->GetDisplayList()->GetHitChangeCount() +
+                          document->GetOtherDisplayList()->GetHitChangeCount()
+                    : 0;
+}
+
+bool CModelerView::ShowsLastFrame() const
+{
+    return m_hWnd && m_bListsShown && !m_pViewport->IsImageMode() &&
+           m_pViewport->GetDisplayMode() != kLiveRenderMode && !GetUpdateRect(nullptr);
 }
 
 void CModelerView::OnDraw(CDC* pDC)

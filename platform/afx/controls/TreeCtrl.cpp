@@ -60,15 +60,17 @@ public:
         return false;
     }
 
-    UINT StateOf(QTreeWidgetItem* item) const
+    // The states of the mask only: a tree's refill asks a few of every item's.
+    UINT StateOf(QTreeWidgetItem* item, UINT mask = ~0u) const
     {
         UINT state = 0;
-        if (item->isSelected()) state |= TVIS_SELECTED;
-        if (item->isExpanded()) state |= TVIS_EXPANDED;
-        if (item->data(0, kExpandedOnceRole).toBool()) state |= TVIS_EXPANDEDONCE;
-        if (item->font(0).bold()) state |= TVIS_BOLD;
-        state |= INDEXTOSTATEIMAGEMASK(UINT(item->data(0, kStateImageRole).toInt()) & 0xF);
-        return state;
+        if ((mask & TVIS_SELECTED) && item->isSelected()) state |= TVIS_SELECTED;
+        if ((mask & TVIS_EXPANDED) && item->isExpanded()) state |= TVIS_EXPANDED;
+        if ((mask & TVIS_EXPANDEDONCE) && item->data(0, kExpandedOnceRole).toBool()) state |= TVIS_EXPANDEDONCE;
+        if ((mask & TVIS_BOLD) && item->font(0).bold()) state |= TVIS_BOLD;
+        if (mask & TVIS_STATEIMAGEMASK)
+            state |= INDEXTOSTATEIMAGEMASK(UINT(item->data(0, kStateImageRole).toInt()) & 0xF);
+        return state & mask;
     }
 
     void Describe(TVITEM& out, QTreeWidgetItem* item) const
@@ -464,7 +466,7 @@ BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, DWORD_PTR dwData)
 UINT CTreeCtrl::GetItemState(HTREEITEM hItem, UINT nStateMask) const
 {
     Found found = Find(this, hItem);
-    return found ? found.proc->StateOf(found.item) & nStateMask : 0;
+    return found ? found.proc->StateOf(found.item, nStateMask) : 0;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, UINT nState, UINT nStateMask)
@@ -564,7 +566,7 @@ BOOL CTreeCtrl::GetItem(TVITEM* pItem) const
             text = Cp932Truncate(text, std::max(0, Cp932Length(text) - 1));
         std::memcpy(pItem->pszText, text.c_str(), text.size() + 1);
     }
-    if (pItem->mask & TVIF_STATE) pItem->state = found.proc->StateOf(found.item) & pItem->stateMask;
+    if (pItem->mask & TVIF_STATE) pItem->state = found.proc->StateOf(found.item, pItem->stateMask);
     if (pItem->mask & TVIF_PARAM) pItem->lParam = LPARAM(found.item->data(0, kDataRole).toULongLong());
     return TRUE;
 }

@@ -62,3 +62,22 @@ BOOL AfxShowWindowPixels(HWND window, const unsigned char* rgba, int width, int 
     AfxWidgetOf(window)->update();
     return TRUE;
 }
+
+BOOL AfxShowWindowPart(HWND window, const unsigned char* rgba, int width, int height, int left, int bottom, int right,
+                       int top)
+{
+    AfxWindowSite* site = window ? AfxSiteOf(window) : nullptr;
+    if (!site || !rgba || left < 0 || bottom < 0 || right < left || top < bottom || right >= width || top >= height)
+        return FALSE;
+    QImage& target = site->lentTo ? site->lentTo->image : site->surface;
+    if (target.size() != QSize(width, height)) return FALSE;
+    const QRect area(left, height - 1 - top, right - left + 1, top - bottom + 1);
+    const unsigned char* corner = rgba + (std::size_t(bottom) * std::size_t(width) + std::size_t(left)) * 4;
+    const QImage part = QImage(corner, area.width(), area.height(), width * 4, QImage::Format_RGBA8888).mirrored();
+    QPainter painter(&target);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(area.topLeft(), part);
+    painter.end();
+    AfxWidgetOf(window)->update(area);
+    return TRUE;
+}

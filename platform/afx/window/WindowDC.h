@@ -29,3 +29,8 @@ private:
 // Shows a picture -- RGBA bytes, bottom row first, as a memory OpenGL context draws them -- as the
 // window's client image, in place of what was drawn there; FALSE for a window of no client image.
 BOOL AfxShowWindowPixels(HWND window, const unsigned char* rgba, int width, int height);
+// Shows the part of such a picture from column left to right and from row bottom up to row top (inclusive, rows
+// counted from the bottom) in place of the same part of the picture shown, which has its size; FALSE, showing
+// nothing, otherwise.
+BOOL AfxShowWindowPart(HWND window, const unsigned char* rgba, int width, int height, int left, int bottom, int right,
+                       int top);

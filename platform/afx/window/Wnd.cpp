@@ -566,6 +566,14 @@ void CWnd::InvalidateRect(const RECT* rect, BOOL)
     }
 }
 
+BOOL CWnd::GetUpdateRect(RECT* rect, BOOL) const
+{
+    const AfxWindowSite* site = m_hWnd ? AfxSiteOf(m_hWnd) : nullptr;
+    const QRect area = site ? site->invalid.boundingRect() : QRect();
+    if (rect) *rect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+    return area.isEmpty() ? FALSE : TRUE;
+}
+
 BOOL CWnd::IsWindowVisible() const
 {
     return m_hWnd && AfxOuterWidget(AfxWidgetOf(m_hWnd))->isVisible();

@@ -154,6 +154,8 @@ public:
     void UpdateWindow();
     void Invalidate(BOOL bErase = TRUE);
     void InvalidateRect(const RECT* rect, BOOL bErase = TRUE);
+    // Whether a part of the window waits to be painted; the rectangle around it into rect when given.
+    BOOL GetUpdateRect(RECT* rect, BOOL bErase = FALSE) const;
     BOOL IsWindowVisible() const;
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;

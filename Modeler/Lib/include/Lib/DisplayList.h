@@ -152,12 +152,16 @@ public:
     // primitive that was not kept.
     int AddTemporaryPrimitive(int mode, CPrimitive* primitive, const CId& id);
     // Mode 768: every temporary primitive deleted; other modes: the element's primitives. The view is
-    // scheduled for a repaint. 0 when the viewport has no context (nothing is erased then).
+    // scheduled for a repaint, unless mode 768 found nothing kept. 0 when the viewport has no context (nothing is
+    // erased then).
     int EraseTemporary(CGLViewport* view, int mode, const CId& id);
-    // An element or primitive the kernel drew is shown by the view's next paint, which is scheduled.
+    // An element or primitive the kernel drew is shown by the view's next paint, which is scheduled. A primitive
+    // kept until erased is drawn over the picture at once instead when the view shows its last frame.
     void DrawElementFront(CGLViewport* view, CElement* element);
     void DrawPrimitiveFront(CGLViewport* view, CPrimitive* primitive);
     int GetTemporaryPrimitiveCount() const { return int(m_aTempPrimitives.size()); }
+    // Counts the changes to the hit lists and the marked points, which show in the views' next paint.
+    unsigned GetHitChangeCount() const { return m_nHitChanges; }
 
     // ---- hit lists (DisplayListPicking.cpp)
     // Each reference gets a record in the list, with its element marked by the state bit: 8 (extra),
@@ -259,6 +263,7 @@ public:
     std::unique_ptr<CPickHitList> m_pSelectionHits;
     std::unique_ptr<CPickHitList> m_pOverrideHits;
     std::vector<CCoord> m_aMarkedPoints;
+    unsigned m_nHitChanges = 0;
     std::vector<std::unique_ptr<CPrimitive>> m_aTempPrimitives;
     COLORREF m_aColorTable[kColorTableSize] = {};
     std::vector<CCamera> m_aCameras;

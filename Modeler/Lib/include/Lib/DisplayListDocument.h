@@ -29,6 +29,9 @@ public:
     virtual std::vector<CDisplayListView> GetViews() = 0;
     // Schedules a repaint of the view: it paints once the waiting messages run.
     virtual void ScheduleRedraw(CGLViewport* view) = 0;
+    // Whether the view shows the display lists as its last frame drew them, no repaint waiting: a drawing added
+    // since can be drawn over that picture.
+    virtual bool ShowsLastFrame(CGLViewport* view) { return false; }
     virtual CSceneLists& GetSceneLists() = 0;
 };
 

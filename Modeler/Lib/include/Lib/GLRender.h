@@ -6,6 +6,7 @@
 #include "AfxTypes.h"
 #include "Gdi.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     void SwapBuffers();
     // Shows or hides a window's surface over the window's own painting; kept for a context made later.
     void ShowSurface(bool shown);
+    // Runs draw over the frame SwapBuffers showed last and shows what it changed; 0, running nothing, when the
+    // surface no longer holds that frame.
+    int DrawOverShownFrame(const std::function<void()>& draw);
     // TRUE once Create has made the context.
     BOOL HasContext() const { return m_context != nullptr; }
     // The surface size in pixels; 0 by 0 before Create.

@@ -22,6 +22,7 @@
 #include "Lib/Matrix.h"
 #include "Object.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,10 @@ public:
     // made current or a frame is open already.
     int BeginFrame();
     void EndFrame();
+    // Runs draw over the picture the last frame showed, with that frame's matrices and the state a frame starts
+    // with, and shows the part it changed. 0, running nothing, inside a frame, when that frame was printed or made
+    // into an image, when the size changed since, or when the surface does not keep what it showed.
+    int DrawOverShownFrame(const std::function<void()>& draw);
     // A memory viewport's surface grows or shrinks with it; a size the surface cannot take leaves the
     // viewport as it was.
     void Resize(int width, int height);
@@ -249,6 +254,8 @@ private:
     // The perspective or parallel projection of the camera, multiplied onto the current matrix.
     void MultiplyProjection() const;
     void ReadBackMatrices();
+    // The blending, depth, lighting and dithering every frame starts with.
+    void ApplyFrameState();
     void DrawGradient();
     void DrawBackgroundImage();
     // The pick ray through a model point, in model coordinates.
@@ -287,6 +294,10 @@ private:
     int m_nFontCellWidth = 0;
     int m_nFontCellHeight = 0;
     int m_bInFrame = 0;
+    // The last frame was shown on the surface; its matrices, as the frame began.
+    int m_bFrameShown = 0;
+    double m_frameModelView[16] = {};
+    double m_frameProjection[16] = {};
     CGrid m_grid;
     CCoord m_currentPoint;
     int m_bHeightInput = 0;

@@ -184,8 +184,12 @@ TEST_F(DisplayListTest, TemporaryPrimitivesAreKeptOrHandedToTheirElementByMode)
     EXPECT_EQ(displayList->EraseTemporary(&view, 1024, CId(ELEM_BODY, 0, body, 0, 0)), 1);
     EXPECT_EQ(element->GetPrimitiveCount(), 0);
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 1);
+    document.scheduled.clear();
     EXPECT_EQ(displayList->EraseTemporary(&view, 768, CId()), 1);
     EXPECT_EQ(displayList->GetTemporaryPrimitiveCount(), 0);
+    EXPECT_EQ(document.scheduled.size(), 1u) << "the view repaints without the drawing";
+    EXPECT_EQ(displayList->EraseTemporary(&view, 768, CId()), 1);
+    EXPECT_EQ(document.scheduled.size(), 1u) << "erasing nothing leaves the picture";
 }
 
 // The rubber-band pen of these tests: cyan.

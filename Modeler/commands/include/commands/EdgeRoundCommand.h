@@ -49,4 +49,5 @@ protected:
     int PromptOfKind() const;
 
     CPickArgument m_picks;
+    RoundMarks m_marks;
 };

@@ -5,6 +5,9 @@
 #include "AfxString.h"
 #include "framework/CommandHost.h"
 
+#include <utility>
+#include <vector>
+
 class ICommandDocument;
 
 // The sizes of a round or chamfer: "Type" 0 constant, 1 start to end, 2 left and right, 3 all four; the sizes in
@@ -35,6 +38,18 @@ void ShowRoundingError(ICommandDocument* document, int commandId);
 bool TellUnroundedEdges(bool round);
 // Erases the kernel's temporary drawings of the round marks.
 void EraseRoundMarks();
-// Marks, as kept temporary drawings in place of the marks before, every edge of the current model that carries round
-// data: what the data steps stored stays in sight until a rounding run uses it or the command is cancelled.
-void DrawRoundMarks();
+// The marks, as kept temporary drawings, of every edge of the current model that carries round data: what the data
+// steps stored stays in sight until a rounding run uses it or the command is cancelled.
+class RoundMarks {
+public:
+    // Brings the marks up to date. While every edge marked before still carries data, only the edges that gained
+    // data since are drawn over what is shown; otherwise the drawings are erased and every mark drawn again.
+    void Draw();
+    // The next Draw erases and draws every mark: what is shown may no longer be what was drawn.
+    void Forget();
+
+private:
+    int m_model = 0;
+    std::vector<std::pair<int, int>> m_shown;   // (body, edge), in the order the model lists them
+    bool m_drawn = false;
+};

@@ -80,6 +80,63 @@ TEST_F(EdgeRoundCommandTest, TheDiesTopEdgesAreRoundedByOneRun)
     EXPECT_TRUE(m_messages.Texts().empty());
 }
 
+TEST_F(EdgeRoundCommandTest, EachEdgeWithDataIsMarkedOnceAndMarksOfDataTakenAwayGo)
+{
+    const auto marks = [&] { return m_document->GetDisplayList()->GetTemporaryPrimitiveCount(); };
+    const int top[] = {EdgeAt(0, -125, 900), EdgeAt(250, 0, 900), EdgeAt(0, 125, 900), EdgeAt(-250, 0, 900)};
+    RoundUnderTest command(32700);
+    Start(command, 20);
+    const int before = marks();
+    for (int i = 0; i < 4; ++i) {
+        PickEdge(command, top[i]);
+        EXPECT_EQ(marks(), before + i + 1) << "pick " << i;
+    }
+    PickEdge(command, top[1]);
+    EXPECT_EQ(marks(), before + 4) << "an edge given data again keeps its one mark";
+
+    // The data of the die's top is taken away outside the command: the next pick's marks are its own only.
+    ASSERT_TRUE(Run(FormatString("#L{LID[%d,1,%d]} $canlrd2;", rbMCurrent(), PlaneFaceAt(900, 1))));
+    PickEdge(command, EdgeAt(0, -250, 200));
+    EXPECT_EQ(marks(), before + 1);
+    command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+    EXPECT_EQ(marks(), before);
+}
+
+TEST_F(EdgeRoundCommandTest, APicksMarkIsDrawnOverThePictureAsARepaintDrawsIt)
+{
+    const struct {
+        const char* what;
+        bool highlighted;   // an element is highlighted before the pick, which the pick's data step clears
+        int repaints;
+    } cases[] = {{"nothing marked", false, 0}, {"an element highlighted", true, 1}};
+    const CCoord from(-250, -125, 900), to(250, -125, 900);   // the die's front top edge
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LookAt(CCoord(0, 0, 550), 40);
+        RoundUnderTest command(32700);
+        Start(command, 20);
+        PickEdge(command, EdgeAt(0, 125, 900));   // a mark in sight, which the next one joins
+        if (c.highlighted) m_document->HighlightElement(CId(3, rbMCurrent(), 1, PlaneFaceAt(200, 1), 0));
+        int width = 0, height = 0;
+        const std::vector<COLORREF> before = Grab(m_view, width, height);
+        const int paints = m_view->GetPaintCount();
+        PickEdge(command, EdgeAt(0, -125, 900));
+        const std::vector<COLORREF> picked = Grab(m_view, width, height);
+        EXPECT_EQ(m_view->GetPaintCount(), paints + c.repaints);
+        CGLViewport* viewport = m_view->GetViewport();
+        const CPoint a = viewport->ModelToScreen(from), b = viewport->ModelToScreen(to);
+        EXPECT_GT(ChangedAlong(before, picked, width, height, a, b), std::max(std::abs(b.x - a.x), 1) * 3 / 4)
+            << "the mark shows along the edge";
+        m_view->RedrawNow();
+        const std::vector<COLORREF> repainted = Grab(m_view, width, height);
+        EXPECT_EQ(m_view->GetPaintCount(), paints + c.repaints + 1);
+        EXPECT_TRUE(picked == repainted) << "a repaint draws the same picture";
+        command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+        m_document->UnhighlightElements();
+        ASSERT_TRUE(Run(FormatString("#L{LID[%d,1,%d]} $canlrd2;", rbMCurrent(), PlaneFaceAt(900, 1))));
+    }
+}
+
 TEST_F(EdgeRoundCommandTest, AChainIsStoredOnEnterMarkedUntilTheMenuRoundsItAndAnEdgeOffItIsTold)
 {
     LookAt(CCoord(0, 0, 550), 40);

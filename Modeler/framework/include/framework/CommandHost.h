@@ -82,6 +82,8 @@ public:
     virtual void UnhighlightElements(const CIdArray* ids = nullptr) = 0;
     virtual void AddTempPoints(int count, const CCoord* points) = 0;
     virtual void ClearTempPoints() = 0;
+    // Whether the selection, the highlights or the marked points changed since a model view last painted them.
+    virtual bool MarksChangedSincePaint() = 0;
 
     // The elements of the pick mode nearest the aperture's centre, or inside the rectangle; nonzero
     // when any were found.

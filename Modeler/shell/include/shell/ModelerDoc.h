@@ -47,6 +47,9 @@ CString ProposedSaveName(const CString& title);
 
 // The hints the document's changes reach the views with.
 constexpr LPARAM kHintDefaultBody = 36300;
+// After a text that changed nothing the model views draw (data stored for a later step): the panes follow it,
+// the model views keep their picture.
+constexpr LPARAM kHintPictureUnchanged = 36301;
 
 // Whether path names an autosave copy (".WJK").
 bool IsAutoSaveCopyPath(const char* path);
@@ -341,6 +344,8 @@ public:
     int GetFileVersion() const override { return m_wLoadedVersion; }
     std::vector<CDisplayListView> GetViews() override;
     void ScheduleRedraw(CGLViewport* view) override;
+    bool ShowsLastFrame(CGLViewport* view) override;
+    bool MarksChangedSincePaint() override;
     CSceneLists& GetSceneLists() override { return m_sceneLists; }
 
     // The size of the document's picture in another program's document, hundredths of an inch.

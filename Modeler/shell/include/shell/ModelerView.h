@@ -85,6 +85,12 @@ public:
     void RedrawNow();
     // The times the view drew its model since it was made.
     int GetPaintCount() const { return m_nPaints; }
+    // Whether the window shows what its last paint drew of the display lists, with no paint waiting.
+    bool ShowsLastFrame() const;
+    // Whether the last paint drew the selection, highlights and marked points as they are.
+    bool ShowsCurrentMarks() const { return HitChanges() == m_nHitChangesShown; }
+    // The document's display lists' hit changes so far.
+    unsigned HitChanges() const;
     CCamera GetCamera() const override;
     void SetCamera(const CCamera& camera) override;
     // The settings' default camera; in the work-plane view centred on the current work frame again.
@@ -261,6 +267,8 @@ private:
     CPoint m_current;
     int m_bInitialized = 0;
     int m_nPaints = 0;
+    int m_bListsShown = 0;    // the last frame was a paint of the display lists with their overlays
+    unsigned m_nHitChangesShown = 0;   // the display lists' hit changes as the last frame drew them
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid
     COleDropTarget m_oleDropTarget;
     CId m_dropElement;        // the element a dragged layer is over, highlighted
