@@ -18,7 +18,7 @@ struct KernelProgress {
     std::unique_ptr<CDlgProgress> panel;
     int total = 0;
     std::chrono::steady_clock::time_point started;
-    std::thread::id thread;   // the window's: steps reported from the kit's workers show nothing
+    std::thread::id thread;   // the windows': a start or step reported from a kit worker touches no window
 };
 
 KernelProgress& Progress()
@@ -32,32 +32,30 @@ KernelProgress& Progress()
 void InstallKernelProgressCallbacks(CWnd* owner)
 {
     Progress().owner = owner;
+    Progress().thread = std::this_thread::get_id();
     msPgsFuncSet(OnKernelProgressStart, OnKernelProgressEnd, OnKernelProgressStep);
 }
 
 void OnKernelProgressStart(int total, int first)
 {
     KernelProgress& progress = Progress();
-    if (g_pDlgProgress) return;
+    if (g_pDlgProgress || std::this_thread::get_id() != progress.thread) return;
     progress.panel = std::make_unique<CDlgProgress>();
     progress.total = total;
     progress.started = std::chrono::steady_clock::now();
-    progress.thread = std::this_thread::get_id();
     OnKernelProgressStep(first);
 }
 
 void OnKernelProgressStep(int value)
 {
     KernelProgress& progress = Progress();
-    if (!progress.panel) return;
+    if (!progress.panel || std::this_thread::get_id() != progress.thread) return;
     progress.panel->SetProgress(progress.total ? double(value) / progress.total : 0.0);
-    if (progress.panel->m_hWnd || std::this_thread::get_id() != progress.thread ||
-        std::chrono::steady_clock::now() - progress.started < kPanelDelay)
-        return;
+    if (progress.panel->m_hWnd || std::chrono::steady_clock::now() - progress.started < kPanelDelay) return;
     if (!progress.panel->Show(progress.owner)) progress.panel.reset();
 }
 
 void OnKernelProgressEnd()
 {
-    Progress().panel.reset();
+    if (std::this_thread::get_id() == Progress().thread) Progress().panel.reset();
 }

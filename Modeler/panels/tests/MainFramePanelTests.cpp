@@ -202,7 +202,7 @@ TEST_F(PanelTest, KernelProgressMakesNoSecondPanel)
 }
 
 // A kit operation that ends before the delay never disables the owner (whose enabling repaints the whole window);
-// a long one shows its panel from the first step after the delay, on the kit's own thread only.
+// a long one shows its panel from the first step after the delay; only the window's thread touches the panel.
 TEST_F(PanelTest, KernelProgressPanelShowsOnlyForALongOperation)
 {
     CountingWindow owner;
@@ -225,9 +225,20 @@ TEST_F(PanelTest, KernelProgressPanelShowsOnlyForALongOperation)
     EXPECT_NE(g_pDlgProgress->m_hWnd, nullptr);
     EXPECT_DOUBLE_EQ(g_pDlgProgress->m_dFraction, 0.6);
     EXPECT_FALSE(owner.IsWindowEnabled());
+    // A worker's step or end leaves the shown panel to the window's thread.
+    std::thread([] {
+        OnKernelProgressStep(90);
+        OnKernelProgressEnd();
+    }).join();
+    ASSERT_NE(g_pDlgProgress, nullptr);
+    EXPECT_DOUBLE_EQ(g_pDlgProgress->m_dFraction, 0.6);
     OnKernelProgressEnd();
     EXPECT_EQ(g_pDlgProgress, nullptr);
     EXPECT_TRUE(owner.IsWindowEnabled());
+
+    // An operation started on a worker has no panel at all.
+    std::thread([] { OnKernelProgressStart(100, 0); }).join();
+    EXPECT_EQ(g_pDlgProgress, nullptr);
 }
 
 TEST_F(PanelTest, FolderBrowserStartsAtTheGivenFolderOrTheBaseFolder)

@@ -1,6 +1,7 @@
 // The kit's progress callbacks: a long kit operation shows a progress panel of its own on the owner
 // window, from its first step after a short delay -- unless a progress panel is already up (a command's own),
-// which then is not doubled.
+// which then is not doubled. Only the thread that installed the callbacks shows, moves or closes the panel:
+// what the kit's worker threads report is left out.
 #pragma once
 
 #include "AfxTypes.h"
