@@ -32,12 +32,12 @@ bool EndsWithSeparator(const CString& text)
     return !text.empty() && (text.back() == '/' || text.back() == '\\');
 }
 
-// A string key whose empty value takes a default.
+// A string key whose value, when missing or empty, is the default: never what the member held before.
 void ReadWithDefault(CRegistry& registry, const char* key, CString& member, const CString& defaultValue)
 {
-    registry.ReadString(kSection, key, &member);
-    if (member.IsEmpty())
-        member = defaultValue;
+    CString value;
+    registry.ReadString(kSection, key, &value);
+    member = value.IsEmpty() ? defaultValue : value;
 }
 
 } // namespace

@@ -394,6 +394,10 @@ TEST_F(SettingsFixture, PathRules)
     GetModuleFolder(programFolder);
     EXPECT_EQ(g_settingsNeighbours.estimateCsvPath, programFolder + ExeStem() + ".csv");
     EXPECT_EQ(settings->m_strEstimateProgram, "");   // no Quotewell.exe beside the program
+    // A file without the key gives the default, not what an earlier file left in the member.
+    settings->m_strCustomizeFile = "/earlier/kiravel.UCT";
+    settings->LoadPath();
+    EXPECT_EQ(settings->m_strCustomizeFile, userFolder + ExeStem() + ".UCT");
 
     CSystemSettings fresh;
     fresh.m_strUserFolder = userFolder;
