@@ -8,13 +8,13 @@
 #include "2D/CDR2D_Group.h"
 #include "Collections.h"
 #include "2D/Geo2d.h"
-#include "2D/OrderedMembers.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -141,6 +141,29 @@ ArcJoin JoinArcs(const dbCvArc& s, const dbCvArc& o, Geo2dPoint* pStart, Geo2dPo
     *pStart = sStart;
     *pEnd = oEnd;
     return ArcJoin::joined;
+}
+
+// The entities of the selection's primitives, each once, in selection order. They are told apart by an open
+// table of places in the answer, hashed by address, which allocates nothing for each entity.
+std::vector<CDR2D_Entity*> EntitiesOnce(CObList& selection)
+{
+    std::vector<CDR2D_Entity*> entities;
+    entities.reserve(std::size_t(selection.GetCount()));
+    int bits = 4;
+    while (2 * (std::size_t(1) << bits) < 3 * std::size_t(selection.GetCount())) ++bits;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    std::vector<std::uint32_t> places(mask + 1, 0);  // place in entities + 1, or 0 for a free slot
+    for (POSITION position = selection.GetHeadPosition(); position;) {
+        auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position));
+        CDR2D_Entity* pEntity = pPrim ? pPrim->GetEntity() : nullptr;
+        if (!pEntity) continue;
+        std::size_t slot = std::size_t((std::uintptr_t(pEntity) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (places[slot] != 0 && entities[places[slot] - 1] != pEntity) slot = (slot + 1) & mask;
+        if (places[slot] != 0) continue;
+        entities.push_back(pEntity);
+        places[slot] = std::uint32_t(entities.size());
+    }
+    return entities;
 }
 
 }  // namespace
@@ -312,18 +335,17 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
             CDR2D_Entity* pNextS = nullptr;
             std::unique_ptr<CDR2D_Entity> pJoined;
             if (pSc->kind == kLineCurve && pOc->kind == kLineCurve) {
-                const Geo2dPoint sa = Start(pSc), sb = End(pSc), oa = Start(pOc), ob = End(pOc);
-                if (!Geo2dSameLine(sa, sb, oa, ob)) continue;
-                if (Geo2dSegmentInSegment(sa, sb, oa, ob)) {
+                Geo2dPoint ends[2] = {Start(pOc), End(pOc)};
+                const Geo2dSegmentJoin join = Geo2dJoinSegments(Start(pSc), End(pSc), ends);
+                if (join == Geo2dSegmentJoin::otherLines || join == Geo2dSegmentJoin::apart) continue;
+                if (join == Geo2dSegmentJoin::bInsideA) {
                     eraseO(i);
                     continue;
                 }
-                if (Geo2dSegmentInSegment(oa, ob, sa, sb)) {
+                if (join == Geo2dSegmentJoin::aInsideB) {
                     eraseS();
                     return;
                 }
-                Geo2dPoint ends[2] = {oa, ob};
-                if (!Geo2dMergeCollinearSegments(sa, sb, ends)) continue;
                 const int oPen = pO->GetCurveAttribute();
                 CDR2D_Entity* pModel = oPen != 0 && oPen != pS->GetCurveAttribute() ? pS : pO;
                 if (pModel->GetType() == DR2D_TYPE_LINE) {
@@ -429,14 +451,9 @@ void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
 
 int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
-    OrderedMembers<CDR2D_Entity> chosen;
-    chosen.Reserve(std::size_t(selection.GetCount()));
-    for (POSITION position = selection.GetHeadPosition(); position;)
-        if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
-            if (CDR2D_Entity* pEntity = pPrim->GetEntity())
-                chosen.Add(pEntity);
+    std::vector<CDR2D_Entity*> chosen = EntitiesOnce(selection);
     selection.RemoveAll();
-    if (chosen.IsEmpty()) return 0;
-    COverlapRun(*this, pList, nFlags).Run(chosen.Order());
+    if (chosen.empty()) return 0;
+    COverlapRun(*this, pList, nFlags).Run(std::move(chosen));
     return 1;
 }
