@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -195,20 +196,10 @@ public:
             }
         }
         m_axis = !boxed.empty() && spread[1][1] - spread[1][0] > spread[0][1] - spread[0][0] ? 1 : 0;
-        // Sorted with their low ends beside them, by the low end and then by work order.
-        std::vector<std::pair<double, std::size_t>> byLow;
-        byLow.reserve(boxed.size());
-        for (std::size_t i : boxed) {
-            byLow.emplace_back(Low(i), i);
-            m_widest = std::max(m_widest, High(i) - Low(i));
-        }
-        std::sort(byLow.begin(), byLow.end());
-        m_sorted.reserve(byLow.size());
-        m_lows.reserve(byLow.size());
-        for (const auto& [low, i] : byLow) {
-            m_lows.push_back(low);
-            m_sorted.push_back(i);
-        }
+        for (std::size_t i : boxed) m_widest = std::max(m_widest, High(i) - Low(i));
+        m_sorted = SortedByLow(boxed);
+        m_lows.reserve(m_sorted.size());
+        for (std::size_t i : m_sorted) m_lows.push_back(Low(i));
         m_next.resize(m_sorted.size() + 1);
         for (std::size_t k = 0; k < m_next.size(); ++k) m_next[k] = k;
         m_place.resize(work.size(), m_sorted.size());
@@ -254,6 +245,41 @@ public:
 
 private:
     double Low(std::size_t i) const { return m_boxes[i][2 * m_axis]; }
+
+    // The places by the low ends of their boxes, ties in the order given: sorted by the digits of the ends'
+    // bits, which order as the numbers do, a fixed number of passes for any number of boxes.
+    std::vector<std::size_t> SortedByLow(const std::vector<std::size_t>& places) const
+    {
+        struct Keyed {
+            std::uint64_t key;
+            std::size_t place;
+        };
+        constexpr int kDigitBits = 11, kDigits = (64 + kDigitBits - 1) / kDigitBits;
+        constexpr std::uint64_t kDigitMask = (std::uint64_t(1) << kDigitBits) - 1;
+        std::vector<Keyed> keyed(places.size()), spare(places.size());
+        std::vector<std::size_t> counts(std::size_t(kDigits) << kDigitBits, 0);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const auto bits = std::bit_cast<std::uint64_t>(Low(places[k]));
+            keyed[k] = {bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63), places[k]};
+            for (int d = 0; d < kDigits; ++d)
+                ++counts[(std::size_t(d) << kDigitBits) + ((keyed[k].key >> (kDigitBits * d)) & kDigitMask)];
+        }
+        for (int d = 0; d < kDigits && !keyed.empty(); ++d) {
+            std::size_t* pCounts = &counts[std::size_t(d) << kDigitBits];
+            const auto digit = [d](const Keyed& e) { return std::size_t((e.key >> (kDigitBits * d)) & kDigitMask); };
+            // A digit that all the ends share leaves the order as it is.
+            if (pCounts[digit(keyed[0])] == keyed.size()) continue;
+            std::size_t start = 0;
+            for (std::size_t v = 0; v <= kDigitMask; ++v) start += std::exchange(pCounts[v], start);
+            for (const Keyed& e : keyed) spare[pCounts[digit(e)]++] = e;
+            keyed.swap(spare);
+        }
+        std::vector<std::size_t> sorted;
+        sorted.reserve(keyed.size());
+        for (const Keyed& e : keyed) sorted.push_back(e.place);
+        return sorted;
+    }
+
     double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
 
     // The first place from k on in the sorted boxes that is not taken up.
