@@ -254,7 +254,7 @@ private:
             std::uint64_t key;
             std::size_t place;
         };
-        constexpr int kDigitBits = 11, kDigits = (64 + kDigitBits - 1) / kDigitBits;
+        constexpr int kDigitBits = 8, kDigits = (64 + kDigitBits - 1) / kDigitBits;
         constexpr std::uint64_t kDigitMask = (std::uint64_t(1) << kDigitBits) - 1;
         std::vector<Keyed> keyed(places.size()), spare(places.size());
         std::vector<std::size_t> counts(std::size_t(kDigits) << kDigitBits, 0);
