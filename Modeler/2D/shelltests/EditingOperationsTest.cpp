@@ -445,6 +445,26 @@ TEST_F(EditingOperationsTest, OverlapWorkGrowsWithTheSortedPieces)
     EXPECT_LT(large / small, 16.0) << small << " and " << large;
 }
 
+// A piece whose primitive the selection holds more than once is cleaned up once: it is neither its own
+// duplicate nor erased twice, and undo gives it back once.
+TEST_F(EditingOperationsTest, OverlapTakesAPieceSelectedTwiceOnce)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(5, 0, 20, 0);
+    CDR2D_Line* pC = Line(0, 5, 10, 5);
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    CObList selection;
+    Select(selection, {pA, pB, pA, pC, pB, pC});
+    ASSERT_TRUE(m_view->Overlap(37634, selection, 0));
+    const auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(pC->IsLive()) << "a piece that meets only itself stays";
+    EXPECT_TRUE(SameSegment(EndsOf(lines[0] == pC ? lines[1] : lines[0]), Ends {0, 0, 20, 0}));
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(m_doc->GetKernel().GetEntities(), (std::vector<CDR2D_Entity*> {pC, pA, pB}));
+}
+
 TEST_F(EditingOperationsTest, AGroupEmptiedByAJoinLeavesTheDrawingAndComesBackWithUndo)
 {
     CDR2D_Line* pA = Line(0, 0, 10, 0);

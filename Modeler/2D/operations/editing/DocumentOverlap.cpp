@@ -245,6 +245,7 @@ public:
 
 private:
     double Low(std::size_t i) const { return m_boxes[i][2 * m_axis]; }
+    double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
 
     // The places by the low ends of their boxes, ties in the order given: sorted by the digits of the ends'
     // bits, which order as the numbers do, a fixed number of passes for any number of boxes.
@@ -279,8 +280,6 @@ private:
         for (const Keyed& e : keyed) sorted.push_back(e.place);
         return sorted;
     }
-
-    double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
 
     // The first place from k on in the sorted boxes that is not taken up.
     std::size_t Next(std::size_t k)
