@@ -173,6 +173,39 @@ int Geo2dMergeCollinearSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2
     return 1;
 }
 
+Geo2dSegmentJoin Geo2dJoinSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2])
+{
+    const Geo2dPoint b1 = inout[0], b2 = inout[1];
+    const int axis = Geo2dAxisOfPoints({&a1, &a2, &b1, &b2});
+    const bool longOnAxis = axis >= 0 && std::fabs(Geo2dAlong(a2, axis) - Geo2dAlong(a1, axis)) > 2.0 * dbEps;
+    if (!longOnAxis && !Geo2dSameLine(a1, a2, b1, b2)) return Geo2dSegmentJoin::otherLines;
+    if (axis < 0) {
+        if (Geo2dSegmentInSegment(a1, a2, b1, b2)) return Geo2dSegmentJoin::bInsideA;
+        if (Geo2dSegmentInSegment(b1, b2, a1, a2)) return Geo2dSegmentJoin::aInsideB;
+        return Geo2dMergeCollinearSegments(a1, a2, inout) ? Geo2dSegmentJoin::joined : Geo2dSegmentJoin::apart;
+    }
+    // Ends on one axis line are collinear, so where each lies on the other segment decides.
+    const bool b1OnA = OnSegment(b1, a1, a2, axis), b2OnA = OnSegment(b2, a1, a2, axis);
+    if (b1OnA && b2OnA) return Geo2dSegmentJoin::bInsideA;
+    const bool a1OnB = OnSegment(a1, b1, b2, axis), a2OnB = OnSegment(a2, b1, b2, axis);
+    if (a1OnB && a2OnB) return Geo2dSegmentJoin::aInsideB;
+    if (a1OnB) {
+        NearerEnd(inout, a2) = a2;
+        return Geo2dSegmentJoin::joined;
+    }
+    if (a2OnB) {
+        NearerEnd(inout, a1) = a1;
+        return Geo2dSegmentJoin::joined;
+    }
+    if (!b1OnA && !b2OnA) return Geo2dSegmentJoin::apart;
+    Geo2dPoint merged[2] = {a1, a2};
+    const Geo2dPoint& outside = b1OnA ? b2 : b1;
+    NearerEnd(merged, outside) = outside;
+    inout[0] = merged[0];
+    inout[1] = merged[1];
+    return Geo2dSegmentJoin::joined;
+}
+
 void ScaleToRatio(double dFactor, int* pNumerator, int* pDenominator)
 {
     if (*pNumerator == 0 || *pDenominator == 0) {

@@ -357,6 +357,10 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
         {"a piece with a coordinate that is not a number meets none",
          {{'l', 0, 0, 10, 0}, {'l', std::nan(""), 0, 5, 0}, {'l', 5, 0, 20, 0}}, 0, " lnan,0 5,0 p0 L1 l0,0 20,0 p0 L1",
          " 1 0 2"},
+        {"pieces across zero and below it",
+         {{'l', 3, 0, 8, 0}, {'l', -7, 0, -2, 0}, {'l', -0.0, 0, 4, 0}, {'l', -3, 0, 0, 0, 1, 3}, {'l', -12, 0, -9, 0},
+          {'l', -9.5, 0, -6.5, 0}, {'l', 1, -8, 1, -3}, {'l', 1, -4, 1, -1e-3}, {'l', -20, 0, -15, 0}},
+         0, " l-20,0 -15,0 p0 L1 l-12,0 8,0 p0 L1 l1,-8 1,-0.001 p0 L1", " 8 0 2 3 1 5 4 6 7"},
         {"a full circle covers its arcs",
          {{'a', 10, 40, 10}, {'a', 0, 360, 10}, {'a', 100, 200, 10}}, 0, " a10,0 10,0 p0 L1", " 1 0 2"},
         {"a joined piece keeps its group until it is joined again",
@@ -439,6 +443,26 @@ TEST_F(EditingOperationsTest, OverlapWorkGrowsWithTheSortedPieces)
     EXPECT_GT(small, 0);
     // Eight times the pieces: about eleven times the work for n log n, sixty-four for every pair.
     EXPECT_LT(large / small, 16.0) << small << " and " << large;
+}
+
+// A piece whose primitive the selection holds more than once is cleaned up once: it is neither its own
+// duplicate nor erased twice, and undo gives it back once.
+TEST_F(EditingOperationsTest, OverlapTakesAPieceSelectedTwiceOnce)
+{
+    CDR2D_Line* pA = Line(0, 0, 10, 0);
+    CDR2D_Line* pB = Line(5, 0, 20, 0);
+    CDR2D_Line* pC = Line(0, 5, 10, 5);
+    m_doc->GetKernel().SetHistoryMark(DR2D_HISTORY_SAVE);
+    m_doc->GetKernel().CloseHistoryMark();
+    CObList selection;
+    Select(selection, {pA, pB, pA, pC, pB, pC});
+    ASSERT_TRUE(m_view->Overlap(37634, selection, 0));
+    const auto lines = Live(DR2D_TYPE_LINE);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(pC->IsLive()) << "a piece that meets only itself stays";
+    EXPECT_TRUE(SameSegment(EndsOf(lines[0] == pC ? lines[1] : lines[0]), Ends {0, 0, 20, 0}));
+    EXPECT_EQ(UndoSteps(), 1);
+    EXPECT_EQ(m_doc->GetKernel().GetEntities(), (std::vector<CDR2D_Entity*> {pC, pA, pB}));
 }
 
 TEST_F(EditingOperationsTest, AGroupEmptiedByAJoinLeavesTheDrawingAndComesBackWithUndo)

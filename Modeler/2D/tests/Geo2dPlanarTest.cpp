@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
 #include <vector>
 
 using namespace entitytest;
@@ -147,6 +148,62 @@ TEST(Geo2dPlanar, PointsOnAnAxisLineAreAnsweredAsTheKitAnswersThem)
                                       clOnLineSeg(qv, a, b, &t));
                     }
                 }
+}
+
+// The join of two segments answers as the line test, the two inside tests and the merge answer one after the
+// other: on axis lines, near the tolerance at the ends, for short segments, reversed, and off the axes.
+TEST(Geo2dPlanar, SegmentsJoinAsTheirSeparateTestsAnswer)
+{
+    const auto separately = [](Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2]) {
+        if (!Geo2dSameLine(a1, a2, inout[0], inout[1])) return Geo2dSegmentJoin::otherLines;
+        if (Geo2dSegmentInSegment(a1, a2, inout[0], inout[1])) return Geo2dSegmentJoin::bInsideA;
+        if (Geo2dSegmentInSegment(inout[0], inout[1], a1, a2)) return Geo2dSegmentJoin::aInsideB;
+        return Geo2dMergeCollinearSegments(a1, a2, inout) ? Geo2dSegmentJoin::joined : Geo2dSegmentJoin::apart;
+    };
+    const double offsets[] = {-1e-3, -2e-8, -1e-8, -5e-9, 0, 5e-9, 1e-8, 2e-8, 1e-3};
+    // Directions: along x, along y, a diagonal, and a line a little off the x axis.
+    const Geo2dPoint directions[] = {P(1, 0), P(0, 1), P(0.6, 0.8), P(1, 1e-7)};
+    int joined = 0, inside = 0, apart = 0;
+    for (const Geo2dPoint& d : directions)
+        for (const double length : {1.5 * dbEps, 10.0})
+            for (const bool reversedA : {false, true})
+                for (const bool reversedB : {false, true}) {
+                    const auto at = [&](double along) { return P(250.5 + along * d.x, -7.25 + along * d.y); };
+                    const Geo2dPoint a1 = at(reversedA ? length : 0), a2 = at(reversedA ? 0 : length);
+                    std::vector<std::pair<double, double>> others = {{-length, length / 2}, {length / 3, length / 2},
+                                                                     {-length, 2 * length}, {length / 2, 3 * length},
+                                                                     {2 * length, 3 * length}};
+                    for (const double offset : offsets) {
+                        others.push_back({length + dbEps + offset, 2 * length});
+                        others.push_back({-length, -dbEps + offset});
+                        others.push_back({-dbEps + offset, length + dbEps - offset});
+                    }
+                    for (const auto& [from, to] : others) {
+                        SCOPED_TRACE(testing::Message() << "direction " << d.x << "," << d.y << " length " << length
+                                                        << (reversedA ? " a reversed" : "")
+                                                        << (reversedB ? " b reversed" : "") << " b " << from << ".."
+                                                        << to);
+                        Geo2dPoint expected[2] = {at(reversedB ? to : from), at(reversedB ? from : to)};
+                        Geo2dPoint answered[2] = {expected[0], expected[1]};
+                        const Geo2dSegmentJoin join = separately(a1, a2, expected);
+                        ASSERT_EQ(Geo2dJoinSegments(a1, a2, answered), join);
+                        joined += join == Geo2dSegmentJoin::joined;
+                        inside += join == Geo2dSegmentJoin::bInsideA || join == Geo2dSegmentJoin::aInsideB;
+                        apart += join == Geo2dSegmentJoin::apart;
+                        if (join != Geo2dSegmentJoin::joined) continue;
+                        for (int end = 0; end < 2; ++end) {
+                            EXPECT_EQ(answered[end].x, expected[end].x);
+                            EXPECT_EQ(answered[end].y, expected[end].y);
+                        }
+                    }
+                }
+    // The table reaches every answer on one line.
+    EXPECT_GT(joined, 0);
+    EXPECT_GT(inside, 0);
+    EXPECT_GT(apart, 0);
+    // Off the line.
+    Geo2dPoint parallel[2] = {P(0, 1), P(10, 1)};
+    EXPECT_EQ(Geo2dJoinSegments(P(0, 0), P(10, 0), parallel), Geo2dSegmentJoin::otherLines);
 }
 
 TEST(Geo2dPlanar, ScaleRatios)

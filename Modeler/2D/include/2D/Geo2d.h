@@ -87,6 +87,11 @@ int Geo2dSegmentInSegment(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint b1, Geo2dPoin
 // The union of two collinear overlapping segments written into inout (b1, b2); 0 when b does not lie
 // on the line of a or the two are apart.
 int Geo2dMergeCollinearSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2]);
+// How segment b stands to segment a, as Geo2dSameLine, Geo2dSegmentInSegment a in b and b in a, and
+// Geo2dMergeCollinearSegments answer in that order, with each end placed on the other segment once; the union
+// of joined segments is written into inout (b1, b2).
+enum class Geo2dSegmentJoin { otherLines, bInsideA, aInsideB, joined, apart };
+Geo2dSegmentJoin Geo2dJoinSegments(Geo2dPoint a1, Geo2dPoint a2, Geo2dPoint inout[2]);
 // Nonzero when the point lies on the closed segment, within the kit's tolerance.
 int Geo2dOnSegment(Geo2dPoint point, Geo2dPoint start, Geo2dPoint end);
 // Nonzero when the two closed segments meet, with the meeting point in out.

@@ -8,13 +8,14 @@
 #include "2D/CDR2D_Group.h"
 #include "Collections.h"
 #include "2D/Geo2d.h"
-#include "2D/OrderedMembers.h"
 #include "KernelTolerance.h"
 #include "KitGeometry.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -143,6 +144,29 @@ ArcJoin JoinArcs(const dbCvArc& s, const dbCvArc& o, Geo2dPoint* pStart, Geo2dPo
     return ArcJoin::joined;
 }
 
+// The entities of the selection's primitives, each once, in selection order. They are told apart by an open
+// table of places in the answer, hashed by address, which allocates nothing for each entity.
+std::vector<CDR2D_Entity*> EntitiesOnce(CObList& selection)
+{
+    std::vector<CDR2D_Entity*> entities;
+    entities.reserve(std::size_t(selection.GetCount()));
+    int bits = 4;
+    while (2 * (std::size_t(1) << bits) < 3 * std::size_t(selection.GetCount())) ++bits;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    std::vector<std::uint32_t> places(mask + 1, 0);  // place in entities + 1, or 0 for a free slot
+    for (POSITION position = selection.GetHeadPosition(); position;) {
+        auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position));
+        CDR2D_Entity* pEntity = pPrim ? pPrim->GetEntity() : nullptr;
+        if (!pEntity) continue;
+        std::size_t slot = std::size_t((std::uintptr_t(pEntity) * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+        while (places[slot] != 0 && entities[places[slot] - 1] != pEntity) slot = (slot + 1) & mask;
+        if (places[slot] != 0) continue;
+        entities.push_back(pEntity);
+        places[slot] = std::uint32_t(entities.size());
+    }
+    return entities;
+}
+
 }  // namespace
 
 // The pieces not yet taken up, found by their boxes: the boxes sorted along the axis over which they spread most,
@@ -172,20 +196,10 @@ public:
             }
         }
         m_axis = !boxed.empty() && spread[1][1] - spread[1][0] > spread[0][1] - spread[0][0] ? 1 : 0;
-        // Sorted with their low ends beside them, by the low end and then by work order.
-        std::vector<std::pair<double, std::size_t>> byLow;
-        byLow.reserve(boxed.size());
-        for (std::size_t i : boxed) {
-            byLow.emplace_back(Low(i), i);
-            m_widest = std::max(m_widest, High(i) - Low(i));
-        }
-        std::sort(byLow.begin(), byLow.end());
-        m_sorted.reserve(byLow.size());
-        m_lows.reserve(byLow.size());
-        for (const auto& [low, i] : byLow) {
-            m_lows.push_back(low);
-            m_sorted.push_back(i);
-        }
+        for (std::size_t i : boxed) m_widest = std::max(m_widest, High(i) - Low(i));
+        m_sorted = SortedByLow(boxed);
+        m_lows.reserve(m_sorted.size());
+        for (std::size_t i : m_sorted) m_lows.push_back(Low(i));
         m_next.resize(m_sorted.size() + 1);
         for (std::size_t k = 0; k < m_next.size(); ++k) m_next[k] = k;
         m_place.resize(work.size(), m_sorted.size());
@@ -232,6 +246,40 @@ public:
 private:
     double Low(std::size_t i) const { return m_boxes[i][2 * m_axis]; }
     double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
+
+    // The places by the low ends of their boxes, ties in the order given: sorted by the digits of the ends'
+    // bits, which order as the numbers do, a fixed number of passes for any number of boxes.
+    std::vector<std::size_t> SortedByLow(const std::vector<std::size_t>& places) const
+    {
+        struct Keyed {
+            std::uint64_t key;
+            std::size_t place;
+        };
+        constexpr int kDigitBits = 8, kDigits = (64 + kDigitBits - 1) / kDigitBits;
+        constexpr std::uint64_t kDigitMask = (std::uint64_t(1) << kDigitBits) - 1;
+        std::vector<Keyed> keyed(places.size()), spare(places.size());
+        std::vector<std::size_t> counts(std::size_t(kDigits) << kDigitBits, 0);
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const auto bits = std::bit_cast<std::uint64_t>(Low(places[k]));
+            keyed[k] = {bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63), places[k]};
+            for (int d = 0; d < kDigits; ++d)
+                ++counts[(std::size_t(d) << kDigitBits) + ((keyed[k].key >> (kDigitBits * d)) & kDigitMask)];
+        }
+        for (int d = 0; d < kDigits && !keyed.empty(); ++d) {
+            std::size_t* pCounts = &counts[std::size_t(d) << kDigitBits];
+            const auto digit = [d](const Keyed& e) { return std::size_t((e.key >> (kDigitBits * d)) & kDigitMask); };
+            // A digit that all the ends share leaves the order as it is.
+            if (pCounts[digit(keyed[0])] == keyed.size()) continue;
+            std::size_t start = 0;
+            for (std::size_t v = 0; v <= kDigitMask; ++v) start += std::exchange(pCounts[v], start);
+            for (const Keyed& e : keyed) spare[pCounts[digit(e)]++] = e;
+            keyed.swap(spare);
+        }
+        std::vector<std::size_t> sorted;
+        sorted.reserve(keyed.size());
+        for (const Keyed& e : keyed) sorted.push_back(e.place);
+        return sorted;
+    }
 
     // The first place from k on in the sorted boxes that is not taken up.
     std::size_t Next(std::size_t k)
@@ -312,18 +360,17 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
             CDR2D_Entity* pNextS = nullptr;
             std::unique_ptr<CDR2D_Entity> pJoined;
             if (pSc->kind == kLineCurve && pOc->kind == kLineCurve) {
-                const Geo2dPoint sa = Start(pSc), sb = End(pSc), oa = Start(pOc), ob = End(pOc);
-                if (!Geo2dSameLine(sa, sb, oa, ob)) continue;
-                if (Geo2dSegmentInSegment(sa, sb, oa, ob)) {
+                Geo2dPoint ends[2] = {Start(pOc), End(pOc)};
+                const Geo2dSegmentJoin join = Geo2dJoinSegments(Start(pSc), End(pSc), ends);
+                if (join == Geo2dSegmentJoin::otherLines || join == Geo2dSegmentJoin::apart) continue;
+                if (join == Geo2dSegmentJoin::bInsideA) {
                     eraseO(i);
                     continue;
                 }
-                if (Geo2dSegmentInSegment(oa, ob, sa, sb)) {
+                if (join == Geo2dSegmentJoin::aInsideB) {
                     eraseS();
                     return;
                 }
-                Geo2dPoint ends[2] = {oa, ob};
-                if (!Geo2dMergeCollinearSegments(sa, sb, ends)) continue;
                 const int oPen = pO->GetCurveAttribute();
                 CDR2D_Entity* pModel = oPen != 0 && oPen != pS->GetCurveAttribute() ? pS : pO;
                 if (pModel->GetType() == DR2D_TYPE_LINE) {
@@ -429,14 +476,9 @@ void COverlapRun::EraseEmptied(CDR2D_Group* pGroup)
 
 int CDr2dDoc::Overlap(CObList& selection, int nFlags, CDR2D_DisplayList* pList)
 {
-    OrderedMembers<CDR2D_Entity> chosen;
-    chosen.Reserve(std::size_t(selection.GetCount()));
-    for (POSITION position = selection.GetHeadPosition(); position;)
-        if (auto* pPrim = dynamic_cast<CDR2D_DisplayPrim*>(selection.GetNext(position)))
-            if (CDR2D_Entity* pEntity = pPrim->GetEntity())
-                chosen.Add(pEntity);
+    std::vector<CDR2D_Entity*> chosen = EntitiesOnce(selection);
     selection.RemoveAll();
-    if (chosen.IsEmpty()) return 0;
-    COverlapRun(*this, pList, nFlags).Run(chosen.Order());
+    if (chosen.empty()) return 0;
+    COverlapRun(*this, pList, nFlags).Run(std::move(chosen));
     return 1;
 }
