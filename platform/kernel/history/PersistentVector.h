@@ -130,6 +130,34 @@ public:
 
     void set(std::size_t i, T value) { edit(i) = std::move(value); }
 
+    // Puts T() at i. A full node left holding only blank entries (blank(entry) true for each, as for T()) gives way
+    // to one node of its level that all such nodes share, so a long run of cleared entries costs a pointer a node.
+    template <class Blank>
+    void clear(std::size_t i, Blank blank)
+    {
+        NodePtr* path[kMaxLevels + 1];
+        path[levels_] = &root_;
+        for (unsigned level = levels_; level > 0; --level)
+            path[level - 1] = &own(*path[level]).children[slot(i, level)];
+        Node& leaf = own(*path[0]);
+        leaf.values[i & kLeafMask] = T();
+        if (leaf.values.size() != span(0))
+            return;
+        for (const T& value : leaf.values)
+            if (!blank(value))
+                return;
+        *path[0] = blankNode(0);
+        for (unsigned level = 1; level <= levels_; ++level) {
+            const std::vector<NodePtr>& children = (*path[level])->children;
+            if (children.size() != kWidth)
+                return;
+            for (const NodePtr& child : children)
+                if (child != blankNode(level - 1))
+                    return;
+            *path[level] = blankNode(level);
+        }
+    }
+
     // Calls change(entry) for every entry, in order, each taken for editing.
     template <class Change>
     void editAll(Change change)
@@ -217,6 +245,24 @@ private:
     static std::size_t slot(std::size_t i, unsigned level) { return (i >> (kLeafBits + (level - 1) * kBits)) & kMask; }
 
     std::size_t capacity() const { return span(levels_); }
+
+    // The full node of the level holding only T(), shared by every vector of T.
+    static const NodePtr& blankNode(unsigned level)
+    {
+        static const std::vector<NodePtr> nodes = [] {
+            std::vector<NodePtr> made;
+            auto leaf = std::make_shared<Node>();
+            leaf->values.resize(span(0));
+            made.push_back(std::move(leaf));
+            for (unsigned l = 1; l <= kMaxLevels; ++l) {
+                auto branch = std::make_shared<Node>();
+                branch->children.assign(kWidth, made.back());
+                made.push_back(std::move(branch));
+            }
+            return made;
+        }();
+        return nodes[level];
+    }
 
     static Node& own(NodePtr& node)
     {

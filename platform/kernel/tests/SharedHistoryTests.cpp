@@ -125,6 +125,88 @@ TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
 
 namespace {
 
+// Clears the entries in [first, last) of the vector, then checks that every entry reads as cleared or kept, that the
+// copy taken before stays as it was, and that entries written afterwards stay in the vector written to.
+template <class T>
+void expectClearedEntriesRead(int size, int first, int last, const char* name)
+{
+    SCOPED_TRACE(name);
+    PersistentVector<T> original;
+    std::vector<int> expected;
+    for (int i = 0; i < size; ++i) {
+        original.push_back(T(i + 1));
+        expected.push_back(i + 1);
+    }
+    PersistentVector<T> cleared = original;
+    PersistentVector<T> other = original;
+    std::vector<int> changed = expected;
+    for (int i = first; i < last; ++i) {
+        cleared.clear(i, [](const T& value) { return int(value) == 0; });
+        other.clear(i, [](const T& value) { return int(value) == 0; });
+        changed[i] = 0;
+    }
+    EXPECT_EQ(valuesOf(cleared), changed);
+    EXPECT_EQ(valuesOf(original), expected);
+
+    // Writing into a cleared stretch that another vector also cleared leaves the other one cleared.
+    if (first < last) {
+        cleared.set(first, T(-5));
+        changed[first] = -5;
+    }
+    cleared.push_back(T(-6));
+    changed.push_back(-6);
+    EXPECT_EQ(valuesOf(cleared), changed);
+    std::vector<int> otherChanged = changed;
+    if (first < last)
+        otherChanged[first] = 0;
+    otherChanged.pop_back();
+    EXPECT_EQ(valuesOf(other), otherChanged);
+    EXPECT_EQ(valuesOf(original), expected);
+}
+
+}  // namespace
+
+TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
+{
+    const struct {
+        const char* name;
+        int size, first, last;
+    } cases[] = {
+        {"nothing cleared", 100, 0, 0},
+        {"one entry", 100, 40, 41},
+        {"a leaf and a half", 100, 30, 80},
+        {"everything of one leaf", 32, 0, 32},
+        {"everything past a level", 1000, 0, 1000},
+        {"all but the last leaf", 1000, 0, 992},
+        {"a whole branch in the middle", 2000, 512, 1024},
+    };
+    for (const auto& c : cases) {
+        expectClearedEntriesRead<int>(c.size, c.first, c.last, c.name);
+        expectClearedEntriesRead<Wide>(c.size, c.first, c.last, c.name);
+    }
+}
+
+// Full leaves and branches left holding only cleared entries are shared, by one vector and by all of them: two
+// tables cleared apart then hold the same nodes, and comparing them skips those nodes.
+TEST(PersistentVectorTest, ClearedStretchesShareTheirNodes)
+{
+    auto clearedVector = [](int size) {
+        PersistentVector<int> v;
+        for (int i = 0; i < size; ++i)
+            v.push_back(i + 1);
+        for (int i = 0; i < size; ++i)
+            v.clear(i, [](int value) { return value == 0; });
+        return v;
+    };
+    constexpr int kFull = 10 * 16 * 32;  // ten full branches of leaves of 32
+    EXPECT_EQ(differences(clearedVector(kFull), clearedVector(kFull)).size(), 0u);
+    // The last leaf, not full, is each vector's own.
+    const std::set<size_t> partial = differences(clearedVector(kFull + 7), clearedVector(kFull + 7));
+    EXPECT_EQ(partial, (std::set<size_t>{kFull, kFull + 1, kFull + 2, kFull + 3, kFull + 4, kFull + 5, kFull + 6}));
+}
+
+namespace {
+
 // The index the renumbering kept up to date must be the one a build from the tables gives.
 void expectIndexMatchesFreshBuild(int body, const std::string& step)
 {

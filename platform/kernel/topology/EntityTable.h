@@ -84,8 +84,11 @@ public:
     // Stores an entry as it is, live or dead, under the next number.
     void appendAsIs(Entry entry) { entries_.push_back(std::move(entry)); }
 
-    // Marks the entry dead; its number stays taken.
-    void kill(int number) { entries_.set(number - 1, Entry()); }
+    // Marks the entry dead; its number stays taken. Dead entries hold nothing else, so runs of them share storage.
+    void kill(int number)
+    {
+        entries_.clear(number - 1, [](const Entry& entry) { return !entry.live; });
+    }
 
     const PersistentVector<Entry>& entries() const { return entries_; }
     bool sameVersion(const EntityTable& other) const { return entries_.sameVersion(other.entries_); }
