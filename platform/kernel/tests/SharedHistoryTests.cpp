@@ -29,32 +29,43 @@ struct Wide {
     operator int() const { return value; }
 };
 
-template <class T>
-std::vector<int> valuesOf(const PersistentVector<T>& v)
+// Zero reads as the blank entry: a vector keeps nothing for it.
+struct Zero {
+    bool operator()(int value) const { return value == 0; }
+};
+
+template <class T, class Blank>
+std::vector<int> valuesOf(const PersistentVector<T, Blank>& v)
 {
-    return std::vector<int>(v.begin(), v.end());
+    std::vector<int> values(v.begin(), v.end());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (int(v[i]) != values[i])
+            ADD_FAILURE() << "entry " << i << " reads " << int(v[i]) << " but the walk gives " << values[i];
+    return values;
 }
 
-std::set<size_t> differences(const PersistentVector<int>& a, const PersistentVector<int>& b)
+template <class Blank = kit::KeepAllEntries>
+std::set<size_t> differences(const PersistentVector<int, Blank>& a, const PersistentVector<int, Blank>& b)
 {
     std::set<size_t> found;
-    PersistentVector<int>::forEachDifference(a, b, [&](size_t i) { found.insert(i); });
+    PersistentVector<int, Blank>::forEachDifference(a, b, [&](size_t i) { found.insert(i); });
     return found;
 }
 
-// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16.
-template <class T>
+// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16. The entries
+// include zeros, which a vector with blanks keeps nothing for.
+template <class T, class Blank = kit::KeepAllEntries>
 void expectCopiesStayApart()
 {
     for (const int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 8191, 8192,
                            8193, 40000}) {
-        PersistentVector<T> original;
+        PersistentVector<T, Blank> original;
         std::vector<int> expected;
         for (int i = 0; i < size; ++i) {
             original.push_back(T(i));
             expected.push_back(i);
         }
-        PersistentVector<T> copy = original;
+        PersistentVector<T, Blank> copy = original;
         copy.set(size / 2, T(-1));
         copy.push_back(T(size));
         copy.edit(0) = T(int(copy[0]) + 1000);
@@ -87,6 +98,8 @@ TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
 {
     expectCopiesStayApart<int>();
     expectCopiesStayApart<Wide>();
+    expectCopiesStayApart<int, Zero>();
+    expectCopiesStayApart<Wide, Zero>();
 }
 
 TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
@@ -131,18 +144,18 @@ template <class T>
 void expectClearedEntriesRead(int size, int first, int last, const char* name)
 {
     SCOPED_TRACE(name);
-    PersistentVector<T> original;
+    PersistentVector<T, Zero> original;
     std::vector<int> expected;
     for (int i = 0; i < size; ++i) {
         original.push_back(T(i + 1));
         expected.push_back(i + 1);
     }
-    PersistentVector<T> cleared = original;
-    PersistentVector<T> other = original;
+    PersistentVector<T, Zero> cleared = original;
+    PersistentVector<T, Zero> other = original;
     std::vector<int> changed = expected;
     for (int i = first; i < last; ++i) {
-        cleared.clear(i, [](const T& value) { return int(value) == 0; });
-        other.clear(i, [](const T& value) { return int(value) == 0; });
+        cleared.reset(i);
+        other.reset(i);
         changed[i] = 0;
     }
     EXPECT_EQ(valuesOf(cleared), changed);
@@ -184,6 +197,16 @@ TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
         expectClearedEntriesRead<int>(c.size, c.first, c.last, c.name);
         expectClearedEntriesRead<Wide>(c.size, c.first, c.last, c.name);
     }
+
+    // Clearing entries of a leaf the vector owns leaves the entries beside them where they were.
+    PersistentVector<int, Zero> v;
+    for (int i = 0; i < 40; ++i)
+        v.push_back(i + 1);
+    const int* last = &v[31];
+    for (int i = 0; i < 31; ++i)
+        v.reset(i);
+    EXPECT_EQ(&v[31], last);
+    EXPECT_EQ(v[31], 32);
 }
 
 // Full leaves and branches left holding only cleared entries are shared, by one vector and by all of them: two
@@ -191,11 +214,11 @@ TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
 TEST(PersistentVectorTest, ClearedStretchesShareTheirNodes)
 {
     auto clearedVector = [](int size) {
-        PersistentVector<int> v;
+        PersistentVector<int, Zero> v;
         for (int i = 0; i < size; ++i)
             v.push_back(i + 1);
         for (int i = 0; i < size; ++i)
-            v.clear(i, [](int value) { return value == 0; });
+            v.reset(i);
         return v;
     };
     constexpr int kFull = 10 * 16 * 32;  // ten full branches of leaves of 32
