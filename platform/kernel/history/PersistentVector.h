@@ -193,6 +193,14 @@ public:
         }
     }
 
+    // Calls visit(entry) for every entry, in order: a walk leaf by leaf, quicker than one through iterators.
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        if (root_)
+            visitNode(*root_, levels_, 0, visit);
+    }
+
     // Calls change(entry) for every entry, in order, each taken for editing.
     template <class Change>
     void editAll(Change change)
@@ -290,13 +298,21 @@ private:
     // The place in a leaf's values of the value of slot i, or of the value slot i would keep.
     static std::size_t rank(const Node& leaf, std::size_t i)
     {
-        return static_cast<std::size_t>(std::popcount(leaf.kept & (bit(i) - 1)));
+        // Mostly every slot before i keeps its value, and the count needs no bits counted.
+        const std::uint32_t before = bit(i) - 1;
+        if ((leaf.kept & before) == before)
+            return i & kLeafMask;
+        return static_cast<std::size_t>(std::popcount(leaf.kept & before));
     }
 
     static const T& read(const Node& leaf, std::size_t i)
     {
-        static const T blank{};
-        return holds(leaf, i) ? leaf.values[rank(leaf, i)] : blank;
+        if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
+            return leaf.values[i & kLeafMask];
+        } else {
+            static const T blank{};
+            return holds(leaf, i) ? leaf.values[rank(leaf, i)] : blank;
+        }
     }
 
     // The entry of slot i of an owned leaf for changing, made T() first when the leaf held none.
@@ -387,6 +403,29 @@ private:
             }
             node.values = std::move(values);
             node.held = node.kept = held;
+        }
+    }
+
+    template <class Visit>
+    void visitNode(const Node& node, unsigned level, std::size_t base, Visit& visit) const
+    {
+        if (level > 0) {
+            for (std::size_t j = 0; j < node.children.size(); ++j)
+                visitNode(*node.children[j], level - 1, base + j * span(level - 1), visit);
+            return;
+        }
+        const std::size_t slots = size_ - base < span(0) ? size_ - base : span(0);
+        if (std::is_same_v<Blank, KeepAllEntries> || node.held == (std::uint32_t(-1) >> (32 - slots))) {
+            for (const T& value : node.values)
+                visit(value);
+        } else {
+            static const T blank{};
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < slots; ++i) {
+                const bool kept = (node.kept & bit(i)) != 0;
+                visit(holds(node, i) ? node.values[next] : blank);
+                next += kept;
+            }
         }
     }
 

@@ -41,6 +41,9 @@ std::vector<int> valuesOf(const PersistentVector<T, Blank>& v)
     for (size_t i = 0; i < v.size(); ++i)
         if (int(v[i]) != values[i])
             ADD_FAILURE() << "entry " << i << " reads " << int(v[i]) << " but the walk gives " << values[i];
+    std::vector<int> visited;
+    v.forEach([&](const T& value) { visited.push_back(int(value)); });
+    EXPECT_EQ(visited, values) << "the walk leaf by leaf";
     return values;
 }
 
