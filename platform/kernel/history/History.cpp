@@ -40,8 +40,8 @@ void flagAllEntitiesNew(Model& model, int number, const Body& body)
     BodyFlags& flags = bodyFlags(model, number);
     auto fill = [](std::vector<int>& codes, const auto& table) {
         codes.clear();
-        for (const auto& entry : table.entries())
-            codes.push_back(entry.live ? kNew : kDeleted);
+        codes.reserve(table.entries().size());
+        table.entries().forEach([&](const auto& entry) { codes.push_back(entry.live ? kNew : kDeleted); });
     };
     fill(flags.loops, body.loops);
     fill(flags.edges, body.edges);

@@ -3,16 +3,30 @@
 // O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace kit {
 
-template <class T>
+// Tells a vector which entries read as T(): those it keeps no copy of. By default every entry is kept.
+struct KeepAllEntries {
+    template <class T>
+    bool operator()(const T&) const
+    {
+        return false;
+    }
+};
+
+// Blank(entry) true: the entry reads as T(), and a leaf holds nothing for it, so a table whose entries mostly lie
+// blank among a few others copies only those few when one of them changes.
+template <class T, class Blank = KeepAllEntries>
 class PersistentVector {
     static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
@@ -31,10 +45,28 @@ class PersistentVector {
     static constexpr unsigned kMaxLevels = (64 - kLeafBits + kBits - 1) / kBits;  // branch levels of the largest
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
-    // A branch holds children, a leaf values; every node but the last at its level is full.
+    // A branch holds children, a leaf values; every node but the last at its level is full. A leaf has a value for
+    // each slot set in kept, in slot order; the slots set in held read it, the others read T(). A slot cleared in
+    // place keeps its value, so the entries beside it stay where they are, until a copy of the leaf drops it.
     struct Node {
         std::vector<std::shared_ptr<Node>> children;
         std::vector<T> values;
+        std::uint32_t held = 0;
+        std::uint32_t kept = 0;
+
+        Node() = default;
+        Node(const Node& other) : children(other.children), held(other.held), kept(other.held)
+        {
+            if (other.held == other.kept) {
+                values = other.values;
+                return;
+            }
+            values.reserve(static_cast<std::size_t>(std::popcount(held)));
+            std::size_t next = 0;
+            for (std::uint32_t slots = other.kept; slots; slots &= slots - 1, ++next)
+                if (held & (slots & -slots))
+                    values.push_back(other.values[next]);
+        }
     };
     using NodePtr = std::shared_ptr<Node>;
 
@@ -54,7 +86,7 @@ public:
         {
             if (!path_[0] || (index_ & ~kLeafMask) != leafBase_)
                 seek();
-            return path_[0]->values[index_ & kLeafMask];
+            return read(*path_[0], index_);
         }
         pointer operator->() const { return &**this; }
         const_iterator& operator++()
@@ -112,7 +144,7 @@ public:
     // True when both are one version: an entry that changes in either is copied first, so the two stay equal.
     bool sameVersion(const PersistentVector& other) const { return root_ == other.root_ && size_ == other.size_; }
 
-    const T& operator[](std::size_t i) const { return leafOf(i)->values[i & kLeafMask]; }
+    const T& operator[](std::size_t i) const { return read(*leafOf(i), i); }
     const T& front() const { return (*this)[0]; }
     const T& back() const { return (*this)[size_ - 1]; }
 
@@ -125,17 +157,56 @@ public:
         Node* node = &own(root_);
         for (unsigned level = levels_; level > 0; --level)
             node = &own(node->children[slot(i, level)]);
-        return node->values[i & kLeafMask];
+        return hold(*node, i);
     }
 
     void set(std::size_t i, T value) { edit(i) = std::move(value); }
+
+    // Puts T() at i. Where blanks are not kept, a full node left holding nothing gives way to one node of its level
+    // that all such nodes share, so a long run of blank entries costs a pointer a node.
+    void reset(std::size_t i)
+    {
+        if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
+            edit(i) = T();
+        } else {
+            if (!holds(*leafOf(i), i))
+                return;
+            NodePtr* path[kMaxLevels + 1];
+            path[levels_] = &root_;
+            for (unsigned level = levels_; level > 0; --level)
+                path[level - 1] = &own(*path[level]).children[slot(i, level)];
+            Node& leaf = own(*path[0]);
+            leaf.values[rank(leaf, i)] = T();
+            leaf.held &= ~bit(i);
+            if (leaf.held != 0 || (i & ~kLeafMask) + span(0) > size_)
+                return;
+            *path[0] = blankNode(0);
+            for (unsigned level = 1; level <= levels_; ++level) {
+                const std::vector<NodePtr>& children = (*path[level])->children;
+                if (children.size() != kWidth)
+                    return;
+                for (const NodePtr& child : children)
+                    if (child != blankNode(level - 1))
+                        return;
+                *path[level] = blankNode(level);
+            }
+        }
+    }
+
+    // Calls visit(entry) for every entry, in order: a walk leaf by leaf, quicker than one through iterators.
+    template <class Visit>
+    void forEach(Visit visit) const
+    {
+        if (root_)
+            visitNode(*root_, levels_, 0, visit);
+    }
 
     // Calls change(entry) for every entry, in order, each taken for editing.
     template <class Change>
     void editAll(Change change)
     {
         if (root_)
-            editNode(own(root_), levels_, change);
+            editNode(own(root_), levels_, 0, change);
     }
 
     void push_back(T value)
@@ -156,8 +227,12 @@ public:
             node = &own(node->children[child]);
         }
         // Grown one entry at a time: a leaf a version keeps holds no spare room, and a leaf holds a few entries.
-        node->values.reserve(node->values.size() + 1);
-        node->values.push_back(std::move(value));
+        if (!Blank()(value)) {
+            node->values.reserve(node->values.size() + 1);
+            node->values.push_back(std::move(value));
+            node->held |= bit(size_);
+            node->kept |= bit(size_);
+        }
         ++size_;
     }
 
@@ -168,8 +243,8 @@ public:
             clear();
             return;
         }
-        dropLast(root_, levels_);
         --size_;
+        dropLast(root_, levels_, size_);
         // A root whose entries all fit under its first child gives way to that child.
         while (levels_ > 0 && size_ <= span(levels_ - 1)) {
             NodePtr first = root_->children.front();
@@ -218,6 +293,55 @@ private:
 
     std::size_t capacity() const { return span(levels_); }
 
+    static std::uint32_t bit(std::size_t i) { return std::uint32_t(1) << (i & kLeafMask); }
+    static bool holds(const Node& leaf, std::size_t i) { return (leaf.held & bit(i)) != 0; }
+    // The place in a leaf's values of the value of slot i, or of the value slot i would keep.
+    static std::size_t rank(const Node& leaf, std::size_t i)
+    {
+        // Mostly every slot before i keeps its value, and the count needs no bits counted.
+        const std::uint32_t before = bit(i) - 1;
+        if ((leaf.kept & before) == before)
+            return i & kLeafMask;
+        return static_cast<std::size_t>(std::popcount(leaf.kept & before));
+    }
+
+    static const T& read(const Node& leaf, std::size_t i)
+    {
+        if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
+            return leaf.values[i & kLeafMask];
+        } else {
+            static const T blank{};
+            return holds(leaf, i) ? leaf.values[rank(leaf, i)] : blank;
+        }
+    }
+
+    // The entry of slot i of an owned leaf for changing, made T() first when the leaf held none.
+    static T& hold(Node& leaf, std::size_t i)
+    {
+        if (!(leaf.kept & bit(i))) {
+            leaf.values.insert(leaf.values.begin() + static_cast<std::ptrdiff_t>(rank(leaf, i)), T());
+            leaf.kept |= bit(i);
+        }
+        leaf.held |= bit(i);
+        return leaf.values[rank(leaf, i)];
+    }
+
+    // The full node of the level holding no entries, shared by every vector of T.
+    static const NodePtr& blankNode(unsigned level)
+    {
+        static const std::vector<NodePtr> nodes = [] {
+            std::vector<NodePtr> made;
+            made.push_back(std::make_shared<Node>());
+            for (unsigned l = 1; l <= kMaxLevels; ++l) {
+                auto branch = std::make_shared<Node>();
+                branch->children.assign(kWidth, made.back());
+                made.push_back(std::move(branch));
+            }
+            return made;
+        }();
+        return nodes[level];
+    }
+
     static Node& own(NodePtr& node)
     {
         if (node.use_count() > 1)
@@ -233,30 +357,76 @@ private:
         return node;
     }
 
-    // The last entry goes from the subtree at the level, and the last child with it when it is left empty.
-    static void dropLast(NodePtr& node, unsigned level)
+    // Entry i, the last, goes from the subtree at the level, and the last child with it when it held only that.
+    static void dropLast(NodePtr& node, unsigned level, std::size_t i)
     {
         Node& owned = own(node);
         if (level == 0) {
-            owned.values.pop_back();
+            if (owned.kept & bit(i)) {
+                owned.values.pop_back();
+                owned.held &= ~bit(i);
+                owned.kept &= ~bit(i);
+            }
             return;
         }
-        NodePtr& last = owned.children.back();
-        dropLast(last, level - 1);
-        if (last->children.empty() && last->values.empty())
+        dropLast(owned.children.back(), level - 1, i);
+        if ((i & (span(level - 1) - 1)) == 0)
             owned.children.pop_back();
     }
 
+    // A leaf's blank slots are offered too: what change makes of T() is kept unless it is still blank.
     template <class Change>
-    static void editNode(Node& node, unsigned level, Change& change)
+    void editNode(Node& node, unsigned level, std::size_t base, Change& change)
     {
-        if (level == 0) {
-            for (T& value : node.values)
-                change(value);
+        if (level > 0) {
+            for (std::size_t j = 0; j < node.children.size(); ++j)
+                editNode(own(node.children[j]), level - 1, base + j * span(level - 1), change);
             return;
         }
-        for (NodePtr& child : node.children)
-            editNode(own(child), level - 1, change);
+        if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
+            for (T& value : node.values)
+                change(value);
+        } else {
+            const std::size_t slots = size_ - base < span(0) ? size_ - base : span(0);
+            std::vector<T> values;
+            std::uint32_t held = 0;
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < slots; ++i) {
+                T value = holds(node, i) ? std::move(node.values[next]) : T();
+                if (node.kept & bit(i))
+                    ++next;
+                change(value);
+                if (!Blank()(value)) {
+                    values.push_back(std::move(value));
+                    held |= bit(i);
+                }
+            }
+            node.values = std::move(values);
+            node.held = node.kept = held;
+        }
+    }
+
+    template <class Visit>
+    void visitNode(const Node& node, unsigned level, std::size_t base, Visit& visit) const
+    {
+        if (level > 0) {
+            for (std::size_t j = 0; j < node.children.size(); ++j)
+                visitNode(*node.children[j], level - 1, base + j * span(level - 1), visit);
+            return;
+        }
+        const std::size_t slots = size_ - base < span(0) ? size_ - base : span(0);
+        if (std::is_same_v<Blank, KeepAllEntries> || node.held == (std::uint32_t(-1) >> (32 - slots))) {
+            for (const T& value : node.values)
+                visit(value);
+        } else {
+            static const T blank{};
+            std::size_t next = 0;
+            for (std::size_t i = 0; i < slots; ++i) {
+                const bool kept = (node.kept & bit(i)) != 0;
+                visit(holds(node, i) ? node.values[next] : blank);
+                next += kept;
+            }
+        }
     }
 
     template <class Visit>

@@ -29,32 +29,46 @@ struct Wide {
     operator int() const { return value; }
 };
 
-template <class T>
-std::vector<int> valuesOf(const PersistentVector<T>& v)
+// Zero reads as the blank entry: a vector keeps nothing for it.
+struct Zero {
+    bool operator()(int value) const { return value == 0; }
+};
+
+template <class T, class Blank>
+std::vector<int> valuesOf(const PersistentVector<T, Blank>& v)
 {
-    return std::vector<int>(v.begin(), v.end());
+    std::vector<int> values(v.begin(), v.end());
+    for (size_t i = 0; i < v.size(); ++i)
+        if (int(v[i]) != values[i])
+            ADD_FAILURE() << "entry " << i << " reads " << int(v[i]) << " but the walk gives " << values[i];
+    std::vector<int> visited;
+    v.forEach([&](const T& value) { visited.push_back(int(value)); });
+    EXPECT_EQ(visited, values) << "the walk leaf by leaf";
+    return values;
 }
 
-std::set<size_t> differences(const PersistentVector<int>& a, const PersistentVector<int>& b)
+template <class Blank = kit::KeepAllEntries>
+std::set<size_t> differences(const PersistentVector<int, Blank>& a, const PersistentVector<int, Blank>& b)
 {
     std::set<size_t> found;
-    PersistentVector<int>::forEachDifference(a, b, [&](size_t i) { found.insert(i); });
+    PersistentVector<int, Blank>::forEachDifference(a, b, [&](size_t i) { found.insert(i); });
     return found;
 }
 
-// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16.
-template <class T>
+// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16. The entries
+// include zeros, which a vector with blanks keeps nothing for.
+template <class T, class Blank = kit::KeepAllEntries>
 void expectCopiesStayApart()
 {
     for (const int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 8191, 8192,
                            8193, 40000}) {
-        PersistentVector<T> original;
+        PersistentVector<T, Blank> original;
         std::vector<int> expected;
         for (int i = 0; i < size; ++i) {
             original.push_back(T(i));
             expected.push_back(i);
         }
-        PersistentVector<T> copy = original;
+        PersistentVector<T, Blank> copy = original;
         copy.set(size / 2, T(-1));
         copy.push_back(T(size));
         copy.edit(0) = T(int(copy[0]) + 1000);
@@ -87,6 +101,8 @@ TEST(PersistentVectorTest, CopiesStayApartWhateverChangesAfterwards)
 {
     expectCopiesStayApart<int>();
     expectCopiesStayApart<Wide>();
+    expectCopiesStayApart<int, Zero>();
+    expectCopiesStayApart<Wide, Zero>();
 }
 
 TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
@@ -121,6 +137,98 @@ TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
         EXPECT_LE(reported.size(), c.mostReported) << c.name;
         EXPECT_EQ(differences(after, before), reported) << c.name;
     }
+}
+
+namespace {
+
+// Clears the entries in [first, last) of the vector, then checks that every entry reads as cleared or kept, that the
+// copy taken before stays as it was, and that entries written afterwards stay in the vector written to.
+template <class T>
+void expectClearedEntriesRead(int size, int first, int last, const char* name)
+{
+    SCOPED_TRACE(name);
+    PersistentVector<T, Zero> original;
+    std::vector<int> expected;
+    for (int i = 0; i < size; ++i) {
+        original.push_back(T(i + 1));
+        expected.push_back(i + 1);
+    }
+    PersistentVector<T, Zero> cleared = original;
+    PersistentVector<T, Zero> other = original;
+    std::vector<int> changed = expected;
+    for (int i = first; i < last; ++i) {
+        cleared.reset(i);
+        other.reset(i);
+        changed[i] = 0;
+    }
+    EXPECT_EQ(valuesOf(cleared), changed);
+    EXPECT_EQ(valuesOf(original), expected);
+
+    // Writing into a cleared stretch that another vector also cleared leaves the other one cleared.
+    if (first < last) {
+        cleared.set(first, T(-5));
+        changed[first] = -5;
+    }
+    cleared.push_back(T(-6));
+    changed.push_back(-6);
+    EXPECT_EQ(valuesOf(cleared), changed);
+    std::vector<int> otherChanged = changed;
+    if (first < last)
+        otherChanged[first] = 0;
+    otherChanged.pop_back();
+    EXPECT_EQ(valuesOf(other), otherChanged);
+    EXPECT_EQ(valuesOf(original), expected);
+}
+
+}  // namespace
+
+TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
+{
+    const struct {
+        const char* name;
+        int size, first, last;
+    } cases[] = {
+        {"nothing cleared", 100, 0, 0},
+        {"one entry", 100, 40, 41},
+        {"a leaf and a half", 100, 30, 80},
+        {"everything of one leaf", 32, 0, 32},
+        {"everything past a level", 1000, 0, 1000},
+        {"all but the last leaf", 1000, 0, 992},
+        {"a whole branch in the middle", 2000, 512, 1024},
+    };
+    for (const auto& c : cases) {
+        expectClearedEntriesRead<int>(c.size, c.first, c.last, c.name);
+        expectClearedEntriesRead<Wide>(c.size, c.first, c.last, c.name);
+    }
+
+    // Clearing entries of a leaf the vector owns leaves the entries beside them where they were.
+    PersistentVector<int, Zero> v;
+    for (int i = 0; i < 40; ++i)
+        v.push_back(i + 1);
+    const int* last = &v[31];
+    for (int i = 0; i < 31; ++i)
+        v.reset(i);
+    EXPECT_EQ(&v[31], last);
+    EXPECT_EQ(v[31], 32);
+}
+
+// Full leaves and branches left holding only cleared entries are shared, by one vector and by all of them: two
+// tables cleared apart then hold the same nodes, and comparing them skips those nodes.
+TEST(PersistentVectorTest, ClearedStretchesShareTheirNodes)
+{
+    auto clearedVector = [](int size) {
+        PersistentVector<int, Zero> v;
+        for (int i = 0; i < size; ++i)
+            v.push_back(i + 1);
+        for (int i = 0; i < size; ++i)
+            v.reset(i);
+        return v;
+    };
+    constexpr int kFull = 10 * 16 * 32;  // ten full branches of leaves of 32
+    EXPECT_EQ(differences(clearedVector(kFull), clearedVector(kFull)).size(), 0u);
+    // The last leaf, not full, is each vector's own.
+    const std::set<size_t> partial = differences(clearedVector(kFull + 7), clearedVector(kFull + 7));
+    EXPECT_EQ(partial, (std::set<size_t>{kFull, kFull + 1, kFull + 2, kFull + 3, kFull + 4, kFull + 5, kFull + 6}));
 }
 
 namespace {
@@ -308,7 +416,7 @@ TEST_F(WordTextTest, AHistoryKeepsAFewKilobytesACommand)
     for (int i = kFirst; i < kFirst + kCommands; ++i)
         ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
     const double perCommand = (double(mallinfo2().uordblks) - before) / kCommands;
-    EXPECT_LE(perCommand, 10.0 * 1024);
+    EXPECT_LE(perCommand, 8.5 * 1024);
 }
 
 // Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the

@@ -58,6 +58,11 @@ struct EntityState {
     SharedAttributes attrs;
 };
 
+// A dead entry holds nothing but its place, so a table keeps nothing for it.
+struct DeadEntry {
+    bool operator()(const EntityState& entry) const { return !entry.live; }
+};
+
 template <class Entry>
 class EntityTable {
 public:
@@ -85,9 +90,9 @@ public:
     void appendAsIs(Entry entry) { entries_.push_back(std::move(entry)); }
 
     // Marks the entry dead; its number stays taken.
-    void kill(int number) { entries_.set(number - 1, Entry()); }
+    void kill(int number) { entries_.reset(number - 1); }
 
-    const PersistentVector<Entry>& entries() const { return entries_; }
+    const PersistentVector<Entry, DeadEntry>& entries() const { return entries_; }
     bool sameVersion(const EntityTable& other) const { return entries_.sameVersion(other.entries_); }
     // Calls change(entry) for every entry, live or dead, in number order.
     template <class Change>
@@ -97,7 +102,7 @@ public:
     }
 
 private:
-    PersistentVector<Entry> entries_;
+    PersistentVector<Entry, DeadEntry> entries_;
 };
 
 }  // namespace kit
