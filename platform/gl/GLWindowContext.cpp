@@ -3,6 +3,12 @@
 #include "Wnd.h"
 #include "WindowWidget.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -13,6 +19,8 @@
 #include <QWindow>
 
 namespace {
+
+constexpr int kSwapsKeptAfterDrawOver = 100;
 
 // Keeps the GL surface over the whole framework window, and has the window paint again whenever the
 // surface is exposed: the window's painting is what draws the surface.
@@ -122,6 +130,15 @@ struct CGLWindowContext::Surface {
     // While the window paints for a grab, the frame it swaps is kept.
     bool keepFrame = false;
     QImage keptFrame;
+    // The colours and depths of the frame shown, read at each swap of the hundred after a drawing over the
+    // shown frame was last asked for: the frames painted between two picks (a pointer's highlights) are kept
+    // too, and a window no longer drawn over reads nothing.
+    int swapsToKeep = 0;
+    bool shownFrameKept = false;
+    int shownWidth = 0;
+    int shownHeight = 0;
+    std::vector<std::uint32_t> shownColours;
+    std::vector<float> shownDepths;
 
     ~Surface()
     {
@@ -151,6 +168,74 @@ QSurfaceFormat SurfaceFormat(const GLWindowFormat& wanted)
     format.setStencilBufferSize(wanted.stencilBits);
     format.setSwapBehavior(wanted.doubleBuffer ? QSurfaceFormat::DoubleBuffer : QSurfaceFormat::SingleBuffer);
     return format;
+}
+
+// The colours and depths of the frame in the buffer drawn into, rows bottom-up.
+void ReadFrame(int width, int height, std::vector<std::uint32_t>& colours, std::vector<float>& depths)
+{
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    colours.resize(pixels);
+    depths.resize(pixels);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_PACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_PACK_SKIP_PIXELS, 0);
+    glPushAttrib(GL_PIXEL_MODE_BIT);
+    GLint drawBuffer = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    glReadBuffer(GLenum(drawBuffer));
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
+    glReadPixels(0, 0, width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    glPopAttrib();
+    glPopClientAttrib();
+}
+
+// Puts the kept colours and depths back into the buffer drawn into, whatever the drawing state; the state is
+// left as it was.
+void WriteFrame(int width, int height, const std::vector<std::uint32_t>& colours, const std::vector<float>& depths)
+{
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    for (const GLenum capability : {GL_ALPHA_TEST, GL_BLEND, GL_DITHER, GL_FOG, GL_LIGHTING, GL_LOGIC_OP,
+                                    GL_SCISSOR_TEST, GL_STENCIL_TEST, GL_TEXTURE_1D, GL_TEXTURE_2D,
+                                    GL_CLIP_PLANE0, GL_CLIP_PLANE1, GL_CLIP_PLANE2, GL_CLIP_PLANE3,
+                                    GL_CLIP_PLANE4, GL_CLIP_PLANE5})
+        glDisable(capability);
+    glPixelZoom(1, 1);
+    glPixelTransferf(GL_DEPTH_SCALE, 1);
+    glPixelTransferf(GL_DEPTH_BIAS, 0);
+    for (const GLenum scale : {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_ALPHA_SCALE})
+        glPixelTransferf(scale, 1);
+    for (const GLenum bias : {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ALPHA_BIAS})
+        glPixelTransferf(bias, 0);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glRasterPos2i(-1, -1);
+    glDisable(GL_DEPTH_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDrawPixels(width, height, GL_RGBA, GL_UNSIGNED_BYTE, colours.data());
+    // Depths are written only through a depth test, one that every pixel passes; colours are left alone.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDrawPixels(width, height, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopAttrib();
+    glPopClientAttrib();
 }
 
 } // namespace
@@ -272,7 +357,31 @@ void CGLWindowContext::SwapBuffers()
             m_surface->keptFrame = frame.mirrored().convertToFormat(QImage::Format_RGB32);
         }
     }
-    m_surface->context->swapBuffers(m_surface->window);
+    Surface& surface = *m_surface;
+    surface.shownFrameKept = surface.swapsToKeep > 0;
+    if (surface.shownFrameKept) {
+        surface.shownWidth = Width();
+        surface.shownHeight = Height();
+        ReadFrame(surface.shownWidth, surface.shownHeight, surface.shownColours, surface.shownDepths);
+    }
+    surface.swapsToKeep = std::max(surface.swapsToKeep - 1, 0);
+    surface.context->swapBuffers(surface.window);
+}
+
+bool CGLWindowContext::DrawOverShownFrame(const std::function<void()>& draw)
+{
+    if (!IsValid() || !m_surface->container->isVisible()) return false;
+    Surface& surface = *m_surface;
+    surface.swapsToKeep = kSwapsKeptAfterDrawOver;
+    if (!surface.shownFrameKept || !MakeCurrent() || surface.shownWidth != Width() || surface.shownHeight != Height())
+        return false;
+    // The buffer drawn into holds nothing of the frame after the swap: the kept one is put back, drawn over and
+    // kept again as it is shown.
+    WriteFrame(surface.shownWidth, surface.shownHeight, surface.shownColours, surface.shownDepths);
+    draw();
+    ReadFrame(surface.shownWidth, surface.shownHeight, surface.shownColours, surface.shownDepths);
+    surface.context->swapBuffers(surface.window);
+    return true;
 }
 
 int CGLWindowContext::Width() const
