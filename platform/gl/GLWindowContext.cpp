@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <QDropEvent>
@@ -19,10 +20,21 @@
 #include <QSurfaceFormat>
 #include <QWidget>
 #include <QWindow>
+#include <qguiapplication_platform.h>
+#include <qopenglcontext_platform.h>
 
 namespace {
 
 constexpr int kSwapsKeptAfterDrawOver = 100;
+
+// Copies a rectangle of a GLX window's back buffer to its front buffer, corner counted from the bottom left.
+using CopySubBuffer = void (*)(Display*, unsigned long window, int x, int y, int width, int height);
+
+// The X display and its copy of a back buffer's part.
+struct PartCopy {
+    Display* display = nullptr;
+    CopySubBuffer copy = nullptr;
+};
 
 // A part of the frame: pixels x0..x1, rows y0..y1 counted from the bottom, ends excluded.
 struct FramePart {
@@ -142,6 +154,7 @@ private:
 
 struct CGLWindowContext::Surface {
     std::unique_ptr<QOpenGLContext> context;
+    PartCopy partCopy;
     QPointer<QWidget> container;   // owned by the framework window, which may delete it first
     QWindow* window = nullptr;     // owned by the container
     QPointer<QWidget> owner;       // the framework window
@@ -183,6 +196,25 @@ QSurfaceFormat SurfaceFormat(const GLWindowFormat& wanted)
     format.setStencilBufferSize(wanted.stencilBits);
     format.setSwapBehavior(wanted.doubleBuffer ? QSurfaceFormat::DoubleBuffer : QSurfaceFormat::SingleBuffer);
     return format;
+}
+
+// The copy of a back buffer's part where the context is GLX's and its screen offers one; none elsewhere.
+PartCopy FindPartCopy(QOpenGLContext& context)
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display() || !context.nativeInterface<QNativeInterface::QGLXContext>()) return {};
+    using QueryContext = int (*)(Display*, GLXContext, int attribute, int* value);
+    using QueryExtensions = const char* (*)(Display*, int screen);
+    constexpr int kGlxScreen = 0x800C;
+    const auto queryContext = reinterpret_cast<QueryContext>(context.getProcAddress("glXQueryContext"));
+    const auto queryExtensions = reinterpret_cast<QueryExtensions>(context.getProcAddress("glXQueryExtensionsString"));
+    int screen = 0;
+    Display* display = x11->display();
+    const GLXContext native = context.nativeInterface<QNativeInterface::QGLXContext>()->nativeContext();
+    if (!queryContext || !queryExtensions || queryContext(display, native, kGlxScreen, &screen) != 0) return {};
+    const char* extensions = queryExtensions(display, screen);
+    if (!extensions || !std::strstr(extensions, "GLX_MESA_copy_sub_buffer")) return {};
+    return {display, reinterpret_cast<CopySubBuffer>(context.getProcAddress("glXCopySubBufferMESA"))};
 }
 
 // Pixel transfers between the kept frame and the part at its own place in the buffer.
@@ -361,6 +393,8 @@ CGLWindowContext::CGLWindowContext(HWND__* window, const GLWindowFormat& format)
     container->show();
     surfaceWindow->create();
     m_surface->window = surfaceWindow;
+    if (m_surface->context->format().swapBehavior() != QSurfaceFormat::SingleBuffer)
+        m_surface->partCopy = FindPartCopy(*m_surface->context);
     m_surface->container = container;
     m_surface->owner = parent;
     // What the surface shows: the frame the window swaps when it paints again now.
@@ -462,16 +496,21 @@ bool CGLWindowContext::DrawOverShownFrame(const std::function<void()>& draw)
     KeptFrame& shown = surface.shown;
     surface.swapsToKeep = kSwapsKeptAfterDrawOver;
     if (!surface.shownFrameKept || !MakeCurrent() || shown.width != Width() || shown.height != Height()) return false;
-    // The back buffer holds nothing of the frame after the swap, and a front buffer drawn into may show nothing
-    // else: the colours are put back whole, the depths where the drawing reaches, which is kept again as it is
-    // drawn over.
+    // The back buffer holds nothing of the frame after the swap: the part the drawing reaches is put back, drawn
+    // over and kept again as it is shown. Where only that part can be copied to the front buffer, the rest of the
+    // back buffer is left as it is; else the colours are put back whole for the swap.
     const FramePart part = PartReached(shown, draw);
     if (part.IsEmpty()) return true;
-    WriteColours(shown, FramePart{0, 0, shown.width, shown.height});
+    const PartCopy& partCopy = surface.partCopy;
+    WriteColours(shown, partCopy.copy ? part : FramePart{0, 0, shown.width, shown.height});
     WriteDepths(shown, part);
     draw();
     ReadPart(shown, part);
-    surface.context->swapBuffers(surface.window);
+    if (partCopy.copy)
+        partCopy.copy(partCopy.display, static_cast<unsigned long>(surface.window->winId()), part.x0, part.y0,
+                      part.x1 - part.x0, part.y1 - part.y0);
+    else
+        surface.context->swapBuffers(surface.window);
     return true;
 }
 
