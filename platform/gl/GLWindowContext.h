@@ -37,6 +37,10 @@ public:
     bool Resize(int width, int height) override { return true; }
     bool ShareListsOf(const CGLContext& master) override;
     void ShowSurface(bool shown) override;
+    // The window's buffers do not keep the frame shown: it is kept in memory at the swap while drawings over it
+    // are asked for, so the first one asked over a frame not kept draws nothing. Where GLX copies a part of the
+    // back buffer, only the part drawn over is shown anew; elsewhere the whole frame is swapped.
+    bool DrawOverShownFrame(const std::function<void()>& draw) override;
 
 private:
     struct Surface;

@@ -2,19 +2,27 @@
 // driven by the X server's keyboard and pointer, its window's picture read from the X server as the screen
 // shows it. The stone is moved with the move command: its preview follows the pointer, the click puts it there;
 // a colour pane's row dragged across the view's GL surface and let go on the stone colours it.
-// A drawing opened from the file menu takes Esc in its view.
+// A drawing opened from the file menu takes Esc in its view. An edge round pick's mark is drawn over the picture
+// of a GLX window, by the program run in a child of the test's process on the X display.
 // Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
 #include "CommandIds.h"
+#include "commands/EdgeRoundCommand.h"
+#include "framework/CommandManager.h"
+#include "framework/ElementRef.h"
+#include "ImageWindowContext.h"
 #include "StoneRoad.h"
 
 #include <fcntl.h>
 
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -495,6 +503,169 @@ TEST_F(XServerRoad, EscInANewDrawingEndsTheViewWaitingForItsPlace)
     ASSERT_TRUE(ended && ended->width == empty->width);
     EXPECT_LT(changedAround(*ended, x - 130, y + 70), 10) << "no outline follows the pointer in " << run.Keep("ended.png");
     EXPECT_TRUE(program.Running());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr UINT kRoundPanel = 1069;
+constexpr const char* kGlxWindowFilter = "GlxWindowRoad.*";
+
+// The edge round command taking its picks from a queue, as the pick of an edge under the pointer hands them on.
+class QueuedRound : public CEdgeRoundCommand {
+public:
+    QueuedRound() : CEdgeRoundCommand(32700) { SetPickMode(0, 0, 0, 0, 0); }
+    int AcceptPick(int x, int y, int action) override
+    {
+        if (picks.empty() || !m_pArg) return CEdgeRoundCommand::AcceptPick(x, y, action);
+        CElementRef pick = picks.front();
+        pick.m_nPickType = m_pArg->GetPickType();
+        m_pArg->AddPick(pick);
+        picks.pop_front();
+        return 1;
+    }
+    std::deque<CElementRef> picks;
+};
+
+// The program of the test's own process on the X display with a GLX window context: started by XServerRoad in a
+// child of the test's process, skipped elsewhere.
+class GlxWindowRoad : public StoneRoad {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("KIRAVEL_GLX_WINDOW_ROAD")) GTEST_SKIP() << "runs in a child that XServerRoad starts on the X display";
+        StoneRoad::SetUp();
+    }
+
+    // The view's client area as the X server shows it, once the waiting messages have run.
+    XPicture ShownView(const std::string& keep)
+    {
+        Pump();
+        CRect client;
+        m_view->GetClientRect(&client);
+        m_view->ClientToScreen(&client);
+        const std::optional<XPicture> screen = ReadWindow("root", keep);
+        XPicture view;
+        if (!screen) return view;
+        view.width = client.Width();
+        view.height = client.Height();
+        for (int y = client.top; y < client.bottom; ++y)
+            for (int x = client.left; x < client.right; ++x) {
+                const std::size_t i = (std::size_t(y) * std::size_t(screen->width) + std::size_t(x)) * 3;
+                view.rgb.insert(view.rgb.end(), screen->rgb.begin() + std::ptrdiff_t(i), screen->rgb.begin() + std::ptrdiff_t(i + 3));
+            }
+        return view;
+    }
+
+    // Pixels within two of the segment from a to b that differ between the pictures.
+    static int ChangedAlong(const XPicture& before, const XPicture& after, CPoint a, CPoint b)
+    {
+        int changed = 0;
+        const int steps = std::max({std::abs(b.x - a.x), std::abs(b.y - a.y), 1});
+        for (int step = 0; step <= steps; ++step) {
+            const int x = a.x + (b.x - a.x) * step / steps, y = a.y + (b.y - a.y) * step / steps;
+            bool differs = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (x + dx >= 0 && y + dy >= 0 && x + dx < before.width && y + dy < before.height)
+                        differs = differs || !(before.At(x + dx, y + dy) == after.At(x + dx, y + dy));
+            changed += differs ? 1 : 0;
+        }
+        return changed;
+    }
+};
+
+TEST_F(GlxWindowRoad, AnEdgePicksMarkIsDrawnOverTheWindowsPictureAsARepaintDrawsIt)
+{
+    ASSERT_TRUE(GLWindowContextsAvailable()) << "the view draws through a GLX window context";
+    const int body = AddStone(0);
+    ASSERT_GT(body, 0);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_FIT_ALL);
+    ClickToolbarButton(kDisplayBar, ID_VIEW_SHADED);
+    // The stone's top edge whose middle is at y, picked at its end vertex.
+    const auto topEdge = [&](double y) {
+        for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge) {
+            int v1 = 0, v2 = 0;
+            double a[3], b[3];
+            rbEVertex(body, edge, &v1, &v2);
+            rbVPosition(body, v1, a);
+            rbVPosition(body, v2, b);
+            if (rbEStatus(body, edge) == 1 && std::fabs(a[0] + b[0]) < 1e-6 && std::fabs((a[1] + b[1]) / 2 - y) < 1e-6 &&
+                std::fabs((a[2] + b[2]) / 2 - 900) < 1e-6)
+                return CElementRef(CId(4, rbMCurrent(), body, edge, v2), m_document);
+        }
+        return CElementRef(m_document);
+    };
+    QueuedRound command;
+    CDialogResponder responder;
+    responder.Then(kRoundPanel, [](CDialogDriver& d) {
+        d.Type(4101, "20");
+        d.Click(IDOK);
+    });
+    command.HandleEvent(m_view, kEventStart, 0, 0, 0);
+    ASSERT_EQ(responder.Pending(), 0);
+    const auto pick = [&](double y) {
+        command.picks.push_back(topEdge(y));
+        command.HandleEvent(m_view, kEventLButtonDown, 0, 10, 10);
+    };
+
+    // The first pick's mark has the view painted, which keeps that frame for the marks after it.
+    pick(100);
+    const XPicture before = ShownView((m_root / "before.png").string());
+    ASSERT_GT(before.width, 100);
+    const int paints = m_view->GetPaintCount();
+    pick(-100);
+    const XPicture picked = ShownView((m_root / "picked.png").string());
+    EXPECT_EQ(m_view->GetPaintCount(), paints) << "the view is not painted again";
+    CGLViewport* viewport = m_view->GetViewport();
+    const CPoint a = viewport->ModelToScreen({-300, -100, 900}), b = viewport->ModelToScreen({300, -100, 900});
+    EXPECT_GT(ChangedAlong(before, picked, a, b), std::max(std::abs(b.x - a.x), 1) * 3 / 4)
+        << "the mark shows along the front edge in picked.png";
+
+    m_view->RedrawNow();
+    const XPicture repainted = ShownView((m_root / "repainted.png").string());
+    EXPECT_EQ(m_view->GetPaintCount(), paints + 1);
+    ASSERT_EQ(repainted.rgb.size(), picked.rgb.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < picked.rgb.size(); i += 3)
+        differing += std::equal(picked.rgb.begin() + std::ptrdiff_t(i), picked.rgb.begin() + std::ptrdiff_t(i + 3),
+                                repainted.rgb.begin() + std::ptrdiff_t(i)) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << "a repaint draws the same picture";
+    command.HandleEvent(m_view, kEventCancel, 0, 0, 0);
+}
+
+// The round command's pick in the program of a child of this process, with Qt's X platform and GLX.
+TEST_F(XServerRoad, AnEdgePicksMarkIsDrawnOverTheGlxWindowsPicture)
+{
+    std::map<std::string, std::string> settings = {{"QT_QPA_PLATFORM", "xcb"},
+                                                   {"QT_XCB_GL_INTEGRATION", "xcb_glx"},
+                                                   {"KIRAVEL_GLX_WINDOW_ROAD", "1"}};
+    std::vector<std::string> texts = EnvironmentWith(settings);
+    std::vector<char*> environment;
+    for (std::string& text : texts) environment.push_back(text.data());
+    environment.push_back(nullptr);
+    char self[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    const std::string log = PathOf("child.log");
+    std::string filter = std::string("--gtest_filter=") + kGlxWindowFilter;
+    std::string seconds = "120";
+    std::string program = self;
+    char* argv[] = {const_cast<char*>("timeout"), seconds.data(), program.data(), filter.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t child = 0;
+    const int started = posix_spawnp(&child, argv[0], &actions, nullptr, argv, environment.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(started, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
 }
 
 }  // namespace
