@@ -416,17 +416,26 @@ TEST_F(XServerRoad, AColourRowDroppedOnTheStoneColoursIt)
     ASSERT_FALSE(main.empty());
 
     // The workspace's colour tab, the third at the foot of the docked pane, shows the layers with their
-    // colours: the red one's swatch. The tab is clicked until the pane shows (the first click can come
+    // colours: the red one's swatch, a filled block (the model tab's current group is written in the same red,
+    // in strokes too thin to hold one). The tab is clicked until the pane shows (the first click can come
     // before the tab bar takes input).
     Spot swatch;
     ASSERT_TRUE(WaitFor(20, [&] {
         if (!Click(int(main[0].x) + 175, int(main[0].y + main[0].height) - 66)) return false;
         const std::optional<XPicture> picture = ReadWindow("root", run.Keep("pane.png"));
         if (!picture) return false;
+        const auto inBlock = [&](int x, int y) {
+            constexpr int kSide = 4;
+            if (x + kSide > picture->width || y + kSide > picture->height) return false;
+            for (int dy = 0; dy < kSide; ++dy)
+                for (int dx = 0; dx < kSide; ++dx)
+                    if (!(picture->At(x + dx, y + dy) == Colour{255, 0, 0})) return false;
+            return true;
+        };
         swatch = Spot{};
         for (int y = 0; y < picture->height; ++y)
             for (int x = 0; x < picture->width / 6; ++x)
-                if (picture->At(x, y) == Colour{255, 0, 0}) {
+                if (inBlock(x, y)) {
                     ++swatch.count;
                     swatch.x += x;
                     swatch.y += y;
