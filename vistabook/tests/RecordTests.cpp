@@ -80,9 +80,14 @@ TEST_F(RecordTests, ASchemaHoldingTheTextIsNotWrittenAgain)
     EXPECT_EQ(fileNumber(), first);
     EXPECT_EQ(GetFileAttributes(schema.c_str()), FILE_ATTRIBUTE_HIDDEN);
 
-    WriteFile(schema, "[山田家.csv]\r\nCol1=filename Char Width 256\r\n");
-    ASSERT_TRUE(WriteSchemaIni("山田家"));
-    EXPECT_EQ(ReadFile(schema), text);
+    // Texts that differ, shorter or of the same length as the right one, are replaced.
+    std::string sameLength = text;
+    sameLength.replace(sameLength.find("Width 256"), 9, "Width 255");
+    for (const std::string& other : {std::string("[山田家.csv]\r\nCol1=filename Char Width 256\r\n"), sameLength}) {
+        WriteFile(schema, other);
+        ASSERT_TRUE(WriteSchemaIni("山田家"));
+        EXPECT_EQ(ReadFile(schema), text);
+    }
     EXPECT_TRUE(GetFileAttributes(schema.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(QueryProjectCsv("山田家")->at("donor"), "山田太郎");
 }
