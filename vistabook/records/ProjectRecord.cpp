@@ -17,10 +17,7 @@
 
 namespace {
 
-struct SchemaColumn {
-    std::string name;
-    size_t width;
-};
+constexpr const char* kSectionPlace = "[---]";
 
 const SchemaColumn kColumns[] = {
     {"filename", 256}, {"donor", 1024},  {"cemetery", 1024}, {"address", 2048}, {"width", 128},
@@ -65,11 +62,20 @@ std::vector<SchemaColumn> ParseSchemaColumns(const std::string& text)
     return columns;
 }
 
-// The first record of the project's CSV read through the schema's text.
-std::optional<ProjectRow> RowThroughSchema(const CString& projectFolder, const std::string& schema)
+// Whether a line of the template that would be read as a column holds the section's place.
+bool ColumnHoldsSection(const std::string& text)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("Col", 0) == 0 && line.find(kSectionPlace) != std::string::npos) return true;
+    return false;
+}
+
+// The first record of the project's CSV read into the schema's columns.
+std::optional<ProjectRow> RowThroughColumns(const CString& projectFolder, const std::vector<SchemaColumn>& columns)
 {
     const CString folder = AppState().SearchRoot + projectFolder + "/";
-    const std::vector<SchemaColumn> columns = ParseSchemaColumns(schema);
     const std::optional<std::string> csv = ReadBytes(folder + LastPathPart(projectFolder) + ".csv");
     if (columns.empty() || !csv) return std::nullopt;
     if (csv->empty() || csv->front() == '\r' || csv->front() == '\n') return std::nullopt;
@@ -96,6 +102,11 @@ std::optional<ProjectRow> RowThroughSchema(const CString& projectFolder, const s
     return row;
 }
 
+std::optional<ProjectRow> RowThroughSchema(const CString& projectFolder, const std::string& schema)
+{
+    return RowThroughColumns(projectFolder, ParseSchemaColumns(schema));
+}
+
 }  // namespace
 
 void EnsureSchemaTemplate(const CString& folder)
@@ -116,6 +127,9 @@ CProjectSchema::CProjectSchema()
     const CString folder = AppState().AppFolder;
     EnsureSchemaTemplate(folder);
     m_template = ReadBytes(folder + "schema.def");
+    if (!m_template) return;
+    m_columns = ParseSchemaColumns(*m_template);
+    m_columnsShared = !ColumnHoldsSection(*m_template);
 }
 
 std::optional<std::string> CProjectSchema::Write(const CString& projectFolder) const
@@ -123,7 +137,7 @@ std::optional<std::string> CProjectSchema::Write(const CString& projectFolder) c
     if (!m_template) return std::nullopt;
     const CString target = AppState().SearchRoot + projectFolder + "/schema.ini";
     std::string text = *m_template;
-    ReplaceAll(text, "[---]", "[" + Cp932FromUtf8(LastPathPart(projectFolder)) + ".csv]");
+    ReplaceAll(text, kSectionPlace, "[" + Cp932FromUtf8(LastPathPart(projectFolder)) + ".csv]");
     text += "\r\n";
     // A search writes every project's schema; one that already holds the text is left alone, since a
     // replacement costs a new file and a flush to the disk, and its attributes are set only when they differ.
@@ -138,6 +152,9 @@ std::optional<std::string> CProjectSchema::Write(const CString& projectFolder) c
 std::optional<ProjectRow> CProjectSchema::Query(const CString& projectFolder) const
 {
     const std::optional<std::string> written = Write(projectFolder);
+    // A schema written from the template has its columns unless the section's line was one or was broken in two.
+    if (written && m_columnsShared && LastPathPart(projectFolder).find_first_of("\r\n") == std::string::npos)
+        return RowThroughColumns(projectFolder, m_columns);
     const std::optional<std::string> schema =
         written ? written : ReadBytes(AppState().SearchRoot + projectFolder + "/schema.ini");
     if (!schema) return std::nullopt;

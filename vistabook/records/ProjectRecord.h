@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ProjectRecord {
     CString FileName;   // not filled by the reader
@@ -38,6 +39,12 @@ bool WriteSchemaIni(const CString& projectFolder);
 // the folder has no readable CSV or schema, or the first line is empty.
 std::optional<ProjectRow> QueryProjectCsv(const CString& projectFolder);
 
+// A column of a schema file: its name and its width in characters.
+struct SchemaColumn {
+    std::string name;
+    size_t width;
+};
+
 // The template of AppState().AppFolder, made when missing and read once for any number of project folders.
 class CProjectSchema {
 public:
@@ -50,6 +57,10 @@ public:
 
 private:
     std::optional<std::string> m_template;
+    // The template's columns, which every schema written from it has unless a column line holds the section's
+    // place (m_columnsShared false) or a folder's name breaks the section's line.
+    std::vector<SchemaColumn> m_columns;
+    bool m_columnsShared = false;
 };
 // The record of AppState().CurrentProjectFolder; the record is left as it was when there is none.
 void LoadProjectRecord(ProjectRecord& record);

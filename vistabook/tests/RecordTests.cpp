@@ -80,11 +80,51 @@ TEST_F(RecordTests, ASchemaHoldingTheTextIsNotWrittenAgain)
     EXPECT_EQ(fileNumber(), first);
     EXPECT_EQ(GetFileAttributes(schema.c_str()), FILE_ATTRIBUTE_HIDDEN);
 
-    WriteFile(schema, "[山田家.csv]\r\nCol1=filename Char Width 256\r\n");
-    ASSERT_TRUE(WriteSchemaIni("山田家"));
-    EXPECT_EQ(ReadFile(schema), text);
+    // Texts that differ, shorter or of the same length as the right one, are replaced.
+    std::string sameLength = text;
+    sameLength.replace(sameLength.find("Width 256"), 9, "Width 255");
+    for (const std::string& other : {std::string("[山田家.csv]\r\nCol1=filename Char Width 256\r\n"), sameLength}) {
+        WriteFile(schema, other);
+        ASSERT_TRUE(WriteSchemaIni("山田家"));
+        EXPECT_EQ(ReadFile(schema), text);
+    }
     EXPECT_TRUE(GetFileAttributes(schema.c_str()) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(QueryProjectCsv("山田家")->at("donor"), "山田太郎");
+}
+
+// The columns a record is read into are those of the schema written for its folder, also where the folder's name
+// takes the place of a column's name or starts a column line of its own.
+TEST_F(RecordTests, RecordColumnsAreThoseOfTheWrittenSchema)
+{
+    struct Case {
+        const char* templateText;
+        const char* folder;
+        const char* column;
+        const char* value;   // null: no such column
+    };
+    const char* plain = "[---]\r\nCol1=filename Char Width 256\r\nCol2=donor Char Width 64\r\n";
+    const char* named = "[---]\r\nCol1=filename Char Width 256\r\nCol2=[---] Char Width 64\r\n";
+    const Case cases[] = {
+        {plain, "p", "donor", "山田"},
+        {plain, "p", "[p.csv]", nullptr},
+        {named, "p", "[p.csv]", "山田"},
+        {named, "p", "donor", nullptr},
+        {plain, "p\nCol3=spare Char Width 9", "spare", "予備"},
+        {plain, "p\nCol3=spare Char Width 9", "donor", "山田"},
+    };
+    std::error_code missing;
+    std::filesystem::permissions(ProgramFolder() / "schema.def", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, missing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.templateText) + " / " + c.folder + " / " + c.column);
+        WriteFile(ProgramFolder() / "schema.def", c.templateText);
+        MakeProject(c.folder, "a.wjl,山田,予備");
+        const std::optional<ProjectRow> row = CProjectSchema().Query(c.folder);
+        ASSERT_TRUE(row);
+        const auto found = row->find(c.column);
+        EXPECT_EQ(found == row->end() ? "(none)" : found->second, c.value ? c.value : "(none)");
+        EXPECT_EQ(row, QueryProjectCsv(c.folder));
+    }
 }
 
 TEST_F(RecordTests, RecordFieldsFromTheFirstLine)

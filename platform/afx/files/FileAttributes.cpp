@@ -42,6 +42,13 @@ DWORD GetOpenFileAttributes(int fd)
 {
     struct stat info {};
     if (fstat(fd, &info) != 0) return INVALID_FILE_ATTRIBUTES;
+    return GetOpenFileAttributes(fd, info.st_mode);
+}
+
+DWORD GetOpenFileAttributes(int fd, unsigned int mode)
+{
+    struct stat info {};
+    info.st_mode = mode;
     return Attributes(info, fgetxattr(fd, kHiddenAttribute, nullptr, 0) >= 0);
 }
 

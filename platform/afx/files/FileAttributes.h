@@ -17,6 +17,8 @@ constexpr DWORD INVALID_FILE_ATTRIBUTES = 0xFFFFFFFF;
 DWORD GetFileAttributes(const char* path);
 // The same for an open file or folder; INVALID_FILE_ATTRIBUTES when they cannot be read.
 DWORD GetOpenFileAttributes(int fd);
+// The same for an open file whose mode (st_mode) was read already.
+DWORD GetOpenFileAttributes(int fd, unsigned int mode);
 // Whether the file or folder carries the hidden mark (one look, without the other attributes).
 BOOL IsHiddenPath(const char* path);
 // Whether the file or folder exists without the read-only attribute (one look, as IsHiddenPath).

@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <strings.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -22,27 +27,38 @@ namespace {
 fs::path PathOf(const char* path) { return fs::path(std::string(ToSlashPath(path))); }
 
 // The entries of ListFolder with the names wanted takes, folders alone when foldersOnly; an entry is looked at for
-// its hidden mark last.
+// its hidden mark last. The folder is read in raw batches, its entries' kinds taken from them: a listing costs an
+// open, the reads and a close, where a directory stream would look at the open folder again first.
 std::vector<FolderEntry> ListEntries(const char* folder, const std::function<bool(const CString& name)>& wanted,
                                      bool foldersOnly)
 {
     std::vector<FolderEntry> entries;
-    std::error_code error;
-    fs::directory_iterator it(PathOf(folder), error);
-    if (error) return entries;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error) break;
-        const fs::directory_entry& entry = *it;
-        FolderEntry item;
-        item.name = entry.path().filename().string();
-        if (wanted && !wanted(item.name)) continue;
-        item.link = entry.is_symlink(error);
-        item.folder = !item.link && entry.is_directory(error);
-        if (foldersOnly && !item.folder) continue;
-        const std::string full = entry.path().string();
-        if (IsHiddenPath(full.c_str())) continue;
-        entries.push_back(item);
+    std::string prefix = ToSlashPath(folder);
+    const int fd = ::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return entries;
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    alignas(dirent64) char batch[32768];
+    for (ssize_t size; (size = ::getdents64(fd, batch, sizeof batch)) > 0;) {
+        for (ssize_t at = 0; at < size;) {
+            const auto* record = reinterpret_cast<const dirent64*>(batch + at);
+            at += record->d_reclen;
+            const char* name = record->d_name;
+            if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+            FolderEntry item;
+            item.name = name;
+            if (wanted && !wanted(item.name)) continue;
+            unsigned char type = record->d_type;
+            struct stat info {};
+            if (type == DT_UNKNOWN && ::fstatat(fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0)
+                type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+            item.link = type == DT_LNK;
+            item.folder = type == DT_DIR;
+            if (foldersOnly && !item.folder) continue;
+            if (IsHiddenPath((prefix + name).c_str())) continue;
+            entries.push_back(item);
+        }
     }
+    ::close(fd);
     std::sort(entries.begin(), entries.end(), [](const FolderEntry& a, const FolderEntry& b) {
         const int byCase = strcasecmp(a.name.c_str(), b.name.c_str());
         return byCase != 0 ? byCase < 0 : a.name < b.name;

@@ -21,7 +21,11 @@ int AfxNotRegularFileError(const char* path)
     return ::stat(path, &info) == 0 && !S_ISREG(info.st_mode) ? KindError(info) : 0;
 }
 
-int AfxOpenRegularFile(const char* path, int flags, int mode)
+namespace {
+
+// The open of AfxOpenRegularFile, with the open file's status kept in info and, unless clearNonBlocking, the
+// descriptor left non-blocking, as a reader may: the flag has no effect on a regular file.
+int OpenRegular(const char* path, int flags, int mode, struct stat& info, bool clearNonBlocking)
 {
     if (const int error = AfxNotRegularFileError(path)) {
         errno = error;
@@ -31,12 +35,12 @@ int AfxOpenRegularFile(const char* path, int flags, int mode)
     // caught by the second check.
     const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) return -1;
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         errno = KindError(info);
         return -1;
     }
+    if (!clearNonBlocking) return fd;
     const int status = ::fcntl(fd, F_GETFL);
     if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
         const int error = errno;
@@ -45,6 +49,14 @@ int AfxOpenRegularFile(const char* path, int flags, int mode)
         return -1;
     }
     return fd;
+}
+
+}  // namespace
+
+int AfxOpenRegularFile(const char* path, int flags, int mode)
+{
+    struct stat info {};
+    return OpenRegular(path, flags, mode, info, true);
 }
 
 namespace {
@@ -67,13 +79,15 @@ template <class Bytes>
 int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes, DWORD* attributes = nullptr)
 {
     bytes.clear();
-    const int fd = path ? AfxOpenRegularFile(path, O_RDONLY) : -1;
+    struct stat info {};
+    const int fd = path ? OpenRegular(path, O_RDONLY, 0, info, false) : -1;
     if (fd < 0) return path ? errno : ENOENT;
-    if (attributes) *attributes = GetOpenFileAttributes(fd);
+    if (attributes) *attributes = GetOpenFileAttributes(fd, info.st_mode);
     int error = 0;
     char chunk[65536];
     for (;;) {
-        const ssize_t got = ReadUpTo(fd, chunk, sizeof chunk);
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             error = errno;
             break;
@@ -84,8 +98,9 @@ int ReadWhole(const char* path, Bytes& bytes, std::size_t maxBytes, DWORD* attri
             break;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);
-        // A short chunk means the file ended.
-        if (std::size_t(got) < sizeof chunk) break;
+        // A short read that brings the bytes to the size the open file gave is its end; the read that would
+        // give nothing to say so is left out. A file that grew or shrank meanwhile is read on to its end.
+        if (std::size_t(got) < sizeof chunk && bytes.size() == std::size_t(info.st_size)) break;
     }
     ::close(fd);
     if (error) bytes.clear();

@@ -289,6 +289,21 @@ TEST_F(FileTest, WholeFileLongerThanTheLimitIsRefused)
     EXPECT_EQ(AfxReadRegularFile(PathOf("empty").c_str(), text, 0), 0);
 }
 
+// Lengths about the reader's chunk of 64 KiB: each file comes back whole, neither cut at a chunk's end nor read twice.
+TEST_F(FileTest, WholeFileOfLengthsAboutTheReadChunk)
+{
+    for (const std::size_t length : {std::size_t(1), std::size_t(65535), std::size_t(65536), std::size_t(65537),
+                                     std::size_t(3 * 65536), std::size_t(3 * 65536 + 7)}) {
+        SCOPED_TRACE(length);
+        std::string written(length, 'a');
+        for (std::size_t i = 0; i < length; ++i) written[i] = char('a' + i % 23);
+        std::ofstream(PathOf("long"), std::ios::binary | std::ios::trunc) << written;
+        std::string text;
+        EXPECT_EQ(AfxReadRegularFile(PathOf("long").c_str(), text), 0);
+        EXPECT_EQ(text, written);
+    }
+}
+
 // ---- CMemFile
 
 TEST(MemFile, GrowsAsItIsWritten)
