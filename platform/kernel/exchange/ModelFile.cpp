@@ -1573,6 +1573,39 @@ try {
     kit::failed();
 }
 
+unsigned char* utWriteModelBytes(int model, int mode, size_t* size)
+try {
+    if (size)
+        *size = 0;
+    if (!size || (mode != 0 && mode != 2)) {
+        raiseError(kErrFileArgument);
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes = writeModelBytes(model, mode == 2);
+    if (bytes.empty())
+        return nullptr;
+    auto* copy = static_cast<unsigned char*>(db_Malloc(bytes.size()));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    *size = bytes.size();
+    return copy;
+} catch (...) {
+    kit::failed();
+    return nullptr;
+}
+
+void utReadModelBytes(const unsigned char* data, size_t size, int* model, int history)
+try {
+    if (!model || (!data && size > 0)) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    *model = readModelBytes(data, size, history != 0);
+} catch (...) {
+    kit::failed();
+}
+
 void utReadModel(const char* path, int* model, int history)
 try {
     if (!model) {
