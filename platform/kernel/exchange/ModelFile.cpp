@@ -774,6 +774,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
     }
     if (!tablesMatchShells(*body))
         in.fail();
+    body->rememberCheckedTables();
     return body;
 }
 
@@ -1383,8 +1384,11 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     builder.MakeCompound(root);
     for (const Body* body : pool.bodies()) {
         // What this writer cannot read back is not written.
-        if (body->live && !tablesMatchShells(*body))
-            throw Broken{kErrFileBroken};
+        if (body->live && !body->checkedTables()) {
+            if (!tablesMatchShells(*body))
+                throw Broken{kErrFileBroken};
+            body->rememberCheckedTables();
+        }
         shapes.emplace_back(*body);
         builder.Add(root, shapes.back().compound());
     }

@@ -845,6 +845,51 @@ TEST_F(ModelFileTest, AModelWhoseTablesMissAnEdgeIsNotWritten)
     dbErrCode = 0;
 }
 
+// A body whose tables passed once, written or read, is checked again when they change: in place, or in the copy
+// an edit makes of a body the history still holds.
+TEST_F(ModelFileTest, TablesThatPassedOnceAreCheckedAgainWhenTheyChange)
+{
+    const int body = makeBox();
+    const int written = rbMCurrent();
+    utWriteModel(path("whole.kvm").c_str(), written, 2);
+    ASSERT_EQ(dbErrCode, 0);
+    const auto readModel = [&] {
+        int read = 0;
+        utReadModel(path("whole.kvm").c_str(), &read, 1);
+        EXPECT_NE(read, 0);
+        return read;
+    };
+    const struct {
+        const char* what;
+        int model;
+        bool held;
+    } cases[] = {
+        {"written", written, false},
+        {"read", readModel(), false},
+        {"read, its body held by the history", readModel(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.model, 0);
+        prPushModel(c.model);
+        if (c.held) {
+            trOpen();
+            atSet(body, 0, 2, "BDNAME", 4, "held");
+            trClose();
+        }
+        utWriteModel(path("model.kvm").c_str(), c.model, 2);
+        ASSERT_EQ(dbErrCode, 0) << "the whole tables pass";
+        kit::editBody(*kit::currentModel(), body).edges.kill(1);
+        fs::remove(path("model.kvm"));
+        utWriteModel(path("model.kvm").c_str(), c.model, 0);
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(number(), kit::kErrFileBroken);
+        EXPECT_FALSE(fs::exists(path("model.kvm")));
+        dbErrCode = 0;
+        prPopModel();
+    }
+}
+
 TEST_F(ModelFileTest, WritingReplacesTheFileAndKeepsItsPermissions)
 {
     const int body = makeBox();
