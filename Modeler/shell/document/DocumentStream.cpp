@@ -2,7 +2,6 @@
 
 #include "AfxException.h"
 #include "Archive.h"
-#include "shell/DbObject.h"
 #include "Lib/DisplayList.h"
 #include "MemFile.h"
 #include "RecordStream.h"
@@ -213,7 +212,7 @@ bool FindDocumentRecord(const BYTE* data, std::size_t size, WORD type, std::vect
 }
 
 void WriteDocumentContents(CArchive& ar, CInfModel& info, const std::function<void(CArchive&)>& writeDisplayList,
-                           const PackedImage& preview, CDbObject* kernel)
+                           const PackedImage& preview, const std::vector<BYTE>* kernel)
 {
     ar.Write(GetDocumentMagic(1), UINT(kMagicLength));
     ar << kDocumentVersion << WORD(0) << kDocumentSubVersion;
@@ -227,5 +226,7 @@ void WriteDocumentContents(CArchive& ar, CInfModel& info, const std::function<vo
         body.Write(preview.data(), UINT(kBmpHeadersSize));
         body.Write(PackedImagePixels(preview), PackedImagePixelBytes(preview));
     });
-    if (kernel) WriteRecord(ar, kDocRecKernel, [&](CArchive& body) { kernel->Serialize(body); });
+    if (kernel) WriteRecord(ar, kDocRecKernel, [&](CArchive& body) {
+        if (!kernel->empty()) body.Write(kernel->data(), UINT(kernel->size()));
+    });
 }

@@ -248,25 +248,17 @@ void CModelerDoc::LoadContents(CArchive& ar)
         m_pCurrentList->Serialize(body);
         RecBufferFree();
     }
-    if (contents.hasKernel) {
-        // The model read from the stream goes through a temporary file, never over a kernel file
-        // that happens to lie beside the document.
-        m_dbObject.SetTemporaryPath();
-        CFile file;
-        CFileException error;
-        if (!file.Open(m_dbObject.m_strPath.c_str(), CFile::modeCreate | CFile::modeWrite, &error))
-            AfxThrowFileException(error.m_cause, error.m_lOsError, m_dbObject.m_strPath);
-        if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
-        file.Close();
-    }
     CModelerAppServices* app = GetModelerAppServices();
     if (m_openLayout == DocumentLayout::Compound && app && !app->m_bReadProjectInfo) {
         m_pInfModel->Clear();
         m_pInfModel->inProject = 0;
     }
-    // A model read from the document's own stream is known to the user by the document's name.
-    const char* shownPath = contents.hasKernel ? m_strOpeningPath.c_str() : m_dbObject.m_strPath.c_str();
-    if (!ReadKernelFile(m_dbObject.m_strPath.c_str(), m_pModelList.get(), shownPath)) throw new CReportedFailure;
+    // A model of the document's own stream is read from its bytes and known to the user by the document's name;
+    // an external one from the kernel file beside the document.
+    const int model = contents.hasKernel ? ReadKernelModelBytes(contents.kernel, m_strOpeningPath.c_str())
+                                         : ReadKernelModel(m_dbObject.m_strPath.c_str());
+    if (!model) throw new CReportedFailure;
+    AttachReadModel(model, m_pModelList.get());
 }
 
 int CModelerDoc::ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath)
@@ -283,12 +275,26 @@ int CModelerDoc::ReadKernelModel(const char* path, const char* shownPath)
     int model = 0;
     dbErrCode = 0;
     utReadModel(path, &model, app && app->m_bReadHistory ? 1 : 0);
-    if (app) app->m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
+    return TakeReadModel(model, shownPath ? shownPath : path);
+}
+
+int CModelerDoc::ReadKernelModelBytes(const std::vector<BYTE>& bytes, const char* shownPath)
+{
+    CModelerAppServices* app = GetModelerAppServices();
+    int model = 0;
+    dbErrCode = 0;
+    utReadModelBytes(bytes.data(), bytes.size(), &model, app && app->m_bReadHistory ? 1 : 0);
+    return TakeReadModel(model, shownPath);
+}
+
+int CModelerDoc::TakeReadModel(int model, const char* shownPath)
+{
+    if (CModelerAppServices* app = GetModelerAppServices()) app->m_bReadHistory = g_cSystemSettings.m_bSaveHistory;
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
         const KernelFileMessage* message = FindKernelReadMessage(number);
-        ShowKernelFileMessage(shownPath ? shownPath : path,
-                              message ? CString(message->text) : CString("utReadModel Error code is not defined"));
+        ShowKernelFileMessage(shownPath, message ? CString(message->text)
+                                                 : CString("utReadModel Error code is not defined"));
         dbErrCode = 0;
         if (!message || !message->opens) return 0;
     }
@@ -311,17 +317,20 @@ void CModelerDoc::Serialize(CArchive& ar)
         LoadContents(ar);
         return;
     }
-    // An embedded model goes through a temporary file the user never sees: its failure names the document.
-    const char* shownPath = m_dbObject.m_bTemporary ? m_strSavingPath.c_str() : m_dbObject.m_strPath.c_str();
-    if (!WriteKernelFile(m_dbObject.m_strPath.c_str(), 0, shownPath)) throw new CReportedFailure;
+    // A model kept in the document is written from memory, its failure under the document's name; an external
+    // one to the kernel file beside the document.
+    std::vector<BYTE> kernel;
+    const bool external = m_pInfModel->externalModel != 0;
+    if (external ? !WriteKernelFile(m_dbObject.m_strPath.c_str(), 0) : !WriteKernelBytes(kernel, m_strSavingPath.c_str()))
+        throw new CReportedFailure;
     m_pInfModel->StampSaveDates();
-    m_pInfModel->dataLength = m_dbObject.GetFileSize();
+    m_pInfModel->dataLength = external ? m_dbObject.GetFileSize() : int(kernel.size());
     PackedImage preview = std::exchange(m_savePreview, {});
     if (preview.empty()) preview = RenderPreviewImage(kPreviewSize, kPreviewSize);
     if (!preview.empty()) m_preview = preview;
     KeepViewDisplayMode(*this, *m_pCurrentList);
     WriteDocumentContents(ar, *m_pInfModel, [this](CArchive& body) { m_pCurrentList->Serialize(body); }, preview,
-                          m_pInfModel->externalModel ? nullptr : &m_dbObject);
+                          external ? nullptr : &kernel);
 }
 
 BOOL CModelerDoc::OnSaveDocument(const char* path)
@@ -340,7 +349,6 @@ BOOL CModelerDoc::SaveCompoundFile(const char* path)
     const bool named = !m_bEmbedded && path && *path;
     m_dbObject.Open(named ? path : nullptr);
     if (!named) m_pInfModel->externalModel = 0;
-    if (!m_pInfModel->externalModel) m_dbObject.SetTemporaryPath();
     m_strSavingPath = path ? path : "";
     const BOOL saved = COleServerDoc::OnSaveDocument(path);
     m_strSavingPath.Empty();
@@ -392,6 +400,24 @@ int CModelerDoc::MakeBackup(const char* path)
 
 int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* shownPath)
 {
+    return WriteKernelModel(temporary, shownPath ? shownPath : path,
+                            [path](int model, int mode) { utWriteModel(path, model, mode); });
+}
+
+int CModelerDoc::WriteKernelBytes(std::vector<BYTE>& bytes, const char* shownPath)
+{
+    bytes.clear();
+    return WriteKernelModel(0, shownPath, [&bytes](int model, int mode) {
+        size_t size = 0;
+        unsigned char* written = utWriteModelBytes(model, mode, &size);
+        if (!written) return;
+        bytes.assign(written, written + size);
+        db_Free(written);
+    });
+}
+
+int CModelerDoc::WriteKernelModel(int temporary, const char* shownPath, const std::function<void(int, int)>& write)
+{
     ClearStack();
     const int model = GetKernelModel();
     CDisplayList* list = m_pModelList.get();
@@ -402,14 +428,14 @@ int CModelerDoc::WriteKernelFile(const char* path, int temporary, const char* sh
     list->StoreDisplayAttributes();
     CModelerAppServices* app = GetModelerAppServices();
     dbErrCode = 0;
-    utWriteModel(path, model, !temporary && app && app->m_bReadHistory ? 2 : 0);
+    write(model, !temporary && app && app->m_bReadHistory ? 2 : 0);
     int result = 1;
     if ((dbErrCode & 3) >= 2) {
         const int number = KitErrorNumber(dbErrCode);
         const KernelFileMessage* message = FindKernelWriteMessage(number);
-        ShowKernelFileMessage(shownPath ? shownPath : path,
-                              message ? CString(message->text)
-                                      : FormatString("utWriteModel Error code is not defined CODE:%04x", number));
+        ShowKernelFileMessage(shownPath, message ? CString(message->text)
+                                                 : FormatString("utWriteModel Error code is not defined CODE:%04x",
+                                                                number));
         dbErrCode = 0;
         result = 0;
     }

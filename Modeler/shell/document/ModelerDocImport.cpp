@@ -192,15 +192,7 @@ int CModelerDoc::LoadStudioFile(const char* path)
     }
     int model = 0;
     if (contents.hasKernel && !contents.info.externalModel) {
-        CString kernel;
-        CFile file;
-        if (!MakeTempFileName(kernel, "d", 0, "WJT") ||
-            !file.Open(kernel.c_str(), CFile::modeCreate | CFile::modeWrite))
-            return refuse();
-        if (!contents.kernel.empty()) file.Write(contents.kernel.data(), UINT(contents.kernel.size()));
-        file.Close();
-        model = ReadKernelModel(kernel.c_str(), path);
-        std::filesystem::remove(kernel.c_str(), error);
+        model = ReadKernelModelBytes(contents.kernel, path);
         if (!model) return 0;
     }
 

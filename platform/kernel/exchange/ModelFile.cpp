@@ -774,6 +774,7 @@ std::shared_ptr<Body> readBody(ByteReader& in, const TopoDS_Shape& compound, Rea
     }
     if (!tablesMatchShells(*body))
         in.fail();
+    body->rememberCheckedTables();
     return body;
 }
 
@@ -1383,8 +1384,11 @@ std::vector<std::uint8_t> writeModel(const Model& model, bool withHistory)
     builder.MakeCompound(root);
     for (const Body* body : pool.bodies()) {
         // What this writer cannot read back is not written.
-        if (body->live && !tablesMatchShells(*body))
-            throw Broken{kErrFileBroken};
+        if (body->live && !body->checkedTables()) {
+            if (!tablesMatchShells(*body))
+                throw Broken{kErrFileBroken};
+            body->rememberCheckedTables();
+        }
         shapes.emplace_back(*body);
         builder.Add(root, shapes.back().compound());
     }
@@ -1569,6 +1573,39 @@ try {
         return;
     if (const int error = replaceFile(path, bytes))
         raiseError(error);
+} catch (...) {
+    kit::failed();
+}
+
+unsigned char* utWriteModelBytes(int model, int mode, size_t* size)
+try {
+    if (size)
+        *size = 0;
+    if (!size || (mode != 0 && mode != 2)) {
+        raiseError(kErrFileArgument);
+        return nullptr;
+    }
+    const std::vector<std::uint8_t> bytes = writeModelBytes(model, mode == 2);
+    if (bytes.empty())
+        return nullptr;
+    auto* copy = static_cast<unsigned char*>(db_Malloc(bytes.size()));
+    if (!copy)
+        return nullptr;
+    std::memcpy(copy, bytes.data(), bytes.size());
+    *size = bytes.size();
+    return copy;
+} catch (...) {
+    kit::failed();
+    return nullptr;
+}
+
+void utReadModelBytes(const unsigned char* data, size_t size, int* model, int history)
+try {
+    if (!model || (!data && size > 0)) {
+        raiseError(kErrNullArgument);
+        return;
+    }
+    *model = readModelBytes(data, size, history != 0);
 } catch (...) {
     kit::failed();
 }

@@ -393,9 +393,13 @@ int nsChkIntersection(int bodyA, int shellA, int bodyB, int shellB);
 // as it is; the read model reports everything new. On failure *model is 0 and no model is made. Errors: 3800 and
 // 3806 broken data, 3802 not a model file, 3803 another version, 3804 no such model or an unknown mode, 3807 cannot
 // write, 3808 cannot open; 3810 broken history, the model read without it.
+// utWriteModelBytes and utReadModelBytes do the same with the file's bytes in memory, for a file that keeps a model
+// inside its own: the bytes written are a db_Malloc array (db_Free) with their count in *size, null on failure.
 
 void utWriteModel(const char* path, int model, int mode);
 void utReadModel(const char* path, int* model, int history);
+unsigned char* utWriteModelBytes(int model, int mode, size_t* size);
+void utReadModelBytes(const unsigned char* data, size_t size, int* model, int history);
 
 // ---- Exchange files -----------------------------------------------------------------------------------------------
 // The n elements are (body, shell) pairs of the current model, shell 0 naming every shell of the body; shapes are

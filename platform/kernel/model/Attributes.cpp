@@ -131,10 +131,18 @@ int setAttribute(NameSpace space, int number, int entity, int kind, const char* 
     }
     if (!listGiven(value, size))
         return 0;
+    const Attributes* current = readHolder(number, entity, kind);
+    if (!current)
+        return 0;
+    std::string text(static_cast<const char*>(value), static_cast<size_t>(size));
+    // The value the holder has already is no change: its body is neither copied nor noted as changed.
+    const auto found = (current->*space).find(name);
+    if (found != (current->*space).end() && found->second == text)
+        return 1;
     Attributes* attrs = writeHolder(number, entity, kind);
     if (!attrs)
         return 0;
-    (attrs->*space)[name] = std::string(static_cast<const char*>(value), static_cast<size_t>(size));
+    (attrs->*space)[name] = std::move(text);
     return 1;
 }
 

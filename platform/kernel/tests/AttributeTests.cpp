@@ -75,6 +75,34 @@ TEST_F(AttributeTest, WritesFlagAttributesOnlyAndKeepStrongerCodes)
     EXPECT_EQ(rbLAccess(body, shell), 4);
 }
 
+// Setting the value a holder has already notes no change; any other value, a shorter one too, is a change.
+TEST_F(AttributeTest, SettingTheValueAHolderHasIsNoChange)
+{
+    const struct {
+        const char* what;
+        int entity, kind;
+        int (*set)(int, int, int, const char*, int, const void*);
+        int (*access)(int, int);
+    } holders[] = {
+        {"body value", 0, 2, atSet, [](int b, int) { return rbBExtAccess(b); }},
+        {"loop value", shell, 3, atSet, rbLAccess},
+        {"edge flag", 7, 4, atFSet, rbEAccess},
+    };
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.what);
+        ASSERT_EQ(h.set(body, h.entity, h.kind, "NAME", 3, "top"), 1);
+        rbClrAccess(0, 0, 0);
+        EXPECT_EQ(h.set(body, h.entity, h.kind, "NAME", 3, "top"), 1);
+        EXPECT_EQ(h.access(body, h.entity), 0);
+        int noted = -1;
+        db_Free(rbMNotedBodies(&noted));
+        EXPECT_EQ(noted, 0);
+        EXPECT_EQ(h.set(body, h.entity, h.kind, "NAME", 2, "top"), 1);
+        EXPECT_EQ(h.access(body, h.entity), 3);
+    }
+    EXPECT_EQ(dbErrCode, 0);
+}
+
 TEST_F(AttributeTest, ValuesAreBytesOfTheGivenSize)
 {
     const unsigned char bytes[5] = {0, 1, 0, 255, 7};

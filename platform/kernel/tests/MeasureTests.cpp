@@ -1,8 +1,9 @@
-// Areas of faces; boxes of bodies and loops.
+// Areas of faces; boxes of bodies and loops; the kinds of their surfaces.
 #include <BRepBndLib.hxx>
 #include <Bnd_Box.hxx>
 
 #include <array>
+#include <set>
 
 #include "Coordinates.h"
 #include "KitErrors.h"
@@ -92,6 +93,44 @@ TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
     prMove(body, shellsOf(body).front(), up);
     ASSERT_EQ(dbErrCode, 0);
     check("the first shell moved");
+}
+
+// The kind of a face's surface is the kind of the record the kit makes of it, for faces placed by a moved shell
+// in a turned body frame too.
+TEST_F(MeasureTest, SurfaceKindsAreTheKindsOfTheRecords)
+{
+    const double origin[3] = {5, 7, 1}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0};
+    const int body = makeBody(origin, x, y);
+    double centre[3] = {0, 0, 0};
+    gmGenCyli(centre, 20, 4, 8);
+    centre[0] = 50;
+    gmGenSphere(centre, 6);
+    centre[0] = -50;
+    gmGenBlock(centre, 10, 20, 30);
+    centre[0] = 100;
+    gmGenCone(centre, 8, 3, 10, 8);
+    centre[0] = -100;
+    gmGenTorus(centre, 10, 3, 8, 8);
+    ASSERT_EQ(dbErrCode, 0);
+    double up[3] = {0, 0, 15};
+    prMove(body, shellsOf(body).front(), up);
+    ASSERT_EQ(dbErrCode, 0);
+
+    std::set<int> kinds;
+    for (int shell : shellsOf(body))
+        for (int loop : loopsOf(body, shell)) {
+            if (rbLGCType(body, loop) < 3)
+                continue;
+            dbSurface record{};
+            ASSERT_EQ(rbLSurface(body, loop, &record), 1) << "loop " << loop;
+            EXPECT_EQ(rbLType(body, loop), record.kind) << "loop " << loop;
+            kinds.insert(record.kind);
+            sf_FreeSurf(&record);
+        }
+    EXPECT_EQ(dbErrCode, 0);
+    for (int kind : {dbSurfacePlane, dbSurfaceSphere, dbSurfaceCylinder, dbSurfaceCone})
+        EXPECT_TRUE(kinds.count(kind)) << "no face of kind " << kind;
+    EXPECT_GT(kinds.size(), 4u) << "a kind beyond the elementary ones";
 }
 
 }  // namespace

@@ -380,6 +380,30 @@ TEST_F(ModelFileTest, BodiesReadBackWithTheirNumbersShapesAndFrames)
     }
 }
 
+// A model kept inside another file goes as bytes in memory: the file's bytes, read back as the file reads.
+TEST_F(ModelFileTest, TheBytesInMemoryAreTheFileAndReadBackAsIt)
+{
+    buildModel();
+    const int original = rbMCurrent();
+    const std::vector<std::string> before = describe(original);
+    for (const int mode : {0, 2}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        utWriteModel(path("model.kvm").c_str(), original, mode);
+        std::ifstream in(path("model.kvm"), std::ios::binary);
+        const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        size_t size = 0;
+        unsigned char* bytes = utWriteModelBytes(original, mode, &size);
+        ASSERT_NE(bytes, nullptr);
+        EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + size), file);
+        int read = 0;
+        utReadModelBytes(bytes, size, &read, 1);
+        db_Free(bytes);
+        ASSERT_EQ(dbErrCode, 0);
+        ASSERT_NE(read, 0);
+        EXPECT_EQ(describe(read), before);
+    }
+}
+
 TEST_F(ModelFileTest, HistoryIsKeptInMode2WhenAskedFor)
 {
     const int body = makeBox();
@@ -750,6 +774,28 @@ TEST_F(ModelFileTest, FilesThatCannotBeReadOrWritten)
         EXPECT_EQ(number(), c.expected) << c.what;
     }
     EXPECT_FALSE(fs::exists(path("model.kvm")));
+
+    // Bytes in memory are refused for the model and the mode as the file is; a path plays no part.
+    for (const WriteCase& c : writes) {
+        if (c.file.empty() || c.expected != kit::kErrFileArgument)
+            continue;
+        dbErrCode = 0;
+        size_t size = 1;
+        EXPECT_EQ(utWriteModelBytes(c.model, c.mode, &size), nullptr) << c.what;
+        EXPECT_EQ(size, 0u) << c.what;
+        EXPECT_EQ(level(), 2) << c.what;
+        EXPECT_EQ(number(), c.expected) << c.what;
+    }
+    const unsigned char text[] = "not a model\n";
+    for (const size_t size : {sizeof text - 1, size_t(0)}) {
+        dbErrCode = 0;
+        int read = -1;
+        utReadModelBytes(text, size, &read, 1);
+        EXPECT_EQ(read, 0) << size << " bytes";
+        EXPECT_EQ(level(), 2) << size << " bytes";
+        EXPECT_EQ(number(), kit::kErrFileNotKit) << size << " bytes";
+        EXPECT_EQ(modelCount(), models) << size << " bytes";
+    }
     dbErrCode = 0;
 }
 
@@ -797,6 +843,51 @@ TEST_F(ModelFileTest, AModelWhoseTablesMissAnEdgeIsNotWritten)
     EXPECT_EQ(number(), kit::kErrFileBroken);
     EXPECT_FALSE(fs::exists(path("model.kvm")));
     dbErrCode = 0;
+}
+
+// A body whose tables passed once, written or read, is checked again when they change: in place, or in the copy
+// an edit makes of a body the history still holds.
+TEST_F(ModelFileTest, TablesThatPassedOnceAreCheckedAgainWhenTheyChange)
+{
+    const int body = makeBox();
+    const int written = rbMCurrent();
+    utWriteModel(path("whole.kvm").c_str(), written, 2);
+    ASSERT_EQ(dbErrCode, 0);
+    const auto readModel = [&] {
+        int read = 0;
+        utReadModel(path("whole.kvm").c_str(), &read, 1);
+        EXPECT_NE(read, 0);
+        return read;
+    };
+    const struct {
+        const char* what;
+        int model;
+        bool held;
+    } cases[] = {
+        {"written", written, false},
+        {"read", readModel(), false},
+        {"read, its body held by the history", readModel(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.model, 0);
+        prPushModel(c.model);
+        if (c.held) {
+            trOpen();
+            atSet(body, 0, 2, "BDNAME", 4, "held");
+            trClose();
+        }
+        utWriteModel(path("model.kvm").c_str(), c.model, 2);
+        ASSERT_EQ(dbErrCode, 0) << "the whole tables pass";
+        kit::editBody(*kit::currentModel(), body).edges.kill(1);
+        fs::remove(path("model.kvm"));
+        utWriteModel(path("model.kvm").c_str(), c.model, 0);
+        EXPECT_EQ(level(), 2);
+        EXPECT_EQ(number(), kit::kErrFileBroken);
+        EXPECT_FALSE(fs::exists(path("model.kvm")));
+        dbErrCode = 0;
+        prPopModel();
+    }
 }
 
 TEST_F(ModelFileTest, WritingReplacesTheFileAndKeepsItsPermissions)

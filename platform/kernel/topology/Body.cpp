@@ -213,6 +213,17 @@ void Body::enterShells(const std::map<int, ShellMembers>& shells)
     }
 }
 
+bool Body::checkedTables() const
+{
+    return checked_ && shells.sameVersion(checked_->shells) && loops.sameVersion(checked_->loops) &&
+           edges.sameVersion(checked_->edges) && vertices.sameVersion(checked_->vertices);
+}
+
+void Body::rememberCheckedTables() const
+{
+    checked_ = std::make_shared<const CheckedTables>(CheckedTables{shells, loops, edges, vertices});
+}
+
 TopoDS_Compound Body::compound() const
 {
     BRep_Builder builder;

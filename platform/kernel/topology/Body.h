@@ -183,6 +183,11 @@ struct Body {
     void forgetShells(const std::vector<int>& numbers);
     void enterShells(const std::map<int, ShellMembers>& shells);
 
+    // What a check of the tables against the shells found, remembered for the versions of the shells, loops, edges
+    // and vertices it saw (the only parts it reads): any change of them makes the body unchecked again.
+    bool checkedTables() const;
+    void rememberCheckedTables() const;
+
     TopoDS_Compound compound() const;
     bool hasTopology() const { return !shells.empty(); }
 
@@ -204,7 +209,16 @@ struct Body {
     std::vector<int> shellLoops(int position) const;
 
 private:
+    struct CheckedTables {
+        PersistentVector<Shell> shells;
+        EntityTable<LoopEntry> loops;
+        EntityTable<EdgeEntry> edges;
+        EntityTable<VertexEntry> vertices;
+    };
+
     mutable std::shared_ptr<TopologyIndex> index_;
+    // Shares the versions it names, so that none of them is freed and its place taken by another.
+    mutable std::shared_ptr<const CheckedTables> checked_;
 };
 
 }  // namespace kit

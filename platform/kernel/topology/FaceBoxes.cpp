@@ -94,6 +94,13 @@ Bnd_Box outputBox(const TopoDS_Shape& shape)
 {
     const gp_Trsf toOutput = modelToOutput();
     Bnd_Box result;
+    // A face's own box takes in its edges and vertices: nothing lies outside it.
+    if (shape.ShapeType() == TopAbs_FACE) {
+        const FaceBox box = faceBoxes().boxOf(shape, toOutput);
+        if (!box.isVoid)
+            result.Update(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
+        return result;
+    }
     // As the tight box of the whole shape: each face's box, then edges outside faces and vertices outside edges.
     for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
         const FaceBox box = faceBoxes().boxOf(faces.Current(), toOutput);

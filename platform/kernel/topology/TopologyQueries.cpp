@@ -9,7 +9,11 @@
 #include <Geom2d_Curve.hxx>
 #include <Precision.hxx>
 #include <GProp_PGProps.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Location.hxx>
@@ -173,6 +177,21 @@ gp_Vec principalNormal(const Body& body, int loop)
 
 int surfaceKind(const TopoDS_Face& face)
 {
+    // The kind of an elementary surface is its class: the record, with the boundary, is built for the others only.
+    TopLoc_Location location;
+    Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
+    while (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+        surface = trimmed->BasisSurface();
+    if (surface.IsNull())
+        return 0;
+    if (surface->IsKind(STANDARD_TYPE(Geom_Plane)))
+        return dbSurfacePlane;
+    if (surface->IsKind(STANDARD_TYPE(Geom_SphericalSurface)))
+        return dbSurfaceSphere;
+    if (surface->IsKind(STANDARD_TYPE(Geom_CylindricalSurface)))
+        return dbSurfaceCylinder;
+    if (surface->IsKind(STANDARD_TYPE(Geom_ConicalSurface)))
+        return dbSurfaceCone;
     dbSurface record{};
     if (!faceToRecord(face, &record))
         return 0;

@@ -1,7 +1,7 @@
-// CDbObject: carries a kernel model file between the disk and a document archive. The kit reads and
-// writes its models only as files; storing copies the bytes of the file the kit has just written into
-// the archive, loading copies the rest of the archive into the file the kit then reads. The file may
-// be a temporary one, which Close deletes.
+// CDbObject: names a document's kernel model file and carries it between the disk and an archive:
+// storing copies the bytes of the file the kit has just written into the archive, loading copies the
+// rest of the archive into the file the kit then reads. The file may be a temporary one, which Close
+// deletes.
 //
 //   CDbObject holder;
 //   holder.Open(documentPath);     // "<folder>/<name>.d" beside the document, kept

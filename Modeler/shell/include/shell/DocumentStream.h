@@ -21,7 +21,6 @@
 #include <vector>
 
 class CArchive;
-class CDbObject;
 
 // How the open step found the file.
 enum class DocumentLayout {
@@ -63,7 +62,7 @@ void ReadDocumentContents(const BYTE* data, std::size_t size, DocumentLayout lay
 bool FindDocumentRecord(const BYTE* data, std::size_t size, WORD type, std::vector<BYTE>& body);
 
 // Writes a current stream: the document magic and words, then records 1, 5, 6, 2, 4 and, when kernel
-// is given, 3 with its file's bytes. writeDisplayList writes the display list's body; an empty
+// is given, 3 with its bytes (a kernel file's). writeDisplayList writes the display list's body; an empty
 // preview gives an empty record 4. Each header's length is patched once its body is written.
 void WriteDocumentContents(CArchive& ar, CInfModel& info, const std::function<void(CArchive&)>& writeDisplayList,
-                           const PackedImage& preview, CDbObject* kernel);
+                           const PackedImage& preview, const std::vector<BYTE>* kernel);

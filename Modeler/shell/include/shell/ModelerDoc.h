@@ -29,6 +29,7 @@
 #include "Wnd.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -102,6 +103,8 @@ public:
     int ReadKernelFile(const char* path, CDisplayList* list, const char* shownPath = nullptr);
     // The same read into a new kernel model that no display list takes yet: its number, or 0 on failure.
     int ReadKernelModel(const char* path, const char* shownPath = nullptr);
+    // The same read from a kernel file's bytes, the errors shown under shownPath.
+    int ReadKernelModelBytes(const std::vector<BYTE>& bytes, const char* shownPath);
     // ---- files of other programs (ModelerDocImport.cpp): each read into a new kernel model the model
     // list shows; 0, after telling the user, when it fails.
     // IGES by the IGES library's read record (the defaults without one), welded when the record says so.
@@ -128,6 +131,8 @@ public:
     // file; temporary writes keep no history. 1 or 0, the kit's error shown under shownPath (the path
     // when not given).
     int WriteKernelFile(const char* path, int temporary, const char* shownPath = nullptr);
+    // The same model as the bytes of a kernel file, kept in memory; the kit's error shown under shownPath.
+    int WriteKernelBytes(std::vector<BYTE>& bytes, const char* shownPath);
     // The hidden 256 × 256 preview ("<name>.WJB") beside a saved document; 1 when written.
     int WritePreviewFile(const char* path);
     // The model drawn in a memory context of the size, fitted to its bounding box, as a packed image;
@@ -391,6 +396,11 @@ private:
     // The save dialog: its titles, filters, folder and proposed name; FALSE when cancelled.
     BOOL AskSavePath(CString& path, BOOL bReplace);
     void LoadContents(CArchive& ar);
+    // The kit's verdict on the read just made (model 0 when none), shown under shownPath: the model, or 0.
+    int TakeReadModel(int model, const char* shownPath);
+    // Readies the kernel model for writing, lets write(model, mode) write it and shows the kit's verdict under
+    // shownPath; temporary writes keep no history. 1 when written.
+    int WriteKernelModel(int temporary, const char* shownPath, const std::function<void(int, int)>& write);
     // Writes the autosave copy unless autosave is off or a copy is being written; 1 when written.
     int WriteAutoSaveCopy();
     // The copy's path in the folder, kept while the title stays: numbered when another open

@@ -241,7 +241,7 @@ TEST_F(DocumentFiles, AFailedSaveLeavesTheFileAndItsBackupAsTheyWere)
     ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
     const std::vector<BYTE> saved = ReadFileBytes(path);
     ASSERT_GT(AddStone(0), 0);
-    // The kernel file of the save still fits, the new document file no longer does.
+    // The new document file no longer fits.
     BOOL result = TRUE;
     WithFileSizeLimit(rlim_t(saved.size() - 1), [&] { result = m_document->DoSave(path.c_str(), TRUE); });
     EXPECT_FALSE(result);
@@ -259,7 +259,7 @@ TEST_F(DocumentFiles, NoTemporaryKernelFileIsLeftAfterASave)
     const std::string path = PathOf("x.wjl");
     ASSERT_TRUE(m_document->DoSave(path.c_str(), TRUE));
     const rlim_t documentSize = rlim_t(std::filesystem::file_size(path));
-    // The kernel file of the save still fits under the second limit, the document no longer does.
+    // The document no longer fits under the second limit.
     const struct {
         const char* what;
         rlim_t sizeLimit;
@@ -318,7 +318,8 @@ TEST_F(DocumentFiles, FailedOpensAndSavesSayWhatHappenedToTheUsersFile)
     m_messages.Clear();
     WithFileSizeLimit(4096, [&] { EXPECT_FALSE(m_document->DoSave(path.c_str(), TRUE)); });
     ASSERT_EQ(m_messages.Texts().size(), 1u);
-    EXPECT_EQ(m_messages.Texts().front(), path + "\nファイルの書き込を行えません。");
+    EXPECT_EQ(m_messages.Texts().front(),
+              "ドキュメント「" + path + "」を保存できません。\nディスクがいっぱいのため、「" + path + "」に書き込めません。");
 }
 
 TEST_F(DocumentFiles, PipesAndDevicesAreRefusedWithoutWaitingOrBeingReplaced)
