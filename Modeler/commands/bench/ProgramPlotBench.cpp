@@ -15,6 +15,11 @@
 //   LibraryEdit/<stones>: the same cut straight to the kit, the display list brought up to date, one frame.
 //
 // Counters: the view's paints in one build or edit and its size in pixels; the stones.
+//
+// `program_plot_bench edits [count]` measures memory instead: the same plot cut count times (1000), each cut kept,
+// stone after stone, first straight to the kit in a model of its own (each cut with its display list and frame)
+// and then through the program's document (each cut one event and its paint); it prints the heap in use each cut
+// keeps in both.
 #define GL_GLEXT_PROTOTYPES 1
 #include <benchmark/benchmark.h>
 
@@ -33,8 +38,12 @@
 #include "WinApp.h"
 
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -298,6 +307,74 @@ void LibraryEdit(benchmark::State& state)
     state.counters["stones"] = stones;
 }
 
+// Heap in use in bytes: the allocator's arenas and the blocks it mapped of their own.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+// Cuts holes through the plot's dies, stone after stone, a row of holes 20 apart along x in each; false when the
+// kernel refused one. After each cut, `step` (the frame, or the event's paint).
+template <typename Cut, typename Step>
+bool CutRound(const std::vector<int>& dies, int cuts, const Cut& cut, const Step& step)
+{
+    const int stones = int(dies.size());
+    for (int i = 0; i < cuts; ++i) {
+        const int stone = i % stones;
+        const double x = plotmodel::StoneX(stone) + plotmodel::kEditHoleOffset - 20.0 * (i / stones);
+        if (!cut(dies[std::size_t(stone)], x, plotmodel::StoneY(stone))) return false;
+        step();
+    }
+    return true;
+}
+
+// The heap in use each kept cut adds, in KB, straight to the kit and through the program; 1 when it failed.
+int KeptCuts(int cuts)
+{
+    constexpr int kStones = 500;
+    ProgramSetup& setup = Setup();
+    if (!StartBenchProgram(setup.program, "kiravel-program-plot-bench")) return 1;
+    setup.document = setup.program.app->GetActiveModelerDoc();
+    if (!setup.document) return 1;
+    g_cSystemSettings.m_nAutosaveValid = 0;
+    LookAtPlot(setup.program.view, kStones);
+    setup.document->SelectModel(0);
+    AfxPumpMessage();
+
+    double kit = 0;
+    {
+        LibraryPlot plot(*setup.program.view->GetViewport());
+        if (!plot.model || !plot.Build(kStones)) return 1;
+        const double before = HeapInUse();
+        const auto cut = [](int die, double x, double y) {
+            return plotmodel::CutHole(die, x, y, plotmodel::kEditHoleRadius);
+        };
+        if (!CutRound(plot.dies, cuts, cut, [&plot] {
+                plot.displayList->Rebuild();
+                plot.Frame();
+            }))
+            return 1;
+        kit = (HeapInUse() - before) / cuts;
+    }
+
+    CModelerDoc* document = setup.document;
+    document->SelectModel(0);
+    const std::vector<int> dies = BuildInProgram(document, kStones);
+    if (int(dies.size()) != kStones) return 1;
+    const double before = HeapInUse();
+    const auto cut = [document](int die, double x, double y) {
+        const CRepaintFold event;
+        return plotmodel::CutHole(die, x, y, plotmodel::kEditHoleRadius,
+                                  [document](const std::string& text) { return SendAsCommand(document, text); });
+    };
+    if (!CutRound(dies, cuts, cut, [] { AfxPumpMessage(); })) return 1;
+    const double program = (HeapInUse() - before) / cuts;
+    std::printf("%d hole cuts kept in a plot of %d stones: program %.1f KB a cut, kit alone %.1f KB a cut\n", cuts,
+                kStones, program / 1024, kit / 1024);
+    return 0;
+}
+
 }  // namespace
 
 // The builds first: the edits keep their plot in the program's first document.
@@ -308,5 +385,6 @@ BENCHMARK(LibraryEdit)->Arg(500)->Iterations(20)->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::strcmp(argv[1], "edits") == 0) return KeptCuts(argc > 2 ? std::atoi(argv[2]) : 1000);
     return RunBenchmarksThen(argc, argv, [] {});
 }

@@ -31,6 +31,7 @@
 #include "View.h"
 
 #include <filesystem>
+#include <map>
 #include <utility>
 
 CMainFrame* g_pMainFrame = nullptr;
@@ -166,12 +167,17 @@ void CMainFrame::LoadCommandImages()
 {
     m_imagesCommands.Create(16, 15, ILC_MASK | ILC_COLOR24, 0, 0);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    // The toolbar library's images last as long as the process, across main windows: each bitmap goes into
+    // them once.
+    static std::map<UINT, int> s_libraryImageOfBitmap;
     for (int index = 0; index < CCommandManager::GetCommandCount(); ++index) {
         const tagCommandInfo row = CCommandManager::GetCommandInfoAt(index);
         CBitmap bitmap;
         if (row.nBitmapID == 0 || !bitmap.LoadBitmap(UINT(row.nBitmapID))) continue;
         CCommandManager::SetCommandImageIndex(index, m_imagesCommands.Add(&bitmap, face));
-        g_ImageHash.Set(UINT(row.nID), CBCGToolBar::AddImage(&bitmap, face), FALSE);
+        const auto [added, isNew] = s_libraryImageOfBitmap.try_emplace(UINT(row.nBitmapID), 0);
+        if (isNew) added->second = CBCGToolBar::AddImage(&bitmap, face);
+        g_ImageHash.Set(UINT(row.nID), added->second, FALSE);
     }
     CBCGToolBar::ShowImagesInMenus();
 }

@@ -239,6 +239,9 @@ int CWinApp::Run()
 void AfxPumpMessage()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Without the loop running (a test or a benchmark driving the program) the pump stands in for it, and the
+    // windows destroyed meanwhile go as the loop would delete them.
+    if (!Loop().running) AfxDestroyPendingWindows();
 }
 
 void AfxDeliverPostedMessages()

@@ -12,6 +12,8 @@
 #include "Registry.h"
 #include "shell/TopologyView.h"
 
+#include <malloc.h>
+
 namespace {
 
 void Pump()
@@ -243,6 +245,38 @@ TEST_F(ChildFrameTest, ASecondWindowNumbersTheTitlesOnlyWhenTheDocumentHasTwoThr
     EXPECT_EQ(title.substr(title.size() - 2), ":2");
     first->GetWindowText(title);
     EXPECT_EQ(title.substr(title.size() - 2), ":1") << title;
+}
+
+// The heap in use in bytes: the allocator's arenas and the blocks it mapped of their own.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+TEST_F(ChildFrameTest, ADocumentWindowClosedGivesBackWhatItHeld)
+{
+    // A new document's window painted and closed as the user closes it, with the waiting messages run as the
+    // program's loop runs them: once the first rounds have filled what the program keeps for any window, a
+    // round keeps next to nothing (its window surfaces and the grid compiled for its view were megabytes).
+    const auto round = [this] {
+        CChildFrame* child = OpenWindowWith({});
+        ASSERT_NE(child, nullptr);
+        auto* view = dynamic_cast<CModelerView*>(child->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        const int paints = view->GetPaintCount();
+        view->Invalidate();
+        Pump();
+        ASSERT_GT(view->GetPaintCount(), paints);
+        child->GetActiveDocument()->SetModifiedFlag(FALSE);
+        child->SendMessage(WM_CLOSE);
+        Pump();
+    };
+    for (int i = 0; i < 4; ++i) round();
+    const double before = HeapInUse();
+    constexpr int kRounds = 8;
+    for (int i = 0; i < kRounds; ++i) round();
+    EXPECT_LT((HeapInUse() - before) / kRounds, 64 * 1024.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // menus and the toolbar display commands, the saved bar state, and its timer.
 #include "AppFixture.h"
 #include "BCGMenuBar.h"
+#include "framework/CommandManager.h"
 #include "shell/ChildFrame.h"
 #include "ImageHash.h"
 #include "IniFile.h"
@@ -317,6 +318,25 @@ TEST_F(MainFrameTest, AChangedLayoutSavedAtCloseComesBackAtTheNextStart)
     EXPECT_EQ(PlaceOf(editModeAgain).row, PlaceOf(standardAgain).row + 1);
     EXPECT_EQ(PlaceOf(editModeAgain).index, 0);
     EXPECT_TRUE(Set3D().GetToolBar(39203)->IsVisible());
+}
+
+TEST_F(MainFrameTest, AStartAfterAnotherInTheSameProcessKeepsTheToolbarLibrarysImages)
+{
+    // The commands' images, looked up by their command ids, stay where the first start put them.
+    std::map<UINT, int> images;
+    for (int index = 0; index < CCommandManager::GetCommandCount(); ++index) {
+        const tagCommandInfo row = CCommandManager::GetCommandInfoAt(index);
+        if (row.nBitmapID != 0) images[UINT(row.nID)] = g_ImageHash.GetImageOfCommand(UINT(row.nID));
+    }
+    ASSERT_FALSE(images.empty());
+    const int count = CBCGToolBar::GetImagesCount();
+    m_frame->SendMessage(WM_CLOSE);
+    EXPECT_EQ(Finish(), 0);
+
+    m_app = std::make_unique<TestModelerApp>();
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CBCGToolBar::GetImagesCount(), count);
+    for (const auto& [command, image] : images) EXPECT_EQ(g_ImageHash.GetImageOfCommand(command), image) << command;
 }
 
 TEST_F(MainFrameTest, ClosingIsRefusedWhileAColourPerspectiveIsBeingMade)
