@@ -1,7 +1,5 @@
 #include "shell/DbObject.h"
 
-#include "AfxException.h"
-#include "Archive.h"
 #include "File.h"
 #include "shell/FileKinds.h"
 #include "Helper.h"
@@ -24,7 +22,7 @@ CString KernelExtension()
 
 CDbObject::~CDbObject()
 {
-    if (m_pBuffer) Close();
+    if (m_bOpen) Close();
 }
 
 int CDbObject::Open(const char* path)
@@ -37,7 +35,7 @@ int CDbObject::Open(const char* path)
     } else {
         SetTemporaryPath();
     }
-    m_pBuffer = std::make_unique<unsigned char[]>(kBufferSize);
+    m_bOpen = true;
     return 1;
 }
 
@@ -57,28 +55,7 @@ int CDbObject::GetFileSize() const
 
 int CDbObject::Close()
 {
-    m_pBuffer.reset();
+    m_bOpen = false;
     if (m_bTemporary && !m_strPath.IsEmpty()) unlink(m_strPath.c_str());
     return 1;
-}
-
-void CDbObject::Serialize(CArchive& ar)
-{
-    CFile file;
-    CFileException error;
-    const UINT flags = ar.IsStoring() ? CFile::modeRead | CFile::shareDenyWrite
-                                      : CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive;
-    if (!file.Open(m_strPath.c_str(), flags, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, m_strPath);
-    try {
-        if (ar.IsStoring()) {
-            while (const UINT count = file.Read(m_pBuffer.get(), kBufferSize)) ar.Write(m_pBuffer.get(), count);
-        } else {
-            while (const UINT count = ar.Read(m_pBuffer.get(), kBufferSize)) file.Write(m_pBuffer.get(), count);
-        }
-        file.Close();
-    } catch (CException*) {
-        file.Abort();
-        throw;
-    }
 }

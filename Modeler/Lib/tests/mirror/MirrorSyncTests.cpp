@@ -264,11 +264,12 @@ TEST_F(MirrorSyncTest, MarksLastOnlyUntilTheNextSynchronisation)
              model->SetMark(*model->FindFrame(3), 2);
          }},
     };
+    int note = 7;   // a new value each time: setting the value a body holds changes nothing
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.markByHand();
-        const int v = 7;
-        atSet(named, 0, 2, "NOTE", 4, &v);
+        ++note;
+        atSet(named, 0, 2, "NOTE", 4, &note);
         update();
         EXPECT_EQ(marks(), (std::vector<int>{3, 0, 0, 0}));
     }

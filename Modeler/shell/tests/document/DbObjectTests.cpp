@@ -1,16 +1,11 @@
-// The kernel file holder: where its file lies, the bytes it carries through an archive in both
-// directions, and which files it removes.
-#include "Archive.h"
+// The kernel file holder: where its file lies, and which files it removes.
 #include "shell/DbObject.h"
 #include "Helper.h"
-#include "MemFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -32,19 +27,6 @@ protected:
     std::filesystem::path m_folder;
 };
 
-std::vector<BYTE> Pattern(std::size_t size)
-{
-    std::vector<BYTE> bytes(size);
-    for (std::size_t i = 0; i < size; ++i) bytes[i] = BYTE(i * 7 + i / 251);
-    return bytes;
-}
-
-std::vector<BYTE> FileBytes(const CString& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST_F(DbObjectTest, AHolderOfADocumentUsesTheKernelFileBesideIt)
 {
     CDbObject holder;
@@ -64,57 +46,6 @@ TEST_F(DbObjectTest, AHolderOfADocumentUsesTheKernelFileBesideIt)
     EXPECT_EQ(temporary.GetFileSize(), 4);
     temporary.Close();
     EXPECT_FALSE(std::filesystem::exists(temporary.m_strPath.c_str()));
-}
-
-TEST_F(DbObjectTest, TheFilesBytesTravelThroughTheArchiveWhole)
-{
-    for (std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(CDbObject::kBufferSize),
-                             std::size_t(CDbObject::kBufferSize) + 1}) {
-        SCOPED_TRACE(size);
-        const std::vector<BYTE> bytes = Pattern(size);
-        CDbObject source;
-        source.Open(nullptr);
-        {
-            std::ofstream out(source.m_strPath.c_str(), std::ios::binary);
-            out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        }
-        CMemFile memory;
-        {
-            CArchive ar(&memory, CArchive::store);
-            source.Serialize(ar);
-            ar.Close();
-        }
-        EXPECT_EQ(memory.GetLength(), size) << "no length before the bytes";
-
-        memory.SeekToBegin();
-        CDbObject target;
-        target.Open(nullptr);
-        {
-            CArchive ar(&memory, CArchive::load);
-            target.Serialize(ar);
-        }
-        EXPECT_EQ(FileBytes(target.m_strPath), bytes);
-        source.Close();
-        target.Close();
-    }
-}
-
-TEST_F(DbObjectTest, AFileThatCannotBeOpenedIsAFileException)
-{
-    CDbObject holder;
-    holder.Open((m_folder / "missing" / "stone.wjl").c_str());
-    CMemFile memory;
-    CArchive ar(&memory, CArchive::store);
-    bool thrown = false;
-    try {
-        holder.Serialize(ar);
-    } catch (CFileException* e) {
-        thrown = e->m_strFileName == holder.m_strPath;
-        e->Delete();
-    }
-    EXPECT_TRUE(thrown);
-    ar.Abort();
-    holder.Close();
 }
 
 }  // namespace
