@@ -8,6 +8,7 @@
 #include "ArgumentReader.h"
 #include "CustomWords.h"
 #include "DrawSuspension.h"
+#include "FaceBoxes.h"
 #include "KitModel.h"
 #include "Literals.h"
 #include "Model.h"
@@ -344,9 +345,13 @@ struct Interpreter::Impl {
             labelJump(label);
             addNodes(label, textUpTo(end));
         }
+        const bool modelDeleted = !state().retiredHistories.empty();
         state().retiredHistories.clear();
         resetCommand();
         stack.clear();
+        // Nothing of a deleted model is held now but the boxes of its faces.
+        if (modelDeleted)
+            forgetUnheldFaceBoxes();
         return Outcome::Done;
     }
 

@@ -1,5 +1,9 @@
 // Model words and the kit's model deletion; the word list of the model, frame, body and conversion families.
+#include <TopExp_Explorer.hxx>
+#include <TopoDS_Shape.hxx>
+
 #include "KitLanguage.h"
+#include "Lookup.h"
 #include "ModelWordFixture.h"
 
 namespace kit::lang {
@@ -71,6 +75,28 @@ TEST_F(ModelWordTest, DelrmdlDeletesAModelThatIsNotCurrent)
 
     ASSERT_TRUE(run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl"));
     EXPECT_EQ(stackText(), "M3");  // a deleted model's number is not handed out again
+}
+
+// The remembered boxes of a deleted model's faces, in either coordinate mode, keep none of its shapes alive: an edge
+// held here is held by nothing else once its faces are gone.
+TEST_F(ModelWordTest, ADeletedModelsFacesAreNotKeptByTheirBoxes)
+{
+    ASSERT_TRUE(run("#h{Plane[[0,0,0],[0,0,1],[1,0,0]]} $defrmdl $selrmdl;"));
+    const int body = makeBody();
+    double centre[3] = {0, 0, 0};
+    gmGenCyli(centre, 20, 4, 8);
+    ASSERT_EQ(dbErrCode, 0);
+    for (int mode : {0, 1}) {
+        const int previous = rbSetMcMode(mode);
+        double box[6];
+        raBBoundBox(body, box);
+        rbSetMcMode(previous);
+    }
+    const TopoDS_Shape edge = TopExp_Explorer(liveBody(body)->compound(), TopAbs_EDGE).Current();
+    ASSERT_FALSE(edge.IsNull());
+    ASSERT_TRUE(run("#M{MID[1]} $selrmdl $delrmdl;"));
+    ASSERT_EQ(rbMInStatus(2), 0);
+    EXPECT_EQ(edge.TShape()->GetRefCount(), 1);
 }
 
 TEST_F(ModelWordTest, DelrmdlRefusesTheCurrentModel)

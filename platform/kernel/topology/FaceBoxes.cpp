@@ -77,6 +77,19 @@ public:
         return box;
     }
 
+    void forgetUnheld()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // A face remembered in several placements is held once by each of its keys.
+        std::unordered_map<const Standard_Transient*, Standard_Integer> keysOfFace;
+        for (const auto& [key, box] : m_boxes)
+            ++keysOfFace[key.face.TShape().get()];
+        std::erase_if(m_boxes, [&](const auto& entry) {
+            const Standard_Transient* face = entry.first.face.TShape().get();
+            return face->GetRefCount() == keysOfFace[face];
+        });
+    }
+
 private:
     std::mutex m_mutex;
     std::unordered_map<FaceKey, FaceBox, FaceKeyHash> m_boxes;
@@ -89,6 +102,11 @@ FaceBoxMemory& faceBoxes()
 }
 
 }  // namespace
+
+void forgetUnheldFaceBoxes()
+{
+    faceBoxes().forgetUnheld();
+}
 
 Bnd_Box outputBox(const TopoDS_Shape& shape)
 {

@@ -13,4 +13,8 @@ namespace kit {
 // The tight box of the shape placed in the coordinates of the current mode; void for a shape without extent.
 Bnd_Box outputBox(const TopoDS_Shape& shape);
 
+// Forgets the boxes of faces nothing but the remembered boxes holds any more, as after a model is deleted: the
+// boxes would otherwise keep its shapes alive.
+void forgetUnheldFaceBoxes();
+
 }  // namespace kit
