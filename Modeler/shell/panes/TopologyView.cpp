@@ -430,7 +430,7 @@ void CTopologyView::RefreshTree()
     m_bUpdating = FALSE;
     RefreshStates();
     tree.Invalidate();
-    ShownSignature(m_shownSignature);
+    m_shownSignature = ShownSignature();
 }
 
 void CTopologyView::RefreshStates()
@@ -510,25 +510,20 @@ void CTopologyView::OnUpdate(CView*, LPARAM lHint, CObject*)
         const bool tree = std::exchange(m_bTreePending, false);
         if (GetTreeCtrl().m_hWnd) {
             if (!tree) RefreshStates();
-            else if (!GetTreeCtrl().GetRootItem()) RefreshTree();
-            else {
-                ShownSignature(m_checkedSignature);
-                if (m_checkedSignature != m_shownSignature) RefreshTree();
-            }
+            else if (!GetTreeCtrl().GetRootItem() || ShownSignature() != m_shownSignature) RefreshTree();
         }
         m_relistedBodies.clear();
     });
 }
 
-void CTopologyView::ShownSignature(std::string& shown) const
+std::string CTopologyView::ShownSignature() const
 {
-    shown.clear();
     CDisplayList* list = DisplayList();
     CModel* model = list ? list->GetModel() : nullptr;
-    if (!model) return;
-    // Made after every handled event that changed the model, into the buffer of the one before: the current
-    // frame and body are asked of the kernel once, and the maps and names are read in place.
-    shown += model->GetName();
+    if (!model) return std::string();
+    // Made after every handled event that changed the model: the current frame and body are asked of the kernel
+    // once, and the names are read in place.
+    std::string shown = model->GetName();
     const auto add = [&shown](const CElement& element, int current) {
         const int values[] = {element.kind, element.number, element.visible, element.GetLock(),
                               IsSelected(element) ? 1 : 0, current};
@@ -540,27 +535,27 @@ void CTopologyView::ShownSignature(std::string& shown) const
     const CBody* currentBody = model->GetCurrentBody();
     const int options[] = {m_bShowTopology, m_bShowGuides, m_nSortOrder};
     shown.append(reinterpret_cast<const char*>(options), sizeof options);
-    model->frames.ForEach([&](const CElement* element) {
+    for (CElement* element : model->frames.Elements()) {
         add(*element, currentFrame && currentFrame->number == element->number ? 1 : 0);
-        const int owner = static_cast<const CFrame*>(element)->bodyNumber;
+        const int owner = static_cast<CFrame*>(element)->bodyNumber;
         shown.append(reinterpret_cast<const char*>(&owner), sizeof owner);
-    });
-    model->bodies.ForEach([&](const CElement* element) {
-        const auto* body = static_cast<const CBody*>(element);
+    }
+    for (CElement* element : model->bodies.Elements()) {
+        auto* body = static_cast<CBody*>(element);
         add(*body, currentBody && currentBody->number == body->number ? 1 : 0);
-        body->shells.ForEach([&](const CElement* item) {
-            const auto* shell = static_cast<const CShell*>(item);
+        for (CElement* item : body->shells.Elements()) {
+            auto* shell = static_cast<CShell*>(item);
             add(*shell, 0);
-            if (!m_bShowTopology) return;
+            if (!m_bShowTopology) continue;
             for (int i = 0; i < shell->LoopCount(); ++i) add(*shell->LoopAt(i), 0);
             for (int i = 0; i < shell->EdgeCount(); ++i) add(*shell->EdgeAt(i), 0);
             for (int i = 0; i < shell->VertexCount(); ++i) add(*shell->VertexAt(i), 0);
-        });
-        if (!m_bShowGuides) return;
-        const auto addGuide = [&](const CElement* guide) { add(*guide, static_cast<const CGuide*>(guide)->IsHidden()); };
-        body->guideSeams.ForEach(addGuide);
-        body->guidePoints.ForEach(addGuide);
-    });
+        }
+        if (!m_bShowGuides) continue;
+        for (CElement* guide : body->guideSeams.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+        for (CElement* guide : body->guidePoints.Elements()) add(*guide, static_cast<CGuide*>(guide)->IsHidden());
+    }
+    return shown;
 }
 
 void CTopologyView::OnSelChanging(NMHDR*, LRESULT* pResult)

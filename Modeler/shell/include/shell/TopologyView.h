@@ -113,9 +113,8 @@ protected:
     BOOL IsCurrentFrame(int frame) const;
     BOOL IsCurrentBody(int body) const;
     // What the tree shows of the model: the elements it lists with their numbers, names, visibility, locks,
-    // selection and current marks, and the pane's own choices, written over shown; the tree is refreshed when
-    // this changed.
-    void ShownSignature(std::string& shown) const;
+    // selection and current marks, and the pane's own choices; the tree is refreshed when this changed.
+    std::string ShownSignature() const;
 
     void OnSelChanging(NMHDR* pNotify, LRESULT* pResult);
     void OnSelChanged(NMHDR* pNotify, LRESULT* pResult);
@@ -137,7 +136,6 @@ protected:
     BOOL m_bUpdating = FALSE;
     int m_nStateRefreshes = 0;
     std::string m_shownSignature;
-    std::string m_checkedSignature;   // the buffer an update's check writes into, kept for the next
     bool m_bTreePending = false;
     // The bodies whose children an update of the pending refresh changed.
     std::set<int> m_relistedBodies;
