@@ -98,19 +98,31 @@ void CHistoryView::FillTree()
     m_bFilling = TRUE;
     const CString title = document ? document->GetTitle() : CString();
     if (model && model->GetName().empty()) model->SetName(std::string(title));
-    // The labelled steps of the history's main line, read from the kernel.
-    std::vector<std::pair<void*, std::string>> steps;
+    // The labelled steps of the history's main line, read from the kernel. The nodes of the line read before are
+    // checked in order, each still the first child of the one before it, and the line goes on from the first that
+    // is not: their handles are known, so reading one node need not wait for the read of the one before, as a walk
+    // from child to child must; a handle goes to the kernel only once it was found a live node's child.
+    std::vector<std::pair<void*, const char*>> steps;
     void* root = nullptr;
     void* currentNode = nullptr;
-    if (model && trHasTree(model->number)) {
-        g_pcFormcore->prPushModel(model->number);
-        root = trGetRootNode();
+    std::vector<void*>& line = m_mainLine;
+    const bool kernelModel = model && trHasTree(model->number);
+    if (kernelModel) g_pcFormcore->prPushModel(model->number);
+    if (kernelModel && (root = trGetRootNode()) != nullptr) {
         currentNode = trGetCurrentNode();
-        if (root)
-            for (void* node = trGetChildNode(root); node; node = trGetChildNode(node))
-                if (const char* label = trGetLabel(node)) steps.emplace_back(node, label);
-        g_pcFormcore->prPopModel();
+        if (line.empty() || line.front() != root) line.assign(1, root);
+        std::size_t kept = 1;
+        for (; kept < line.size() && trGetChildNode(line[kept - 1]) == line[kept]; ++kept)
+            if (const char* label = trGetLabel(line[kept])) steps.emplace_back(line[kept], label);
+        line.resize(kept);
+        for (void* node = trGetChildNode(line.back()); node; node = trGetChildNode(node)) {
+            line.push_back(node);
+            if (const char* label = trGetLabel(node)) steps.emplace_back(node, label);
+        }
+    } else {
+        line.clear();
     }
+    if (kernelModel) g_pcFormcore->prPopModel();
     HTREEITEM top = tree.GetRootItem();
     if (!top || top != m_shownTop) {
         // A tree this pane did not fill: made again under a new top item.
@@ -137,7 +149,7 @@ void CHistoryView::FillTree()
         else if (state & TVIS_SELECTED) tree.SetItemState(step.item, 0, TVIS_SELECTED);
     }
     for (std::size_t i = kept; i < steps.size(); ++i) {
-        HTREEITEM item = tree.InsertItem(steps[i].second.c_str(), top);
+        HTREEITEM item = tree.InsertItem(steps[i].second, top);
         tree.SetItemData(item, DWORD_PTR(steps[i].first));
         SetTicked(tree, item, false);
         m_shown.push_back({steps[i].first, steps[i].second, item});

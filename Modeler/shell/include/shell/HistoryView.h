@@ -49,6 +49,8 @@ protected:
     };
     std::vector<ShownStep> m_shown;
     HTREEITEM m_shownTop = nullptr;
+    // The nodes of the history's main line at the last fill, the root first, labelled or not.
+    std::vector<void*> m_mainLine;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,11 +1,15 @@
 // The history pane: the labelled steps of the model's history, going to a step, ticking and retracting steps.
 #include "Lib/DisplayList.h"
 #include "DocumentFixture.h"
+#include "Formcore.h"
+#include "KitCore.h"
 #include "shell/HistoryView.h"
 #include "Lib/MirrorBody.h"
 #include "Lib/MirrorModel.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -125,6 +129,88 @@ TEST_F(HistoryPaneTest, AnUpdateChangesTheItemsOnlyWhenTheStepsChanged)
     }
     EXPECT_TRUE(Tree().GetItemState(BlockSteps()[1], TVIS_SELECTED)) << "the step gone to is the current one";
     EXPECT_FALSE(Tree().GetItemState(BlockSteps()[3], TVIS_SELECTED));
+}
+
+// The pane keeps the main line it read and checks it against the kernel's: after every kind of edit of the
+// history it lists what a walk of the kernel's main line from the root lists, and selects the current step.
+TEST_F(HistoryPaneTest, AfterEachEditOfTheHistoryThePaneListsTheKernelsMainLine)
+{
+    const int model = m_document->GetDisplayList()->GetModel()->number;
+    using Steps = std::vector<std::pair<void*, std::string>>;
+    void* current = nullptr;
+    // The labelled steps of the main line, walked from the root.
+    const auto kernelSteps = [&] {
+        Steps steps;
+        g_pcFormcore->prPushModel(model);
+        current = trGetCurrentNode();
+        for (void* node = trGetChildNode(trGetRootNode()); node; node = trGetChildNode(node))
+            if (const char* label = trGetLabel(node)) steps.emplace_back(node, label);
+        g_pcFormcore->prPopModel();
+        return steps;
+    };
+    const auto node = [&](const char* label) {
+        for (const auto& [step, text] : kernelSteps())
+            if (text == label) return step;
+        return static_cast<void*>(nullptr);
+    };
+    const auto id = [&](const char* label) {
+        g_pcFormcore->prPushModel(model);
+        void* step = node(label);
+        const CString text = step ? FormatString("#N{NID[%d,%d]}", trGetStage(step), trGetStep(step)) : CString();
+        g_pcFormcore->prPopModel();
+        return text;
+    };
+    const auto run = [&](const CString& text) { EXPECT_TRUE(m_document->ExecuteCommand(text, 1, 0)) << text; };
+    const auto block = [&](const char* label) {
+        run(FormatString("#c{Coord[900,0,0]} #l{100} #l{100} #l{100} $Block;%s", label));
+    };
+    const auto compact = [&](const char* from, const char* to, const char* label) {
+        void* a = node(from);
+        void* b = node(to);
+        g_pcFormcore->prPushModel(model);
+        EXPECT_EQ(trCompact(a, b, label), 1);
+        g_pcFormcore->prPopModel();
+        m_document->UpdateAllViews(nullptr, 0, nullptr);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+    } edits[] = {
+        {"two steps folded into one", [&] { compact("ブロック1", "ブロック2", "ひとつ"); }},
+        {"a step relabelled in place", [&] { compact("ブロック3", "ブロック3", "みっつ"); }},
+        {"a new step", [&] { block("ブロック4"); }},
+        {"an undo", [&] { run("$undo;"); }},
+        {"a redo", [&] { run("$redo;"); }},
+        {"a new step in place of an undone one", [&] {
+             run("$undo;");
+             block("ブロック5");
+         }},
+        {"a new step after going back to the first", [&] {
+             run(id("ひとつ") + " $goto;");
+             block("ブロック6");
+         }},
+        {"the main line's step after the first pruned", [&] {
+             run(id("ひとつ") + " $goto;");
+             run(id("ブロック6") + " #m{0} $prune;");
+         }},
+        {"an update with nothing changed", [&] { m_document->UpdateAllViews(nullptr, 0, nullptr); }},
+    };
+    for (const auto& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        edit.edit();
+        const Steps expected = kernelSteps();
+        Steps shown;
+        HTREEITEM top = Tree().GetRootItem();
+        bool currentShown = false;
+        for (HTREEITEM item = Tree().GetChildItem(top); item; item = Tree().GetNextSiblingItem(item)) {
+            void* step = reinterpret_cast<void*>(Tree().GetItemData(item));
+            shown.emplace_back(step, std::string(Tree().GetItemText(item)));
+            currentShown = currentShown || step == current;
+            EXPECT_EQ(bool(Tree().GetItemState(item, TVIS_SELECTED)), step == current) << shown.back().second;
+        }
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(bool(Tree().GetItemState(top, TVIS_SELECTED)), !currentShown);
+    }
 }
 
 TEST_F(HistoryPaneTest, GoingToTheFirstStepLeavesOneBlock)

@@ -282,6 +282,8 @@ TEST_F(TopologyPaneTest, AnUpdateRefreshesTheTreeOnlyWhenWhatItShowsChanged)
         {"the body renamed", [&] { body->SetName("竿石"); }, 1},
         {"the rename shown", [&] { EXPECT_EQ(Tree().GetItemText(BodyItem(body->number)), "竿石"); }, 0},
         {"the body hidden", [&] { body->visible = 0; }, 1},
+        {"a shell of the body locked", [&] { body->shells.Elements().front()->SetLock(1); }, 1},
+        {"a shell of the body renamed", [&] { body->shells.Elements().front()->SetName("台石"); }, 1},
         {"a stone made", [&] { m_document->ExecuteCommand("#c{Coord[0,0,500]} #l{10} #l{10} #l{10} $Block;", 0, 0); },
          1},
     };
