@@ -14,6 +14,7 @@
 #include "KitCallCounter.h"
 #include "KitModel.h"
 #include "MessageService.h"
+#include "QueuedRound.h"
 #include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 #include "WinApp.h"
@@ -39,22 +40,6 @@ BenchProgram& StartedProgram()
     (void)started;
     return program;
 }
-
-// The edge round command taking its picks from a queue.
-class QueuedRound : public CEdgeRoundCommand {
-public:
-    QueuedRound() : CEdgeRoundCommand(32700) { SetPickMode(0, 0, 0, 0, 0); }
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (picks.empty() || !m_pArg) return CEdgeRoundCommand::AcceptPick(x, y, action);
-        CElementRef pick = picks.front();
-        pick.m_nPickType = m_pArg->GetPickType();
-        m_pArg->AddPick(pick);
-        picks.pop_front();
-        return 1;
-    }
-    std::deque<CElementRef> picks;
-};
 
 // A new body with fifty dies 500 x 250 x 700 in a grid; the top edges as (edge, vertex) pairs.
 std::vector<std::pair<int, int>> FiftyDies(CModelerDoc* document)

@@ -10,6 +10,7 @@
 #include "framework/CommandManager.h"
 #include "framework/ElementRef.h"
 #include "ImageWindowContext.h"
+#include "QueuedRound.h"
 #include "StoneRoad.h"
 
 #include <fcntl.h>
@@ -520,22 +521,6 @@ namespace {
 
 constexpr UINT kRoundPanel = 1069;
 constexpr const char* kGlxWindowFilter = "GlxWindowRoad.*";
-
-// The edge round command taking its picks from a queue, as the pick of an edge under the pointer hands them on.
-class QueuedRound : public CEdgeRoundCommand {
-public:
-    QueuedRound() : CEdgeRoundCommand(32700) { SetPickMode(0, 0, 0, 0, 0); }
-    int AcceptPick(int x, int y, int action) override
-    {
-        if (picks.empty() || !m_pArg) return CEdgeRoundCommand::AcceptPick(x, y, action);
-        CElementRef pick = picks.front();
-        pick.m_nPickType = m_pArg->GetPickType();
-        m_pArg->AddPick(pick);
-        picks.pop_front();
-        return 1;
-    }
-    std::deque<CElementRef> picks;
-};
 
 // The program of the test's own process on the X display with a GLX window context: started by XServerRoad in a
 // child of the test's process, skipped elsewhere.
