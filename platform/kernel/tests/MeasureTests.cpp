@@ -12,7 +12,22 @@
 
 namespace {
 
-class MeasureTest : public KitTest {};
+class MeasureTest : public KitTest {
+protected:
+    // A body in a turned frame holding a cylinder, a sphere beside it at x 50 and a block at x -50.
+    int makeTurnedBody()
+    {
+        const double origin[3] = {5, 7, 1}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0};
+        const int body = makeBody(origin, x, y);
+        double centre[3] = {0, 0, 0};
+        gmGenCyli(centre, 20, 4, 8);
+        centre[0] = 50;
+        gmGenSphere(centre, 6);
+        centre[0] = -50;
+        gmGenBlock(centre, 10, 20, 30);
+        return body;
+    }
+};
 
 TEST_F(MeasureTest, FaceAreasAddUpToTheSurface)
 {
@@ -52,14 +67,7 @@ TEST_F(MeasureTest, BodyAndShellAreasSumTheirFaces)
 // placed in the coordinates of the current mode.
 TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
 {
-    const double origin[3] = {5, 7, 1}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0};
-    const int body = makeBody(origin, x, y);
-    double centre[3] = {0, 0, 0};
-    gmGenCyli(centre, 20, 4, 8);
-    centre[0] = 50;
-    gmGenSphere(centre, 6);
-    centre[0] = -50;
-    gmGenBlock(centre, 10, 20, 30);
+    const int body = makeTurnedBody();
     ASSERT_EQ(dbErrCode, 0);
 
     auto tight = [](const TopoDS_Shape& shape) {
@@ -99,15 +107,8 @@ TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
 // in a turned body frame too.
 TEST_F(MeasureTest, SurfaceKindsAreTheKindsOfTheRecords)
 {
-    const double origin[3] = {5, 7, 1}, x[3] = {0, 1, 0}, y[3] = {-1, 0, 0};
-    const int body = makeBody(origin, x, y);
-    double centre[3] = {0, 0, 0};
-    gmGenCyli(centre, 20, 4, 8);
-    centre[0] = 50;
-    gmGenSphere(centre, 6);
-    centre[0] = -50;
-    gmGenBlock(centre, 10, 20, 30);
-    centre[0] = 100;
+    const int body = makeTurnedBody();
+    double centre[3] = {100, 0, 0};
     gmGenCone(centre, 8, 3, 10, 8);
     centre[0] = -100;
     gmGenTorus(centre, 10, 3, 8, 8);
