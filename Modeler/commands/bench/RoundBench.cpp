@@ -9,12 +9,12 @@
 
 #include "BenchProgram.h"
 #include "DialogResponder.h"
+#include "EdgeRoundWithQueuedPicks.h"
 #include "commands/EdgeRoundCommand.h"
 #include "framework/ElementRef.h"
 #include "KitCallCounter.h"
 #include "KitModel.h"
 #include "MessageService.h"
-#include "QueuedRound.h"
 #include "shell/ModelerDoc.h"
 #include "shell/SystemSettings.h"
 #include "WinApp.h"

@@ -7,10 +7,10 @@
 // Runs only where DISPLAY names an X server (scripts/test starts one with xvfb-run).
 #include "CommandIds.h"
 #include "commands/EdgeRoundCommand.h"
+#include "EdgeRoundWithQueuedPicks.h"
 #include "framework/CommandManager.h"
 #include "framework/ElementRef.h"
 #include "ImageWindowContext.h"
-#include "QueuedRound.h"
 #include "StoneRoad.h"
 
 #include <fcntl.h>
