@@ -335,7 +335,8 @@ public:
             sets_.push_back(readAttributes(in, totals));
     }
 
-    Attributes read(ByteReader& in, ReadTotals& totals) const
+    // A stored set is shared by every entity that names it, as the entities of a model share them in memory.
+    SharedAttributes read(ByteReader& in, ReadTotals& totals) const
     {
         if (!shared_)
             return readAttributes(in, totals);
@@ -347,7 +348,7 @@ public:
 
 private:
     bool shared_ = false;
-    std::vector<Attributes> sets_;
+    std::vector<SharedAttributes> sets_;
 };
 
 // ---- A body's shapes ------------------------------------------------------------------------------------------------

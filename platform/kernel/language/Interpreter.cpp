@@ -8,7 +8,6 @@
 #include "ArgumentReader.h"
 #include "CustomWords.h"
 #include "DrawSuspension.h"
-#include "FaceBoxes.h"
 #include "KitModel.h"
 #include "Literals.h"
 #include "Model.h"
@@ -240,8 +239,8 @@ struct Interpreter::Impl {
         kit.stack = command.modelStack;
         kit.bodyStack = command.bodyStack;
         kit.coordMode = command.coordMode;
-        kit.retiredHistories.clear();
         command = CommandRecord();
+        releaseRetiredHistories();
     }
 
     void resetCommand()
@@ -345,13 +344,9 @@ struct Interpreter::Impl {
             labelJump(label);
             addNodes(label, textUpTo(end));
         }
-        const bool modelDeleted = !state().retiredHistories.empty();
-        state().retiredHistories.clear();
         resetCommand();
         stack.clear();
-        // Nothing of a deleted model is held now but the boxes of its faces.
-        if (modelDeleted)
-            forgetUnheldFaceBoxes();
+        releaseRetiredHistories();
         return Outcome::Done;
     }
 

@@ -126,6 +126,10 @@ struct KitState {
 
 KitState& state();
 
+// Frees the histories of the models the ended command deleted, and the remembered face boxes that held their shapes
+// last; called once nothing else of the command (its record, its stack) holds them.
+void releaseRetiredHistories();
+
 // ---- Lookups: each raises the kit's error and returns null when the element is missing or dead ------------------
 
 Model* liveModel(int number);

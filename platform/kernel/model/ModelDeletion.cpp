@@ -1,11 +1,21 @@
-// Deleting a model: it stays as a dead entry, so its number is never handed out again.
+// Deleting a model: it stays as a dead entry, so its number is never handed out again; its history goes when the
+// command ends.
 #include <algorithm>
 
+#include "FaceBoxes.h"
 #include "KitError.h"
 #include "KitModel.h"
 #include "Model.h"
 
 using namespace kit;
+
+void kit::releaseRetiredHistories()
+{
+    if (state().retiredHistories.empty())
+        return;
+    state().retiredHistories.clear();
+    forgetUnheldFaceBoxes();
+}
 
 extern "C" {
 
