@@ -218,9 +218,8 @@ BOOL CModelerDoc::OpenFileOfLayout(const char* path, DocumentLayout layout)
 {
     m_openLayout = layout;
     m_strOpeningPath = path;
-    // A flat file's kernel model goes through a temporary kernel file; a document's external model
-    // lies beside it.
-    m_dbObject.Open(layout == DocumentLayout::Compound ? path : nullptr);
+    // A document's external model lies beside it; a flat file holds its model.
+    if (layout == DocumentLayout::Compound) m_dbObject.Open(path);
     SetArchiveVersion(kInfModelVersion);
     const BOOL opened = layout == DocumentLayout::Compound ? COleServerDoc::OnOpenDocument(path)
                                                            : CDocument::OnOpenDocument(path);
@@ -347,7 +346,7 @@ BOOL CModelerDoc::SaveCompoundFile(const char* path)
 {
     SetArchiveVersion(kInfModelVersion);
     const bool named = !m_bEmbedded && path && *path;
-    m_dbObject.Open(named ? path : nullptr);
+    if (named) m_dbObject.Open(path);
     if (!named) m_pInfModel->externalModel = 0;
     m_strSavingPath = path ? path : "";
     const BOOL saved = COleServerDoc::OnSaveDocument(path);

@@ -169,7 +169,6 @@ public:
     CDocument* GetNextDr2dDoc(POSITION& position) const;
 
     // ---- the stone workflow's view of the document (ModelerDocStone.cpp)
-    // Kernel texts run quietly, leaving the mirror and the modified flag as they were.
     int QueryStoneBox(int kind, int body, int shell, double box[6]) override;
     int StoneModelNumber() const override { return GetKernelModel(); }
     CDisplayList* StoneDisplayList() const override { return GetDisplayList(); }

@@ -1,9 +1,9 @@
-// The kernel file holder: where its file lies, and which files it removes.
+// The kernel file holder: where its file lies, and that it leaves the file there.
 #include "shell/DbObject.h"
-#include "Helper.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -15,11 +15,9 @@ protected:
     {
         char pattern[] = "/tmp/kiravel-dbobject-XXXXXX";
         m_folder = mkdtemp(pattern);
-        SetTempFolder(m_folder.c_str());
     }
     void TearDown() override
     {
-        SetTempFolder(nullptr);   // the system's again
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
@@ -32,20 +30,10 @@ TEST_F(DbObjectTest, AHolderOfADocumentUsesTheKernelFileBesideIt)
     CDbObject holder;
     holder.Open((m_folder / "stone.wjl").c_str());
     EXPECT_EQ(holder.m_strPath, (m_folder / "stone.d").string());
-    EXPECT_EQ(holder.m_bTemporary, 0);
     std::ofstream(holder.m_strPath.c_str()) << "kept";
+    EXPECT_EQ(holder.GetFileSize(), 4);
     holder.Close();
     EXPECT_TRUE(std::filesystem::exists(m_folder / "stone.d"));
-
-    CDbObject temporary;
-    temporary.Open(nullptr);
-    EXPECT_EQ(temporary.m_bTemporary, 1);
-    EXPECT_EQ(std::filesystem::path(temporary.m_strPath.c_str()).parent_path(), m_folder);
-    EXPECT_EQ(std::filesystem::path(temporary.m_strPath.c_str()).extension(), ".d");
-    std::ofstream(temporary.m_strPath.c_str()) << "gone";
-    EXPECT_EQ(temporary.GetFileSize(), 4);
-    temporary.Close();
-    EXPECT_FALSE(std::filesystem::exists(temporary.m_strPath.c_str()));
 }
 
 }  // namespace
