@@ -48,8 +48,8 @@ struct KeptFrame {
     int height = 0;
     std::vector<std::uint32_t> colours;
     std::vector<float> depths;
-    // The window points of a drawing over the frame, kept from one drawing to the next for its memory.
-    std::vector<GLfloat> feedback = std::vector<GLfloat>(1 << 16);
+    // The window points of a drawing over the frame, made at the first drawing and kept for the next ones.
+    std::vector<GLfloat> feedback;
 };
 
 // Keeps the GL surface over the whole framework window, and has the window paint again whenever the
@@ -315,6 +315,7 @@ FramePart PartReached(KeptFrame& frame, const std::function<void()>& draw)
 {
     const FramePart whole{0, 0, frame.width, frame.height};
     std::vector<GLfloat>& feedback = frame.feedback;
+    if (feedback.empty()) feedback.resize(1 << 16);
     glFeedbackBuffer(GLsizei(feedback.size()), GL_3D, feedback.data());
     glRenderMode(GL_FEEDBACK);
     draw();

@@ -218,8 +218,6 @@ int CGLViewport::BeginFrame()
     glPopMatrix();
 
     ReadBackMatrices();
-    glGetDoublev(GL_MODELVIEW_MATRIX, m_frameModelView);
-    glGetDoublev(GL_PROJECTION_MATRIX, m_frameProjection);
     return 1;
 }
 
@@ -260,9 +258,9 @@ int CGLViewport::DrawOverShownFrame(const std::function<void()>& draw)
     const int drawn = m_pRender->DrawOverShownFrame([&] {
         ApplyFrameState();
         glMatrixMode(GL_PROJECTION);
-        glLoadMatrixd(m_frameProjection);
+        glLoadMatrixd(&m_projection.m[0][0]);   // as the shown frame began: read back then
         glMatrixMode(GL_MODELVIEW);
-        glLoadMatrixd(m_frameModelView);
+        glLoadMatrixd(&m_modelView.m[0][0]);
         draw();
     });
     EndGL();

@@ -74,8 +74,8 @@ void LookAtPlot(CModelerView* modelerView, int stones)
     LookFromAboveAtAnAngle(view, CCoord(width / 2, depth / 2, 400), 60000, std::max(width, depth) * 1.1);
 }
 
-// The program started, its first view turned to a plot of the size; null when it did not start.
-ProgramSetup* Started(int stones, benchmark::State& state)
+// The program started once for the whole run, with its first document and no autosave; false when it did not start.
+bool ProgramStarted()
 {
     static const bool ready = [] {
         ProgramSetup& setup = Setup();
@@ -84,7 +84,13 @@ ProgramSetup* Started(int stones, benchmark::State& state)
         g_cSystemSettings.m_nAutosaveValid = 0;
         return setup.document != nullptr;
     }();
-    if (!ready) {
+    return ready;
+}
+
+// The program started, its first view turned to a plot of the size; null when it did not start.
+ProgramSetup* Started(int stones, benchmark::State& state)
+{
+    if (!ProgramStarted()) {
         state.SkipWithError("the program did not start");
         return nullptr;
     }
@@ -333,11 +339,8 @@ bool CutRound(const std::vector<int>& dies, int cuts, const Cut& cut, const Step
 int KeptCuts(int cuts)
 {
     constexpr int kStones = 500;
+    if (!ProgramStarted()) return 1;
     ProgramSetup& setup = Setup();
-    if (!StartBenchProgram(setup.program, "kiravel-program-plot-bench")) return 1;
-    setup.document = setup.program.app->GetActiveModelerDoc();
-    if (!setup.document) return 1;
-    g_cSystemSettings.m_nAutosaveValid = 0;
     LookAtPlot(setup.program.view, kStones);
     setup.document->SelectModel(0);
     AfxPumpMessage();

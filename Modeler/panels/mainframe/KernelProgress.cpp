@@ -39,7 +39,7 @@ void InstallKernelProgressCallbacks(CWnd* owner)
 void OnKernelProgressStart(int total, int first)
 {
     KernelProgress& progress = Progress();
-    if (g_pDlgProgress || std::this_thread::get_id() != progress.thread) return;
+    if (std::this_thread::get_id() != progress.thread || g_pDlgProgress) return;
     progress.panel = std::make_unique<CDlgProgress>();
     progress.total = total;
     progress.started = std::chrono::steady_clock::now();
@@ -49,7 +49,7 @@ void OnKernelProgressStart(int total, int first)
 void OnKernelProgressStep(int value)
 {
     KernelProgress& progress = Progress();
-    if (!progress.panel || std::this_thread::get_id() != progress.thread) return;
+    if (std::this_thread::get_id() != progress.thread || !progress.panel) return;
     progress.panel->SetProgress(progress.total ? double(value) / progress.total : 0.0);
     if (progress.panel->m_hWnd || std::chrono::steady_clock::now() - progress.started < kPanelDelay) return;
     if (!progress.panel->Show(progress.owner)) progress.panel.reset();

@@ -247,8 +247,9 @@ private:
     double Low(std::size_t i) const { return m_boxes[i][2 * m_axis]; }
     double High(std::size_t i) const { return m_boxes[i][2 * m_axis + 1]; }
 
-    // The places by the low ends of their boxes, ties in the order given: sorted by the digits of the ends'
-    // bits, which order as the numbers do, a fixed number of passes for any number of boxes.
+    // The places by the low ends of their boxes, equal ends in the order given (-0 before +0, which no overlap
+    // tells apart): sorted by the digits of the ends' bits, which order as the numbers do, a fixed number of
+    // passes for any number of boxes.
     std::vector<std::size_t> SortedByLow(const std::vector<std::size_t>& places) const
     {
         struct Keyed {

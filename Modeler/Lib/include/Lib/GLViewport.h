@@ -294,10 +294,8 @@ private:
     int m_nFontCellWidth = 0;
     int m_nFontCellHeight = 0;
     int m_bInFrame = 0;
-    // The last frame was shown on the surface; its matrices, as the frame began.
+    // The last frame was shown on the surface (its matrices are m_modelView and m_projection).
     int m_bFrameShown = 0;
-    double m_frameModelView[16] = {};
-    double m_frameProjection[16] = {};
     CGrid m_grid;
     CCoord m_currentPoint;
     int m_bHeightInput = 0;
