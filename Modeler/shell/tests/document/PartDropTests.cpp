@@ -133,6 +133,7 @@ TEST_F(PartDropTest, FixedAndVariablePartsLandWhereTheyAreDropped)
         EXPECT_NEAR(part[2], stone[2], 10.0);
         EXPECT_NEAR(part[3], stone[3], 1e-6);
         EXPECT_EQ(LiveModels(), models) << "the part's model is deleted";
+        EXPECT_EQ(rbMCurrent(), model);
         EXPECT_EQ(rbFCurrent(), frame);
         EXPECT_TRUE(TemporaryFiles().empty());
         EXPECT_EQ(m_shelfbook.m_listRecent.front(), path);
@@ -274,11 +275,15 @@ TEST_F(PartDragTest, DraggedPartIsPreviewedAtTheCursorAndLeavesTheModelAsItWas)
             ChangedAroundBox(plain, shown, width, height, viewport, box, m_view->GetCursorPoint());
         EXPECT_GT(inside, 0) << "the part at the cursor";
         // The faces' drag lists also change how the other stones are shaded: only the box's edges are checked so.
-        if (mode == 1) EXPECT_EQ(outside, 0);
+        if (mode == 1) {
+            EXPECT_EQ(outside, 0);
+        }
 
         m_view->OnDragLeave();
         EXPECT_EQ(m_document->GetDisplayList()->m_nDragLists, 0);
-        if (mode == 1) EXPECT_EQ(Grab(width, height), plain) << "the outline is gone";
+        if (mode == 1) {
+            EXPECT_EQ(Grab(width, height), plain) << "the outline is gone";
+        }
         EXPECT_EQ(trGetCurrentNode(), node);
         EXPECT_EQ(LiveBodies(), bodies);
         EXPECT_EQ(LiveModels(), models);
