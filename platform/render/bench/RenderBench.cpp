@@ -285,11 +285,11 @@ void ShadedCast(benchmark::State& state)
             // The style's soft shadow: the ray aims at a point of the sun's disk, in the sample's stratum.
             const float du = lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), 0, kSunBounce, kShadowU));
             const float dv = lw::UnitFloat(lw::Hash(uint32_t(x), uint32_t(y), uint32_t(i), kSunBounce, kShadowV));
-            const float radius = sun.softnessTangent * std::sqrt((float(i) + du) / kSamples), turn = 2 * lw::kPi * dv;
-            const lw::Vec3 aim = lw::Normalize(towards + sun.across * (radius * std::cos(turn)) +
-                                               sun.along * (radius * std::sin(turn)));
+            lw::Vec3 aim;
+            float reach;
+            sun.ShadowTarget(point, towards, distance, (float(i) + du) / kSamples, dv, aim, reach);
             RTCRay shadow;
-            lw::SetRay(shadow, lifted, aim, 0, lw::kInfinity);
+            lw::SetRay(shadow, lifted, aim, 0, reach);
             RTCIntersectContext context;
             rtcInitIntersectContext(&context);
             rtcOccluded1(g.bvh, &context, &shadow);
