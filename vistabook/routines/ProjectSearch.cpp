@@ -6,7 +6,11 @@
 #include "FolderEntries.h"
 #include "NarrowText.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -28,6 +32,31 @@ std::optional<int> DateYear(const std::string& text)
     return value;
 }
 
+// Runs work(0) to work(count - 1) on a few threads and returns when all are done. The folders of a search are
+// independent of each other, and their time goes to system calls, which overlap on several threads.
+void OnWorkers(size_t count, const std::function<void(size_t)>& work)
+{
+    const size_t threads = std::min<size_t>({count, 4, std::max(1u, std::thread::hardware_concurrency())});
+    std::atomic<size_t> next{0};
+    const auto run = [&] {
+        for (size_t i; (i = next++) < count;) work(i);
+    };
+    std::vector<std::jthread> workers;
+    for (size_t t = 1; t < threads; ++t) workers.emplace_back(run);
+    run();
+}
+
+// The paths of the visible, writable sub-folders of the folder (ending in "/").
+std::vector<CString> WritableSubfolders(const CString& folder)
+{
+    std::vector<CString> found;
+    for (const FolderEntry& entry : ListSubfolders(folder.c_str())) {
+        CString path = folder + entry.name;
+        if (IsWritablePath(path.c_str())) found.push_back(std::move(path));
+    }
+    return found;
+}
+
 }  // namespace
 
 float UnitFactor(int unitIndex)
@@ -38,13 +67,34 @@ float UnitFactor(int unitIndex)
 
 void CollectProjectFolders(int level, const CString& folder, const CString& root, std::vector<CString>& list)
 {
-    if (level > 3) return;
-    for (const FolderEntry& entry : ListSubfolders(folder.c_str())) {
-        const CString path = folder + entry.name;
-        if (!IsWritablePath(path.c_str())) continue;
-        const CString relative = path.substr(root.size());
-        list.push_back(relative);
-        CollectProjectFolders(level + 1, root + relative + "/", root, list);
+    // The folders of one level are listed together on the workers; the tree is then laid out in pre-order.
+    struct Node {
+        CString path;   // the first node's is the folder given, the others' end in no "/"
+        std::vector<size_t> children;
+    };
+    std::vector<Node> tree{{folder, {}}};
+    std::vector<size_t> current{0};
+    for (; level <= 3 && !current.empty(); ++level) {
+        std::vector<std::vector<CString>> found(current.size());
+        OnWorkers(current.size(), [&](size_t i) {
+            const size_t at = current[i];
+            found[i] = WritableSubfolders(at == 0 ? folder : CString(tree[at].path + "/"));
+        });
+        std::vector<size_t> next;
+        for (size_t i = 0; i < current.size(); ++i)
+            for (CString& path : found[i]) {
+                tree[current[i]].children.push_back(tree.size());
+                next.push_back(tree.size());
+                tree.push_back({std::move(path), {}});
+            }
+        current = std::move(next);
+    }
+    std::vector<size_t> pending(tree[0].children.rbegin(), tree[0].children.rend());
+    while (!pending.empty()) {
+        const Node& node = tree[pending.back()];
+        pending.pop_back();
+        list.push_back(node.path.substr(root.size()));
+        pending.insert(pending.end(), node.children.rbegin(), node.children.rend());
     }
 }
 
@@ -114,11 +164,14 @@ std::vector<ProjectHit> SearchProjectFolders(const SearchCriteria& criteria)
     const CString root = AppState().SearchRoot;
     std::vector<CString> folders;
     CollectProjectFolders(1, root, root, folders);
-    std::vector<ProjectHit> hits;
     const CProjectSchema schema;
-    for (size_t i = 0; i < folders.size(); ++i) {
+    std::vector<char> matched(folders.size());
+    OnWorkers(folders.size(), [&](size_t i) {
         const std::optional<ProjectRow> row = schema.Query(folders[i]);
-        if (row && MatchProjectRecord(criteria, *row)) hits.push_back({int(i), folders[i]});
-    }
+        matched[i] = row && MatchProjectRecord(criteria, *row);
+    });
+    std::vector<ProjectHit> hits;
+    for (size_t i = 0; i < folders.size(); ++i)
+        if (matched[i]) hits.push_back({int(i), folders[i]});
     return hits;
 }
