@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -42,7 +43,11 @@ void OnWorkers(size_t count, const std::function<void(size_t)>& work)
         for (size_t i; (i = next++) < count;) work(i);
     };
     std::vector<std::jthread> workers;
-    for (size_t t = 1; t < threads; ++t) workers.emplace_back(run);
+    try {
+        for (size_t t = 1; t < threads; ++t) workers.emplace_back(run);
+    } catch (const std::system_error&) {
+        // The threads started, this one among them, do the work.
+    }
     run();
 }
 
