@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -33,14 +35,23 @@ std::optional<int> DateYear(const std::string& text)
     return value;
 }
 
-// Runs work(0) to work(count - 1) on a few threads and returns when all are done. The folders of a search are
-// independent of each other, and their time goes to system calls, which overlap on several threads.
+// Runs work(0) to work(count - 1) on a few threads and returns when all are done; the first exception thrown
+// stops the rest and is thrown again here. The folders of a search are independent of each other, and their time
+// goes to system calls, which overlap on several threads.
 void OnWorkers(size_t count, const std::function<void(size_t)>& work)
 {
     const size_t threads = std::min<size_t>({count, 4, std::max(1u, std::thread::hardware_concurrency())});
     std::atomic<size_t> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
     const auto run = [&] {
-        for (size_t i; (i = next++) < count;) work(i);
+        try {
+            for (size_t i; (i = next++) < count;) work(i);
+        } catch (...) {
+            next = count;
+            const std::lock_guard lock(failureLock);
+            if (!failure) failure = std::current_exception();
+        }
     };
     std::vector<std::jthread> workers;
     try {
@@ -49,6 +60,8 @@ void OnWorkers(size_t count, const std::function<void(size_t)>& work)
         // The threads started, this one among them, do the work.
     }
     run();
+    workers.clear();
+    if (failure) std::rethrow_exception(failure);
 }
 
 // The paths of the visible, writable sub-folders of the folder (ending in "/").
