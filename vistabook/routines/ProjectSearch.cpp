@@ -1,7 +1,6 @@
 #include "ProjectSearch.h"
 
 #include "AppState.h"
-#include "FileAttributes.h"
 #include "FileRoutines.h"
 #include "FolderEntries.h"
 #include "NarrowText.h"
@@ -11,8 +10,11 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <linux/magic.h>
 #include <mutex>
 #include <system_error>
+#include <sys/stat.h>
+#include <sys/statfs.h>
 #include <thread>
 
 namespace {
@@ -64,13 +66,38 @@ void OnWorkers(size_t count, const std::function<void(size_t)>& work)
     if (failure) std::rethrow_exception(failure);
 }
 
-// The paths of the visible, writable sub-folders of the folder (ending in "/").
-std::vector<CString> WritableSubfolders(const CString& folder)
+// Whether folders on the search root's device count their sub-folders in their links ("." and each sub-folder's
+// ".."): then one with two links holds none and is not listed. File systems not known to keep the count (btrfs,
+// overlays, network shares) have every folder listed.
+struct LinkCount {
+    dev_t device = 0;
+    bool kept = false;
+};
+
+LinkCount LinkCountOf(const CString& folder)
 {
-    std::vector<CString> found;
+    struct stat info {};
+    struct statfs system {};
+    if (::stat(folder.c_str(), &info) != 0 || ::statfs(folder.c_str(), &system) != 0) return {};
+    const auto type = static_cast<unsigned long>(system.f_type);
+    return {info.st_dev, type == EXT4_SUPER_MAGIC || type == XFS_SUPER_MAGIC || type == TMPFS_MAGIC};
+}
+
+struct Subfolder {
+    CString path;
+    bool holdsFolders = true;   // false when its link count shows it has no sub-folders
+};
+
+// The visible, writable (as IsWritablePath) sub-folders of the folder (ending in "/").
+std::vector<Subfolder> WritableSubfolders(const CString& folder, const LinkCount& count)
+{
+    std::vector<Subfolder> found;
     for (const FolderEntry& entry : ListSubfolders(folder.c_str())) {
         CString path = folder + entry.name;
-        if (IsWritablePath(path.c_str())) found.push_back(std::move(path));
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0 || (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) continue;
+        const bool leaf = count.kept && info.st_dev == count.device && info.st_nlink == 2;
+        found.push_back({std::move(path), !leaf});
     }
     return found;
 }
@@ -90,20 +117,21 @@ void CollectProjectFolders(int level, const CString& folder, const CString& root
         CString path;   // the first node's is the folder given, the others' end in no "/"
         std::vector<size_t> children;
     };
+    const LinkCount count = LinkCountOf(folder);
     std::vector<Node> tree{{folder, {}}};
     std::vector<size_t> current{0};
     for (; level <= 3 && !current.empty(); ++level) {
-        std::vector<std::vector<CString>> found(current.size());
+        std::vector<std::vector<Subfolder>> found(current.size());
         OnWorkers(current.size(), [&](size_t i) {
             const size_t at = current[i];
-            found[i] = WritableSubfolders(at == 0 ? folder : CString(tree[at].path + "/"));
+            found[i] = WritableSubfolders(at == 0 ? folder : CString(tree[at].path + "/"), count);
         });
         std::vector<size_t> next;
         for (size_t i = 0; i < current.size(); ++i)
-            for (CString& path : found[i]) {
+            for (Subfolder& subfolder : found[i]) {
                 tree[current[i]].children.push_back(tree.size());
-                next.push_back(tree.size());
-                tree.push_back({std::move(path), {}});
+                if (subfolder.holdsFolders) next.push_back(tree.size());
+                tree.push_back({std::move(subfolder.path), {}});
             }
         current = std::move(next);
     }

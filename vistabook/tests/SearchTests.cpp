@@ -91,9 +91,11 @@ TEST_F(SearchTests, FoldersOfManyBranchesInPreOrder)
         expected.insert(expected.end(), {name, name + "/q"});
     }
     expected.push_back("n");
-    // Each record's donor is its folder; "m" has none.
+    // Each record's donor is its folder; "m" has none. A link to a folder is never a project folder, also in a folder
+    // that holds no other.
     for (const CString& folder : expected)
         if (folder != "m") MakeProject(folder, "f," + folder + ",");
+    std::filesystem::create_directory_symlink(Root() / "B", Root() / "a" / "Y" / "link");
 
     std::vector<CString> folders;
     CollectProjectFolders(1, AppState().SearchRoot, AppState().SearchRoot, folders);
@@ -110,6 +112,13 @@ TEST_F(SearchTests, FoldersOfManyBranchesInPreOrder)
         EXPECT_EQ(hits[i].index, wanted[i].index);
         EXPECT_EQ(hits[i].folder, wanted[i].folder);
     }
+
+    // A folder that held none gets one: the next search finds it.
+    std::filesystem::create_directory(Root() / "n" / "later");
+    expected.push_back("n/later");
+    folders.clear();
+    CollectProjectFolders(1, AppState().SearchRoot, AppState().SearchRoot, folders);
+    EXPECT_EQ(folders, expected);
 }
 
 TEST_F(SearchTests, HistoriesKeepTenWordsNewestLast)
