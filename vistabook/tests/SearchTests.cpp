@@ -81,6 +81,46 @@ TEST_F(SearchTests, FoldersDownToThreeLevelsNeitherHiddenNorReadOnly)
     EXPECT_EQ(hits[2].index, 2);
 }
 
+// Folders of many branches, read together, still come in pre-order by name (ASCII case folded), each hit with
+// its place among them.
+TEST_F(SearchTests, FoldersOfManyBranchesInPreOrder)
+{
+    std::vector<CString> expected = {"a", "a/x", "a/x/deep", "a/Y", "B", "B/z", "m"};
+    for (int i = 0; i < 40; ++i) {
+        const std::string name = "m/p" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        expected.insert(expected.end(), {name, name + "/q"});
+    }
+    expected.push_back("n");
+    // Each record's donor is its folder; "m" has none. A link to a folder is never a project folder, also in a folder
+    // that holds no other.
+    for (const CString& folder : expected)
+        if (folder != "m") MakeProject(folder, "f," + folder + ",");
+    std::filesystem::create_directory_symlink(Root() / "B", Root() / "a" / "Y" / "link");
+
+    std::vector<CString> folders;
+    CollectProjectFolders(1, AppState().SearchRoot, AppState().SearchRoot, folders);
+    EXPECT_EQ(folders, expected);
+
+    SearchCriteria criteria;
+    criteria.donor = "/q";
+    std::vector<ProjectHit> wanted;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (expected[i].find("/q") != std::string::npos) wanted.push_back({int(i), expected[i]});
+    const std::vector<ProjectHit> hits = SearchProjectFolders(criteria);
+    ASSERT_EQ(hits.size(), wanted.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_EQ(hits[i].index, wanted[i].index);
+        EXPECT_EQ(hits[i].folder, wanted[i].folder);
+    }
+
+    // A folder that held none gets one: the next search finds it.
+    std::filesystem::create_directory(Root() / "n" / "later");
+    expected.push_back("n/later");
+    folders.clear();
+    CollectProjectFolders(1, AppState().SearchRoot, AppState().SearchRoot, folders);
+    EXPECT_EQ(folders, expected);
+}
+
 TEST_F(SearchTests, HistoriesKeepTenWordsNewestLast)
 {
     InputHistory history;
