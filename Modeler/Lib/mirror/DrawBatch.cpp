@@ -175,6 +175,14 @@ void CBatchGeometry::Clear()
     m_stripStart = 0;
 }
 
+void CBatchGeometry::Trim()
+{
+    m_vertices.shrink_to_fit();
+    m_indices.shrink_to_fit();
+    m_firsts.shrink_to_fit();
+    m_counts.shrink_to_fit();
+}
+
 void CBatchGeometry::Add(const double point[3], const double normal[3])
 {
     m_vertices.insert(m_vertices.end(), {float(point[0]), float(point[1]), float(point[2]), float(normal[0]),
@@ -237,6 +245,9 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
         run.segmentVertexCount = int(m_segments.size()) / 3 - run.firstSegmentVertex;
         m_runs.push_back(run);
     }
+    // Every shell of a model keeps its batches: they hold what they recorded, not the room they grew by.
+    m_geometry.Trim();
+    m_segments.shrink_to_fit();
     m_recorded = m_frame;
     m_version = NextGeometryStamp();
     ++m_builds;

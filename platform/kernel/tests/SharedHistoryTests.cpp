@@ -458,6 +458,38 @@ TEST_F(WordTextTest, GoingBackHandsTheShapeIndexOnOnlyOverStepsThatKeptTheShapes
     }
 }
 
+// A body deleted, by $delbd or as the tool a boolean uses up, leaves its version in the history without a shape
+// index: each kept cut would otherwise hold its tool's index. Undone, the body builds the index again.
+TEST_F(WordTextTest, ADeletedBodyLeavesItsKeptVersionWithoutAShapeIndex)
+{
+    const int die = bodyOnFrame();
+    ASSERT_EQ(run("#c{Coord[0,0,0]} #l{60} #l{20} #l{70} $Block;"), 0) << code;
+    const std::string dieId = std::to_string(die);
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> deletion;
+    } cases[] = {
+        {"deleted", [](const std::string& tool) { return "#B{BID[" + tool + "]} #m{0} $delbd;"; }},
+        {"the tool of a cut",
+         [&](const std::string& tool) { return "#B{BID[" + dieId + "]} #B{BID[" + tool + "]} $differ2 $pop;"; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int tool = bodyOnFrame("#h{Plane[[30,10,-5],[0,0,1],[1,0,0]]}");
+        ASSERT_EQ(run("#c{Coord[0,0,0]} #r{4} #l{100} #j{4} $Cylind;"), 0) << code;
+        const std::string toolId = std::to_string(tool);
+        const std::shared_ptr<const kit::Body> kept = kit::currentModel()->content.bodies[size_t(tool - 1)].shared();
+        kept->index();
+        ASSERT_EQ(run(c.deletion(toolId)), 0) << code;
+        ASSERT_EQ(kit::bodyIfLive(kit::currentModel(), tool), nullptr);
+        EXPECT_FALSE(kept->hasIndex());
+        ASSERT_EQ(run("$undo;"), 0) << code;
+        ASSERT_EQ(kit::bodyIfLive(kit::currentModel(), tool), kept.get());
+        expectIndexMatchesFreshBuild(tool, c.name);
+        ASSERT_EQ(run("$redo;"), 0) << code;
+    }
+}
+
 // Going back to the first command and forward to the last gives the same solids and numbers as before.
 TEST_F(WordTextTest, UndoToTheFirstAndRedoToTheLastGiveBackVolumesAndNumbers)
 {

@@ -37,7 +37,7 @@ bool shellPositions(const Body& body, int shellOrZero, std::vector<int>& positio
 
 void deleteBody(int number)
 {
-    Model* model = currentModelBody(number).model;
+    const auto [model, body] = currentModelBody(number);
     if (!model)
         return;
     for (int frame : ownedFrames(*model, number)) {
@@ -46,6 +46,8 @@ void deleteBody(int number)
         if (model->content.currentFrame == frame)
             model->content.currentFrame = 1;
     }
+    // A version the history keeps builds its shape index again if it is ever restored and asked.
+    body->dropIndex();
     model->content.bodies.set(number - 1, std::make_shared<Body>());
     touch(*model);
     noteBody(*model, number, kDeleted);

@@ -38,6 +38,8 @@ public:
     void Add(const double point[3]);                           // the open line strip
     // Ends the open line strip (one of fewer than two points is dropped).
     void EndStrip();
+    // Gives back the room the arrays grew beyond what they hold.
+    void Trim();
 
     int VertexCount() const { return int(m_vertices.size()) / Stride(); }
     int IndexCount() const { return int(m_indices.size()); }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -362,5 +363,48 @@ TEST(DrawStreamTriangles, RefillsOnlyTheStretchesThatChanged)
         const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
         EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
         EXPECT_EQ(stream.Fills() - before, step.fills) << "stretches filled";
+    }
+}
+
+namespace {
+
+// Heap in use in bytes.
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+}
+
+}  // namespace
+
+// A recorded batch holds what its vertices and triangles need, not the room its arrays grew by on the way: every
+// shell of a plot keeps its batch. Counts just past a doubling leave the most room behind.
+TEST(DrawBatchTriangles, HoldsNoMoreThanItsRecordingNeeds)
+{
+    const struct {
+        const char* name;
+        int vertices;  // one triangle a vertex
+    } cases[] = {
+        {"just past a doubling", 1025},
+        {"just short of one", 1020},
+        {"a handful", 40},
+    };
+    const double normal[3] = {0, 0, 1};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double before = HeapInUse();
+        auto batch = std::make_unique<CDrawBatch>(true);
+        batch->Begin();
+        batch->Add(&c, 1, true);
+        batch->Update([&](int, CBatchGeometry& geometry) {
+            for (int i = 0; i < c.vertices; ++i) {
+                const double point[3] = {double(i), double(i % 7), 0};
+                geometry.Add(point, normal);
+                geometry.AddTriangle(i, (i + 1) % c.vertices, (i + 2) % c.vertices);
+            }
+        });
+        const double held = HeapInUse() - before;
+        const double needed = double(c.vertices) * (6 + 3) * sizeof(float);
+        EXPECT_LE(held, needed * 1.05 + 1024) << "bytes held for " << needed << " recorded";
     }
 }
