@@ -3,6 +3,9 @@
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
+#include <map>
+#include <tuple>
+
 struct COffscreenContext::Context {
     OSMesaContext handle = nullptr;
     ~Context()
@@ -19,6 +22,10 @@ OSMesaContext CreateHandle(int depthBits, OSMesaContext shareWith)
 {
     return OSMesaCreateContextExt(OSMESA_RGBA, depthBits, 8, 0, shareWith);
 }
+
+// The context made current last on the rasteriser's buffers of each size and depth.
+using BufferKey = std::tuple<int, int, int>;
+std::map<BufferKey, const COffscreenContext*> g_bufferUsers;
 
 } // namespace
 
@@ -37,6 +44,9 @@ COffscreenContext::~COffscreenContext()
 {
     if (IsCurrent())
         ReleaseCurrent();
+    const auto user = g_bufferUsers.find({m_width, m_height, m_depthBits});
+    if (user != g_bufferUsers.end() && user->second == this)
+        g_bufferUsers.erase(user);
 }
 
 bool COffscreenContext::IsValid() const
@@ -55,6 +65,7 @@ bool COffscreenContext::Resize(int width, int height)
     m_pixels.swap(pixels);
     m_width = width;
     m_height = height;
+    m_frameKept = false;
     // The old pixels stay alive until the context is bound to the new ones.
     return !wasCurrent || MakeCurrent();
 }
@@ -65,6 +76,10 @@ bool COffscreenContext::MakeCurrent()
         return false;
     if (!OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height))
         return false;
+    const COffscreenContext*& user = g_bufferUsers[{m_width, m_height, m_depthBits}];
+    if (user != this)
+        m_frameKept = false;
+    user = this;
     NoteCurrent(this);
     return true;
 }
@@ -84,8 +99,10 @@ bool COffscreenContext::ReleaseCurrent()
 
 void COffscreenContext::SwapBuffers()
 {
-    if (IsCurrent())
-        glFlush();
+    if (!IsCurrent())
+        return;
+    glFlush();
+    NoteFrameShown();
 }
 
 bool COffscreenContext::ShareListsOf(const CGLContext& other)
@@ -101,6 +118,7 @@ bool COffscreenContext::ShareListsOf(const CGLContext& other)
         ReleaseCurrent();
     OSMesaDestroyContext(m_context->handle);
     m_context->handle = shared;
+    m_frameKept = false;
     JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

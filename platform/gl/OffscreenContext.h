@@ -27,6 +27,13 @@ public:
     void SwapBuffers() override;
 
     bool ShareListsOf(const CGLContext& master) override;
+    // Memory contexts of one size and depth share the buffers the rasteriser draws into: a context made current
+    // there since the last frame was shown takes them over.
+    bool KeepsShownFrame() const override { return m_frameKept; }
+
+protected:
+    // The frame drawn is the one shown now.
+    void NoteFrameShown() { m_frameKept = true; }
 
 private:
     struct Context;
@@ -35,4 +42,5 @@ private:
     int m_width;
     int m_height;
     int m_depthBits;
+    bool m_frameKept = false;
 };
