@@ -77,11 +77,13 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
         const char* edit;
         int mode, option1;
         std::function<void()> apply;
+        int edgeWidth = 0;   // the bodies' line width code; 0 leaves the layer's
     };
     const Case cases[] = {
         {"a hole cut, shaded", 4, 0, [this] { cutHole(blocks[1], -40, -5); }},
         {"a hole cut, shaded with edges", 1, 1, [this] { cutHole(blocks[2], 0, 10); }},
         {"a hole cut, hidden lines", 8, 0, [this] { cutHole(blocks[1], -40, -5); }},
+        {"a body deleted, edges 14 pixels wide", 1, 1, [this] { deleteBody(blocks[1]); }, 8},
         {"a body taken away and made again across two others", 4, 0,
          [this] {
              deleteBody(blocks[0]);
@@ -94,6 +96,8 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
         rebuild();
         view.SetDisplayMode(c.mode);
         view.SetOption(1, c.option1);
+        if (c.edgeWidth)
+            displayList->GetLayer(0)->attribute.lineWidth = c.edgeWidth;
         drawFrame();
         const int fence = trMarkFence();
         c.apply();
