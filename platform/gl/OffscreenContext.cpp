@@ -3,9 +3,6 @@
 #include <GL/gl.h>
 #include <GL/osmesa.h>
 
-#include <map>
-#include <tuple>
-
 struct COffscreenContext::Context {
     OSMesaContext handle = nullptr;
     ~Context()
@@ -22,10 +19,6 @@ OSMesaContext CreateHandle(int depthBits, OSMesaContext shareWith)
 {
     return OSMesaCreateContextExt(OSMESA_RGBA, depthBits, 8, 0, shareWith);
 }
-
-// The context made current last on the rasteriser's buffers of each size and depth.
-using BufferKey = std::tuple<int, int, int>;
-std::map<BufferKey, const COffscreenContext*> g_bufferUsers;
 
 } // namespace
 
@@ -44,9 +37,6 @@ COffscreenContext::~COffscreenContext()
 {
     if (IsCurrent())
         ReleaseCurrent();
-    const auto user = g_bufferUsers.find({m_width, m_height, m_depthBits});
-    if (user != g_bufferUsers.end() && user->second == this)
-        g_bufferUsers.erase(user);
 }
 
 bool COffscreenContext::IsValid() const
@@ -76,10 +66,6 @@ bool COffscreenContext::MakeCurrent()
         return false;
     if (!OSMesaMakeCurrent(m_context->handle, m_pixels.data(), GL_UNSIGNED_BYTE, m_width, m_height))
         return false;
-    const COffscreenContext*& user = g_bufferUsers[{m_width, m_height, m_depthBits}];
-    if (user != this)
-        m_frameKept = false;
-    user = this;
     NoteCurrent(this);
     return true;
 }

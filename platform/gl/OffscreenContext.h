@@ -27,8 +27,7 @@ public:
     void SwapBuffers() override;
 
     bool ShareListsOf(const CGLContext& master) override;
-    // Memory contexts of one size and depth share the buffers the rasteriser draws into: a context made current
-    // there since the last frame was shown takes them over.
+    // The memory keeps a frame shown until the size or the list space changes.
     bool KeepsShownFrame() const override { return m_frameKept; }
 
 protected:

@@ -90,6 +90,14 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
              blocks[0] = blockBody(-50, -20, 0, 60, 50, 70);
          }},
         {"a body deleted, shaded with edges", 1, 1, [this] { deleteBody(blocks[3]); }},
+        {"a hole cut while another viewport of the size drew", 4, 0,
+         [this] {
+             cutHole(blocks[1], -40, -5);
+             CGLViewport other(kSize, kSize, FALSE);
+             other.m_backgroundColor = CColor(0.0f, 0.0f, 1.0f, 1.0f);
+             ASSERT_TRUE(other.BeginFrame());
+             other.EndFrame();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.edit);
@@ -149,11 +157,6 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
          }, true},
         {"the display mode", [this] { view.SetDisplayMode(8); }, true},
         {"the background", [this] { view.m_backgroundColor = CColor(0.2f, 0.2f, 0.2f, 1.0f); }, true},
-        {"another viewport of the size drew", [this] {
-             CGLViewport other(kSize, kSize, FALSE);
-             ASSERT_TRUE(other.BeginFrame());
-             other.EndFrame();
-         }, true},
         {"a selection shown", [this] {
              CIdArray ids;
              ids.ElementAt(0) = CId(ELEM_BODY, 1, blocks[0], 0, 0);
