@@ -136,6 +136,7 @@ void CDisplayList::Reset()
 void CDisplayList::Clear()
 {
     ForgetAllViews();
+    m_drawnFrames.clear();
     CGLViewport* master = MasterViewport();
     const bool current = master && master->BeginGL();
     if (m_pModel) {
@@ -318,12 +319,17 @@ COLORREF CDisplayList::GetColorTableEntry(int index) const
 
 void CDisplayList::Draw(CGLViewport* view)
 {
-    if (!m_bDrawEnabled)
+    // A frame without the model leaves nothing to compare the next one with.
+    if (!m_bDrawEnabled) {
+        m_drawnFrames.erase(view);
         return;
+    }
     if ((dbErrCode & 3) >= 2)
         dbErrCode = 0;
-    if (IsImageMode(view) || !m_pModel)
+    if (IsImageMode(view) || !m_pModel) {
+        m_drawnFrames.erase(view);
         return;
+    }
     const ModelCoordinates modelCoordinates;
     {
         const KernelScope kernel(m_pModel->number, false);
@@ -438,7 +444,8 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
     const DrawnFrame& drawn = found->second;
     const KernelScope kernel(m_pModel->number, false);
     const bool frames = DrawsFrames(view);
-    if (drawn.model != m_pModel.get() || !drawn.bodiesAlone || !DrawsBodiesAlone(view) ||
+    // The work-plane mode dims bodies by the frames' planes.
+    if (view->GetDisplayMode() == 2 || drawn.model != m_pModel.get() || !drawn.bodiesAlone || !DrawsBodiesAlone(view) ||
         drawn.tablesStamp != DrawingStamp() || drawn.hitChanges != m_nHitChanges ||
         drawn.modelVisible != m_pModel->visible || drawn.modelState != m_pModel->state ||
         drawn.modelStyle != m_pModel->displayStyle ||

@@ -144,11 +144,13 @@ public:
     void DrawOverlay(CPrimitive* figure, CGLViewport* view);
     // The view's overlays over what its frame drew so far; call it last in the frame.
     void DrawOverlays(CGLViewport* view);
-    // The part of the view's picture that the changes since the list last drew there reach: the screen boxes,
-    // before and after, of the bodies made, changed or deleted since (empty when none). 0 when that cannot be told:
-    // the list has not drawn there yet, or something else it draws changed or may reach further (the frames or the
-    // axis indicator where the view shows them, the tables, hits, marked points, temporary primitives, annotations,
-    // the drag preview, overlays, or a changed body that draws outside its box). A view that keeps its last frame draws only that part anew:
+    // The part of the view's picture that the changes since the list last drew there reach, for a view that draws
+    // the list in every frame: the screen boxes, before and after, of the bodies made, changed or deleted since
+    // (empty when none). 0 when that cannot be told: the list has not drawn there yet or drew nothing, the view
+    // shows the work plane, or something else the list draws changed or may reach further (the frames or the axis
+    // indicator where the view shows them, the tables, hits, marked points, temporary primitives, annotations, the
+    // drag preview, overlays, or a changed body that draws outside its box). A view that keeps its last frame then
+    // draws only that part anew:
     //
     //   GLFramePart part;
     //   if (list.FindChangedPart(&view, part) && view.BeginFrame(part)) { list.Draw(&view); ... }

@@ -162,6 +162,11 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
              ids.ElementAt(0) = CId(ELEM_BODY, 1, blocks[0], 0, 0);
              displayList->AddSelectionHits(ids);
          }, false},
+        {"a frame drawn without the model", [this] {
+             displayList->m_bDrawEnabled = 0;
+             drawFrame();
+             displayList->m_bDrawEnabled = 1;
+         }, false},
         {"a marked point", [this] {
              const CCoord point(0, 0, 0);
              displayList->AddMarkedPoints(1, &point);
