@@ -10,9 +10,14 @@
 
 namespace {
 
-// A row of four blocks seen from in front and above, so that the tall ones hide parts of those behind.
+// A row of eight blocks seen from in front and above, so that the tall ones hide parts of those behind, on three
+// layers in turn, so that each block's faces and edges draw apart from its neighbours'. The last block stays the
+// current body or was it before an edit, which draws it last: the edits are near it, so that the part they reach
+// leaves the first blocks out.
 class ChangedPartTest : public DisplayListTest {
 protected:
+    static constexpr int kBlocks = 8;
+
     void SetUp() override
     {
         DisplayListTest::SetUp();
@@ -29,7 +34,7 @@ protected:
         build();
     }
 
-    // The blocks in a fresh kit and display lis
+    // The blocks in a fresh kit and display list.
     void rebuild()
     {
         restart();
@@ -39,10 +44,21 @@ protected:
     void build()
     {
         blocks.clear();
-        for (int i = 0; i < 4; ++i)
-            blocks.push_back(blockBody(-80 + 40 * i, -10 + 15 * (i % 2), 0, 30, 20, 20 + 15 * (i % 3)));
+        const CColor colours[] = {{0.9f, 0.9f, 0.9f, 1.0f}, {0.9f, 0.2f, 0.2f, 1.0f}, {0.2f, 0.9f, 0.2f, 1.0f}};
+        for (int layer = 1; layer <= 3; ++layer)
+            displayList->GetLayer(layer)->attribute.material.color = colours[layer - 1];
         displayList->SetModel(1);
+        for (int i = 0; i < kBlocks; ++i) {
+            displayList->layers.current = 1 + i % 3;
+            blocks.push_back(blockBody(left(i), -10 + 8 * (i % 2), 0, 18, 20, 20 + 12 * (i % 3)));
+            displayList->Rebuild();
+        }
     }
+
+    // Block i's lowest x and its middle.
+    static double left(int i) { return -95 + 24 * i; }
+    static double middleX(int i) { return left(i) + 9; }
+    static double middleY(int i) { return 8 * (i % 2); }
 
     // A hole of radius 6 through the body from x, y up.
     void cutHole(int body, double x, double y)
@@ -80,19 +96,19 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
         int edgeWidth = 0;   // the bodies' line width code; 0 leaves the layer's
     };
     const Case cases[] = {
-        {"a hole cut, shaded", 4, 0, [this] { cutHole(blocks[1], -40, -5); }},
-        {"a hole cut, shaded with edges", 1, 1, [this] { cutHole(blocks[2], 0, 10); }},
-        {"a hole cut, hidden lines", 8, 0, [this] { cutHole(blocks[1], -40, -5); }},
-        {"a body deleted, edges 14 pixels wide", 1, 1, [this] { deleteBody(blocks[1]); }, 8},
+        {"a hole cut, shaded", 4, 0, [this] { cutHole(blocks[6], middleX(6), middleY(6)); }},
+        {"a hole cut, shaded with edges", 1, 1, [this] { cutHole(blocks[5], middleX(5), middleY(5)); }},
+        {"a hole cut, hidden lines", 8, 0, [this] { cutHole(blocks[5], middleX(5), middleY(5)); }},
         {"a body taken away and made again across two others", 4, 0,
          [this] {
-             deleteBody(blocks[0]);
-             blocks[0] = blockBody(-50, -20, 0, 60, 50, 70);
+             deleteBody(blocks[5]);
+             blocks[5] = blockBody(left(6) - 4, -20, 0, 40, 45, 60);
          }},
-        {"a body deleted, shaded with edges", 1, 1, [this] { deleteBody(blocks[3]); }},
+        {"a body deleted, shaded with edges", 1, 1, [this] { deleteBody(blocks[6]); }},
+        {"a body deleted, edges 14 pixels wide", 1, 1, [this] { deleteBody(blocks[3]); }, 8},
         {"a hole cut while another viewport of the size drew", 4, 0,
          [this] {
-             cutHole(blocks[1], -40, -5);
+             cutHole(blocks[4], middleX(4), middleY(4));
              CGLViewport other(kSize, kSize, FALSE);
              other.m_backgroundColor = CColor(0.0f, 0.0f, 1.0f, 1.0f);
              ASSERT_TRUE(other.BeginFrame());
@@ -105,24 +121,28 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
         view.SetDisplayMode(c.mode);
         view.SetOption(1, c.option1);
         if (c.edgeWidth)
-            displayList->GetLayer(0)->attribute.lineWidth = c.edgeWidth;
+            for (int layer = 1; layer <= 3; ++layer)
+                displayList->GetLayer(layer)->attribute.lineWidth = c.edgeWidth;
         drawFrame();
         const int fence = trMarkFence();
         c.apply();
         displayList->Rebuild();
         std::vector<BYTE> part;
         GLFramePart drawnPart;
+        const int leftOut = displayList->GetModel()->RunsLeftOut();
         ASSERT_TRUE(partFrame(part, drawnPart));
         EXPECT_FALSE(drawnPart.IsEmpty());
         EXPECT_LT((drawnPart.x1 - drawnPart.x0) * (drawnPart.y1 - drawnPart.y0), kSize * kSize);
+        // The blocks away from the part were not drawn.
+        EXPECT_GT(displayList->GetModel()->RunsLeftOut(), leftOut);
         const std::vector<BYTE> whole = drawFrame();
         EXPECT_TRUE(part == whole);
         // The edit undone: back to the first picture, again in a par
         trUdGotoFence(fence);
         trDeleteFence(fence);
         displayList->Rebuild();
-        drawFrame();
         ASSERT_TRUE(partFrame(part, drawnPart));
+        EXPECT_FALSE(drawnPart.IsEmpty());
         EXPECT_TRUE(part == drawFrame());
         view.SetOption(1, 0);
     }
@@ -177,7 +197,7 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
         rebuild();
         view.SetDisplayMode(4);
         drawFrame();
-        cutHole(blocks[1], -40, -5);
+        cutHole(blocks[2], middleX(2), middleY(2));
         displayList->Rebuild();
         c.apply();
         EXPECT_EQ(displayList->FindChangedPart(&view, part), c.partGiven ? 1 : 0);
