@@ -1,6 +1,6 @@
 // A frame after an edit drawn only in the part the edit reaches (FindChangedPart, BeginFrame with a part), the rest
 // kept from the last frame: the picture must be the one a whole frame draws, pixel for pixel, and a view that
-// changed, a surface another viewport drew into or a change the list cannot bound must give no par
+// changed or a change the list cannot bound must give no part.
 #include "DisplayListFixture.h"
 
 #include "KitCore.h"
@@ -11,9 +11,9 @@
 namespace {
 
 // A row of eight blocks seen from in front and above, so that the tall ones hide parts of those behind, on three
-// layers in turn, so that each block's faces and edges draw apart from its neighbours'. The last block stays the
-// current body or was it before an edit, which draws it last: the edits are near it, so that the part they reach
-// leaves the first blocks out.
+// layers in turn, so that each block's faces and edges draw apart from its neighbours'. The last block made is the
+// current body, drawn last, so the part of an edit that makes another body current takes in its box too: the edits
+// are near it, so that the part leaves the first blocks out.
 class ChangedPartTest : public DisplayListTest {
 protected:
     static constexpr int kBlocks = 8;
@@ -72,7 +72,7 @@ protected:
 
     void deleteBody(int body) { run("#B{BID[" + std::to_string(body) + "]} #m{0} $delbd;"); }
 
-    // The frame drawn only in the part; false when no part was given or the view refused i
+    // The frame drawn only in the part; false when no part was given or the view refused it.
     bool partFrame(std::vector<BYTE>& image, GLFramePart& part)
     {
         if (!displayList->FindChangedPart(&view, part) || !view.BeginFrame(part))
@@ -137,14 +137,13 @@ TEST_F(ChangedPartTest, APartFrameShowsWhatAWholeFrameShows)
         EXPECT_GT(displayList->GetModel()->RunsLeftOut(), leftOut);
         const std::vector<BYTE> whole = drawFrame();
         EXPECT_TRUE(part == whole);
-        // The edit undone: back to the first picture, again in a par
+        // The edit undone: back to the first picture, again in a part.
         trUdGotoFence(fence);
         trDeleteFence(fence);
         displayList->Rebuild();
         ASSERT_TRUE(partFrame(part, drawnPart));
         EXPECT_FALSE(drawnPart.IsEmpty());
         EXPECT_TRUE(part == drawFrame());
-        view.SetOption(1, 0);
     }
 }
 
@@ -204,10 +203,6 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
         if (c.partGiven) {
             EXPECT_EQ(view.BeginFrame(part), 0);
         }
-        // The whole frame after it makes parts possible again.
-        drawFrame();
-        view.SetDisplayMode(4);
-        displayList->ClearMarkedPoints();
     }
 }
 
