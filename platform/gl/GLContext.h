@@ -47,6 +47,9 @@ public:
     // shows the rows the drawing changed in place of the same rows shown. False, running nothing, when the
     // surface no longer holds that frame or shows nothing of its own.
     virtual bool DrawOverShownFrame(const std::function<void()>& draw) { return false; }
+    // Whether the surface still holds the colours of the last frame SwapBuffers showed, so that the next frame may
+    // draw only a part of it anew.
+    virtual bool KeepsShownFrame() const { return false; }
 
 protected:
     CGLContext();

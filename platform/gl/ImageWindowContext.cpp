@@ -43,6 +43,7 @@ void CGLImageWindowContext::SwapBuffers()
     m_frameShown = false;
     if (!IsCurrent()) return;
     glFinish();
+    NoteFrameShown();
     if (!m_shown) return;
     m_frameShown = AfxShowWindowPixels(m_window, Pixels(), Width(), Height()) != FALSE;
 }

@@ -55,6 +55,7 @@ bool COffscreenContext::Resize(int width, int height)
     m_pixels.swap(pixels);
     m_width = width;
     m_height = height;
+    m_frameKept = false;
     // The old pixels stay alive until the context is bound to the new ones.
     return !wasCurrent || MakeCurrent();
 }
@@ -84,8 +85,10 @@ bool COffscreenContext::ReleaseCurrent()
 
 void COffscreenContext::SwapBuffers()
 {
-    if (IsCurrent())
-        glFlush();
+    if (!IsCurrent())
+        return;
+    glFlush();
+    NoteFrameShown();
 }
 
 bool COffscreenContext::ShareListsOf(const CGLContext& other)
@@ -101,6 +104,7 @@ bool COffscreenContext::ShareListsOf(const CGLContext& other)
         ReleaseCurrent();
     OSMesaDestroyContext(m_context->handle);
     m_context->handle = shared;
+    m_frameKept = false;
     JoinListSpace(*master);
     return !wasCurrent || MakeCurrent();
 }

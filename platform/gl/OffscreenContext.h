@@ -27,6 +27,12 @@ public:
     void SwapBuffers() override;
 
     bool ShareListsOf(const CGLContext& master) override;
+    // The memory keeps a frame shown until the size or the list space changes.
+    bool KeepsShownFrame() const override { return m_frameKept; }
+
+protected:
+    // The frame drawn is the one shown now.
+    void NoteFrameShown() { m_frameKept = true; }
 
 private:
     struct Context;
@@ -35,4 +41,5 @@ private:
     int m_width;
     int m_height;
     int m_depthBits;
+    bool m_frameKept = false;
 };

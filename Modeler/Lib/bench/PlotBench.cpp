@@ -6,8 +6,9 @@
 //   SingleBufferFrame/<stones>/<edges>: the reference: the same triangles (and with edges 1 the same edge
 //     polylines as line segments) in one vertex buffer each, drawn with one state set and one call each.
 //   EditOneStone/<stones>: one boolean edit of a stone (a hole cut through its die), the mirror rebuilt and the
-//     plot redrawn shaded, undone off the clock; the growth per stone is the difference of the times over the
-//     difference of the counts.
+//     plot redrawn shaded as a view that keeps its last frame redraws it (only the part the die's boxes before and
+//     after reach), undone off the clock; the growth per stone is the difference of the times over the difference
+//     of the counts.
 //   CutThenSingleBufferFrame/<stones>: the edit's reference: Open CASCADE's bare cut of the same hole through the
 //     same die (CutBaseline.h), then the single-buffer frame, one after the other as in an edit, so that each cut
 //     meets the caches a frame leaves, as the edit's cut does; its growth per stone is the edit growth's reference.
@@ -78,6 +79,22 @@ public:
         displayList->Draw(&view);
         glFinish();
         view.EndFrame();
+        return true;
+    }
+
+    // A shaded frame after an edit: only the part of the last frame the edit reaches drawn anew, or the whole
+    // frame where that part cannot be told.
+    bool ChangedFrame()
+    {
+        view.SetDisplayMode(4);
+        view.SetOption(1, 0);
+        GLFramePart part;
+        if (!displayList->FindChangedPart(&view, part) || !view.BeginFrame(part))
+            return Frame(4, 0);
+        displayList->Draw(&view);
+        glFinish();
+        view.EndFrame();
+        ++partFrames;
         return true;
     }
 
@@ -186,6 +203,7 @@ public:
     GLuint buffers[2] = {};
     int triangleVertices = 0;
     int segmentVertices = 0;
+    int partFrames = 0;
     bool ready = false;
 };
 
@@ -246,15 +264,18 @@ void EditOneStone(benchmark::State& state)
             return;
         }
         plot->displayList->Rebuild();
-        plot->Frame(4, 0);
+        plot->ChangedFrame();
         state.PauseTiming();
         trUdGotoFence(fence);
         trDeleteFence(fence);
         plot->displayList->Rebuild();
-        plot->Frame(4, 0);
+        plot->ChangedFrame();
         state.ResumeTiming();
     }
     state.counters["stones"] = plot->stones;
+    // The share of the frames, timed or not, that drew a part anew.
+    state.counters["part frames"] = double(plot->partFrames) / double(2 * state.iterations());
+    plot->partFrames = 0;
 }
 
 void CutThenSingleBufferFrame(benchmark::State& state)

@@ -14,6 +14,7 @@
 #include "Lib/MirrorModel.h"
 #include "Lib/Primitive.h"
 #include "Lib/PrimitivePolyline.h"
+#include "Lib/Shell.h"
 #include "renderdata/RenderMaterialPropertyList.h"
 #include "renderdata/SceneLists.h"
 #include "Lib/Site.h"
@@ -22,6 +23,7 @@
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_SERIAL(CDisplayList, CObject, 0)
 
@@ -134,6 +136,7 @@ void CDisplayList::Reset()
 void CDisplayList::Clear()
 {
     ForgetAllViews();
+    m_drawnFrames.clear();
     CGLViewport* master = MasterViewport();
     const bool current = master && master->BeginGL();
     if (m_pModel) {
@@ -316,12 +319,17 @@ COLORREF CDisplayList::GetColorTableEntry(int index) const
 
 void CDisplayList::Draw(CGLViewport* view)
 {
-    if (!m_bDrawEnabled)
+    // A frame without the model leaves nothing to compare the next one with.
+    if (!m_bDrawEnabled) {
+        m_drawnFrames.erase(view);
         return;
+    }
     if ((dbErrCode & 3) >= 2)
         dbErrCode = 0;
-    if (IsImageMode(view) || !m_pModel)
+    if (IsImageMode(view) || !m_pModel) {
+        m_drawnFrames.erase(view);
         return;
+    }
     const ModelCoordinates modelCoordinates;
     {
         const KernelScope kernel(m_pModel->number, false);
@@ -337,9 +345,146 @@ void CDisplayList::Draw(CGLViewport* view)
         }
         DrawDragPreview();
     }
-    if (view->m_displaySwitches[2] && !view->m_bWhiteBackground && !view->m_bHideGrid)
+    if (DrawsAxes(view))
         m_pAxes->Draw(view);
     DrawHitLists(view);
+    NoteDrawn(view);
+}
+
+// ---- The part a change reaches ------------------------------------------------------------------------------
+
+namespace {
+
+// Half the widest line or point drawn (64 pixels at most) and two more, around a box's projection.
+constexpr int kChangedPartMargin = 34;
+
+bool HasPrimitives(const CElementMap& elements)
+{
+    bool found = false;
+    elements.ForEach([&](CElement* e) { found = found || e->GetPrimitiveCount() > 0; });
+    return found;
+}
+
+// Nothing of the body draws outside its box: no guides, roles or primitives, no shell drawn through a matrix.
+bool StaysInItsBox(const CBody& body)
+{
+    if (body.GetPrimitiveCount() > 0 || body.roles.GetCount() > 0 || body.guideSeams.GetCount() > 0 ||
+        body.guidePoints.GetCount() > 0 || HasPrimitives(body.loops) || HasPrimitives(body.edges) ||
+        HasPrimitives(body.vertices))
+        return false;
+    bool boxed = true;
+    body.shells.ForEach(
+        [&](CElement* e) { boxed = boxed && !static_cast<CShell*>(e)->matrix && e->GetPrimitiveCount() == 0; });
+    return boxed;
+}
+
+// Whether the view shows the axes of the site or of the other frames.
+bool DrawsFrames(const CGLViewport* view)
+{
+    return view->m_displaySwitches[0] || view->m_displaySwitches[1];
+}
+
+}  // namespace
+
+bool CDisplayList::DrawsAxes(const CGLViewport* view) const
+{
+    return view->m_displaySwitches[2] && !view->m_bWhiteBackground && !view->m_bHideGrid;
+}
+
+bool CDisplayList::DrawsBodiesAlone(CGLViewport* view) const
+{
+    const auto overlays = m_overlays.find(view);
+    return m_aTempPrimitives.empty() && annotations.empty() && m_aMarkedPoints.empty() &&
+           !(g_displaySettings.dragPreviewStyle == 2 && m_nDragLists > 0) && m_pExtraHits->IsEmpty() &&
+           m_pSelectionHits->IsEmpty() && m_pOverrideHits->IsEmpty() &&
+           (overlays == m_overlays.end() || overlays->second.IsEmpty());
+}
+
+CDisplayList::DrawnBody CDisplayList::BodyAsDrawn(const CElement& element)
+{
+    const auto& body = static_cast<const CBody&>(element);
+    return {body.number, body.DisplayStamp(), body.boxMin, body.boxMax, StaysInItsBox(body)};
+}
+
+void CDisplayList::NoteDrawn(CGLViewport* view)
+{
+    DrawnFrame& drawn = m_drawnFrames[view];
+    std::unordered_map<const CElement*, DrawnBody> before;
+    before.swap(drawn.bodies);
+    drawn.model = m_pModel.get();
+    drawn.modelStamp = m_pModel->DisplayStamp();
+    drawn.tablesStamp = DrawingStamp();
+    drawn.hitChanges = m_nHitChanges;
+    drawn.modelVisible = m_pModel->visible;
+    drawn.modelState = m_pModel->state;
+    drawn.modelStyle = m_pModel->displayStyle;
+    drawn.currentBody = m_pModel->GetCurrentBody();
+    drawn.currentFrame = m_pModel->GetCurrentFrame();
+    drawn.bodiesAlone = DrawsBodiesAlone(view);
+    drawn.axes = m_pAxes->placement;
+    drawn.frames.clear();
+    m_pModel->frames.ForEach([&](CElement* e) { drawn.frames.emplace_back(e, e->DisplayStamp()); });
+    // A body unchanged since the last frame keeps what was found of it then.
+    drawn.bodies.reserve(size_t(m_pModel->bodies.GetCount()));
+    m_pModel->bodies.ForEach([&](CElement* e) {
+        const auto kept = before.find(e);
+        if (kept != before.end() && kept->second.stamp == e->DisplayStamp())
+            drawn.bodies.insert(*kept);
+        else
+            drawn.bodies.emplace(e, BodyAsDrawn(*e));
+    });
+}
+
+int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
+{
+    part = GLFramePart();
+    const auto found = m_drawnFrames.find(view);
+    if (!m_pModel || !m_bDrawEnabled || found == m_drawnFrames.end())
+        return 0;
+    const DrawnFrame& drawn = found->second;
+    const KernelScope kernel(m_pModel->number, false);
+    const bool frames = DrawsFrames(view);
+    // The work-plane mode dims bodies by the frames' planes.
+    if (view->GetDisplayMode() == 2 || drawn.model != m_pModel.get() || !drawn.bodiesAlone || !DrawsBodiesAlone(view) ||
+        drawn.tablesStamp != DrawingStamp() || drawn.hitChanges != m_nHitChanges ||
+        drawn.modelVisible != m_pModel->visible || drawn.modelState != m_pModel->state ||
+        drawn.modelStyle != m_pModel->displayStyle ||
+        (frames && drawn.currentFrame != m_pModel->GetCurrentFrame()) ||
+        (DrawsAxes(view) && std::memcmp(drawn.axes.m, m_pAxes->placement.m, sizeof drawn.axes.m) != 0))
+        return 0;
+    const CElement* currentBody = m_pModel->GetCurrentBody();
+    if (drawn.modelStamp == m_pModel->DisplayStamp() && drawn.currentBody == currentBody)
+        return 1;
+    if (frames) {
+        size_t frame = 0;
+        bool framesSame = drawn.frames.size() == size_t(m_pModel->frames.GetCount());
+        m_pModel->frames.ForEach([&](CElement* e) {
+            framesSame = framesSame && drawn.frames[frame].first == e && drawn.frames[frame].second == e->DisplayStamp();
+            ++frame;
+        });
+        if (!framesSame)
+            return 0;
+    }
+    // The bodies made or changed since reach the part with their boxes before and after, the bodies deleted since
+    // with their boxes before. The current body draws last: a new one and the one before draw in another order.
+    bool boxed = true;
+    const auto add = [&](const DrawnBody& body) {
+        boxed = boxed && body.boxed;
+        part.Add(view->PartCovering(body.low, body.high, kChangedPartMargin));
+    };
+    m_pModel->bodies.ForEach([&](CElement* e) {
+        const auto before = drawn.bodies.find(e);
+        const bool reordered = drawn.currentBody != currentBody && (e == currentBody || e == drawn.currentBody);
+        if (before != drawn.bodies.end() && before->second.stamp == e->DisplayStamp() && !reordered)
+            return;
+        if (before != drawn.bodies.end())
+            add(before->second);
+        add(BodyAsDrawn(*e));
+    });
+    for (const auto& [element, body] : drawn.bodies)
+        if (m_pModel->bodies.Find(body.number) != element)
+            add(body);
+    return boxed ? 1 : 0;
 }
 
 void CDisplayList::DrawMarkedPoints()
@@ -501,6 +646,7 @@ void CDisplayList::DrawOverlays(CGLViewport* view)
 
 void CDisplayList::ForgetView(CGLViewport* view)
 {
+    m_drawnFrames.erase(view);
     const auto found = m_overlays.find(view);
     if (found == m_overlays.end())
         return;

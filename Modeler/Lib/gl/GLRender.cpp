@@ -320,6 +320,11 @@ int CGLRender::DrawOverShownFrame(const std::function<void()>& draw)
     return m_context && m_context->DrawOverShownFrame(draw) ? 1 : 0;
 }
 
+bool CGLRender::KeepsShownFrame() const
+{
+    return m_context && m_context->KeepsShownFrame();
+}
+
 void CGLRender::GetSurfaceSize(int& width, int& height) const
 {
     width = m_context ? m_context->Width() : 0;

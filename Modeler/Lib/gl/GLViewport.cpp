@@ -172,6 +172,20 @@ void CGLViewport::OnPaletteChanged(CDC* dc)
         m_pRender->RealizePalette(dc);
 }
 
+void GLFramePart::Add(const GLFramePart& other)
+{
+    if (other.IsEmpty())
+        return;
+    if (IsEmpty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0);
+    y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1);
+    y1 = std::max(y1, other.y1);
+}
+
 int CGLViewport::BeginFrame()
 {
     if (!BeginGL())
@@ -181,7 +195,101 @@ int CGLViewport::BeginFrame()
     m_bInFrame = 1;
     m_bFrameShown = 0;
     ApplyFrameState();
+    DrawBackground();
+    LoadCamera();
+    glPushMatrix();
+    glTranslated(0.0, 0.0, 1.0);
+    glClipPlane(GL_CLIP_PLANE0, m_clipPlane);
+    glPopMatrix();
 
+    ReadBackMatrices();
+    m_shownView = ViewNow(m_modelView, m_projection);
+    m_bShownAsDrawn = true;
+    return 1;
+}
+
+int CGLViewport::BeginFrame(const GLFramePart& part)
+{
+    // A background texture changed since the last frame drew it.
+    const bool texturesChanged = m_bTexturesChanged && (m_bGradient || m_bPicture || m_bMatchingDisplay);
+    if (m_bInFrame || !m_bFrameShown || !m_bShownAsDrawn || texturesChanged || !BeginGL())
+        return 0;
+    LoadCamera();
+    if (!m_pRender->KeepsShownFrame() ||
+        !(ViewNow(ReadMatrix(GL_MODELVIEW_MATRIX), ReadMatrix(GL_PROJECTION_MATRIX)) == m_shownView)) {
+        EndGL();
+        return 0;
+    }
+    m_bInFrame = 1;
+    m_bFrameShown = 0;
+    m_bPartFrame = true;
+    ApplyFrameState();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(part.x0, part.y0, std::max(part.x1 - part.x0, 0), std::max(part.y1 - part.y0, 0));
+    DrawBackground();
+    LoadCamera();
+    glPushMatrix();
+    glTranslated(0.0, 0.0, 1.0);
+    glClipPlane(GL_CLIP_PLANE0, m_clipPlane);
+    glPopMatrix();
+    ReadBackMatrices();
+    return 1;
+}
+
+CGLViewport::ShownView CGLViewport::ViewNow(const CMatrix& modelView, const CMatrix& projection) const
+{
+    ShownView view;
+    view.width = m_nWidth;
+    view.height = m_nHeight;
+    std::memcpy(view.modelView, &modelView.m[0][0], sizeof view.modelView);
+    std::memcpy(view.projection, &projection.m[0][0], sizeof view.projection);
+    view.mode = m_nDisplayMode;
+    view.option1 = m_nOption1;
+    view.option2 = m_nOption2;
+    for (int channel = 0; channel < 4; ++channel) {
+        view.background[channel] = m_backgroundColor.GetChannel(channel);
+        view.printBackground[channel] = m_printBackgroundColor.GetChannel(channel);
+    }
+    view.gradient = m_bGradient;
+    view.picture = m_bPicture;
+    view.matchingDisplay = m_bMatchingDisplay;
+    view.blend = m_bBlend;
+    view.whiteBackground = m_bWhiteBackground;
+    view.hideGrid = m_bHideGrid;
+    view.printGrid = m_bPrintGrid;
+    view.printing = m_bPrinting;
+    view.lineImage = m_bLineImage;
+    view.image = m_bImage;
+    view.sortedTransparency = m_bSortedTransparency;
+    view.printWithBackground = m_bPrintWithBackground;
+    std::copy(std::begin(m_displaySwitches), std::end(m_displaySwitches), view.switches);
+    view.sectionClip = m_bSectionClip;
+    std::copy(std::begin(m_clipPlane), std::end(m_clipPlane), view.clipPlane);
+    std::copy(std::begin(m_gridPlane), std::end(m_gridPlane), view.gridPlane);
+    view.gridFlags = m_grid.m_nFlags;
+    view.gridCounts[0] = m_grid.m_nCountX;
+    view.gridCounts[1] = m_grid.m_nCountY;
+    view.gridSpacings[0] = m_grid.m_dSpacingX;
+    view.gridSpacings[1] = m_grid.m_dSpacingY;
+    std::memcpy(view.gridPlacement, &m_grid.m_placement.m[0][0], sizeof view.gridPlacement);
+    for (int index = 0; index < kGLSettingCount; ++index)
+        view.settings[index] = GetGLSetting(index);
+    return view;
+}
+
+void CGLViewport::LoadCamera()
+{
+    LoadProjection();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    const CCoord& eye = m_pCamera->eye;
+    const CCoord& target = m_pCamera->target;
+    const CCoord& up = m_pCamera->up;
+    gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, up.x, up.y, up.z);
+}
+
+void CGLViewport::DrawBackground()
+{
     bool backgroundDrawn = false;
     if (m_bPrinting && m_bPrintWithBackground) {
         const CColor& c = m_printBackgroundColor;
@@ -203,22 +311,38 @@ int CGLViewport::BeginFrame()
         glClearColor(c.r, c.g, c.b, c.a);
     }
     glClear(backgroundDrawn ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
 
-    LoadProjection();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const CCoord& eye = m_pCamera->eye;
-    const CCoord& target = m_pCamera->target;
-    const CCoord& up = m_pCamera->up;
-    gluLookAt(eye.x, eye.y, eye.z, target.x, target.y, target.z, up.x, up.y, up.z);
-
-    glPushMatrix();
-    glTranslated(0.0, 0.0, 1.0);
-    glClipPlane(GL_CLIP_PLANE0, m_clipPlane);
-    glPopMatrix();
-
-    ReadBackMatrices();
-    return 1;
+GLFramePart CGLViewport::PartCovering(const CCoord& low, const CCoord& high, int margin) const
+{
+    const GLFramePart whole{0, 0, m_nWidth, m_nHeight};
+    double left = m_nWidth, bottom = m_nHeight, right = 0, top = 0;
+    for (const double x : {low.x, high.x})
+        for (const double y : {low.y, high.y})
+            for (const double z : {low.z, high.z}) {
+                double eye[4], clip[4];
+                for (int i = 0; i < 4; ++i)
+                    eye[i] = x * m_modelView.m[0][i] + y * m_modelView.m[1][i] + z * m_modelView.m[2][i] +
+                             m_modelView.m[3][i];
+                for (int i = 0; i < 4; ++i)
+                    clip[i] = eye[0] * m_projection.m[0][i] + eye[1] * m_projection.m[1][i] +
+                              eye[2] * m_projection.m[2][i] + eye[3] * m_projection.m[3][i];
+                if (!(clip[3] > 0) || std::fabs(clip[2]) > clip[3])
+                    return whole;
+                const double px = m_glViewport[0] + (clip[0] / clip[3] + 1) * 0.5 * m_glViewport[2];
+                const double py = m_glViewport[1] + (clip[1] / clip[3] + 1) * 0.5 * m_glViewport[3];
+                left = std::min(left, px);
+                right = std::max(right, px);
+                bottom = std::min(bottom, py);
+                top = std::max(top, py);
+            }
+    GLFramePart part{int(std::floor(left)) - margin, int(std::floor(bottom)) - margin, int(std::ceil(right)) + margin + 1,
+                     int(std::ceil(top)) + margin + 1};
+    part.x0 = std::clamp(part.x0, 0, m_nWidth);
+    part.x1 = std::clamp(part.x1, 0, m_nWidth);
+    part.y0 = std::clamp(part.y0, 0, m_nHeight);
+    part.y1 = std::clamp(part.y1, 0, m_nHeight);
+    return part;
 }
 
 void CGLViewport::ApplyFrameState()
@@ -242,6 +366,9 @@ void CGLViewport::ApplyFrameState()
 
 void CGLViewport::EndFrame()
 {
+    if (m_bPartFrame)
+        glDisable(GL_SCISSOR_TEST);
+    m_bPartFrame = false;
     if (m_bPrinting)
         glFlush();
     else
@@ -264,6 +391,8 @@ int CGLViewport::DrawOverShownFrame(const std::function<void()>& draw)
         draw();
     });
     EndGL();
+    if (drawn)
+        m_bShownAsDrawn = false;
     return drawn;
 }
 

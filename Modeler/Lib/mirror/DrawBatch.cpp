@@ -151,6 +151,65 @@ struct StreamPiece {
     int firstVertex, firstIndex;
 };
 
+// The scissor box of a frame that draws only a part anew, and the matrices that take the streams' vertices there.
+class ScissorBox {
+public:
+    ScissorBox() : m_on(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE)
+    {
+        if (!m_on)
+            return;
+        glGetIntegerv(GL_SCISSOR_BOX, m_box);
+        glGetIntegerv(GL_VIEWPORT, m_viewport);
+        GLdouble modelView[16], projection[16];
+        glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < 4; ++row) {
+                double sum = 0;
+                for (int k = 0; k < 4; ++k)
+                    sum += projection[k * 4 + row] * modelView[column * 4 + k];
+                m_toClip[column * 4 + row] = sum;
+            }
+    }
+
+    bool On() const { return m_on; }
+    // Whether nothing drawn inside the box, lines and points up to margin pixels wider, reaches the scissor box. A
+    // corner behind the eye or outside the depth range counts as reaching it.
+    bool Misses(const float low[3], const float high[3], int margin) const
+    {
+        if (!m_on)
+            return false;
+        double left = std::numeric_limits<double>::max(), bottom = left, right = -left, top = -left;
+        for (int corner = 0; corner < 8; ++corner) {
+            const double point[3] = {corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1],
+                                     corner & 4 ? high[2] : low[2]};
+            double clip[4];
+            for (int row = 0; row < 4; ++row)
+                clip[row] = m_toClip[row] * point[0] + m_toClip[4 + row] * point[1] + m_toClip[8 + row] * point[2] +
+                            m_toClip[12 + row];
+            if (!(clip[3] > 0) || std::fabs(clip[2]) > clip[3])
+                return false;
+            const double x = m_viewport[0] + (clip[0] / clip[3] + 1) * 0.5 * m_viewport[2];
+            const double y = m_viewport[1] + (clip[1] / clip[3] + 1) * 0.5 * m_viewport[3];
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+        return right + margin + 1 < m_box[0] || left - margin - 1 > m_box[0] + m_box[2] ||
+               top + margin + 1 < m_box[1] || bottom - margin - 1 > m_box[1] + m_box[3];
+    }
+
+private:
+    bool m_on;
+    GLint m_box[4] = {};
+    GLint m_viewport[4] = {};
+    double m_toClip[16] = {};   // projection times model view, column by column
+};
+
+// Half the widest line or point drawn (64 pixels at most) and two more.
+constexpr int kLineReach = 34;
+
 }  // namespace
 
 bool SameGLState(const CAttribute& a, const CAttribute& b)
@@ -383,6 +442,7 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
     const int stride = m_triangles ? 6 : 3;
     std::vector<Joined>& joined = stretch.joined;
     joined.clear();
+    stretch.runs.clear();
     stretch.firsts.clear();
     stretch.counts.clear();
     std::vector<StreamPiece> pieces;
@@ -393,8 +453,11 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
         const CBatchGeometry& geometry = entry->batch->m_geometry;
         const bool segments = !m_triangles && !entry->stippled;
         if (joined.empty() || joined.back().key != entry->key || joined.back().segments != segments)
-            joined.push_back({entry->key, vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0, segments});
+            joined.push_back({entry->key, {vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0}, segments,
+                              int(stretch.runs.size()), 0});
         StreamPiece piece {nullptr, 0, nullptr, 0, 0, vertices, indexCount};
+        constexpr float far = std::numeric_limits<float>::max();
+        RunSpan span {{vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0}, {far, far, far}, {-far, -far, -far}};
         if (segments) {
             piece.vertices = entry->batch->m_segments.data() + size_t(run.firstSegmentVertex) * 3;
             piece.vertexCount = run.segmentVertexCount;
@@ -404,17 +467,29 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
             piece.indices = geometry.Indices() + run.firstIndex;
             piece.indexCount = run.indexCount;
             piece.shift = unsigned(vertices) - unsigned(run.firstVertex);
-            joined.back().indexCount += run.indexCount;
+            span.span.indexCount = run.indexCount;
             indexCount += run.indexCount;
             for (int s = run.firstStrip; s < run.firstStrip + run.stripCount; ++s) {
                 stretch.firsts.push_back(geometry.StripFirsts()[s] - run.firstVertex + vertices);
                 stretch.counts.push_back(geometry.StripCounts()[s]);
             }
-            joined.back().stripCount += run.stripCount;
+            span.span.stripCount = run.stripCount;
         }
         pieces.push_back(piece);
+        span.span.vertexCount = piece.vertexCount;
+        for (int v = 0; v < piece.vertexCount; ++v)
+            for (int axis = 0; axis < 3; ++axis) {
+                const float value = piece.vertices[size_t(v) * size_t(stride) + size_t(axis)];
+                span.low[axis] = std::min(span.low[axis], value);
+                span.high[axis] = std::max(span.high[axis], value);
+            }
+        Joined& into = joined.back();
+        into.span.vertexCount += span.span.vertexCount;
+        into.span.indexCount += span.span.indexCount;
+        into.span.stripCount += span.span.stripCount;
+        ++into.runCount;
+        stretch.runs.push_back(span);
         vertices += piece.vertexCount;
-        joined.back().vertexCount += piece.vertexCount;
     }
     const size_t vertexBytes = size_t(vertices) * size_t(stride) * sizeof(float);
     const size_t indexBytes = size_t(indexCount) * sizeof(unsigned);
@@ -443,6 +518,17 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
     ++m_fills;
 }
 
+void CDrawStream::DrawSpan(const Stretch& stretch, const Span& span, bool segments) const
+{
+    if (m_triangles)
+        DrawTriangles(stretch.indexBuffer, nullptr, span.firstIndex, span.indexCount, span.firstVertex, span.vertexCount);
+    else if (segments)
+        glDrawArrays(GL_LINES, span.firstVertex, span.vertexCount);
+    else
+        glMultiDrawArrays(GL_LINE_STRIP, stretch.firsts.data() + span.firstStrip, stretch.counts.data() + span.firstStrip,
+                          span.stripCount);
+}
+
 void CDrawStream::Draw(const std::function<void(int)>& apply)
 {
     if (m_frame.empty())
@@ -462,6 +548,7 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
         grouped = GroupedByKey();
     const std::vector<Entry>& ordered = m_grouped ? grouped : m_frame;
     const size_t stretches = (ordered.size() + kRunsPerBuffer - 1) / kRunsPerBuffer;
+    const ScissorBox scissor;
     for (size_t i = stretches; i < m_stretches.size(); ++i)
         DeleteBuffers(m_stretches[i]);
     m_stretches.resize(stretches);
@@ -473,15 +560,33 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
             Fill(stretch, runs, count);
         PointArrays(m_triangles, stretch.buffer, nullptr);
         for (const Joined& joined : stretch.joined) {
+            // The state is set also for runs left out: what draws next finds it as a whole frame leaves it.
             apply(joined.key);
-            if (m_triangles)
-                DrawTriangles(stretch.indexBuffer, nullptr, joined.firstIndex, joined.indexCount, joined.firstVertex,
-                              joined.vertexCount);
-            else if (joined.segments)
-                glDrawArrays(GL_LINES, joined.firstVertex, joined.vertexCount);
-            else
-                glMultiDrawArrays(GL_LINE_STRIP, stretch.firsts.data() + joined.firstStrip,
-                                  stretch.counts.data() + joined.firstStrip, joined.stripCount);
+            if (!scissor.On()) {
+                DrawSpan(stretch, joined.span, joined.segments);
+                continue;
+            }
+            // The runs that reach the scissor box, neighbours with one call.
+            Span group {};
+            for (int r = joined.firstRun; r < joined.firstRun + joined.runCount; ++r) {
+                const RunSpan& run = stretch.runs[size_t(r)];
+                if (scissor.Misses(run.low, run.high, m_triangles ? 0 : kLineReach)) {
+                    ++m_runsLeftOut;
+                    if (group.vertexCount)
+                        DrawSpan(stretch, group, joined.segments);
+                    group = Span {};
+                    continue;
+                }
+                if (!group.vertexCount) {
+                    group = run.span;
+                    continue;
+                }
+                group.vertexCount += run.span.vertexCount;
+                group.indexCount += run.span.indexCount;
+                group.stripCount += run.span.stripCount;
+            }
+            if (group.vertexCount)
+                DrawSpan(stretch, group, joined.segments);
         }
     }
     UnpointArrays();

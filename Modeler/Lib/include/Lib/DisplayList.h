@@ -41,6 +41,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CArchive;
@@ -143,7 +144,18 @@ public:
     void DrawOverlay(CPrimitive* figure, CGLViewport* view);
     // The view's overlays over what its frame drew so far; call it last in the frame.
     void DrawOverlays(CGLViewport* view);
-    // Drops the view's overlays; a view calls it before its viewport goes.
+    // The part of the view's picture that the changes since the list last drew there reach, for a view that draws
+    // the list in every frame: the screen boxes, before and after, of the bodies made, changed or deleted since
+    // (empty when none). 0 when that cannot be told: the list has not drawn there yet or drew nothing, the view
+    // shows the work plane, or something else the list draws changed or may reach further (the frames or the axis
+    // indicator where the view shows them, the tables, hits, marked points, temporary primitives, annotations, the
+    // drag preview, overlays, or a changed body that draws outside its box). A view that keeps its last frame then
+    // draws only that part anew:
+    //
+    //   GLFramePart part;
+    //   if (list.FindChangedPart(&view, part) && view.BeginFrame(part)) { list.Draw(&view); ... }
+    int FindChangedPart(CGLViewport* view, GLFramePart& part);
+    // Drops the view's overlays and what its last frame drew; a view calls it before its viewport goes.
     void ForgetView(CGLViewport* view);
     // Takes the figures off every view; the views that showed some are scheduled for a repaint.
     void ClearOverlays();
@@ -307,6 +319,32 @@ private:
     void RemoveHitsFrom(CPickHitList& list, const CIdArray* ids, int bits);
     void AddHitsTo(CPickHitList& list, const CIdArray& ids, int bit, bool skipPresent, bool firstIsPrimary);
 
+    // What the last frame in a view drew, for FindChangedPart.
+    struct DrawnBody {
+        int number;
+        unsigned stamp;
+        CCoord low, high;
+        bool boxed;   // nothing of the body draws outside its box
+    };
+    struct DrawnFrame {
+        const CModel* model = nullptr;
+        unsigned modelStamp = 0, tablesStamp = 0, hitChanges = 0;
+        int modelVisible = 0, modelState = 0, modelStyle = 0;
+        const CElement* currentBody = nullptr;
+        const CElement* currentFrame = nullptr;
+        bool bodiesAlone = false;   // nothing but the model, the grid and the axes drew
+        CMatrix axes;
+        std::vector<std::pair<const CElement*, unsigned>> frames;
+        std::unordered_map<const CElement*, DrawnBody> bodies;
+    };
+    // Notes what the frame in the view drew, the bodies with their boxes.
+    void NoteDrawn(CGLViewport* view);
+    static DrawnBody BodyAsDrawn(const CElement& body);
+    // Nothing but the model, the grid and the axes draws in the view.
+    bool DrawsBodiesAlone(CGLViewport* view) const;
+    bool DrawsAxes(const CGLViewport* view) const;
+
     std::unique_ptr<CSceneLists> m_ownSceneLists;   // used when there is no document
     std::map<CGLViewport*, COverlaySet> m_overlays;
+    std::map<const CGLViewport*, DrawnFrame> m_drawnFrames;
 };

@@ -9,7 +9,9 @@
 // triangles an index buffer), filled again only when its runs or their batches' geometry differ from the last
 // frame's: an edit of one body writes its stretch again, not the whole plot.
 //
-// Triangles are indexed: a vertex that several triangles of a face share is stored once.
+// Triangles are indexed: a vertex that several triangles of a face share is stored once. While a scissor test is on
+// (a frame that draws only a part of the picture anew), the runs whose boxes lie wholly outside the scissor box are
+// left out of the joined runs' calls: they would change no pixel there.
 #pragma once
 
 #include "GLContext.h"
@@ -146,8 +148,9 @@ public:
     // The runs first to last of the frame before Begin, again in this frame, each key turned into this frame's.
     void Rejoin(size_t first, size_t last, const std::function<int(int)>& key);
 
-    // How often a stretch's buffers were filled.
+    // How often a stretch's buffers were filled, and how often a run was left out as lying outside the scissor box.
     int Fills() const { return m_fills; }
+    int RunsLeftOut() const { return m_runsLeftOut; }
 
     static constexpr size_t kRunsPerBuffer = 64;
 
@@ -160,9 +163,20 @@ private:
         bool stippled;
         bool operator==(const Entry&) const = default;
     };
+    // A stretch of a buffer's vertices, for triangles its indices and for line strips its strips.
+    struct Span {
+        int firstVertex, vertexCount, firstIndex, indexCount, firstStrip, stripCount;
+    };
+    // One run's span in the buffers and the box of its vertices.
+    struct RunSpan {
+        Span span;
+        float low[3], high[3];
+    };
     struct Joined {
-        int key, firstVertex, vertexCount, firstIndex, indexCount, firstStrip, stripCount;
+        int key;
+        Span span;
         bool segments;
+        int firstRun, runCount;   // its runs in the stretch's runs
     };
 
     // One stretch of runs: its buffers, the runs they hold and those runs joined.
@@ -171,6 +185,7 @@ private:
         size_t vertexStorage = 0, indexStorage = 0;   // the buffers' bytes
         std::vector<Entry> filled;
         std::vector<Joined> joined;
+        std::vector<RunSpan> runs;
         std::vector<int> firsts, counts;   // the joined line strips, as vertices of the buffer
     };
 
@@ -179,6 +194,8 @@ private:
     // buffers hold them.
     std::vector<Entry> GroupedByKey() const;
     void Fill(Stretch& stretch, const Entry* runs, size_t count);
+    // One call for the span of the stretch's buffers.
+    void DrawSpan(const Stretch& stretch, const Span& span, bool segments) const;
     static void DeleteBuffers(Stretch& stretch);
 
     bool m_triangles, m_grouped;
@@ -186,4 +203,5 @@ private:
     std::vector<Stretch> m_stretches;
     GLListSpace m_space = 0;
     int m_fills = 0;
+    int m_runsLeftOut = 0;
 };

@@ -94,6 +94,8 @@ public:
     // Runs draw over the frame SwapBuffers showed last and shows what it changed; 0, running nothing, when the
     // surface no longer holds that frame.
     int DrawOverShownFrame(const std::function<void()>& draw);
+    // Whether the surface still holds the colours of the frame SwapBuffers showed last.
+    bool KeepsShownFrame() const;
     // TRUE once Create has made the context.
     BOOL HasContext() const { return m_context != nullptr; }
     // The surface size in pixels; 0 by 0 before Create.

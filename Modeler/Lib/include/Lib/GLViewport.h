@@ -18,6 +18,7 @@
 #include "Lib/Camera.h"
 #include "Lib/Color.h"
 #include "Lib/Coord.h"
+#include "Lib/GLRender.h"
 #include "Lib/Grid.h"
 #include "Lib/Matrix.h"
 #include "Object.h"
@@ -41,6 +42,14 @@ constexpr unsigned kFontListBase = 1000;
 struct GLRay {
     CCoord start;
     CCoord end;
+};
+
+// A part of the viewport in pixels: columns x0 to x1 and rows y0 to y1 counted from the bottom, ends excluded.
+struct GLFramePart {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
+    // The smallest part holding both.
+    void Add(const GLFramePart& other);
 };
 
 class CGLViewport : public CObject {
@@ -68,7 +77,15 @@ public:
     // 1 with the frame open and the context current; 0, doing nothing, when the context cannot be
     // made current or a frame is open already.
     int BeginFrame();
+    // Begins a frame that draws only the part anew and keeps the rest of the last frame: 1 with the frame open,
+    // its drawing and clearing held to the part; 0, doing nothing, when the view changed since the last frame
+    // began (camera, size, display mode and options, background, switches, section, grid, GL settings), when that
+    // frame was printed, made into an image or drawn over, or when the surface no longer keeps it.
+    int BeginFrame(const GLFramePart& part);
     void EndFrame();
+    // The part of the viewport the box's projection covers, widened by margin pixels, with the matrices of the
+    // frame that began last; the whole viewport when a corner lies outside the depth range (behind the eye).
+    GLFramePart PartCovering(const CCoord& low, const CCoord& high, int margin) const;
     // Runs draw over the picture the last frame showed, with that frame's matrices and the state a frame starts
     // with, and shows the part it changed. 0, running nothing, inside a frame, when that frame was printed or made
     // into an image, when the size changed since, or when the surface does not keep what it showed.
@@ -256,6 +273,28 @@ private:
     void ReadBackMatrices();
     // The blending, depth, lighting and dithering every frame starts with.
     void ApplyFrameState();
+    // What the picture of a frame takes from the view itself, compared before a frame that keeps the last one.
+    struct ShownView {
+        int width = 0, height = 0;
+        double modelView[16] = {}, projection[16] = {};
+        int mode = 0, option1 = 0, option2 = 0;
+        float background[4] = {}, printBackground[4] = {};
+        int gradient = 0, picture = 0, matchingDisplay = 0, blend = 0, whiteBackground = 0, hideGrid = 0,
+            printGrid = 0, printing = 0, lineImage = 0, image = 0, sortedTransparency = 0, printWithBackground = 0;
+        int switches[kDisplaySwitchCount] = {};
+        int sectionClip = 0;
+        double clipPlane[4] = {};
+        double gridPlane[9] = {};
+        int gridFlags = 0, gridCounts[2] = {};
+        double gridSpacings[2] = {}, gridPlacement[16] = {};
+        int settings[kGLSettingCount] = {};
+        bool operator==(const ShownView&) const = default;
+    };
+    ShownView ViewNow(const CMatrix& modelView, const CMatrix& projection) const;
+    // Loads the camera's projection and view into GL_PROJECTION and GL_MODELVIEW, which stays the matrix mode.
+    void LoadCamera();
+    // The clearing or the background picture a frame starts with.
+    void DrawBackground();
     void DrawGradient();
     void DrawBackgroundImage();
     // The pick ray through a model point, in model coordinates.
@@ -296,6 +335,10 @@ private:
     int m_bInFrame = 0;
     // The last frame was shown on the surface (its matrices are m_modelView and m_projection).
     int m_bFrameShown = 0;
+    // The view as the last frame began; whether the surface shows that frame as it was drawn (not drawn over).
+    ShownView m_shownView;
+    bool m_bShownAsDrawn = false;
+    bool m_bPartFrame = false;
     CGrid m_grid;
     CCoord m_currentPoint;
     int m_bHeightInput = 0;

@@ -94,6 +94,12 @@ public:
     int SequenceReplays() const { return m_shellStreams.replays; }
     // How often a body that had not changed took its runs of the last sequence again without a walk of its shells.
     int BodyRejoins() const { return m_shellStreams.rejoins; }
+    // How often the streams left a joined run out as lying outside the scissor box of a frame drawn in part.
+    int RunsLeftOut() const
+    {
+        return m_shellStreams.faces.RunsLeftOut() + m_shellStreams.edges.RunsLeftOut() +
+               m_shellStreams.hiddenLines.RunsLeftOut() + m_shellStreams.hiddenFills.RunsLeftOut();
+    }
 
 private:
     // The bodies and frames touched since the last sequence ended: the others draw as they drew in it. Made before
