@@ -326,8 +326,13 @@ void CDisplayList::Draw(CGLViewport* view)
     }
     if ((dbErrCode & 3) >= 2)
         dbErrCode = 0;
-    if (IsImageMode(view) || !m_pModel) {
+    if (IsImageMode(view)) {
         m_drawnFrames.erase(view);
+        return;
+    }
+    // A list without a model draws nothing in the frame; the next one can tell it drew nothing either.
+    if (!m_pModel) {
+        m_drawnFrames[view] = DrawnFrame {.bodiesAlone = DrawsBodiesAlone(view)};
         return;
     }
     const ModelCoordinates modelCoordinates;
@@ -439,9 +444,11 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
 {
     part = GLFramePart();
     const auto found = m_drawnFrames.find(view);
-    if (!m_pModel || !m_bDrawEnabled || found == m_drawnFrames.end())
+    if (!m_bDrawEnabled || found == m_drawnFrames.end())
         return 0;
     const DrawnFrame& drawn = found->second;
+    if (!m_pModel)
+        return !drawn.model && drawn.bodiesAlone && DrawsBodiesAlone(view) ? 1 : 0;
     const KernelScope kernel(m_pModel->number, false);
     const bool frames = DrawsFrames(view);
     // The work-plane mode dims bodies by the frames' planes.

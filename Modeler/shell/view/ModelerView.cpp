@@ -199,8 +199,13 @@ void CModelerView::FitToFirstModel()
 BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
 {
     CModelerDoc* document = GetDocument();
-    if (!document || !m_pViewport->BeginFrame()) return FALSE;
-    if (m_pViewport->GetDisplayMode() == kLiveRenderMode) {
+    if (!document) return FALSE;
+    const bool live = m_pViewport->GetDisplayMode() == kLiveRenderMode;
+    // Only a frame drawn whole, overlays and all, is kept for the next to draw a part of; a frame read back
+    // (without the overlays) is drawn whole.
+    const bool part = m_bListsShown && !readBack && !live && BeginChangedFrame(*document);
+    if (!part && !m_pViewport->BeginFrame()) return FALSE;
+    if (live) {
         document->RenderOpenGLPreview(this);
     } else {
         document->GetOtherDisplayList()->Draw(m_pViewport.get());
@@ -216,6 +221,19 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
     m_bListsShown = !readBack && m_pViewport->GetDisplayMode() != kLiveRenderMode;
     m_nHitChangesShown = HitChanges();
     return TRUE;
+}
+
+bool CModelerView::BeginChangedFrame(CModelerDoc& document)
+{
+    GLFramePart part;
+    GLFramePart other;
+    if (!document.GetDisplayList()->FindChangedPart(m_pViewport.get(), part) ||
+        !document.GetOtherDisplayList()->FindChangedPart(m_pViewport.get(), other))
+        return false;
+    part.Add(other);
+    if (!m_pViewport->BeginFrame(part)) return false;
+    ++m_nPartFrames;
+    return true;
 }
 
 unsigned CModelerView::HitChanges() const

@@ -146,7 +146,8 @@ public:
     void DrawOverlays(CGLViewport* view);
     // The part of the view's picture that the changes since the list last drew there reach, for a view that draws
     // the list in every frame: the screen boxes, before and after, of the bodies made, changed or deleted since
-    // (empty when none). 0 when that cannot be told: the list has not drawn there yet or drew nothing, the view
+    // (empty when none, as for a list that had no model then and has none now, with nothing else to draw there).
+    // 0 when that cannot be told: the list has not drawn there yet or its drawing was switched off, the view
     // shows the work plane, or something else the list draws changed or may reach further (the frames or the axis
     // indicator where the view shows them, the tables, hits, marked points, temporary primitives, annotations, the
     // drag preview, overlays, or a changed body that draws outside its box). A view that keeps its last frame then

@@ -85,6 +85,8 @@ public:
     void RedrawNow();
     // The times the view drew its model since it was made.
     int GetPaintCount() const { return m_nPaints; }
+    // Of those, the frames that drew only the part an edit reached, keeping the rest of the frame before.
+    int GetPartFrameCount() const { return m_nPartFrames; }
     // Whether the window shows what its last paint drew of the display lists, with no paint waiting.
     bool ShowsLastFrame() const;
     // Whether the last paint drew the selection, highlights and marked points as they are.
@@ -241,6 +243,9 @@ private:
     // before the frame ends; without readBack the lists' overlays of the view go over the scene. FALSE
     // when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
+    // Begins a frame that draws anew only the part of the last one that both display lists' changes reach;
+    // false, beginning nothing, when either list or the viewport cannot tell that part.
+    bool BeginChangedFrame(CModelerDoc& document);
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
     // The part-drop picker hears the drag event at the point; its last point becomes the cursor point.
@@ -267,6 +272,7 @@ private:
     CPoint m_current;
     int m_bInitialized = 0;
     int m_nPaints = 0;
+    int m_nPartFrames = 0;
     int m_bListsShown = 0;    // the last frame was a paint of the display lists with their overlays
     unsigned m_nHitChangesShown = 0;   // the display lists' hit changes as the last frame drew them
     int m_bShowsModel = 0;    // the view has been fitted to the model or has seen its first solid

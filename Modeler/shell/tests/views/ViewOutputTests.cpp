@@ -5,6 +5,7 @@
 #include "AfxRes.h"
 #include "Archive.h"
 #include "shell/ChildFrame.h"
+#include "CommandIds.h"
 #include "DialogResponder.h"
 #include "Lib/DisplayList.h"
 #include "Lib/Element.h"
@@ -22,6 +23,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -454,3 +458,55 @@ TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesThePickedElementToIt)
 }
 
 }  // namespace
+
+// A paint after an edit draws only the part of the picture the edit reaches and keeps the rest of the frame
+// before: the picture is the one a whole frame draws.
+TEST_F(ViewOutput, APaintAfterAnEditDrawsOnlyItsPartAsAWholeFrameWould)
+{
+    std::vector<int> stones;
+    for (double x : {-900.0, 0.0, 900.0}) stones.push_back(AddStone(x));
+    ASSERT_EQ(std::count(stones.begin(), stones.end(), 0), 0);
+    // A hole from front to back through the stone at x on a frame of its tool's, which goes with the tool; the
+    // current frame is the first one afterwards.
+    const auto cutHole = [&](int stone, double x, double z) {
+        return m_document->ExecuteCommand(
+                   FormatString("#h{Plane[[%f,-300,%f],[0,1,0],[1,0,0]]} $deffrm1 $selfrm $pop $defbd $bndfrm; "
+                                "#c{Coord[0,0,0]} #r{80} #l{2000} #j{4} $Cylind;",
+                                x, z),
+                   1, 0) &&
+               m_document->ExecuteCommand(
+                   FormatString("#B{BID[%d]} #B{BID[%d]} $differ2 $pop;", stone, rbBCurrent()), 1, 0);
+    };
+    // The frame of the last stone is current until a first cut. The view shows the first stone.
+    ASSERT_TRUE(cutHole(stones[0], -900, 450));
+    const struct {
+        const char* what;
+        unsigned mode;   // the view command
+        double x, z;
+    } cuts[] = {
+        {"lines", ID_VIEW_WIREFRAME, -1080, 450},
+        {"shaded with edges", ID_VIEW_SHADED_WITH_EDGES, -720, 450},
+    };
+    int width = 0, height = 0;
+    for (const auto& cut : cuts) {
+        SCOPED_TRACE(cut.what);
+        m_app->m_pMainWnd->SendMessage(WM_COMMAND, cut.mode);
+        m_view->RedrawNow();
+        const std::vector<COLORREF> before = GrabView(m_view, width, height);
+        ASSERT_TRUE(cutHole(stones[0], cut.x, cut.z));
+        const int parts = m_view->GetPartFrameCount();
+        m_view->RedrawNow();
+        const std::vector<COLORREF> edited = GrabView(m_view, width, height);
+        EXPECT_EQ(m_view->GetPartFrameCount(), parts + 1) << "only the edit's part drawn";
+        EXPECT_GT(std::inner_product(before.begin(), before.end(), edited.begin(), 0, std::plus<>(),
+                                     std::not_equal_to<>()),
+                  100)
+            << "the hole shows";
+        // The display lists forget the frame before, so the next paint is a whole frame.
+        m_document->GetDisplayList()->ForgetView(m_view->GetViewport());
+        m_document->GetOtherDisplayList()->ForgetView(m_view->GetViewport());
+        m_view->RedrawNow();
+        EXPECT_EQ(GrabView(m_view, width, height), edited);
+        EXPECT_EQ(m_view->GetPartFrameCount(), parts + 1);
+    }
+}
