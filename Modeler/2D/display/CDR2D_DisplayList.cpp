@@ -27,6 +27,11 @@ int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
     return 1;
 }
 
+void CDR2D_DisplayList::RemovePrims(const std::vector<CDR2D_DisplayPrim*>& prims)
+{
+    m_nRemovals += m_prims.RemoveEach(prims);
+}
+
 int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
 {
     return m_prims.Contains(pPrim);

@@ -34,6 +34,8 @@ public:
     int AddPrim(CDR2D_DisplayPrim* pPrim);
     // Takes the primitive out; 0 when it was not listed.
     int RemovePrim(CDR2D_DisplayPrim* pPrim);
+    // Takes the listed ones among the primitives out at once.
+    void RemovePrims(const std::vector<CDR2D_DisplayPrim*>& prims);
     int HasPrim(const CDR2D_DisplayPrim* pPrim) const;
     // Puts each entity on the list in order (its AddToDisplayList), with room made for them all first, as
     // a view shows a drawing it opens.
