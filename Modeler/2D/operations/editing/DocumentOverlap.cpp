@@ -440,13 +440,17 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
 // The erased pieces leave the display list together first, in one pass over it.
 void COverlapRun::Apply()
 {
-    std::vector<CDR2D_DisplayPrim*> leaving;
-    leaving.reserve(2 * m_changes.size());
-    for (const Change& change : m_changes)
-        for (CDR2D_Entity* pErased : {change.pS, change.pO})
-            if (pErased && pErased->GetDisplayPrim()) leaving.push_back(pErased->GetDisplayPrim());
-    if (m_pList) m_pList->RemovePrims(leaving);
-    m_doc.GetKernel().ReserveRemovals(leaving.size());
+    std::size_t erasures = 0;
+    for (const Change& change : m_changes) erasures += (change.pS != nullptr) + (change.pO != nullptr);
+    if (m_pList) {
+        std::vector<CDR2D_DisplayPrim*> leaving;
+        leaving.reserve(erasures);
+        for (const Change& change : m_changes)
+            for (CDR2D_Entity* pErased : {change.pS, change.pO})
+                if (pErased && pErased->GetDisplayPrim()) leaving.push_back(pErased->GetDisplayPrim());
+        m_pList->RemovePrims(leaving);
+    }
+    m_doc.GetKernel().ReserveRemovals(erasures);
     for (Change& change : m_changes) {
         if (change.pS)
             m_doc.EraseEntity(change.pS, nullptr);
