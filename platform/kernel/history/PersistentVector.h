@@ -3,12 +3,12 @@
 // O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,14 +45,59 @@ class PersistentVector {
     static constexpr unsigned kMaxLevels = (64 - kLeafBits + kBits - 1) / kBits;  // branch levels of the largest
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
+    struct Node;
+
+    // A counted pointer to a node, half the size of a shared_ptr: a full branch holds 128 bytes of children, and
+    // every version that copies a path copies its branches.
+    class NodePtr {
+    public:
+        NodePtr() = default;
+        NodePtr(const NodePtr& other) : node_(other.node_)
+        {
+            if (node_)
+                node_->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+        NodePtr(NodePtr&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+        NodePtr& operator=(NodePtr other) noexcept
+        {
+            std::swap(node_, other.node_);
+            return *this;
+        }
+        ~NodePtr()
+        {
+            if (node_ && node_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                delete node_;
+        }
+
+        template <class... Args>
+        static NodePtr make(Args&&... args)
+        {
+            NodePtr made;
+            made.node_ = new Node(std::forward<Args>(args)...);
+            return made;
+        }
+
+        Node* get() const { return node_; }
+        Node& operator*() const { return *node_; }
+        Node* operator->() const { return node_; }
+        explicit operator bool() const { return node_ != nullptr; }
+        // True when another pointer holds the node too.
+        bool shared() const { return node_->refs.load(std::memory_order_acquire) > 1; }
+        friend bool operator==(const NodePtr& a, const NodePtr& b) { return a.node_ == b.node_; }
+
+    private:
+        Node* node_ = nullptr;
+    };
+
     // A branch holds children, a leaf values; every node but the last at its level is full. A leaf has a value for
     // each slot set in kept, in slot order; the slots set in held read it, the others read T(). A slot cleared in
     // place keeps its value, so the entries beside it stay where they are, until a copy of the leaf drops it.
     struct Node {
-        std::vector<std::shared_ptr<Node>> children;
+        std::vector<NodePtr> children;
         std::vector<T> values;
         std::uint32_t held = 0;
         std::uint32_t kept = 0;
+        std::atomic<std::uint32_t> refs{1};  // the pointers holding the node
 
         Node() = default;
         Node(const Node& other) : children(other.children), held(other.held), kept(other.held)
@@ -68,7 +113,6 @@ class PersistentVector {
                     values.push_back(other.values[next]);
         }
     };
-    using NodePtr = std::shared_ptr<Node>;
 
 public:
     class const_iterator {
@@ -212,9 +256,9 @@ public:
     void push_back(T value)
     {
         if (!root_)
-            root_ = std::make_shared<Node>();
+            root_ = NodePtr::make();
         else if (size_ == capacity()) {
-            auto grown = std::make_shared<Node>();
+            auto grown = NodePtr::make();
             grown->children.push_back(std::move(root_));
             root_ = std::move(grown);
             ++levels_;
@@ -223,7 +267,7 @@ public:
         for (unsigned level = levels_; level > 0; --level) {
             const std::size_t child = slot(size_, level);
             if (child == node->children.size())
-                node->children.push_back(std::make_shared<Node>());
+                node->children.push_back(NodePtr::make());
             node = &own(node->children[child]);
         }
         // Grown one entry at a time: a leaf a version keeps holds no spare room, and a leaf holds a few entries.
@@ -331,9 +375,9 @@ private:
     {
         static const std::vector<NodePtr> nodes = [] {
             std::vector<NodePtr> made;
-            made.push_back(std::make_shared<Node>());
+            made.push_back(NodePtr::make());
             for (unsigned l = 1; l <= kMaxLevels; ++l) {
-                auto branch = std::make_shared<Node>();
+                auto branch = NodePtr::make();
                 branch->children.assign(kWidth, made.back());
                 made.push_back(std::move(branch));
             }
@@ -344,8 +388,8 @@ private:
 
     static Node& own(NodePtr& node)
     {
-        if (node.use_count() > 1)
-            node = std::make_shared<Node>(*node);
+        if (node.shared())
+            node = NodePtr::make(*node);
         return *node;
     }
 
