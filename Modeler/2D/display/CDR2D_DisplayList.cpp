@@ -6,10 +6,8 @@
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDR2D_Group.h"
 #include "CDR2D_Leader.h"
+#include "DrawPass.h"
 #include "EntityKinds.h"
-
-#include <algorithm>
-#include <cmath>
 
 IMPLEMENT_DYNAMIC(CDR2D_DisplayList, CObject)
 
@@ -25,6 +23,11 @@ int CDR2D_DisplayList::RemovePrim(CDR2D_DisplayPrim* pPrim)
     if (!m_prims.Remove(pPrim)) return 0;
     ++m_nRemovals;
     return 1;
+}
+
+void CDR2D_DisplayList::RemovePrims(const std::vector<CDR2D_DisplayPrim*>& prims)
+{
+    m_nRemovals += m_prims.RemoveEach(prims);
 }
 
 int CDR2D_DisplayList::HasPrim(const CDR2D_DisplayPrim* pPrim) const
@@ -44,24 +47,6 @@ void CDR2D_DisplayList::RebuildLayer(const CDR2D_Layer* pLayer)
         const CDR2D_Entity* pEntity = pPrim->GetEntity();
         if (!pLayer || (pEntity && pEntity->GetLayer() == pLayer)) pPrim->Build();
     }
-}
-
-double CDR2D_DisplayList::GetZoom() const
-{
-    const double dZoom = m_screenMatrix.m[0];
-    return std::fabs(dZoom) < 1e-6 ? m_screenMatrix.m[1] : dZoom;
-}
-
-POINT CDR2D_DisplayList::WorldToScreen(const CDR2D_DisplayPoint& point) const
-{
-    const double* m = m_screenMatrix.m;
-    const double x = point.GetX() * m[0] + point.GetY() * m[4] + m[12];
-    const double y = point.GetX() * m[1] + point.GetY() * m[5] + m[13];
-    // Far enough to lie off any view, near enough that a step of a pixel and the sum or difference
-    // of two pixels (a box's width or centre) stay within 32 bits.
-    static constexpr double kFarthest = 1 << 29;
-    const auto pixel = [](double value) { return LONG(std::clamp(value, -kFarthest, kFarthest)); };
-    return POINT {pixel(x), pixel(y)};
 }
 
 const Dr2dDisplayStyle& CDR2D_DisplayList::DisplayStyle(bool printing) const
@@ -85,6 +70,7 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
     ReadDisplayStyle();
     m_bDrawingAll = 1;
     std::vector<CDR2D_DisplayPrim*> balloons;
+    DrawPass pass(pDC, this, dPatternScale, false);
     // Drawing a primitive may take it off the list: the walk runs over a copy of the order, and once a
     // primitive went off it asks after each one whether it is still listed.
     const std::vector<CDR2D_DisplayPrim*> order = m_prims.Order();
@@ -102,16 +88,16 @@ void CDR2D_DisplayList::Draw(CDC* pDC, double dPatternScale)
                 if (!pBalloon->IsTargetInside())
                     for (CDR2D_Entity* pChild : pBalloon->GetChildren())
                         if (CDR2D_DisplayPrim* pChildPrim = pChild->GetDisplayPrim())
-                            pChildPrim->Draw(pDC, this, dPatternScale, 0);
+                            pChildPrim->Draw(pass, this);
                 continue;
             }
             if (dynamic_cast<CDR2D_Group*>(pEntity) && !dynamic_cast<CDR2D_Leader*>(pEntity)) continue;
         }
         const CDR2D_Group* pOwner = pEntity->GetOwnerGroup();
         if (dynamic_cast<const CDR2D_Balloon*>(pOwner) || dynamic_cast<const CDR2D_Leader*>(pOwner)) continue;
-        pPrim->Draw(pDC, this, dPatternScale, 0);
+        pPrim->Draw(pass, this);
     }
     for (CDR2D_DisplayPrim* pPrim : balloons)
-        if (HasPrim(pPrim)) pPrim->Draw(pDC, this, dPatternScale, 0);
+        if (HasPrim(pPrim)) pPrim->Draw(pass, this);
     m_bDrawingAll = 0;
 }

@@ -10,12 +10,14 @@
 #include "CDR2D_Leader.h"
 #include "2D/CDR2D_Text.h"
 #include "CDR2D_TextGlyphLayout.h"
+#include "DrawPass.h"
 #include "EntityKinds.h"
 #include "Gdi.h"
 #include "2D/Geo2d.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace {
 
@@ -35,9 +37,10 @@ template <typename Points>
 void Polyline(CDC* pDC, const Points& points, int count, const CDR2D_DisplayList* pList)
 {
     constexpr int kOnStack = 16;
-    POINT onStack[kOnStack];
+    // Raw room rather than POINTs, which would be zeroed on every call: each pixel is written before it is read.
+    alignas(POINT) std::byte onStack[kOnStack * sizeof(POINT)];
     std::vector<POINT> onHeap;
-    POINT* pixels = onStack;
+    auto* pixels = reinterpret_cast<POINT*>(onStack);
     if (count + 1 > kOnStack) {
         onHeap.resize(std::size_t(count) + 1);
         pixels = onHeap.data();
@@ -191,54 +194,50 @@ void CDR2D_DisplayPrim::DrawWithState(CDC* pDC, CDR2D_DisplayList* pList, int nS
 
 void CDR2D_DisplayPrim::Draw(CDC* pDC, CDR2D_DisplayList* pList, double dPatternScale, int bOverlay)
 {
+    DrawPass pass(pDC, pList, dPatternScale, bOverlay != 0);
+    Draw(pass, pList);
+}
+
+void CDR2D_DisplayPrim::Draw(DrawPass& pass, CDR2D_DisplayList* pList)
+{
     if (!m_pEntity || m_nColor == 0) return;
     if (IsGroupType(m_pEntity->GetType()) && !dynamic_cast<CDR2D_Balloon*>(m_pEntity)) {
         for (CDR2D_Entity* pChild : static_cast<CDR2D_Group*>(m_pEntity)->GetChildren())
-            if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->Draw(pDC, pList, dPatternScale, bOverlay);
+            if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->Draw(pass, pList);
         return;
     }
     const bool live = m_pEntity->IsLive() != 0;
     if (!live) pList->RemovePrim(this);
-    const bool printing = pDC->IsPrinting() != 0;
     const CDR2D_Layer* pLayer = m_pEntity->GetLayer();
-    if (printing && pLayer && pLayer->IsGuideLayer()) return;
+    if (pass.printing && pLayer && pLayer->IsGuideLayer()) return;
     if (pLayer && (!pLayer->IsInUse() || !pLayer->IsVisible())) return;
-    const RECT& area = printing ? pList->GetPrintClip() : pList->GetVisibleRect();
+    const RECT& area = pass.area;
     if (m_rect.right < area.left || m_rect.left > area.right || m_rect.bottom < area.top || m_rect.top > area.bottom)
         return;
 
-    const Dr2dDisplayStyle& style = pList->DisplayStyle(printing);
-    COLORREF colour = style.monochrome ? 0 : COLORREF(m_pEntity->GetLayerColor());
+    const Dr2dDisplayStyle& style = pass.style;
+    COLORREF colour = style.monochrome || !pLayer ? 0 : pLayer->GetColor();
     if (m_nState == 1 || m_nState == 2) colour = style.select;
     if (!live) colour = style.back;
-    if (bOverlay) colour = style.rubber1;
+    if (pass.overlay) colour = style.rubber1;
 
-    const double zoom = pList->GetZoom();
-    const double widthUnit = printing ? dPatternScale : dPatternScale * zoom;
-    int width = GetPenWidth(style, m_nPenWidth, widthUnit);
+    int width = GetPenWidth(style, m_nPenWidth, pass.widthUnit);
     if (m_pEntity->GetType() == DR2D_TYPE_TEXT) {
         const auto* pText = static_cast<const CDR2D_Text*>(m_pEntity);
-        width = pText->IsBold() ? int(pText->GetCharHeight() * widthUnit * 0.1) : 1;
+        width = pText->IsBold() ? int(pText->GetCharHeight() * pass.widthUnit * 0.1) : 1;
     }
-    const double dashUnit = printing || style.lineTypeMode != 2 ? dPatternScale / zoom : dPatternScale;
     double dashes[6] = {};
     int count = 1;
-    const int code = GetLinePattern(style, m_nPenType, dashes, &count, dashUnit, 1.0 / zoom);
-
-    CPen pen;
-    CPen* pOldPen = nullptr;
-    if (!bOverlay) {
-        if (!pen.CreatePen(code & 0x10000 ? PS_SOLID : code, width, colour)) return;
-        pOldPen = pDC->SelectObject(&pen);
-    }
-    DrawShape(pDC, pList, colour, code, dashes, count, bOverlay, dPatternScale);
-    if (pOldPen) pDC->SelectObject(pOldPen);
+    const int code = GetLinePattern(style, m_nPenType, dashes, &count, pass.dashUnit, pass.pixel);
+    if (!pass.overlay && !pass.SelectPen(code & 0x10000 ? PS_SOLID : code, width, colour)) return;
+    DrawShape(pass, pList, colour, code, dashes, count);
 }
 
-void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF colour, int nStyle, const double dashes[6],
-                                  int nCount, int bOverlay, double dPatternScale) const
+void CDR2D_DisplayPrim::DrawShape(DrawPass& pass, CDR2D_DisplayList* pList, COLORREF colour, int nStyle,
+                                  const double dashes[6], int nCount) const
 {
-    const bool printing = pDC->IsPrinting() != 0;
+    CDC* pDC = pass.pDC;
+    const bool printing = pass.printing;
     const auto drawRuns = [&](const std::vector<CDR2D_DisplayPoint>& points) {
         if (!printing) {
             DrawPolyline(pDC, points, nStyle, dashes, nCount, pList);
@@ -250,7 +249,7 @@ void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF c
     switch (m_pEntity->GetType()) {
     case DR2D_TYPE_TEXT: {
         const auto* pText = static_cast<const CDR2D_Text*>(m_pEntity);
-        if (bOverlay || !g_cTextGlyphLayout.DrawWithFont(pDC, pList, pText, colour)) {
+        if (pass.overlay || !g_cTextGlyphLayout.DrawWithFont(pDC, pList, pText, colour)) {
             g_cTextGlyphLayout.BuildGlyphs(pText, CDR2D_DisplayPoint(pText->GetOrigin()->x, pText->GetOrigin()->y));
             g_cTextGlyphLayout.DrawGlyphs(pDC, pList);
         }
@@ -297,18 +296,15 @@ void CDR2D_DisplayPrim::DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF c
     if (IsGroupType(m_pEntity->GetType()) && dynamic_cast<const CDR2D_Balloon*>(m_pEntity)) {
         if (!pList->IsDrawingAll())
             for (CDR2D_Entity* pChild : static_cast<const CDR2D_Group*>(m_pEntity)->GetChildren())
-                if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim())
-                    pPrim->Draw(pDC, pList, dPatternScale, bOverlay);
+                if (CDR2D_DisplayPrim* pPrim = pChild->GetDisplayPrim()) pPrim->Draw(pass, pList);
         return;
     }
     const CDR2D_Layer* pLayer = m_pEntity->GetLayer();
     const bool guide = pLayer && pLayer->IsGuideLayer() && m_points.GetSize() >= 2;
-    // A solid line on screen goes straight from the primitive's points to pixels.
+    // A solid line on screen goes straight from the primitive's points to pixels, on the pass's transparent
+    // background.
     if (!guide && !printing && (nStyle & 0x10000) == 0) {
-        if (m_points.GetSize() == 0) return;
-        const int oldMode = pDC->SetBkMode(TRANSPARENT);
         Polyline(pDC, m_points, m_points.GetSize(), pList);
-        pDC->SetBkMode(oldMode);
         return;
     }
     std::vector<CDR2D_DisplayPoint> points;

@@ -32,12 +32,6 @@ std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType)
     }
 }
 
-int IsGroupType(int nType)
-{
-    return nType == DR2D_TYPE_GROUP || nType == DR2D_TYPE_DIMENSION || nType == DR2D_TYPE_LEADER ||
-           nType == DR2D_TYPE_BALLOON;
-}
-
 int IsAnnotationPartType(int nType)
 {
     switch (nType) {

@@ -9,6 +9,10 @@
 // builds.
 std::unique_ptr<CDR2D_Entity> CreateEntityOfType(int nType);
 // Nonzero for the group family (groups and the annotations built on them).
-int IsGroupType(int nType);
+inline int IsGroupType(int nType)
+{
+    return nType == DR2D_TYPE_GROUP || nType == DR2D_TYPE_DIMENSION || nType == DR2D_TYPE_LEADER ||
+           nType == DR2D_TYPE_BALLOON;
+}
 // Nonzero for the kinds an annotation draws with: point, line, arc, curve, text, solid and dot.
 int IsAnnotationPartType(int nType);

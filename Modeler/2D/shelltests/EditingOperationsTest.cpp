@@ -385,24 +385,38 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
         for (std::size_t i = 0; i < c.pieces.size(); ++i)
             if (c.pieces[i].group > 0) groups[c.pieces[i].group].push_back(pieces[i]);
         for (const auto& [number, members] : groups) Group(members);
+        const auto drawn = [&] {
+            std::string left;
+            char text[160];
+            for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
+                if (pEntity->GetType() == DR2D_TYPE_GROUP) {
+                    left += " g";
+                    continue;
+                }
+                const Ends e = EndsOf(pEntity);
+                std::snprintf(text, sizeof text, " %c%g,%g %g,%g p%d L%d",
+                              pEntity->GetType() == DR2D_TYPE_ARC ? 'a' : 'l', std::round(e.x0 * 1e4) / 1e4 + 0.0,
+                              std::round(e.y0 * 1e4) / 1e4 + 0.0, std::round(e.x1 * 1e4) / 1e4 + 0.0,
+                              std::round(e.y1 * 1e4) / 1e4 + 0.0, pEntity->GetCurveAttribute(),
+                              pEntity->GetLayer() ? pEntity->GetLayer()->GetNumber() : 0);
+                left += text;
+            }
+            return left;
+        };
+        // The view lists the primitive of every entity in the drawing and nothing else.
+        const auto listedAsDrawn = [&] {
+            std::vector<const CDR2D_DisplayPrim*> drawnPrims, listed(m_view->GetDisplayList().GetPrims().begin(),
+                                                                     m_view->GetDisplayList().GetPrims().end());
+            for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) drawnPrims.push_back(pEntity->GetDisplayPrim());
+            std::sort(drawnPrims.begin(), drawnPrims.end());
+            std::sort(listed.begin(), listed.end());
+            return drawnPrims == listed;
+        };
         m_doc->BeginOperation(37634);
         m_doc->Overlap(selection, c.flags, &m_view->GetDisplayList());
         m_doc->EndOperation();
-        std::string left;
-        char text[160];
-        for (CDR2D_Entity* pEntity : m_doc->GetKernel().GetEntities()) {
-            if (pEntity->GetType() == DR2D_TYPE_GROUP) {
-                left += " g";
-                continue;
-            }
-            const Ends e = EndsOf(pEntity);
-            std::snprintf(text, sizeof text, " %c%g,%g %g,%g p%d L%d", pEntity->GetType() == DR2D_TYPE_ARC ? 'a' : 'l',
-                          std::round(e.x0 * 1e4) / 1e4 + 0.0, std::round(e.y0 * 1e4) / 1e4 + 0.0,
-                          std::round(e.x1 * 1e4) / 1e4 + 0.0, std::round(e.y1 * 1e4) / 1e4 + 0.0,
-                          pEntity->GetCurveAttribute(), pEntity->GetLayer() ? pEntity->GetLayer()->GetNumber() : 0);
-            left += text;
-        }
-        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(drawn(), c.left);
+        EXPECT_TRUE(listedAsDrawn());
         // Undo gives the removed pieces back after the untouched ones, in the order the step took them out.
         ASSERT_GE(m_doc->Undo(&m_view->GetDisplayList()), 0);
         std::string removed;
@@ -411,6 +425,11 @@ TEST_F(EditingOperationsTest, OverlapFollowsTheSelectionOrder)
             removed += at == pieces.end() ? std::string(" +") : " " + std::to_string(at - pieces.begin());
         }
         EXPECT_EQ(removed, c.removed);
+        EXPECT_TRUE(listedAsDrawn());
+        // Redo takes them out again and gives back the same pieces left.
+        ASSERT_GE(m_doc->Redo(&m_view->GetDisplayList()), 0);
+        EXPECT_EQ(drawn(), c.left);
+        EXPECT_TRUE(listedAsDrawn());
         for (CDR2D_Entity* pEntity : std::vector<CDR2D_Entity*>(m_doc->GetKernel().GetEntities().begin(),
                                                                  m_doc->GetKernel().GetEntities().end()))
             Drop(pEntity);

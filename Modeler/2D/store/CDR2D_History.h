@@ -11,7 +11,7 @@
 #include "AfxString.h"
 #include "2D/CDR2D_Entity.h"
 #include "2D/CDR2D_Kernel.h"
-#include "2D/OrderedMembers.h"
+#include "2D/FlatOrderedMembers.h"
 #include "Object.h"
 
 #include <unordered_set>
@@ -68,8 +68,8 @@ public:
 private:
     CString m_strName;
     // Kept so that one is asked after in constant time: a step of one edit may hold the whole drawing.
-    OrderedMembers<CDR2D_Entity> m_addedEntities;
-    OrderedMembers<CDR2D_Entity> m_removedEntities;
+    FlatOrderedMembers<CDR2D_Entity> m_addedEntities;
+    FlatOrderedMembers<CDR2D_Entity> m_removedEntities;
     CDR2D_LayerList m_addedLayers;
     CDR2D_LayerList m_removedLayers;
     CDR2D_Layer* m_pDrawLayerBefore = nullptr;

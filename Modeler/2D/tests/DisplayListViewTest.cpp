@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace entitytest;
 
 namespace {
@@ -175,6 +178,52 @@ TEST(DisplayListView, PendingInputStopsTheDrawingWalk)
     EXPECT_EQ(dc.GetPixel(20, 30), RGB(0, 0, 255)) << "the first line (y 10) was drawn";
     EXPECT_EQ(dc.GetPixel(20, 10), RGB(255, 255, 255)) << "the walk stopped before the second";
     EXPECT_EQ(list.IsDrawingAll(), 0);
+}
+
+// The walk selects a pen only when the next primitive's differs: each line still shows in its own colour and
+// width, and the device has its pen and background mode back afterwards.
+TEST(DisplayListView, AWalkDrawsEachLineInItsOwnPenAndGivesTheDeviceItsPenBack)
+{
+    constexpr COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(0, 255, 0), kRed = RGB(255, 0, 0);
+    constexpr COLORREF kWhite = RGB(255, 255, 255);
+    Store store;
+    store.pLayer0->SetColor(kBlue);
+    CDC dc;
+    dc.CreateMemoryDC(40, 40);
+    CPen before;
+    ASSERT_TRUE(before.CreatePen(PS_SOLID, 1, kRed));
+    dc.SelectObject(&before);
+    CDR2D_DisplayList list;
+    list.SetViewportSize(40, 40);
+    const struct {
+        CDR2D_Layer* pLayer;
+        double y;
+        int penWidth;
+        COLORREF seen;
+    } lines[] = {
+        {store.pLayer0, 5, 1, kBlue},
+        {store.pLayer3, 15, 1, kGreen},
+        {store.pLayer0, 25, 1, kBlue},
+        {store.pLayer0, 33, 3, kBlue},   // the same colour, wider
+    };
+    std::vector<std::unique_ptr<CDR2D_Line>> drawn;
+    for (const auto& l : lines) {
+        auto line = std::make_unique<CDR2D_Line>(l.pLayer);
+        const Geo2dPoint a = P(0, l.y), b = P(40, l.y);
+        line->Set(&a, &b, 0, l.penWidth);
+        line->AddToDisplayList(&list);
+        drawn.push_back(std::move(line));
+    }
+    list.Draw(&dc, 1.0);
+    for (const auto& l : lines) {
+        const int row = 40 - int(l.y);
+        EXPECT_EQ(dc.GetPixel(20, row), l.seen) << "the line at y " << l.y;
+        EXPECT_EQ(dc.GetPixel(20, row - 1), l.penWidth > 1 ? l.seen : kWhite) << "above the line at y " << l.y;
+    }
+    EXPECT_EQ(dc.GetBkMode(), OPAQUE);
+    dc.MoveTo(0, 38);
+    dc.LineTo(40, 38);
+    EXPECT_EQ(dc.GetPixel(20, 38), kRed) << "the pen selected before the walk";
 }
 
 TEST(DisplayListView, AWholeDrawingShowsTheBalloonsParts)

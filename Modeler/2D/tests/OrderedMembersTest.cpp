@@ -1,5 +1,7 @@
-// The ordered members of a drawing and a display list: against a plain list searched from the front, members
-// added and removed in runs and at random keep their order, and each is found exactly while it is a member.
+// The ordered members of a drawing, its undo steps and a display list: against a plain list searched from the
+// front, members added and removed in runs and at random keep their order, and each is found exactly while it is
+// a member.
+#include "2D/FlatOrderedMembers.h"
 #include "2D/OrderedMembers.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +50,11 @@ std::vector<int> Random(int count, int range)
     return steps;
 }
 
-TEST(OrderedMembers, KeepTheirOrderAndAreFoundWhileTheyAreMembers)
+template <class Members> class OrderedMembersTest : public ::testing::Test {};
+using MemberKinds = ::testing::Types<OrderedMembers<Item>, FlatOrderedMembers<Item>>;
+TYPED_TEST_SUITE(OrderedMembersTest, MemberKinds);
+
+TYPED_TEST(OrderedMembersTest, KeepTheirOrderAndAreFoundWhileTheyAreMembers)
 {
     constexpr int kItems = 3000;
     const std::vector<Case> cases = {
@@ -61,7 +67,7 @@ TEST(OrderedMembers, KeepTheirOrderAndAreFoundWhileTheyAreMembers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<Item> items(kItems);
-        OrderedMembers<Item> members;
+        TypeParam members;
         std::vector<Item*> model;
         for (std::size_t n = 0; n < c.steps.size(); ++n) {
             Item* pItem = &items[std::size_t(c.steps[n])];
@@ -81,6 +87,44 @@ TEST(OrderedMembers, KeepTheirOrderAndAreFoundWhileTheyAreMembers)
         EXPECT_EQ(members.IsEmpty(), model.empty());
         for (Item& item : items)
             EXPECT_EQ(members.Contains(&item), std::find(model.begin(), model.end(), &item) != model.end());
+    }
+}
+
+// A removal of many at once: a few of many one by one, most of them in one pass; members named twice and items
+// that are no members count once and not at all, and a member removed before leaves no hole behind.
+TEST(OrderedMembers, TakeOutManyAtOnce)
+{
+    constexpr int kItems = 400;
+    struct BatchCase {
+        const char* what;
+        std::vector<int> batch;
+        std::size_t removed;
+    };
+    const std::vector<BatchCase> cases = {
+        {"a few of many", {7, 300, 7, 399}, 3},
+        {"most of them", Stretch(0, kItems - 3, 1), kItems - 4},
+        {"all but the first, named twice", Join({Stretch(1, kItems, 1), Stretch(kItems - 1, 0, -1)}), kItems - 2},
+        {"none of them", {}, 0},
+    };
+    for (const BatchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Item> items(kItems + 1);
+        OrderedMembers<Item> members;
+        for (int i = 0; i < kItems; ++i) members.Add(&items[std::size_t(i)]);
+        members.Remove(&items[5]);
+        std::vector<Item*> batch;
+        for (int i : c.batch) batch.push_back(&items[std::size_t(i)]);
+        batch.push_back(&items[kItems]);   // never a member
+        EXPECT_EQ(members.RemoveEach(batch), c.removed);
+        std::vector<Item*> model;
+        for (int i = 0; i < kItems; ++i)
+            if (i != 5 && std::find(c.batch.begin(), c.batch.end(), i) == c.batch.end()) model.push_back(&items[std::size_t(i)]);
+        EXPECT_EQ(members.Order(), model);
+        for (Item& item : items)
+            EXPECT_EQ(members.Contains(&item), std::find(model.begin(), model.end(), &item) != model.end());
+        ASSERT_TRUE(members.Add(&items[5]));
+        model.push_back(&items[5]);
+        EXPECT_EQ(members.Order(), model) << "added after the removal";
     }
 }
 

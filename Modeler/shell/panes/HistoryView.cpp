@@ -8,6 +8,7 @@
 #include "Lib/MirrorModel.h"
 #include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
+#include "widgets/tabbars/SizingTabBar.h"
 
 IMPLEMENT_DYNCREATE(CHistoryView, CMultiTreeView)
 
@@ -18,6 +19,7 @@ BEGIN_MESSAGE_MAP(CHistoryView, CMultiTreeView)
     ON_COMMAND(36950, OnTickSelected)
     ON_COMMAND(36951, OnRetractTicked)
     ON_UPDATE_COMMAND_UI_RANGE(36950, 36951, OnUpdateMenu)
+    ON_MESSAGE(CSizingTabBar::kChosenMessage, OnTabChosen)
 END_MESSAGE_MAP()
 
 namespace {
@@ -85,8 +87,25 @@ void CHistoryView::OnUpdate(CView*, LPARAM, CObject*)
 {
     if (m_bFilling || !GetTreeCtrl().m_hWnd) return;
     CRepaintFold::AtEnd(this, [this] {
-        if (GetTreeCtrl().m_hWnd) FillTree();
+        if (!GetTreeCtrl().m_hWnd) return;
+        // The main line is read from the kernel step by step: not while nobody sees the tree.
+        if (IsBehindAnotherTab())
+            m_bFillWaiting = true;
+        else
+            FillTree();
     });
+}
+
+bool CHistoryView::IsBehindAnotherTab() const
+{
+    const auto* bar = dynamic_cast<const CSizingTabBar*>(GetParent());
+    return bar && bar->GetActiveWnd() != this;
+}
+
+LRESULT CHistoryView::OnTabChosen(WPARAM, LPARAM)
+{
+    if (m_bFillWaiting && GetTreeCtrl().m_hWnd) FillTree();
+    return 0;
 }
 
 void CHistoryView::FillTree()
@@ -96,6 +115,7 @@ void CHistoryView::FillTree()
     CModel* model = list ? list->GetModel() : nullptr;
     CMultiTreeCtrl& tree = GetTreeCtrl();
     m_bFilling = TRUE;
+    m_bFillWaiting = false;
     const CString title = document ? document->GetTitle() : CString();
     if (model && model->GetName().empty()) model->SetName(std::string(title));
     // The labelled steps of the history's main line, read from the kernel. The nodes of the line read before are

@@ -9,8 +9,10 @@
 #include "KitModel.h"
 #include "Lib/Layer.h"
 #include "MemFile.h"
+#include "shell/HistoryView.h"
 #include "shell/ModelerDoc.h"
 #include "shell/ModelerView.h"
+#include "widgets/tabbars/SizingTabBar.h"
 
 #include <algorithm>
 #include <array>
@@ -50,6 +52,18 @@ protected:
 
     std::filesystem::path Files() const { return m_root / "files"; }
     std::string PathOf(const char* name) const { return (Files() / name).string(); }
+
+    // The document's history pane with its workspace tab chosen, as the user looks at it; null when it has none.
+    CHistoryView* ShownHistoryPane()
+    {
+        CHistoryView* pane = nullptr;
+        for (POSITION position = m_document->GetFirstViewPosition(); position && !pane;)
+            pane = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+        auto* bar = pane ? dynamic_cast<CSizingTabBar*>(pane->GetParent()) : nullptr;
+        for (int i = 0; bar && i < bar->GetTabCount(); ++i)
+            if (bar->GetTab(i)->pWnd == pane) bar->ChooseTab(i);
+        return pane;
+    }
 
     // A block on a body of its own, through the document; the body's number.
     int AddStone(double x, double width = 600, double depth = 200, double height = 900)

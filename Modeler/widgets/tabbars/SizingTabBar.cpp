@@ -70,6 +70,7 @@ void CSizingTabBar::ChooseTab(int index)
     OnWindowChosen(chosen);
     m_nActiveTab = index;
     m_wndTab.SetCurSel(index);
+    chosen->SendMessage(kChosenMessage);
 }
 
 void CSizingTabBar::OnTabChanged(NMHDR*, LRESULT* pResult)

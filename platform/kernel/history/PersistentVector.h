@@ -3,12 +3,12 @@
 // O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,14 +45,59 @@ class PersistentVector {
     static constexpr unsigned kMaxLevels = (64 - kLeafBits + kBits - 1) / kBits;  // branch levels of the largest
     static constexpr std::size_t kLeafMask = (std::size_t(1) << kLeafBits) - 1;
 
+    struct Node;
+
+    // A counted pointer to a node, half the size of a shared_ptr: a full branch holds 128 bytes of children, and
+    // every version that copies a path copies its branches.
+    class NodePtr {
+    public:
+        NodePtr() = default;
+        NodePtr(const NodePtr& other) : node_(other.node_)
+        {
+            if (node_)
+                node_->refs.fetch_add(1, std::memory_order_relaxed);
+        }
+        NodePtr(NodePtr&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
+        NodePtr& operator=(NodePtr other) noexcept
+        {
+            std::swap(node_, other.node_);
+            return *this;
+        }
+        ~NodePtr()
+        {
+            if (node_ && node_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                delete node_;
+        }
+
+        template <class... Args>
+        static NodePtr make(Args&&... args)
+        {
+            NodePtr made;
+            made.node_ = new Node(std::forward<Args>(args)...);
+            return made;
+        }
+
+        Node* get() const { return node_; }
+        Node& operator*() const { return *node_; }
+        Node* operator->() const { return node_; }
+        explicit operator bool() const { return node_ != nullptr; }
+        // True when another pointer holds the node too.
+        bool shared() const { return node_->refs.load(std::memory_order_acquire) > 1; }
+        friend bool operator==(const NodePtr& a, const NodePtr& b) { return a.node_ == b.node_; }
+
+    private:
+        Node* node_ = nullptr;
+    };
+
     // A branch holds children, a leaf values; every node but the last at its level is full. A leaf has a value for
     // each slot set in kept, in slot order; the slots set in held read it, the others read T(). A slot cleared in
     // place keeps its value, so the entries beside it stay where they are, until a copy of the leaf drops it.
     struct Node {
-        std::vector<std::shared_ptr<Node>> children;
+        std::vector<NodePtr> children;
         std::vector<T> values;
         std::uint32_t held = 0;
         std::uint32_t kept = 0;
+        std::atomic<std::uint32_t> refs{1};  // the pointers holding the node
 
         Node() = default;
         Node(const Node& other) : children(other.children), held(other.held), kept(other.held)
@@ -68,7 +113,6 @@ class PersistentVector {
                     values.push_back(other.values[next]);
         }
     };
-    using NodePtr = std::shared_ptr<Node>;
 
 public:
     class const_iterator {
@@ -84,6 +128,8 @@ public:
 
         reference operator*() const
         {
+            if (!owner_->root_)
+                return blankEntry();
             if (!path_[0] || (index_ & ~kLeafMask) != leafBase_)
                 seek();
             return read(*path_[0], index_);
@@ -144,7 +190,7 @@ public:
     // True when both are one version: an entry that changes in either is copied first, so the two stay equal.
     bool sameVersion(const PersistentVector& other) const { return root_ == other.root_ && size_ == other.size_; }
 
-    const T& operator[](std::size_t i) const { return read(*leafOf(i), i); }
+    const T& operator[](std::size_t i) const { return root_ ? read(*leafOf(i), i) : blankEntry(); }
     const T& front() const { return (*this)[0]; }
     const T& back() const { return (*this)[size_ - 1]; }
 
@@ -154,23 +200,31 @@ public:
     // The entry for changing: the nodes on its path are copied first where another version still holds them.
     T& edit(std::size_t i)
     {
+        if (!root_)
+            growBare();
         Node* node = &own(root_);
         for (unsigned level = levels_; level > 0; --level)
             node = &own(node->children[slot(i, level)]);
+        held_ += !holds(*node, i);
         return hold(*node, i);
     }
 
     void set(std::size_t i, T value) { edit(i) = std::move(value); }
 
     // Puts T() at i. Where blanks are not kept, a full node left holding nothing gives way to one node of its level
-    // that all such nodes share, so a long run of blank entries costs a pointer a node.
+    // that all such nodes share, so a long run of blank entries costs a pointer a node; a vector left holding
+    // nothing keeps no nodes.
     void reset(std::size_t i)
     {
         if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
             edit(i) = T();
         } else {
-            if (!holds(*leafOf(i), i))
+            if (!root_ || !holds(*leafOf(i), i))
                 return;
+            if (--held_ == 0) {
+                letGoOfNodes();
+                return;
+            }
             NodePtr* path[kMaxLevels + 1];
             path[levels_] = &root_;
             for (unsigned level = levels_; level > 0; --level)
@@ -199,22 +253,35 @@ public:
     {
         if (root_)
             visitNode(*root_, levels_, 0, visit);
+        else
+            for (std::size_t i = 0; i < size_; ++i)
+                visit(blankEntry());
     }
 
     // Calls change(entry) for every entry, in order, each taken for editing.
     template <class Change>
     void editAll(Change change)
     {
-        if (root_)
-            editNode(own(root_), levels_, 0, change);
+        if (size_ == 0)
+            return;
+        if (!root_)
+            growBare();
+        editNode(own(root_), levels_, 0, change);
+        if (held_ == 0)
+            letGoOfNodes();
     }
 
     void push_back(T value)
     {
-        if (!root_)
-            root_ = std::make_shared<Node>();
-        else if (size_ == capacity()) {
-            auto grown = std::make_shared<Node>();
+        if (!root_) {
+            if (Blank()(value)) {
+                ++size_;
+                return;
+            }
+            growBare();
+        }
+        if (size_ == capacity()) {
+            auto grown = NodePtr::make();
             grown->children.push_back(std::move(root_));
             root_ = std::move(grown);
             ++levels_;
@@ -223,7 +290,7 @@ public:
         for (unsigned level = levels_; level > 0; --level) {
             const std::size_t child = slot(size_, level);
             if (child == node->children.size())
-                node->children.push_back(std::make_shared<Node>());
+                node->children.push_back(NodePtr::make());
             node = &own(node->children[child]);
         }
         // Grown one entry at a time: a leaf a version keeps holds no spare room, and a leaf holds a few entries.
@@ -232,6 +299,7 @@ public:
             node->values.push_back(std::move(value));
             node->held |= bit(size_);
             node->kept |= bit(size_);
+            ++held_;
         }
         ++size_;
     }
@@ -244,6 +312,12 @@ public:
             return;
         }
         --size_;
+        if (!root_)
+            return;
+        if (holds(*leafOf(size_), size_) && --held_ == 0) {
+            letGoOfNodes();
+            return;
+        }
         dropLast(root_, levels_, size_);
         // A root whose entries all fit under its first child gives way to that child.
         while (levels_ > 0 && size_ <= span(levels_ - 1)) {
@@ -272,13 +346,16 @@ public:
         const std::size_t common = a.size_ < b.size_ ? a.size_ : b.size_;
         const std::size_t longest = a.size_ < b.size_ ? b.size_ : a.size_;
         if (common > 0) {
-            // A tree that grew taller holds the shorter one's root range in its first children.
-            const Node* x = a.root_.get();
-            const Node* y = b.root_.get();
-            const unsigned levels = a.levels_ < b.levels_ ? a.levels_ : b.levels_;
-            for (unsigned l = a.levels_; l > levels; --l)
+            // A vector without nodes reads as the blank tree of its height; a tree that grew taller holds the
+            // shorter one's root range in its first children.
+            const unsigned aLevels = a.root_ ? a.levels_ : levelsFor(a.size_);
+            const unsigned bLevels = b.root_ ? b.levels_ : levelsFor(b.size_);
+            const Node* x = a.root_ ? a.root_.get() : blankNode(aLevels).get();
+            const Node* y = b.root_ ? b.root_.get() : blankNode(bLevels).get();
+            const unsigned levels = aLevels < bLevels ? aLevels : bLevels;
+            for (unsigned l = aLevels; l > levels; --l)
                 x = x->children.front().get();
-            for (unsigned l = b.levels_; l > levels; --l)
+            for (unsigned l = bLevels; l > levels; --l)
                 y = y->children.front().get();
             differences(x, y, levels, 0, common, visit);
         }
@@ -292,6 +369,49 @@ private:
     static std::size_t slot(std::size_t i, unsigned level) { return (i >> (kLeafBits + (level - 1) * kBits)) & kMask; }
 
     std::size_t capacity() const { return span(levels_); }
+
+    // The branch levels of a tree of n entries.
+    static unsigned levelsFor(std::size_t n)
+    {
+        unsigned levels = 0;
+        while (span(levels) < n)
+            ++levels;
+        return levels;
+    }
+
+    static const T& blankEntry()
+    {
+        static const T blank{};
+        return blank;
+    }
+
+    // A vector holding no entry keeps only its size; its entries read as T().
+    void letGoOfNodes()
+    {
+        root_ = NodePtr();
+        levels_ = 0;
+    }
+
+    // The nodes of a vector that kept none: n blank entries in the shared blank nodes, with a path of its own down
+    // the last ones.
+    void growBare()
+    {
+        levels_ = levelsFor(size_);
+        root_ = size_ == 0 ? NodePtr::make() : blankTree(levels_, size_);
+    }
+
+    static NodePtr blankTree(unsigned level, std::size_t n)
+    {
+        if (n == span(level))
+            return blankNode(level);
+        NodePtr node = NodePtr::make();
+        if (level == 0)
+            return node;
+        node->children.assign(n / span(level - 1), blankNode(level - 1));
+        if (const std::size_t rest = n % span(level - 1))
+            node->children.push_back(blankTree(level - 1, rest));
+        return node;
+    }
 
     static std::uint32_t bit(std::size_t i) { return std::uint32_t(1) << (i & kLeafMask); }
     static bool holds(const Node& leaf, std::size_t i) { return (leaf.held & bit(i)) != 0; }
@@ -310,8 +430,7 @@ private:
         if constexpr (std::is_same_v<Blank, KeepAllEntries>) {
             return leaf.values[i & kLeafMask];
         } else {
-            static const T blank{};
-            return holds(leaf, i) ? leaf.values[rank(leaf, i)] : blank;
+            return holds(leaf, i) ? leaf.values[rank(leaf, i)] : blankEntry();
         }
     }
 
@@ -331,9 +450,9 @@ private:
     {
         static const std::vector<NodePtr> nodes = [] {
             std::vector<NodePtr> made;
-            made.push_back(std::make_shared<Node>());
+            made.push_back(NodePtr::make());
             for (unsigned l = 1; l <= kMaxLevels; ++l) {
-                auto branch = std::make_shared<Node>();
+                auto branch = NodePtr::make();
                 branch->children.assign(kWidth, made.back());
                 made.push_back(std::move(branch));
             }
@@ -344,8 +463,8 @@ private:
 
     static Node& own(NodePtr& node)
     {
-        if (node.use_count() > 1)
-            node = std::make_shared<Node>(*node);
+        if (node.shared())
+            node = NodePtr::make(*node);
         return *node;
     }
 
@@ -402,6 +521,8 @@ private:
                 }
             }
             node.values = std::move(values);
+            held_ += static_cast<std::size_t>(std::popcount(held));
+            held_ -= static_cast<std::size_t>(std::popcount(node.held));
             node.held = node.kept = held;
         }
     }
@@ -419,11 +540,10 @@ private:
             for (const T& value : node.values)
                 visit(value);
         } else {
-            static const T blank{};
             std::size_t next = 0;
             for (std::size_t i = 0; i < slots; ++i) {
                 const bool kept = (node.kept & bit(i)) != 0;
-                visit(holds(node, i) ? node.values[next] : blank);
+                visit(holds(node, i) ? node.values[next] : blankEntry());
                 next += kept;
             }
         }
@@ -447,9 +567,10 @@ private:
         }
     }
 
-    NodePtr root_;
+    NodePtr root_;  // null when the vector holds no entry
     std::size_t size_ = 0;
-    unsigned levels_ = 0;  // branch levels above the leaves
+    std::size_t held_ = 0;  // entries a leaf holds a value for
+    unsigned levels_ = 0;   // branch levels above the leaves
 };
 
 }  // namespace kit

@@ -216,19 +216,80 @@ TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
 // tables cleared apart then hold the same nodes, and comparing them skips those nodes.
 TEST(PersistentVectorTest, ClearedStretchesShareTheirNodes)
 {
-    auto clearedVector = [](int size) {
+    // All entries from the first kept on are cleared.
+    auto clearedVector = [](int size, int kept) {
         PersistentVector<int, Zero> v;
         for (int i = 0; i < size; ++i)
             v.push_back(i + 1);
-        for (int i = 0; i < size; ++i)
+        for (int i = kept; i < size; ++i)
             v.reset(i);
         return v;
     };
     constexpr int kFull = 10 * 16 * 32;  // ten full branches of leaves of 32
-    EXPECT_EQ(differences(clearedVector(kFull), clearedVector(kFull)).size(), 0u);
-    // The last leaf, not full, is each vector's own.
-    const std::set<size_t> partial = differences(clearedVector(kFull + 7), clearedVector(kFull + 7));
-    EXPECT_EQ(partial, (std::set<size_t>{kFull, kFull + 1, kFull + 2, kFull + 3, kFull + 4, kFull + 5, kFull + 6}));
+    std::set<size_t> firstLeaf;
+    for (size_t i = 0; i < 32; ++i)
+        firstLeaf.insert(i);
+    std::set<size_t> firstAndLastLeaf = firstLeaf;
+    for (size_t i = kFull; i < kFull + 7; ++i)
+        firstAndLastLeaf.insert(i);
+    const struct {
+        int size, kept;
+        std::set<size_t> apart;  // what two such vectors do not share
+    } cases[] = {
+        {kFull, 1, firstLeaf},
+        {kFull + 7, 1, firstAndLastLeaf},  // the last leaf, not full, is each vector's own
+        {kFull, 0, {}},                    // a vector left holding nothing keeps no nodes
+        {kFull + 7, 0, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(differences(clearedVector(c.size, c.kept), clearedVector(c.size, c.kept)), c.apart)
+            << c.size << " entries from " << c.kept;
+}
+
+// A vector left holding nothing keeps only its size: it is one version with any other of blanks as long, reads,
+// walks and compares as blanks, and takes entries again where they are written.
+TEST(PersistentVectorTest, AVectorLeftHoldingNothingKeepsOnlyItsSize)
+{
+    for (const int size : {1, 31, 32, 33, 1000, 5000}) {
+        SCOPED_TRACE(size);
+        PersistentVector<int, Zero> original;
+        std::vector<int> expected;
+        for (int i = 0; i < size; ++i) {
+            original.push_back(i + 1);
+            expected.push_back(i + 1);
+        }
+        PersistentVector<int, Zero> blanks;
+        blanks.resize(size);
+        PersistentVector<int, Zero> cleared = original;
+        for (int i = 0; i < size; ++i)
+            cleared.reset(i);
+        EXPECT_TRUE(cleared.sameVersion(blanks));
+        EXPECT_EQ(valuesOf(cleared), std::vector<int>(size, 0));
+        EXPECT_EQ(differences(cleared, blanks).size(), 0u);
+        EXPECT_EQ(differences(cleared, original).size(), size_t(size));
+        EXPECT_EQ(differences(original, cleared).size(), size_t(size));
+
+        std::vector<int> changed(size, 0);
+        cleared.set(size / 2, 7);
+        cleared.push_back(8);
+        changed[size / 2] = 7;
+        changed.push_back(8);
+        EXPECT_EQ(valuesOf(cleared), changed);
+        EXPECT_EQ(valuesOf(original), expected);
+        EXPECT_EQ(valuesOf(blanks), std::vector<int>(size, 0));
+
+        // Dropping the last entries held lets go of the nodes again, by a shortening as by a clearing.
+        cleared.pop_back();
+        cleared.reset(size / 2);
+        EXPECT_TRUE(cleared.sameVersion(blanks));
+        int seen = 0;
+        cleared.editAll([&](int& value) { value = seen++ == 0 ? 9 : 0; });
+        EXPECT_EQ(cleared[0], 9);
+        cleared.editAll([](int& value) { value = 0; });
+        EXPECT_TRUE(cleared.sameVersion(blanks));
+        blanks.pop_back();
+        EXPECT_EQ(valuesOf(blanks), std::vector<int>(size - 1, 0));
+    }
 }
 
 namespace {
@@ -416,7 +477,7 @@ TEST_F(WordTextTest, AHistoryKeepsAFewKilobytesACommand)
     for (int i = kFirst; i < kFirst + kCommands; ++i)
         ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
     const double perCommand = (double(mallinfo2().uordblks) - before) / kCommands;
-    EXPECT_LE(perCommand, 8.5 * 1024);
+    EXPECT_LE(perCommand, 7.0 * 1024);
 }
 
 // Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the

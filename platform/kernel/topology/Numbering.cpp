@@ -252,7 +252,10 @@ struct KindPass {
         for (size_t i = 0; i < claims.size(); ++i) {
             Claim& claim = claims[i];
             if (claim.number) {
-                makeEntry(table.at(claim.number), fresh(static_cast<int>(i) + 1), claim);
+                // A shape the result keeps as it was would be written as it stands: the entry stays shared with
+                // the versions before.
+                if (claim.code != kUnchanged)
+                    makeEntry(table.at(claim.number), fresh(static_cast<int>(i) + 1), claim);
             } else {
                 Entry made;
                 if (claim.inherited)
@@ -651,9 +654,12 @@ std::vector<int> replaceShells(Model& model, int bodyNumber, const std::vector<T
         Claim& claim = faces.claims[i];
         const TopoDS_Face face = TopoDS::Face(en.faceShapes[i]);
         if (claim.number) {
-            LoopEntry& entry = body.loops.at(claim.number);
-            entry.face = face;
-            entry.wire = en.outerWires[i];
+            const LoopEntry& kept = std::as_const(body.loops).at(claim.number);
+            if (!kept.face.IsEqual(face) || !kept.wire.IsEqual(en.outerWires[i])) {
+                LoopEntry& entry = body.loops.at(claim.number);
+                entry.face = face;
+                entry.wire = en.outerWires[i];
+            }
         } else {
             LoopEntry entry;
             entry.cls = kFaceLoop;

@@ -8,18 +8,20 @@
 #pragma once
 
 #include "AfxTypes.h"
+#include "2D/CDR2D_DisplayPoint.h"
 #include "2D/CDR2D_Feedback.h"
 #include "2D/Dr2dHost.h"
 #include "2D/Geo2dTypes.h"
 #include "2D/OrderedMembers.h"
 #include "Object.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <unordered_set>
 #include <vector>
 
 class CDC;
-class CDR2D_DisplayPoint;
 class CDR2D_DisplayPrim;
 class CDR2D_Entity;
 class CDR2D_Layer;
@@ -34,6 +36,8 @@ public:
     int AddPrim(CDR2D_DisplayPrim* pPrim);
     // Takes the primitive out; 0 when it was not listed.
     int RemovePrim(CDR2D_DisplayPrim* pPrim);
+    // Takes the listed ones among the primitives out at once.
+    void RemovePrims(const std::vector<CDR2D_DisplayPrim*>& prims);
     int HasPrim(const CDR2D_DisplayPrim* pPrim) const;
     // Puts each entity on the list in order (its AddToDisplayList), with room made for them all first, as
     // a view shows a drawing it opens.
@@ -47,10 +51,24 @@ public:
     void SetScreenMatrix(const Geo2dMatrix& matrix) { m_screenMatrix = matrix; }
     // View pixels per drawing unit: the matrix's first element, or its second when the first is below 1e-6
     // (the view turned by a quarter turn for printing).
-    double GetZoom() const;
+    double GetZoom() const
+    {
+        const double dZoom = m_screenMatrix.m[0];
+        return std::fabs(dZoom) < 1e-6 ? m_screenMatrix.m[1] : dZoom;
+    }
     // The point in view pixels, each coordinate truncated toward zero and kept within ±2^29, which
     // leaves room for the one-pixel step of a point and for the width of a dot's box.
-    POINT WorldToScreen(const CDR2D_DisplayPoint& point) const;
+    POINT WorldToScreen(const CDR2D_DisplayPoint& point) const
+    {
+        const double* m = m_screenMatrix.m;
+        const double x = point.GetX() * m[0] + point.GetY() * m[4] + m[12];
+        const double y = point.GetX() * m[1] + point.GetY() * m[5] + m[13];
+        // Far enough to lie off any view, near enough that a step of a pixel and the sum or difference
+        // of two pixels (a box's width or centre) stay within 32 bits.
+        static constexpr double kFarthest = 1 << 29;
+        const auto pixel = [](double value) { return LONG(std::clamp(value, -kFarthest, kFarthest)); };
+        return POINT {pixel(x), pixel(y)};
+    }
     void ScreenToWorld(int x, int y, CDR2D_DisplayPoint* pOut) const;
 
     // The requested view; the setters do not rebuild the matrices, UpdateTransform does. A push keeps the

@@ -18,6 +18,7 @@ class CDC;
 class CDR2D_DisplayList;
 class CDR2D_Entity;
 class CDR2D_Group;
+class DrawPass;
 
 class CDR2D_DisplayPrim : public CObject {
     DECLARE_DYNAMIC(CDR2D_DisplayPrim)
@@ -45,6 +46,8 @@ public:
     // the background colour and leaves the list. The pattern scale is 1 on screen (the drawing scale in
     // line-type mode 2) and the device units a millimetre while printing; with bOverlay the caller's pen draws.
     void Draw(CDC* pDC, CDR2D_DisplayList* pList, double dPatternScale, int bOverlay);
+    // The same as one of the primitives of a pass (the display list's DrawPass), which a walk of the list shares.
+    void Draw(DrawPass& pass, CDR2D_DisplayList* pList);
     // Sets the state (1 and 2 selected) and draws; a balloon or leader passes the state to its children, a plain
     // group draws through its entity.
     void DrawWithState(CDC* pDC, CDR2D_DisplayList* pList, int nState, double dPatternScale);
@@ -90,8 +93,8 @@ private:
     void AddCurvePoints(const struct dbCurve* pCurve);
     void BuildGroup();
     // The drawing of the kinds, with the pen selected.
-    void DrawShape(CDC* pDC, CDR2D_DisplayList* pList, COLORREF colour, int nStyle, const double dashes[6], int nCount,
-                   int bOverlay, double dPatternScale) const;
+    void DrawShape(DrawPass& pass, CDR2D_DisplayList* pList, COLORREF colour, int nStyle, const double dashes[6],
+                   int nCount) const;
 
     CDR2D_Entity* m_pEntity;
     int m_nColor = 0;

@@ -14,7 +14,7 @@
 
 #include "AfxString.h"
 #include "2D/CDR2D_Entity.h"
-#include "2D/OrderedMembers.h"
+#include "2D/FlatOrderedMembers.h"
 #include "Object.h"
 #include "StringArray.h"
 
@@ -208,7 +208,7 @@ private:
     CStringArray m_attributeValues;
     CDR2D_LayerList m_drawLayers;
     CDR2D_LayerList m_guideLayers;
-    OrderedMembers<CDR2D_Entity> m_entities;
+    FlatOrderedMembers<CDR2D_Entity> m_entities;
     std::vector<CDR2D_History*> m_history;
     CDR2D_Layer* m_pCurrentLayer = nullptr;
     CDR2D_Layer* m_pCurrentGuideLayer = nullptr;

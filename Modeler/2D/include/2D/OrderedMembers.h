@@ -3,6 +3,8 @@
 // costs no search of the whole order each time.
 #pragma once
 
+#include "2D/FlatOrderedMembers.h"
+
 #include <cstddef>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +27,28 @@ public:
         m_places.erase(found);
         ++m_holes;
         return true;
+    }
+    // Takes the members among the given ones out in one pass over the order, for a removal of many at once;
+    // the number taken out.
+    std::size_t RemoveEach(const std::vector<T*>& members)
+    {
+        if (4 * members.size() < m_places.size()) {
+            std::size_t removed = 0;
+            for (const T* pMember : members) removed += Remove(pMember);
+            return removed;
+        }
+        FlatOrderedMembers<T> leaving;
+        leaving.Reserve(members.size());
+        for (T* pMember : members) leaving.Add(pMember);
+        std::size_t kept = 0;
+        for (T* pMember : m_order)
+            if (pMember && !leaving.Contains(pMember)) m_order[kept++] = pMember;
+        m_order.resize(kept);
+        const std::size_t removed = m_places.size() - kept;
+        m_places.clear();
+        for (std::size_t place = 0; place < kept; ++place) m_places.emplace(m_order[place], place);
+        m_holes = 0;
+        return removed;
     }
     // Makes room for count more members.
     void Reserve(std::size_t count)

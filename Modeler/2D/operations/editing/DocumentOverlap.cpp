@@ -4,6 +4,7 @@
 #include "2D/CDr2dDoc.h"
 #include "OverlapRun.h"
 
+#include "2D/CDR2D_DisplayList.h"
 #include "2D/CDR2D_DisplayPrim.h"
 #include "2D/CDR2D_Group.h"
 #include "Collections.h"
@@ -436,21 +437,30 @@ void COverlapRun::Compare(CDR2D_Entity* pFirst, Sweep& sweep)
 
 // The changes in the order the run decided them. A joined piece that is joined again never enters the drawing;
 // its group counts it as held meanwhile, so that the group is not taken for empty while the piece would be in it.
+// The erased pieces leave the display list together first, in one pass over it.
 void COverlapRun::Apply()
 {
     std::size_t erasures = 0;
     for (const Change& change : m_changes) erasures += (change.pS != nullptr) + (change.pO != nullptr);
+    if (m_pList) {
+        std::vector<CDR2D_DisplayPrim*> leaving;
+        leaving.reserve(erasures);
+        for (const Change& change : m_changes)
+            for (CDR2D_Entity* pErased : {change.pS, change.pO})
+                if (pErased && pErased->GetDisplayPrim()) leaving.push_back(pErased->GetDisplayPrim());
+        m_pList->RemovePrims(leaving);
+    }
     m_doc.GetKernel().ReserveRemovals(erasures);
     for (Change& change : m_changes) {
         if (change.pS)
-            m_doc.EraseEntity(change.pS, m_pList);
+            m_doc.EraseEntity(change.pS, nullptr);
         else if (change.pSGroup)
             --m_held[change.pSGroup];
         if (!change.pO) {
             EraseEmptied(change.pSGroup);
             continue;
         }
-        m_doc.EraseEntity(change.pO, m_pList);
+        m_doc.EraseEntity(change.pO, nullptr);
         if (change.pKept) {
             CDR2D_Entity* pJoined = change.pKept.release();
             pJoined->AddToKernel(&m_doc.GetKernel(), 0);

@@ -227,9 +227,7 @@ public:
 
 TEST_F(CommandManagerTest, ThePanesFollowTheTextsOfOneHandledEventOnceAfterIt)
 {
-    CHistoryView* history = nullptr;
-    for (POSITION position = m_document->GetFirstViewPosition(); position && !history;)
-        history = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+    CHistoryView* history = ShownHistoryPane();
     ASSERT_NE(history, nullptr);
     RegisterCommandClass(kMainA, &CreateCommandOf<ThreeStepsCommand>);
     CCommandManager::Execute(kMainA);

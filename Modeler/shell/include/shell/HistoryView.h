@@ -18,7 +18,8 @@ public:
 
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     // The tree brought to the kernel's history, the current step selected: the items of the steps listed before
-    // are kept while they run in the same order under the same labels, so a new step adds its one item.
+    // are kept while they run in the same order under the same labels, so a new step adds its one item. A pane
+    // behind another tab of the workspace fills when its tab is chosen, not after each handled event.
     void FillTree();
     // The times FillTree added or dropped items since the pane was made.
     int GetFillCount() const { return m_nFills; }
@@ -38,8 +39,12 @@ protected:
     void OnTickSelected();
     void OnRetractTicked();
     void OnUpdateMenu(CCmdUI* pCmdUI);
+    LRESULT OnTabChosen(WPARAM, LPARAM);
+    // Behind another tab of the workspace.
+    bool IsBehindAnotherTab() const;
 
     BOOL m_bFilling = FALSE;
+    bool m_bFillWaiting = false;   // an update came while the pane was behind another tab
     int m_nFills = 0;
     // The steps the tree shows under m_shownTop, in order.
     struct ShownStep {

@@ -18,8 +18,7 @@ protected:
     void SetUp() override
     {
         DocumentFixture::SetUp();
-        for (POSITION position = m_document->GetFirstViewPosition(); position && !m_pane;)
-            m_pane = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+        m_pane = ShownHistoryPane();
         ASSERT_NE(m_pane, nullptr);
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(m_document->ExecuteCommand(
@@ -45,6 +44,21 @@ protected:
 
     CHistoryView* m_pane = nullptr;
 };
+
+// Behind the model tab the pane leaves the kernel's history alone; choosing its tab lists what came meanwhile.
+TEST_F(HistoryPaneTest, BehindAnotherTabThePaneFillsWhenItsTabIsChosen)
+{
+    auto* bar = dynamic_cast<CSizingTabBar*>(m_pane->GetParent());
+    ASSERT_NE(bar, nullptr);
+    bar->ChooseTab(0);
+    const int fills = m_pane->GetFillCount();
+    ASSERT_TRUE(m_document->ExecuteCommand("#c{Coord[900,0,0]} #l{100} #l{100} #l{100} $Block;ブロック4", 1, 0));
+    EXPECT_EQ(m_pane->GetFillCount(), fills);
+    EXPECT_EQ(BlockSteps().size(), 3u);
+    ShownHistoryPane();
+    EXPECT_EQ(m_pane->GetFillCount(), fills + 1);
+    EXPECT_EQ(BlockSteps().size(), 4u);
+}
 
 TEST_F(HistoryPaneTest, TheStepsAreListedUnderTheDocumentWithTheCurrentOneSelected)
 {

@@ -233,9 +233,7 @@ TEST_F(LayerPaneTest, ADraggedRowCarriesTheCurrentLayerAndPutsTheStoneDroppedOnO
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->GetLayer(), 6);
     m_app->SetPickModeBits(mode);
-    CHistoryView* history = nullptr;
-    for (POSITION position = m_document->GetFirstViewPosition(); position && !history;)
-        history = dynamic_cast<CHistoryView*>(m_document->GetNextView(position));
+    CHistoryView* history = ShownHistoryPane();
     ASSERT_NE(history, nullptr);
     CMultiTreeCtrl& steps = history->GetTreeCtrl();
     HTREEITEM last = nullptr;

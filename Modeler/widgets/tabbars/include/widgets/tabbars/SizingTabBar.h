@@ -21,6 +21,8 @@ class CSizingTabBar : public CSizingControlBar {
 public:
     static constexpr UINT kTabControlId = 1000;
     static constexpr int kLabelBytes = 31;
+    // Sent to a tab's window once it is chosen and shows, so that work it put off while hidden can run.
+    static constexpr UINT kChosenMessage = WM_USER + 0x300;
 
     ~CSizingTabBar() override;
 
