@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -85,34 +86,10 @@ std::uint64_t littleAt(const std::uint8_t* data, int bytes)
     return value;
 }
 
-// Eight bytes a step: table k gives the remainder of a byte followed by k zero bytes.
+// The CRC-32 of zip files and PNG pictures.
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
 {
-    static const std::array<std::array<std::uint32_t, 256>, 8> tables = [] {
-        std::array<std::array<std::uint32_t, 256>, 8> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (std::uint32_t i = 0; i < 256; ++i)
-            for (int k = 1; k < 8; ++k)
-                t[k][i] = t[0][t[k - 1][i] & 0xFF] ^ (t[k - 1][i] >> 8);
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const std::uint32_t low = c ^ static_cast<std::uint32_t>(littleAt(data + i, 4));
-        const auto high = static_cast<std::uint32_t>(littleAt(data + i + 4, 4));
-        c = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
-            tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
-            tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
-    }
-    for (; i < size; ++i)
-        c = tables[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(crc32_z(0, data, size));
 }
 
 // ---- Bytes ----------------------------------------------------------------------------------------------------------
