@@ -273,17 +273,24 @@ Attributes readAttributes(ByteReader& in, ReadTotals& totals)
 }
 
 // The attribute sets of the stored bodies and their entities: most entities of a model carry one of a few sets,
-// so each distinct set is written once and named by its position.
+// so each distinct set is written once and named by its position. Entities share their sets in memory, so a set
+// met before is known by its address without writing it again.
 class AttributeSetsOut {
 public:
     void write(ByteWriter& out, const Attributes& attrs)
     {
+        const auto known = byAddress_.find(&attrs);
+        if (known != byAddress_.end()) {
+            out.u32(known->second);
+            return;
+        }
         ByteWriter set;
         writeAttributes(set, attrs);
         std::string key(set.bytes().begin(), set.bytes().end());
         const auto [it, added] = positions_.try_emplace(std::move(key), static_cast<std::uint32_t>(positions_.size()));
         if (added)
             sets_.raw(set.bytes().data(), set.bytes().size());
+        byAddress_.emplace(&attrs, it->second);
         out.u32(it->second);
     }
 
@@ -296,6 +303,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::uint32_t> positions_;
+    std::unordered_map<const Attributes*, std::uint32_t> byAddress_;
     ByteWriter sets_;
 };
 
