@@ -592,21 +592,44 @@ bool edgesWithin(const TopoDS_Shape& wire, const TopTools_IndexedMapOfShape& edg
     return true;
 }
 
+// The faces, edges and vertices of shapes, each once: a face or edge met before had its sub-shapes gathered then.
+struct SubShapes {
+    TopTools_IndexedMapOfShape faces, edges, vertices;
+
+    void gather(const TopoDS_Shape& shape)
+    {
+        const TopAbs_ShapeEnum type = shape.ShapeType();
+        TopTools_IndexedMapOfShape* map = type == TopAbs_FACE   ? &faces
+                                          : type == TopAbs_EDGE   ? &edges
+                                          : type == TopAbs_VERTEX ? &vertices
+                                                                  : nullptr;
+        if (map) {
+            const int before = map->Extent();
+            if (map->Add(shape) <= before)
+                return;
+        }
+        for (TopoDS_Iterator it(shape); it.More(); it.Next())
+            gather(it.Value());
+    }
+};
+
 // Whether the tables name exactly the faces, edges and vertices of the shells, as renumbering leaves them: every
 // later query relies on it.
 bool tablesMatchShells(const Body& body)
 {
-    TopTools_IndexedMapOfShape faces, allEdges, edges, vertices;
+    SubShapes shapes;
     for (const Shell& shell : body.shells) {
         const TopAbs_ShapeEnum type = shell.shape.ShapeType();
         if (type != TopAbs_SOLID && type != TopAbs_SHELL && type != TopAbs_WIRE)
             return false;
         if (shell.number < 1 || shell.number > body.loops.highest())
             return false;
-        TopExp::MapShapes(shell.shape, TopAbs_FACE, faces);
-        TopExp::MapShapes(shell.shape, TopAbs_EDGE, allEdges);
-        TopExp::MapShapes(shell.shape, TopAbs_VERTEX, vertices);
+        shapes.gather(shell.shape);
     }
+    const TopTools_IndexedMapOfShape& faces = shapes.faces;
+    const TopTools_IndexedMapOfShape& allEdges = shapes.edges;
+    const TopTools_IndexedMapOfShape& vertices = shapes.vertices;
+    TopTools_IndexedMapOfShape edges;
     for (int i = 1; i <= allEdges.Extent(); ++i)
         if (!BRep_Tool::Degenerated(TopoDS::Edge(allEdges(i))))
             edges.Add(allEdges(i));
