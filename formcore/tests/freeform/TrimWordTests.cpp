@@ -63,11 +63,13 @@ TEST_F(TrimWordTest, TrimmedAndHoledFacesAreCopiedWithTheirWholeSurface)
     const std::vector<int> rings = Cut(holed, Cylinder(20), "$Differ4");
     ASSERT_EQ(rings.size(), 1u);
     ASSERT_EQ(rbLCloopNum(holed.first, rings[0]), 1);
+    EXPECT_EQ(rbLTrim(holed.first, rings[0]), 1) << "the hole trims the face";
     g_freeformTaken = {};
     Do(FaceSetOf(holed.first, rings) + " $TrFreeSf2 $FfLoops;");
     ASSERT_EQ(TakenCount(), 1u);
     ASSERT_EQ(Taken().size(), 1u);
     EXPECT_EQ(rbLCloopNum(holed.first, Taken().front()), 0) << "the copy has no hole";
+    EXPECT_EQ(rbLTrim(holed.first, Taken().front()), 0);
     EXPECT_NEAR(Area(holed.first, Taken().front()), 10000, 1e-2);
     EXPECT_EQ(rbLCloopNum(holed.first, rings[0]), 1) << "the source keeps its hole";
 

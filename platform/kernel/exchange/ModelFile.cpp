@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 #include <unordered_map>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
@@ -85,34 +86,10 @@ std::uint64_t littleAt(const std::uint8_t* data, int bytes)
     return value;
 }
 
-// Eight bytes a step: table k gives the remainder of a byte followed by k zero bytes.
+// The CRC-32 of zip files and PNG pictures.
 std::uint32_t crc32(const std::uint8_t* data, std::size_t size)
 {
-    static const std::array<std::array<std::uint32_t, 256>, 8> tables = [] {
-        std::array<std::array<std::uint32_t, 256>, 8> t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (std::uint32_t i = 0; i < 256; ++i)
-            for (int k = 1; k < 8; ++k)
-                t[k][i] = t[0][t[k - 1][i] & 0xFF] ^ (t[k - 1][i] >> 8);
-        return t;
-    }();
-    std::uint32_t c = 0xFFFFFFFFu;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const std::uint32_t low = c ^ static_cast<std::uint32_t>(littleAt(data + i, 4));
-        const auto high = static_cast<std::uint32_t>(littleAt(data + i + 4, 4));
-        c = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
-            tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
-            tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
-    }
-    for (; i < size; ++i)
-        c = tables[0][(c ^ data[i]) & 0xFF] ^ (c >> 8);
-    return c ^ 0xFFFFFFFFu;
+    return static_cast<std::uint32_t>(crc32_z(0, data, size));
 }
 
 // ---- Bytes ----------------------------------------------------------------------------------------------------------
@@ -296,17 +273,24 @@ Attributes readAttributes(ByteReader& in, ReadTotals& totals)
 }
 
 // The attribute sets of the stored bodies and their entities: most entities of a model carry one of a few sets,
-// so each distinct set is written once and named by its position.
+// so each distinct set is written once and named by its position. Entities share their sets in memory, so a set
+// met before is known by its address without writing it again.
 class AttributeSetsOut {
 public:
     void write(ByteWriter& out, const Attributes& attrs)
     {
+        const auto known = byAddress_.find(&attrs);
+        if (known != byAddress_.end()) {
+            out.u32(known->second);
+            return;
+        }
         ByteWriter set;
         writeAttributes(set, attrs);
         std::string key(set.bytes().begin(), set.bytes().end());
         const auto [it, added] = positions_.try_emplace(std::move(key), static_cast<std::uint32_t>(positions_.size()));
         if (added)
             sets_.raw(set.bytes().data(), set.bytes().size());
+        byAddress_.emplace(&attrs, it->second);
         out.u32(it->second);
     }
 
@@ -319,6 +303,7 @@ public:
 
 private:
     std::unordered_map<std::string, std::uint32_t> positions_;
+    std::unordered_map<const Attributes*, std::uint32_t> byAddress_;
     ByteWriter sets_;
 };
 
@@ -607,21 +592,44 @@ bool edgesWithin(const TopoDS_Shape& wire, const TopTools_IndexedMapOfShape& edg
     return true;
 }
 
+// The faces, edges and vertices of shapes, each once: a face or edge met before had its sub-shapes gathered then.
+struct SubShapes {
+    TopTools_IndexedMapOfShape faces, edges, vertices;
+
+    void gather(const TopoDS_Shape& shape)
+    {
+        const TopAbs_ShapeEnum type = shape.ShapeType();
+        TopTools_IndexedMapOfShape* map = type == TopAbs_FACE   ? &faces
+                                          : type == TopAbs_EDGE   ? &edges
+                                          : type == TopAbs_VERTEX ? &vertices
+                                                                  : nullptr;
+        if (map) {
+            const int before = map->Extent();
+            if (map->Add(shape) <= before)
+                return;
+        }
+        for (TopoDS_Iterator it(shape); it.More(); it.Next())
+            gather(it.Value());
+    }
+};
+
 // Whether the tables name exactly the faces, edges and vertices of the shells, as renumbering leaves them: every
 // later query relies on it.
 bool tablesMatchShells(const Body& body)
 {
-    TopTools_IndexedMapOfShape faces, allEdges, edges, vertices;
+    SubShapes shapes;
     for (const Shell& shell : body.shells) {
         const TopAbs_ShapeEnum type = shell.shape.ShapeType();
         if (type != TopAbs_SOLID && type != TopAbs_SHELL && type != TopAbs_WIRE)
             return false;
         if (shell.number < 1 || shell.number > body.loops.highest())
             return false;
-        TopExp::MapShapes(shell.shape, TopAbs_FACE, faces);
-        TopExp::MapShapes(shell.shape, TopAbs_EDGE, allEdges);
-        TopExp::MapShapes(shell.shape, TopAbs_VERTEX, vertices);
+        shapes.gather(shell.shape);
     }
+    const TopTools_IndexedMapOfShape& faces = shapes.faces;
+    const TopTools_IndexedMapOfShape& allEdges = shapes.edges;
+    const TopTools_IndexedMapOfShape& vertices = shapes.vertices;
+    TopTools_IndexedMapOfShape edges;
     for (int i = 1; i <= allEdges.Extent(); ++i)
         if (!BRep_Tool::Degenerated(TopoDS::Edge(allEdges(i))))
             edges.Add(allEdges(i));

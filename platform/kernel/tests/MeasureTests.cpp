@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "BodyBoolean.h"
 #include "Coordinates.h"
 #include "KitErrors.h"
 #include "KitFixture.h"
@@ -63,12 +64,21 @@ TEST_F(MeasureTest, BodyAndShellAreasSumTheirFaces)
     EXPECT_NE(dbErrCode, 0) << "no such shell";
 }
 
-// The kit keeps the boxes of faces; every box it gives must still be the tight box of the shape as it is now,
-// placed in the coordinates of the current mode.
+// The kit keeps the boxes of faces and edges; every box it gives must still be the tight box of the shape as it is
+// now, placed in the coordinates of the current mode. The block has a hole through it, whose inner loops are wires.
 TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
 {
     const int body = makeTurnedBody();
+    const int tool = makeBody();
+    double base[3] = {-50, 3, -5};
+    gmGenCyli(base, 2, 40, 8);
+    ASSERT_TRUE(kit::bodyBoolean(body, tool, kit::kBodyDifference));
     ASSERT_EQ(dbErrCode, 0);
+    bool innerLoops = false;
+    for (int shell : shellsOf(body))
+        for (int loop : loopsOf(body, shell))
+            innerLoops = innerLoops || !kit::liveEntity(body, loop, &kit::Body::loops)->isFace();
+    ASSERT_TRUE(innerLoops);
 
     auto tight = [](const TopoDS_Shape& shape) {
         Bnd_Box bounds;
@@ -101,6 +111,9 @@ TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
     prMove(body, shellsOf(body).front(), up);
     ASSERT_EQ(dbErrCode, 0);
     check("the first shell moved");
+    prMove(body, shellsOf(body).back(), up);
+    ASSERT_EQ(dbErrCode, 0);
+    check("the holed block moved");
 }
 
 // The kind of a face's surface is the kind of the record the kit makes of it, for faces placed by a moved shell

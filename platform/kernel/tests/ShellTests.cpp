@@ -105,6 +105,29 @@ TEST_F(ShellTest, AWireCopyOfAnEdgeRunsAlongAndBack)
         EXPECT_EQ(rbEAccess(body, edge), 0);
 }
 
+// A box standing on the plane of the current frame: its bottom edges and corners lie in the plane, no other edge
+// or vertex does, the upright edges touching it at one end included.
+TEST_F(ShellTest, OnlyTheBottomOfABoxLiesInTheFramesPlane)
+{
+    const int body = makeBox(10, 20, 30);
+    std::vector<int> flatEdges, flatVertices;
+    for (int edge = 1; edge <= rbBEdgeNumber(body); ++edge)
+        if (rbEIs2D(body, edge))
+            flatEdges.push_back(edge);
+    for (int vertex = 1; vertex <= rbBVertexNumber(body); ++vertex)
+        if (rbVIs2D(body, vertex))
+            flatVertices.push_back(vertex);
+    EXPECT_EQ(dbErrCode, 0);
+    ASSERT_EQ(flatEdges.size(), 4u);
+    ASSERT_EQ(flatVertices.size(), 4u);
+    for (int edge : flatEdges) {
+        double box[6];
+        raEBoundBox(body, edge, box);
+        EXPECT_NEAR(box[2], 0, 1e-9) << "edge " << edge;
+        EXPECT_NEAR(box[5], 0, 1e-9) << "edge " << edge;
+    }
+}
+
 TEST_F(ShellTest, NegatedSecondOperandIntersectedGivesTheDifference)
 {
     // A minus B directly, and (not B) and A in B's body, must give the same solid.

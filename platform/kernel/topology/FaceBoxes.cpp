@@ -1,10 +1,9 @@
 #include "FaceBoxes.h"
 
 #include <BRepBndLib.hxx>
-#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 #include <TopoDS_Face.hxx>
 #include <gp_Trsf.hxx>
 
@@ -19,7 +18,7 @@ namespace kit {
 
 namespace {
 
-// Remembered faces before the memory is emptied and filled anew.
+// Remembered faces and edges before the memory is emptied and filled anew.
 constexpr size_t kRememberedFaces = 1 << 15;
 
 using Placement = std::array<double, 12>;
@@ -34,7 +33,7 @@ Placement placementOf(const gp_Trsf& trsf)
 }
 
 struct FaceKey {
-    TopoDS_Shape face;   // holds the face's shape, so that no other face takes its place
+    TopoDS_Shape face;   // holds the face or edge, so that no other shape takes its place
     Placement placement;
     bool operator==(const FaceKey& other) const
     {
@@ -46,7 +45,7 @@ struct FaceKeyHash {
     size_t operator()(const FaceKey& key) const { return static_cast<size_t>(key.face.HashCode(INT_MAX)); }
 };
 
-// The box of one face as the tight box of a shape takes it: void, or the six bounds.
+// The tight box of one face or edge: void, or the six bounds.
 struct FaceBox {
     bool isVoid = true;
     std::array<double, 6> bounds{};
@@ -54,9 +53,9 @@ struct FaceBox {
 
 class FaceBoxMemory {
 public:
-    FaceBox boxOf(const TopoDS_Shape& face, const gp_Trsf& toOutput)
+    FaceBox boxOf(const TopoDS_Shape& shape, const gp_Trsf& toOutput)
     {
-        FaceKey key{face, placementOf(toOutput)};
+        FaceKey key{shape, placementOf(toOutput)};
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             const auto found = m_boxes.find(key);
@@ -64,7 +63,7 @@ public:
                 return found->second;
         }
         Bnd_Box bounds;
-        BRepBndLib::AddOptimal(face.Moved(TopLoc_Location(toOutput)), bounds, Standard_False, Standard_False);
+        BRepBndLib::AddOptimal(shape.Moved(TopLoc_Location(toOutput)), bounds, Standard_False, Standard_False);
         FaceBox box;
         if (!bounds.IsVoid()) {
             box.isVoid = false;
@@ -112,40 +111,23 @@ Bnd_Box outputBox(const TopoDS_Shape& shape)
 {
     const gp_Trsf toOutput = modelToOutput();
     Bnd_Box result;
+    const auto add = [&](const FaceBox& box) {
+        if (!box.isVoid)
+            result.Update(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
+    };
     // A face's own box takes in its edges and vertices: nothing lies outside it.
     if (shape.ShapeType() == TopAbs_FACE) {
-        const FaceBox box = faceBoxes().boxOf(shape, toOutput);
-        if (!box.isVoid)
-            result.Update(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
+        add(faceBoxes().boxOf(shape, toOutput));
         return result;
     }
-    // As the tight box of the whole shape: each face's box, then edges outside faces and vertices outside edges.
-    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
-        const FaceBox box = faceBoxes().boxOf(faces.Current(), toOutput);
-        if (!box.isVoid)
-            result.Update(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
-    }
-    BRep_Builder builder;
-    TopoDS_Compound loose;
-    builder.MakeCompound(loose);
-    bool anyLoose = false;
-    for (TopExp_Explorer edges(shape, TopAbs_EDGE, TopAbs_FACE); edges.More(); edges.Next()) {
-        builder.Add(loose, edges.Current());
-        anyLoose = true;
-    }
-    for (TopExp_Explorer vertices(shape, TopAbs_VERTEX, TopAbs_EDGE); vertices.More(); vertices.Next()) {
-        builder.Add(loose, vertices.Current());
-        anyLoose = true;
-    }
-    if (anyLoose) {
-        Bnd_Box rest;
-        BRepBndLib::AddOptimal(loose.Moved(TopLoc_Location(toOutput)), rest, Standard_False, Standard_False);
-        if (!rest.IsVoid()) {
-            double bounds[6];
-            rest.Get(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5]);
-            result.Update(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5]);
-        }
-    }
+    // As the tight box of the whole shape: each face's box, then each edge's outside faces and the vertices
+    // outside edges.
+    for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
+        add(faceBoxes().boxOf(faces.Current(), toOutput));
+    for (TopExp_Explorer edges(shape, TopAbs_EDGE, TopAbs_FACE); edges.More(); edges.Next())
+        add(faceBoxes().boxOf(edges.Current(), toOutput));
+    for (TopExp_Explorer vertices(shape, TopAbs_VERTEX, TopAbs_EDGE); vertices.More(); vertices.Next())
+        result.Add(BRep_Tool::Pnt(TopoDS::Vertex(vertices.Current().Moved(TopLoc_Location(toOutput)))));
     return result;
 }
 

@@ -118,18 +118,32 @@ bool curveInPlane(const Handle(Geom_Curve)& curve, double first, double last, co
 bool liesInPlane(const TopoDS_Shape& shape, const gp_Ax3& axes)
 {
     const gp_Pln plane(axes);
-    for (TopExp_Explorer v(shape, TopAbs_VERTEX); v.More(); v.Next())
-        if (plane.Distance(BRep_Tool::Pnt(TopoDS::Vertex(v.Current()))) > dbEps)
-            return false;
-    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next()) {
-        const TopoDS_Edge& edge = TopoDS::Edge(e.Current());
+    const auto vertexIn = [&](const TopoDS_Shape& vertex) {
+        return plane.Distance(BRep_Tool::Pnt(TopoDS::Vertex(vertex))) <= dbEps;
+    };
+    const auto edgeIn = [&](const TopoDS_Shape& shapeOfEdge) {
+        const TopoDS_Edge& edge = TopoDS::Edge(shapeOfEdge);
         if (BRep_Tool::Degenerated(edge))
-            continue;
+            return true;
         BRepAdaptor_Curve curve(edge);
-        if (!sampledInPlane(plane, [&](double t) { return curve.Value(t); }, curve.FirstParameter(),
-                            curve.LastParameter()))
-            return false;
+        return sampledInPlane(plane, [&](double t) { return curve.Value(t); }, curve.FirstParameter(),
+                              curve.LastParameter());
+    };
+    // The mirror asks this of every edge and vertex: their sub-shapes are at hand without an explorer.
+    if (shape.ShapeType() == TopAbs_VERTEX)
+        return vertexIn(shape);
+    if (shape.ShapeType() == TopAbs_EDGE) {
+        for (TopoDS_Iterator v(shape); v.More(); v.Next())
+            if (!vertexIn(v.Value()))
+                return false;
+        return edgeIn(shape);
     }
+    for (TopExp_Explorer v(shape, TopAbs_VERTEX); v.More(); v.Next())
+        if (!vertexIn(v.Current()))
+            return false;
+    for (TopExp_Explorer e(shape, TopAbs_EDGE); e.More(); e.Next())
+        if (!edgeIn(e.Current()))
+            return false;
     return true;
 }
 

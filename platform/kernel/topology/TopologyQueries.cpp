@@ -107,9 +107,16 @@ bool stepsConnected(const Body& body, const std::vector<LoopStep>& steps)
 
 bool faceTrimmed(const TopoDS_Face& face)
 {
-    for (TopoDS_Iterator w(face); w.More(); w.Next())
-        if (w.Value().ShapeType() == TopAbs_WIRE && !w.Value().IsSame(BRepTools::OuterWire(face)))
+    // Whichever of two different wires is the outer one, the other trims the face: no need to find which.
+    TopoDS_Shape firstWire;
+    for (TopoDS_Iterator w(face); w.More(); w.Next()) {
+        if (w.Value().ShapeType() != TopAbs_WIRE)
+            continue;
+        if (firstWire.IsNull())
+            firstWire = w.Value();
+        else if (!w.Value().IsSame(firstWire))
             return true;
+    }
     TopLoc_Location location;
     Handle(Geom_Surface) surface = BRep_Tool::Surface(face, location);
     double su0, su1, sv0, sv1;
