@@ -438,6 +438,8 @@ void CDisplayList::NoteDrawn(CGLViewport* view)
         else
             drawn.bodies.emplace(e, BodyAsDrawn(*e));
     });
+    drawn.bodiesBoxed = std::all_of(drawn.bodies.begin(), drawn.bodies.end(),
+                                    [](const auto& body) { return body.second.boxed; });
 }
 
 int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
@@ -452,7 +454,8 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
     const KernelScope kernel(m_pModel->number, false);
     const bool frames = DrawsFrames(view);
     // The work-plane mode dims bodies by the frames' planes.
-    if (view->GetDisplayMode() == 2 || drawn.model != m_pModel.get() || !drawn.bodiesAlone || !DrawsBodiesAlone(view) ||
+    if (view->GetDisplayMode() == 2 || drawn.model != m_pModel.get() || !drawn.bodiesAlone || !drawn.bodiesBoxed ||
+        !DrawsBodiesAlone(view) ||
         drawn.tablesStamp != DrawingStamp() || drawn.hitChanges != m_nHitChanges ||
         drawn.modelVisible != m_pModel->visible || drawn.modelState != m_pModel->state ||
         drawn.modelStyle != m_pModel->displayStyle ||

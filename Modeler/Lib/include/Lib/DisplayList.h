@@ -334,6 +334,9 @@ private:
         const CElement* currentBody = nullptr;
         const CElement* currentFrame = nullptr;
         bool bodiesAlone = false;   // nothing but the model, the grid and the axes drew
+        // No body drew outside its box: what a body holds beyond it (primitives given to its elements, guides,
+        // roles) may change without the body's stamp.
+        bool bodiesBoxed = false;
         CMatrix axes;
         std::vector<std::pair<const CElement*, unsigned>> frames;
         std::unordered_map<const CElement*, DrawnBody> bodies;

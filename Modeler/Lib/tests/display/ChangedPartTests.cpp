@@ -4,6 +4,7 @@
 #include "DisplayListFixture.h"
 
 #include "KitCore.h"
+#include "Lib/PrimitivePolyline.h"
 
 #include <functional>
 #include <string>
@@ -158,6 +159,23 @@ TEST_F(ChangedPartTest, NothingChangedGivesAnEmptyPartAndTheSamePicture)
     EXPECT_TRUE(again == before);
 }
 
+TEST_F(ChangedPartTest, ABodyHiddenOrShownAgainIsDrawnInAPart)
+{
+    view.SetDisplayMode(4);
+    const std::vector<BYTE> first = drawFrame();
+    CElement* body = displayList->FindElement(ELEM_BODY, blocks[5], 0);
+    for (int visible : {0, 1}) {
+        SCOPED_TRACE(visible);
+        body->SetVisible(visible, 1);
+        std::vector<BYTE> part;
+        GLFramePart drawnPart;
+        ASSERT_TRUE(partFrame(part, drawnPart));
+        EXPECT_FALSE(drawnPart.IsEmpty());
+        EXPECT_TRUE(part == drawFrame());
+        EXPECT_EQ(part == first, visible == 1);
+    }
+}
+
 TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
 {
     view.SetDisplayMode(4);
@@ -189,6 +207,14 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
         {"a marked point", [this] {
              const CCoord point(0, 0, 0);
              displayList->AddMarkedPoints(1, &point);
+         }, false},
+        {"a line a body holds drawn in another colour", [this] {
+             auto* line = new CPolyline;
+             line->AddPoint(CCoord(left(0), 0, 40));
+             line->AddPoint(CCoord(left(7), 0, 40));
+             displayList->FindElement(ELEM_BODY, blocks[0], 0)->AddPrimitive(line);
+             drawFrame();
+             line->SetAttribute(CAttribute(CColor(1.0f, 0.0f, 1.0f, 1.0f), 1, 1, 1));
          }, false},
     };
     for (const auto& c : cases) {

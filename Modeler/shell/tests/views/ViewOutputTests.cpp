@@ -463,8 +463,9 @@ TEST_F(ViewOutput, ALayerDroppedOnAStoneMovesThePickedElementToIt)
 // before: the picture is the one a whole frame draws.
 TEST_F(ViewOutput, APaintAfterAnEditDrawsOnlyItsPartAsAWholeFrameWould)
 {
+    // Each stone's frame is placed from the one before: the stones stand at x -900, 0 and 900.
     std::vector<int> stones;
-    for (double x : {-900.0, 0.0, 900.0}) stones.push_back(AddStone(x));
+    for (double x : {-900.0, 900.0, 900.0}) stones.push_back(AddStone(x));
     ASSERT_EQ(std::count(stones.begin(), stones.end(), 0), 0);
     // A hole from front to back through the stone at x on a frame of its tool's, which goes with the tool; the
     // current frame is the first one afterwards.
@@ -477,15 +478,17 @@ TEST_F(ViewOutput, APaintAfterAnEditDrawsOnlyItsPartAsAWholeFrameWould)
                m_document->ExecuteCommand(
                    FormatString("#B{BID[%d]} #B{BID[%d]} $differ2 $pop;", stone, rbBCurrent()), 1, 0);
     };
-    // The frame of the last stone is current until a first cut. The view shows the first stone.
-    ASSERT_TRUE(cutHole(stones[0], -900, 450));
+    // The frame of the last stone is current until a first cut; the cuts after it are placed on the first frame.
+    // The view shows the first stone.
+    ASSERT_TRUE(cutHole(stones[0], -1800, 450));
     const struct {
         const char* what;
         unsigned mode;   // the view command
         double x, z;
     } cuts[] = {
         {"lines", ID_VIEW_WIREFRAME, -1080, 450},
-        {"shaded with edges", ID_VIEW_SHADED_WITH_EDGES, -720, 450},
+        {"shaded", ID_VIEW_SHADED, -720, 450},
+        {"shaded with edges", ID_VIEW_SHADED_WITH_EDGES, -900, 700},
     };
     int width = 0, height = 0;
     for (const auto& cut : cuts) {
