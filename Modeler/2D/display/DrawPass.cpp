@@ -6,7 +6,6 @@ DrawPass::DrawPass(CDC* pDC, const CDR2D_DisplayList* pList, double dPatternScal
     : pDC(pDC),
       printing(pDC->IsPrinting() != 0),
       overlay(overlay),
-      patternScale(dPatternScale),
       style(pList->DisplayStyle(printing)),
       area(printing ? pList->GetPrintClip() : pList->GetVisibleRect()),
       zoom(pList->GetZoom()),
@@ -19,7 +18,7 @@ DrawPass::DrawPass(CDC* pDC, const CDR2D_DisplayList* pList, double dPatternScal
 
 DrawPass::~DrawPass()
 {
-    if (m_pPenBefore) pDC->SelectObject(m_pPenBefore);
+    if (m_bPenTaken && m_pPenBefore) pDC->SelectObject(m_pPenBefore);
     pDC->SetBkMode(m_nBkModeBefore);
 }
 
@@ -31,7 +30,10 @@ bool DrawPass::SelectPen(int nStyle, int nWidth, COLORREF colour)
     m_selected.reset();
     if (!m_pen.emplace().CreatePen(nStyle, nWidth, colour)) return false;
     CPen* pBefore = pDC->SelectObject(&*m_pen);
-    if (!m_pPenBefore) m_pPenBefore = pBefore;
+    if (!m_bPenTaken) {
+        m_pPenBefore = pBefore;
+        m_bPenTaken = true;
+    }
     m_selected = settings;
     return true;
 }

@@ -29,7 +29,6 @@ public:
     CDC* const pDC;
     const bool printing;
     const bool overlay;
-    const double patternScale;
     const Dr2dDisplayStyle& style;
     const RECT& area;            // the visible area, the print clip while printing
     const double zoom;
@@ -46,6 +45,7 @@ private:
     };
     std::optional<CPen> m_pen;
     std::optional<PenSettings> m_selected;   // the settings of m_pen while the device has it
-    CPen* m_pPenBefore = nullptr;
+    CPen* m_pPenBefore = nullptr;   // what the device held before the pass's first pen, null when none
+    bool m_bPenTaken = false;
     const int m_nBkModeBefore;
 };

@@ -360,9 +360,6 @@ void CDisplayList::Draw(CGLViewport* view)
 
 namespace {
 
-// Half the widest line or point drawn (64 pixels at most) and two more, around a box's projection.
-constexpr int kChangedPartMargin = 34;
-
 bool HasPrimitives(const CElementMap& elements)
 {
     bool found = false;
@@ -411,11 +408,19 @@ CDisplayList::DrawnBody CDisplayList::BodyAsDrawn(const CElement& element)
     return {body.number, body.DisplayStamp(), body.boxMin, body.boxMax, StaysInItsBox(body)};
 }
 
+CDisplayList::DrawnFrameAxes CDisplayList::FrameAsDrawn(const CElement& element) const
+{
+    // A frame's axes show with its body: they reach further than the body's box.
+    const auto& frame = static_cast<const CFrame&>(element);
+    const CElement* body = frame.number == 1 ? nullptr : FindElement(ELEM_BODY, frame.bodyNumber, 0);
+    return {&element, element.DisplayStamp(), !body || body->visible};
+}
+
 void CDisplayList::NoteDrawn(CGLViewport* view)
 {
     DrawnFrame& drawn = m_drawnFrames[view];
-    std::unordered_map<const CElement*, DrawnBody> before;
-    before.swap(drawn.bodies);
+    if (drawn.model != m_pModel.get())
+        drawn.bodies.clear();
     drawn.model = m_pModel.get();
     drawn.modelStamp = m_pModel->DisplayStamp();
     drawn.tablesStamp = DrawingStamp();
@@ -427,16 +432,18 @@ void CDisplayList::NoteDrawn(CGLViewport* view)
     drawn.currentFrame = m_pModel->GetCurrentFrame();
     drawn.bodiesAlone = DrawsBodiesAlone(view);
     drawn.axes = m_pAxes->placement;
+    drawn.axesSize = m_pAxes->viewportSize;
     drawn.frames.clear();
-    m_pModel->frames.ForEach([&](CElement* e) { drawn.frames.emplace_back(e, e->DisplayStamp()); });
-    // A body unchanged since the last frame keeps what was found of it then.
-    drawn.bodies.reserve(size_t(m_pModel->bodies.GetCount()));
+    m_pModel->frames.ForEach([&](CElement* e) { drawn.frames.push_back(FrameAsDrawn(*e)); });
+    // The entries are brought up to date in place, since most bodies are unchanged from one frame to the next: the
+    // bodies gone go, a body unchanged keeps what was found of it then.
+    std::erase_if(drawn.bodies, [&](const auto& entry) {
+        return m_pModel->bodies.Find(entry.second.number) != entry.first;
+    });
     m_pModel->bodies.ForEach([&](CElement* e) {
-        const auto kept = before.find(e);
-        if (kept != before.end() && kept->second.stamp == e->DisplayStamp())
-            drawn.bodies.insert(*kept);
-        else
-            drawn.bodies.emplace(e, BodyAsDrawn(*e));
+        const auto [entry, made] = drawn.bodies.try_emplace(e);
+        if (made || entry->second.stamp != e->DisplayStamp())
+            entry->second = BodyAsDrawn(*e);
     });
     drawn.bodiesBoxed = std::all_of(drawn.bodies.begin(), drawn.bodies.end(),
                                     [](const auto& body) { return body.second.boxed; });
@@ -460,7 +467,8 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
         drawn.modelVisible != m_pModel->visible || drawn.modelState != m_pModel->state ||
         drawn.modelStyle != m_pModel->displayStyle ||
         (frames && drawn.currentFrame != m_pModel->GetCurrentFrame()) ||
-        (DrawsAxes(view) && std::memcmp(drawn.axes.m, m_pAxes->placement.m, sizeof drawn.axes.m) != 0))
+        (DrawsAxes(view) && (std::memcmp(drawn.axes.m, m_pAxes->placement.m, sizeof drawn.axes.m) != 0 ||
+                             drawn.axesSize != m_pAxes->viewportSize)))
         return 0;
     const CElement* currentBody = m_pModel->GetCurrentBody();
     if (drawn.modelStamp == m_pModel->DisplayStamp() && drawn.currentBody == currentBody)
@@ -469,7 +477,7 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
         size_t frame = 0;
         bool framesSame = drawn.frames.size() == size_t(m_pModel->frames.GetCount());
         m_pModel->frames.ForEach([&](CElement* e) {
-            framesSame = framesSame && drawn.frames[frame].first == e && drawn.frames[frame].second == e->DisplayStamp();
+            framesSame = framesSame && drawn.frames[frame] == FrameAsDrawn(*e);
             ++frame;
         });
         if (!framesSame)
@@ -480,7 +488,7 @@ int CDisplayList::FindChangedPart(CGLViewport* view, GLFramePart& part)
     bool boxed = true;
     const auto add = [&](const DrawnBody& body) {
         boxed = boxed && body.boxed;
-        part.Add(view->PartCovering(body.low, body.high, kChangedPartMargin));
+        part.Add(view->PartCovering(body.low, body.high, kLineReachPixels));
     };
     m_pModel->bodies.ForEach([&](CElement* e) {
         const auto before = drawn.bodies.find(e);

@@ -4,6 +4,7 @@
 #include "Lib/Attribute.h"
 #include "Lib/Element.h"
 #include "Lib/GLRender.h"
+#include "Lib/GLViewport.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -207,8 +208,13 @@ private:
     double m_toClip[16] = {};   // projection times model view, column by column
 };
 
-// Half the widest line or point drawn (64 pixels at most) and two more.
-constexpr int kLineReach = 34;
+// Gives back the room a vector grew by when it is more than a quarter of what it holds.
+template <typename T>
+void TrimRoom(std::vector<T>& values)
+{
+    if (values.capacity() > values.size() + values.size() / 4)
+        values.shrink_to_fit();
+}
 
 }  // namespace
 
@@ -236,10 +242,10 @@ void CBatchGeometry::Clear()
 
 void CBatchGeometry::Trim()
 {
-    m_vertices.shrink_to_fit();
-    m_indices.shrink_to_fit();
-    m_firsts.shrink_to_fit();
-    m_counts.shrink_to_fit();
+    TrimRoom(m_vertices);
+    TrimRoom(m_indices);
+    TrimRoom(m_firsts);
+    TrimRoom(m_counts);
 }
 
 void CBatchGeometry::Add(const double point[3], const double normal[3])
@@ -306,7 +312,7 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     }
     // Every shell of a model keeps its batches: they hold what they recorded, not the room they grew by.
     m_geometry.Trim();
-    m_segments.shrink_to_fit();
+    TrimRoom(m_segments);
     m_recorded = m_frame;
     m_version = NextGeometryStamp();
     ++m_builds;
@@ -570,7 +576,7 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
             Span group {};
             for (int r = joined.firstRun; r < joined.firstRun + joined.runCount; ++r) {
                 const RunSpan& run = stretch.runs[size_t(r)];
-                if (scissor.Misses(run.low, run.high, m_triangles ? 0 : kLineReach)) {
+                if (scissor.Misses(run.low, run.high, m_triangles ? 0 : kLineReachPixels)) {
                     ++m_runsLeftOut;
                     if (group.vertexCount)
                         DrawSpan(stretch, group, joined.segments);

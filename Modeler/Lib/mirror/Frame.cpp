@@ -151,12 +151,14 @@ int CFrame::SaveDisplayAttributes()
 int CFrame::SetUnderlay(CUnderlayImage* image)
 {
     underlay.reset(image);
+    Touch();
     return 1;
 }
 
 int CFrame::DeleteCache()
 {
     underlay.reset();
+    Touch();
     return 1;
 }
 
@@ -164,6 +166,7 @@ int CFrame::UpdateCache()
 {
     if (underlay)
         underlay->ToggleVisible();
+    Touch();
     return 1;
 }
 
@@ -172,6 +175,7 @@ int CFrame::LoadUnderlay(CGLViewport* view)
     if (!underlay)
         underlay = std::make_unique<CUnderlayImage>(this);
     underlay->LoadByDialog(view);
+    Touch();
     return 1;
 }
 
@@ -179,6 +183,7 @@ int CFrame::EditUnderlay()
 {
     if (underlay)
         underlay->EditProperties();
+    Touch();
     return 1;
 }
 

@@ -102,6 +102,7 @@ int CModel::SyncFrames(CDisplayTables* displayList)
             frame = nullptr;
         } else if (a == 3 || a == 4) {
             frame->Build(displayList, this, a);
+            frame->Touch();
             planeStatesStale = 1;
             changed = 1;
         }

@@ -637,6 +637,8 @@ PackedImage CModelerDoc::DrawPreviewImage(CGLViewport& viewport)
     m_pModelList->Draw(&viewport);
     viewport.ReadImage(PackedImagePixels(image));
     viewport.EndFrame();
+    // The viewport goes with the preview: the list keeps nothing of its frame.
+    m_pModelList->ForgetView(&viewport);
     if ((dbErrCode & 3) == 1) dbErrCode = 0;
     return image;
 }

@@ -79,14 +79,17 @@ public:
     void forgetUnheld()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        // A face remembered in several placements is held once by each of its keys.
-        std::unordered_map<const Standard_Transient*, Standard_Integer> keysOfFace;
-        for (const auto& [key, box] : m_boxes)
-            ++keysOfFace[key.face.TShape().get()];
-        std::erase_if(m_boxes, [&](const auto& entry) {
-            const Standard_Transient* face = entry.first.face.TShape().get();
-            return face->GetRefCount() == keysOfFace[face];
-        });
+        // A face remembered in several placements is held once by each of its keys. An edge is also held by the
+        // wires of a face remembered beside it: once that face goes, the next pass finds the edge unheld.
+        for (bool erased = true; erased;) {
+            std::unordered_map<const Standard_Transient*, Standard_Integer> keysOfFace;
+            for (const auto& [key, box] : m_boxes)
+                ++keysOfFace[key.face.TShape().get()];
+            erased = std::erase_if(m_boxes, [&](const auto& entry) {
+                const Standard_Transient* face = entry.first.face.TShape().get();
+                return face->GetRefCount() == keysOfFace[face];
+            }) > 0;
+        }
     }
 
 private:

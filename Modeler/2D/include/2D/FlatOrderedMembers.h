@@ -1,7 +1,7 @@
 // Members kept in order as OrderedMembers keeps them, each one's place found through a flat table hashed by
-// address, at most half full, instead of a node of its own: adding a member allocates nothing and removing one
-// frees nothing, so that an edit taking thousands of entities out of a drawing and into its undo step costs a
-// probe or two each.
+// address, at most half full, instead of a node of its own: a member costs no allocation of its own (only the order
+// and the table grow now and then) and removing one frees nothing, so that an edit taking thousands of entities out
+// of a drawing and into its undo step costs a probe or two each.
 #pragma once
 
 #include <algorithm>

@@ -327,6 +327,12 @@ private:
         CCoord low, high;
         bool boxed;   // nothing of the body draws outside its box
     };
+    struct DrawnFrameAxes {
+        const CElement* frame;
+        unsigned stamp;
+        bool bodyShown;   // the frame's body is visible, or it has none
+        bool operator==(const DrawnFrameAxes&) const = default;
+    };
     struct DrawnFrame {
         const CModel* model = nullptr;
         unsigned modelStamp = 0, tablesStamp = 0, hitChanges = 0;
@@ -338,12 +344,14 @@ private:
         // roles) may change without the body's stamp.
         bool bodiesBoxed = false;
         CMatrix axes;
-        std::vector<std::pair<const CElement*, unsigned>> frames;
+        int axesSize = 0;
+        std::vector<DrawnFrameAxes> frames;
         std::unordered_map<const CElement*, DrawnBody> bodies;
     };
     // Notes what the frame in the view drew, the bodies with their boxes.
     void NoteDrawn(CGLViewport* view);
     static DrawnBody BodyAsDrawn(const CElement& body);
+    DrawnFrameAxes FrameAsDrawn(const CElement& frame) const;
     // Nothing but the model, the grid and the axes draws in the view.
     bool DrawsBodiesAlone(CGLViewport* view) const;
     bool DrawsAxes(const CGLViewport* view) const;

@@ -45,6 +45,10 @@ struct GLRay {
 };
 
 // A part of the viewport in pixels: columns x0 to x1 and rows y0 to y1 counted from the bottom, ends excluded.
+// How far past its box a drawing reaches on the screen: half the widest line or point drawn (64 pixels at most)
+// and two more.
+constexpr int kLineReachPixels = 34;
+
 struct GLFramePart {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }

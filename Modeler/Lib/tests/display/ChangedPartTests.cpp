@@ -4,6 +4,7 @@
 #include "DisplayListFixture.h"
 
 #include "KitCore.h"
+#include "Lib/DisplaySettings.h"
 #include "Lib/PrimitivePolyline.h"
 
 #include <functional>
@@ -215,6 +216,15 @@ TEST_F(ChangedPartTest, AFrameThatCannotKeepTheLastOneIsDrawnWhole)
              displayList->FindElement(ELEM_BODY, blocks[0], 0)->AddPrimitive(line);
              drawFrame();
              line->SetAttribute(CAttribute(CColor(1.0f, 0.0f, 1.0f, 1.0f), 1, 1, 1));
+         }, false},
+        // Last, since the view keeps showing the compass.
+        {"the compass drawn at another size", [this] {
+             view.m_displaySwitches[2] = 1;
+             drawFrame();
+             const int size = g_displaySettings.axisIndicatorSize;
+             g_displaySettings.axisIndicatorSize = size == 2 ? 1 : 2;
+             displayList->UpdateAxes();
+             g_displaySettings.axisIndicatorSize = size;
          }, false},
     };
     for (const auto& c : cases) {
