@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -195,14 +196,7 @@ int CGLViewport::BeginFrame()
     m_bInFrame = 1;
     m_bFrameShown = 0;
     ApplyFrameState();
-    DrawBackground();
-    LoadCamera();
-    glPushMatrix();
-    glTranslated(0.0, 0.0, 1.0);
-    glClipPlane(GL_CLIP_PLANE0, m_clipPlane);
-    glPopMatrix();
-
-    ReadBackMatrices();
+    StartFrameDrawing();
     m_shownView = ViewNow(m_modelView, m_projection);
     m_bShownAsDrawn = true;
     return 1;
@@ -226,6 +220,12 @@ int CGLViewport::BeginFrame(const GLFramePart& part)
     ApplyFrameState();
     glEnable(GL_SCISSOR_TEST);
     glScissor(part.x0, part.y0, std::max(part.x1 - part.x0, 0), std::max(part.y1 - part.y0, 0));
+    StartFrameDrawing();
+    return 1;
+}
+
+void CGLViewport::StartFrameDrawing()
+{
     DrawBackground();
     LoadCamera();
     glPushMatrix();
@@ -233,7 +233,6 @@ int CGLViewport::BeginFrame(const GLFramePart& part)
     glClipPlane(GL_CLIP_PLANE0, m_clipPlane);
     glPopMatrix();
     ReadBackMatrices();
-    return 1;
 }
 
 CGLViewport::ShownView CGLViewport::ViewNow(const CMatrix& modelView, const CMatrix& projection) const
@@ -313,31 +312,46 @@ void CGLViewport::DrawBackground()
     glClear(backgroundDrawn ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+bool ProjectBoxToScreen(const double toClip[16], const int viewport[4], const double low[3], const double high[3],
+                        double rect[4])
+{
+    rect[0] = rect[1] = std::numeric_limits<double>::max();
+    rect[2] = rect[3] = -std::numeric_limits<double>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const double point[3] = {corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1],
+                                 corner & 4 ? high[2] : low[2]};
+        double clip[4];
+        for (int row = 0; row < 4; ++row)
+            clip[row] = toClip[row] * point[0] + toClip[4 + row] * point[1] + toClip[8 + row] * point[2] +
+                        toClip[12 + row];
+        if (!(clip[3] > 0) || std::fabs(clip[2]) > clip[3])
+            return false;
+        const double x = viewport[0] + (clip[0] / clip[3] + 1) * 0.5 * viewport[2];
+        const double y = viewport[1] + (clip[1] / clip[3] + 1) * 0.5 * viewport[3];
+        rect[0] = std::min(rect[0], x);
+        rect[1] = std::min(rect[1], y);
+        rect[2] = std::max(rect[2], x);
+        rect[3] = std::max(rect[3], y);
+    }
+    return true;
+}
+
 GLFramePart CGLViewport::PartCovering(const CCoord& low, const CCoord& high, int margin) const
 {
-    const GLFramePart whole{0, 0, m_nWidth, m_nHeight};
-    double left = m_nWidth, bottom = m_nHeight, right = 0, top = 0;
-    for (const double x : {low.x, high.x})
-        for (const double y : {low.y, high.y})
-            for (const double z : {low.z, high.z}) {
-                double eye[4], clip[4];
-                for (int i = 0; i < 4; ++i)
-                    eye[i] = x * m_modelView.m[0][i] + y * m_modelView.m[1][i] + z * m_modelView.m[2][i] +
-                             m_modelView.m[3][i];
-                for (int i = 0; i < 4; ++i)
-                    clip[i] = eye[0] * m_projection.m[0][i] + eye[1] * m_projection.m[1][i] +
-                              eye[2] * m_projection.m[2][i] + eye[3] * m_projection.m[3][i];
-                if (!(clip[3] > 0) || std::fabs(clip[2]) > clip[3])
-                    return whole;
-                const double px = m_glViewport[0] + (clip[0] / clip[3] + 1) * 0.5 * m_glViewport[2];
-                const double py = m_glViewport[1] + (clip[1] / clip[3] + 1) * 0.5 * m_glViewport[3];
-                left = std::min(left, px);
-                right = std::max(right, px);
-                bottom = std::min(bottom, py);
-                top = std::max(top, py);
-            }
-    GLFramePart part{int(std::floor(left)) - margin, int(std::floor(bottom)) - margin, int(std::ceil(right)) + margin + 1,
-                     int(std::ceil(top)) + margin + 1};
+    double toClip[16];
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 4; ++row) {
+            double sum = 0;
+            for (int k = 0; k < 4; ++k)
+                sum += m_projection.m[k][row] * m_modelView.m[column][k];
+            toClip[column * 4 + row] = sum;
+        }
+    const double lowest[3] = {low.x, low.y, low.z}, highest[3] = {high.x, high.y, high.z};
+    double rect[4];
+    if (!ProjectBoxToScreen(toClip, m_glViewport, lowest, highest, rect))
+        return GLFramePart{0, 0, m_nWidth, m_nHeight};
+    GLFramePart part{int(std::floor(rect[0])) - margin, int(std::floor(rect[1])) - margin,
+                     int(std::ceil(rect[2])) + margin + 1, int(std::ceil(rect[3])) + margin + 1};
     part.x0 = std::clamp(part.x0, 0, m_nWidth);
     part.x1 = std::clamp(part.x1, 0, m_nWidth);
     part.y0 = std::clamp(part.y0, 0, m_nHeight);

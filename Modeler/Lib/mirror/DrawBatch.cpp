@@ -180,25 +180,12 @@ public:
     {
         if (!m_on)
             return false;
-        double left = std::numeric_limits<double>::max(), bottom = left, right = -left, top = -left;
-        for (int corner = 0; corner < 8; ++corner) {
-            const double point[3] = {corner & 1 ? high[0] : low[0], corner & 2 ? high[1] : low[1],
-                                     corner & 4 ? high[2] : low[2]};
-            double clip[4];
-            for (int row = 0; row < 4; ++row)
-                clip[row] = m_toClip[row] * point[0] + m_toClip[4 + row] * point[1] + m_toClip[8 + row] * point[2] +
-                            m_toClip[12 + row];
-            if (!(clip[3] > 0) || std::fabs(clip[2]) > clip[3])
-                return false;
-            const double x = m_viewport[0] + (clip[0] / clip[3] + 1) * 0.5 * m_viewport[2];
-            const double y = m_viewport[1] + (clip[1] / clip[3] + 1) * 0.5 * m_viewport[3];
-            left = std::min(left, x);
-            right = std::max(right, x);
-            bottom = std::min(bottom, y);
-            top = std::max(top, y);
-        }
-        return right + margin + 1 < m_box[0] || left - margin - 1 > m_box[0] + m_box[2] ||
-               top + margin + 1 < m_box[1] || bottom - margin - 1 > m_box[1] + m_box[3];
+        const double lowest[3] = {low[0], low[1], low[2]}, highest[3] = {high[0], high[1], high[2]};
+        double rect[4];
+        if (!ProjectBoxToScreen(m_toClip, m_viewport, lowest, highest, rect))
+            return false;
+        return rect[2] + margin + 1 < m_box[0] || rect[0] - margin - 1 > m_box[0] + m_box[2] ||
+               rect[3] + margin + 1 < m_box[1] || rect[1] - margin - 1 > m_box[1] + m_box[3];
     }
 
 private:

@@ -49,6 +49,12 @@ struct GLRay {
 // and two more.
 constexpr int kLineReachPixels = 34;
 
+// The screen rectangle {left, bottom, right, top} in pixels that the box's eight corners reach through toClip (from
+// model to clip coordinates, column by column as GL keeps matrices) and the GL viewport; false when a corner lies
+// behind the eye or outside the depth range.
+bool ProjectBoxToScreen(const double toClip[16], const int viewport[4], const double low[3], const double high[3],
+                        double rect[4]);
+
 struct GLFramePart {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
@@ -277,6 +283,8 @@ private:
     void ReadBackMatrices();
     // The blending, depth, lighting and dithering every frame starts with.
     void ApplyFrameState();
+    // The background, the camera and the section's clip plane of a frame begun, and its matrices read back.
+    void StartFrameDrawing();
     // What the picture of a frame takes from the view itself, compared before a frame that keeps the last one.
     struct ShownView {
         int width = 0, height = 0;
