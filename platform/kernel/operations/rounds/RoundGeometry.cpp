@@ -281,7 +281,8 @@ bool roundWithOwnFace(const TopoDS_Shape& solid, const RoundJob& job, RoundKind 
     }
 }
 
-bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job)
+bool roundedByWedge(const TopoDS_Shape& solid, const TopTools_IndexedDataMapOfShapeListOfShape& edgesAt,
+                    const RoundJob& job)
 {
     if (job.control)
         return false;
@@ -292,8 +293,6 @@ bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job)
     if (job.data.left.least() <= dbEps || right.least() <= dbEps)
         return true;
     // A further straight edge on the same line at either end.
-    TopTools_IndexedDataMapOfShapeListOfShape edgesAt;
-    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, edgesAt);
     for (const TopoDS_Vertex& end : {TopExp::FirstVertex(job.edge), TopExp::LastVertex(job.edge)}) {
         if (!edgesAt.Contains(end))
             continue;

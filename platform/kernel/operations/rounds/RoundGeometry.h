@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <BRepTools_History.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
@@ -35,8 +36,9 @@ bool madeByOpenCascade(const RoundJob& job, RoundKind kind);
 
 // Whether the job rounds a piece of a straight line between planar faces that Open CASCADE cannot round on its own:
 // the edge runs on straight into a further edge (Open CASCADE would round the whole tangent chain) or its sizes reach
-// 0 (which Open CASCADE refuses).
-bool roundedByWedge(const TopoDS_Shape& solid, const RoundJob& job);
+// 0 (which Open CASCADE refuses). edgesAt maps the solid's vertices to their edges.
+bool roundedByWedge(const TopoDS_Shape& solid, const TopTools_IndexedDataMapOfShapeListOfShape& edgesAt,
+                    const RoundJob& job);
 
 // The job's removed corner built as a solid of its own, from sections across the edge between its ends (one section
 // swept for a constant size, sections through the sizes lofted otherwise), and cut from the solid. Only for a

@@ -203,9 +203,11 @@ bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standa
 bool roundSolid(const TopoDS_Shape& solid, const std::vector<RoundJob>& jobs, RoundKind kind, TopoDS_Shape& result,
                 Handle(BRepTools_History)& history)
 {
+    TopTools_IndexedDataMapOfShapeListOfShape edgesAt;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, edgesAt);
     std::vector<RoundJob> standard, own, wedges;
     for (const RoundJob& job : jobs) {
-        if (roundedByWedge(solid, job))
+        if (roundedByWedge(solid, edgesAt, job))
             wedges.push_back(job);
         else
             (madeByOpenCascade(job, kind) ? standard : own).push_back(job);
@@ -244,8 +246,10 @@ std::vector<std::vector<RoundJob>> contoursOf(const TopoDS_Shape& solid, const s
     std::vector<std::vector<RoundJob>> groups;
     BRepFilletAPI_MakeFillet probe(solid);
     std::map<int, size_t> groupOfContour;
+    TopTools_IndexedDataMapOfShapeListOfShape edgesAt;
+    TopExp::MapShapesAndAncestors(solid, TopAbs_VERTEX, TopAbs_EDGE, edgesAt);
     for (const RoundJob& job : jobs) {
-        if (!madeByOpenCascade(job, kind) || roundedByWedge(solid, job)) {
+        if (!madeByOpenCascade(job, kind) || roundedByWedge(solid, edgesAt, job)) {
             groups.push_back({job});
             continue;
         }
