@@ -16,6 +16,7 @@
 #include "stone/StoneFrames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -30,11 +31,12 @@ constexpr int kSiteFrame = 1;
 constexpr int kBodyKind = 2;
 constexpr int kMaxPrecision = 15;
 
+// As printf's "%.*f" writes it (the exact value rounded to the decimals), without its format parsing.
 CString PrintFixed(double value, int decimals)
 {
     char text[400];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return written.ec == std::errc() ? CString(text, std::size_t(written.ptr - text)) : CString();
 }
 
 bool SameBodyAndName(const CStoneAttr& a, const CStoneAttr& b)

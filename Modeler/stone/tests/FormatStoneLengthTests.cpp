@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 TEST(FormatStoneLengthTest, RoundingAndZeroOmission)
@@ -24,6 +26,21 @@ TEST(FormatStoneLengthTest, RoundingAndZeroOmission)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " p" << c.precision << " r" << c.rounding << " z" << c.omit);
         EXPECT_EQ(FormatStoneLength(c.value, c.precision, c.rounding, c.omit, 2), CString(c.text));
+    }
+}
+
+// Cut off without rounding, a length reads as printf writes it with one decimal more, less that decimal.
+TEST(FormatStoneLengthTest, DigitsAreThoseOfPrintf)
+{
+    for (const double value : {-0.0, 1e-7, 0.125, 2.675, -3.14159265, 123456789.123456, 1e20, 5e-324}) {
+        for (int precision = 0; precision <= 4; ++precision) {
+            SCOPED_TRACE(testing::Message() << value << " p" << precision);
+            char text[400];
+            std::snprintf(text, sizeof text, "%.*f", precision + 1, value);
+            CString expected = text;
+            expected.pop_back();
+            EXPECT_EQ(FormatStoneLength(value, precision, 1, 0, 2), expected);
+        }
     }
 }
 
