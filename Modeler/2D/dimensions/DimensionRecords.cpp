@@ -72,7 +72,7 @@ bool RecordFitsKind(const CDR2D_DimensionRecord& record, BYTE nKind, int nCount)
 {
     const auto has = [](const auto& array, int nWanted) { return int(array.size()) >= nWanted; };
     const bool bLegs = has(record.RecTopPoints, 2) && has(record.RecArrowPoints, 2) && has(record.RecLegPoints, 2);
-    const int nMembers = std::max(0, nCount - 1);
+    const int nMembers = nCount > 1 ? nCount - 1 : 0;   // a count read from the file, which may be any
     const int nJoints = std::max(2, nMembers + 1);
     switch (nKind) {
     case CDR2D_Dimension::kLinear: return bLegs && has(record.RecEdgePoints, 2) && has(record.RecMarks, 2);

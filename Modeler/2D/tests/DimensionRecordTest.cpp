@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -277,6 +278,8 @@ TEST(DimensionRecord, ArraysTooShortForTheKindRefuseTheFile)
         {"linear with every array", body(8, 2, Cat({two, two, two, two, two}), 2), -1},
         {"angular with five snap points", body(3, 2, Cat({two, two, two, five, none}), 2), -1},
         {"a kind no dimension has", body(5, 2, Cat({none, none, none, none, none}), 0), -1},
+        {"continuous counting the fewest members an int holds", body(0, INT_MIN, Cat({two, two, two, two, two}), 2),
+         -1},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadFailure(c.body, store.kernel), c.cause) << c.what;
 
