@@ -203,37 +203,40 @@ BOOL CModelerView::DrawModel(const std::function<void()>& readBack)
     const bool live = m_pViewport->GetDisplayMode() == kLiveRenderMode;
     // Only a frame drawn whole, overlays and all, is kept for the next to draw a part of; a frame read back
     // (without the overlays) is drawn whole.
-    const bool part = m_bListsShown && !readBack && !live && BeginChangedFrame(*document);
+    const std::optional<GLFramePart> part =
+        m_bListsShown && !readBack && !live ? BeginChangedFrame(*document) : std::nullopt;
     if (!part && !m_pViewport->BeginFrame()) return FALSE;
+    // With nothing changed since the frame before, that frame is shown again as it stands.
+    const bool unchanged = part && part->IsEmpty();
     if (live) {
         document->RenderOpenGLPreview(this);
-    } else {
+    } else if (!unchanged) {
         document->GetOtherDisplayList()->Draw(m_pViewport.get());
         document->GetDisplayList()->Draw(m_pViewport.get());
     }
     if (readBack) {
         readBack();
-    } else {
+    } else if (!unchanged) {
         document->GetOtherDisplayList()->DrawOverlays(m_pViewport.get());
         document->GetDisplayList()->DrawOverlays(m_pViewport.get());
     }
     m_pViewport->EndFrame();
-    m_bListsShown = !readBack && m_pViewport->GetDisplayMode() != kLiveRenderMode;
+    m_bListsShown = !readBack && !live;
     m_nHitChangesShown = HitChanges();
     return TRUE;
 }
 
-bool CModelerView::BeginChangedFrame(CModelerDoc& document)
+std::optional<GLFramePart> CModelerView::BeginChangedFrame(CModelerDoc& document)
 {
     GLFramePart part;
     GLFramePart other;
     if (!document.GetDisplayList()->FindChangedPart(m_pViewport.get(), part) ||
         !document.GetOtherDisplayList()->FindChangedPart(m_pViewport.get(), other))
-        return false;
+        return std::nullopt;
     part.Add(other);
-    if (!m_pViewport->BeginFrame(part)) return false;
+    if (!m_pViewport->BeginFrame(part)) return std::nullopt;
     ++m_nPartFrames;
-    return true;
+    return part;
 }
 
 unsigned CModelerView::HitChanges() const

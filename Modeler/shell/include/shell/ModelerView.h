@@ -13,6 +13,7 @@
 #include "Lib/Attribute.h"
 #include "Lib/Camera.h"
 #include "Lib/Coord.h"
+#include "Lib/GLViewport.h"
 #include "Lib/Grid.h"
 #include "Lib/Id.h"
 #include "shell/PackedImage.h"
@@ -23,6 +24,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -243,9 +245,10 @@ private:
     // before the frame ends; without readBack the lists' overlays of the view go over the scene. FALSE
     // when it cannot draw.
     BOOL DrawModel(const std::function<void()>& readBack = {});
-    // Begins a frame that draws anew only the part of the last one that both display lists' changes reach;
-    // false, beginning nothing, when either list or the viewport cannot tell that part.
-    bool BeginChangedFrame(CModelerDoc& document);
+    // Begins a frame that draws anew only the part of the last one that both display lists' changes reach, and
+    // gives that part (empty when nothing changed); none, beginning nothing, when either list or the viewport
+    // cannot tell it.
+    std::optional<GLFramePart> BeginChangedFrame(CModelerDoc& document);
     // The viewport's printing switch and the print settings' background and grid.
     void TakePrintSettings();
     // The part-drop picker hears the drag event at the point; its last point becomes the cursor point.

@@ -511,5 +511,9 @@ TEST_F(ViewOutput, APaintAfterAnEditDrawsOnlyItsPartAsAWholeFrameWould)
         m_view->RedrawNow();
         EXPECT_EQ(GrabView(m_view, width, height), edited);
         EXPECT_EQ(m_view->GetPartFrameCount(), parts + 1);
+        // A paint with nothing changed shows the frame before as it stands.
+        m_view->RedrawNow();
+        EXPECT_EQ(GrabView(m_view, width, height), edited);
+        EXPECT_EQ(m_view->GetPartFrameCount(), parts + 2);
     }
 }
