@@ -143,7 +143,7 @@ void runPlot(int commands)
 void report(const char* what, int count, double seconds)
 {
     const Memory m = memory();
-    std::printf("%-28s %6d commands %8.2f s %10.0f commands/s  resident %ld MB, peak %ld MB\n", what, count, seconds,
+    std::printf("%-28s %6d commands %8.4f s %10.0f commands/s  resident %ld MB, peak %ld MB\n", what, count, seconds,
                 count / seconds, m.resident, m.peak);
     std::fflush(stdout);
 }
