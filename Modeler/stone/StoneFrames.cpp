@@ -403,10 +403,12 @@ int FillStoneDimensions(CStoneAttr& row, IStoneDocument& document, int body, int
     row.m_strHeight = FormatStoneLength(display[2], 0);
     row.m_strSize = row.m_strWidth + "×" + row.m_strDepth + "×" + row.m_strHeight;
 
+    // In millimetres the size texts are the extents rounded already.
+    const CString* texts[3] = {&row.m_strWidth, &row.m_strDepth, &row.m_strHeight};
     double volume = 1.0;
     double cut = 0.001;
-    for (double extent : millimetres) {
-        const double rounded = Rounded(extent, 0);
+    for (int i = 0; i < 3; ++i) {
+        const double rounded = unit.code == 0 ? std::atof(texts[i]->c_str()) : Rounded(millimetres[i], 0);
         volume *= rounded;
         cut *= std::fabs(rounded) > dbEps ? Rounded(rounded * (1.0 / kSunToMillimetre), 0) : rounded;
     }
