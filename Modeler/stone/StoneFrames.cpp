@@ -92,6 +92,34 @@ private:
     bool m_defined = false;
 };
 
+// The document's model current and the kernel's output in the model's coordinates for the scope.
+class ModelCoordinatesScope {
+public:
+    explicit ModelCoordinatesScope(IStoneDocument& document)
+        : m_switched(rbMCurrent() != document.StoneModelNumber())
+    {
+        if (m_switched) prPushModel(document.StoneModelNumber());
+        m_previousMode = rbSetMcMode(1);
+    }
+    ~ModelCoordinatesScope()
+    {
+        rbSetMcMode(m_previousMode);
+        if (m_switched) prPopModel();
+    }
+    ModelCoordinatesScope(const ModelCoordinatesScope&) = delete;
+    ModelCoordinatesScope& operator=(const ModelCoordinatesScope&) = delete;
+
+private:
+    bool m_switched;
+    int m_previousMode = 0;
+};
+
+bool OnModelAxes(const CStoneFrame& frame)
+{
+    return frame.normal[0] == 0.0 && frame.normal[1] == 0.0 && frame.normal[2] == 1.0 && frame.xDirection[0] == 1.0 &&
+           frame.xDirection[1] == 0.0 && frame.xDirection[2] == 0.0;
+}
+
 std::vector<int> ShellLoops(int body, int shell)
 {
     int count = 0;
@@ -142,6 +170,16 @@ void TakeOffJoints(int body, int shell, double box[6])
             if (Near(part[axis], kept[axis])) box[axis] = std::max(box[axis], part[axis] - width * normal[axis]);
         }
     }
+}
+
+// The box of the shell's visible faces (of all its loops when none is visible) in the kernel's output coordinates,
+// with the joints taken off when asked.
+void ShellBox(IStoneDocument& document, int body, int shell, bool inModel, int joint, double box[6])
+{
+    const int found = inModel ? document.QueryStoneModelBox(kShellKind, body, shell, box)
+                              : document.QueryStoneBox(kShellKind, body, shell, box);
+    if (!found) LoopBoxUnion(body, shell, box, false);
+    if (joint) TakeOffJoints(body, shell, box);
 }
 
 void ExtentsOf(const double box[6], double extents[3])
@@ -278,11 +316,16 @@ int MeasureShellSize(IStoneDocument& document, int body, int shell, double exten
     CStoneFrame frame;
     GetShellStoneFrame(body, shell, frame, snap);
     double box[6] = {};
-    {
+    if (OnModelAxes(frame)) {
+        // The frame only shifts the model's coordinates, which leaves the box's extents: measured in those,
+        // without defining the frame and taking it back, which costs more than the box.
+        const ModelCoordinatesScope scope(document);
+        if (rbBInStatus(body) != 1) return 0;
+        ShellBox(document, body, shell, true, joint, box);
+    } else {
         const StoneFrameScope scope(document, body, frame);
         if (!scope.Defined()) return 0;
-        if (!document.QueryStoneBox(kShellKind, body, shell, box)) LoopBoxUnion(body, shell, box, false);
-        if (joint) TakeOffJoints(body, shell, box);
+        ShellBox(document, body, shell, false, joint, box);
     }
     ExtentsOf(box, extents);
     return 1;
@@ -360,10 +403,12 @@ int FillStoneDimensions(CStoneAttr& row, IStoneDocument& document, int body, int
     row.m_strHeight = FormatStoneLength(display[2], 0);
     row.m_strSize = row.m_strWidth + "×" + row.m_strDepth + "×" + row.m_strHeight;
 
+    // In millimetres the size texts are the extents rounded already.
+    const CString* texts[3] = {&row.m_strWidth, &row.m_strDepth, &row.m_strHeight};
     double volume = 1.0;
     double cut = 0.001;
-    for (double extent : millimetres) {
-        const double rounded = Rounded(extent, 0);
+    for (int i = 0; i < 3; ++i) {
+        const double rounded = unit.code == 0 ? std::atof(texts[i]->c_str()) : Rounded(millimetres[i], 0);
         volume *= rounded;
         cut *= std::fabs(rounded) > dbEps ? Rounded(rounded * (1.0 / kSunToMillimetre), 0) : rounded;
     }

@@ -7,6 +7,11 @@ int CModelerDoc::QueryStoneBox(int kind, int body, int shell, double box[6])
     return QueryModelGeometry(CId(kind, GetKernelModel(), body, shell, 0), box, 0);
 }
 
+int CModelerDoc::QueryStoneModelBox(int kind, int body, int shell, double box[6])
+{
+    return QueryModelGeometry(CId(kind, GetKernelModel(), body, shell, 0), box, 1);
+}
+
 StoneUnit CModelerDoc::StoneDisplayUnit() const
 {
     return {g_cSystemSettings.m_nUnitType, g_cSystemSettings.m_dUnitFactor, g_cSystemSettings.m_strUnitName};

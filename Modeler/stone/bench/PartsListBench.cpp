@@ -1,8 +1,8 @@
 // The parts list of fifty stones (each a block with a hole cut through it): Build, which measures every stone
-// in its own frame (a frame definition and a roll-back per stone), with Check merging; beside it the kit's own
-// box of the same shells in the world frame, the query without the frame round trips. And the same Build and
-// Check late in a session, after 500 of them on the same document, beside the early ones on a fresh document
-// (after 10, which fill the caches a first build finds empty).
+// along its placement (on the model's axes here, so in the model's coordinates), with Check merging; beside it the
+// kit's own box of the same shells in the world frame. And the same Build and Check late in a session, after 500
+// of them on the same document, beside the early ones on a fresh document (after 10, which fill the caches a first
+// build finds empty).
 //
 // Counters: seconds per stone.
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // What the stone workflow needs of the 3D document whose kernel model it measures and lists: boxes of the
-// model's elements in the current frame, its mirror, its model information and the display unit. The 3D
-// document implements it.
+// model's elements in the current frame or the model's coordinates, its mirror, its model information and the
+// display unit. The 3D document implements it.
 #pragma once
 
 #include "AfxString.h"
@@ -25,6 +25,8 @@ public:
     // The box (minimum x, y, z, maximum x, y, z) of the visible faces of the model (kind 0), a body (2)
     // or a shell (35) in the kernel's current frame; 1 when a box was found.
     virtual int QueryStoneBox(int kind, int body, int shell, double box[6]) = 0;
+    // The same box in the model's coordinates.
+    virtual int QueryStoneModelBox(int kind, int body, int shell, double box[6]) = 0;
     virtual int StoneModelNumber() const = 0;
     virtual CDisplayList* StoneDisplayList() const = 0;
     virtual CInfModel* StoneModelInfo() const = 0;

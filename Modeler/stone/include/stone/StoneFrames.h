@@ -1,5 +1,6 @@
 // Stone frames and measurement: a stone is measured along the axes of its placement, by defining its
-// frame in the kernel for a moment, asking for the box in it and rolling the kernel back. The model,
+// frame in the kernel for a moment, asking for the box in it and rolling the kernel back; a frame on the
+// model's axes is no more than a shift, and its stone is measured in the model's coordinates. The model,
 // its current frame and its history are left as they were.
 #pragma once
 
