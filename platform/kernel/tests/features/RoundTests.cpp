@@ -69,7 +69,7 @@ TEST(RoundedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsThey
     BRepFilletAPI_MakeFillet fillet(box);
     fillet.Add(5, TopoDS::Edge(TopExp_Explorer(box, TopAbs_EDGE).Current()));
     ASSERT_TRUE(fillet.IsDone() || (fillet.Build(), fillet.IsDone()));
-    EXPECT_TRUE(kit::roundedSolidValid(box, fillet.Shape()));
+    EXPECT_TRUE(kit::changedSolidValid(box, fillet.Shape()));
 
     // The box with its first face made again from its surface and its outline, whole or with one edge left out.
     const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current());
@@ -84,12 +84,12 @@ TEST(RoundedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsThey
         reshape->Replace(face, made.Oriented(face.Orientation()));
         return reshape->Apply(box);
     };
-    EXPECT_TRUE(kit::roundedSolidValid(box, withFace(edges.Extent())));
-    EXPECT_FALSE(kit::roundedSolidValid(box, withFace(edges.Extent() - 1)));
+    EXPECT_TRUE(kit::changedSolidValid(box, withFace(edges.Extent())));
+    EXPECT_FALSE(kit::changedSolidValid(box, withFace(edges.Extent() - 1)));
 
     Handle(BRepTools_ReShape) open = new BRepTools_ReShape;
     open->Remove(face);
-    EXPECT_FALSE(kit::roundedSolidValid(box, open->Apply(box)));
+    EXPECT_FALSE(kit::changedSolidValid(box, open->Apply(box)));
 }
 
 TEST_F(RoundTest, ChainRoundsRemoveTheVolumeOfTheirSections)
