@@ -57,9 +57,19 @@ bool clean(const BRepCheck_ListOfStatus& statuses)
     return true;
 }
 
-// The face's wires, and its edges on it.
+// The face's edges on it, then its wires (whose checks need each edge's curve on the face).
 bool changedFaceValid(const TopoDS_Face& face)
 {
+    TopTools_MapOfShape seen;
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        if (!seen.Add(it.Current()))
+            continue;
+        BRepCheck_Edge edge(TopoDS::Edge(it.Current()));
+        edge.GeometricControls(Standard_True);
+        edge.InContext(face);
+        if (!clean(edge.Status()) || !clean(edge.StatusOnShape(face)))
+            return false;
+    }
     int wires = 0;
     for (TopoDS_Iterator it(face); it.More(); it.Next()) {
         if (it.Value().ShapeType() != TopAbs_WIRE)
@@ -74,16 +84,6 @@ bool changedFaceValid(const TopoDS_Face& face)
         BRepCheck_Face check(face);
         if (!clean(check.Status()) || check.IntersectWires() != BRepCheck_NoError ||
             check.ClassifyWires() != BRepCheck_NoError)
-            return false;
-    }
-    TopTools_MapOfShape seen;
-    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
-        if (!seen.Add(it.Current()))
-            continue;
-        BRepCheck_Edge edge(TopoDS::Edge(it.Current()));
-        edge.GeometricControls(Standard_True);
-        edge.InContext(face);
-        if (!clean(edge.Status()) || !clean(edge.StatusOnShape(face)))
             return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
@@ -11,15 +12,18 @@
 #include <BRepOffsetAPI_MakeThickSolid.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Vec2d.hxx>
 
+#include "FeatureResults.h"
 #include "KitEdits.h"
 #include "ModelFile.h"
-#include "FeatureResults.h"
 #include "features/FeatureFixture.h"
 #include "operations/rounds/Rounding.h"
 
@@ -94,6 +98,18 @@ TEST(ChangedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsThey
     Handle(BRepTools_ReShape) open = new BRepTools_ReShape;
     open->Remove(face);
     EXPECT_FALSE(kit::changedSolidValid(box, open->Apply(box)));
+
+    // A copy of the box, all its faces new, with one edge's curve on a face moved off the edge.
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(box).Shape();
+    EXPECT_TRUE(kit::changedSolidValid(box, copy));
+    const TopoDS_Face copiedFace = TopoDS::Face(TopExp_Explorer(copy, TopAbs_FACE).Current());
+    const TopoDS_Edge copiedEdge = TopoDS::Edge(TopExp_Explorer(copiedFace, TopAbs_EDGE).Current());
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(copiedEdge, copiedFace, first, last);
+    ASSERT_FALSE(onFace.IsNull());
+    BRep_Builder().UpdateEdge(copiedEdge, Handle(Geom2d_Curve)::DownCast(onFace->Translated(gp_Vec2d(1, 1))),
+                              copiedFace, BRep_Tool::Tolerance(copiedEdge));
+    EXPECT_FALSE(kit::changedSolidValid(box, copy));
 }
 
 // A box 100 x 50 x 30 hollowed into walls 2 thick, open at the top, its four upright outer edges rounded. Rounds that
