@@ -4,13 +4,21 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_Edge.hxx>
+#include <BRepCheck_Face.hxx>
+#include <BRepCheck_ListIteratorOfListOfStatus.hxx>
+#include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Wire.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
 #include <OSD_Parallel.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include "Arguments.h"
 #include "Numbering.h"
@@ -37,6 +45,70 @@ bool validShapes(const std::vector<TopoDS_Shape>& shapes, int error)
         return false;
     }
     return true;
+}
+
+namespace {
+
+bool clean(const BRepCheck_ListOfStatus& statuses)
+{
+    for (BRepCheck_ListIteratorOfListOfStatus status(statuses); status.More(); status.Next())
+        if (status.Value() != BRepCheck_NoError)
+            return false;
+    return true;
+}
+
+// The face's edges on it, then its wires (whose checks need each edge's curve on the face).
+bool changedFaceValid(const TopoDS_Face& face)
+{
+    TopTools_MapOfShape seen;
+    for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
+        if (!seen.Add(it.Current()))
+            continue;
+        BRepCheck_Edge edge(TopoDS::Edge(it.Current()));
+        edge.GeometricControls(Standard_True);
+        edge.InContext(face);
+        if (!clean(edge.Status()) || !clean(edge.StatusOnShape(face)))
+            return false;
+    }
+    int wires = 0;
+    for (TopoDS_Iterator it(face); it.More(); it.Next()) {
+        if (it.Value().ShapeType() != TopAbs_WIRE)
+            return false;
+        ++wires;
+        BRepCheck_Wire wire(TopoDS::Wire(it.Value()));
+        TopoDS_Edge first, second;
+        if (!clean(wire.Status()) || wire.SelfIntersect(face, first, second) != BRepCheck_NoError)
+            return false;
+    }
+    if (wires > 1) {
+        BRepCheck_Face check(face);
+        if (!clean(check.Status()) || check.IntersectWires() != BRepCheck_NoError ||
+            check.ClassifyWires() != BRepCheck_NoError)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool changedSolidValid(const TopoDS_Shape& solid, const TopoDS_Shape& result)
+{
+    try {
+        TopTools_MapOfShape solidFaces;
+        for (TopExp_Explorer it(solid, TopAbs_FACE); it.More(); it.Next())
+            solidFaces.Add(it.Current());
+        for (TopExp_Explorer it(result, TopAbs_FACE); it.More(); it.Next())
+            if (!solidFaces.Contains(it.Current()) && !changedFaceValid(TopoDS::Face(it.Current())))
+                return false;
+        for (TopExp_Explorer it(result, TopAbs_SHELL); it.More(); it.Next()) {
+            BRepCheck_Shell check(TopoDS::Shell(it.Current()));
+            if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError)
+                return false;
+        }
+        return true;
+    } catch (const Standard_Failure&) {
+        return false;
+    }
 }
 
 std::vector<int> replaceWithResults(Model& model, int bodyNumber, const std::set<int>& positions,

@@ -22,6 +22,14 @@ namespace kit {
 // True when every shape passes BRepCheck_Analyzer; otherwise raises the error.
 bool validShapes(const std::vector<TopoDS_Shape>& shapes, int error = kErrGeometry);
 
+// Whether an operation that made some faces of the solid and trimmed others gave a sound solid. The faces it kept are
+// the solid's own, sound already. The others are checked for what goes wrong when a feature runs over a boundary or
+// misses one: each wire connected and not crossing itself, a face's wires not crossing one another and the inner ones
+// inside the outer, and each edge for its curves, ranges and flags and for its curve on the face lying within its
+// tolerance. Each shell is checked for being closed and consistently oriented, which also finds a face whose outline
+// runs the wrong way round.
+bool changedSolidValid(const TopoDS_Shape& solid, const TopoDS_Shape& result);
+
 // The history of an algorithm (a BRepBuilderAPI_MakeShape) from its inputs: what it modified, generated and removed.
 template <class Algorithm>
 Handle(BRepTools_History) historyOf(const std::vector<TopoDS_Shape>& inputs, Algorithm& algorithm)

@@ -9,18 +9,12 @@
 #include <set>
 
 #include <BRepAdaptor_Curve.hxx>
-#include <BRep_Builder.hxx>
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepCheck_Shell.hxx>
 #include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
 #include <Standard_Failure.hxx>
 #include <TColgp_Array1OfPnt2d.hxx>
 #include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
-#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
-#include <TopoDS_Compound.hxx>
 
 #include "Arguments.h"
 #include "FeatureResults.h"
@@ -122,31 +116,6 @@ bool openCascadeChamfers(const TopoDS_Shape& solid, const std::vector<RoundJob>&
     return true;
 }
 
-}  // namespace
-
-bool roundedSolidValid(const TopoDS_Shape& solid, const TopoDS_Shape& rounded)
-{
-    TopTools_MapOfShape kept;
-    for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next())
-        kept.Add(face.Current());
-    TopoDS_Compound changed;
-    BRep_Builder builder;
-    builder.MakeCompound(changed);
-    for (TopExp_Explorer face(rounded, TopAbs_FACE); face.More(); face.Next())
-        if (!kept.Contains(face.Current()))
-            builder.Add(changed, face.Current());
-    if (!BRepCheck_Analyzer(changed).IsValid())
-        return false;
-    for (TopExp_Explorer shell(rounded, TopAbs_SHELL); shell.More(); shell.Next()) {
-        BRepCheck_Shell check(TopoDS::Shell(shell.Current()));
-        if (check.Closed() != BRepCheck_NoError || check.Orientation() != BRepCheck_NoError)
-            return false;
-    }
-    return true;
-}
-
-namespace {
-
 // Rounds the jobs on the solid: Open CASCADE's at once, then the own faces and the wedges one by one; the shape and
 // the history from the solid. False when a rounding fails.
 bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standard, const std::vector<RoundJob>& own,
@@ -195,7 +164,7 @@ bool roundInParts(const TopoDS_Shape& solid, const std::vector<RoundJob>& standa
     if (pieces.size() != 1 || pieces.front().ShapeType() != TopAbs_SOLID)
         return false;
     result = pieces.front();
-    return roundedSolidValid(solid, result);
+    return changedSolidValid(solid, result);
 }
 
 // Rounds the jobs on the solid; the shape and the history from the solid. False when a rounding fails. Rounds that

@@ -66,9 +66,4 @@ bool runRoundJobs(int body, const std::vector<RoundJob>& jobs, RoundKind kind, i
 bool roundChain(int body, const std::vector<int>& pairs, const RoundData& data, const std::optional<gp_Dir>& control,
                 RoundKind kind);
 
-// Whether the rounding of the solid gave a sound solid. A rounding makes new faces and trims the faces beside them;
-// every other face is the solid's own, valid already: the faces that are not, with their edges and vertices, are
-// checked in full, and each shell for being closed and consistently oriented.
-bool roundedSolidValid(const TopoDS_Shape& solid, const TopoDS_Shape& rounded);
-
 }  // namespace kit

@@ -94,13 +94,13 @@ std::vector<int> thinWall(int bodyNumber, const std::vector<int>& openFaces, dou
         // Walls thicker than the solid allows turn it inside out or reach past it.
         const double before = volumeOf(solid);
         const double after = results.size() == 1 ? volumeOf(results.front()) : 0.0;
+        // The faces left as they were need no check; walls that meet themselves show on the faces made or trimmed.
         if (results.size() != 1 || after <= 0.0 || (!outwards && after >= before) ||
-            !boxFits(solid, results.front(), offset)) {
+            !boxFits(solid, results.front(), offset) || !changedSolidValid(solid, results.front())) {
             raiseError(kErrWallCollides);
             return {};
         }
-        return replaceWithResults(*model, bodyNumber, {position}, results, historyOf({solid}, walls), {},
-                                  kErrWallCollides);
+        return placeResults(*model, bodyNumber, {position}, results, historyOf({solid}, walls));
     } catch (const Standard_Failure&) {
         raiseError(kErrWallGeometry);
         return {};

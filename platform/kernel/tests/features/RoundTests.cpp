@@ -3,17 +3,25 @@
 #include <cmath>
 #include <utility>
 
+#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
 #include <BRepFilletAPI_MakeFillet.hxx>
+#include <BRepOffsetAPI_MakeThickSolid.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepTools_ReShape.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <gp_Vec2d.hxx>
 
+#include "FeatureResults.h"
 #include "KitEdits.h"
 #include "ModelFile.h"
 #include "features/FeatureFixture.h"
@@ -61,15 +69,15 @@ protected:
     }
 };
 
-// The check after a rounding looks only at the faces the rounding made or changed, and at the shells: a sound
+// The check after a rounding or walls looks only at the faces they made or changed, and at the shells: a sound
 // rounding passes, a changed face with an open outline or a shell left open does not.
-TEST(RoundedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsTheyWere)
+TEST(ChangedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsTheyWere)
 {
     const TopoDS_Shape box = BRepPrimAPI_MakeBox(100, 50, 30).Shape();
     BRepFilletAPI_MakeFillet fillet(box);
     fillet.Add(5, TopoDS::Edge(TopExp_Explorer(box, TopAbs_EDGE).Current()));
     ASSERT_TRUE(fillet.IsDone() || (fillet.Build(), fillet.IsDone()));
-    EXPECT_TRUE(kit::roundedSolidValid(box, fillet.Shape()));
+    EXPECT_TRUE(kit::changedSolidValid(box, fillet.Shape()));
 
     // The box with its first face made again from its surface and its outline, whole or with one edge left out.
     const TopoDS_Face face = TopoDS::Face(TopExp_Explorer(box, TopAbs_FACE).Current());
@@ -84,12 +92,66 @@ TEST(RoundedSolidCheck, ChangedFacesAndOpenShellsAreFoundTheOthersAreTakenAsThey
         reshape->Replace(face, made.Oriented(face.Orientation()));
         return reshape->Apply(box);
     };
-    EXPECT_TRUE(kit::roundedSolidValid(box, withFace(edges.Extent())));
-    EXPECT_FALSE(kit::roundedSolidValid(box, withFace(edges.Extent() - 1)));
+    EXPECT_TRUE(kit::changedSolidValid(box, withFace(edges.Extent())));
+    EXPECT_FALSE(kit::changedSolidValid(box, withFace(edges.Extent() - 1)));
 
     Handle(BRepTools_ReShape) open = new BRepTools_ReShape;
     open->Remove(face);
-    EXPECT_FALSE(kit::roundedSolidValid(box, open->Apply(box)));
+    EXPECT_FALSE(kit::changedSolidValid(box, open->Apply(box)));
+
+    // A copy of the box, all its faces new, with one edge's curve on a face moved off the edge.
+    const TopoDS_Shape copy = BRepBuilderAPI_Copy(box).Shape();
+    EXPECT_TRUE(kit::changedSolidValid(box, copy));
+    const TopoDS_Face copiedFace = TopoDS::Face(TopExp_Explorer(copy, TopAbs_FACE).Current());
+    const TopoDS_Edge copiedEdge = TopoDS::Edge(TopExp_Explorer(copiedFace, TopAbs_EDGE).Current());
+    double first = 0, last = 0;
+    const Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(copiedEdge, copiedFace, first, last);
+    ASSERT_FALSE(onFace.IsNull());
+    BRep_Builder().UpdateEdge(copiedEdge, Handle(Geom2d_Curve)::DownCast(onFace->Translated(gp_Vec2d(1, 1))),
+                              copiedFace, BRep_Tool::Tolerance(copiedEdge));
+    EXPECT_FALSE(kit::changedSolidValid(box, copy));
+}
+
+// A box 100 x 50 x 30 hollowed into walls 2 thick, open at the top, its four upright outer edges rounded. Rounds that
+// reach in from the rim's corners past its inner outline leave the rim's two outlines crossing, and all else sound.
+TEST(ChangedSolidCheck, RoundsCuttingAcrossTheRimOfWallsAreFound)
+{
+    BRepPrimAPI_MakeBox box(gp_Pnt(-50, -25, 0), 100, 50, 30);
+    TopTools_ListOfShape open;
+    open.Append(box.TopFace());
+    BRepOffsetAPI_MakeThickSolid walls;
+    walls.MakeThickSolidByJoin(box.Shape(), open, -2, 0.01, BRepOffset_Skin, false, false, GeomAbs_Intersection);
+    ASSERT_TRUE(walls.IsDone());
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(box.Shape(), TopAbs_EDGE, edges);
+    std::vector<TopoDS_Edge> upright;
+    for (int i = 1; i <= edges.Extent(); ++i) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges(i));
+        const gp_Pnt a = BRep_Tool::Pnt(TopExp::FirstVertex(edge)), b = BRep_Tool::Pnt(TopExp::LastVertex(edge));
+        if (std::abs(a.X() - b.X()) < 1e-9 && std::abs(a.Y() - b.Y()) < 1e-9)
+            upright.push_back(edge);
+    }
+    ASSERT_EQ(upright.size(), 4u);
+
+    const struct {
+        bool fillet;
+        double size;
+        bool sound;
+    } cases[] = {{true, 5, true}, {true, 8, false}, {false, 2, true}, {false, 5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fillet ? "fillet " : "chamfer ") + std::to_string(c.size));
+        BRepFilletAPI_MakeFillet fillet(walls.Shape());
+        BRepFilletAPI_MakeChamfer chamfer(walls.Shape());
+        for (const TopoDS_Edge& edge : upright) {
+            fillet.Add(c.size, edge);
+            chamfer.Add(c.size, edge);
+        }
+        BRepFilletAPI_LocalOperation& round = c.fillet ? static_cast<BRepFilletAPI_LocalOperation&>(fillet) : chamfer;
+        round.Build();
+        ASSERT_TRUE(round.IsDone());
+        EXPECT_EQ(BRepCheck_Analyzer(round.Shape()).IsValid() == Standard_True, c.sound);
+        EXPECT_EQ(kit::changedSolidValid(walls.Shape(), round.Shape()), c.sound);
+    }
 }
 
 TEST_F(RoundTest, ChainRoundsRemoveTheVolumeOfTheirSections)

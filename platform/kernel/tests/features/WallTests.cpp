@@ -65,6 +65,8 @@ TEST_F(WallTest, WallsThatCannotBeMadeFail)
         {loop(body, top) + "#l{0} #l{0.01} #l{0.1} #m{2} #m{1} $twall3;", kErrDegenerate},
         {loop(body, top) + "#l{2} #l{0.01} #l{0.1} #m{3} #m{1} $twall3;", kErrOutOfRange},
         {loop(body, top) + "#l{40} #l{0.01} #l{0.1} #m{2} #m{1} $twall3;", kErrWallCollides},
+        // Walls of half the depth meet in the middle: only the faces made inside come out wrong.
+        {loop(body, top) + "#l{25} #l{0.01} #l{0.1} #m{2} #m{1} $twall3;", kErrWallCollides},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
