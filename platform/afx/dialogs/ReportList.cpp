@@ -968,6 +968,9 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
     const DWORD previous = proc->m_extendedStyle;
     proc->m_extendedStyle = dwNewStyle;
     proc->m_tree->setAllColumnsShowFocus(dwNewStyle & LVS_EX_FULLROWSELECT);
+    // An owner-drawn list's rows are drawn by its owner, grid lines and all: the item rule would only restyle the
+    // list and its children again.
+    if (proc->m_ownerDrawn) return previous;
     // An item rule of a style sheet takes the selection's colours off the style: they are given back here.
     proc->m_tree->setStyleSheet((dwNewStyle & LVS_EX_GRIDLINES)
                                     ? "QTreeView::item { border: 1px solid #d0d0d0; }"
