@@ -15,6 +15,7 @@
 #include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -202,17 +203,21 @@ void CDlgMaterialAssign::BuildRows()
     CDisplayList* list = m_pOwner ? m_pOwner->GetDisplayList() : nullptr;
     CRenderMaterialPropertyList* materials = m_pOwner ? m_pOwner->GetMaterialList() : nullptr;
     if (!list) return;
+    // The rows of one material share its thumbnail, looked up once rather than compared with every material.
+    std::map<const CRenderMaterialProperty*, std::shared_ptr<CImageBitmap>> thumbnails;
     ForEachShell(*list, [&](const CBody& body, const CShell* shell, const CLoop* loop) {
         if (shell && !loop) return;
         const int index = shell ? loop->materialNumber : body.renderMaterial;
         const CRenderMaterialProperty* material = index >= 0 && materials ? materials->FindMaterial(index) : nullptr;
+        std::shared_ptr<CImageBitmap>& thumbnail = thumbnails[material];
+        if (!thumbnail) thumbnail = Thumbnails().Of(material);
         auto row = std::make_unique<tagMaterialAssignRow>();
         row->group = &body;
         row->shell = shell;
         row->name = material ? material->name : CString(kNoMaterial);
         row->material = material ? std::make_unique<CRenderMaterialProperty>(*material)
                                  : std::make_unique<CRenderMaterialProperty>(materials);
-        row->thumbnail = Thumbnails().Of(material);
+        row->thumbnail = thumbnail;
         (shell ? m_shellRows : m_groupRows).push_back(std::move(row));
     });
 }
