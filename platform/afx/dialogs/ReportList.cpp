@@ -354,6 +354,8 @@ public:
         for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = m_tree->topLevelItem(row);
             const QRect rect = m_tree->visualItemRect(item);
+            // The rows lie in their order down the list: none after one below the viewport shows.
+            if (rect.isValid() && rect.top() >= viewport->height()) break;
             if (!rect.isValid() || !rect.intersects(viewport->rect())) continue;
             const UINT state = m_report->StateOf(item);
             DRAWITEMSTRUCT draw;
@@ -539,7 +541,8 @@ int CListCtrl::InsertItem(int nItem, const char* text)
     QTreeWidget* tree = TreeOf(this);
     if (!tree) return -1;
     int at = std::clamp(nItem, 0, tree->topLevelItemCount());
-    if (const DWORD sorted = GetStyle() & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
+    const DWORD style = GetStyle();
+    if (const DWORD sorted = style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
         // After the rows that come first by label, ignoring case; the rows are in that order, so the place is
         // found by halving.
         const QString label = QString::fromUtf8(text ? text : "");
@@ -560,7 +563,7 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
-    if (GetStyle() & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
+    if (style & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
     {
         const QSignalBlocker blocker(tree);
         tree->insertTopLevelItem(at, item);
