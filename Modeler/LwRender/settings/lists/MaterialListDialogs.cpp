@@ -108,9 +108,13 @@ void CMaterialListDialog::FillList()
                             columns[std::size_t(column)].width ? columns[std::size_t(column)].width : m_nThumbnailSize);
     m_list.DeleteAllItems();
     for (int row = 0; row < RowCount(); ++row) {
-        m_list.InsertItem(row, "");
+        const std::vector<ThumbnailRowCell> cells = CellsOf(row);
+        m_list.InsertItem(row, cells.front().text.c_str());
         m_list.SetItemData(row, DWORD_PTR(row + 1));
-        RefreshRow(row);
+        // A new row's other cells are empty until given a text.
+        for (int column = 1; column < int(cells.size()); ++column)
+            if (!cells[std::size_t(column)].text.IsEmpty())
+                m_list.SetItemText(row, column, cells[std::size_t(column)].text.c_str());
     }
 }
 
