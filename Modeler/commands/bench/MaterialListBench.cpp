@@ -1,8 +1,8 @@
 // The material lists and the catalogue browser in the program started offscreen: the assignment list opened
 // on the document benchmark's fifty stones in five materials of the document (never saved, so each needs a
-// render) and closed once it shows, beside one render of the preview the thumbnails are made with; and a
-// catalogue group of 300 items filled into the browser, beside decoding the same 300 pictures with the image
-// class alone.
+// render) and closed once it shows, its windows deleted as the program's loop deletes them, beside one render
+// of the preview the thumbnails are made with; and a catalogue group of 300 items filled into the browser,
+// beside decoding the same 300 pictures with the image class alone.
 //
 // Counters: the thumbnails the list rendered before it was closed; the items the group listed.
 #include <benchmark/benchmark.h>
@@ -126,6 +126,8 @@ void OpenAssignmentList(benchmark::State& state)
             d.Click(IDCANCEL);
         });
         dialog.DoModal();
+        // The closed dialog's widgets go, as the program's loop deletes them once the command returns.
+        AfxDestroyPendingWindows();
     }
     state.counters["thumbnails rendered"] = rendered;
 }
@@ -149,6 +151,8 @@ void OnePreviewRender(benchmark::State& state)
         preview.Create(nullptr, "", WS_CHILD, RECT{0, 0, 100, 100}, Setup().program.view, 0);
         preview.RenderToFile(file.c_str());
         preview.DestroyWindow();
+        // Its widgets go as the ones of the list do.
+        AfxDestroyPendingWindows();
         copy.DestroyShader();
     }
 }

@@ -354,6 +354,8 @@ public:
         for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
             QTreeWidgetItem* item = m_tree->topLevelItem(row);
             const QRect rect = m_tree->visualItemRect(item);
+            // The rows lie in their order down the list: none after one below the viewport shows.
+            if (rect.isValid() && rect.top() >= viewport->height()) break;
             if (!rect.isValid() || !rect.intersects(viewport->rect())) continue;
             const UINT state = m_report->StateOf(item);
             DRAWITEMSTRUCT draw;
@@ -539,7 +541,8 @@ int CListCtrl::InsertItem(int nItem, const char* text)
     QTreeWidget* tree = TreeOf(this);
     if (!tree) return -1;
     int at = std::clamp(nItem, 0, tree->topLevelItemCount());
-    if (const DWORD sorted = GetStyle() & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
+    const DWORD style = GetStyle();
+    if (const DWORD sorted = style & (LVS_SORTASCENDING | LVS_SORTDESCENDING)) {
         // After the rows that come first by label, ignoring case; the rows are in that order, so the place is
         // found by halving.
         const QString label = QString::fromUtf8(text ? text : "");
@@ -560,7 +563,7 @@ int CListCtrl::InsertItem(int nItem, const char* text)
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, Qt::Unchecked);
     }
-    if (GetStyle() & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
+    if (style & LVS_OWNERDRAWFIXED) FitOwnerDrawnRow(ProcOf(this), item);
     {
         const QSignalBlocker blocker(tree);
         tree->insertTopLevelItem(at, item);
@@ -968,6 +971,9 @@ DWORD CListCtrl::SetExtendedStyle(DWORD dwNewStyle)
     const DWORD previous = proc->m_extendedStyle;
     proc->m_extendedStyle = dwNewStyle;
     proc->m_tree->setAllColumnsShowFocus(dwNewStyle & LVS_EX_FULLROWSELECT);
+    // An owner-drawn list's rows are drawn by its owner, grid lines and all: the item rule would only restyle the
+    // list and its children again.
+    if (proc->m_ownerDrawn) return previous;
     // An item rule of a style sheet takes the selection's colours off the style: they are given back here.
     proc->m_tree->setStyleSheet((dwNewStyle & LVS_EX_GRIDLINES)
                                     ? "QTreeView::item { border: 1px solid #d0d0d0; }"

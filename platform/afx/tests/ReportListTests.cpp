@@ -1,6 +1,7 @@
 // A report list's rows: a row pressed with the left button and moved the drag distance tells the parent once,
 // and that move selects nothing more; row states set on one row or, with row -1, on every row, each change told
-// to the parent; a selected row drawn readably under grid lines; a column of no width not shown.
+// to the parent; an owner-drawn list's owner asked for the rows in view; a selected row drawn readably under grid
+// lines; a column of no width not shown.
 #include "Controls.h"
 #include "DialogResponder.h"
 #include "FrameWnd.h"
@@ -147,6 +148,40 @@ TEST(ReportList, StatesGoOnTheRowOrOnEveryRowForRowMinusOne)
         EXPECT_EQ(states(LVIS_SELECTED), c.selected) << c.name;
         EXPECT_EQ(states(LVIS_STATEIMAGEMASK), c.images) << c.name;
         EXPECT_EQ(parent->changes.size(), c.notices) << c.name;
+    }
+    parent->DestroyWindow();
+}
+
+// An owner-drawn list asks its owner for the rows its viewport shows, at the top and scrolled to the last row.
+TEST(ReportList, AnOwnerDrawnListDrawsTheRowsInView)
+{
+    class CountingList : public CListCtrl {
+    public:
+        std::vector<int> drawn;
+        void DrawItem(LPDRAWITEMSTRUCT draw) override { drawn.push_back(int(draw->itemID)); }
+    };
+    ASSERT_TRUE(AfxWinInit());
+    auto* parent = new NoticeParent;
+    ASSERT_TRUE(parent->CreateEx(0, nullptr, "rows", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200), nullptr, 0));
+    parent->ShowWindow(SW_SHOW);
+    CountingList list;
+    ASSERT_TRUE(AfxCreateControl(list, "SysListView32", "", WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_OWNERDRAWFIXED,
+                                 RECT{0, 0, 280, 150}, parent, 4601));
+    list.InsertColumn(0, "名称", LVCFMT_LEFT, 200);
+    constexpr int kRows = 200;
+    for (int row = 0; row < kRows; ++row) list.InsertItem(row, "石");
+    const struct {
+        const char* name;
+        int shown;   // the row made visible first
+        int row;     // a row drawn
+    } cases[] = {{"at the top", 0, 0}, {"scrolled to the end", kRows - 1, kRows - 1}};
+    for (const auto& c : cases) {
+        list.EnsureVisible(c.shown, FALSE);
+        list.drawn.clear();
+        int width = 0, height = 0;
+        AfxGrabWindowPixels(list.m_hWnd, &width, &height);
+        EXPECT_NE(std::find(list.drawn.begin(), list.drawn.end(), c.row), list.drawn.end()) << c.name;
+        EXPECT_LT(list.drawn.size(), 20u) << c.name << ": only the rows in view";
     }
     parent->DestroyWindow();
 }

@@ -15,6 +15,7 @@
 #include "LwRender/settings/RenderSettingsTarget.h"
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -107,9 +108,13 @@ void CMaterialListDialog::FillList()
                             columns[std::size_t(column)].width ? columns[std::size_t(column)].width : m_nThumbnailSize);
     m_list.DeleteAllItems();
     for (int row = 0; row < RowCount(); ++row) {
-        m_list.InsertItem(row, "");
+        const std::vector<ThumbnailRowCell> cells = CellsOf(row);
+        m_list.InsertItem(row, cells.front().text.c_str());
         m_list.SetItemData(row, DWORD_PTR(row + 1));
-        RefreshRow(row);
+        // A new row's other cells are empty until given a text.
+        for (int column = 1; column < int(cells.size()); ++column)
+            if (!cells[std::size_t(column)].text.IsEmpty())
+                m_list.SetItemText(row, column, cells[std::size_t(column)].text.c_str());
     }
 }
 
@@ -202,17 +207,21 @@ void CDlgMaterialAssign::BuildRows()
     CDisplayList* list = m_pOwner ? m_pOwner->GetDisplayList() : nullptr;
     CRenderMaterialPropertyList* materials = m_pOwner ? m_pOwner->GetMaterialList() : nullptr;
     if (!list) return;
+    // The rows of one material share its thumbnail, looked up once rather than compared with every material.
+    std::map<const CRenderMaterialProperty*, std::shared_ptr<CImageBitmap>> thumbnails;
     ForEachShell(*list, [&](const CBody& body, const CShell* shell, const CLoop* loop) {
         if (shell && !loop) return;
         const int index = shell ? loop->materialNumber : body.renderMaterial;
         const CRenderMaterialProperty* material = index >= 0 && materials ? materials->FindMaterial(index) : nullptr;
+        std::shared_ptr<CImageBitmap>& thumbnail = thumbnails[material];
+        if (!thumbnail) thumbnail = Thumbnails().Of(material);
         auto row = std::make_unique<tagMaterialAssignRow>();
         row->group = &body;
         row->shell = shell;
         row->name = material ? material->name : CString(kNoMaterial);
         row->material = material ? std::make_unique<CRenderMaterialProperty>(*material)
                                  : std::make_unique<CRenderMaterialProperty>(materials);
-        row->thumbnail = Thumbnails().Of(material);
+        row->thumbnail = thumbnail;
         (shell ? m_shellRows : m_groupRows).push_back(std::move(row));
     });
 }

@@ -12,9 +12,7 @@ namespace {
 
 constexpr UINT kDefaultThumbnail = 12006;
 
-}  // namespace
-
-CImageBitmap DefaultMaterialThumbnail()
+CImageBitmap DecodedDefaultThumbnail()
 {
     CImageBitmap image;
     CBitmap bitmap;
@@ -34,6 +32,15 @@ CImageBitmap DefaultMaterialThumbnail()
         }
     image.SetDib(info.bmWidth, info.bmHeight, std::move(bits));
     return image;
+}
+
+}  // namespace
+
+CImageBitmap DefaultMaterialThumbnail()
+{
+    // Decoded once: every list asks for it.
+    static const CImageBitmap decoded = DecodedDefaultThumbnail();
+    return decoded;
 }
 
 CImageBitmap CatalogueThumbnail(const CString& itemPath)
