@@ -235,6 +235,11 @@ void CBatchGeometry::Trim()
     TrimRoom(m_counts);
 }
 
+void CBatchGeometry::Free()
+{
+    *this = CBatchGeometry(m_triangles);
+}
+
 void CBatchGeometry::Add(const double point[3], const double normal[3])
 {
     m_vertices.insert(m_vertices.end(), {float(point[0]), float(point[1]), float(point[2]), float(normal[0]),
@@ -279,6 +284,21 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
 {
     if (m_frame == m_recorded && m_version != 0)
         return;
+    m_recordMember = nullptr;
+    Record(record);
+}
+
+void CDrawBatch::UpdateFromMembers(std::function<void(const void*, CBatchGeometry&)> record)
+{
+    if (m_frame == m_recorded && m_version != 0)
+        return;
+    m_recordMember = std::move(record);
+    Record([this](int i, CBatchGeometry& geometry) { m_recordMember(m_frame[size_t(i)].element, geometry); });
+}
+
+void CDrawBatch::Record(const std::function<void(int, CBatchGeometry&)>& record)
+{
+    m_givenBack = false;
     m_geometry.Clear();
     m_segments.clear();
     m_runs.clear();
@@ -306,6 +326,25 @@ void CDrawBatch::Update(const std::function<void(int, CBatchGeometry&)>& record)
     ++s_allBuilds;
 }
 
+const CBatchGeometry& CDrawBatch::Geometry() const
+{
+    if (m_givenBack) {
+        for (const Member& member : m_recorded)
+            m_recordMember(member.element, m_geometry);
+        m_geometry.Trim();
+        m_givenBack = false;
+    }
+    return m_geometry;
+}
+
+void CDrawBatch::GiveBackArrays() const
+{
+    if (m_recordMember && !m_givenBack) {
+        m_geometry.Free();
+        m_givenBack = true;
+    }
+}
+
 CDrawBatch::~CDrawBatch()
 {
     if (m_buffer && m_space == CGLContext::CurrentListSpace()) {
@@ -329,17 +368,18 @@ bool CDrawBatch::Buffered() const
         m_bufferVersion = 0;
     }
     if (m_bufferVersion != m_version) {
-        const auto vertexBytes = GLsizeiptr(size_t(m_geometry.VertexCount() * m_geometry.Stride()) * sizeof(float));
+        const CBatchGeometry& geometry = Geometry();
+        const auto vertexBytes = GLsizeiptr(size_t(geometry.VertexCount() * geometry.Stride()) * sizeof(float));
         const auto segmentBytes = GLsizeiptr(m_segments.size() * sizeof(float));
         glBindBuffer(GL_ARRAY_BUFFER, m_buffer);
         glBufferData(GL_ARRAY_BUFFER, vertexBytes + segmentBytes, nullptr, GL_STATIC_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, m_geometry.Vertices());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertexBytes, geometry.Vertices());
         glBufferSubData(GL_ARRAY_BUFFER, vertexBytes, segmentBytes, m_segments.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
-        if (m_geometry.Triangles()) {
+        if (geometry.Triangles()) {
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(m_geometry.IndexCount()) * sizeof(unsigned)),
-                         m_geometry.Indices(), GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(size_t(geometry.IndexCount()) * sizeof(unsigned)),
+                         geometry.Indices(), GL_STATIC_DRAW);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         }
         m_bufferVersion = m_version;
@@ -352,21 +392,22 @@ void CDrawBatch::DrawRun(int index, bool stippled) const
     const Run& run = m_runs[size_t(index)];
     if (run.Empty())
         return;
-    const bool triangles = m_geometry.Triangles();
+    const CBatchGeometry& geometry = Geometry();
+    const bool triangles = geometry.Triangles();
     const bool buffered = Buffered();
     const unsigned buffer = buffered ? m_buffer : 0;
-    const void* vertices = buffered ? nullptr : m_geometry.Vertices();
+    const void* vertices = buffered ? nullptr : geometry.Vertices();
     if (triangles) {
         PointArrays(true, buffer, vertices);
-        DrawTriangles(buffered ? m_indexBuffer : 0, m_geometry.Indices(), run.firstIndex, run.indexCount,
+        DrawTriangles(buffered ? m_indexBuffer : 0, geometry.Indices(), run.firstIndex, run.indexCount,
                       run.firstVertex, run.vertexCount);
     } else if (stippled) {
         PointArrays(false, buffer, vertices);
-        glMultiDrawArrays(GL_LINE_STRIP, m_geometry.StripFirsts() + run.firstStrip,
-                          m_geometry.StripCounts() + run.firstStrip, run.stripCount);
+        glMultiDrawArrays(GL_LINE_STRIP, geometry.StripFirsts() + run.firstStrip,
+                          geometry.StripCounts() + run.firstStrip, run.stripCount);
     } else {
         // The segments follow the vertices in the buffer.
-        const auto after = std::uintptr_t(size_t(m_geometry.VertexCount()) * 3 * sizeof(float));
+        const auto after = std::uintptr_t(size_t(geometry.VertexCount()) * 3 * sizeof(float));
         PointArrays(false, buffer, buffered ? reinterpret_cast<const void*>(after) : m_segments.data());
         glDrawArrays(GL_LINES, run.firstSegmentVertex, run.segmentVertexCount);
     }
@@ -443,7 +484,7 @@ void CDrawStream::Fill(Stretch& stretch, const Entry* runs, size_t count)
     int vertices = 0, indexCount = 0;
     for (const Entry* entry = runs; entry != runs + count; ++entry) {
         const CDrawBatch::Run& run = entry->batch->m_runs[size_t(entry->run)];
-        const CBatchGeometry& geometry = entry->batch->m_geometry;
+        const CBatchGeometry& geometry = entry->batch->Geometry();
         const bool segments = !m_triangles && !entry->stippled;
         if (joined.empty() || joined.back().key != entry->key || joined.back().segments != segments)
             joined.push_back({entry->key, {vertices, 0, indexCount, 0, int(stretch.firsts.size()), 0}, segments,
@@ -545,12 +586,15 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
     for (size_t i = stretches; i < m_stretches.size(); ++i)
         DeleteBuffers(m_stretches[i]);
     m_stretches.resize(stretches);
+    std::vector<const Stretch*> filled;
     for (size_t i = 0; i < stretches; ++i) {
         Stretch& stretch = m_stretches[i];
         const Entry* runs = ordered.data() + i * kRunsPerBuffer;
         const size_t count = std::min(kRunsPerBuffer, ordered.size() - i * kRunsPerBuffer);
-        if (!stretch.buffer || !std::equal(runs, runs + count, stretch.filled.begin(), stretch.filled.end()))
+        if (!stretch.buffer || !std::equal(runs, runs + count, stretch.filled.begin(), stretch.filled.end())) {
             Fill(stretch, runs, count);
+            filled.push_back(&stretch);
+        }
         PointArrays(m_triangles, stretch.buffer, nullptr);
         for (const Joined& joined : stretch.joined) {
             // The state is set also for runs left out: what draws next finds it as a whole frame leaves it.
@@ -583,6 +627,10 @@ void CDrawStream::Draw(const std::function<void(int)>& apply)
         }
     }
     UnpointArrays();
+    // The buffers hold what the batches recorded: those that can record it again give their arrays back.
+    for (const Stretch* stretch : filled)
+        for (const Entry& entry : stretch->filled)
+            entry.batch->GiveBackArrays();
     m_last.swap(m_frame);
     m_frame.clear();
 }

@@ -455,10 +455,8 @@ void CLoop::ReleaseFaceList()
     facesCompiled = 0;
 }
 
-void CLoop::RecordFaces(CBatchGeometry& geometry) const
+void CLoop::RecordFaces(CBatchGeometry& geometry, bool strips) const
 {
-    // Strip runs draw only where the strip setting is on; the triangles always.
-    const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
     for (const dbPolygon& p : m_polygons) {
         const int base = geometry.VertexCount();
         for (int i = 0; i < p.count; ++i)

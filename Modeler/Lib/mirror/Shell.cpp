@@ -4,6 +4,7 @@
 #include "Lib/DisplayTables.h"
 #include "Lib/Edge.h"
 #include "GLScopes.h"
+#include "Lib/GLRender.h"
 #include "Lib/GLViewport.h"
 #include "KitCore.h"
 #include "KitModel.h"
@@ -469,6 +470,17 @@ bool ViewKey(CDisplayTables* displayList, CGLViewport* view, unsigned tablesStam
     return true;
 }
 
+// The faces of a batch's member loop, strips as the strip setting is now (the loops keep their polygons, so that
+// the batch can record them again alike).
+std::function<void(const void*, CBatchGeometry&)> RecordLoopFaces()
+{
+    // Strip runs draw only where the strip setting is on; the triangles always.
+    const bool strips = GetGLSetting(kGLTriangleStrip) != 0;
+    return [strips](const void* loop, CBatchGeometry& geometry) {
+        static_cast<const CLoop*>(loop)->RecordFaces(geometry, strips);
+    };
+}
+
 CAttribute HiddenWire(CDisplayTables* displayList, CGLViewport* view)
 {
     CAttribute wire = displayList->Attribute(DA_HIDDWIRE);
@@ -731,10 +743,8 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
             g_sequence.streams->faces.Add(m_faceBatch, run, FaceKey(m_keptFaces.states[size_t(run)], key.cull));
         return true;
     }
-    static std::vector<CLoop*> members;
     static std::vector<const CAttribute*> runs;
     static std::deque<CAttribute> stateColours;
-    members.clear();
     runs.clear();
     stateColours.clear();
     m_faceBatch.Begin();
@@ -763,9 +773,8 @@ bool CShell::DrawFacesBatched(CDisplayTables* displayList, CGLViewport* view)
         if (newRun)
             runs.push_back(attr);
         m_faceBatch.Add(loop, loop->GeometryStamp(), newRun);
-        members.push_back(loop);
     }
-    m_faceBatch.Update([&](int i, CBatchGeometry& geometry) { members[size_t(i)]->RecordFaces(geometry); });
+    m_faceBatch.UpdateFromMembers(RecordLoopFaces());
     m_keptFaces.states.clear();
     for (const CAttribute* run : runs)
         m_keptFaces.states.push_back(*run);
@@ -849,11 +858,9 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
     }
     static std::vector<CLoop*> faces;
     static std::vector<CElement*> lines;   // loops for their silhouettes, edges for their curves
-    static std::vector<CLoop*> fills;
     static std::vector<double> chordErrors;
     faces.clear();
     lines.clear();
-    fills.clear();
     chordErrors.clear();
     bool together = false;
     for (CLoop* loop : m_loops) {
@@ -911,9 +918,8 @@ bool CShell::DrawHiddenLineBatched(CDisplayTables* displayList, CGLViewport* vie
         if (newRun)
             chordErrors.push_back(loop->ChordError());
         m_hiddenFillBatch.Add(loop, loop->GeometryStamp(), newRun);
-        fills.push_back(loop);
     }
-    m_hiddenFillBatch.Update([&](int i, CBatchGeometry& geometry) { fills[size_t(i)]->RecordFaces(geometry); });
+    m_hiddenFillBatch.UpdateFromMembers(RecordLoopFaces());
 
     const bool stippled = displayList->Attribute(DA_HIDDWIRE).StipplesLines();
     m_keptHidden.chordErrors = chordErrors;

@@ -1,12 +1,17 @@
-// Areas of faces; boxes of bodies and loops; the kinds of their surfaces.
+// Areas of faces; boxes of bodies and loops and what a remembered box holds; the kinds of their surfaces.
 #include <BRepBndLib.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRep_Builder.hxx>
 #include <Bnd_Box.hxx>
+#include <TopoDS_Compound.hxx>
+#include <malloc.h>
 
 #include <array>
 #include <set>
 
 #include "BodyBoolean.h"
 #include "Coordinates.h"
+#include "FaceBoxes.h"
 #include "KitErrors.h"
 #include "KitFixture.h"
 #include "Lookup.h"
@@ -114,6 +119,25 @@ TEST_F(MeasureTest, BoxesAreTheTightBoxesOfTheShapesWhereTheyAreNow)
     prMove(body, shellsOf(body).back(), up);
     ASSERT_EQ(dbErrCode, 0);
     check("the holed block moved");
+}
+
+// Every face and edge of a model keeps its remembered box while it lives: the memory holds a box of six doubles and
+// its key in little more than a hundred bytes, whichever placement the box is in.
+TEST_F(MeasureTest, ARememberedBoxTakesLittleMoreThanTheBox)
+{
+    if (mallinfo2().uordblks == 0)
+        GTEST_SKIP() << "the allocator keeps no counts";
+    constexpr int kBlocks = 500;
+    BRep_Builder builder;
+    TopoDS_Compound blocks;
+    builder.MakeCompound(blocks);
+    for (int i = 0; i < kBlocks; ++i)
+        builder.Add(blocks, BRepPrimAPI_MakeBox(gp_Pnt(20.0 * i, 0, 0), 10, 10, 10).Shape());
+    const double before = double(mallinfo2().uordblks);
+    const Bnd_Box box = kit::outputBox(blocks);
+    const double perFace = (double(mallinfo2().uordblks) - before) / (6 * kBlocks);
+    ASSERT_FALSE(box.IsVoid());
+    EXPECT_LE(perFace, 150.0);
 }
 
 // The kind of a face's surface is the kind of the record the kit makes of it, for faces placed by a moved shell

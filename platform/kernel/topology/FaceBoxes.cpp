@@ -9,6 +9,8 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -32,9 +34,11 @@ Placement placementOf(const gp_Trsf& trsf)
     return values;
 }
 
+// A face or edge in a placement, the placement by its number among those remembered: a model's shapes come in few
+// placements, and every face and edge of the model keeps its key.
 struct FaceKey {
     TopoDS_Shape face;   // holds the face or edge, so that no other shape takes its place
-    Placement placement;
+    std::uint32_t placement;
     bool operator==(const FaceKey& other) const
     {
         return face.IsEqual(other.face) && placement == other.placement;
@@ -42,7 +46,10 @@ struct FaceKey {
 };
 
 struct FaceKeyHash {
-    size_t operator()(const FaceKey& key) const { return static_cast<size_t>(key.face.HashCode(INT_MAX)); }
+    size_t operator()(const FaceKey& key) const
+    {
+        return static_cast<size_t>(key.face.HashCode(INT_MAX)) ^ (size_t(key.placement) << 32);
+    }
 };
 
 // The tight box of one face or edge: void, or the six bounds.
@@ -55,10 +62,10 @@ class FaceBoxMemory {
 public:
     FaceBox boxOf(const TopoDS_Shape& shape, const gp_Trsf& toOutput)
     {
-        FaceKey key{shape, placementOf(toOutput)};
+        const Placement placement = placementOf(toOutput);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            const auto found = m_boxes.find(key);
+            const auto found = m_boxes.find(FaceKey{shape, numberOf(placement)});
             if (found != m_boxes.end())
                 return found->second;
         }
@@ -70,9 +77,11 @@ public:
             bounds.Get(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
         }
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_boxes.size() >= kRememberedFaces)
+        if (m_boxes.size() >= kRememberedFaces) {
             m_boxes.clear();
-        m_boxes.emplace(std::move(key), box);
+            m_placements.clear();
+        }
+        m_boxes.emplace(FaceKey{shape, numberOf(placement)}, box);
         return box;
     }
 
@@ -93,8 +102,15 @@ public:
     }
 
 private:
+    // The placement's number, given it when it is new; with the mutex held.
+    std::uint32_t numberOf(const Placement& placement)
+    {
+        return m_placements.try_emplace(placement, std::uint32_t(m_placements.size())).first->second;
+    }
+
     std::mutex m_mutex;
     std::unordered_map<FaceKey, FaceBox, FaceKeyHash> m_boxes;
+    std::map<Placement, std::uint32_t> m_placements;   // emptied with the boxes
 };
 
 FaceBoxMemory& faceBoxes()

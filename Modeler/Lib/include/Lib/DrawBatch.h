@@ -9,6 +9,10 @@
 // triangles an index buffer), filled again only when its runs or their batches' geometry differ from the last
 // frame's: an edit of one body writes its stretch again, not the whole plot.
 //
+// A batch whose members keep their geometry themselves may be recorded member by member (UpdateFromMembers): it
+// then gives its arrays back once a stream has copied them into its buffers and records them again from its
+// members whenever they are read, so that the triangles are held by the members and the buffers, not a third time.
+//
 // Triangles are indexed: a vertex that several triangles of a face share is stored once. While a scissor test is on
 // (a frame that draws only a part of the picture anew), the runs whose boxes lie wholly outside the scissor box are
 // left out of the joined runs' calls: they would change no pixel there.
@@ -42,6 +46,8 @@ public:
     void EndStrip();
     // Gives back the room the arrays grew beyond what they hold.
     void Trim();
+    // Gives back all the arrays' room.
+    void Free();
 
     int VertexCount() const { return int(m_vertices.size()) / Stride(); }
     int IndexCount() const { return int(m_indices.size()); }
@@ -77,6 +83,9 @@ public:
     // Records the runs again when the frame's members differ from the recorded ones (record(i, geometry) appends
     // the geometry of the i-th member added).
     void Update(const std::function<void(int, CBatchGeometry&)>& record);
+    // As Update, record(member, geometry) appending the geometry of a member as Add named it; record is kept to
+    // record the arrays again after the batch gave them back (it must append the same while the stamps stay).
+    void UpdateFromMembers(std::function<void(const void*, CBatchGeometry&)> record);
 
     int RunCount() const { return int(m_runs.size()); }
     // Draws one run from the batch's own buffer (filled again after a recording), or from the recorded arrays
@@ -84,7 +93,8 @@ public:
     // one call (the stipple would start again at every segment).
     void DrawRun(int run, bool stippled = false) const;
 
-    // How often the geometry was recorded, by this batch and by every batch.
+    // How often the geometry was recorded, by this batch and by every batch (not counting a recording again of
+    // arrays given back).
     int Builds() const { return m_builds; }
     static int AllBuilds() { return s_allBuilds; }
 
@@ -103,9 +113,17 @@ private:
         bool Empty() const { return indexCount == 0 && stripCount == 0; }
     };
 
+    void Record(const std::function<void(int, CBatchGeometry&)>& record);
+    // The recorded arrays, recorded again first when they were given back.
+    const CBatchGeometry& Geometry() const;
+    // Gives the arrays back when the members can record them again.
+    void GiveBackArrays() const;
+
     std::vector<Member> m_frame;
     std::vector<Member> m_recorded;
-    CBatchGeometry m_geometry;
+    mutable CBatchGeometry m_geometry;
+    std::function<void(const void*, CBatchGeometry&)> m_recordMember;   // set by UpdateFromMembers
+    mutable bool m_givenBack = false;
     std::vector<float> m_segments;   // the line strips as pairs of points, a straight stretch as one pair
     std::vector<Run> m_runs;
     unsigned m_version = 0;   // unique in the process, new at every recording

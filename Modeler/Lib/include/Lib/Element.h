@@ -49,7 +49,7 @@ enum ElementState {
     STATE_OWN = 255,   // as a flags argument of DrawState: the element's own state bits
 };
 
-constexpr int kElementGlListCount = 10;
+constexpr int kElementGlListCount = 2;
 
 class CElement;
 // Marks the element and its owners changed (CElement::DisplayStamp).
@@ -155,20 +155,21 @@ public:
     // Marks the element and its owners changed; from, when given, is the element of its own whose change it was.
     void Touch(const CElement* from = nullptr);
 
+    // Every shell of a plot keeps its loops, edges and vertices: the members are ordered to leave no holes.
     int key = -1;              // the key in the parent's map: -1 until stored, then number
+    int lock = 0;              // locked elements are left out of filtered picking
     std::string name;
     CElementField<int> visible {this, 1};
-    int lock = 0;              // locked elements are left out of filtered picking
     CElementField<int> state {this, 0};   // ElementState bits
     CElementField<int> layer {this, -1};  // -1: none (layer 0 is used)
+    CElementField<int> displayStyle {this, 0};   // bit 8 clip plane 0; bits 2, 4 special loop faces
     int surfaceType = 0;       // loops: the kernel surface type of their face
-    CCoord boxMin;
-    CCoord boxMax;
-    CElement* owner = nullptr; // the parent; null for the model and until the first Build
     int trimmed = 0;
     int innerLoops = 0;
     int syncMark = 0;          // what the last synchronisation did to the element
-    CElementField<int> displayStyle {this, 0};   // bit 8 clip plane 0; bits 2, 4 special loop faces
+    CCoord boxMin;
+    CCoord boxMax;
+    CElement* owner = nullptr; // the parent; null for the model and until the first Build
     std::unique_ptr<CAttribute> attribute;   // display override
     unsigned glLists[kElementGlListCount] = {};
     GLListSpace glListSpace = 0;   // the display-list space the names of glLists belong to
@@ -199,8 +200,8 @@ protected:
 private:
     void FreePrimitives();
 
-    unsigned m_displayStamp = 0;
     CPrimitive** m_primitives = nullptr;   // in drawing order, owned
+    unsigned m_displayStamp = 0;
     int m_nPrimitives = 0;
     int m_nPrimitiveCapacity = 0;
 };

@@ -79,8 +79,9 @@ public:
     static void EnsureTessellations(const std::vector<CLoop*>& loops);
 
     void DrawFaces();
-    // The faces' triangles, as the loop's own list draws them (strips as their triangles, each turned as GL turns it).
-    void RecordFaces(CBatchGeometry& geometry) const;
+    // The faces' triangles, as the loop's own list draws them (strips as their triangles, each turned as GL turns it,
+    // left out unless strips is set).
+    void RecordFaces(CBatchGeometry& geometry, bool strips) const;
     // Changes whenever the loop tessellates again.
     unsigned GeometryStamp() const { return m_geometryStamp; }
     // The most the polygons stray from the surfaces, in model units.

@@ -3,7 +3,7 @@
 // a pixel's edge its pixel may be the neighbour (the ends of the parts round to the rasteriser's grid on their own).
 // Triangles recorded by the numbers of their shared vertices draw, from a batch's runs and from a stream that joins
 // the runs of several batches, in the buffers' list space and in another, the picture the same corners draw one by
-// one.
+// one, whether the batches keep their arrays or record them again from their members after a stream copied them.
 #include "Lib/DrawBatch.h"
 #include "Lib/GLRender.h"
 #include "Lib/GLViewport.h"
@@ -177,21 +177,37 @@ void DrawCorners(const std::vector<const Face*>& faces)
     glEnd();
 }
 
-// Each face a member and a run of its own (the faces never change, so their stamps stay).
-void Record(CDrawBatch& batch, const std::vector<const Face*>& faces)
+void RecordFace(const Face& face, CBatchGeometry& geometry)
 {
     const double normal[3] = {0, 0, 1};
+    const int base = geometry.VertexCount();
+    for (const Point& p : face.points)
+        geometry.Add(p.xyz, normal);
+    for (const auto& t : face.triangles)
+        geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
+}
+
+// How a batch records its faces: by the numbers of its members, or from the members themselves (the batch then
+// gives its arrays back to the streams that copied them and records them again when they are read).
+enum class Recording { ByNumber, FromMembers };
+constexpr Recording kRecordings[] = {Recording::ByNumber, Recording::FromMembers};
+const char* NameOf(Recording recording)
+{
+    return recording == Recording::ByNumber ? "recorded by number" : "recorded from members";
+}
+
+// Each face a member and a run of its own (the faces never change, so their stamps stay).
+void Record(CDrawBatch& batch, const std::vector<const Face*>& faces, Recording recording = Recording::ByNumber)
+{
     batch.Begin();
     for (const Face* face : faces)
         batch.Add(face, 1, true);
-    batch.Update([&](int i, CBatchGeometry& geometry) {
-        const Face& face = *faces[size_t(i)];
-        const int base = geometry.VertexCount();
-        for (const Point& p : face.points)
-            geometry.Add(p.xyz, normal);
-        for (const auto& t : face.triangles)
-            geometry.AddTriangle(base + t[0], base + t[1], base + t[2]);
-    });
+    if (recording == Recording::FromMembers)
+        batch.UpdateFromMembers([](const void* face, CBatchGeometry& geometry) {
+            RecordFace(*static_cast<const Face*>(face), geometry);
+        });
+    else
+        batch.Update([&](int i, CBatchGeometry& geometry) { RecordFace(*faces[size_t(i)], geometry); });
 }
 
 // Every run of the batches, into the stream, drawn.
@@ -233,36 +249,39 @@ TEST(DrawBatchTriangles, SharedVerticesDrawAsTheirCornersOneByOne)
         {"runs of two batches joined", {{&square, &lone}, {&fan, &spare}}},
     };
     CGLViewport view {kSize, kSize, FALSE};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::vector<BYTE> direct = Drawn(view, [&] {
-            for (const auto& faces : c.batches)
-                DrawCorners(faces);
-        });
-        std::vector<std::unique_ptr<CDrawBatch>> batches;
-        for (const auto& faces : c.batches) {
-            batches.push_back(std::make_unique<CDrawBatch>(true));
-            Record(*batches.back(), faces);
+    for (const Recording recording : kRecordings) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(NameOf(recording));
+            const std::vector<BYTE> direct = Drawn(view, [&] {
+                for (const auto& faces : c.batches)
+                    DrawCorners(faces);
+            });
+            std::vector<std::unique_ptr<CDrawBatch>> batches;
+            for (const auto& faces : c.batches) {
+                batches.push_back(std::make_unique<CDrawBatch>(true));
+                Record(*batches.back(), faces, recording);
+            }
+            const auto drawRuns = [&] {
+                for (const auto& batch : batches)
+                    for (int run = 0; run < batch->RunCount(); ++run)
+                        batch->DrawRun(run);
+            };
+            CDrawStream stream(true, false);
+            const auto drawStream = [&] { DrawStreamed(stream, batches); };
+            const std::vector<BYTE> runs = Drawn(view, drawRuns);
+            const std::vector<BYTE> joined = Drawn(view, drawStream);
+            // A context of another list space has none of the buffers: runs and stream draw from client memory.
+            CGLViewport other {kSize, kSize, FALSE};
+            const std::vector<BYTE> elsewhere = Drawn(other, drawRuns);
+            const std::vector<BYTE> streamedElsewhere = Drawn(other, drawStream);
+            const Lit drawn(direct);
+            EXPECT_GT(drawn.Count(), 500) << "faces drawn";
+            EXPECT_EQ(drawn.Differing(Lit(runs)), 0) << "pixels of the batches' runs";
+            EXPECT_EQ(drawn.Differing(Lit(joined)), 0) << "pixels of the stream";
+            EXPECT_EQ(drawn.Differing(Lit(elsewhere)), 0) << "pixels of the runs in another list space";
+            EXPECT_EQ(drawn.Differing(Lit(streamedElsewhere)), 0) << "pixels of the stream in another list space";
         }
-        const auto drawRuns = [&] {
-            for (const auto& batch : batches)
-                for (int run = 0; run < batch->RunCount(); ++run)
-                    batch->DrawRun(run);
-        };
-        CDrawStream stream(true, false);
-        const auto drawStream = [&] { DrawStreamed(stream, batches); };
-        const std::vector<BYTE> runs = Drawn(view, drawRuns);
-        const std::vector<BYTE> joined = Drawn(view, drawStream);
-        // A context of another list space has none of the buffers: runs and stream draw from client memory.
-        CGLViewport other {kSize, kSize, FALSE};
-        const std::vector<BYTE> elsewhere = Drawn(other, drawRuns);
-        const std::vector<BYTE> streamedElsewhere = Drawn(other, drawStream);
-        const Lit drawn(direct);
-        EXPECT_GT(drawn.Count(), 500) << "faces drawn";
-        EXPECT_EQ(drawn.Differing(Lit(runs)), 0) << "pixels of the batches' runs";
-        EXPECT_EQ(drawn.Differing(Lit(joined)), 0) << "pixels of the stream";
-        EXPECT_EQ(drawn.Differing(Lit(elsewhere)), 0) << "pixels of the runs in another list space";
-        EXPECT_EQ(drawn.Differing(Lit(streamedElsewhere)), 0) << "pixels of the stream in another list space";
     }
 }
 
@@ -290,23 +309,26 @@ TEST(DrawStreamTriangles, DrawsWhatItsBatchesHoldAfterEachChange)
         {"the last batch empties", {{}, {&small}, {}}},
     };
     CGLViewport view {kSize, kSize, FALSE};
-    std::vector<std::unique_ptr<CDrawBatch>> batches;
-    for (int i = 0; i < 3; ++i)
-        batches.push_back(std::make_unique<CDrawBatch>(true));
-    CDrawStream stream(true, false);
-    int fills = 0;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        for (std::size_t i = 0; i < batches.size(); ++i)
-            Record(*batches[i], step.batches[i]);
-        const Lit direct(Drawn(view, [&] {
-            for (const auto& faces : step.batches)
-                DrawCorners(faces);
-        }));
-        const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
-        EXPECT_GT(direct.Count(), 300) << "faces drawn";
-        EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
-        EXPECT_EQ(stream.Fills(), ++fills) << "the stream filled once";
+    for (const Recording recording : kRecordings) {
+        SCOPED_TRACE(NameOf(recording));
+        std::vector<std::unique_ptr<CDrawBatch>> batches;
+        for (int i = 0; i < 3; ++i)
+            batches.push_back(std::make_unique<CDrawBatch>(true));
+        CDrawStream stream(true, false);
+        int fills = 0;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            for (std::size_t i = 0; i < batches.size(); ++i)
+                Record(*batches[i], step.batches[i], recording);
+            const Lit direct(Drawn(view, [&] {
+                for (const auto& faces : step.batches)
+                    DrawCorners(faces);
+            }));
+            const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
+            EXPECT_GT(direct.Count(), 300) << "faces drawn";
+            EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
+            EXPECT_EQ(stream.Fills(), ++fills) << "the stream filled once";
+        }
     }
 }
 
@@ -344,25 +366,28 @@ TEST(DrawStreamTriangles, RefillsOnlyTheStretchesThatChanged)
         {"batches for one stretch only", every(0, 40), false, 1},
     };
     CGLViewport view {kSize, kSize, FALSE};
-    CDrawStream stream(true, false);
-    std::vector<std::unique_ptr<CDrawBatch>> batches;
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.name);
-        if (step.newInFront)
-            batches.insert(batches.begin(), std::make_unique<CDrawBatch>(true));
-        while (batches.size() < step.batches.size())
-            batches.push_back(std::make_unique<CDrawBatch>(true));
-        batches.resize(step.batches.size());
-        for (std::size_t i = 0; i < batches.size(); ++i)
-            Record(*batches[i], step.batches[i]);
-        const Lit direct(Drawn(view, [&] {
-            for (const auto& faces : step.batches)
-                DrawCorners(faces);
-        }));
-        const int before = stream.Fills();
-        const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
-        EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
-        EXPECT_EQ(stream.Fills() - before, step.fills) << "stretches filled";
+    for (const Recording recording : kRecordings) {
+        SCOPED_TRACE(NameOf(recording));
+        CDrawStream stream(true, false);
+        std::vector<std::unique_ptr<CDrawBatch>> batches;
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.name);
+            if (step.newInFront)
+                batches.insert(batches.begin(), std::make_unique<CDrawBatch>(true));
+            while (batches.size() < step.batches.size())
+                batches.push_back(std::make_unique<CDrawBatch>(true));
+            batches.resize(step.batches.size());
+            for (std::size_t i = 0; i < batches.size(); ++i)
+                Record(*batches[i], step.batches[i], recording);
+            const Lit direct(Drawn(view, [&] {
+                for (const auto& faces : step.batches)
+                    DrawCorners(faces);
+            }));
+            const int before = stream.Fills();
+            const Lit streamed(Drawn(view, [&] { DrawStreamed(stream, batches); }));
+            EXPECT_EQ(direct.Differing(streamed), 0) << "pixels of the stream";
+            EXPECT_EQ(stream.Fills() - before, step.fills) << "stretches filled";
+        }
     }
 }
 
@@ -407,4 +432,32 @@ TEST(DrawBatchTriangles, HoldsNoMoreThanItsRecordingNeeds)
         const double needed = double(c.vertices) * (6 + 3) * sizeof(float);
         EXPECT_LE(held, needed * 1.05 + 1024) << "bytes held for " << needed << " recorded";
     }
+}
+
+// A batch recorded from its members holds its arrays only until a stream has copied them into its buffers: the
+// members and the buffers hold the triangles, the batch not a third time. One recorded by number keeps them.
+TEST(DrawStreamTriangles, BatchesRecordedFromMembersGiveTheirArraysBackOnceStreamed)
+{
+    const Face disc = Disc(0, 0, 60, 4000);
+    const double arrays = double(disc.points.size() * 6 + disc.triangles.size() * 3) * sizeof(float);
+    CGLViewport view {kSize, kSize, FALSE};
+    const auto streamed = [&](Recording recording) {
+        std::vector<std::unique_ptr<CDrawBatch>> batches;
+        batches.push_back(std::make_unique<CDrawBatch>(true));
+        Record(*batches.back(), {&disc}, recording);
+        auto stream = std::make_unique<CDrawStream>(true, false);
+        EXPECT_GT(Lit(Drawn(view, [&] { DrawStreamed(*stream, batches); })).Count(), 10000) << "the disc drawn";
+        return std::make_pair(std::move(batches), std::move(stream));
+    };
+    // The first frames set up the rasteriser's own memory.
+    streamed(Recording::ByNumber);
+    double held[2] = {};
+    for (const Recording recording : kRecordings) {
+        SCOPED_TRACE(NameOf(recording));
+        const double before = HeapInUse();
+        const auto kept = streamed(recording);
+        held[int(recording)] = HeapInUse() - before;
+    }
+    EXPECT_LT(held[1], held[0] - arrays * 0.9) << "bytes held by the batch and the stream; " << arrays
+                                                << " in the batch's arrays";
 }
