@@ -176,9 +176,7 @@ void TakeOffJoints(int body, int shell, double box[6])
 // with the joints taken off when asked.
 void ShellBox(IStoneDocument& document, int body, int shell, bool inModel, int joint, double box[6])
 {
-    const int found = inModel ? document.QueryStoneModelBox(kShellKind, body, shell, box)
-                              : document.QueryStoneBox(kShellKind, body, shell, box);
-    if (!found) LoopBoxUnion(body, shell, box, false);
+    if (!document.QueryStoneBox(kShellKind, body, shell, box, inModel)) LoopBoxUnion(body, shell, box, false);
     if (joint) TakeOffJoints(body, shell, box);
 }
 
@@ -403,7 +401,7 @@ int FillStoneDimensions(CStoneAttr& row, IStoneDocument& document, int body, int
     row.m_strHeight = FormatStoneLength(display[2], 0);
     row.m_strSize = row.m_strWidth + "×" + row.m_strDepth + "×" + row.m_strHeight;
 
-    // In millimetres the size texts are the extents rounded already.
+    // In millimetres the size texts are the extents as Rounded gives them.
     const CString* texts[3] = {&row.m_strWidth, &row.m_strDepth, &row.m_strHeight};
     double volume = 1.0;
     double cut = 0.001;

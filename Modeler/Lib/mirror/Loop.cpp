@@ -246,6 +246,7 @@ int CLoop::EnsureTessellation()
         if (Level() >= 2 || set.count == 0) {
             dbErrCode = 0;
             sf_FreeSfset(&set);
+            m_geometryStamp = NextGeometryStamp();   // its polygons went
             return 0;
         }
         const bool strips = GetGLSetting(kGLTriangleStrip) != 0;

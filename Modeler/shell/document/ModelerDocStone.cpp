@@ -2,14 +2,9 @@
 
 #include "shell/SystemSettings.h"
 
-int CModelerDoc::QueryStoneBox(int kind, int body, int shell, double box[6])
+int CModelerDoc::QueryStoneBox(int kind, int body, int shell, double box[6], bool inModel)
 {
-    return QueryModelGeometry(CId(kind, GetKernelModel(), body, shell, 0), box, 0);
-}
-
-int CModelerDoc::QueryStoneModelBox(int kind, int body, int shell, double box[6])
-{
-    return QueryModelGeometry(CId(kind, GetKernelModel(), body, shell, 0), box, 1);
+    return QueryModelGeometry(CId(kind, GetKernelModel(), body, shell, 0), box, inModel ? 1 : 0);
 }
 
 StoneUnit CModelerDoc::StoneDisplayUnit() const

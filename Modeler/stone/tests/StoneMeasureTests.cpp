@@ -33,6 +33,21 @@ TEST_F(StoneMeasureTest, SizeTextsFollowTheStoneFrame)
     }
 }
 
+TEST_F(StoneMeasureTest, AUsersTiltedFrameLeavesTheSizes)
+{
+    const int square = AddTurnedStone(0, 600, 300, 200);
+    const int turned = AddTurnedStone(2000, 600, 300, 200, 30);
+    // The user's frame, shifted, turned and tilted, current while the stones are measured.
+    ASSERT_TRUE(m_document->ExecuteCommand(
+        "#F{FID[1]} $selfrm $pop #h{Plane[[100,50,20],[0,0.6,0.8],[0.6,0.64,-0.48]]} $deffrm1 $selfrm $pop;", 1, 0));
+    for (int body : {square, turned}) {
+        SCOPED_TRACE(body);
+        CStoneAttr row;
+        ASSERT_EQ(FillStoneDimensions(row, *m_document, body, Shells(body).front(), 1, 1), 1);
+        EXPECT_EQ(row.m_strSize, CString("600.00×300.00×200.00"));
+    }
+}
+
 TEST_F(StoneMeasureTest, VolumesInCubicMillimetresAndCut)
 {
     const int body = AddTurnedStone(0, 303, 303, 303);

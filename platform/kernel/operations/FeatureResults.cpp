@@ -8,6 +8,7 @@
 #include <BRepCheck_Face.hxx>
 #include <BRepCheck_ListIteratorOfListOfStatus.hxx>
 #include <BRepCheck_Shell.hxx>
+#include <BRepCheck_Vertex.hxx>
 #include <BRepCheck_Wire.hxx>
 #include <BRepLProp_SLProps.hxx>
 #include <BRep_Tool.hxx>
@@ -57,27 +58,36 @@ bool clean(const BRepCheck_ListOfStatus& statuses)
     return true;
 }
 
-// The face's edges on it, then its wires (whose checks need each edge's curve on the face).
+// The face's edges on it and their vertices on them, then its wires (whose checks need each edge's curve on the
+// face).
 bool changedFaceValid(const TopoDS_Face& face)
 {
     TopTools_MapOfShape seen;
     for (TopExp_Explorer it(face, TopAbs_EDGE); it.More(); it.Next()) {
         if (!seen.Add(it.Current()))
             continue;
-        BRepCheck_Edge edge(TopoDS::Edge(it.Current()));
+        const TopoDS_Edge& shape = TopoDS::Edge(it.Current());
+        BRepCheck_Edge edge(shape);
         edge.GeometricControls(Standard_True);
         edge.InContext(face);
         if (!clean(edge.Status()) || !clean(edge.StatusOnShape(face)))
             return false;
+        for (TopoDS_Iterator end(shape); end.More(); end.Next()) {
+            BRepCheck_Vertex vertex(TopoDS::Vertex(end.Value()));
+            vertex.InContext(shape);
+            if (!clean(vertex.Status()) || !clean(vertex.StatusOnShape(shape)))
+                return false;
+        }
     }
     int wires = 0;
     for (TopoDS_Iterator it(face); it.More(); it.Next()) {
         if (it.Value().ShapeType() != TopAbs_WIRE)
             return false;
         ++wires;
+        // Closed in space and on the face, connected, oriented on it and not crossing itself.
         BRepCheck_Wire wire(TopoDS::Wire(it.Value()));
-        TopoDS_Edge first, second;
-        if (!clean(wire.Status()) || wire.SelfIntersect(face, first, second) != BRepCheck_NoError)
+        wire.InContext(face);
+        if (!clean(wire.Status()) || !clean(wire.StatusOnShape(face)))
             return false;
     }
     if (wires > 1) {

@@ -24,9 +24,9 @@ bool validShapes(const std::vector<TopoDS_Shape>& shapes, int error = kErrGeomet
 
 // Whether an operation that made some faces of the solid and trimmed others gave a sound solid. The faces it kept are
 // the solid's own, sound already. The others are checked for what goes wrong when a feature runs over a boundary or
-// misses one: each wire connected and not crossing itself, a face's wires not crossing one another and the inner ones
-// inside the outer, and each edge for its curves, ranges and flags and for its curve on the face lying within its
-// tolerance. Each shell is checked for being closed and consistently oriented, which also finds a face whose outline
+// misses one: each wire closed in space and on the face, connected, oriented and not crossing itself, a face's wires
+// not crossing one another and the inner ones inside the outer, each edge for its curves, ranges and flags and for its
+// curve on the face lying within its tolerance, and each vertex on its edges. Each shell is checked for being closed and consistently oriented, which also finds a face whose outline
 // runs the wrong way round.
 bool changedSolidValid(const TopoDS_Shape& solid, const TopoDS_Shape& result);
 

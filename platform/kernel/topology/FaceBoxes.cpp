@@ -77,7 +77,7 @@ public:
             bounds.Get(box.bounds[0], box.bounds[1], box.bounds[2], box.bounds[3], box.bounds[4], box.bounds[5]);
         }
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_boxes.size() >= kRememberedFaces) {
+        if (m_boxes.size() >= kRememberedFaces || m_placements.size() >= kRememberedFaces) {
             m_boxes.clear();
             m_placements.clear();
         }
@@ -99,6 +99,8 @@ public:
                 return face->GetRefCount() == keysOfFace[face];
             }) > 0;
         }
+        if (m_boxes.empty())
+            m_placements.clear();
     }
 
 private:
@@ -110,7 +112,7 @@ private:
 
     std::mutex m_mutex;
     std::unordered_map<FaceKey, FaceBox, FaceKeyHash> m_boxes;
-    std::map<Placement, std::uint32_t> m_placements;   // emptied with the boxes
+    std::map<Placement, std::uint32_t> m_placements;   // emptied with the boxes; at most kRememberedFaces
 };
 
 FaceBoxMemory& faceBoxes()

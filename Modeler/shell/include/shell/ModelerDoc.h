@@ -169,8 +169,7 @@ public:
     CDocument* GetNextDr2dDoc(POSITION& position) const;
 
     // ---- the stone workflow's view of the document (ModelerDocStone.cpp)
-    int QueryStoneBox(int kind, int body, int shell, double box[6]) override;
-    int QueryStoneModelBox(int kind, int body, int shell, double box[6]) override;
+    int QueryStoneBox(int kind, int body, int shell, double box[6], bool inModel = false) override;
     int StoneModelNumber() const override { return GetKernelModel(); }
     CDisplayList* StoneDisplayList() const override { return GetDisplayList(); }
     CInfModel* StoneModelInfo() const override { return GetModelInfo(); }

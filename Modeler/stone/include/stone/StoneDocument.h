@@ -23,10 +23,8 @@ public:
     virtual ~IStoneDocument() = default;
 
     // The box (minimum x, y, z, maximum x, y, z) of the visible faces of the model (kind 0), a body (2)
-    // or a shell (35) in the kernel's current frame; 1 when a box was found.
-    virtual int QueryStoneBox(int kind, int body, int shell, double box[6]) = 0;
-    // The same box in the model's coordinates.
-    virtual int QueryStoneModelBox(int kind, int body, int shell, double box[6]) = 0;
+    // or a shell (35) in the kernel's current frame, or in the model's coordinates; 1 when a box was found.
+    virtual int QueryStoneBox(int kind, int body, int shell, double box[6], bool inModel = false) = 0;
     virtual int StoneModelNumber() const = 0;
     virtual CDisplayList* StoneDisplayList() const = 0;
     virtual CInfModel* StoneModelInfo() const = 0;
