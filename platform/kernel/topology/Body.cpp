@@ -164,12 +164,12 @@ void Body::forgetShells(const std::vector<int>& numbers)
         for (int n : members.edges) {
             index.edges.UnBind(self.edges.at(n).edge);
             index.edgeShell[n - 1] = 0;
-            index.edgeSides[n - 1].clear();
+            index.edgeSides[n - 1] = std::vector<EdgeSide>();
         }
         for (int n : members.vertices) {
             index.vertices.UnBind(self.vertices.at(n).vertex);
             index.vertexShell[n - 1] = 0;
-            index.vertexEdges[n - 1].clear();
+            index.vertexEdges[n - 1] = std::vector<int>();
         }
         index.members.erase(it);
     }
