@@ -135,13 +135,14 @@ class PersistentVector {
     static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
-    // Leaves hold as many entries as fit in 512 bytes (2 to 32): a change copies its leaf, and a history that keeps
-    // every version keeps that copy.
+    // Leaves hold as many entries as fit in 512 bytes, 2 to 8: a change copies its leaf, and a history that keeps
+    // every version keeps that copy. A table of small entries changed one at a time (the model's bodies, one or two
+    // changed a command) copies 8 of them for a change instead of 512 bytes of them.
     static constexpr std::size_t kLeafBytes = 512;
     static constexpr unsigned leafBits()
     {
         unsigned bits = 1;
-        while (bits < 5 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
+        while (bits < 3 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
             ++bits;
         return bits;
     }
