@@ -478,7 +478,7 @@ TEST_F(WordTextTest, AHistoryKeepsAFewKilobytesACommand)
     for (int i = kFirst; i < kFirst + kCommands; ++i)
         ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
     const double perCommand = (double(mallinfo2().uordblks) - before) / kCommands;
-    EXPECT_LE(perCommand, 7.0 * 1024);
+    EXPECT_LE(perCommand, 6.3 * 1024);
 }
 
 // Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the
