@@ -310,7 +310,7 @@ public:
         Node* node = &own(root_);
         for (unsigned level = levels_; level > 0; --level)
             node = &own(node->children[slot(i, level)]);
-        held_ += !holds(*node, i);
+        held_ += holds(*node, i) ? 0 : 1;
         return hold(*node, i);
     }
 
@@ -626,8 +626,8 @@ private:
                 }
             }
             node.values = std::move(values);
-            held_ += static_cast<std::size_t>(std::popcount(held));
-            held_ -= static_cast<std::size_t>(std::popcount(node.held));
+            held_ += static_cast<std::uint32_t>(std::popcount(held));
+            held_ -= static_cast<std::uint32_t>(std::popcount(node.held));
             node.held = node.kept = held;
         }
     }
@@ -672,10 +672,11 @@ private:
         }
     }
 
+    // 24 bytes: a body holds eight tables, and every version of a body copies them.
     NodePtr root_;  // null when the vector holds no entry
     std::size_t size_ = 0;
-    std::size_t held_ = 0;  // entries a leaf holds a value for
-    unsigned levels_ = 0;   // branch levels above the leaves
+    std::uint32_t held_ = 0;  // entries a leaf holds a value for, fewer than 2^32
+    unsigned levels_ = 0;     // branch levels above the leaves
 };
 
 }  // namespace kit
