@@ -135,10 +135,11 @@ class PersistentVector {
     static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
-    // Leaves hold as many entries as fit in 512 bytes, 2 to 8: a change copies its leaf, and a history that keeps
-    // every version keeps that copy. A table of small entries changed one at a time (the model's bodies, one or two
-    // changed a command) copies 8 of them for a change instead of 512 bytes of them.
-    static constexpr std::size_t kLeafBytes = 512;
+    // Leaves hold as many entries as fit in 384 bytes, 2 to 8: a change copies its leaf, and a history that keeps
+    // every version keeps that copy. Entries changed one at a time (a body moved with its frame, one or two bodies
+    // changed a command) copy few beside them: 8 body references, a second frame; entity entries changed a shell at
+    // a time still fill leaves of 4 or 8.
+    static constexpr std::size_t kLeafBytes = 384;
     static constexpr unsigned leafBits()
     {
         unsigned bits = 1;
