@@ -3,12 +3,14 @@
 // O(log n), so the design history can keep every version of a table and each version costs what changed in it.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -24,6 +26,108 @@ struct KeepAllEntries {
     }
 };
 
+// The entries of one tree node: one pointer to a block that holds their count and room before them. A node is a
+// branch or a leaf, so it keeps one empty array of the two, and an empty array costs a pointer where a std::vector
+// costs three. Copies get no spare room; push_back doubles the room, as std::vector does.
+template <class U>
+class NodeArray {
+    struct Header {
+        std::uint32_t size;
+        std::uint32_t room;
+    };
+    static_assert(alignof(U) <= alignof(Header) * 2, "entries lie 8 bytes after the block's start");
+
+public:
+    NodeArray() = default;
+    NodeArray(const NodeArray& other)
+    {
+        reserve(other.size());
+        for (const U& value : other)
+            push_back(value);
+    }
+    NodeArray(NodeArray&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    NodeArray& operator=(NodeArray other) noexcept
+    {
+        std::swap(block_, other.block_);
+        return *this;
+    }
+    ~NodeArray()
+    {
+        clear();
+        ::operator delete(block_);
+    }
+
+    std::size_t size() const { return block_ ? block_->size : 0; }
+    bool empty() const { return size() == 0; }
+    U* begin() { return data(); }
+    U* end() { return data() + size(); }
+    const U* begin() const { return data(); }
+    const U* end() const { return data() + size(); }
+    U& operator[](std::size_t i) { return data()[i]; }
+    const U& operator[](std::size_t i) const { return data()[i]; }
+    U& front() { return data()[0]; }
+    const U& front() const { return data()[0]; }
+    U& back() { return data()[size() - 1]; }
+    const U& back() const { return data()[size() - 1]; }
+
+    void reserve(std::size_t n)
+    {
+        if (n > (block_ ? block_->room : 0))
+            reallocate(n);
+    }
+    void push_back(U value)
+    {
+        const std::size_t n = size();
+        if (n == (block_ ? block_->room : 0))
+            reallocate(n == 0 ? 1 : 2 * n);
+        ::new (static_cast<void*>(data() + n)) U(std::move(value));
+        ++block_->size;
+    }
+    void pop_back()
+    {
+        back().~U();
+        --block_->size;
+    }
+    // Puts the value before position i.
+    void insert(std::size_t i, U value)
+    {
+        push_back(std::move(value));
+        std::rotate(begin() + i, end() - 1, end());
+    }
+    void assign(std::size_t n, const U& value)
+    {
+        clear();
+        reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+            push_back(value);
+    }
+    void clear()
+    {
+        while (!empty())
+            pop_back();
+    }
+
+private:
+    U* data() const { return block_ ? reinterpret_cast<U*>(reinterpret_cast<char*>(block_) + 8) : nullptr; }
+
+    void reallocate(std::size_t room)
+    {
+        auto* block = static_cast<Header*>(::operator new(8 + room * sizeof(U)));
+        block->size = 0;
+        block->room = static_cast<std::uint32_t>(room);
+        U* to = reinterpret_cast<U*>(reinterpret_cast<char*>(block) + 8);
+        for (U& value : *this) {
+            ::new (static_cast<void*>(to + block->size)) U(std::move(value));
+            ++block->size;
+        }
+        clear();
+        ::operator delete(block_);
+        block_ = block;
+    }
+
+    Header* block_ = nullptr;
+};
+
 // Blank(entry) true: the entry reads as T(), and a leaf holds nothing for it, so a table whose entries mostly lie
 // blank among a few others copies only those few when one of them changes.
 template <class T, class Blank = KeepAllEntries>
@@ -31,13 +135,15 @@ class PersistentVector {
     static constexpr unsigned kBits = 4;
     static constexpr std::size_t kWidth = std::size_t(1) << kBits;
     static constexpr std::size_t kMask = kWidth - 1;
-    // Leaves hold as many entries as fit in 512 bytes (2 to 32): a change copies its leaf, and a history that keeps
-    // every version keeps that copy.
-    static constexpr std::size_t kLeafBytes = 512;
+    // Leaves hold as many entries as fit in 384 bytes, 2 to 8: a change copies its leaf, and a history that keeps
+    // every version keeps that copy. Entries changed one at a time (a body moved with its frame, one or two bodies
+    // changed a command) copy few beside them: 8 body references, a second frame; entity entries changed a shell at
+    // a time still fill leaves of 4 or 8.
+    static constexpr std::size_t kLeafBytes = 384;
     static constexpr unsigned leafBits()
     {
         unsigned bits = 1;
-        while (bits < 5 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
+        while (bits < 3 && (std::size_t(2) << bits) * sizeof(T) <= kLeafBytes)
             ++bits;
         return bits;
     }
@@ -93,8 +199,8 @@ class PersistentVector {
     // each slot set in kept, in slot order; the slots set in held read it, the others read T(). A slot cleared in
     // place keeps its value, so the entries beside it stay where they are, until a copy of the leaf drops it.
     struct Node {
-        std::vector<NodePtr> children;
-        std::vector<T> values;
+        NodeArray<NodePtr> children;
+        NodeArray<T> values;
         std::uint32_t held = 0;
         std::uint32_t kept = 0;
         std::atomic<std::uint32_t> refs{1};  // the pointers holding the node
@@ -205,7 +311,7 @@ public:
         Node* node = &own(root_);
         for (unsigned level = levels_; level > 0; --level)
             node = &own(node->children[slot(i, level)]);
-        held_ += !holds(*node, i);
+        held_ += holds(*node, i) ? 0 : 1;
         return hold(*node, i);
     }
 
@@ -236,7 +342,7 @@ public:
                 return;
             *path[0] = blankNode(0);
             for (unsigned level = 1; level <= levels_; ++level) {
-                const std::vector<NodePtr>& children = (*path[level])->children;
+                const NodeArray<NodePtr>& children = (*path[level])->children;
                 if (children.size() != kWidth)
                     return;
                 for (const NodePtr& child : children)
@@ -438,7 +544,7 @@ private:
     static T& hold(Node& leaf, std::size_t i)
     {
         if (!(leaf.kept & bit(i))) {
-            leaf.values.insert(leaf.values.begin() + static_cast<std::ptrdiff_t>(rank(leaf, i)), T());
+            leaf.values.insert(rank(leaf, i), T());
             leaf.kept |= bit(i);
         }
         leaf.held |= bit(i);
@@ -507,7 +613,7 @@ private:
                 change(value);
         } else {
             const std::size_t slots = size_ - base < span(0) ? size_ - base : span(0);
-            std::vector<T> values;
+            NodeArray<T> values;
             std::uint32_t held = 0;
             std::size_t next = 0;
             for (std::size_t i = 0; i < slots; ++i) {
@@ -521,8 +627,8 @@ private:
                 }
             }
             node.values = std::move(values);
-            held_ += static_cast<std::size_t>(std::popcount(held));
-            held_ -= static_cast<std::size_t>(std::popcount(node.held));
+            held_ += static_cast<std::uint32_t>(std::popcount(held));
+            held_ -= static_cast<std::uint32_t>(std::popcount(node.held));
             node.held = node.kept = held;
         }
     }
@@ -567,10 +673,11 @@ private:
         }
     }
 
+    // 24 bytes: a body holds eight tables, and every version of a body copies them.
     NodePtr root_;  // null when the vector holds no entry
     std::size_t size_ = 0;
-    std::size_t held_ = 0;  // entries a leaf holds a value for
-    unsigned levels_ = 0;   // branch levels above the leaves
+    std::uint32_t held_ = 0;  // entries a leaf holds a value for, fewer than 2^32
+    unsigned levels_ = 0;     // branch levels above the leaves
 };
 
 }  // namespace kit

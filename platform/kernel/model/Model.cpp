@@ -35,24 +35,26 @@ int mergeAccess(int current, int incoming)
 const Attributes& SharedAttributes::get() const
 {
     static const Attributes none;
-    return value_ ? *value_ : none;
+    return held_ ? held_->value : none;
 }
 
 Attributes& SharedAttributes::edit()
 {
-    if (!value_)
-        value_ = std::make_shared<Attributes>();
-    else if (value_.use_count() > 1)
-        value_ = std::make_shared<Attributes>(*value_);
-    return *value_;
+    if (!held_) {
+        held_ = new Held;
+    } else if (held_->refs.load(std::memory_order_acquire) > 1) {
+        Held* copy = new Held{1, held_->value};
+        release();
+        held_ = copy;
+    }
+    return held_->value;
 }
 
 void SharedAttributes::set(Attributes value)
 {
-    if (value == Attributes())
-        value_.reset();
-    else
-        value_ = std::make_shared<Attributes>(std::move(value));
+    release();
+    if (!(value == Attributes()))
+        held_ = new Held{1, std::move(value)};
 }
 
 bool sameFrame(const Frame& a, const Frame& b)

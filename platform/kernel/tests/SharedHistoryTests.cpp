@@ -19,7 +19,7 @@ namespace {
 
 using kit::PersistentVector;
 
-// An entry large enough to get leaves of 2 entries instead of 32.
+// An entry large enough to get leaves of 2 entries instead of 8.
 struct Wide {
     int value = 0;
     char padding[200] = {};
@@ -55,13 +55,13 @@ std::set<size_t> differences(const PersistentVector<int, Blank>& a, const Persis
     return found;
 }
 
-// Sizes around the places where a tree grows a level: leaves of 2 or 32 entries, branches of 16. The entries
+// Sizes around the places where a tree grows a level: leaves of 2 or 8 entries, branches of 16. The entries
 // include zeros, which a vector with blanks keeps nothing for.
 template <class T, class Blank = kit::KeepAllEntries>
 void expectCopiesStayApart()
 {
-    for (const int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025, 8191, 8192,
-                           8193, 40000}) {
+    for (const int size : {1, 2, 3, 7, 8, 9, 31, 32, 33, 127, 128, 129, 255, 256, 257, 511, 512, 513, 1023, 1024, 1025,
+                           2047, 2048, 2049, 8191, 8192, 8193, 32767, 32768, 32769, 40000}) {
         PersistentVector<T, Blank> original;
         std::vector<int> expected;
         for (int i = 0; i < size; ++i) {
@@ -119,13 +119,13 @@ TEST(PersistentVectorTest, DifferencesCoverWhatChangedAndSkipWhatIsShared)
     };
     const std::vector<Case> cases = {
         {"nothing", [](PersistentVector<int>&) {}, {}, 0},
-        {"one entry", [](PersistentVector<int>& v) { v.set(4000, 7); }, {4000}, 32},
-        {"two far apart", [](PersistentVector<int>& v) { v.set(3, 7), v.set(4999, 7); }, {3, 4999}, 64},
+        {"one entry", [](PersistentVector<int>& v) { v.set(4000, 7); }, {4000}, 8},
+        {"two far apart", [](PersistentVector<int>& v) { v.set(3, 7), v.set(4999, 7); }, {3, 4999}, 16},
         {"appended past a level", [](PersistentVector<int>& v) {
              for (int i = 0; i < 40000; ++i)
                  v.push_back(i);
          },
-         {5000, 44999}, 40032},
+         {5000, 44999}, 40008},
         {"shortened", [](PersistentVector<int>& v) { v.resize(4990); }, {4990, 4999}, 5000},
     };
     for (const Case& c : cases) {
@@ -191,10 +191,10 @@ TEST(PersistentVectorTest, ClearedEntriesReadAsClearedInTheVectorClearedOnly)
         {"nothing cleared", 100, 0, 0},
         {"one entry", 100, 40, 41},
         {"a leaf and a half", 100, 30, 80},
-        {"everything of one leaf", 32, 0, 32},
+        {"everything of one leaf", 8, 0, 8},
         {"everything past a level", 1000, 0, 1000},
         {"all but the last leaf", 1000, 0, 992},
-        {"a whole branch in the middle", 2000, 512, 1024},
+        {"a whole branch in the middle", 2000, 128, 256},
     };
     for (const auto& c : cases) {
         expectClearedEntriesRead<int>(c.size, c.first, c.last, c.name);
@@ -225,9 +225,10 @@ TEST(PersistentVectorTest, ClearedStretchesShareTheirNodes)
             v.reset(i);
         return v;
     };
-    constexpr int kFull = 10 * 16 * 32;  // ten full branches of leaves of 32
+    constexpr int kLeaf = 8;                  // the entries of a leaf of ints
+    constexpr int kFull = 40 * 16 * kLeaf;  // forty full branches of leaves
     std::set<size_t> firstLeaf;
-    for (size_t i = 0; i < 32; ++i)
+    for (size_t i = 0; i < kLeaf; ++i)
         firstLeaf.insert(i);
     std::set<size_t> firstAndLastLeaf = firstLeaf;
     for (size_t i = kFull; i < kFull + 7; ++i)
@@ -477,7 +478,7 @@ TEST_F(WordTextTest, AHistoryKeepsAFewKilobytesACommand)
     for (int i = kFirst; i < kFirst + kCommands; ++i)
         ASSERT_EQ(run(command(i)), 0) << command(i) << " " << code;
     const double perCommand = (double(mallinfo2().uordblks) - before) / kCommands;
-    EXPECT_LE(perCommand, 7.0 * 1024);
+    EXPECT_LE(perCommand, 6.3 * 1024);
 }
 
 // Going back over a step that changed a body's records but not its shapes (a frame given to it, a name) hands the

@@ -74,7 +74,7 @@ const TopologyIndex& Body::index() const
     TopTools_DataMapOfShapeInteger faceShell;
     index->edgeShell.assign(edges.highest(), 0);
     index->vertexShell.assign(vertices.highest(), 0);
-    auto claim = [&](std::vector<int>& owners, const TopTools_DataMapOfShapeInteger& numbers,
+    auto claim = [&](NumberSlots<int>& owners, const TopTools_DataMapOfShapeInteger& numbers,
                      const TopoDS_Shape& shape, int shell) {
         int n = 0;
         if (!numbers.Find(shape, n))
@@ -115,7 +115,7 @@ const TopologyIndex& Body::index() const
         }
         index->loopShell[n - 1] = shell;
     }
-    auto gather = [&](const std::vector<int>& owners, std::vector<int> ShellMembers::*list) {
+    auto gather = [&](const NumberSlots<int>& owners, std::vector<int> ShellMembers::*list) {
         for (size_t i = 0; i < owners.size(); ++i) {
             if (owners[i])
                 (index->members[owners[i]].*list).push_back(static_cast<int>(i) + 1);
@@ -140,6 +140,7 @@ const TopologyIndex& Body::index() const
     for (int n = 1; n <= edges.highest(); ++n)
         if (const EdgeEntry* e = edges.find(n))
             addVertexEdges(n, *e, *index);
+    index->dropLeadingEmpty();
     index_ = index;
     return *index_;
 }
@@ -164,24 +165,25 @@ void Body::forgetShells(const std::vector<int>& numbers)
         for (int n : members.edges) {
             index.edges.UnBind(self.edges.at(n).edge);
             index.edgeShell[n - 1] = 0;
-            index.edgeSides[n - 1].clear();
+            index.edgeSides[n - 1] = std::vector<EdgeSide>();
         }
         for (int n : members.vertices) {
             index.vertices.UnBind(self.vertices.at(n).vertex);
             index.vertexShell[n - 1] = 0;
-            index.vertexEdges[n - 1].clear();
+            index.vertexEdges[n - 1] = std::vector<int>();
         }
         index.members.erase(it);
     }
+    index.dropLeadingEmpty();
 }
 
 void Body::enterShells(const std::map<int, ShellMembers>& shells)
 {
     TopologyIndex& index = *index_;
     const Body& self = *this;
-    index.loopShell.resize(loops.highest(), 0);
-    index.edgeShell.resize(edges.highest(), 0);
-    index.vertexShell.resize(vertices.highest(), 0);
+    index.loopShell.resize(loops.highest());
+    index.edgeShell.resize(edges.highest());
+    index.vertexShell.resize(vertices.highest());
     index.edgeSides.resize(edges.highest());
     index.vertexEdges.resize(vertices.highest());
     for (const auto& [number, members] : shells) {

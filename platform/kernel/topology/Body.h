@@ -121,6 +121,69 @@ struct ShellMembers {
     bool operator==(const ShellMembers&) const = default;
 };
 
+// Values by number - 1, reading V() before the first slot kept. A body's numbers only grow and the older ones die,
+// so the index drops a run of empty slots at the start instead of keeping a slot for every number ever used.
+template <class V>
+class NumberSlots {
+public:
+    std::size_t size() const { return first_ + slots_.size(); }
+    const V& operator[](std::size_t i) const { return i < first_ ? blank() : slots_[i - first_]; }
+    V& operator[](std::size_t i)
+    {
+        if (i < first_) {
+            slots_.insert(slots_.begin(), first_ - i, V());
+            first_ = i;
+        }
+        return slots_[i - first_];
+    }
+    void assign(std::size_t n, const V& value)
+    {
+        first_ = 0;
+        slots_.assign(n, value);
+    }
+    // Grows to n slots, n at least the size.
+    void resize(std::size_t n) { slots_.resize(n - first_); }
+    // Drops the empty slots at the start once they are at least half of those kept, so the dropping costs no more
+    // than the slots it drops.
+    void dropLeadingEmpty()
+    {
+        std::size_t run = 0;
+        while (run < slots_.size() && isEmpty(slots_[run]))
+            ++run;
+        if (run == 0 || 2 * run < slots_.size())
+            return;
+        slots_.erase(slots_.begin(), slots_.begin() + static_cast<std::ptrdiff_t>(run));
+        first_ += run;
+    }
+
+    friend bool operator==(const NumberSlots& a, const NumberSlots& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i]))
+                return false;
+        return true;
+    }
+
+private:
+    static const V& blank()
+    {
+        static const V empty{};
+        return empty;
+    }
+    static bool isEmpty(const V& value)
+    {
+        if constexpr (requires { value.empty(); })
+            return value.empty();
+        else
+            return value == V();
+    }
+
+    std::size_t first_ = 0;
+    std::vector<V> slots_;
+};
+
 // Reverse lookups from shapes to numbers and what each shell holds. Built on first use; renumbering keeps the live
 // body's index up to date, any other change of its shapes drops it.
 struct TopologyIndex {
@@ -128,14 +191,24 @@ struct TopologyIndex {
     TopTools_DataMapOfShapeInteger wireLoops;
     TopTools_DataMapOfShapeInteger edges;
     TopTools_DataMapOfShapeInteger vertices;
-    std::vector<int> loopShell;                 // loop number - 1 -> number of the shell holding it, 0 none
-    std::vector<int> edgeShell;                 // edge number - 1 -> number of the first shell holding it, 0 none
-    std::vector<int> vertexShell;               // vertex number - 1 -> the same for vertices
-    std::vector<std::vector<EdgeSide>> edgeSides;  // edge number - 1 -> its sides
-    std::vector<std::vector<int>> vertexEdges;     // vertex number - 1 -> edge numbers in increasing order
+    NumberSlots<int> loopShell;                 // loop number - 1 -> number of the shell holding it, 0 none
+    NumberSlots<int> edgeShell;                 // edge number - 1 -> number of the first shell holding it, 0 none
+    NumberSlots<int> vertexShell;               // vertex number - 1 -> the same for vertices
+    NumberSlots<std::vector<EdgeSide>> edgeSides;  // edge number - 1 -> its sides
+    NumberSlots<std::vector<int>> vertexEdges;     // vertex number - 1 -> edge numbers in increasing order
     std::map<int, ShellMembers> members;        // shell number -> what it holds
     bool sharedShapes = false;  // a face, edge or vertex lies in more than one shell
     bool unplaced = false;      // a live loop, edge or vertex lies in no shell
+
+    // Drops the empty slots before the first number whose slots hold something.
+    void dropLeadingEmpty()
+    {
+        loopShell.dropLeadingEmpty();
+        edgeShell.dropLeadingEmpty();
+        vertexShell.dropLeadingEmpty();
+        edgeSides.dropLeadingEmpty();
+        vertexEdges.dropLeadingEmpty();
+    }
 };
 
 // An edge of a loop in traversal order with the vertex where the traversal enters it.

@@ -1,9 +1,12 @@
 // Numbered entity tables: one slot per number ever used, dead slots kept so numbers are never reused.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PersistentVector.h"
@@ -35,10 +38,23 @@ struct Attributes {
 
 // An entity's or frame's attributes, held apart and shared by its versions until one of them changes them: most
 // holders have none and keep a null pointer, and a version copied for a change of its shape copies none of them.
+// The pointer is one word, counted in the block it points to: every entry of every table version holds one.
 class SharedAttributes {
 public:
     SharedAttributes() = default;
     SharedAttributes(Attributes value) { set(std::move(value)); }
+    SharedAttributes(const SharedAttributes& other) : held_(other.held_)
+    {
+        if (held_)
+            held_->refs.fetch_add(1, std::memory_order_relaxed);
+    }
+    SharedAttributes(SharedAttributes&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
+    SharedAttributes& operator=(SharedAttributes other) noexcept
+    {
+        std::swap(held_, other.held_);
+        return *this;
+    }
+    ~SharedAttributes() { release(); }
 
     const Attributes& get() const;
     Attributes& edit();
@@ -46,11 +62,23 @@ public:
 
     friend bool operator==(const SharedAttributes& a, const SharedAttributes& b)
     {
-        return a.value_ == b.value_ || a.get() == b.get();
+        return a.held_ == b.held_ || a.get() == b.get();
     }
 
 private:
-    std::shared_ptr<Attributes> value_;
+    struct Held {
+        std::atomic<std::uint32_t> refs{1};
+        Attributes value;
+    };
+
+    void release()
+    {
+        if (held_ && held_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete held_;
+        held_ = nullptr;
+    }
+
+    Held* held_ = nullptr;
 };
 
 struct EntityState {
