@@ -10,6 +10,7 @@
 #include <TopoDS.hxx>
 
 #include "KitFixture.h"
+#include "Lookup.h"
 #include "Model.h"
 
 namespace {
@@ -356,4 +357,36 @@ TEST_F(NumberingTest, CreatedAndDeletedBeforeAClearReportsDeleted)
         EXPECT_EQ(rbLAccess(body, loop), 2);
     EXPECT_EQ(rbBExtAccess(body), 1) << "the body itself is still new";
     EXPECT_EQ(raBNoTopology(body), 1);
+}
+
+// A shell lists the edges and vertices its shape holds, in increasing number: two shells side by side, and the
+// one left by a cut whose renumbering kept the body's index up to date.
+TEST_F(NumberingTest, AShellListsTheEdgesAndVerticesItsShapeHolds)
+{
+    int box = 0, cylinder = 0;
+    const int body = boxAndCylinder(box, cylinder);
+    auto check = [&](const char* what) {
+        const kit::Body* b = kit::liveBody(body);
+        ASSERT_NE(b, nullptr) << what;
+        for (const int shell : shellsOf(body)) {
+            const TopoDS_Shape& shape = b->shells[size_t(kit::liveShell(*b, shell))].shape;
+            for (const auto& [kind, query] : {std::pair{TopAbs_EDGE, &rbShEdge}, std::pair{TopAbs_VERTEX, &rbShVertex}}) {
+                std::set<int> held;
+                for (TopExp_Explorer it(shape, kind); it.More(); it.Next())
+                    if (const int n = kind == TopAbs_EDGE ? b->edgeOf(it.Current()) : b->vertexOf(it.Current()))
+                        held.insert(n);
+                EXPECT_EQ(listOf([&](int* n) { return query(body, shell, n); }),
+                          std::vector<int>(held.begin(), held.end()))
+                    << what << ", shell " << shell << (kind == TopAbs_EDGE ? ", edges" : ", vertices");
+            }
+        }
+    };
+    check("box and cylinder");
+    int* result = nullptr;
+    int count = 0;
+    nsShellBoolean(body, box, body, cylinder, 2, 1, &result, &count);
+    ASSERT_EQ(dbErrCode, 0);
+    takeList(result, count);
+    check("after the cut");
+    EXPECT_EQ(dbErrCode, 0);
 }

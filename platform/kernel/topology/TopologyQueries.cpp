@@ -70,6 +70,14 @@ int* shellMembers(int body, int shell, int* count, TopAbs_ShapeEnum kind)
     const int position = b ? liveShell(*b, shell) : -1;
     if (position < 0)
         return nullptr;
+    // Where no two shells share a shape, the index lists what each holds.
+    const TopologyIndex& index = b->index();
+    if (!index.sharedShapes) {
+        const auto found = index.members.find(b->shells[position].number);
+        if (found == index.members.end())
+            return kitArray(std::vector<int>(), count);
+        return kitArray(kind == TopAbs_EDGE ? found->second.edges : found->second.vertices, count);
+    }
     std::set<int> numbers;
     for (TopExp_Explorer it(b->shells[position].shape, kind); it.More(); it.Next()) {
         const int n = kind == TopAbs_EDGE ? b->edgeOf(it.Current()) : b->vertexOf(it.Current());
