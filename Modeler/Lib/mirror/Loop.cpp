@@ -229,6 +229,8 @@ int CLoop::SaveDisplayAttributes()
 
 void CLoop::FreePolygons()
 {
+    if (!m_polygons.empty())
+        m_geometryStamp = NextGeometryStamp();
     for (dbPolygon& polygon : m_polygons)
         sfFreePoly(&polygon);
     m_polygons.clear();
@@ -246,7 +248,6 @@ int CLoop::EnsureTessellation()
         if (Level() >= 2 || set.count == 0) {
             dbErrCode = 0;
             sf_FreeSfset(&set);
-            m_geometryStamp = NextGeometryStamp();   // its polygons went
             return 0;
         }
         const bool strips = GetGLSetting(kGLTriangleStrip) != 0;

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "CountedPtr.h"
+
 namespace kit {
 
 // Tells a vector which entries read as T(): those it keeps no copy of. By default every entry is kept.
@@ -153,47 +155,8 @@ class PersistentVector {
 
     struct Node;
 
-    // A counted pointer to a node, half the size of a shared_ptr: a full branch holds 128 bytes of children, and
-    // every version that copies a path copies its branches.
-    class NodePtr {
-    public:
-        NodePtr() = default;
-        NodePtr(const NodePtr& other) : node_(other.node_)
-        {
-            if (node_)
-                node_->refs.fetch_add(1, std::memory_order_relaxed);
-        }
-        NodePtr(NodePtr&& other) noexcept : node_(std::exchange(other.node_, nullptr)) {}
-        NodePtr& operator=(NodePtr other) noexcept
-        {
-            std::swap(node_, other.node_);
-            return *this;
-        }
-        ~NodePtr()
-        {
-            if (node_ && node_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                delete node_;
-        }
-
-        template <class... Args>
-        static NodePtr make(Args&&... args)
-        {
-            NodePtr made;
-            made.node_ = new Node(std::forward<Args>(args)...);
-            return made;
-        }
-
-        Node* get() const { return node_; }
-        Node& operator*() const { return *node_; }
-        Node* operator->() const { return node_; }
-        explicit operator bool() const { return node_ != nullptr; }
-        // True when another pointer holds the node too.
-        bool shared() const { return node_->refs.load(std::memory_order_acquire) > 1; }
-        friend bool operator==(const NodePtr& a, const NodePtr& b) { return a.node_ == b.node_; }
-
-    private:
-        Node* node_ = nullptr;
-    };
+    // A branch holds 128 bytes of children, and every version that copies a path copies its branches.
+    using NodePtr = CountedPtr<Node>;
 
     // A branch holds children, a leaf values; every node but the last at its level is full. A leaf has a value for
     // each slot set in kept, in slot order; the slots set in held read it, the others read T(). A slot cleared in
@@ -544,6 +507,7 @@ private:
     static T& hold(Node& leaf, std::size_t i)
     {
         if (!(leaf.kept & bit(i))) {
+            leaf.values.reserve(leaf.values.size() + 1);   // the leaf stays in the history as it is
             leaf.values.insert(rank(leaf, i), T());
             leaf.kept |= bit(i);
         }

@@ -40,21 +40,18 @@ const Attributes& SharedAttributes::get() const
 
 Attributes& SharedAttributes::edit()
 {
-    if (!held_) {
-        held_ = new Held;
-    } else if (held_->refs.load(std::memory_order_acquire) > 1) {
-        Held* copy = new Held{1, held_->value};
-        release();
-        held_ = copy;
-    }
+    if (!held_)
+        held_ = CountedPtr<Held>::make();
+    else if (held_.shared())
+        held_ = CountedPtr<Held>::make(held_->value);
     return held_->value;
 }
 
 void SharedAttributes::set(Attributes value)
 {
-    release();
+    held_.reset();
     if (!(value == Attributes()))
-        held_ = new Held{1, std::move(value)};
+        held_ = CountedPtr<Held>::make(std::move(value));
 }
 
 bool sameFrame(const Frame& a, const Frame& b)

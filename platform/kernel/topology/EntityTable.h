@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CountedPtr.h"
 #include "PersistentVector.h"
 
 namespace kit {
@@ -43,18 +44,6 @@ class SharedAttributes {
 public:
     SharedAttributes() = default;
     SharedAttributes(Attributes value) { set(std::move(value)); }
-    SharedAttributes(const SharedAttributes& other) : held_(other.held_)
-    {
-        if (held_)
-            held_->refs.fetch_add(1, std::memory_order_relaxed);
-    }
-    SharedAttributes(SharedAttributes&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
-    SharedAttributes& operator=(SharedAttributes other) noexcept
-    {
-        std::swap(held_, other.held_);
-        return *this;
-    }
-    ~SharedAttributes() { release(); }
 
     const Attributes& get() const;
     Attributes& edit();
@@ -67,18 +56,12 @@ public:
 
 private:
     struct Held {
+        explicit Held(Attributes held = {}) : value(std::move(held)) {}
         std::atomic<std::uint32_t> refs{1};
         Attributes value;
     };
 
-    void release()
-    {
-        if (held_ && held_->refs.fetch_sub(1, std::memory_order_acq_rel) == 1)
-            delete held_;
-        held_ = nullptr;
-    }
-
-    Held* held_ = nullptr;
+    CountedPtr<Held> held_;
 };
 
 struct EntityState {
