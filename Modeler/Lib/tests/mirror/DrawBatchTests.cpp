@@ -15,9 +15,21 @@
 #include <GL/gl.h>
 #include <malloc.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define KIRAVEL_SANITIZED_HEAP
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIRAVEL_SANITIZED_HEAP
+#endif
+#endif
+#ifdef KIRAVEL_SANITIZED_HEAP
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();   // the sanitizer's runtime; GCC ships no header
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -394,10 +406,15 @@ TEST(DrawStreamTriangles, RefillsOnlyTheStretchesThatChanged)
 namespace {
 
 // Heap in use in bytes.
+// The heap in use in bytes, as the allocator in charge counts it (the address sanitizer's has its own).
 double HeapInUse()
 {
+#ifdef KIRAVEL_SANITIZED_HEAP
+    return double(__sanitizer_get_current_allocated_bytes());
+#else
     const struct mallinfo2 heap = mallinfo2();
     return double(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 }  // namespace
